@@ -1,0 +1,18 @@
+#include "shell/MGlobalObject.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zerirev Precalculus"));
+    globalObject.initialize();
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zerirev Precalculus"));
+    window.resize(1024, 768);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CString.h"
+#include "core/IntGeometry.h"
+#include "core/MException.h"
+
+#include <QDataStream>
+#include <QHash>
+#include <QList>
+#include <cstdint>
+
+class QIODevice;
+class QTransform;
+
+// What an archive reports to a tracer while it loads: the developer probe
+// prints these to show the structure of a file.
+struct MArchiveEvent
+{
+    enum Kind {
+        NullObject,   // the word 0
+        NewClass,     // a new-class tag: name, schema, index
+        ClassRef,     // a reference to a class already read: name, index
+        NewObject,    // an object created from its class: name, index
+        ObjectRef,    // a reference to an object already read: index
+        Count,        // a count read by a container: value
+        KeyedList,    // the start of a keyed list: value is its element count
+        Datum,        // a keyed datum: name is the key, detail the type's name
+        NestedBegin,  // a nested in-memory archive starts (value: its length)
+        NestedEnd,
+    };
+
+    Kind kind;
+    qint64 offset = 0;   // of the first byte of the item, from the start of the outermost archive
+    int depth = 0;       // object nesting
+    uint32_t index = 0;
+    int64_t value = 0;
+    CString name;
+    CString detail;
+};
+
+class MArchiveTracer
+{
+public:
+    virtual ~MArchiveTracer() = default;
+    virtual void archiveEvent(const MArchiveEvent& event) = 0;
+};
+
+// The one serialisation stream of the system, in store or load mode, over a
+// byte array or a device; both back ends produce the same bytes. Numbers are
+// little-endian. Objects and classes are written in full the first time and
+// as indices into a shared map afterwards.
+//
+// Loading treats its input as untrusted: a read past the end, a count or
+// length larger than the bytes left, too deep a nesting of objects, or an
+// object of a class the caller did not ask for raises an MArchiveException.
+class CArchive : public CObject
+{
+public:
+    enum Mode { Store = 0, Load = 1, Closed = 2 };
+
+    // Object nesting beyond this is refused on loading.
+    static constexpr int MaxObjectNesting = 256;
+    // The largest index the object map hands out.
+    static constexpr int32_t MaxMapCount = 0x3FFFFFFD;
+    // Counts below this are one word.
+    static constexpr uint32_t CountEscape = 0xFFFF;
+    // Loaded 64-bit buffers are limited to this length.
+    static constexpr uint64_t MaxBufferLength = 0x7FFFFFFF;
+    // Tag words.
+    static constexpr uint16_t NullTag = 0;
+    static constexpr uint16_t BigTag = 0x7FFF;
+    static constexpr uint16_t ClassTagBit = 0x8000;
+    static constexpr uint16_t NewClassTag = 0xFFFF;
+    static constexpr uint32_t BigClassTagBit = 0x80000000u;
+    static constexpr uint8_t TransformVersion = 1;
+
+    CArchive(QByteArray* buffer, Mode mode);
+    CArchive(QIODevice* device, Mode mode);
+    ~CArchive() override;
+
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    Mode mode() const { return m_mode; }
+    bool isStoring() const { return m_mode == Store; }
+    bool isLoading() const { return m_mode == Load; }
+    void close();
+    bool isInMemory() const;
+
+    qint64 position() const;
+    void seek(qint64 position);
+    qint64 bytesLeft() const;
+    // Reads up to n bytes without moving; returns the count read.
+    qint64 peekBytes(void* destination, qint64 n);
+
+    // Primitives. Every read raises MArchiveEndOfData when the value is not
+    // there in full.
+    void writeByte(uint8_t value);
+    uint8_t readByte();
+    void writeWord(uint16_t value);
+    uint16_t readWord();
+    void writeInt(int32_t value);
+    int32_t readInt();
+    // Fields declared long in saved records: always 32 bits.
+    void writeLong(int32_t value);
+    int32_t readLong();
+    void writeInt64(int64_t value);
+    int64_t readInt64();
+    void writeDouble(double value);
+    double readDouble();
+    void writeBool(bool value);
+    bool readBool();
+    void writeIntPoint(const IntPoint& point);
+    IntPoint readIntPoint();
+    void writeIntRect(const IntRect& rect);
+    IntRect readIntRect();
+    void writeBytes(const void* data, qint64 n);
+    // Reads what is there, up to n bytes; returns the count read. Never raises.
+    qint64 readBytes(void* destination, qint64 n);
+
+    void writeString(const CString& string);
+    void readString(CString& string);
+    CString readString();
+
+    void writeCount(uint32_t count);
+    uint32_t readCount();
+
+    void writeBuffer64(const QByteArray* bytes);
+    // Makes a new array when `bytes` is null.
+    void readBuffer64(QByteArray*& bytes);
+    void writeBuffer32(const QByteArray& bytes);
+    void readBuffer32(QByteArray& bytes);
+    void writeTransform(const QTransform& transform);
+    void readTransform(QTransform& transform);
+
+    // Object references and class tags.
+    void writeObject(const CObject* object);
+    // With a requested class, an object of any class outside its family is
+    // refused before it is created.
+    CObject* readObject(const CRuntimeClass* requested = nullptr);
+    void WriteClass(const CRuntimeClass* record);
+    const CRuntimeClass* readClass(const CRuntimeClass* requested, int32_t* schema, uint32_t* tag);
+    void mapObject(const void* pointer);
+
+    CArchive& writeObjectPtr(const CObject* object);
+    CArchive& readObjectPtr(CObject*& object);
+
+    // While an object read by readObject runs its serialize: the schema of
+    // its class tag; -1 otherwise.
+    int32_t loadSchema() const { return m_loadSchema; }
+    // Whether the last readObject created its object (rather than returning
+    // null or one read before). Loaders that do not own what they read use
+    // it to release what a failed load made.
+    bool lastReadCreatedObject() const { return m_lastReadCreated; }
+
+    // Raises MArchiveEndOfData unless n more bytes can be read.
+    void requireBytes(qint64 n) const;
+    // Raises MArchiveEndOfData when `count` items of at least `minBytesEach`
+    // bytes cannot fit in what is left.
+    void requireCount(uint64_t count, qint64 minBytesEach) const;
+
+    // Tracing, and the limits a nested archive inherits from its outer one
+    // (nesting depth, tracer and the offset of its bytes in the outer input).
+    void setTracer(MArchiveTracer* tracer) { m_tracer = tracer; }
+    MArchiveTracer* tracer() const { return m_tracer; }
+    void inheritFrom(const CArchive& outer, qint64 offsetInOuter);
+    void trace(MArchiveEvent::Kind kind, qint64 offset, uint32_t index = 0, int64_t value = 0,
+               const CString& name = CString(), const CString& detail = CString()) const;
+    qint64 traceOffset(qint64 localPosition) const { return m_traceBase + localPosition; }
+    int depth() const { return m_depth; }
+
+private:
+    friend struct CArchiveTestAccess;
+
+    enum LoadKind { KindNull = 0, KindClass = 1, KindObject = 2 };
+
+    void requireMode(Mode wanted) const;
+    void readExactly(void* destination, qint64 n);
+    template <class T> void writeLittleEndian(T value);
+    template <class T> T readLittleEndian();
+    void prepareMap();
+    void checkMapCapacity() const;
+    void writeIndexTag(uint32_t index, bool isClass);
+
+    Mode m_mode;
+    int32_t m_mapCount = 0;
+    int32_t m_loadSchema = -1;
+    bool m_lastReadCreated = false;
+    QHash<const void*, uint32_t>* m_storeMap = nullptr;
+    QList<void*>* m_loadArray = nullptr;
+    QList<int32_t>* m_loadKinds = nullptr;
+    QHash<const CRuntimeClass*, int32_t>* m_loadedClassSchemas = nullptr;
+    QIODevice* m_device = nullptr;
+    QDataStream m_stream;
+    QByteArray* m_buffer = nullptr;
+    qint64 m_readPosition = 0;
+
+    int m_depth = 0;
+    MArchiveTracer* m_tracer = nullptr;
+    qint64 m_traceBase = 0;
+};
+
+// Reads an object that must be a T (or null); anything else is refused with
+// MArchiveWrongClass, and an object created for it is released.
+template <class T>
+T* readObjectOf(CArchive& ar)
+{
+    const CRuntimeClass* requested = nullptr;
+    if constexpr (requires { T::classRecord; })
+        requested = &T::classRecord;
+    CObject* object = ar.readObject(requested);
+    if (!object)
+        return nullptr;
+    if (T* typed = dynamic_cast<T*>(object))
+        return typed;
+    if (ar.lastReadCreatedObject())
+        delete object;
+    MArchiveWrongClass().raise();
+}
+
+// Reads an object the caller will own. A reference to an object read before
+// already has an owner: taking it too would free it twice, so it is refused.
+template <class T>
+T* readOwnedObject(CArchive& ar)
+{
+    T* object = readObjectOf<T>(ar);
+    if (object && !ar.lastReadCreatedObject())
+        MArchiveSharedObject().raise();
+    return object;
+}

@@ -1,0 +1,68 @@
+#include "core/CObList.h"
+
+#include "core/CArchive.h"
+
+#include <QList>
+
+namespace {
+
+// The smallest object reference is one tag word.
+constexpr qint64 kMinObjectReferenceBytes = 2;
+
+} // namespace
+
+IMPLEMENT_RUNTIME_CLASS(CObList, CObject, 0)
+
+CObList::~CObList() = default;
+
+// Layout: count (count form), then one object reference per element.
+void CObList::serialize(CArchive& ar)
+{
+    if (ar.isStoring())
+        store(ar);
+    else
+        load(ar, false);
+}
+
+void CObList::serializeOwned(CArchive& ar)
+{
+    if (ar.isStoring())
+        store(ar);
+    else
+        load(ar, true);
+}
+
+void CObList::store(CArchive& ar) const
+{
+    ar.writeCount(uint32_t(count()));
+    for (POSITION position = getHeadPosition(); position;)
+        ar.writeObject(static_cast<const CObject*>(getNextValue(position)));
+}
+
+void CObList::load(CArchive& ar, bool owned)
+{
+    const qint64 countOffset = ar.position();
+    const uint32_t loadCount = ar.readCount();
+    ar.trace(MArchiveEvent::Count, countOffset, 0, loadCount);
+    ar.requireCount(loadCount, kMinObjectReferenceBytes);
+
+    // A load that fails part-way leaves the list as it was and releases the
+    // objects it made; references to objects read earlier belong to others.
+    const POSITION oldTail = getTailPosition();
+    QList<CObject*> created;
+    try {
+        for (uint32_t i = 0; i < loadCount; ++i) {
+            CObject* element = ar.readObject();
+            if (ar.lastReadCreatedObject())
+                created.append(element);
+            else if (owned && element)
+                MArchiveSharedObject().raise();
+            addTail(element);
+        }
+    } catch (...) {
+        while (getTailPosition() != oldTail)
+            removeTail();
+        qDeleteAll(created);
+        throw;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/CObList.h"
+#include "core/CString.h"
+#include "core/IntGeometry.h"
+#include "core/MSerializableData.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <memory>
+
+class CArchive;
+
+// Builds, searches, stores and loads keyed lists: CObLists of
+// MSerializableData. The list owns its data; its owner destroys them.
+//
+// Adding appends a datum at the tail without looking for an existing one
+// with the same key. Reading takes the first datum from the head whose type
+// is the one asked for and whose key matches exactly; a key stored with
+// another type reads as missing, and the out value is then left unchanged.
+namespace MSerializeHelper {
+
+void addInt(CObList& list, const CString& key, int value);
+void addString(CObList& list, const CString& key, const CString& value);
+void addBuffer(CObList& list, const CString& key, const QByteArray& bytes);
+// Copies `bytes` when `copy` is set, else takes the array over (a null
+// array is stored as an empty one).
+void addBuffer(CObList& list, const CString& key, QByteArray* bytes, bool copy);
+// Stores a deep copy when `copy` is set (always owned by the datum), else the
+// object itself, owned by the datum when `owns` is set.
+void addObject(CObList& list, const CString& key, CObject* object, bool copy, bool owns);
+void addRect(CObList& list, const CString& key, const IntRect& rect);
+// A size as width (x) and height (y).
+void addSize(CObList& list, const CString& key, const IntPoint& size);
+void addDateTime(CObList& list, const CString& key, const QDateTime& dateTime);
+void addBool(CObList& list, const CString& key, bool value);
+
+bool getInt(const CObList& list, const CString& key, int& value);
+bool getString(const CObList& list, const CString& key, CString& value);
+bool getRect(const CObList& list, const CString& key, IntRect& rect);
+bool getSize(const CObList& list, const CString& key, IntPoint& size);
+bool getDateTime(const CObList& list, const CString& key, QDateTime& dateTime);
+bool getBool(const CObList& list, const CString& key, bool& value);
+
+// A copy of the bytes, or with `take` the datum's own array (the datum is
+// emptied); null when no datum matches.
+std::unique_ptr<QByteArray> getBuffer(CObList& list, const CString& key, bool take);
+bool getBuffer(CObList& list, const CString& key, QByteArray& bytes, bool take);
+// A deep copy, or with `take` the datum's own object (the datum is emptied);
+// null when no datum matches. An object the datum does not own is never
+// handed over: taking it gives a copy as well.
+std::unique_ptr<CObject> getObject(CObList& list, const CString& key, bool take);
+
+// False, writing nothing, unless the archive is storing.
+bool store(const CObList& list, CArchive& ar);
+// False, reading nothing, unless the archive is loading. Destroys the data
+// already in the list first. False with an empty list when the stored list
+// has an unknown version. Raises MArchiveException on damaged input; the
+// data read so far are destroyed then.
+bool load(CObList& list, CArchive& ar);
+
+} // namespace MSerializeHelper
+
+// Reads one datum. Null for a datum of an unknown type (which is skipped) or
+// with an unknown version, and when the archive is not loading.
+std::unique_ptr<MSerializableData> loadSerializableDatum(CArchive& ar);

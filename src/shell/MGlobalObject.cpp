@@ -1,0 +1,38 @@
+#include "shell/MGlobalObject.h"
+
+#include "core/CObject.h"
+
+#include <QStandardPaths>
+
+MGlobalObject globalObject;
+
+MLogFile& appLog()
+{
+    return globalObject.log;
+}
+
+MGlobalObject::MGlobalObject()
+    : log(CString(), MLogFile::Information, true)
+{
+}
+
+MGlobalObject::~MGlobalObject()
+{
+    // The class records themselves are statics; only the name map goes, so
+    // that lookups made during the rest of shutdown find nothing.
+    releaseRuntimeClassRegistry();
+}
+
+CString logFilePathIn(const QString& appLocalDataFolder)
+{
+    QString path = appLocalDataFolder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return CString::fromQString(path + QStringLiteral("debug.log"));
+}
+
+void MGlobalObject::initialize()
+{
+    log.setFileName(logFilePathIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+    installLogMessageHandler();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/MLogFile.h"
+
+#include <QObject>
+
+// The state the whole application shares, built before main runs and
+// destroyed after it returns. The services of the other subsystems join it as
+// they are built.
+class MGlobalObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    MGlobalObject();
+    ~MGlobalObject() override;
+
+    // The start-up set-up, called once by main on the GUI thread after the
+    // application object exists.
+    void initialize();
+
+    // The application log: information and above, time-stamped; it writes
+    // nothing until initialize gives it its file.
+    MLogFile log;
+};
+
+extern MGlobalObject globalObject;
+
+// "debug.log" in the given application-data folder.
+CString logFilePathIn(const QString& appLocalDataFolder);

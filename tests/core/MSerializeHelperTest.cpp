@@ -1,0 +1,590 @@
+#include "core/CArchive.h"
+#include "core/CObList.h"
+#include "core/MException.h"
+#include "core/MLogFile.h"
+#include "core/MSerializableData.h"
+#include "core/MSerializeHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Data = MSerializableData;
+
+// A saved class for keyed-list tests; counts its live instances so that
+// tests see what the lists create and release.
+class KeyedTestItem : public CObject
+{
+    DECLARE_RUNTIME_CLASS(KeyedTestItem)
+
+public:
+    static inline int live = 0;
+
+    explicit KeyedTestItem(int32_t value = 0) : m_value(value) { ++live; }
+    ~KeyedTestItem() override { --live; }
+
+    int32_t value() const { return m_value; }
+
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring())
+            ar.writeInt(m_value);
+        else
+            m_value = ar.readInt();
+    }
+
+private:
+    int32_t m_value;
+};
+
+IMPLEMENT_RUNTIME_CLASS(KeyedTestItem, CObject, 1)
+
+// A keyed list that destroys its data, as the lists' owners do.
+struct KeyedList
+{
+    CObList list;
+
+    ~KeyedList()
+    {
+        while (!list.isEmpty())
+            delete static_cast<Data*>(list.removeHead());
+    }
+
+    const Data* at(int index) const { return static_cast<const Data*>(list.getAtValue(list.findIndex(index))); }
+};
+
+QByteArray written(const std::function<void(CArchive&)>& write)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::Store);
+    write(ar);
+    ar.close();
+    return bytes;
+}
+
+QByteArray stored(const CObList& list)
+{
+    return written([&list](CArchive& ar) { EXPECT_TRUE(MSerializeHelper::store(list, ar)); });
+}
+
+void loadAll(CObList& list, QByteArray bytes)
+{
+    CArchive ar(&bytes, CArchive::Load);
+    EXPECT_TRUE(MSerializeHelper::load(list, ar));
+    EXPECT_EQ(ar.bytesLeft(), 0);
+}
+
+void writeListHeader(CArchive& ar, int32_t count)
+{
+    ar.writeInt(1);
+    ar.writeInt(count);
+}
+
+void writeDatumHeader(CArchive& ar, int32_t type, const char* key)
+{
+    ar.writeInt(1);
+    ar.writeInt(type);
+    ar.writeString(key);
+}
+
+QByteArray intBytes(int32_t value)
+{
+    return written([value](CArchive& ar) { ar.writeInt(value); });
+}
+
+// Every test ends with the log's indentation where it started, also after a
+// load that failed.
+class MSerializeHelperTest : public testing::Test
+{
+protected:
+    void SetUp() override { m_prefix = appLog().prefix(); }
+    void TearDown() override { EXPECT_EQ(appLog().prefix(), m_prefix); }
+
+private:
+    CString m_prefix;
+};
+
+TEST_F(MSerializeHelperTest, StoresOneIntAsGoldenBytes)
+{
+    KeyedList keyed;
+    MSerializeHelper::addInt(keyed.list, "StartNum", 5);
+
+    const QByteArray expected = QByteArray::fromHex("01000000" // list version
+                                                    "01000000" // count
+                                                    "01000000" // datum version
+                                                    "e12e0000" // 12001
+                                                    "08")
+        + QByteArray("StartNum") + QByteArray::fromHex("05000000");
+    ASSERT_EQ(expected.size(), 29);
+    EXPECT_EQ(stored(keyed.list).toHex(' '), expected.toHex(' '));
+}
+
+TEST_F(MSerializeHelperTest, StoresRectTopBottomLeftRight)
+{
+    KeyedList keyed;
+    MSerializeHelper::addRect(keyed.list, "Margins", IntRect(1, 2, 3, 4));
+    const QByteArray bytes = stored(keyed.list);
+    EXPECT_TRUE(bytes.endsWith(intBytes(2) + intBytes(4) + intBytes(1) + intBytes(3)));
+
+    KeyedList loaded;
+    loadAll(loaded.list, bytes);
+    IntRect rect;
+    ASSERT_TRUE(MSerializeHelper::getRect(loaded.list, "Margins", rect));
+    EXPECT_EQ(rect, IntRect(1, 2, 3, 4));
+}
+
+TEST_F(MSerializeHelperTest, RoundTripsEveryAddedType)
+{
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000123);
+    KeyedList keyed;
+    MSerializeHelper::addInt(keyed.list, "Int", -7);
+    MSerializeHelper::addString(keyed.list, "String", "x \xCF\x80 y");
+    MSerializeHelper::addRect(keyed.list, "Rect", IntRect(-1, -2, 30, 40));
+    MSerializeHelper::addSize(keyed.list, "Size", IntPoint(12240, 15840));
+    MSerializeHelper::addBuffer(keyed.list, "Buffer", QByteArray("\0\1\2zip", 6));
+    MSerializeHelper::addDateTime(keyed.list, "When", when);
+    MSerializeHelper::addDateTime(keyed.list, "Never", QDateTime());
+    MSerializeHelper::addBool(keyed.list, "Bool", true);
+    MSerializeHelper::addObject(keyed.list, "Object", new KeyedTestItem(42), false, true);
+
+    KeyedList loaded;
+    loadAll(loaded.list, stored(keyed.list));
+    EXPECT_EQ(loaded.list.count(), keyed.list.count());
+
+    int i = 0;
+    CString s;
+    IntRect rect;
+    IntPoint size;
+    QByteArray buffer;
+    QDateTime dateTime;
+    bool flag = false;
+    ASSERT_TRUE(MSerializeHelper::getInt(loaded.list, "Int", i));
+    EXPECT_EQ(i, -7);
+    ASSERT_TRUE(MSerializeHelper::getString(loaded.list, "String", s));
+    EXPECT_EQ(s, "x \xCF\x80 y");
+    ASSERT_TRUE(MSerializeHelper::getRect(loaded.list, "Rect", rect));
+    EXPECT_EQ(rect, IntRect(-1, -2, 30, 40));
+    ASSERT_TRUE(MSerializeHelper::getSize(loaded.list, "Size", size));
+    EXPECT_EQ(size, IntPoint(12240, 15840));
+    ASSERT_TRUE(MSerializeHelper::getBuffer(loaded.list, "Buffer", buffer, false));
+    EXPECT_EQ(buffer, QByteArray("\0\1\2zip", 6));
+    ASSERT_TRUE(MSerializeHelper::getDateTime(loaded.list, "When", dateTime));
+    EXPECT_EQ(dateTime, when);
+    ASSERT_TRUE(MSerializeHelper::getDateTime(loaded.list, "Never", dateTime));
+    EXPECT_FALSE(dateTime.isValid());
+    ASSERT_TRUE(MSerializeHelper::getBool(loaded.list, "Bool", flag));
+    EXPECT_TRUE(flag);
+    std::unique_ptr<CObject> object = MSerializeHelper::getObject(loaded.list, "Object", false);
+    auto* item = dynamic_cast<KeyedTestItem*>(object.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->value(), 42);
+}
+
+TEST_F(MSerializeHelperTest, InvalidDateTimeIsStoredAsAllOnes32)
+{
+    KeyedList keyed;
+    MSerializeHelper::addDateTime(keyed.list, "Due", QDateTime());
+    const QByteArray bytes = stored(keyed.list);
+    EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("ffffffff00000000")));
+
+    KeyedList loaded;
+    loadAll(loaded.list, bytes);
+    QDateTime dateTime = QDateTime::currentDateTime();
+    ASSERT_TRUE(MSerializeHelper::getDateTime(loaded.list, "Due", dateTime));
+    EXPECT_FALSE(dateTime.isValid());
+}
+
+TEST_F(MSerializeHelperTest, ReadsFirstDatumOfTheAskedType)
+{
+    KeyedList keyed;
+    MSerializeHelper::addString(keyed.list, "Count", "seven");
+    MSerializeHelper::addInt(keyed.list, "Count", 3);
+    MSerializeHelper::addInt(keyed.list, "Count", 4);
+    MSerializeHelper::addInt(keyed.list, "count", 9);
+    MSerializeHelper::addString(keyed.list, "Name", "Ann");
+
+    int value = -1;
+    EXPECT_TRUE(MSerializeHelper::getInt(keyed.list, "Count", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(MSerializeHelper::getInt(keyed.list, "count", value));
+    EXPECT_EQ(value, 9);
+
+    value = -1;
+    EXPECT_FALSE(MSerializeHelper::getInt(keyed.list, "Name", value));
+    EXPECT_FALSE(MSerializeHelper::getInt(keyed.list, "COUNT", value));
+    EXPECT_FALSE(MSerializeHelper::getInt(keyed.list, "Missing", value));
+    EXPECT_EQ(value, -1);
+
+    bool flag = true;
+    EXPECT_FALSE(MSerializeHelper::getBool(keyed.list, "Count", flag));
+    EXPECT_TRUE(flag);
+    CString text;
+    EXPECT_TRUE(MSerializeHelper::getString(keyed.list, "Count", text));
+    EXPECT_EQ(text, "seven");
+    EXPECT_EQ(MSerializeHelper::getObject(keyed.list, "Count", true), nullptr);
+    EXPECT_EQ(keyed.list.count(), 5);
+}
+
+TEST_F(MSerializeHelperTest, SkipsDataOfUnknownTypes)
+{
+    for (const int32_t type : {12099, 0, 12013, -5}) {
+        SCOPED_TRACE(type);
+        const QByteArray bytes = written([type](CArchive& ar) {
+            writeListHeader(ar, 3);
+            writeDatumHeader(ar, Data::TypeInt, "Before");
+            ar.writeInt(1);
+            writeDatumHeader(ar, type, "Future");
+            ar.writeInt64(3);
+            ar.writeBytes("abc", 3);
+            writeDatumHeader(ar, Data::TypeInt, "After");
+            ar.writeInt(2);
+        });
+        KeyedList loaded;
+        loadAll(loaded.list, bytes);
+        ASSERT_EQ(loaded.list.count(), 2);
+        int before = 0;
+        int after = 0;
+        EXPECT_TRUE(MSerializeHelper::getInt(loaded.list, "Before", before));
+        EXPECT_TRUE(MSerializeHelper::getInt(loaded.list, "After", after));
+        EXPECT_EQ(before, 1);
+        EXPECT_EQ(after, 2);
+    }
+}
+
+TEST_F(MSerializeHelperTest, ReadsTypesTheSystemDoesNotAdd)
+{
+    const QByteArray bytes = written([](CArchive& ar) {
+        writeListHeader(ar, 4);
+        writeDatumHeader(ar, Data::TypeDouble, "D");
+        ar.writeDouble(2.5);
+        writeDatumHeader(ar, Data::TypeLongLong, "LL");
+        ar.writeInt64(-5000000000LL);
+        writeDatumHeader(ar, Data::TypeLong, "L");
+        ar.writeLong(-9);
+        writeDatumHeader(ar, Data::TypePoint, "P");
+        ar.writeIntPoint(IntPoint(3, -4));
+    });
+    KeyedList loaded;
+    loadAll(loaded.list, bytes);
+    ASSERT_EQ(loaded.list.count(), 4);
+
+    EXPECT_EQ(loaded.at(0)->type(), Data::TypeDouble);
+    ASSERT_NE(loaded.at(0)->valueAs<double>(), nullptr);
+    EXPECT_EQ(*loaded.at(0)->valueAs<double>(), 2.5);
+    EXPECT_EQ(loaded.at(1)->type(), Data::TypeLongLong);
+    ASSERT_NE(loaded.at(1)->valueAs<int64_t>(), nullptr);
+    EXPECT_EQ(*loaded.at(1)->valueAs<int64_t>(), -5000000000LL);
+    EXPECT_EQ(loaded.at(2)->type(), Data::TypeLong);
+    ASSERT_NE(loaded.at(2)->valueAs<int32_t>(), nullptr);
+    EXPECT_EQ(*loaded.at(2)->valueAs<int32_t>(), -9);
+    EXPECT_EQ(loaded.at(3)->type(), Data::TypePoint);
+    ASSERT_NE(loaded.at(3)->valueAs<IntPoint>(), nullptr);
+    EXPECT_EQ(*loaded.at(3)->valueAs<IntPoint>(), IntPoint(3, -4));
+    EXPECT_EQ(loaded.at(3)->key(), "P");
+
+    // Stored again, they come back the same.
+    EXPECT_EQ(stored(loaded.list).toHex(' '), bytes.toHex(' '));
+}
+
+TEST_F(MSerializeHelperTest, ObjectDatumKeepsItsListInAnArchiveOfItsOwn)
+{
+    const int liveBefore = KeyedTestItem::live;
+    QByteArray bytes;
+    {
+        KeyedTestItem first(11);
+        KeyedTestItem second(12);
+        CObList items;
+        items.addTail(&first);
+        items.addTail(&second);
+        KeyedList keyed;
+        MSerializeHelper::addObject(keyed.list, "Items", &items, false, false);
+
+        // The outer archive writes `first` before the list: the nested
+        // archive must still write it in full rather than refer to it.
+        bytes = written([&](CArchive& ar) {
+            ar.writeObject(&first);
+            EXPECT_TRUE(MSerializeHelper::store(keyed.list, ar));
+        });
+    }
+    EXPECT_EQ(KeyedTestItem::live, liveBefore);
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("01000000ffff00000700") + "CObList"));
+
+    CArchive ar(&bytes, CArchive::Load);
+    std::unique_ptr<CObject> outerFirst(ar.readObject());
+    {
+        KeyedList loaded;
+        ASSERT_TRUE(MSerializeHelper::load(loaded.list, ar));
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_EQ(KeyedTestItem::live, liveBefore + 3);
+
+        const CObject* held = loaded.at(0)->object();
+        const auto* list = dynamic_cast<const CObList*>(held);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 2);
+        std::vector<int32_t> values;
+        for (POSITION position = list->getHeadPosition(); position;) {
+            auto* item = static_cast<KeyedTestItem*>(list->getNextValue(position));
+            EXPECT_NE(item, outerFirst.get());
+            values.push_back(item->value());
+        }
+        EXPECT_EQ(values, (std::vector<int32_t>{11, 12}));
+    }
+    // The datum owned the list and its elements.
+    EXPECT_EQ(KeyedTestItem::live, liveBefore + 1);
+}
+
+TEST_F(MSerializeHelperTest, GetObjectCopiesOrHandsOver)
+{
+    const int liveBefore = KeyedTestItem::live;
+    {
+        KeyedTestItem kept(8);
+        KeyedList keyed;
+        auto* owned = new KeyedTestItem(5);
+        MSerializeHelper::addObject(keyed.list, "Owned", owned, false, true);
+        MSerializeHelper::addObject(keyed.list, "Borrowed", &kept, false, false);
+        MSerializeHelper::addObject(keyed.list, "Copied", &kept, true, false);
+        EXPECT_NE(keyed.at(2)->object(), &kept);
+
+        std::unique_ptr<CObject> copy1 = MSerializeHelper::getObject(keyed.list, "Owned", false);
+        std::unique_ptr<CObject> copy2 = MSerializeHelper::getObject(keyed.list, "Owned", false);
+        ASSERT_NE(copy1, nullptr);
+        ASSERT_NE(copy2, nullptr);
+        EXPECT_NE(copy1.get(), owned);
+        EXPECT_NE(copy2.get(), copy1.get());
+        EXPECT_EQ(static_cast<KeyedTestItem*>(copy2.get())->value(), 5);
+
+        std::unique_ptr<CObject> taken = MSerializeHelper::getObject(keyed.list, "Owned", true);
+        EXPECT_EQ(taken.get(), owned);
+        EXPECT_EQ(MSerializeHelper::getObject(keyed.list, "Owned", true), nullptr);
+        EXPECT_EQ(MSerializeHelper::getObject(keyed.list, "Owned", false), nullptr);
+        EXPECT_TRUE(keyed.at(0)->isEmpty());
+        EXPECT_TRUE(keyed.at(0)->key().isEmpty());
+        EXPECT_EQ(keyed.list.count(), 3);
+
+        // An object the datum does not own stays with its owner.
+        std::unique_ptr<CObject> borrowed = MSerializeHelper::getObject(keyed.list, "Borrowed", true);
+        ASSERT_NE(borrowed, nullptr);
+        EXPECT_NE(borrowed.get(), &kept);
+        EXPECT_EQ(keyed.at(1)->object(), &kept);
+    }
+    EXPECT_EQ(KeyedTestItem::live, liveBefore);
+}
+
+TEST_F(MSerializeHelperTest, GetBufferCopiesOrHandsOver)
+{
+    KeyedList keyed;
+    auto* given = new QByteArray("abc");
+    MSerializeHelper::addBuffer(keyed.list, "Given", given, false);
+    MSerializeHelper::addBuffer(keyed.list, "Copied", QByteArray("xyz"));
+    EXPECT_EQ(keyed.at(0)->buffer(), given);
+
+    std::unique_ptr<QByteArray> copy = MSerializeHelper::getBuffer(keyed.list, "Given", false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), given);
+    EXPECT_EQ(*copy, "abc");
+    std::unique_ptr<QByteArray> taken = MSerializeHelper::getBuffer(keyed.list, "Given", true);
+    EXPECT_EQ(taken.get(), given);
+    EXPECT_EQ(MSerializeHelper::getBuffer(keyed.list, "Given", true), nullptr);
+
+    QByteArray out("unchanged");
+    EXPECT_FALSE(MSerializeHelper::getBuffer(keyed.list, "Given", out, false));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_TRUE(MSerializeHelper::getBuffer(keyed.list, "Copied", out, true));
+    EXPECT_EQ(out, "xyz");
+    EXPECT_EQ(keyed.list.count(), 2);
+
+    // Emptied data write nothing, and the count says so.
+    EXPECT_EQ(stored(keyed.list).toHex(), QByteArray("0100000000000000"));
+}
+
+TEST_F(MSerializeHelperTest, LoadingReplacesExistingData)
+{
+    const int liveBefore = KeyedTestItem::live;
+    KeyedList source;
+    MSerializeHelper::addInt(source.list, "New", 1);
+    const QByteArray bytes = stored(source.list);
+
+    KeyedList keyed;
+    MSerializeHelper::addObject(keyed.list, "Old", new KeyedTestItem(3), false, true);
+    MSerializeHelper::addInt(keyed.list, "OldInt", 2);
+    loadAll(keyed.list, bytes);
+    EXPECT_EQ(KeyedTestItem::live, liveBefore);
+    ASSERT_EQ(keyed.list.count(), 1);
+    EXPECT_EQ(keyed.at(0)->key(), "New");
+
+    // A list of an unknown version leaves the list empty.
+    QByteArray future = written([](CArchive& ar) { writeListHeader(ar, 0); });
+    future[0] = 2;
+    CArchive ar(&future, CArchive::Load);
+    EXPECT_FALSE(MSerializeHelper::load(keyed.list, ar));
+    EXPECT_TRUE(keyed.list.isEmpty());
+}
+
+TEST_F(MSerializeHelperTest, WrongArchiveModeDoesNothing)
+{
+    KeyedList keyed;
+    MSerializeHelper::addInt(keyed.list, "Kept", 1);
+
+    QByteArray bytes = stored(keyed.list);
+    const QByteArray original = bytes;
+    CArchive loading(&bytes, CArchive::Load);
+    EXPECT_FALSE(MSerializeHelper::store(keyed.list, loading));
+    EXPECT_EQ(loading.position(), 0);
+
+    QByteArray empty;
+    CArchive storing(&empty, CArchive::Store);
+    EXPECT_FALSE(MSerializeHelper::load(keyed.list, storing));
+    EXPECT_EQ(keyed.list.count(), 1);
+    EXPECT_EQ(loadSerializableDatum(storing), nullptr);
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(bytes, original);
+}
+
+TEST_F(MSerializeHelperTest, DamagedInputIsRefusedAndReleased)
+{
+    const QByteArray validItemDatum = written([](CArchive& ar) {
+        writeDatumHeader(ar, Data::TypeObject, "Item");
+        QByteArray nested;
+        {
+            CArchive inner(&nested, CArchive::Store);
+            inner.writeInt(1);
+            KeyedTestItem item(1);
+            inner.writeObject(&item);
+            inner.close();
+        }
+        ar.writeInt64(nested.size());
+        ar.writeBytes(nested.constData(), nested.size());
+    });
+    const auto list = [](int32_t count, const QByteArray& data) {
+        return written([count](CArchive& ar) { writeListHeader(ar, count); }) + data;
+    };
+    const auto datum = [](int32_t type, const std::function<void(CArchive&)>& value) {
+        return written([&](CArchive& ar) {
+            writeDatumHeader(ar, type, "k");
+            value(ar);
+        });
+    };
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"negative count", list(-1, QByteArray(32, '\0'))},
+        {"count beyond the data", list(1000, datum(Data::TypeInt, [](CArchive& ar) { ar.writeInt(1); }))},
+        {"skip beyond the data", list(1, datum(12099, [](CArchive& ar) {
+                                          ar.writeInt64(100);
+                                          ar.writeBytes("abc", 3);
+                                      }))},
+        {"negative skip", list(1, datum(12099, [](CArchive& ar) {
+                                   ar.writeInt64(INT64_MIN);
+                                   ar.writeBytes("abc", 3);
+                               }))},
+        {"object beyond the data", list(1, datum(Data::TypeObject, [](CArchive& ar) {
+                                            ar.writeInt64(64);
+                                            ar.writeInt(1);
+                                        }))},
+        {"unknown class in object", list(1, datum(Data::TypeObject, [](CArchive& ar) {
+                                             const QByteArray nested =
+                                                 QByteArray::fromHex("01000000ffff01000300") + "Zzz";
+                                             ar.writeInt64(nested.size());
+                                             ar.writeBytes(nested.constData(), nested.size());
+                                         }))},
+        {"truncated value", list(1, datum(Data::TypeInt, [](CArchive& ar) { ar.writeWord(5); }))},
+        {"after an object", list(2, validItemDatum + datum(Data::TypeRect, [](CArchive& ar) { ar.writeInt(1); }))},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const int liveBefore = KeyedTestItem::live;
+        KeyedList keyed;
+        MSerializeHelper::addInt(keyed.list, "Old", 1);
+        QByteArray bytes = row.bytes;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_THROW(MSerializeHelper::load(keyed.list, ar), MArchiveException);
+        EXPECT_TRUE(keyed.list.isEmpty());
+        EXPECT_EQ(KeyedTestItem::live, liveBefore);
+    }
+}
+
+class RecordingTracer : public MArchiveTracer
+{
+public:
+    void archiveEvent(const MArchiveEvent& event) override { events.push_back(event); }
+    std::vector<MArchiveEvent> events;
+};
+
+TEST_F(MSerializeHelperTest, TracesDataAndNestedArchives)
+{
+    KeyedList keyed;
+    MSerializeHelper::addInt(keyed.list, "n", 3);
+    MSerializeHelper::addObject(keyed.list, "obj", new KeyedTestItem(9), false, true);
+    QByteArray bytes = stored(keyed.list);
+    const qsizetype classTag = bytes.indexOf(QByteArray::fromHex("ffff01000d00") + "KeyedTestItem");
+    ASSERT_GT(classTag, 0);
+
+    RecordingTracer tracer;
+    KeyedList loaded;
+    {
+        CArchive ar(&bytes, CArchive::Load);
+        ar.setTracer(&tracer);
+        ASSERT_TRUE(MSerializeHelper::load(loaded.list, ar));
+    }
+
+    std::vector<MArchiveEvent::Kind> kinds;
+    for (const MArchiveEvent& event : tracer.events)
+        kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<MArchiveEvent::Kind>{MArchiveEvent::KeyedList, MArchiveEvent::Datum,
+                                                        MArchiveEvent::Datum, MArchiveEvent::NestedBegin,
+                                                        MArchiveEvent::NewClass, MArchiveEvent::NewObject,
+                                                        MArchiveEvent::NestedEnd}));
+    ASSERT_EQ(tracer.events.size(), 7u);
+    EXPECT_EQ(tracer.events[0].value, 2);
+    EXPECT_EQ(tracer.events[1].name, "n");
+    EXPECT_EQ(tracer.events[1].detail, "INT");
+    EXPECT_EQ(tracer.events[1].offset, 8);
+    EXPECT_EQ(tracer.events[2].name, "obj");
+    EXPECT_EQ(tracer.events[2].detail, "OBJECT");
+    // The nested archive holds the int 1, the class tag and the item's int.
+    EXPECT_EQ(tracer.events[3].value, 4 + 6 + 13 + 4);
+    EXPECT_EQ(tracer.events[4].name, "KeyedTestItem");
+    EXPECT_EQ(tracer.events[4].offset, classTag);
+    EXPECT_EQ(tracer.events[6].offset, bytes.size());
+}
+
+TEST(MSerializableDataTest, NamesTypes)
+{
+    const struct {
+        int32_t type;
+        const char* name;
+    } cases[] = {
+        {Data::TypeInt, "INT"},         {Data::TypeString, "STRING"},     {Data::TypeDouble, "DOUBLE"},
+        {Data::TypeRect, "RECT"},       {Data::TypeSize, "SIZE"},         {Data::TypeBuffer, "BUFFER"},
+        {Data::TypeObject, "OBJECT"},   {Data::TypeDateTime, "DATETIME"}, {Data::TypeLongLong, "LONG LONG"},
+        {Data::TypeLong, "LONG"},       {Data::TypePoint, "POINT"},       {Data::TypeBool, "BOOL"},
+        {0, "Unknown (0)"},             {12099, "Unknown (12099)"},       {-3, "Unknown (-3)"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(Data::typeName(row.type), row.name) << row.type;
+}
+
+TEST(MSerializableDataTest, DetachForgetsTheValue)
+{
+    const int liveBefore = KeyedTestItem::live;
+    KeyedTestItem* item = nullptr;
+    {
+        item = new KeyedTestItem(1);
+        Data datum(Data::TypeObject, "Item", static_cast<CObject*>(item), true);
+        datum.detach();
+        EXPECT_TRUE(datum.isEmpty());
+        EXPECT_TRUE(datum.key().isEmpty());
+        EXPECT_TRUE(datum.ownsValue());
+        EXPECT_EQ(datum.object(), nullptr);
+    }
+    EXPECT_EQ(KeyedTestItem::live, liveBefore + 1);
+    delete item;
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "ProbeCommands.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+const ProbeCommand kCommands[] = {
+    {"dump", "dump FILE    walk an archive stream: class tags, objects, counts, keyed lists, with byte offsets", runDump},
+};
+
+} // namespace
+
+const ProbeCommand* findProbeCommand(const QString& name)
+{
+    for (const ProbeCommand& command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString probeUsage()
+{
+    QString usage = QStringLiteral("commands:\n");
+    for (const ProbeCommand& command : kCommands)
+        usage += QStringLiteral("  %1\n").arg(QLatin1String(command.synopsis));
+    return usage;
+}
+
+int probeBadArgument(const QString& message)
+{
+    std::fprintf(stderr, "zpc-probe: %s\n", message.toUtf8().constData());
+    return ProbeBadArgument;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+enum ProbeExitCode { ProbeOk = 0, ProbeFailed = 1, ProbeBadArgument = 2 };
+
+struct ProbeCommand
+{
+    const char* name;
+    const char* synopsis;
+    int (*run)(const QStringList& args);
+};
+
+// The table of subcommands; each command file adds its rows.
+const ProbeCommand* findProbeCommand(const QString& name);
+QString probeUsage();
+
+// Prints a message on standard error and returns ProbeBadArgument.
+int probeBadArgument(const QString& message);
+
+int runDump(const QStringList& args);
