@@ -2,6 +2,7 @@
 #include "core/CObList.h"
 #include "core/MException.h"
 #include "support/ArchiveTestNode.h"
+#include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
 
 #include <QBuffer>
@@ -21,14 +22,6 @@ namespace {
 
 using Writer = std::function<void(CArchive&)>;
 
-QByteArray storeInMemory(const Writer& write)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::Store);
-    write(ar);
-    ar.close();
-    return bytes;
-}
 
 QByteArray storeOnDevice(const Writer& write)
 {
@@ -78,7 +71,7 @@ TEST(CArchiveStrings, LengthFormsAtTheirBoundaries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         const CString text = repeated('x', c.length);
-        QByteArray bytes = storeInMemory([&](CArchive& ar) { ar.writeString(text); });
+        QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeString(text); });
         ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
         EXPECT_BYTES_EQ(bytes.left(c.prefix.size()), c.prefix);
         CArchive in(&bytes, CArchive::Load);
@@ -108,7 +101,7 @@ TEST(CArchiveStrings, OlderWindows1252TextIsRepaired)
     CArchive in(&stored, CArchive::Load);
     EXPECT_EQ(in.readString(), CString("\xE2\x80\x9C" "a" "\xE2\x80\x9D"));
 
-    QByteArray utf8 = storeInMemory([](CArchive& ar) { ar.writeString("caf\xC3\xA9"); });
+    QByteArray utf8 = storeToBytes([](CArchive& ar) { ar.writeString("caf\xC3\xA9"); });
     CArchive again(&utf8, CArchive::Load);
     EXPECT_EQ(again.readString(), CString("caf\xC3\xA9"));
 }
@@ -129,7 +122,7 @@ TEST(CArchivePrimitives, LittleEndianLayoutAndBothBackEndsAgree)
         ar.writeCount(65535);
         ar.writeString("abc");
     };
-    const QByteArray memory = storeInMemory(write);
+    const QByteArray memory = storeToBytes(write);
     EXPECT_BYTES_EQ(storeOnDevice(write), memory);
 
     const QByteArray expected = bytesOf({0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01,
@@ -200,7 +193,7 @@ TEST(CArchivePrimitives, StoringInMemoryAppendsToExistingBytes)
 TEST(CArchiveBuffers, SixtyFourBitBufferForms)
 {
     const QByteArray empty;
-    QByteArray bytes = storeInMemory([&](CArchive& ar) {
+    QByteArray bytes = storeToBytes([&](CArchive& ar) {
         ar.writeBuffer64(&empty);
         ar.writeBuffer64(nullptr); // writes nothing
     });
@@ -213,7 +206,7 @@ TEST(CArchiveBuffers, SixtyFourBitBufferForms)
     delete read;
 
     QByteArray payload("hello");
-    QByteArray stored = storeInMemory([&](CArchive& ar) { ar.writeBuffer64(&payload); });
+    QByteArray stored = storeToBytes([&](CArchive& ar) { ar.writeBuffer64(&payload); });
     CArchive again(&stored, CArchive::Load);
     QByteArray target;
     QByteArray* targetPointer = &target;
@@ -245,7 +238,7 @@ TEST(CArchiveBuffers, ImplausibleOrTruncatedLengthsRaise)
 
 TEST(CArchiveBuffers, ThirtyTwoBitBufferRoundTripAndNegativeLength)
 {
-    QByteArray stored = storeInMemory([](CArchive& ar) { ar.writeBuffer32(QByteArray("abc")); });
+    QByteArray stored = storeToBytes([](CArchive& ar) { ar.writeBuffer32(QByteArray("abc")); });
     EXPECT_BYTES_EQ(stored, bytesOf({3, 0, 0, 0, 'a', 'b', 'c'}));
     CArchive in(&stored, CArchive::Load);
     QByteArray target("old");
@@ -260,10 +253,10 @@ TEST(CArchiveBuffers, ThirtyTwoBitBufferRoundTripAndNegativeLength)
 
 TEST(CArchiveTransforms, LayoutAndFutureVersion)
 {
-    QByteArray stored = storeInMemory([](CArchive& ar) { ar.writeTransform(QTransform::fromTranslate(5, 7)); });
+    QByteArray stored = storeToBytes([](CArchive& ar) { ar.writeTransform(QTransform::fromTranslate(5, 7)); });
     ASSERT_EQ(stored.size(), 1 + 9 * 8);
     EXPECT_EQ(stored.at(0), 1);
-    QByteArray doubles = storeInMemory([](CArchive& ar) {
+    QByteArray doubles = storeToBytes([](CArchive& ar) {
         for (double v : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 5.0, 7.0, 1.0})
             ar.writeDouble(v);
     });
@@ -284,7 +277,7 @@ TEST(CArchiveTransforms, LayoutAndFutureVersion)
 TEST(CArchiveObjects, SameObjectTwiceIsWrittenOnceThenByIndex)
 {
     ArchiveTestNode node(42, "n");
-    QByteArray bytes = storeInMemory([&](CArchive& ar) {
+    QByteArray bytes = storeToBytes([&](CArchive& ar) {
         ar.writeObject(&node);
         ar.writeObject(&node);
         ar.writeObject(nullptr);
@@ -309,7 +302,7 @@ TEST(CArchiveObjects, ListOfTwoNumbersClassesAndObjectsInOneIndexSpace)
     ArchiveTestNode a(1), b(2);
     list.addTail(&a);
     list.addTail(&b);
-    QByteArray bytes = storeInMemory([&](CArchive& ar) { ar.writeObject(&list); });
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&list); });
     // CObList's class tag: FFFF, schema 0, name length 7, "CObList"; count 2;
     // the node class enters at index 3, the first node at 4, then the class
     // reference 0x8003 before the second node.
@@ -369,7 +362,7 @@ TEST(CArchiveObjects, ClassNamesUpTo63BytesReadBack)
 {
     static const CString name63 = repeated('N', 63);
     static CRuntimeClass longName(name63.c_str(), "CObject", []() -> CObject* { return new CObject; }, 1);
-    QByteArray bytes = storeInMemory([](CArchive& ar) { ar.WriteClass(&longName); });
+    QByteArray bytes = storeToBytes([](CArchive& ar) { ar.WriteClass(&longName); });
     CArchive in(&bytes, CArchive::Load);
     EXPECT_EQ(in.readClass(nullptr, nullptr, nullptr), &longName);
 
@@ -378,7 +371,7 @@ TEST(CArchiveObjects, ClassNamesUpTo63BytesReadBack)
     expectRaises<MArchiveUnknownClass>(stored, [](CArchive& ar) { ar.readObject(); });
     static const CString name64 = repeated('M', 64);
     CRuntimeClass tooLong(name64.c_str(), "CObject", []() -> CObject* { return new CObject; }, 1);
-    EXPECT_THROW(storeInMemory([&](CArchive& ar) { ar.WriteClass(&tooLong); }), MArchiveInvalidSchema);
+    EXPECT_THROW(storeToBytes([&](CArchive& ar) { ar.WriteClass(&tooLong); }), MArchiveInvalidSchema);
 }
 
 namespace {
@@ -466,7 +459,7 @@ TEST(CArchiveFailures, NestingIsCapped)
         tip = next;
     }
     std::unique_ptr<ArchiveTestNode> owner(root);
-    QByteArray bytes = storeInMemory([&](CArchive& ar) { ar.writeObject(root); });
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(root); });
     expectRaises<MArchiveNestingTooDeep>(bytes, [](CArchive& ar) { delete ar.readObject(); });
 }
 
@@ -477,7 +470,7 @@ TEST(CArchiveObjects, DeviceAndMemoryGiveTheSameBytesForATree)
         ar.writeObject(tree.get());
         ar.writeObject(tree->child);
     };
-    const QByteArray memory = storeInMemory(write);
+    const QByteArray memory = storeToBytes(write);
     EXPECT_BYTES_EQ(storeOnDevice(write), memory);
 
     QByteArray bytes = memory;

@@ -3,6 +3,8 @@
 #include "core/CPtrList.h"
 #include "core/MException.h"
 
+#include "support/ArchiveTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,33 +12,8 @@
 
 namespace {
 
-// A saved class for list tests; counts its live instances so that tests see
-// what a list creates and releases.
-class ListTestItem : public CObject
-{
-    DECLARE_RUNTIME_CLASS(ListTestItem)
+using ListTestItem = CountedTestItem;
 
-public:
-    static inline int live = 0;
-
-    explicit ListTestItem(int32_t value = 0) : m_value(value) { ++live; }
-    ~ListTestItem() override { --live; }
-
-    int32_t value() const { return m_value; }
-
-    void serialize(CArchive& ar) override
-    {
-        if (ar.isStoring())
-            ar.writeInt(m_value);
-        else
-            m_value = ar.readInt();
-    }
-
-private:
-    int32_t m_value;
-};
-
-IMPLEMENT_RUNTIME_CLASS(ListTestItem, CObject, 1)
 
 std::vector<void*> forward(const CPtrList& list)
 {
@@ -241,7 +218,7 @@ QByteArray intBytes(int32_t value)
 // The new-class tag of ListTestItem, schema 1.
 QByteArray itemClassTag()
 {
-    return bytesOf({0xFF, 0xFF, 0x01, 0x00, 12, 0x00}) + QByteArray("ListTestItem");
+    return bytesOf({0xFF, 0xFF, 0x01, 0x00, 15, 0x00}) + QByteArray("CountedTestItem");
 }
 
 // Owns the elements of a CObList, as the list's owners do.

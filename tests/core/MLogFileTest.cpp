@@ -347,6 +347,26 @@ TEST_F(MLogFileTest, ConcurrentWritersLeaveWholeLines)
         EXPECT_TRUE(linePattern.match(QString::fromUtf8(line)).hasMatch()) << line.constData();
 }
 
+TEST_F(MLogFileTest, EachThreadIndentsOnItsOwn)
+{
+    const auto log = makeLog();
+    log->prefix() += "   ";
+    CString workerPrefix("unset");
+    std::unique_ptr<QThread> worker(QThread::create([&log, &workerPrefix] {
+        workerPrefix = log->prefix();
+        log->prefix() += "      ";
+        log->add(MLogFile::Information, CString("worker"), false);
+    }));
+    worker->start();
+    worker->wait();
+    log->add(MLogFile::Information, CString("main"), false);
+
+    EXPECT_TRUE(workerPrefix.isEmpty());
+    EXPECT_EQ(log->prefix(), CString("   "));
+    EXPECT_EQ(readFile(log->fileName()), QByteArray("    (I)       worker\n"
+                                                 "    (I)    main\n"));
+}
+
 struct HandlerCase
 {
     QtMsgType type;

@@ -5,6 +5,8 @@
 #include "core/MSerializableData.h"
 #include "core/MSerializeHelper.h"
 
+#include "support/ArchiveTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,33 +17,7 @@ namespace {
 
 using Data = MSerializableData;
 
-// A saved class for keyed-list tests; counts its live instances so that
-// tests see what the lists create and release.
-class KeyedTestItem : public CObject
-{
-    DECLARE_RUNTIME_CLASS(KeyedTestItem)
-
-public:
-    static inline int live = 0;
-
-    explicit KeyedTestItem(int32_t value = 0) : m_value(value) { ++live; }
-    ~KeyedTestItem() override { --live; }
-
-    int32_t value() const { return m_value; }
-
-    void serialize(CArchive& ar) override
-    {
-        if (ar.isStoring())
-            ar.writeInt(m_value);
-        else
-            m_value = ar.readInt();
-    }
-
-private:
-    int32_t m_value;
-};
-
-IMPLEMENT_RUNTIME_CLASS(KeyedTestItem, CObject, 1)
+using KeyedTestItem = CountedTestItem;
 
 // A keyed list that destroys its data, as the lists' owners do.
 struct KeyedList
@@ -57,18 +33,10 @@ struct KeyedList
     const Data* at(int index) const { return static_cast<const Data*>(list.getAtValue(list.findIndex(index))); }
 };
 
-QByteArray written(const std::function<void(CArchive&)>& write)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::Store);
-    write(ar);
-    ar.close();
-    return bytes;
-}
 
 QByteArray stored(const CObList& list)
 {
-    return written([&list](CArchive& ar) { EXPECT_TRUE(MSerializeHelper::store(list, ar)); });
+    return storeToBytes([&list](CArchive& ar) { EXPECT_TRUE(MSerializeHelper::store(list, ar)); });
 }
 
 void loadAll(CObList& list, QByteArray bytes)
@@ -93,7 +61,7 @@ void writeDatumHeader(CArchive& ar, int32_t type, const char* key)
 
 QByteArray intBytes(int32_t value)
 {
-    return written([value](CArchive& ar) { ar.writeInt(value); });
+    return storeToBytes([value](CArchive& ar) { ar.writeInt(value); });
 }
 
 // Every test ends with the log's indentation where it started, also after a
@@ -233,7 +201,7 @@ TEST_F(MSerializeHelperTest, SkipsDataOfUnknownTypes)
 {
     for (const int32_t type : {12099, 0, 12013, -5}) {
         SCOPED_TRACE(type);
-        const QByteArray bytes = written([type](CArchive& ar) {
+        const QByteArray bytes = storeToBytes([type](CArchive& ar) {
             writeListHeader(ar, 3);
             writeDatumHeader(ar, Data::TypeInt, "Before");
             ar.writeInt(1);
@@ -257,7 +225,7 @@ TEST_F(MSerializeHelperTest, SkipsDataOfUnknownTypes)
 
 TEST_F(MSerializeHelperTest, ReadsTypesTheSystemDoesNotAdd)
 {
-    const QByteArray bytes = written([](CArchive& ar) {
+    const QByteArray bytes = storeToBytes([](CArchive& ar) {
         writeListHeader(ar, 4);
         writeDatumHeader(ar, Data::TypeDouble, "D");
         ar.writeDouble(2.5);
@@ -305,7 +273,7 @@ TEST_F(MSerializeHelperTest, ObjectDatumKeepsItsListInAnArchiveOfItsOwn)
 
         // The outer archive writes `first` before the list: the nested
         // archive must still write it in full rather than refer to it.
-        bytes = written([&](CArchive& ar) {
+        bytes = storeToBytes([&](CArchive& ar) {
             ar.writeObject(&first);
             EXPECT_TRUE(MSerializeHelper::store(keyed.list, ar));
         });
@@ -417,7 +385,7 @@ TEST_F(MSerializeHelperTest, LoadingReplacesExistingData)
     EXPECT_EQ(keyed.at(0)->key(), "New");
 
     // A list of an unknown version leaves the list empty.
-    QByteArray future = written([](CArchive& ar) { writeListHeader(ar, 0); });
+    QByteArray future = storeToBytes([](CArchive& ar) { writeListHeader(ar, 0); });
     future[0] = 2;
     CArchive ar(&future, CArchive::Load);
     EXPECT_FALSE(MSerializeHelper::load(keyed.list, ar));
@@ -446,7 +414,7 @@ TEST_F(MSerializeHelperTest, WrongArchiveModeDoesNothing)
 
 TEST_F(MSerializeHelperTest, DamagedInputIsRefusedAndReleased)
 {
-    const QByteArray validItemDatum = written([](CArchive& ar) {
+    const QByteArray validItemDatum = storeToBytes([](CArchive& ar) {
         writeDatumHeader(ar, Data::TypeObject, "Item");
         QByteArray nested;
         {
@@ -460,10 +428,10 @@ TEST_F(MSerializeHelperTest, DamagedInputIsRefusedAndReleased)
         ar.writeBytes(nested.constData(), nested.size());
     });
     const auto list = [](int32_t count, const QByteArray& data) {
-        return written([count](CArchive& ar) { writeListHeader(ar, count); }) + data;
+        return storeToBytes([count](CArchive& ar) { writeListHeader(ar, count); }) + data;
     };
     const auto datum = [](int32_t type, const std::function<void(CArchive&)>& value) {
-        return written([&](CArchive& ar) {
+        return storeToBytes([&](CArchive& ar) {
             writeDatumHeader(ar, type, "k");
             value(ar);
         });
@@ -522,7 +490,7 @@ TEST_F(MSerializeHelperTest, TracesDataAndNestedArchives)
     MSerializeHelper::addInt(keyed.list, "n", 3);
     MSerializeHelper::addObject(keyed.list, "obj", new KeyedTestItem(9), false, true);
     QByteArray bytes = stored(keyed.list);
-    const qsizetype classTag = bytes.indexOf(QByteArray::fromHex("ffff01000d00") + "KeyedTestItem");
+    const qsizetype classTag = bytes.indexOf(QByteArray::fromHex("ffff01000f00") + "CountedTestItem");
     ASSERT_GT(classTag, 0);
 
     RecordingTracer tracer;
@@ -548,8 +516,8 @@ TEST_F(MSerializeHelperTest, TracesDataAndNestedArchives)
     EXPECT_EQ(tracer.events[2].name, "obj");
     EXPECT_EQ(tracer.events[2].detail, "OBJECT");
     // The nested archive holds the int 1, the class tag and the item's int.
-    EXPECT_EQ(tracer.events[3].value, 4 + 6 + 13 + 4);
-    EXPECT_EQ(tracer.events[4].name, "KeyedTestItem");
+    EXPECT_EQ(tracer.events[3].value, 4 + 6 + 15 + 4);
+    EXPECT_EQ(tracer.events[4].name, "CountedTestItem");
     EXPECT_EQ(tracer.events[4].offset, classTag);
     EXPECT_EQ(tracer.events[6].offset, bytes.size());
 }

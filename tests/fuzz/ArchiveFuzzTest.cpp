@@ -8,6 +8,7 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "support/ArchiveTestNode.h"
+#include "support/ArchiveTestSupport.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -52,26 +53,18 @@ void feed(Tally& tally, const QByteArray& bytes, bool onDevice = false)
     (loadOnce(bytes, onDevice) == Outcome::Loaded ? tally.loaded : tally.refused)++;
 }
 
-QByteArray store(const std::function<void(CArchive&)>& write)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::Store);
-    write(ar);
-    ar.close();
-    return bytes;
-}
 
 QList<QByteArray> seeds()
 {
     QList<QByteArray> result;
     std::unique_ptr<ArchiveTestNode> wide(makeSampleTree(2, 3));
-    result << store([&](CArchive& ar) {
+    result << storeToBytes([&](CArchive& ar) {
         ar.writeObject(wide.get());
         ar.writeObject(wide->child);
     });
 
     std::unique_ptr<ArchiveTestNode> deep(makeSampleTree(1, 6));
-    result << store([&](CArchive& ar) { ar.writeObject(deep.get()); });
+    result << storeToBytes([&](CArchive& ar) { ar.writeObject(deep.get()); });
 
     // A node holding an empty list, and keyed data holding a list that
     // refers to one element twice.
@@ -82,7 +75,7 @@ QList<QByteArray> seeds()
     twice->addTail(shared);
     twice->addTail(shared);
     MSerializeHelper::addObject(root.keyed, "Twice", twice, false, true);
-    result << store([&](CArchive& ar) { ar.writeObject(&root); });
+    result << storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
     return result;
 }
 

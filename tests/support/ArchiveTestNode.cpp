@@ -1,5 +1,7 @@
 #include "support/ArchiveTestNode.h"
 
+#include "support/ArchiveTestSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MSerializableData.h"
 #include "core/MSerializeHelper.h"
@@ -136,3 +138,5 @@ bool sameTree(const CObject* a, const CObject* b)
     // Keyed data compare by their stored bytes: same keys, types and values.
     return keyedBytes(na->keyed) == keyedBytes(nb->keyed);
 }
+
+IMPLEMENT_RUNTIME_CLASS(CountedTestItem, CObject, 1)
