@@ -1,3 +1,4 @@
+#include "core/RandomHelpers.h"
 #include "shell/MGlobalObject.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanta Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Zerirev Precalculus"));
     globalObject.initialize();
+    seedRandomFromTime();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Zerirev Precalculus"));

@@ -1,5 +1,10 @@
 #include "core/CPtrList.h"
 
+#include "core/RandomHelpers.h"
+
+#include <numeric>
+#include <vector>
+
 struct CPtrListNode
 {
     void* element;
@@ -196,4 +201,22 @@ POSITION CPtrList::findIndex(int n) const
             node = node->next;
     }
     return node;
+}
+
+void CPtrList::shuffle()
+{
+    const int n = m_count;
+    if (n < 2)
+        return;
+    std::vector<int> order(size_t(n), 0);
+    std::iota(order.begin(), order.end(), 0);
+    shuffleInts(order.data(), n);
+
+    std::vector<void*> elements;
+    elements.reserve(size_t(n));
+    for (CPtrListNode* node = m_head; node; node = node->next)
+        elements.push_back(node->element);
+    removeAll();
+    for (const int index : order)
+        addTail(elements[size_t(index)]);
 }

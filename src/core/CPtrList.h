@@ -63,6 +63,11 @@ public:
     // null when n is out of range.
     POSITION findIndex(int n) const;
 
+    // Puts the elements in a random order drawn from the shuffle engine
+    // (core/RandomHelpers.h); nothing when fewer than 2. The elements
+    // themselves are neither copied nor freed.
+    void shuffle();
+
 private:
     CPtrListNode* newNode(void* element, CPtrListNode* previous, CPtrListNode* next);
     void freeNode(CPtrListNode* node);

@@ -280,6 +280,46 @@ size_t CString::hashValue(size_t seed) const noexcept
     return qHash(QByteArrayView(m_data, m_length), seed);
 }
 
+bool CString::beginsWith(const CString& prefix, bool caseSensitive) const
+{
+    if (prefix.m_length > m_length)
+        return false;
+    if (caseSensitive)
+        return std::memcmp(m_data, prefix.m_data, size_t(prefix.m_length)) == 0;
+    return left(prefix.m_length).compareNoCase(prefix) == 0;
+}
+
+bool CString::beginsWithUpper(CString prefix, bool caseSensitive) const
+{
+    CString text = *this;
+    if (!caseSensitive) {
+        text.makeUpper();
+        prefix.makeUpper();
+    }
+    return text.beginsWith(prefix, true);
+}
+
+int CString::findText(CString text, int start, bool caseSensitive) const
+{
+    if (caseSensitive)
+        return find(text, start);
+    CString searched = *this;
+    searched.makeUpper();
+    text.makeUpper();
+    return searched.find(text, start);
+}
+
+int CString::simpleHash() const
+{
+    // Wraps like the 32-bit arithmetic the stored hashes came from.
+    quint32 hash = 0;
+    for (int i = 0; i < m_length; ++i) {
+        const auto c = quint32(qint32(static_cast<signed char>(m_data[i])));
+        hash = (i % 2 != 0) ? hash + c : 3 * hash + c;
+    }
+    return qint32(hash);
+}
+
 // --- Substrings ---------------------------------------------------------------
 
 CString CString::left(int count) const
@@ -457,6 +497,17 @@ void CString::trimRightChars(const char* set)
 void CString::reserve(int size)
 {
     growTo(size);
+}
+
+void CString::insertConjunction(CString word)
+{
+    const int lastComma = reverseFindChar(',');
+    if (lastComma < 0)
+        return;
+    insert(lastComma + 1, (' ' + word).c_str());
+    // Two items are joined by the word alone.
+    if (std::count(view().begin(), view().end(), ',') == 1)
+        deleteChars(lastComma, 1);
 }
 
 // --- Direct buffer access -----------------------------------------------------------

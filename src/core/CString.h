@@ -75,6 +75,16 @@ public:
 
     size_t hashValue(size_t seed = 0) const noexcept;
 
+    // Whether the string starts with `prefix`; without caseSensitive, ASCII
+    // letter case is ignored. beginsWithUpper compares upper-cased copies.
+    bool beginsWith(const CString& prefix, bool caseSensitive) const;
+    bool beginsWithUpper(CString prefix, bool caseSensitive) const;
+    // The index of `text` at or after `start`, -1 when absent.
+    int findText(CString text, int start, bool caseSensitive) const;
+    // A small 32-bit hash of the bytes; its values are relied on, so the
+    // recurrence must not change.
+    int simpleHash() const;
+
     // --- Substrings -----------------------------------------------------------
 
     CString left(int count) const;
@@ -104,6 +114,9 @@ public:
     void trimRightChar(char c);
     void trimRightChars(const char* set);
     void reserve(int size);
+    // Joins the last item of a comma-separated list with `word`: "a, b, c"
+    // becomes "a, b, and c" and "a, b" becomes "a and b"; no comma, no change.
+    void insertConjunction(CString word);
 
     // --- Direct buffer access -------------------------------------------------
 

@@ -11,6 +11,21 @@ MLogFile& appLog()
     return globalObject.log;
 }
 
+MThreadFontCache& threadFontCache()
+{
+    return globalObject.fontCache;
+}
+
+const MPreferences& currentPreferences()
+{
+    return globalObject.preferences;
+}
+
+MPreferences& livePreferencesForTesting()
+{
+    return globalObject.preferences;
+}
+
 MGlobalObject::MGlobalObject()
     : log(CString(), MLogFile::Information, true)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/MLogFile.h"
+#include "model/MPreferences.h"
+#include "model/MThreadFontCache.h"
 
 #include <QObject>
 
@@ -19,6 +21,11 @@ public:
     // application object exists.
     void initialize();
 
+    // One default font per thread that measures text.
+    MThreadFontCache fontCache;
+    // The live preferences. Question builders on worker threads read them
+    // without a lock; they change only while no generation runs.
+    MPreferences preferences;
     // The application log: information and above, time-stamped; it writes
     // nothing until initialize gives it its file.
     MLogFile log;

@@ -7,6 +7,8 @@ namespace {
 
 const ProbeCommand kCommands[] = {
     {"dump", "dump FILE    walk an archive stream: class tags, objects, counts, keyed lists, with byte offsets", runDump},
+    {"crc16", "crc16 TEXT   the CRC-16/X-25 of TEXT's UTF-8 bytes, as 0x and four hex digits", runCrc16},
+    {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
 };
 
 } // namespace

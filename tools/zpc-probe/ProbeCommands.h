@@ -20,3 +20,5 @@ QString probeUsage();
 int probeBadArgument(const QString& message);
 
 int runDump(const QStringList& args);
+int runCrc16(const QStringList& args);
+int runWords(const QStringList& args);

@@ -1,0 +1,239 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QIcon>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class OvForm;
+class QWidget;
+
+// One entry of a control's drop-down menu. An entry with sub-entries opens a
+// submenu; entries own their sub-entries by value.
+struct OvMenuEntry
+{
+    int data = 0; // the value attached to the entry's menu action
+    QString text;
+    QString iconName;
+    QIcon icon;
+    // Declared last, so that an entry releases its submenu before its own fields.
+    QList<OvMenuEntry> subEntries;
+};
+
+// A control or layout item of a form, built in code beside the Qt form that
+// shows it and named like the widget it stands for. Once the form layer has
+// bound the record to that widget, its accessors consult the widget first;
+// until then, and always for layout items, which never bind, the fields below
+// are the control's whole state.
+//
+// A record owns its children; the form owns the root. The subclasses add no
+// behaviour: they tag the kind of control with a class of its own.
+class OvWidget
+{
+public:
+    enum Kind : int {
+        Container = 0, // scroll areas, element panes
+        Form = 1,      // the form root, named "dialog"
+        GroupBox = 2,
+        Label = 3,
+        CheckBox = 4,
+        RadioButton = 5,
+        PushButton = 6,
+        ToolButton = 7,
+        ComboBox = 8,
+        Slider = 9,
+        SpinBox = 10,
+        DoubleSpinBox = 11,
+        LineEdit = 12,
+        PlainTextEdit = 13,
+        // 14 is not used.
+        Frame = 15,
+        Line = 16,
+        ListWidget = 17,
+        StackedWidget = 18,
+        DateEdit = 19,
+        ColorPicker = 20,
+        WarningLabel = 21,
+        // Layout items: empty object names, never bound to a widget.
+        HorizontalLayout = 22, // carries a spacing
+        VerticalLayout = 23,   // carries a spacing
+        GridLayout = 24,       // places its children by row and column
+        ExpandingSpacer = 25,
+        FixedSpacer = 26,      // spacer width by spacer height
+    };
+
+    static constexpr double defaultMaximum = 99.0;
+    static constexpr int defaultDecimals = 2;
+    static constexpr int defaultIconExtent = 16;
+
+    OvWidget(Kind kind, const QString& objectName);
+    // Deletes the children first, each through its own class's destructor.
+    // A record deleted while it is still a child leaves its parent's list.
+    virtual ~OvWidget();
+
+    OvWidget(const OvWidget&) = delete;
+    OvWidget& operator=(const OvWidget&) = delete;
+
+    static bool isLayoutItem(Kind kind) { return kind >= HorizontalLayout && kind <= FixedSpacer; }
+    bool isLayoutItem() const { return isLayoutItem(m_kind); }
+
+    // Appends the child and takes ownership of it; the child and its whole
+    // subtree join this record's form. A child that had another parent leaves
+    // it. Null, this record or one of its ancestors is refused (null result,
+    // nothing changes): the tree would own itself.
+    OvWidget* addChild(OvWidget* child);
+
+    const Kind m_kind;
+    QString m_objectName;
+    QWidget* m_widget = nullptr; // not owned: the widget belongs to Qt's widget tree
+    OvWidget* m_parent = nullptr;
+    OvForm* m_form = nullptr; // the root record of the tree; the root points to itself
+    QList<OvWidget*> m_children; // owned
+
+    bool m_enabled = true;
+    bool m_visible = true;
+    bool m_checked = false;
+    QString m_text; // text, label, title or plain text
+    QStringList m_items; // combo box and list entries
+    int m_currentIndex = -1;
+
+    // Sliders and spin boxes.
+    double m_value = 0.0;
+    double m_minimum = 0.0;
+    double m_maximum = defaultMaximum;
+    double m_singleStep = 1.0;
+    int m_decimals = defaultDecimals;
+
+    QDate m_date;
+    QColor m_color;
+
+    QString m_iconPath;
+    QIcon m_icon;
+    bool m_hasIcon = false; // set together with a non-empty icon path
+    QSize m_iconSize{defaultIconExtent, defaultIconExtent};
+
+    QString m_placeholderText;
+    QString m_toolTip;
+    QString m_accessibleName;
+
+    // Radio buttons of one group name form a group in the form's group table.
+    QString m_groupName;
+    bool m_groupFlag = false;
+
+    // The bounds of an integer validator, once one was applied.
+    int m_intBottom = 0;
+    int m_intTop = 0;
+    bool m_hasIntRange = false;
+
+    QList<OvMenuEntry> m_menuEntries;
+
+    // The arrangement the builders describe. The Qt forms carry their own
+    // layout, so nothing reads these back.
+    int m_gridRow = -1; // -1: not in a grid
+    int m_gridColumn = -1;
+    int m_rowSpan = 1;
+    int m_columnSpan = 1;
+    int m_spacing = -1; // -1: the style's spacing
+    int m_spacerWidth = 0;
+    int m_spacerHeight = 0;
+
+private:
+    bool isSelfOrAncestorOf(const OvWidget* record) const;
+    void setFormOfSubtree(OvForm* form);
+};
+
+class OvGroupBox : public OvWidget
+{
+public:
+    explicit OvGroupBox(const QString& objectName) : OvWidget(GroupBox, objectName) {}
+};
+
+class OvLabel : public OvWidget
+{
+public:
+    explicit OvLabel(const QString& objectName) : OvWidget(Label, objectName) {}
+};
+
+class OvCheckBox : public OvWidget
+{
+public:
+    explicit OvCheckBox(const QString& objectName) : OvWidget(CheckBox, objectName) {}
+};
+
+class OvRadioButton : public OvWidget
+{
+public:
+    explicit OvRadioButton(const QString& objectName) : OvWidget(RadioButton, objectName) {}
+};
+
+class OvPushButton : public OvWidget
+{
+public:
+    explicit OvPushButton(const QString& objectName) : OvWidget(PushButton, objectName) {}
+};
+
+class OvToolButton : public OvWidget
+{
+public:
+    explicit OvToolButton(const QString& objectName) : OvWidget(ToolButton, objectName) {}
+};
+
+class OvComboBox : public OvWidget
+{
+public:
+    explicit OvComboBox(const QString& objectName) : OvWidget(ComboBox, objectName) {}
+};
+
+class OvSlider : public OvWidget
+{
+public:
+    explicit OvSlider(const QString& objectName) : OvWidget(Slider, objectName) {}
+};
+
+class OvSpinBox : public OvWidget
+{
+public:
+    explicit OvSpinBox(const QString& objectName) : OvWidget(SpinBox, objectName) {}
+};
+
+class OvDoubleSpinBox : public OvWidget
+{
+public:
+    explicit OvDoubleSpinBox(const QString& objectName) : OvWidget(DoubleSpinBox, objectName) {}
+};
+
+class OvLineEdit : public OvWidget
+{
+public:
+    explicit OvLineEdit(const QString& objectName) : OvWidget(LineEdit, objectName) {}
+};
+
+class OvPlainTextEdit : public OvWidget
+{
+public:
+    explicit OvPlainTextEdit(const QString& objectName) : OvWidget(PlainTextEdit, objectName) {}
+};
+
+class OvListWidget : public OvWidget
+{
+public:
+    explicit OvListWidget(const QString& objectName) : OvWidget(ListWidget, objectName) {}
+};
+
+class OvStackedWidget : public OvWidget
+{
+public:
+    explicit OvStackedWidget(const QString& objectName) : OvWidget(StackedWidget, objectName) {}
+
+    // The pages while no stacked widget is bound; not owned.
+    QList<QWidget*> m_pages;
+};
+
+class OvDateEdit : public OvWidget
+{
+public:
+    explicit OvDateEdit(const QString& objectName) : OvWidget(DateEdit, objectName) {}
+};

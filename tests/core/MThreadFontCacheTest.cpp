@@ -1,0 +1,116 @@
+#include "model/MThreadFontCache.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <latch>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Enough threads to make the table grow several times over.
+constexpr int threadCount = 48;
+
+class MThreadFontCacheTest : public testing::Test
+{
+protected:
+    // Runs `work` on threadCount threads that all live until every one of
+    // them has run it, so that no thread identity is used twice.
+    static void onConcurrentThreads(const std::function<void(int)>& work)
+    {
+        std::latch allDone(threadCount);
+        std::vector<std::jthread> threads;
+        threads.reserve(threadCount);
+        for (int index = 0; index < threadCount; ++index) {
+            threads.emplace_back([&, index] {
+                work(index);
+                allDone.arrive_and_wait();
+            });
+        }
+    }
+
+    std::unique_ptr<MThreadFontCache> cache = std::make_unique<MThreadFontCache>();
+};
+
+TEST_F(MThreadFontCacheTest, ThreadKeepsOneSlotThatStartsEmpty)
+{
+    QFont*& slot = cache->fontForCurrentThread();
+    EXPECT_EQ(slot, nullptr);
+
+    slot = new QFont(QStringLiteral("Times New Roman"));
+
+    EXPECT_EQ(&cache->fontForCurrentThread(), &slot);
+    EXPECT_EQ(cache->fontForCurrentThread(), slot);
+}
+
+TEST_F(MThreadFontCacheTest, EachThreadHasItsOwnSlot)
+{
+    QFont** const mainSlot = &cache->fontForCurrentThread();
+    std::vector<QFont**> slots(threadCount);
+    std::vector<QFont*> fonts(threadCount);
+    std::vector<bool> startedEmpty(threadCount);
+    std::vector<bool> sameOnSecondCall(threadCount);
+
+    onConcurrentThreads([&](int index) {
+        QFont*& slot = cache->fontForCurrentThread();
+        startedEmpty[index] = slot == nullptr;
+        slot = new QFont;
+        fonts[index] = slot;
+        slots[index] = &slot;
+        sameOnSecondCall[index] = &cache->fontForCurrentThread() == &slot;
+    });
+
+    std::set<QFont**> distinct(slots.begin(), slots.end());
+    distinct.insert(mainSlot);
+    EXPECT_EQ(int(distinct.size()), threadCount + 1);
+    for (int index = 0; index < threadCount; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(startedEmpty[index]);
+        EXPECT_TRUE(sameOnSecondCall[index]);
+        EXPECT_EQ(*slots[index], fonts[index]);
+    }
+    EXPECT_EQ(*mainSlot, nullptr);
+}
+
+TEST_F(MThreadFontCacheTest, SlotStaysValidWhileOtherThreadsAddTheirs)
+{
+    QFont*& mine = cache->fontForCurrentThread();
+    QFont* const font = new QFont(QStringLiteral("Times New Roman"));
+    mine = font;
+
+    onConcurrentThreads([&](int) { cache->fontForCurrentThread() = new QFont; });
+
+    EXPECT_EQ(mine, font);
+    EXPECT_EQ(&cache->fontForCurrentThread(), &mine);
+    // Written through the old reference, seen through a new look-up.
+    QFont* const replacement = new QFont;
+    delete std::exchange(mine, replacement);
+    EXPECT_EQ(cache->fontForCurrentThread(), replacement);
+}
+
+TEST_F(MThreadFontCacheTest, DestroyingTheTableDeletesEveryFont)
+{
+    // Each font keeps a share of the family list; the list is detached again
+    // only when every font holding it is gone.
+    const QStringList families{QStringLiteral("Times New Roman %1").arg(1)};
+    const auto storeFont = [&] {
+        auto* font = new QFont;
+        font->setFamilies(families);
+        cache->fontForCurrentThread() = font;
+    };
+    storeFont();
+    onConcurrentThreads([&](int) { storeFont(); });
+    ASSERT_FALSE(families.isDetached());
+
+    cache.reset();
+
+    EXPECT_TRUE(families.isDetached());
+}
+
+} // namespace
