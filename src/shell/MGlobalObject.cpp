@@ -26,6 +26,16 @@ MPreferences& livePreferencesForTesting()
     return globalObject.preferences;
 }
 
+bool unicodeSymbolMode()
+{
+    return globalObject.embeddedFontMode.load();
+}
+
+void setUnicodeSymbolMode(bool on)
+{
+    globalObject.embeddedFontMode.store(on);
+}
+
 MGlobalObject::MGlobalObject()
     : log(CString(), MLogFile::Information, true)
 {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 // The state the whole application shares, built before main runs and
 // destroyed after it returns. The services of the other subsystems join it as
 // they are built.
@@ -29,6 +31,10 @@ public:
     // The application log: information and above, time-stamped; it writes
     // nothing until initialize gives it its file.
     MLogFile log;
+    // Set while an assignment is prepared for the online service: symbols
+    // are then drawn as Unicode in the text font. Workers read it while the
+    // GUI thread sets and clears it.
+    std::atomic<bool> embeddedFontMode = false;
 };
 
 extern MGlobalObject globalObject;

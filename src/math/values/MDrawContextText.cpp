@@ -1,0 +1,91 @@
+#include "math/values/MDrawContext.h"
+
+#include "math/values/MFonts.h"
+#include "platform/FontSetup.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// Vertical extent per pixel of size. Text fonts: ascent 9/10, descent
+// 29/120. Symbol fonts: ascent the whole size, descent 53/240.
+constexpr int kSymbolDescentNum = 53;
+constexpr int kSymbolDescentDen = 240;
+constexpr int kTextDescentNum = 29;
+constexpr int kTextDescentDen = 120;
+constexpr int kTextAscentNum = 9;
+constexpr int kTextAscentDen = 10;
+
+// Puts the painter's font back when a text draw is done.
+class FontRestorer
+{
+public:
+    explicit FontRestorer(QPainter& painter) : m_painter(painter), m_kept(painter.font()) {}
+    ~FontRestorer() { m_painter.setFont(m_kept); }
+
+    FontRestorer(const FontRestorer&) = delete;
+    FontRestorer& operator=(const FontRestorer&) = delete;
+
+private:
+    QPainter& m_painter;
+    QFont m_kept;
+};
+
+} // namespace
+
+QString MDrawContext::displayText(const QFont& font, const QString& text)
+{
+    if (unicodeSymbolMode() || !isSymbolFont(font))
+        return text;
+    QString unicode(text);
+    for (QChar& c : unicode)
+        c = symbolEncodingToUnicode(c);
+    return unicode;
+}
+
+MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QString& text, IntPoint& position,
+                                int measureOnly)
+{
+    int width = 0;
+    const FontRestorer restorer(m_painter);
+    for (const FaceRun& run : platformRuns(font, displayText(font, text))) {
+        m_painter.setFont(run.face);
+        if (!measureOnly) {
+            m_painter.save();
+            m_painter.scale(1, -1);
+            m_painter.drawText(QPointF(position.x + width, -double(position.y)), run.text);
+            m_painter.restore();
+        }
+        width += m_painter.fontMetrics().horizontalAdvance(run.text);
+    }
+
+    const qint64 px = fontPixelSize(font);
+    if (isSymbolFont(font)) {
+        const auto descent = int(px * kSymbolDescentNum / kSymbolDescentDen);
+        extent = MExtent(width, int(px) + descent, descent);
+    } else {
+        const auto descent = int(px * kTextDescentNum / kTextDescentDen);
+        extent = MExtent(width, int(px * kTextAscentNum / kTextAscentDen) + descent, descent);
+    }
+
+    if (!measureOnly)
+        position.x += width;
+    return extent;
+}
+
+MExtent MDrawContext::measureText(const QFont& font, const QString& text)
+{
+    MExtent extent;
+    IntPoint position;
+    return drawText(extent, font, text, position, 1);
+}
+
+int MDrawContext::spaceWidth(const QFont& font)
+{
+    return measureText(font, QStringLiteral(" ")).width();
+}
+
+QPen MDrawContext::linePenForFont(const QFont& font) const
+{
+    return QPen(m_painter.pen().color(), ruleThickness(font), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}

@@ -1,0 +1,134 @@
+#include "core/ImageHelpers.h"
+#include "platform/QtCompat.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Margins
+{
+    int top;
+    int bottom;
+    int left;
+    int right;
+    bool operator==(const Margins&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Margins& m)
+{
+    return out << "top " << m.top << " bottom " << m.bottom << " left " << m.left << " right " << m.right;
+}
+
+Margins marginsOf(const QImage& image, uint32_t key = 0)
+{
+    Margins m{-1, -1, -1, -1};
+    imageContentMargins(image, m.top, m.bottom, m.left, m.right, key);
+    return m;
+}
+
+QImage transparent(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+TEST(ImageContentMarginsTest, EmptyImageCountsEverything)
+{
+    EXPECT_EQ(marginsOf(transparent(40, 30)), (Margins{30, 30, 40, 40}));
+}
+
+TEST(ImageContentMarginsTest, CountsKeyRowsAndColumnsAroundTheContent)
+{
+    struct Case
+    {
+        QList<QPoint> ink;
+        Margins expected;
+    };
+    const Case cases[] = {
+        {{QPoint(5, 7)}, {7, 22, 5, 34}},
+        {{QPoint(0, 0)}, {0, 29, 0, 39}},
+        {{QPoint(39, 29)}, {29, 0, 39, 0}},
+        {{QPoint(3, 2), QPoint(30, 20)}, {2, 9, 3, 9}},
+    };
+    for (const Case& c : cases) {
+        QImage image = transparent(40, 30);
+        for (const QPoint& p : c.ink)
+            image.setPixel(p, qRgba(0, 0, 0, 255));
+        EXPECT_EQ(marginsOf(image), c.expected) << c.ink.first().x() << "," << c.ink.first().y();
+    }
+}
+
+// Columns count only within the rows that hold content.
+TEST(ImageContentMarginsTest, ComparesWholePixelsWithTheKey)
+{
+    QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(qRgba(255, 255, 255, 255));
+    image.setPixel(4, 6, qRgba(255, 255, 254, 255));
+    EXPECT_EQ(marginsOf(image, qRgba(255, 255, 255, 255)), (Margins{6, 3, 4, 5}));
+    EXPECT_EQ(marginsOf(image, 0), (Margins{0, 0, 0, 0}));
+}
+
+TEST(ImageContentMarginsTest, NullImageHasNoMargins)
+{
+    EXPECT_EQ(marginsOf(QImage()), (Margins{0, 0, 0, 0}));
+}
+
+TEST(RectToStringTest, TopComesBeforeLeft)
+{
+    EXPECT_EQ(rectToString(QRect(10, 20, 300, 200)), QStringLiteral("(20, 10) and 300 x 200"));
+    EXPECT_EQ(rectToString(QRect(-5, 0, 0, 7)), QStringLiteral("(0, -5) and 0 x 7"));
+}
+
+TEST(ToolButtonPaletteTest, AccentFollowsTheButtonColourOfTheScheme)
+{
+    QWidget panel;
+    auto* button = new QToolButton(&panel);
+    refreshToolButtonPalette(&panel);
+    const QColor base = QApplication::palette("QPushButton").color(QPalette::Button);
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    const QColor accent = dark ? base.lighter(150) : base.darker(114);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    const QPalette::ColorRole role = QPalette::Accent;
+#else
+    const QPalette::ColorRole role = QPalette::Highlight;
+#endif
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(button->palette().color(group, role), accent);
+}
+
+TEST(ToolButtonPaletteTest, WidgetWithoutToolButtonsIsLeftAlone)
+{
+    QWidget panel;
+    QWidget* child = new QWidget(&panel);
+    const QPalette before = child->palette();
+    refreshToolButtonPalette(&panel);
+    EXPECT_EQ(child->palette(), before);
+}
+
+// The watch goes with the widget: a later scheme change must not reach it.
+TEST(ColorSchemeWatchTest, PaletteChangeAfterTheWidgetIsGoneIsHarmless)
+{
+    const QPalette original = QApplication::palette();
+    auto panel = std::make_unique<QWidget>();
+    auto* link = new QLabel(QStringLiteral("<a href=\"x\">help</a>"), panel.get());
+    watchColorScheme(panel.get());
+    QPalette dark(original);
+    dark.setColor(QPalette::Window, Qt::black);
+    QApplication::setPalette(dark);
+    EXPECT_TRUE(QtCompat::isDarkColorScheme());
+    EXPECT_EQ(link->text(), QStringLiteral("<a href=\"x\">help</a>"));
+    panel.reset();
+    QApplication::setPalette(original);
+    EXPECT_EQ(QtCompat::isDarkColorScheme(), original.color(QPalette::Window).lightness() < 128);
+}
+
+} // namespace

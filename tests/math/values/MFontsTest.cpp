@@ -1,0 +1,287 @@
+#include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
+
+#include "SymbolModeGuard.h"
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+QFont fontOf(const char* family, int pixelSize)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+class DrawTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { context.setZoom(0, 1); }
+
+    MDrawContext context;
+};
+
+struct TextExtentCase
+{
+    const char* family;
+    int pixelSize;
+    int height;
+    int descent;
+};
+
+class DrawTextExtentTest : public ::testing::TestWithParam<TextExtentCase>
+{
+};
+
+// The vertical extent depends on size and family only, never on the text.
+TEST_P(DrawTextExtentTest, HeightAndDescentFollowTheSizeAlone)
+{
+    const TextExtentCase& c = GetParam();
+    const QFont font = fontOf(c.family, c.pixelSize);
+    MDrawContext context;
+    context.setZoom(0, 1);
+    for (const QString& text : {QStringLiteral("x"), QStringLiteral("Hg"), QStringLiteral(""),
+                                QStringLiteral("quite a long run of text (y)")}) {
+        IntPoint position(100, -500);
+        MExtent extent;
+        context.drawText(extent, font, text, position, 1);
+        EXPECT_EQ(extent.height(), c.height) << qPrintable(text);
+        EXPECT_EQ(extent.descent(), c.descent) << qPrintable(text);
+        EXPECT_EQ(position, IntPoint(100, -500));
+    }
+    EXPECT_EQ(fontLineHeight(font), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DrawTextExtentTest,
+                         ::testing::Values(TextExtentCase{kTimesFamily, 240, 274, 58},
+                                           TextExtentCase{kSymbolFamily, 240, 293, 53},
+                                           TextExtentCase{kTimesFamily, 120, 137, 29},
+                                           TextExtentCase{kSymbolFamily, 480, 586, 106}));
+
+TEST_F(DrawTextTest, MeasuringKeepsThePositionAndDrawingAdvancesIt)
+{
+    const QFont font = fontOf(kTimesFamily, 240);
+    IntPoint position(40, -300);
+    MExtent measured;
+    context.drawText(measured, font, QStringLiteral("abc"), position, 1);
+    EXPECT_EQ(position, IntPoint(40, -300));
+    EXPECT_GT(measured.width(), 0);
+
+    MExtent drawn;
+    context.drawText(drawn, font, QStringLiteral("abc"), position, 0);
+    EXPECT_EQ(drawn, measured);
+    EXPECT_EQ(position, IntPoint(40 + measured.width(), -300));
+}
+
+TEST_F(DrawTextTest, EmptyTextHasNoWidth)
+{
+    MExtent extent = context.measureText(fontOf(kTimesFamily, 240), QString());
+    EXPECT_EQ(extent, MExtent(0, 274, 58));
+}
+
+TEST_F(DrawTextTest, WidthsScaleWithTheSizeAndPutThePainterFontBack)
+{
+    const QFont painterFont = context.painter()->font();
+    const int small = context.measureText(fontOf(kTimesFamily, 240), QStringLiteral("mmmm")).width();
+    const int large = context.measureText(fontOf(kTimesFamily, 480), QStringLiteral("mmmm")).width();
+    EXPECT_NEAR(large, 2 * small, 2);
+    EXPECT_EQ(context.painter()->font(), painterFont);
+}
+
+// Liberation Serif stands for Times New Roman with the same advances: a
+// space is a quarter and "m" seven ninths of an em.
+TEST_F(DrawTextTest, TextFontMeasuresWithTimesMetrics)
+{
+    const QFont font = fontOf(kTimesFamily, 240);
+    EXPECT_EQ(context.spaceWidth(font), 60);
+    EXPECT_EQ(mWidth(context, font), 187);
+}
+
+TEST_F(DrawTextTest, ZoomDoesNotChangeLogicalMeasurements)
+{
+    const QFont font = fontOf(kTimesFamily, 240);
+    const MExtent atOne = context.measureText(font, QStringLiteral("Quadratic 3x"));
+    context.setZoom(0, 4);
+    EXPECT_EQ(context.measureText(font, QStringLiteral("Quadratic 3x")), atOne);
+}
+
+// Unhinted metrics: the same logical widths on every device.
+TEST_F(DrawTextTest, PdfAndImageMeasureAlike)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPdfWriter pdf(dir.filePath(QStringLiteral("m.pdf")));
+    MDrawContext onPdf(&pdf);
+    onPdf.setZoom(0, 1);
+    for (const QFont& font : {fontOf(kTimesFamily, 240), fontOf(kTimesFamily, 160), fontOf(kSymbolFamily, 240)}) {
+        for (const QString& text : {QStringLiteral("Solve for x: 3x + 7 = 22"), QStringLiteral("iiiiiiii")}) {
+            EXPECT_EQ(onPdf.measureText(font, text), context.measureText(font, text))
+                << qPrintable(font.family()) << " " << qPrintable(text);
+        }
+    }
+}
+
+TEST_F(DrawTextTest, WorkerThreadsMeasureAlike)
+{
+    const QFont font = fontOf(kTimesFamily, 240);
+    const QString text = QStringLiteral("Simplify the expression.");
+    const MExtent here = context.measureText(font, text);
+    MExtent there;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        MDrawContext own;
+        own.setZoom(0, 1);
+        there = own.measureText(font, text);
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(there, here);
+}
+
+TEST_F(DrawTextTest, MeasuredLengthsFollowTheirDefinitions)
+{
+    const QFont font = fontOf(kTimesFamily, 240);
+    EXPECT_EQ(halfXWidth(context, font), context.measureText(font, QStringLiteral("x")).width() / 2);
+    EXPECT_EQ(halfHHeight(context, font), 137);
+    EXPECT_EQ(xDescent(context, font), 58);
+    // 274 * 3 / 5 = 164; a space's descent is 58 and its ascent 216.
+    EXPECT_EQ(fractionNumeratorGap(context, font), 164 - 58);
+    EXPECT_EQ(fractionDenominatorGap(context, font), 164 - 216);
+    {
+        // "Q" in the symbol family is 293 high; 274 * 7 / 18 = 106; the
+        // script font (160) has descent 38.
+        SymbolModeGuard legacy(false);
+        EXPECT_EQ(scriptRaise(context, font), 293 - 106 - 38);
+    }
+    {
+        SymbolModeGuard unicode(true);
+        EXPECT_EQ(scriptRaise(context, font), 274 - 106 - 38);
+    }
+}
+
+TEST(MFontsTest, ScriptAndScaledSizesTruncate)
+{
+    EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 240))), 160);
+    EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 140))), 93);
+    EXPECT_EQ(fontPixelSize(scaledFont(fontOf(kTimesFamily, 240), 5, 7)), 171);
+    // A size that would truncate to nothing stays drawable.
+    EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 1))), 1);
+}
+
+TEST(MFontsTest, FontLengthsAtTheDefaultSize)
+{
+    const QFont text = fontOf(kTimesFamily, 240);
+    EXPECT_EQ(fontLineHeightThreeFifths(text), 164);
+    EXPECT_EQ(scriptShift(text), 106);
+    EXPECT_EQ(ruleThickness(text), 10);
+    EXPECT_EQ(exponentRaise(text), 140);
+    EXPECT_EQ(ruleThickness(fontOf(kSymbolFamily, 240)), 11);
+}
+
+TEST(MFontsTest, LineHeightOfAnOverflowingSizeIsMinusOne)
+{
+    EXPECT_EQ(fontLineHeight(fontOf(kTimesFamily, std::numeric_limits<int>::max())), -1);
+}
+
+TEST(MFontsTest, SymbolFontTestIsCaseSensitivePrefix)
+{
+    EXPECT_TRUE(isSymbolFont(fontOf("Symbol", 240)));
+    EXPECT_TRUE(isSymbolFont(fontOf("Symbol MT", 240)));
+    EXPECT_FALSE(isSymbolFont(fontOf("symbol", 240)));
+    EXPECT_FALSE(isSymbolFont(fontOf("Standard Symbols PS", 240)));
+}
+
+TEST(MFontsTest, FontsBuiltFollowTheSymbolMode)
+{
+    const QFont base = fontOf(kTimesFamily, 240);
+    {
+        SymbolModeGuard legacy(false);
+        EXPECT_EQ(symbolFont(base, QFont::StyleItalic).family(), QLatin1String(kSymbolFamily));
+        EXPECT_EQ(symbolFont(base, QFont::StyleItalic).style(), QFont::StyleItalic);
+        EXPECT_EQ(smallSymbolFont().family(), QLatin1String(kSymbolFamily));
+    }
+    {
+        SymbolModeGuard unicode(true);
+        EXPECT_EQ(symbolFont(base, QFont::StyleNormal).family(), QLatin1String(kTimesFamily));
+        EXPECT_EQ(smallSymbolFont().family(), QLatin1String(kTimesFamily));
+    }
+    EXPECT_EQ(fontPixelSize(smallSymbolFont()), 140);
+    EXPECT_EQ(italicFont(base).style(), QFont::StyleItalic);
+    EXPECT_EQ(uprightFont(italicFont(base)).style(), QFont::StyleNormal);
+}
+
+TEST(MFontsTest, EachThreadKeepsItsOwnDefaultFont)
+{
+    QFont& mine = cachedTimesFont();
+    EXPECT_EQ(&cachedTimesFont(), &mine);
+    EXPECT_EQ(mine.family(), QLatin1String(kTimesFamily));
+    EXPECT_EQ(fontPixelSize(mine), 240);
+    EXPECT_EQ(mine.styleStrategy(), QFont::PreferQuality);
+    EXPECT_EQ(fontPixelSize(largeTimesFont()), 320);
+
+    const QFont* workers = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&workers] { workers = &cachedTimesFont(); }));
+    worker->start();
+    worker->wait();
+    EXPECT_NE(workers, nullptr);
+    EXPECT_NE(workers, &mine);
+}
+
+TEST(MFontsTest, StyleStrategyTextNamesTheSetBits)
+{
+    EXPECT_EQ(styleStrategyText(0x41), QStringLiteral("PreferDefault| PreferQuality"));
+    EXPECT_EQ(styleStrategyText(0), QString());
+    EXPECT_EQ(styleStrategyText(QFont::NoFontMerging | QFont::NoAntialias),
+              QStringLiteral("NoAntialias| NoFontMerging"));
+}
+
+struct SpaceCase
+{
+    int code;
+    int leading;
+    int trailing;
+};
+
+TEST(MFontsTest, LetterSpacesForEachLetterClass)
+{
+    // Space width 60 (a 240 font).
+    const SpaceCase cases[] = {
+        {1, 0, 15},  {2, 0, 33},  {3, 20, 0},  {'M', 12, 24}, {'N', 12, 24}, {'g', 12, 0}, {'x', 12, 0},
+        {'f', 48, 54}, {'j', 36, 12}, {'p', 30, 0}, {'y', 24, 0}, {'F', 0, 20}, {'d', 0, 20}, {'Z', 0, 20},
+        {'T', 0, 30}, {'l', 0, 12}, {'a', 0, 0},  {'e', 0, 0},
+    };
+    for (const SpaceCase& c : cases) {
+        EXPECT_EQ(leadingLetterSpace(60, c.code), c.leading) << c.code;
+        EXPECT_EQ(trailingLetterSpace(60, c.code), c.trailing) << c.code;
+    }
+}
+
+TEST(MFontsTest, SymbolTextInBothModes)
+{
+    {
+        SymbolModeGuard unicode(true);
+        EXPECT_EQ(symbolText(SymbolOmega), QString(QChar(0x03C9)));
+        EXPECT_EQ(symbolText(SymbolRadical), QString(QChar(0x221A)));
+        EXPECT_EQ(symbolText(SymbolMinus), QString(QChar(0x2212)));
+        EXPECT_EQ(symbolText(5), QStringLiteral("?"));
+    }
+    {
+        SymbolModeGuard legacy(false);
+        EXPECT_EQ(symbolText(SymbolOmega), QStringLiteral("w"));
+        EXPECT_EQ(symbolText(SymbolRadical), QString(QChar(214)));
+        EXPECT_EQ(symbolText(SymbolMinus), QStringLiteral("-"));
+        EXPECT_EQ(symbolText(SymbolEnDash), QString(QChar(0x2013)));
+        EXPECT_EQ(symbolText(5), QStringLiteral("?"));
+        EXPECT_EQ(symbolText(0), QStringLiteral("?"));
+    }
+}
+
+} // namespace
