@@ -9,6 +9,8 @@ const ProbeCommand kCommands[] = {
     {"dump", "dump FILE    walk an archive stream: class tags, objects, counts, keyed lists, with byte offsets", runDump},
     {"crc16", "crc16 TEXT   the CRC-16/X-25 of TEXT's UTF-8 bytes, as 0x and four hex digits", runCrc16},
     {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
+    {"term", "term TEXT    a typed term, normalised: its typed text, LaTeX and AsciiMath, one per line", runTerm},
+    {"render-term", "render-term TEXT OUT.png  draw a typed term at screen size into a PNG", runRenderTerm},
 };
 
 } // namespace

@@ -22,3 +22,5 @@ int probeBadArgument(const QString& message);
 int runDump(const QStringList& args);
 int runCrc16(const QStringList& args);
 int runWords(const QStringList& args);
+int runTerm(const QStringList& args);
+int runRenderTerm(const QStringList& args);

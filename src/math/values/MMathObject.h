@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CString.h"
+#include "math/values/MPrintable.h"
+
+#include <cstdint>
+#include <memory>
+
+class CArchive;
+class MDrawContext;
+
+// What a holder holds: the payload class's number times 100, plus 8.
+enum MMathObjectKind : int {
+    MathEmpty = 8,
+    MathExpression = 108,
+    MathEquation = 208,
+    MathInequality = 308,
+    MathSolutionSet = 408,
+    MathText = 508,
+    MathGraph = 608,
+    MathLineGraph = 708,
+    MathCompoundInequality = 808,
+    MathOrderedPair = 908,
+    MathVerticalList = 1008,
+    MathFancyText = 1108,
+    MathShape = 1208,
+    MathOrderedNTuple = 1308,
+    MathApproximation = 1408,
+};
+
+// The one container through which a piece of question text, a choice, an
+// answer or a variable's subscript travels: exactly one mathematical or
+// textual item plus a text style. Drawing, markup, text forms, hashing,
+// comparison and saving are forwarded to the item.
+//
+// The holder owns its payload. Only the payload of the current kind is set.
+class MMathObject : public CObject, public MPrintable
+{
+    DECLARE_RUNTIME_CLASS(MMathObject)
+
+public:
+    static constexpr int32_t kSchema = 3;
+    static constexpr int32_t kNormalWeight = 400;
+    static constexpr int32_t kBoldWeight = 700;
+
+    // Texts of a holder without a usable item.
+    static constexpr const char* kIllegalText = "ILLEGAL MMATHOBJECT (55.3)";
+    static constexpr const char* kInternalErrorText = "Internal error 76.";
+
+    // Empty (kind 8) with the default style.
+    MMathObject();
+    MMathObject(const MMathObject& other);
+    // Plain text (kind 508).
+    explicit MMathObject(const CString& text);
+    explicit MMathObject(const char* text);
+    MMathObject& operator=(const MMathObject& other);
+    ~MMathObject() override;
+
+    // Deletes the payload and restores kind 8 and the default style.
+    void clear();
+    // Takes over the other's kind and style and a deep copy of its payload.
+    void copyFrom(const MMathObject& other);
+
+    int kind() const { return m_kind; }
+    // The payload of the current kind; null for kind 8 or an unknown kind.
+    void* payload() const;
+    // The text of a kind-508 holder, else null.
+    const CString* textPayload() const { return m_kind == MathText ? m_text.get() : nullptr; }
+
+    // --- Style ----------------------------------------------------------------
+
+    // In twentieths of a point; 0, 240 and -240 all mean the default size.
+    int fontSize() const { return m_fontSize; }
+    // 0x00BBGGRR; 0 draws black.
+    int color() const { return m_color; }
+    int32_t fontWeight() const { return m_weight; }
+    int italic() const { return m_italic; }
+    int underline() const { return m_underline; }
+    // Stores the absolute value.
+    void setFontSize(int size);
+    void setColor(int color) { m_color = color; }
+    void setFontWeight(int weight) { m_weight = weight; }
+    void setItalic(int italic) { m_italic = italic; }
+    void setUnderline(int underline) { m_underline = underline; }
+
+    // --- Queries --------------------------------------------------------------
+
+    // Kinds must agree; two empty holders, or two of an unknown kind, are
+    // never equal.
+    bool operator==(const MMathObject& other) const;
+    bool operator!=(const MMathObject& other) const { return !(*this == other); }
+    int hash() const;
+    CString text() const;
+    // The text that reads back into the same item.
+    CString typedText() const;
+    // Words for pictures; empty for textual items.
+    CString pictureText(int format) const;
+    // A node kind or variable code somewhere inside the item.
+    bool containsCode(int code) const;
+    bool containsMath() const;
+    bool isTextual() const;
+
+    // Measures at (0, 0); without a context a temporary one at zoom 1.
+    MExtent& measure(MExtent& extent, MDrawContext* context);
+    using MPrintable::measure;
+
+    // --- CObject and MPrintable -------------------------------------------------
+
+    // Schema, kind, payload, then the style (see the .cpp for the layout).
+    void serialize(CArchive& ar) override;
+
+    MExtent& draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly) override;
+    bool supportsMarkup(int format) const override;
+    CString delimitedMarkup(int format) const override;
+    CString markup(int format) const override;
+    QList<MPrintable*> children() const override;
+
+private:
+    bool hasDefaultStyle() const;
+    bool hasDefaultSize() const;
+    CString styleText() const;
+
+    int m_kind = MathEmpty;
+    std::unique_ptr<CString> m_text;
+    int m_fontSize = 0;
+    int m_color = 0;
+    int32_t m_weight = kNormalWeight;
+    int m_italic = 0;
+    int m_underline = 0;
+};

@@ -1,0 +1,85 @@
+// Typed text, markup and drawing of terms.
+
+#include "math/values/MTerm.h"
+
+#include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
+#include "math/values/MarkupHelpers.h"
+
+#include <QFont>
+
+namespace {
+
+// A term whose only variable is the degree sign shows its coefficient in
+// full: 1°, -1°, not °, -°.
+bool isDegreesOnly(const MVariableList& variables)
+{
+    return variables.isSingle(char(SymbolCodeDegrees), 1);
+}
+
+} // namespace
+
+CString MTerm::typedText() const
+{
+    const bool hasVariables = !m_variables.isEmpty();
+    CString text;
+    if (m_coefficient == numberOne)
+        text = hasVariables ? "" : "1";
+    else if (m_coefficient == numberMinusOne)
+        text = hasVariables ? "-" : "-1";
+    else
+        text = m_coefficient.toText();
+    return text + m_variables.typedText();
+}
+
+CString MTerm::markupText(int format, int hideSign, int hideOne) const
+{
+    const bool hideUnit = hideOne || (!m_variables.isEmpty() && !isDegreesOnly(m_variables));
+    const CString coefficientText = m_coefficient.markupText(format, hideSign, hideUnit ? 1 : 0);
+    const CString productText = m_variables.variablesMarkup(format);
+    return joinMarkup(format, coefficientText, productText);
+}
+
+CString MTerm::markup(int format) const
+{
+    return markupText(format, 0, 0);
+}
+
+MExtent& MTerm::drawWithFont(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
+                             int hideSign, int hideOne, int measureOnly)
+{
+    if (m_layoutCached && measureOnly) {
+        extent = m_cachedExtent;
+        return extent;
+    }
+
+    const bool hasVariables = !m_variables.isEmpty();
+    const bool degreesOnly = isDegreesOnly(m_variables);
+    MExtent total;
+    MExtent part;
+    if (m_coefficient == numberOne && (!hideOne || degreesOnly)) {
+        if (!hasVariables || degreesOnly)
+            total += m_coefficient.drawNumber(part, context, position, font, hideSign, hideOne, measureOnly);
+    } else if (m_coefficient == numberMinusOne && hasVariables && !degreesOnly) {
+        if (!hideSign)
+            total += context.drawText(part, symbolFont(font, QFont::StyleNormal), symbolText(SymbolMinus), position,
+                                      measureOnly);
+    } else {
+        // A unit under hideOne still draws its empty text, which keeps the
+        // digit font's height.
+        total += m_coefficient.drawNumber(part, context, position, font, hideSign, hideOne, measureOnly);
+    }
+    total += m_variables.drawWithFont(part, context, position, font, measureOnly);
+
+    if (!m_layoutCached) {
+        m_layoutCached = true;
+        m_cachedExtent = total;
+    }
+    extent = m_cachedExtent;
+    return extent;
+}
+
+MExtent& MTerm::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
+{
+    return drawWithFont(extent, context, position, cachedTimesFont(), 0, 0, measureOnly);
+}

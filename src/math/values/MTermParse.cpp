@@ -1,0 +1,159 @@
+// Reading a term from typed text: [-] [number] (named symbol | letters),
+// each variable with an optional subscript.
+
+#include "math/values/MTerm.h"
+
+#include "core/TextUtilities.h"
+#include "math/values/MMathObject.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct NamedSymbol
+{
+    const char* name;
+    int code;
+};
+
+// In the order they are tried: the first whose letters begin the text wins.
+constexpr NamedSymbol kNamedSymbols[] = {
+    {"pi", 1},        {"theta", 2},   {"ellipsis", 28}, {"raisedellipsis", 29}, {"infinity", 3},
+    {"ALPHA", 4},     {"BETA", 5},    {"GAMMA", 6},     {"DELTA", 7},           {"EPSILON", 8},
+    {"ZETA", 9},      {"ETA", 10},    {"IOTA", 11},     {"KAPPA", 12},          {"LAMBDA", 13},
+    {"MU", 14},       {"NU", 15},     {"XI", 16},       {"OMICRON", 17},        {"RHO", 18},
+    {"SIGMA", 19},    {"TAU", 20},    {"UPSILON", 21},  {"PHI", 22},            {"CHI", 23},
+    {"PSI", 24},      {"OMEGA", 25},  {"BLANK", 26},    {"DEGREES", 27},        {"CAPDELTA", 30},
+    {"BOX", 31},
+};
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The first name that begins text[position..] regardless of ASCII case.
+const NamedSymbol* matchNamedSymbol(const char* text, int length, int position)
+{
+    for (const NamedSymbol& symbol : kNamedSymbols) {
+        const int nameLength = int(std::strlen(symbol.name));
+        if (nameLength > length - position)
+            continue;
+        bool matches = true;
+        for (int i = 0; i < nameLength && matches; ++i)
+            matches = asciiLower(text[position + i]) == asciiLower(symbol.name[i]);
+        if (matches)
+            return &symbol;
+    }
+    return nullptr;
+}
+
+// The subscript after a variable whose last character is at `last`.
+// Returns false when the subscript cannot be read; otherwise `next` is where
+// reading goes on. A character that starts no subscript is left for the
+// caller.
+bool readSubscript(const char* text, int length, int last, MVariablePower& entry, int& next)
+{
+    entry.setSubscript(nullptr);
+    next = last + 1;
+    if (next >= length || isAlpha(text[next]))
+        return true;
+    const char c = text[next];
+    if (isDigit(c)) {
+        // TODO(expression tree): the digit run becomes an expression subscript (x1 is x sub 1).
+        return false;
+    }
+    if (c != '_')
+        return true;
+    if (next + 1 >= length)
+        return true; // a trailing "_" is left for the caller, which refuses it
+
+    const int open = next + 1;
+    if (text[open] == '"') {
+        const char* close = static_cast<const char*>(std::memchr(text + open + 1, '"', size_t(length - open - 1)));
+        if (!close)
+            return false;
+        const int closeIndex = int(close - text);
+        entry.setSubscript(new MMathObject(CString(text + open + 1, closeIndex - open - 1)));
+        next = closeIndex + 1;
+        return true;
+    }
+    // TODO(expression tree): "_[...]" reads the bracketed text, and "_" before anything else
+    // reads the rest of the text, as an expression subscript.
+    return false;
+}
+
+} // namespace
+
+bool MTerm::parse(const char* text)
+{
+    if (!text || !*text)
+        return false;
+    const int length = int(strnlen(text, size_t(kMaxTextLength) + 1));
+    if (length > kMaxTextLength)
+        return false;
+    m_state = UnnormalizedState;
+    m_layoutCached = false;
+
+    int position = 0;
+    const bool negative = text[0] == '-';
+    if (negative)
+        ++position;
+
+    double value = 0.0;
+    bool anyDigit = false;
+    for (; position < length && isDigit(text[position]); ++position) {
+        value = value * 10 + (text[position] - '0');
+        anyDigit = true;
+    }
+    if (position < length && text[position] == '.') {
+        ++position;
+        double place = 10.0;
+        for (; position < length && isDigit(text[position]); ++position) {
+            value += (text[position] - '0') / place;
+            place *= 10;
+            anyDigit = true;
+        }
+    }
+    if (!std::isfinite(value))
+        return false;
+    if (anyDigit) {
+        m_coefficient = MNumber(value);
+        m_coefficient.reduce();
+    } else {
+        m_coefficient = 1;
+    }
+    if (negative)
+        m_coefficient = -m_coefficient;
+
+    m_variables.reserve(length - position + 1);
+    if (position == length)
+        return true;
+
+    // A named symbol ends the term: nothing after it and its subscript is read.
+    if (const NamedSymbol* symbol = matchNamedSymbol(text, length, position)) {
+        const int end = position + int(std::strlen(symbol->name));
+        if (end >= length || !isAlpha(text[end])) {
+            MVariablePower entry(char(symbol->code), 1);
+            int next = end;
+            if (readSubscript(text, length, end - 1, entry, next)) {
+                m_variables.append(std::move(entry));
+                return true;
+            }
+        }
+    }
+
+    while (position < length) {
+        if (!isAlpha(text[position]))
+            return false;
+        MVariablePower entry(text[position], 1);
+        int next = position + 1;
+        if (!readSubscript(text, length, position, entry, next))
+            return false;
+        m_variables.append(std::move(entry));
+        position = next;
+    }
+    return true;
+}

@@ -1,0 +1,616 @@
+#include "math/values/MVariableList.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "math/values/MNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr int64_t kExponentMin = std::numeric_limits<int32_t>::min();
+constexpr int64_t kExponentMax = std::numeric_limits<int32_t>::max();
+
+// Exponent hash factors: 2 x exponent + this.
+constexpr uint32_t kHashOffset = 51;
+
+// The smallest stored entry: schema, symbol, exponent and subscript flag in
+// the current record; symbol and exponent in the oldest.
+constexpr qint64 kMinEntryBytes = 4 + 1 + 4 + 4;
+constexpr qint64 kMinOldEntryBytes = 1 + 4;
+constexpr int32_t kOldestSchema = 1;
+
+bool fitsExponent(int64_t value)
+{
+    return value >= kExponentMin && value <= kExponentMax;
+}
+
+// Where each variable of a list first occurs. Entries without a subscript
+// are found by symbol at once; entries with one by comparing subscripts
+// among those of the same symbol. Keeps merging and comparing linear in the
+// common case however long a loaded list is.
+class VariableIndex
+{
+public:
+    explicit VariableIndex(const std::vector<MVariablePower>& entries) : m_entries(entries) { m_bare.fill(-1); }
+
+    // The index of every variable's first entry.
+    static VariableIndex ofFirstEntries(const std::vector<MVariablePower>& entries)
+    {
+        VariableIndex index(entries);
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (index.find(entries[size_t(i)]) < 0)
+                index.add(i);
+        }
+        return index;
+    }
+
+    // The indexed entry of the same variable, or -1.
+    int find(const MVariablePower& entry) const
+    {
+        if (!entry.subscript())
+            return m_bare[uint8_t(entry.symbol())];
+        for (int i : m_subscripted) {
+            if (m_entries[size_t(i)].sameVariable(entry))
+                return i;
+        }
+        return -1;
+    }
+
+    // Indexes an entry whose variable is not indexed yet.
+    void add(int i)
+    {
+        const MVariablePower& entry = m_entries[size_t(i)];
+        if (!entry.subscript())
+            m_bare[uint8_t(entry.symbol())] = i;
+        else
+            m_subscripted.push_back(i);
+    }
+
+private:
+    const std::vector<MVariablePower>& m_entries;
+    std::array<int, 256> m_bare;
+    std::vector<int> m_subscripted;
+};
+
+} // namespace
+
+MVariableList::MVariableList(const MVariableList& other)
+    : MPrintable(other), m_entries(other.m_entries), m_normalized(other.m_normalized)
+{
+}
+
+MVariableList::MVariableList(MVariableList&& other) noexcept
+    : MPrintable(other), m_entries(std::move(other.m_entries)), m_normalized(other.m_normalized)
+{
+    other.m_entries.clear();
+    other.m_normalized = true;
+}
+
+MVariableList& MVariableList::operator=(const MVariableList& other)
+{
+    if (this != &other) {
+        m_entries = other.m_entries;
+        m_normalized = other.m_normalized;
+    }
+    return *this;
+}
+
+MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
+{
+    if (this != &other) {
+        m_entries = std::move(other.m_entries);
+        m_normalized = other.m_normalized;
+        other.m_entries.clear();
+        other.m_normalized = true;
+    }
+    return *this;
+}
+
+MVariableList::~MVariableList() = default;
+
+// --- Storage -----------------------------------------------------------------------------
+
+void MVariableList::grow(int n)
+{
+    if (n > 0)
+        m_entries.reserve(m_entries.capacity() + size_t(n));
+}
+
+void MVariableList::reserve(int n)
+{
+    if (n > 0)
+        m_entries.reserve(size_t(n));
+}
+
+void MVariableList::append(const MVariablePower& entry)
+{
+    m_entries.push_back(entry);
+    m_normalized = false;
+}
+
+void MVariableList::append(MVariablePower&& entry)
+{
+    m_entries.push_back(std::move(entry));
+    m_normalized = false;
+}
+
+void MVariableList::clear()
+{
+    m_entries.clear();
+    m_normalized = true;
+}
+
+MVariablePower MVariableList::entryAt(int index) const
+{
+    if (index < 0 || index >= count())
+        return MVariablePower();
+    return m_entries[size_t(index)];
+}
+
+int MVariableList::findSameVariable(const MVariablePower& entry) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (m_entries[size_t(i)].sameVariable(entry))
+            return i;
+    }
+    return -1;
+}
+
+// --- Normal form -----------------------------------------------------------------------------
+
+bool MVariableList::normalize(int command)
+{
+    if (m_normalized)
+        return true;
+    return mergeEntries(command);
+}
+
+bool MVariableList::mergeEntries(int command)
+{
+    Q_UNUSED(command);
+    // TODO(expression tree): simplify every expression subscript with `command` before merging.
+
+    // Each later entry of a variable adds its exponent to the earliest one,
+    // which keeps its place; zero exponents drop out.
+    VariableIndex index(m_entries);
+    std::vector<int64_t> sums(m_entries.size(), 0);
+    std::vector<int> kept;
+    for (int i = 0; i < count(); ++i) {
+        const MVariablePower& entry = m_entries[size_t(i)];
+        if (entry.exponent() == 0)
+            continue;
+        const int first = index.find(entry);
+        if (first >= 0) {
+            sums[size_t(first)] += entry.exponent();
+        } else {
+            index.add(i);
+            sums[size_t(i)] = entry.exponent();
+            kept.push_back(i);
+        }
+    }
+    for (int i : kept) {
+        if (!fitsExponent(sums[size_t(i)])) {
+            m_normalized = false;
+            return false;
+        }
+    }
+
+    std::vector<MVariablePower> merged;
+    merged.reserve(m_entries.capacity());
+    for (int i : kept) {
+        if (sums[size_t(i)] == 0)
+            continue;
+        merged.push_back(std::move(m_entries[size_t(i)]));
+        merged.back().setExponent(int32_t(sums[size_t(i)]));
+    }
+    m_entries = std::move(merged);
+    m_normalized = true;
+    return true;
+}
+
+// --- Algebra ------------------------------------------------------------------------------
+
+bool MVariableList::multiplyBy(const MVariableList& other)
+{
+    if (count() == 1 && other.count() == 1 && m_entries.front().sameVariable(other.m_entries.front())) {
+        const int64_t sum = int64_t(m_entries.front().exponent()) + other.m_entries.front().exponent();
+        if (!fitsExponent(sum))
+            return false;
+        if (sum == 0)
+            m_entries.clear();
+        else
+            m_entries.front().setExponent(int32_t(sum));
+        m_normalized = true;
+        return true;
+    }
+
+    MVariableList product(*this);
+    product.m_entries.reserve(m_entries.size() + other.m_entries.size());
+    product.m_entries.insert(product.m_entries.end(), other.m_entries.begin(), other.m_entries.end());
+    if (!product.mergeEntries(kNormalizeCommand))
+        return false;
+    *this = std::move(product);
+    return true;
+}
+
+MVariableList& MVariableList::operator*=(const MVariableList& other)
+{
+    multiplyBy(other);
+    return *this;
+}
+
+namespace {
+
+// Two normalised lists hold the same variables at the same exponents.
+bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
+{
+    if (a.count() != b.count())
+        return false;
+    const VariableIndex index = VariableIndex::ofFirstEntries(b.entries());
+    for (const MVariablePower& entry : a.entries()) {
+        const int match = index.find(entry);
+        if (match < 0 || b.entries()[size_t(match)].exponent() != entry.exponent())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MVariableList::operator==(const MVariableList& other) const
+{
+    if (m_normalized && other.m_normalized)
+        return sameNormalizedProduct(*this, other);
+    MVariableList a(*this);
+    MVariableList b(other);
+    a.normalize();
+    b.normalize();
+    return sameNormalizedProduct(a, b);
+}
+
+void MVariableList::uniteWith(const MVariableList& other)
+{
+    const std::vector<MVariablePower> others = other.m_entries;
+    VariableIndex index = VariableIndex::ofFirstEntries(m_entries);
+    m_entries.reserve(m_entries.size() + others.size());
+    for (const MVariablePower& entry : others) {
+        const int match = index.find(entry);
+        if (match >= 0) {
+            MVariablePower& mine = m_entries[size_t(match)];
+            mine.setExponent(std::max(mine.exponent(), entry.exponent()));
+        } else {
+            m_entries.push_back(entry);
+            index.add(count() - 1);
+            m_normalized = false;
+        }
+    }
+}
+
+bool MVariableList::cancelCommon(MVariableList& other)
+{
+    const bool mine = normalize();
+    const bool theirs = other.normalize();
+    if (!mine || !theirs)
+        return false;
+    if (isEmpty() || other.isEmpty())
+        return true;
+
+    // Each variable occurs at most once in a normalised list, so each pair
+    // meets once and the new exponents can be worked out before any is set.
+    std::vector<int32_t> ours(m_entries.size());
+    std::vector<int32_t> others(other.m_entries.size());
+    for (size_t i = 0; i < ours.size(); ++i)
+        ours[i] = m_entries[i].exponent();
+    for (size_t j = 0; j < others.size(); ++j)
+        others[j] = other.m_entries[j].exponent();
+
+    const VariableIndex index = VariableIndex::ofFirstEntries(other.m_entries);
+    bool zeroHere = false;
+    bool zeroThere = false;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const int j = index.find(m_entries[i]);
+        if (j < 0)
+            continue;
+        const int64_t a = ours[i];
+        const int64_t b = others[size_t(j)];
+        if (!fitsExponent(b - a) || !fitsExponent(a - b))
+            return false;
+        if (a < b) {
+            others[size_t(j)] = int32_t(b - a);
+            ours[i] = 0;
+            zeroHere = true;
+        } else if (b < a) {
+            ours[i] = int32_t(a - b);
+            others[size_t(j)] = 0;
+            zeroThere = true;
+        } else {
+            ours[i] = 0;
+            others[size_t(j)] = 0;
+            zeroHere = zeroThere = true;
+        }
+    }
+
+    for (size_t i = 0; i < ours.size(); ++i)
+        m_entries[i].setExponent(ours[i]);
+    for (size_t j = 0; j < others.size(); ++j)
+        other.m_entries[j].setExponent(others[j]);
+    // Dropping zeros from a list without repeated variables cannot fail.
+    if (zeroHere) {
+        m_normalized = false;
+        normalize();
+    }
+    if (zeroThere) {
+        other.m_normalized = false;
+        other.normalize();
+    }
+    return true;
+}
+
+bool MVariableList::exactRoot(int n, MVariableList& out) const
+{
+    out.clear();
+    MVariableList copy(*this);
+    if (n == 0 || !copy.normalize())
+        return false;
+    for (const MVariablePower& entry : copy.m_entries) {
+        const int64_t exponent = entry.exponent();
+        if (exponent % n != 0 || !fitsExponent(exponent / n))
+            return false;
+        MVariablePower root(entry);
+        root.setExponent(int32_t(exponent / n));
+        out.append(std::move(root));
+    }
+    return true;
+}
+
+bool MVariableList::rootComplement(int n, MVariableList& out) const
+{
+    MVariableList copy(*this);
+    if (n < 1 || !copy.normalize())
+        return false;
+    for (MVariablePower& entry : copy.m_entries) {
+        const int64_t complement = int64_t(n) - entry.exponent() % n;
+        if (!fitsExponent(complement))
+            return false;
+        entry.setExponent(int32_t(complement));
+    }
+    copy.m_normalized = false;
+    copy.normalize();
+    out = std::move(copy);
+    return true;
+}
+
+bool MVariableList::setExponent(const MVariablePower& entry)
+{
+    normalize();
+    const int match = findSameVariable(entry);
+    if (match >= 0) {
+        if (entry.exponent() != 0)
+            m_entries[size_t(match)].setExponent(entry.exponent());
+        else
+            m_entries.erase(m_entries.begin() + match);
+        return true;
+    }
+    if (entry.exponent() == 0)
+        return false;
+    append(entry);
+    return true;
+}
+
+bool MVariableList::setExponent(char symbol, int32_t exponent)
+{
+    return setExponent(MVariablePower(symbol, exponent));
+}
+
+int32_t MVariableList::exponentOf(MVariablePower& entry)
+{
+    normalize();
+    const int match = findSameVariable(entry);
+    const int32_t exponent = match >= 0 ? m_entries[size_t(match)].exponent() : 0;
+    entry.setExponent(exponent);
+    return exponent;
+}
+
+bool MVariableList::removeSymbol(char symbol)
+{
+    const auto removed = std::remove_if(m_entries.begin(), m_entries.end(),
+                                        [symbol](const MVariablePower& entry) { return entry.isBare(symbol); });
+    if (removed == m_entries.end())
+        return false;
+    m_entries.erase(removed, m_entries.end());
+    return true;
+}
+
+// --- Queries --------------------------------------------------------------------------------
+
+int MVariableList::variableCount(int skipE, int skipPi) const
+{
+    return int(std::count_if(m_entries.begin(), m_entries.end(), [=](const MVariablePower& entry) {
+        return !(skipE && entry.isBare(kEulerSymbol)) && !(skipPi && entry.isBare(SymbolCodePi));
+    }));
+}
+
+int MVariableList::degree(int skipE) const
+{
+    int64_t sum = 0;
+    for (const MVariablePower& entry : m_entries) {
+        if (!(skipE && entry.isBare(kEulerSymbol)))
+            sum += entry.exponent();
+    }
+    return int(std::clamp(sum, kExponentMin, kExponentMax));
+}
+
+QByteArray MVariableList::symbolCodes(int skipE, int skipPi)
+{
+    normalize();
+    QByteArray codes;
+    for (const MVariablePower& entry : m_entries) {
+        if (!(skipE && entry.isBare(kEulerSymbol)) && !(skipPi && entry.isBare(SymbolCodePi)))
+            codes.append(entry.symbol());
+    }
+    return codes;
+}
+
+bool MVariableList::containsSymbol(char symbol) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [symbol](const MVariablePower& entry) { return entry.isBare(symbol); });
+}
+
+bool MVariableList::isSingle(char symbol, int32_t exponent) const
+{
+    return count() == 1 && m_entries.front().symbol() == symbol && m_entries.front().exponent() == exponent;
+}
+
+bool MVariableList::hasSubscripts() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const MVariablePower& entry) { return entry.subscript() != nullptr; });
+}
+
+bool MVariableList::allExponentsOne() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [](const MVariablePower& entry) { return entry.isPlain(); });
+}
+
+bool MVariableList::allExponentsEven() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [](const MVariablePower& entry) { return entry.exponent() % 2 == 0; });
+}
+
+bool MVariableList::hasExponentAtLeast(int n)
+{
+    normalize();
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [n](const MVariablePower& entry) { return entry.exponent() >= n; });
+}
+
+MVariablePower MVariableList::firstVariable(int skipE) const
+{
+    const MVariablePower* best = nullptr;
+    for (const MVariablePower& entry : m_entries) {
+        if (entry.exponent() <= 0 || (skipE && entry.isBare(kEulerSymbol)))
+            continue;
+        if (!best || entry.exponent() > best->exponent())
+            best = &entry;
+    }
+    return best ? *best : MVariablePower();
+}
+
+bool MVariableList::subscriptContainsCode(int code) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [code](const MVariablePower& entry) { return entry.subscriptContainsCode(code); });
+}
+
+uint32_t MVariableList::hash() const
+{
+    uint32_t product = 1;
+    for (const MVariablePower& entry : m_entries)
+        product *= 2u * uint32_t(entry.exponent()) + kHashOffset;
+    return product;
+}
+
+std::vector<MVariablePower> MVariableList::entriesArray(int skipE, int skipPi, int skipZero) const
+{
+    std::vector<MVariablePower> copies;
+    for (const MVariablePower& entry : m_entries) {
+        if ((skipE && entry.isBare(kEulerSymbol)) || (skipPi && entry.isBare(SymbolCodePi))
+            || (skipZero && entry.exponent() == 0))
+            continue;
+        copies.push_back(entry);
+    }
+    return copies;
+}
+
+int MVariableList::digitCount() const
+{
+    int most = 0;
+    for (const MVariablePower& entry : m_entries) {
+        if (entry.exponent() != 1)
+            most = std::max(most, integerDigitCount(entry.exponent()));
+        if (const MMathObject* subscript = entry.subscript()) {
+            for (const MPrintable* child : subscript->children())
+                most = std::max(most, child->maxDigitCount());
+        }
+    }
+    return most;
+}
+
+int MVariableList::subscriptDecimalPlaces() const
+{
+    int most = 0;
+    for (const MVariablePower& entry : m_entries) {
+        if (const MMathObject* subscript = entry.subscript()) {
+            for (const MPrintable* child : subscript->children())
+                most = std::max(most, child->maxDecimalPlaces());
+        }
+    }
+    return most;
+}
+
+// --- MPrintable -------------------------------------------------------------------------------
+
+bool MVariableList::supportsMarkup(int format) const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [format](const MVariablePower& entry) { return entry.supportsMarkup(format); });
+}
+
+QList<MPrintable*> MVariableList::children() const
+{
+    QList<MPrintable*> all;
+    for (const MVariablePower& entry : m_entries) {
+        if (const MMathObject* subscript = entry.subscript())
+            all += subscript->children();
+    }
+    return all;
+}
+
+// --- Archive ------------------------------------------------------------------------------------
+
+// int marker (-100), int schema (2), int count, then count entry records.
+// The oldest record (schema 1) is an int count followed by a byte symbol
+// and a long exponent per entry.
+CArchive& operator<<(CArchive& ar, const MVariableList& list)
+{
+    ar.writeInt(MVariableList::kRecordMarker);
+    ar.writeInt(MVariableList::kSchema);
+    ar.writeInt(list.count());
+    for (const MVariablePower& entry : list.m_entries)
+        ar << entry;
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, MVariableList& list)
+{
+    list.clear();
+    int32_t schema = kOldestSchema;
+    int32_t count = ar.readInt();
+    if (count == MVariableList::kRecordMarker) {
+        schema = ar.readInt();
+        if (schema > MVariableList::kSchema)
+            throwFutureVersion();
+        count = ar.readInt();
+    }
+    if (count < 0)
+        MArchiveEndOfData().raise();
+    ar.requireCount(uint64_t(count), schema <= kOldestSchema ? kMinOldEntryBytes : kMinEntryBytes);
+    list.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        MVariablePower entry;
+        if (schema <= kOldestSchema) {
+            entry.setSymbol(char(ar.readByte()));
+            entry.setExponent(ar.readLong());
+        } else {
+            ar >> entry;
+        }
+        list.append(std::move(entry));
+    }
+    return ar;
+}
