@@ -4,6 +4,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVariableList.h"
+#include "support/VariableFactors.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -23,26 +24,6 @@ constexpr char kDegrees = char(SymbolCodeDegrees);
 // What the symbol face shows for a minus sign.
 constexpr QChar kMinusSign(0x2212);
 
-struct Factor
-{
-    char symbol;
-    int32_t exponent = 1;
-    const char* subscript = nullptr;
-};
-
-MVariablePower entry(const Factor& factor)
-{
-    return MVariablePower(factor.symbol, factor.exponent,
-                          factor.subscript ? new MMathObject(factor.subscript) : nullptr);
-}
-
-MVariableList list(std::initializer_list<Factor> factors)
-{
-    MVariableList result;
-    for (const Factor& factor : factors)
-        result.append(entry(factor));
-    return result;
-}
 
 MTerm term(const MNumber& coefficient, std::initializer_list<Factor> factors = {})
 {

@@ -5,6 +5,7 @@
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/VariableFactors.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,6 @@ constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr char kPi = char(SymbolCodePi);
 
-// One factor as written in a table: symbol, exponent and an optional text
-// subscript.
-struct Factor
-{
-    char symbol;
-    int32_t exponent = 1;
-    const char* subscript = nullptr;
-};
-
-MVariablePower entry(const Factor& factor)
-{
-    return MVariablePower(factor.symbol, factor.exponent,
-                          factor.subscript ? new MMathObject(factor.subscript) : nullptr);
-}
-
-MVariableList list(std::initializer_list<Factor> factors)
-{
-    MVariableList result;
-    for (const Factor& factor : factors)
-        result.append(entry(factor));
-    return result;
-}
 
 // "x^2 y_n", the entries in order, for messages and exact comparisons.
 std::string describe(const MVariableList& variables)
