@@ -558,6 +558,19 @@ CArchive& CArchive::readObjectPtr(CObject*& object)
     return *this;
 }
 
+CArchive::NestingScope::NestingScope(CArchive& ar)
+    : m_archive(ar)
+{
+    if (m_archive.m_depth >= MaxObjectNesting)
+        MArchiveNestingTooDeep().raise();
+    ++m_archive.m_depth;
+}
+
+CArchive::NestingScope::~NestingScope()
+{
+    --m_archive.m_depth;
+}
+
 void CArchive::inheritFrom(const CArchive& outer, qint64 offsetInOuter)
 {
     m_depth = outer.m_depth;

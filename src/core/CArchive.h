@@ -59,8 +59,11 @@ class CArchive : public CObject
 public:
     enum Mode { Store = 0, Load = 1, Closed = 2 };
 
-    // Object nesting beyond this is refused on loading.
-    static constexpr int MaxObjectNesting = 256;
+    // Nesting of objects and of records inside records beyond this is
+    // refused on loading. Deep enough for any tree the program builds (typed
+    // mathematics is bounded well below it), shallow enough for a worker's
+    // stack.
+    static constexpr int MaxObjectNesting = 1024;
     // The largest index the object map hands out.
     static constexpr int32_t MaxMapCount = 0x3FFFFFFD;
     // Counts below this are one word.
@@ -169,6 +172,21 @@ public:
                const CString& name = CString(), const CString& detail = CString()) const;
     qint64 traceOffset(qint64 localPosition) const { return m_traceBase + localPosition; }
     int depth() const { return m_depth; }
+
+    // Counts one level of nesting for a record that loads records of its own
+    // without class tags (which readObject would count): refuses to go deeper
+    // than MaxObjectNesting.
+    class NestingScope
+    {
+    public:
+        explicit NestingScope(CArchive& ar);
+        ~NestingScope();
+        NestingScope(const NestingScope&) = delete;
+        NestingScope& operator=(const NestingScope&) = delete;
+
+    private:
+        CArchive& m_archive;
+    };
 
 private:
     friend struct CArchiveTestAccess;

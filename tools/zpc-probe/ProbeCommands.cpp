@@ -11,6 +11,10 @@ const ProbeCommand kCommands[] = {
     {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
     {"term", "term TEXT    a typed term, normalised: its typed text, LaTeX and AsciiMath, one per line", runTerm},
     {"render-term", "render-term TEXT OUT.png  draw a typed term at screen size into a PNG", runRenderTerm},
+    {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",
+     runTyped},
+    {"eval", "eval TEXT [NAME=VALUE ...]  the value of typed mathematics (12 significant digits), or 'no value'",
+     runEval},
 };
 
 } // namespace

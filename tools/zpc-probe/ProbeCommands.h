@@ -24,3 +24,5 @@ int runCrc16(const QStringList& args);
 int runWords(const QStringList& args);
 int runTerm(const QStringList& args);
 int runRenderTerm(const QStringList& args);
+int runTyped(const QStringList& args);
+int runEval(const QStringList& args);

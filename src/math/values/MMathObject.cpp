@@ -4,6 +4,7 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MarkupHelpers.h"
@@ -25,6 +26,8 @@ constexpr int kDefaultSize = kDefaultFontPixelSize;
 constexpr double kSizeUnitsPerPoint = 20.0;
 // Span sizes are written to the nearest tenth of a point.
 constexpr int kPointFractions = 10;
+// The simplification an expression's comparison copy is made with.
+constexpr int kComparisonCommand = 600;
 // Unknown kinds hash to this.
 constexpr int kUnknownKindHash = 99;
 // Stored schemas that carry part of the style.
@@ -36,9 +39,9 @@ int magnitude(int value)
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
 
-// Kinds whose item has a payload class. Of these only plain text can be
-// held so far: the others are refused on loading so that a file is never
-// misread, and no constructor makes them.
+// Kinds whose item has a payload class. Of these only plain text and
+// expressions can be held so far: the others are refused on loading so that
+// a file is never misread, and no constructor makes them.
 bool isPayloadKind(int kind)
 {
     switch (kind) {
@@ -64,7 +67,7 @@ bool isPayloadKind(int kind)
 
 bool isLoadableKind(int kind)
 {
-    return kind == MathText || !isPayloadKind(kind);
+    return kind == MathText || kind == MathExpression || !isPayloadKind(kind);
 }
 
 QColor colorFromColorRef(int colour)
@@ -104,6 +107,11 @@ MMathObject::MMathObject(const CString& text) : m_kind(MathText), m_text(std::ma
 
 MMathObject::MMathObject(const char* text) : MMathObject(CString(text)) {}
 
+MMathObject::MMathObject(const MExpression& expression)
+    : m_kind(MathExpression), m_expression(std::make_unique<MExpression>(expression))
+{
+}
+
 MMathObject& MMathObject::operator=(const MMathObject& other)
 {
     if (this != &other) {
@@ -118,6 +126,8 @@ MMathObject::~MMathObject() = default;
 void MMathObject::clear()
 {
     m_text.reset();
+    m_expression.reset();
+    m_comparisonCopy.reset();
     m_kind = MathEmpty;
     m_fontSize = 0;
     m_color = 0;
@@ -137,11 +147,20 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_italic = other.m_italic;
     m_underline = other.m_underline;
     m_text = other.m_text ? std::make_unique<CString>(*other.m_text) : nullptr;
+    m_expression = other.m_expression ? std::make_unique<MExpression>(*other.m_expression) : nullptr;
+    m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
 }
 
 void* MMathObject::payload() const
 {
-    return m_kind == MathText ? m_text.get() : nullptr;
+    switch (m_kind) {
+    case MathText:
+        return m_text.get();
+    case MathExpression:
+        return m_expression.get();
+    default:
+        return nullptr;
+    }
 }
 
 void MMathObject::setFontSize(int size)
@@ -158,9 +177,22 @@ bool MMathObject::operator==(const MMathObject& other) const
     switch (m_kind) {
     case MathText:
         return m_text && other.m_text && *m_text == *other.m_text;
+    case MathExpression:
+        ensureComparisonCopy();
+        other.ensureComparisonCopy();
+        return m_comparisonCopy && other.m_comparisonCopy && *m_comparisonCopy == *other.m_comparisonCopy;
     default:
         return false;
     }
+}
+
+void MMathObject::ensureComparisonCopy() const
+{
+    if (m_comparisonCopy || !m_expression)
+        return;
+    auto copy = std::make_unique<MExpression>(*m_expression);
+    copy->simplify(kComparisonCommand);
+    m_comparisonCopy = std::move(copy);
 }
 
 int MMathObject::hash() const
@@ -177,6 +209,10 @@ CString MMathObject::text() const
 {
     if (m_kind == MathText && m_text)
         return *m_text;
+    if (m_kind == MathExpression && m_expression) {
+        CString text;
+        return m_expression->toText(text);
+    }
     return kIllegalText;
 }
 
@@ -188,6 +224,12 @@ CString MMathObject::typedText() const
         typed.replace("[", "\\[");
         return typed;
     }
+    if (m_kind == MathExpression && m_expression) {
+        // Writing typed text tidies fraction coefficients in place.
+        MExpression copy(*m_expression);
+        CString typed;
+        return copy.typedText(typed);
+    }
     return kInternalErrorText;
 }
 
@@ -196,19 +238,19 @@ CString MMathObject::pictureText(int) const
     return CString();
 }
 
-bool MMathObject::containsCode(int) const
+bool MMathObject::containsCode(int code) const
 {
-    return false;
+    return m_kind == MathExpression && m_expression && m_expression->containsKind(code);
 }
 
 bool MMathObject::containsMath() const
 {
-    return false;
+    return m_kind == MathExpression;
 }
 
 bool MMathObject::isTextual() const
 {
-    return m_kind == MathText;
+    return m_kind == MathText || m_kind == MathExpression;
 }
 
 MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
@@ -221,10 +263,11 @@ MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
 
 // --- Archive -------------------------------------------------------------------------
 
-// int schema (3), int kind, the payload (508: the string; 8 and unknown
-// kinds: nothing), int font size, int colour, long weight, int italic,
-// int underline. Schema 2 stored only size and colour, older schemas no
-// style at all.
+// int schema (3), int kind, the payload (508: the string; 108: the
+// expression record, int 1 and the comparison copy's record or int 0;
+// 8 and unknown kinds: nothing), int font size, int colour, long weight,
+// int italic, int underline. Schema 2 stored only size and colour, older
+// schemas no style at all.
 void MMathObject::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
@@ -232,6 +275,12 @@ void MMathObject::serialize(CArchive& ar)
         ar.writeInt(m_kind);
         if (m_kind == MathText)
             ar.writeString(m_text ? *m_text : CString());
+        if (m_kind == MathExpression) {
+            ar << (m_expression ? *m_expression : MExpression());
+            ar.writeInt(m_comparisonCopy ? 1 : 0);
+            if (m_comparisonCopy)
+                ar << *m_comparisonCopy;
+        }
         ar.writeInt(m_fontSize);
         ar.writeInt(m_color);
         ar.writeLong(m_weight);
@@ -252,6 +301,16 @@ void MMathObject::serialize(CArchive& ar)
         auto text = std::make_unique<CString>();
         ar.readString(*text);
         m_text = std::move(text);
+    }
+    if (kind == MathExpression) {
+        auto expression = std::make_unique<MExpression>();
+        ar >> *expression;
+        m_expression = std::move(expression);
+        if (ar.readInt() != 0) {
+            auto copy = std::make_unique<MExpression>();
+            ar >> *copy;
+            m_comparisonCopy = std::move(copy);
+        }
     }
     if (schema >= kSchemaWithSizeAndColor) {
         m_fontSize = ar.readInt();
@@ -301,6 +360,8 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
     extent.clear();
     if (m_kind == MathText && m_text)
         context.drawText(extent, font, m_text->toQString(), position, measureOnly);
+    else if (m_kind == MathExpression && m_expression)
+        m_expression->draw(extent, context, position, measureOnly);
     return extent;
 }
 
@@ -308,6 +369,8 @@ bool MMathObject::supportsMarkup(int format) const
 {
     if (containsMath() && ((m_weight > kNormalWeight && format == MarkupAsciiMath) || m_italic || m_underline))
         return false;
+    if (m_kind == MathExpression)
+        return m_expression && m_expression->supportsMarkup(format);
     return m_kind == MathText;
 }
 
@@ -351,6 +414,11 @@ CString MMathObject::delimitedMarkup(int format) const
     case MathText:
         content = escapeMarkupHtml(m_text ? *m_text : CString());
         break;
+    case MathExpression:
+        if (!m_expression)
+            return kInternalErrorText;
+        content = m_expression->delimitedMarkup(format);
+        break;
     default:
         return kInternalErrorText;
     }
@@ -361,13 +429,17 @@ CString MMathObject::delimitedMarkup(int format) const
     return "<span style=\"" + style + "\">" + content + "</span>";
 }
 
-CString MMathObject::markup(int) const
+CString MMathObject::markup(int format) const
 {
     // Plain text has no markup of its own: its delimited form is the text.
-    return CString();
+    if (m_kind != MathExpression || !m_expression || !hasDefaultStyle() || !m_expression->supportsMarkup(format))
+        return CString();
+    return m_expression->markup(format);
 }
 
 QList<MPrintable*> MMathObject::children() const
 {
+    if (m_kind == MathExpression && m_expression)
+        return {m_expression.get()};
     return {};
 }

@@ -9,6 +9,7 @@
 
 class CArchive;
 class MDrawContext;
+class MExpression;
 
 // What a holder holds: the payload class's number times 100, plus 8.
 enum MMathObjectKind : int {
@@ -54,6 +55,8 @@ public:
     // Plain text (kind 508).
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
+    // An expression (kind 108) holding a copy.
+    explicit MMathObject(const MExpression& expression);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 
@@ -67,6 +70,12 @@ public:
     void* payload() const;
     // The text of a kind-508 holder, else null.
     const CString* textPayload() const { return m_kind == MathText ? m_text.get() : nullptr; }
+    // The expression of a kind-108 holder, else null.
+    const MExpression* expressionPayload() const { return m_kind == MathExpression ? m_expression.get() : nullptr; }
+    MExpression* expressionPayload() { return m_kind == MathExpression ? m_expression.get() : nullptr; }
+    // The simplified copy an expression holder compares with; null until
+    // the first comparison (or a load) makes it.
+    const MExpression* comparisonCopy() const { return m_comparisonCopy.get(); }
 
     // --- Style ----------------------------------------------------------------
 
@@ -87,7 +96,8 @@ public:
     // --- Queries --------------------------------------------------------------
 
     // Kinds must agree; two empty holders, or two of an unknown kind, are
-    // never equal.
+    // never equal. Expression holders compare simplified copies, which
+    // they make on the first comparison and keep.
     bool operator==(const MMathObject& other) const;
     bool operator!=(const MMathObject& other) const { return !(*this == other); }
     int hash() const;
@@ -120,9 +130,15 @@ private:
     bool hasDefaultStyle() const;
     bool hasDefaultSize() const;
     CString styleText() const;
+    // Makes the comparison copy of an expression holder when it has none.
+    void ensureComparisonCopy() const;
 
     int m_kind = MathEmpty;
     std::unique_ptr<CString> m_text;
+    std::unique_ptr<MExpression> m_expression;
+    // A cache of the simplified expression: made by comparing, so even a
+    // comparison writes it.
+    mutable std::unique_ptr<MExpression> m_comparisonCopy;
     int m_fontSize = 0;
     int m_color = 0;
     int32_t m_weight = kNormalWeight;

@@ -4,8 +4,11 @@
 #include "math/values/MTerm.h"
 
 #include "core/TextUtilities.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionParse.h"
 #include "math/values/MMathObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -29,6 +32,11 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {"BOX", 31},
 };
 
+// Each subscript that holds a subscript of its own costs one "_", and each
+// is read by a fresh expression reader, so the count of "_" bounds how
+// deeply a typed term nests.
+constexpr int kMaxSubscriptMarks = 32;
+
 char asciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -50,6 +58,14 @@ const NamedSymbol* matchNamedSymbol(const char* text, int length, int position)
     return nullptr;
 }
 
+// The subscript holder of typed mathematics; null when the text is not a
+// valid expression, which fails the term.
+MMathObject* expressionSubscript(const char* text, int length)
+{
+    const MExpression expression(CString(text, length));
+    return expression.isValid() ? new MMathObject(expression) : nullptr;
+}
+
 // The subscript after a variable whose last character is at `last`.
 // Returns false when the subscript cannot be read; otherwise `next` is where
 // reading goes on. A character that starts no subscript is left for the
@@ -62,8 +78,13 @@ bool readSubscript(const char* text, int length, int last, MVariablePower& entry
         return true;
     const char c = text[next];
     if (isDigit(c)) {
-        // TODO(expression tree): the digit run becomes an expression subscript (x1 is x sub 1).
-        return false;
+        // A digit right after a letter is a subscript: x1 is x sub 1.
+        int end = next;
+        while (end < length && isDigit(text[end]))
+            ++end;
+        entry.setSubscript(expressionSubscript(text + next, end - next));
+        next = end;
+        return entry.subscript() != nullptr;
     }
     if (c != '_')
         return true;
@@ -80,9 +101,18 @@ bool readSubscript(const char* text, int length, int last, MVariablePower& entry
         next = closeIndex + 1;
         return true;
     }
-    // TODO(expression tree): "_[...]" reads the bracketed text, and "_" before anything else
-    // reads the rest of the text, as an expression subscript.
-    return false;
+    if (text[open] == '[') {
+        const int close = matchingBracketIndex(text, open);
+        if (close <= open)
+            return false;
+        entry.setSubscript(expressionSubscript(text + open + 1, close - open - 1));
+        next = close + 1;
+        return entry.subscript() != nullptr;
+    }
+    // Anything else: the whole rest of the text is the subscript (a_n+1).
+    entry.setSubscript(expressionSubscript(text + open, length - open));
+    next = length;
+    return entry.subscript() != nullptr;
 }
 
 } // namespace
@@ -93,6 +123,8 @@ bool MTerm::parse(const char* text)
         return false;
     const int length = int(strnlen(text, size_t(kMaxTextLength) + 1));
     if (length > kMaxTextLength)
+        return false;
+    if (std::count(text, text + length, '_') > kMaxSubscriptMarks)
         return false;
     m_state = UnnormalizedState;
     m_layoutCached = false;

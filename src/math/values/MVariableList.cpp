@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MNumber.h"
 
 #include <algorithm>
@@ -170,8 +171,11 @@ bool MVariableList::normalize(int command)
 
 bool MVariableList::mergeEntries(int command)
 {
-    Q_UNUSED(command);
-    // TODO(expression tree): simplify every expression subscript with `command` before merging.
+    for (MVariablePower& entry : m_entries) {
+        MMathObject* subscript = entry.subscript();
+        if (MExpression* expression = subscript ? subscript->expressionPayload() : nullptr)
+            expression->simplify(command);
+    }
 
     // Each later entry of a variable adds its exponent to the earliest one,
     // which keeps its place; zero exponents drop out.

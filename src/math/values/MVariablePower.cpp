@@ -2,9 +2,12 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/TextUtilities.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MFonts.h"
 #include "math/values/MarkupHelpers.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -72,6 +75,42 @@ constexpr const char* kBlankGlyph = "__";
 constexpr const char* kDegreeGlyph = "\xC2\xB0";
 constexpr int32_t kLatexPlainExponentMin = 2;
 constexpr int32_t kLatexPlainExponentMax = 9;
+// An expression subscript whose plain text holds one of these is written
+// in its typed form.
+constexpr const char* kSubscriptOperatorCharacters = " +-/^*()[]";
+
+// Whether a subscript's markup can stand without grouping: one letter or
+// digit, or a run of digits. Anything else is grouped, which is always
+// correct markup.
+bool isMarkupAtom(const CString& markup)
+{
+    const QByteArray bytes = markup.toByteArray();
+    if (bytes.size() == 1)
+        return isAlpha(bytes[0]) || isDigit(bytes[0]);
+    return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return isDigit(c); });
+}
+
+// The typed text of an expression subscript that reads back into the same
+// subscript inside a term: a lone integer, a plain name, or the typed text
+// in brackets.
+CString expressionSubscriptTypedText(const MMathObject& subscript)
+{
+    const MExpression& expression = *subscript.expressionPayload();
+    if (expression.kind() == ExpressionTerm && expression.term().isInteger()) {
+        const int value = expression.term().coefficient().integerValue();
+        if (value >= 0) {
+            CString text;
+            text.format("_%i", value);
+            return text;
+        }
+    }
+    CString text;
+    expression.toText(text);
+    const bool startsWithDigit = !text.isEmpty() && isDigit(text.charAt(0));
+    if (!text.isEmpty() && !startsWithDigit && text.findOneOf(kSubscriptOperatorCharacters) < 0)
+        return "_" + text;
+    return "_[" + subscript.typedText() + "]";
+}
 
 } // namespace
 
@@ -173,7 +212,8 @@ bool MVariablePower::isPlain() const
     switch (m_subscript->kind()) {
     case MathText:
         return m_subscript->text().findOneOf(kTallSubscriptCharacters) < 0;
-    // TODO(expression tree): an expression subscript is plain when MExpression::isFlat holds.
+    case MathExpression:
+        return m_subscript->expressionPayload()->isFlat();
     default:
         return true;
     }
@@ -194,8 +234,13 @@ bool MVariablePower::supportsMarkup(int format) const
         const CString text = m_subscript->text();
         return !text.isEmpty() && markupHasNoGrouping(format, text);
     }
-    // TODO(expression tree): an expression subscript answers for itself, and AsciiMath refuses one
-    // holding an integral or a summation node.
+    case MathExpression: {
+        const MExpression& expression = *m_subscript->expressionPayload();
+        if (format == MarkupAsciiMath
+            && (expression.containsKind(ExpressionIntegral) || expression.containsKind(ExpressionSummation)))
+            return false;
+        return expression.supportsMarkup(format);
+    }
     default:
         return false;
     }
@@ -210,8 +255,8 @@ CString MVariablePower::subscriptTypedText() const
     switch (m_subscript->kind()) {
     case MathText:
         return "_\"" + m_subscript->text() + "\"";
-    // TODO(expression tree): an expression subscript is written as "_" and an integer, its
-    // text, or its typed text, whichever reads back.
+    case MathExpression:
+        return expressionSubscriptTypedText(*m_subscript);
     default:
         return m_subscript->isTextual() ? "_" + m_subscript->typedText() : CString();
     }
@@ -268,8 +313,16 @@ CString MVariablePower::subscriptMarkup(int format) const
             return "_" + textMarkup(format, text);
         break;
     }
-    // TODO(expression tree): an expression subscript that supports the format is written
-    // as "_" and its markup, grouped unless it is an atom.
+    case MathExpression: {
+        if (!supportsMarkup(format))
+            break;
+        const CString markup = m_subscript->expressionPayload()->markup(format);
+        if (markup.isEmpty())
+            break;
+        if (isMarkupAtom(markup))
+            return "_" + markup;
+        return format == MarkupAsciiMath ? "_(" + markup + ")" : "_{" + markup + "}";
+    }
     default:
         break;
     }

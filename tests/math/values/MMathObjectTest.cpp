@@ -217,7 +217,7 @@ TEST(MathObjectArchiveTest, UnknownKindsKeepTheirCode)
 
 TEST(MathObjectArchiveTest, RefusesNewerSchemasAndItemsItCannotRead)
 {
-    const int unreadableKinds[] = {MathExpression, MathEquation, MathInequality, MathSolutionSet, MathGraph,
+    const int unreadableKinds[] = {MathEquation, MathInequality, MathSolutionSet, MathGraph,
                                    MathLineGraph, MathCompoundInequality, MathOrderedPair, MathVerticalList,
                                    MathFancyText, MathShape, MathOrderedNTuple, MathApproximation};
     for (int kind : unreadableKinds) {

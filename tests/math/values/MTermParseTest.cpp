@@ -98,9 +98,7 @@ TEST(TermParseRulesTest, NamedSymbolsEndTheTerm)
 TEST(TermParseRulesTest, RefusedTexts)
 {
     const char* texts[] = {
-        "", "2 x", "x^2", "1/2", "+x", "x_[n", "x_", "x_\"abc", "3x-", "x y", "\xC3\xA9",
-        // The forms whose subscript is typed mathematics need the expression tree.
-        "x1", "x12y", "a_n", "a_n+1", "pi_[n+1]", "x_[1]", "pi2x",
+        "", "2 x", "x^2", "1/2", "+x", "x_[n", "x_", "x_\"abc", "3x-", "x y", "\xC3\xA9", "x_[",
     };
     for (const char* text : texts) {
         MTerm term;

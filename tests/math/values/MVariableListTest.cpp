@@ -444,10 +444,10 @@ TEST(VariableListArchiveTest, RefusesNewerAndDamagedRecords)
     const QByteArray whole = stored(list({{'x', 1, "abc"}}));
     EXPECT_THROW(loaded(whole.left(whole.size() - 1)), MArchiveEndOfData);
     // A subscript holding an item this build cannot read yet.
-    QByteArray expressionSubscript = whole;
-    expressionSubscript[12 + 13 + 4] = char(MathExpression);
-    expressionSubscript[12 + 13 + 5] = 0;
-    EXPECT_THROW(loaded(expressionSubscript), MLoadingFutureVersionException);
+    QByteArray equationSubscript = whole;
+    equationSubscript[12 + 13 + 4] = char(MathEquation);
+    equationSubscript[12 + 13 + 5] = 0;
+    EXPECT_THROW(loaded(equationSubscript), MLoadingFutureVersionException);
 }
 
 TEST(VariableListArchiveTest, DamagedRecordsLoadOrThrow)

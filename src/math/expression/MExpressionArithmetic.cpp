@@ -1,0 +1,530 @@
+// Arithmetic builders, equality through simplification and reordering, and
+// the common factor and multiple of two expressions.
+
+#include "math/expression/MExpression.h"
+
+#include "core/NumericUtilities.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The standard simplification, which keeps the value.
+constexpr int kCommandSimplify = 600;
+// The thorough simplification the factor lists start from.
+constexpr int kCommandThorough = 601;
+// The rewriting applied to exponents before their terms are compared.
+constexpr int kCommandExpandedForm = 603;
+// A power with a larger integer exponent stays one factor in a factor
+// list, so that x^100000 cannot make a hundred thousand copies of x.
+constexpr int kMaxExpandedPowerFactors = 64;
+
+using FactorList = std::vector<std::unique_ptr<MExpression>>;
+
+MExpression* binaryNode(int kind, const MExpression& a, const MExpression& b)
+{
+    return new MExpression(kind, new MExpression(a), new MExpression(b));
+}
+
+MExpression simplifiedCopy(const MExpression& expression, int command = kCommandSimplify)
+{
+    MExpression copy(expression);
+    copy.simplify(command);
+    return copy;
+}
+
+bool childrenPairwiseEqual(const MExpression& a, const MExpression& b)
+{
+    if (a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (*a.child(i) != *b.child(i))
+            return false;
+    }
+    return true;
+}
+
+bool firstTwoChildrenEqual(const MExpression& a, const MExpression& b)
+{
+    return a.childCount() >= 2 && b.childCount() >= 2 && *a.child(0) == *b.child(0) && *a.child(1) == *b.child(1);
+}
+
+// Every child of a matched by a different, equal child of b.
+bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
+{
+    std::vector<bool> used(size_t(b.childCount()), false);
+    for (const MExpression* mine : a.childArray()) {
+        bool matched = false;
+        for (int j = 0; j < b.childCount() && !matched; ++j) {
+            if (!used[size_t(j)] && *mine == *b.child(j)) {
+                used[size_t(j)] = true;
+                matched = true;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
+// -1 from the left, 1 from the right, 0 both sides.
+int limitDirection(const MExpression& limit)
+{
+    if (limit.childCount() < 4)
+        return 0;
+    const MExpression& direction = *limit.child(3);
+    if (direction.equalsInteger(-1))
+        return -1;
+    if (direction.equalsInteger(1))
+        return 1;
+    return 0;
+}
+
+bool holdsOnlyConstants(const MExpression& expression)
+{
+    return expression.variableCount(1, 1) == 0;
+}
+
+bool equalByKind(const MExpression& a, const MExpression& b)
+{
+    switch (a.kind()) {
+    case ExpressionSum:
+    case ExpressionProduct:
+        return childrenEqualInAnyOrder(a, b);
+    case ExpressionQuotient:
+    case ExpressionPower:
+    case ExpressionRoot:
+    case ExpressionLog:
+        return firstTwoChildrenEqual(a, b);
+    case ExpressionTerm:
+        return a.term() == b.term();
+    case ExpressionLimit:
+        if (limitDirection(a) != limitDirection(b))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!a.child(i) || !b.child(i) || *a.child(i) != *b.child(i))
+                return false;
+        }
+        return true;
+    case ExpressionCombinations:
+        // C(n, r) = C(n, n - r)
+        if (a.childCount() < 2 || b.childCount() < 2 || *a.child(0) != *b.child(0))
+            return false;
+        return *a.child(1) == *b.child(1) || *a.child(1) == *b.child(0) - *b.child(1);
+    // Matrices, summations, evaluations, integrals and vectors compare
+    // their payload objects, which no node holds yet.
+    case ExpressionMatrix:
+    case ExpressionSummation:
+    case ExpressionEvaluation:
+    case ExpressionIntegral:
+    case ExpressionVectorVar:
+    case ExpressionVector2D:
+    case ExpressionVector3D:
+        return false;
+    default:
+        return childrenPairwiseEqual(a, b);
+    }
+}
+
+// Equality; `copiesMade` once simplified copies stand in for the operands,
+// so that a simplification that leaves a node unmarked cannot recurse.
+bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
+{
+    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+        return a.term() == b.term();
+    if (MExpression::isSameTree(a, b))
+        return true;
+    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && holdsOnlyConstants(a) && holdsOnlyConstants(b)) {
+        double valueA = 0.0;
+        double valueB = 0.0;
+        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
+    }
+    if (!copiesMade) {
+        const bool aPending = a.simplifyState() != StateSimplified;
+        const bool bPending = b.simplifyState() != StateSimplified;
+        if (aPending && bPending)
+            return expressionsEqual(simplifiedCopy(a), simplifiedCopy(b), true);
+        if (aPending)
+            return expressionsEqual(simplifiedCopy(a), b, true);
+        if (bPending)
+            return expressionsEqual(a, simplifiedCopy(b), true);
+    }
+    if (a.kind() == ExpressionPrimeDerivative && b.kind() == ExpressionPrimeDerivative) {
+        if (!firstTwoChildrenEqual(a, b))
+            return false;
+        if (a.childCount() >= 3 && b.childCount() >= 3)
+            return *a.child(2) == *b.child(2);
+        return true;
+    }
+    if (a.kind() != b.kind() || a.childCount() != b.childCount() || a.kind() == ExpressionInvalid
+        || a.kind() < ExpressionSum || a.kind() > ExpressionNorm)
+        return false;
+    return equalByKind(a, b);
+}
+
+// --- Factor lists ---------------------------------------------------------------------------
+
+// The positive integer exponent of a power, 0 when it has none (or one too
+// large to expand).
+int expandableExponent(const MExpression& power, bool& integral)
+{
+    integral = false;
+    const MExpression* exponent = power.child(1);
+    if (!exponent || exponent->kind() != ExpressionTerm || !exponent->term().isInteger())
+        return 0;
+    const int n = exponent->term().coefficient().integerValue();
+    if (n > kMaxExpandedPowerFactors)
+        return 0;
+    integral = true;
+    return n;
+}
+
+void appendFactors(const MExpression& node, FactorList& list)
+{
+    switch (node.kind()) {
+    case ExpressionInvalid:
+        return;
+    case ExpressionProduct:
+        for (const MExpression* factor : node.childArray())
+            appendFactors(*factor, list);
+        return;
+    case ExpressionQuotient:
+        if (node.child(0))
+            appendFactors(*node.child(0), list);
+        return;
+    case ExpressionPower: {
+        bool integral = false;
+        const int n = expandableExponent(node, integral);
+        if (integral) {
+            for (int i = 0; i < n; ++i)
+                list.push_back(std::make_unique<MExpression>(*node.child(0)));
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    list.push_back(std::make_unique<MExpression>(node));
+}
+
+// The factors of the thoroughly simplified expression.
+FactorList factorList(const MExpression& expression)
+{
+    FactorList list;
+    appendFactors(simplifiedCopy(expression, kCommandThorough), list);
+    return list;
+}
+
+// The exponent as a list of terms; false when it is neither a term nor a
+// sum of terms.
+bool exponentTerms(const MExpression& exponent, std::vector<MTerm>& terms)
+{
+    if (exponent.kind() == ExpressionTerm) {
+        terms.push_back(exponent.term());
+        return true;
+    }
+    if (exponent.kind() != ExpressionSum)
+        return false;
+    for (const MExpression* summand : exponent.childArray()) {
+        if (summand->kind() != ExpressionTerm)
+            return false;
+        terms.push_back(summand->term());
+    }
+    return true;
+}
+
+// The part two exponents have in common: of each pair of terms that agree
+// apart from their numbers, the smaller.
+bool commonExponent(const MExpression& a, const MExpression& b, MExpression& common)
+{
+    std::vector<MTerm> termsA;
+    std::vector<MTerm> termsB;
+    if (!exponentTerms(simplifiedCopy(a, kCommandExpandedForm), termsA)
+        || !exponentTerms(simplifiedCopy(b, kCommandExpandedForm), termsB))
+        return false;
+    MExpression sum;
+    sum.clear();
+    sum.setKind(ExpressionSum);
+    for (const MTerm& p : termsA) {
+        for (const MTerm& q : termsB) {
+            if (p.variablePart(0, 0) != q.variablePart(0, 0))
+                continue;
+            double valueP = 0.0;
+            double valueQ = 0.0;
+            MTerm numberP = p.constantPart(1, 1);
+            MTerm numberQ = q.constantPart(1, 1);
+            if (!numberP.numericValue(valueP, 0, 0.0) || !numberQ.numericValue(valueQ, 0, 0.0))
+                continue;
+            sum.appendChild(new MExpression(valueP <= valueQ ? p : q));
+        }
+    }
+    if (sum.childCount() == 0)
+        return false;
+    sum.setSimplifyState(StateNotSimplified);
+    if (sum.childCount() == 1)
+        sum.unwrapSingleChild();
+    common = std::move(sum);
+    return true;
+}
+
+// Step 7 of the common factor: powers of equal bases share the common part
+// of their exponents.
+void takeCommonPowers(FactorList& first, FactorList& second, MExpression& result)
+{
+    for (size_t i = 0; i < first.size();) {
+        bool firstLeft = false;
+        for (size_t j = 0; j < second.size() && !firstLeft;) {
+            MExpression& p = *first[i];
+            MExpression& q = *second[j];
+            MExpression common;
+            if (p.kind() != ExpressionPower || q.kind() != ExpressionPower || *p.child(0) != *q.child(0)
+                || !commonExponent(*p.child(1), *q.child(1), common) || common.variableCount(1, 1) == 0) {
+                ++j;
+                continue;
+            }
+            result.appendChild(binaryNode(ExpressionPower, *p.child(0), common));
+            auto reduce = [&common](FactorList& list, size_t index) {
+                MExpression& power = *list[index];
+                if (*power.child(1) == common) {
+                    list.erase(list.begin() + std::ptrdiff_t(index));
+                    return true;
+                }
+                MExpression lowered = *power.child(1) - common;
+                *power.child(1) = std::move(lowered);
+                power.setSimplifyState(StateNotSimplified);
+                power.simplify(kCommandSimplify);
+                return false;
+            };
+            const bool secondLeft = reduce(second, j);
+            firstLeft = reduce(first, i);
+            if (!secondLeft)
+                ++j;
+        }
+        if (!firstLeft)
+            ++i;
+    }
+}
+
+} // namespace
+
+// --- Builders -------------------------------------------------------------------------------
+
+MExpression operator+(const MExpression& a, const MExpression& b)
+{
+    return MExpression(ExpressionSum, new MExpression(a), new MExpression(b));
+}
+
+MExpression operator-(const MExpression& a, const MExpression& b)
+{
+    return MExpression(ExpressionSum, new MExpression(a), new MExpression(-b));
+}
+
+MExpression operator-(const MExpression& a)
+{
+    return MExpression(ExpressionProduct, new MExpression(-1), new MExpression(a));
+}
+
+MExpression operator*(const MExpression& a, const MExpression& b)
+{
+    return MExpression(ExpressionProduct, new MExpression(a), new MExpression(b));
+}
+
+MExpression operator/(const MExpression& a, const MExpression& b)
+{
+    return MExpression(ExpressionQuotient, new MExpression(a), new MExpression(b));
+}
+
+MExpression operator^(const MExpression& a, const MExpression& b)
+{
+    return MExpression(ExpressionPower, new MExpression(a), new MExpression(b));
+}
+
+MExpression& MExpression::operator*=(const MExpression& other)
+{
+    // A product grows by one factor instead of nesting.
+    MExpression copy(other);
+    if (m_kind != ExpressionProduct) {
+        auto* former = new MExpression;
+        former->absorb(*this);
+        m_kind = ExpressionProduct;
+        m_children.push(former);
+    }
+    m_children.push(new MExpression(std::move(copy)));
+    setSimplifyState(StateNotSimplified);
+    return *this;
+}
+
+MExpression& MExpression::operator+=(const MExpression& other)
+{
+    MExpression result = *this + other;
+    absorb(result);
+    return *this;
+}
+
+MExpression& MExpression::operator-=(const MExpression& other)
+{
+    MExpression result = *this - other;
+    absorb(result);
+    return *this;
+}
+
+MExpression& MExpression::operator/=(const MExpression& other)
+{
+    MExpression result = *this / other;
+    absorb(result);
+    return *this;
+}
+
+MExpression& MExpression::operator^=(const MExpression& other)
+{
+    MExpression result = *this ^ other;
+    absorb(result);
+    return *this;
+}
+
+// --- Comparison -----------------------------------------------------------------------------
+
+bool MExpression::isSameTree(const MExpression& a, const MExpression& b)
+{
+    if (a.m_kind != b.m_kind || a.m_kind == ExpressionInvalid)
+        return false;
+    if (a.m_kind == ExpressionTerm)
+        return a.m_term == b.m_term;
+    // Payload kinds compare their payload objects, which no node holds yet.
+    if (isPayloadKind(a.m_kind))
+        return false;
+    if (a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!isSameTree(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
+// Looks through simplification: operands not yet simplified are compared
+// as simplified copies. While the simplifier changes nothing, only trees
+// equal up to the order of sums and products (and constant powers of equal
+// value) compare equal.
+bool MExpression::operator==(const MExpression& other) const
+{
+    return expressionsEqual(*this, other, false);
+}
+
+// --- Measures -------------------------------------------------------------------------------
+
+int MExpression::complexity() const
+{
+    if (m_kind == ExpressionTerm) {
+        const int coefficient = m_term.coefficient() == MNumber(1) ? 0 : 1;
+        return std::max(1, m_term.variables().count() + coefficient);
+    }
+    int total = 0;
+    for (const MExpression* child : m_children)
+        total += child->complexity();
+    return total + std::max(0, childCount() - 1);
+}
+
+int MExpression::quotientComplexity(const MExpression& numerator, const MExpression& denominator)
+{
+    if (denominator.equalsInteger(1))
+        return numerator.complexity();
+    return numerator.complexity() + denominator.complexity() + 1;
+}
+
+MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b)
+{
+    if (isSameTree(a, b)) {
+        result = a;
+        return result;
+    }
+    if (a.m_kind == ExpressionTerm && b.m_kind == ExpressionTerm) {
+        result = MExpression(MTerm::greatestCommonFactor(a.m_term, b.m_term));
+        return result;
+    }
+
+    FactorList listA = factorList(a);
+    FactorList listB = factorList(b);
+    const bool aFirst = listA.size() <= listB.size();
+    FactorList& first = aFirst ? listA : listB;
+    FactorList& second = aFirst ? listB : listA;
+
+    MExpression product;
+    product.clear();
+    product.setKind(ExpressionProduct);
+
+    // Numbers: the first term of each list.
+    auto firstTerm = [](FactorList& list) {
+        return std::find_if(list.begin(), list.end(), [](const auto& f) { return f->kind() == ExpressionTerm; });
+    };
+    auto termA = firstTerm(first);
+    auto termB = firstTerm(second);
+    if (termA != first.end() && termB != second.end()) {
+        const MTerm common = MTerm::greatestCommonFactor((*termA)->term(), (*termB)->term());
+        if (!common.equalsInteger(1))
+            product.appendChild(new MExpression(common));
+        first.erase(termA);
+        second.erase(termB);
+    }
+
+    // Equal factors, by structure.
+    for (size_t i = 0; i < first.size();) {
+        auto match = std::find_if(second.begin(), second.end(),
+                                  [&](const auto& f) { return isSameTree(*first[i], *f); });
+        if (match == second.end()) {
+            ++i;
+            continue;
+        }
+        product.appendChild(first[i].release());
+        first.erase(first.begin() + std::ptrdiff_t(i));
+        second.erase(match);
+    }
+
+    // Equal values, up to sign.
+    std::vector<MExpression> simpleFirst;
+    std::vector<MExpression> simpleSecond;
+    for (const auto& f : first)
+        simpleFirst.push_back(simplifiedCopy(*f));
+    for (const auto& f : second)
+        simpleSecond.push_back(simplifiedCopy(*f));
+    for (size_t i = 0; i < first.size();) {
+        const MExpression negation = simplifiedCopy(-simpleFirst[i]);
+        size_t j = 0;
+        while (j < second.size() && simpleSecond[j] != simpleFirst[i] && simpleSecond[j] != negation)
+            ++j;
+        if (j == second.size()) {
+            ++i;
+            continue;
+        }
+        product.appendChild(first[i].release());
+        first.erase(first.begin() + std::ptrdiff_t(i));
+        simpleFirst.erase(simpleFirst.begin() + std::ptrdiff_t(i));
+        second.erase(second.begin() + std::ptrdiff_t(j));
+        simpleSecond.erase(simpleSecond.begin() + std::ptrdiff_t(j));
+    }
+
+    takeCommonPowers(first, second, product);
+
+    if (product.childCount() == 0) {
+        result = MExpression(1);
+    } else if (product.childCount() == 1) {
+        product.unwrapSingleChild();
+        result = std::move(product);
+    } else {
+        product.setSimplifyState(StateNotSimplified);
+        result = std::move(product);
+    }
+    return result;
+}
+
+MExpression& MExpression::leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b)
+{
+    MExpression common;
+    greatestCommonFactor(common, a, b);
+    result = (a * b) / common;
+    result.simplify(kCommandSimplify);
+    return result;
+}

@@ -1,0 +1,856 @@
+// Reading typed mathematics: validation, normalisation, the operator split,
+// function calls, the long form of limits and comma-separated lists.
+//
+// Every operand and argument is read by the same procedure again, so that
+// normalisation and validation apply at each level. Chains of one operator
+// ("a+b+c", "a/b/c", "a^b^c") are cut at all their operators at once and
+// built in the grouping the syntax gives them, so a long chain costs no
+// recursion; real nesting is bounded by kMaxTypedNestingDepth.
+
+#include "math/expression/MExpressionParse.h"
+
+#include "core/CStringArray.h"
+#include "core/TextUtilities.h"
+#include "math/expression/MExpression.h"
+
+#include <QList>
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Command that tidies the parts of limits as they are read.
+constexpr int kTidyPartsCommand = 605;
+// Direction marks of one-sided limits.
+constexpr int kFromTheLeft = -1;
+constexpr int kFromTheRight = 1;
+constexpr int kSquareRootIndex = 2;
+
+constexpr char kTypedPunctuation[] = " \"()[]*+,-./<=>^_";
+
+// How a call is turned into a node beyond reading its arguments.
+enum class CallForm { Plain, Determinant, Limit, NaturalLog, SquareRoot, Evaluation, Integral, Vector };
+
+struct FunctionRow
+{
+    std::string_view name;
+    int kind;
+    int minArguments;
+    int maxArguments;
+    CallForm form = CallForm::Plain;
+};
+
+// The functions of typed mathematics; a name not listed is no function, so
+// "f(x)" is f times x.
+constexpr FunctionRow kFunctionTable[] = {
+    {"abs", ExpressionAbs, 1, 1},
+    {"root", ExpressionRoot, 2, 2},
+    {"log", ExpressionLog, 2, 2},
+    {"det", ExpressionMatrix, 1, 1, CallForm::Determinant},
+    {"sin", ExpressionSin, 1, 1},
+    {"cos", ExpressionCos, 1, 1},
+    {"tan", ExpressionTan, 1, 1},
+    {"sec", ExpressionSec, 1, 1},
+    {"csc", ExpressionCsc, 1, 1},
+    {"cot", ExpressionCot, 1, 1},
+    {"asin", ExpressionArcSin, 1, 1},
+    {"acos", ExpressionArcCos, 1, 1},
+    {"atan", ExpressionArcTan, 1, 1},
+    {"asec", ExpressionArcSec, 1, 1},
+    {"acsc", ExpressionArcCsc, 1, 1},
+    {"acot", ExpressionArcCot, 1, 1},
+    {"arcsin", ExpressionArcSin, 1, 1},
+    {"arccos", ExpressionArcCos, 1, 1},
+    {"arctan", ExpressionArcTan, 1, 1},
+    {"arcsec", ExpressionArcSec, 1, 1},
+    {"arccsc", ExpressionArcCsc, 1, 1},
+    {"arccot", ExpressionArcCot, 1, 1},
+    {"lim", ExpressionLimit, 3, 4, CallForm::Limit},
+    {"compose", ExpressionComposition, 2, 1000},
+    {"ln", ExpressionLog, 1, 1, CallForm::NaturalLog},
+    {"sqrt", ExpressionRoot, 1, 1, CallForm::SquareRoot},
+    {"lagrange", ExpressionPrimeDerivative, 2, 3},
+    {"leibniz", ExpressionLeibnizDerivative, 2, 3},
+    {"eval", ExpressionEvaluation, 2, 3, CallForm::Evaluation},
+    {"integral", ExpressionIntegral, 1, 4, CallForm::Integral},
+    {"int", ExpressionGreatestInteger, 1, 1},
+    {"floor", ExpressionGreatestInteger, 1, 1},
+    {"factorial", ExpressionFactorial, 1, 1},
+    {"perm", ExpressionPermutations, 2, 2},
+    {"comb", ExpressionCombinations, 2, 2},
+    {"vector", ExpressionVector3D, 2, 3, CallForm::Vector},
+    {"norm", ExpressionNorm, 1, 1},
+};
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool isLetterOrDigit(char c)
+{
+    return isAlpha(c) || isDigit(c);
+}
+
+bool isTypedCharacter(char c)
+{
+    return isLetterOrDigit(c) || (c != '\0' && std::strchr(kTypedPunctuation, c) != nullptr);
+}
+
+bool sameNameNoCase(std::string_view text, std::string_view name)
+{
+    if (text.size() != name.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (asciiLower(text[i]) != name[i])
+            return false;
+    }
+    return true;
+}
+
+const FunctionRow* findFunction(std::string_view name)
+{
+    for (const FunctionRow& row : kFunctionTable) {
+        if (sameNameNoCase(name, row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The length of "name(" when a call of a listed function begins at `at`.
+qsizetype functionCallLengthAt(const QByteArray& text, qsizetype at)
+{
+    for (const FunctionRow& row : kFunctionTable) {
+        const auto length = qsizetype(row.name.size());
+        if (at + length < text.size() && text[at + length] == '('
+            && sameNameNoCase(std::string_view(text.constData() + at, size_t(length)), row.name))
+            return length + 1;
+    }
+    return 0;
+}
+
+// The index of the bracket closing the one at `open`, counting only that
+// pair; -1 when it never closes.
+qsizetype closingBracket(std::string_view text, qsizetype open)
+{
+    const char opener = text[size_t(open)];
+    const char closer = opener == '(' ? ')' : opener == '[' ? ']' : '}';
+    int depth = 0;
+    for (auto i = size_t(open); i < text.size(); ++i) {
+        if (text[i] == opener)
+            ++depth;
+        else if (text[i] == closer && --depth == 0)
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+bool balancedAndTyped(std::string_view text)
+{
+    int parentheses = 0;
+    int brackets = 0;
+    for (const char c : text) {
+        if (!isTypedCharacter(c))
+            return false;
+        if (c == '(')
+            ++parentheses;
+        else if (c == ')' && --parentheses < 0)
+            return false;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']' && --brackets < 0)
+            return false;
+    }
+    return parentheses == 0 && brackets == 0;
+}
+
+// The positions of `op` outside every bracket pair and outside quotes.
+// Brackets count inside quotes too, as the syntax has it.
+QList<qsizetype> topLevelPositions(const QByteArray& text, char op)
+{
+    QList<qsizetype> positions;
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '(' || c == '[')
+            ++depth;
+        else if (c == ')' || c == ']')
+            --depth;
+        else if (c == op && depth == 0 && !quoted)
+            positions.append(i);
+    }
+    return positions;
+}
+
+QList<QByteArray> piecesBetween(const QByteArray& text, const QList<qsizetype>& cuts)
+{
+    QList<QByteArray> pieces;
+    qsizetype start = 0;
+    for (const qsizetype cut : cuts) {
+        pieces.append(text.mid(start, cut - start));
+        start = cut + 1;
+    }
+    pieces.append(text.mid(start));
+    return pieces;
+}
+
+// --- Normalisation, one pass per step ------------------------------------------------------
+
+// Walks the text keeping track of double quotes: `rewrite` sees every
+// character outside quotes together with the text written so far.
+template <typename Rewrite>
+QByteArray rewriteOutsideQuotes(const QByteArray& text, Rewrite rewrite)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4 + 4);
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (quoted || c == '"')
+            out.append(c);
+        else
+            i = rewrite(text, i, out);
+    }
+    return out;
+}
+
+QByteArray removeBlanks(const QByteArray& text)
+{
+    int brackets = 0;
+    return rewriteOutsideQuotes(text, [&](const QByteArray& in, qsizetype i, QByteArray& out) {
+        const char c = in[i];
+        if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        // Bracketed objects keep their words apart.
+        if (c != ' ' || brackets > 0)
+            out.append(c);
+        return i;
+    });
+}
+
+QByteArray foldDoubleMinus(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        if (in[i] == '-' && i + 1 < in.size() && in[i + 1] == '-') {
+            out.append('+');
+            return i + 1;
+        }
+        out.append(in[i]);
+        return i;
+    });
+}
+
+QByteArray foldPlusRuns(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        if (in[i] != '+' || !out.endsWith('+'))
+            out.append(in[i]);
+        return i;
+    });
+}
+
+QByteArray dropRedundantPlus(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        const bool redundant =
+            in[i] == '+' && (out.isEmpty() || out.endsWith('*') || out.endsWith('/') || out.endsWith('^'));
+        if (!redundant)
+            out.append(in[i]);
+        return i;
+    });
+}
+
+// ‹12^x› becomes ‹(12)^x› and ‹ab^2› becomes ‹a(b)^2›, so that an exponent
+// binds to one number or one letter.
+QByteArray wrapPowerBases(const QByteArray& text)
+{
+    constexpr qsizetype kFirstWrappedIndex = 2;
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        if (in[i] == '^' && out.size() >= kFirstWrappedIndex) {
+            const char before = out.back();
+            if (isDigit(before)) {
+                qsizetype start = out.size() - 1;
+                while (start > 0 && (isDigit(out[start - 1]) || out[start - 1] == '.'))
+                    --start;
+                out.insert(start, '(');
+                out.append(')');
+            } else if (isAlpha(before)) {
+                out.insert(out.size() - 1, '(');
+                out.append(')');
+            }
+        }
+        out.append(in[i]);
+        return i;
+    });
+}
+
+QByteArray starBeforeCallAfterDigit(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        out.append(in[i]);
+        if (isDigit(in[i]) && functionCallLengthAt(in, i + 1) > 0)
+            out.append('*');
+        return i;
+    });
+}
+
+QByteArray starBetweenGroups(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        out.append(in[i]);
+        if (in[i] == ')' && i + 1 < in.size() && in[i + 1] == '(')
+            out.append('*');
+        return i;
+    });
+}
+
+// ‹x(y+1)› becomes ‹x*(y+1)›; a call of a listed function is passed over.
+QByteArray starBeforeGroup(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        if (const qsizetype call = functionCallLengthAt(in, i)) {
+            out.append(in.constData() + i, call);
+            return i + call - 1;
+        }
+        out.append(in[i]);
+        if (isLetterOrDigit(in[i]) && i + 1 < in.size() && in[i + 1] == '(')
+            out.append('*');
+        return i;
+    });
+}
+
+QByteArray starAfterGroup(const QByteArray& text)
+{
+    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        out.append(in[i]);
+        if (in[i] == ')' && i + 1 < in.size() && isLetterOrDigit(in[i + 1]))
+            out.append('*');
+        return i;
+    });
+}
+
+// There is no subtraction: ‹a-b› becomes ‹a+-b›.
+QByteArray subtractionToSum(const QByteArray& text)
+{
+    constexpr std::string_view kKeepMinusAfter = "^(*+/";
+    return rewriteOutsideQuotes(text, [&](const QByteArray& in, qsizetype i, QByteArray& out) {
+        if (in[i] == '-' && !out.isEmpty() && kKeepMinusAfter.find(out.back()) == std::string_view::npos)
+            out.append('+');
+        out.append(in[i]);
+        return i;
+    });
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+void readTypedText(MExpression& node, std::string_view text, int depth);
+bool splitNormalized(MExpression& node, QByteArray& text, int depth);
+
+MExpression* readPiece(const QByteArray& piece, int depth)
+{
+    auto* node = new MExpression();
+    readTypedText(*node, std::string_view(piece.constData(), size_t(piece.size())), depth);
+    return node;
+}
+
+// The node becomes an operator node over the pieces, in order.
+void buildFlatNode(MExpression& node, int kind, const QList<QByteArray>& pieces, int depth)
+{
+    node.childArray().reserve(int(pieces.size()));
+    for (const QByteArray& piece : pieces)
+        node.appendChild(readPiece(piece, depth + 1));
+    node.setKind(kind);
+    node.setSimplifyState(StateNotSimplified);
+}
+
+// Quotients lean left (a/b/c is (a/b)/c), powers right (a^b^c is a^(b^c)).
+void buildChain(MExpression& node, int kind, const QList<QByteArray>& pieces, int depth, bool leansLeft)
+{
+    const int pieceDepth = depth + int(pieces.size());
+    const qsizetype last = pieces.size() - 1;
+    if (leansLeft) {
+        MExpression* chain = readPiece(pieces.first(), pieceDepth);
+        for (qsizetype k = 1; k < last; ++k)
+            chain = new MExpression(kind, chain, readPiece(pieces.at(k), pieceDepth));
+        node.appendChild(chain);
+        node.appendChild(readPiece(pieces.at(last), pieceDepth));
+    } else {
+        MExpression* chain = readPiece(pieces.at(last), pieceDepth);
+        for (qsizetype k = last - 1; k > 0; --k)
+            chain = new MExpression(kind, readPiece(pieces.at(k), pieceDepth), chain);
+        node.appendChild(readPiece(pieces.first(), pieceDepth));
+        node.appendChild(chain);
+    }
+    node.setKind(kind);
+    node.setSimplifyState(StateNotSimplified);
+}
+
+// The node's children become the call's arguments; an empty argument or one
+// that does not parse leaves none.
+void parseArguments(MExpression& node, const QByteArray& text, int depth)
+{
+    node.childArray().deleteAll();
+    const qsizetype open = text.indexOf('(');
+    const CString inner(text.constData() + open + 1, int(text.size() - open - 2));
+    int start = -1;
+    while (true) {
+        const int comma = findTopLevelComma(inner, start);
+        const int end = comma < 0 ? inner.length() : comma;
+        if (end == start + 1) {
+            node.childArray().deleteAll();
+            return;
+        }
+        const QByteArray piece(inner.data() + start + 1, end - start - 1);
+        MExpression* argument = readPiece(piece, depth + 1);
+        node.appendChild(argument);
+        if (argument->kind() == ExpressionInvalid) {
+            node.childArray().deleteAll();
+            return;
+        }
+        if (comma < 0)
+            return;
+        start = comma;
+    }
+}
+
+bool parseFunctionCall(MExpression& node, int kind, const QByteArray& text, int minimum, int maximum, int depth)
+{
+    parseArguments(node, text, depth);
+    const int count = node.childCount();
+    if (count < minimum || count > maximum || count == 0) {
+        node.clear();
+        return false;
+    }
+    node.setKind(kind);
+    node.setSimplifyState(StateNotSimplified);
+    return true;
+}
+
+// Whether `keyword` stands outside square brackets in the lower-cased text.
+bool containsTopLevelWord(const QByteArray& text, std::string_view keyword)
+{
+    QByteArray outside;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        else if (depth == 0 && c != ' ')
+            outside.append(asciiLower(c));
+    }
+    return outside.contains(QByteArrayView(keyword.data(), qsizetype(keyword.size())));
+}
+
+// ‹lim(as [v] approaches [a] of [f])›, optionally "from the left" or "from
+// the right" before "of".
+bool parseLimitPhrase(MExpression& node, const QByteArray& phrase, int depth)
+{
+    node.childArray().deleteAll();
+    QByteArray text = phrase.trimmed();
+    if (text.startsWith('[') && text.endsWith(']'))
+        text = text.mid(1, text.size() - 2);
+    const CString searched(text.constData(), int(text.size()));
+
+    constexpr const char* kKeywords[] = {"as", "approaches", "of"};
+    for (const char* keyword : kKeywords) {
+        int open = 0;
+        int close = 0;
+        if (!findMarkupTag(searched, CString(keyword), &open, &close, 0)) {
+            node.clear();
+            return false;
+        }
+        MExpression* part = readPiece(text.mid(open + 1, close - open - 1), depth + 1);
+        part->simplify(kTidyPartsCommand);
+        node.appendChild(part);
+    }
+    // Searched outside the parts, so that no part's content reads as a
+    // direction.
+    if (containsTopLevelWord(text, "fromtheleft"))
+        node.appendChild(new MExpression(kFromTheLeft));
+    else if (containsTopLevelWord(text, "fromtheright"))
+        node.appendChild(new MExpression(kFromTheRight));
+    node.setKind(ExpressionLimit);
+    node.setSimplifyState(StateNotSimplified);
+    return true;
+}
+
+enum class CallOutcome { Built, Failed, NotACall };
+
+CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
+{
+    const qsizetype open = text.indexOf('(');
+    const FunctionRow* row = findFunction(std::string_view(text.constData(), size_t(open)));
+    if (!row)
+        return CallOutcome::NotACall;
+
+    switch (row->form) {
+    case CallForm::Plain:
+        return parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth)
+            ? CallOutcome::Built
+            : CallOutcome::Failed;
+    case CallForm::NaturalLog:
+    case CallForm::SquareRoot: {
+        if (!parseFunctionCall(node, row->kind, text, 1, 1, depth))
+            return CallOutcome::Failed;
+        // ln(x) is log(e, x); sqrt(x) is root(2, x).
+        node.appendChild(row->form == CallForm::NaturalLog ? new MExpression(expressionE)
+                                                           : new MExpression(kSquareRootIndex));
+        node.childArray().moveToFront(1);
+        return CallOutcome::Built;
+    }
+    case CallForm::Limit:
+        if (parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth))
+            return CallOutcome::Built;
+        if (parseLimitPhrase(node, text.mid(open + 1, text.size() - open - 2), depth))
+            return CallOutcome::Built;
+        return CallOutcome::NotACall;
+    case CallForm::Determinant:
+    case CallForm::Evaluation:
+        // Matrices and evaluations are not part of the system yet.
+        node.clear();
+        return CallOutcome::Failed;
+    case CallForm::Integral:
+    case CallForm::Vector:
+        // Integrals and vectors are not part of the system yet; the text
+        // goes on to be read as a term, which refuses it.
+        return CallOutcome::NotACall;
+    }
+    return CallOutcome::NotACall;
+}
+
+bool splitNormalized(MExpression& node, QByteArray& text, int depth)
+{
+    node.childArray().deleteAll();
+    prepareTextForSplit(text);
+
+    for (const char op : {'+', '*'}) {
+        const QList<qsizetype> cuts = topLevelPositions(text, op);
+        if (!cuts.isEmpty()) {
+            buildFlatNode(node, op == '+' ? ExpressionSum : ExpressionProduct, piecesBetween(text, cuts), depth);
+            return true;
+        }
+    }
+    for (const char op : {'/', '^'}) {
+        const QList<qsizetype> cuts = topLevelPositions(text, op);
+        if (!cuts.isEmpty()) {
+            const bool quotient = op == '/';
+            buildChain(node, quotient ? ExpressionQuotient : ExpressionPower, piecesBetween(text, cuts), depth,
+                       quotient);
+            return true;
+        }
+    }
+
+    if (text.endsWith(')') && text.indexOf('(') >= 1) {
+        switch (parseCall(node, text, depth)) {
+        case CallOutcome::Built: return true;
+        case CallOutcome::Failed: return false;
+        case CallOutcome::NotACall: break;
+        }
+    }
+
+    if (text.startsWith('[')) {
+        // No bracket object (matrix, summation, evaluation, integral) is
+        // part of the system yet, so none accepts the text.
+        node.clear();
+        node.setKind(ExpressionBracketError);
+        return false;
+    }
+
+    MTerm term;
+    if (!term.parse(text.constData())) {
+        node.clear();
+        return true;
+    }
+    node.term() = std::move(term);
+    node.setKind(ExpressionTerm);
+    node.setSimplifyState(StateNotSimplified);
+    return true;
+}
+
+void readTypedText(MExpression& node, std::string_view text, int depth)
+{
+    if (depth > kMaxTypedNestingDepth || !balancedAndTyped(text)) {
+        node.clear();
+        return;
+    }
+    if (text.empty()) {
+        node = MExpression();
+        return;
+    }
+    QByteArray work(text.data(), qsizetype(text.size()));
+    normalizeTypedText(work);
+    splitNormalized(node, work, depth);
+    if (node.kind() != ExpressionInvalid)
+        node.setSimplifyState(StateNotSimplified);
+}
+
+// Nested sums and products are spliced into their parents and a sum or
+// product of one child is replaced by it, bottom-up.
+void flattenTree(MExpression& node)
+{
+    if (node.kind() == ExpressionInvalid)
+        return;
+    for (MExpression* child : node.childArray())
+        flattenTree(*child);
+    if (node.kind() != ExpressionSum && node.kind() != ExpressionProduct)
+        return;
+    MExpressionArray& children = node.childArray();
+    for (int i = 0; i < children.count();) {
+        MExpression* child = children.at(i);
+        if (child->kind() != node.kind()) {
+            ++i;
+            continue;
+        }
+        const int spliced = child->childCount();
+        children.spliceChildrenAt(i);
+        child->childArray().clear();
+        delete child;
+        i += spliced;
+    }
+    node.unwrapSingleChild();
+}
+
+} // namespace
+
+// --- The text constructor and the split -------------------------------------------------------
+
+MExpression::MExpression(const char* text)
+{
+    if (!text)
+        return;
+    // strnlen: a text beyond the bound is refused without being walked.
+    const size_t length = strnlen(text, size_t(kMaxTypedTextLength) + 1);
+    if (length > size_t(kMaxTypedTextLength)) {
+        clear();
+        return;
+    }
+    readTypedText(*this, std::string_view(text, length), 0);
+    flattenTree(*this);
+    if (m_kind != ExpressionInvalid && length > 0)
+        setSimplifyState(StateNotSimplified);
+}
+
+MExpression::MExpression(const CString& text)
+    : MExpression(text.c_str())
+{
+}
+
+bool MExpression::splitTypedText(QByteArray& text)
+{
+    return splitNormalized(*this, text, 0);
+}
+
+// --- Text helpers ---------------------------------------------------------------------------------
+
+bool bracketsBalanced(const char* text)
+{
+    return !text || balancedAndTyped(text);
+}
+
+int matchingBracketIndex(const char* text, int position)
+{
+    if (!text || position < 0)
+        return 0;
+    const std::string_view view(text);
+    if (size_t(position) >= view.size())
+        return 0;
+    const char c = view[size_t(position)];
+    if (c != '(' && c != '[' && c != '{')
+        return 0;
+    const qsizetype close = closingBracket(view, position);
+    return close < 0 ? 0 : int(close);
+}
+
+bool isWrappedInParens(const char* text)
+{
+    if (!text || text[0] != '(')
+        return false;
+    const std::string_view view(text);
+    const qsizetype close = closingBracket(view, 0);
+    return close < 0 || close == qsizetype(view.size()) - 1;
+}
+
+bool isFunctionName(const CString& text)
+{
+    return findFunction(std::string_view(text.data(), size_t(text.length()))) != nullptr;
+}
+
+CString checkFunctionCall(const CString& text, CString& message)
+{
+    CString call = text;
+    call.trimChar(' ');
+    const int open = call.findChar('(');
+    const int last = call.length() - 1;
+    if (open < 0) {
+        message = "No open paren";
+        return CString();
+    }
+    if (open == 0) {
+        message = "No function name";
+        return CString();
+    }
+    if (call.charAt(last) != ')') {
+        message = "Function call must end with ')'";
+        return CString();
+    }
+    if (matchingBracketIndex(call.c_str(), open) != last) {
+        message = "Last character does not close function call";
+        return CString();
+    }
+    const CString name = call.left(open);
+    if (!isAlpha(name.charAt(0))) {
+        message = "First character in function name must be a letter";
+        return CString();
+    }
+    for (int i = 1; i < name.length(); ++i) {
+        const char c = name.charAt(i);
+        if (!isLetterOrDigit(c) && c != '_') {
+            message.format("Function name '%s' cannot contain the character '%c'", name.c_str(), c);
+            return CString();
+        }
+    }
+    return name;
+}
+
+bool splitTopLevelCommas(const CString& callText, CStringArray& pieces, CString& message)
+{
+    pieces = CStringArray();
+    message = CString();
+    CString call = callText;
+    call.trimChar(' ');
+    const int open = call.findChar('(');
+    const CString inner = open < 0 ? CString() : call.mid(open + 1, call.length() - open - 2);
+    int start = -1;
+    while (true) {
+        const int comma = findTopLevelComma(inner, start);
+        const int end = comma < 0 ? inner.length() : comma;
+        if (end == start + 1) {
+            pieces = CStringArray();
+            message = "Two commas with nothing between them";
+            return false;
+        }
+        pieces.add(inner.mid(start + 1, end - start - 1));
+        if (comma < 0)
+            return true;
+        start = comma;
+    }
+}
+
+void normalizeTypedText(QByteArray& text)
+{
+    text = removeBlanks(text);
+    text = foldDoubleMinus(text);
+    text = foldPlusRuns(text);
+    text = dropRedundantPlus(text);
+    text = wrapPowerBases(text);
+    text = starBeforeCallAfterDigit(text);
+    text = starBetweenGroups(text);
+    text = starBeforeGroup(text);
+    text = starAfterGroup(text);
+    text = subtractionToSum(text);
+}
+
+void prepareTextForSplit(QByteArray& text)
+{
+    while (text.size() >= 2 && text.startsWith('(')
+           && closingBracket(std::string_view(text.constData(), size_t(text.size())), 0) == text.size() - 1)
+        text = text.mid(1, text.size() - 2);
+
+    // ‹-(x+1)› is ‹-1*(x+1)› and ‹-sin(x)› is ‹-1*sin(x)›.
+    text = rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+        out.append(in[i]);
+        const bool negatesGroup = in[i] == '-' && i + 1 < in.size() && !(i > 0 && in[i - 1] == '^')
+            && (in[i + 1] == '(' || in[i + 1] == '[' || functionCallLengthAt(in, i + 1) > 0);
+        if (negatesGroup)
+            out.append("1*");
+        return i;
+    });
+}
+
+// --- Lists ------------------------------------------------------------------------------------------
+
+std::unique_ptr<MExpression[]> parseExpressionList(const CString& callText, int& count, CString& message,
+                                                   int displayCode)
+{
+    count = 0;
+    CStringArray pieces;
+    splitTopLevelCommas(callText, pieces, message);
+    if (pieces.isEmpty()) {
+        message = "Function parameter required";
+        return nullptr;
+    }
+    auto expressions = std::make_unique<MExpression[]>(size_t(pieces.count()));
+    for (int i = 0; i < pieces.count(); ++i) {
+        MExpression parsed(pieces.at(i));
+        if (!parsed.isValid()) {
+            message.format("Invalid expression '%s'", pieces.at(i).c_str());
+            return nullptr;
+        }
+        parsed.setDisplayCode(displayCode);
+        expressions[size_t(i)] = std::move(parsed);
+    }
+    count = pieces.count();
+    return expressions;
+}
+
+std::unique_ptr<double[]> parseNumberList(const CString& callText, int& count, CString& message, int angleUnit)
+{
+    const std::unique_ptr<MExpression[]> expressions = parseExpressionList(callText, count, message, angleUnit);
+    if (!expressions)
+        return nullptr;
+    auto values = std::make_unique<double[]>(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        if (!expressions[size_t(i)].evaluate(&values[size_t(i)])) {
+            CString text;
+            message.format("Could not approximate %s", expressions[size_t(i)].toText(text).c_str());
+            return nullptr;
+        }
+    }
+    return values;
+}
+
+std::unique_ptr<double[]> parseNumericFunctionCall(const CString& callText, CString& name, int& count,
+                                                   CString& message, int angleUnit)
+{
+    message = CString();
+    name = checkFunctionCall(callText, message);
+    if (name.isEmpty())
+        return nullptr;
+    return parseNumberList(callText, count, message, angleUnit);
+}
+
+bool approximateValue(const CString& text, double& value, CString& message, int angleUnit)
+{
+    MExpression expression(text);
+    if (expression.kind() == ExpressionInvalid) {
+        message.format("Invalid expression '%s'", text.c_str());
+        return false;
+    }
+    expression.setDisplayCodeTree(angleUnit);
+    if (!expression.evaluate(&value)) {
+        CString plain;
+        message.format("Could not approximate '%s'", expression.toText(plain).c_str());
+        return false;
+    }
+    return true;
+}
+
+// --- Builder ------------------------------------------------------------------------------------------
+
+MExpression& MExpression::perm(MExpression& result, const MExpression& n, const MExpression& r)
+{
+    // Copies first: n or r may live inside result.
+    auto* first = new MExpression(n);
+    auto* second = new MExpression(r);
+    result = MExpression(ExpressionPermutations, first, second);
+    return result;
+}

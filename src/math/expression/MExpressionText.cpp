@@ -1,0 +1,507 @@
+// The text forms of an expression: typed text (read back by the parser),
+// debug text (compact, for logs) and plain text (debug text tidied for
+// people), and the small kind tables the writers share.
+
+#include "math/expression/MExpression.h"
+
+#include "core/AngleUtilities.h"
+#include "core/TextUtilities.h"
+#include "math/expression/MExpressionParse.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr char kTypedIllegalText[] = "# Illegal expression-Error 86 # ";
+constexpr char kTypedUnknownText[] = "# UNKNOWN NODE-ERROR 87 #";
+constexpr char kDebugIllegalText[] = "Illegal expression 62.7";
+constexpr char kDebugUnknownText[] = "UNKNOWN TYPE OF NODE.  E6656.";
+
+constexpr int kLimitDirectionChild = 3;
+constexpr int kFromTheLeft = -1;
+constexpr int kFromTheRight = 1;
+// Digits beyond which a decimal's printed value is too long for a question.
+constexpr int kShortDecimalDigits = 12;
+constexpr int kLongDecimalDigits = 14;
+
+struct TrigPair
+{
+    int direct;
+    int inverse;
+};
+
+constexpr std::array<TrigPair, 6> kTrigPairs = {{
+    {ExpressionSin, ExpressionArcSin},
+    {ExpressionCos, ExpressionArcCos},
+    {ExpressionTan, ExpressionArcTan},
+    {ExpressionSec, ExpressionArcSec},
+    {ExpressionCsc, ExpressionArcCsc},
+    {ExpressionCot, ExpressionArcCot},
+}};
+
+bool isInverseTrigKind(int kind)
+{
+    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
+        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
+}
+
+bool isTrigKind(int kind)
+{
+    return (kind >= ExpressionSin && kind <= ExpressionCot) || isInverseTrigKind(kind);
+}
+
+// The name a function node is written with; null for the kinds that are not
+// written as a call.
+const char* callName(int kind)
+{
+    switch (kind) {
+    case ExpressionAbs: return "abs";
+    case ExpressionRoot: return "root";
+    case ExpressionLog: return "log";
+    case ExpressionComposition: return "compose";
+    case ExpressionPrimeDerivative: return "lagrange";
+    case ExpressionLeibnizDerivative: return "leibniz";
+    case ExpressionGreatestInteger: return "int";
+    case ExpressionFactorial: return "factorial";
+    case ExpressionPermutations: return "perm";
+    case ExpressionCombinations: return "comb";
+    case ExpressionNorm: return "norm";
+    default: return nullptr;
+    }
+}
+
+QByteArray trigName(int kind)
+{
+    const QByteArray direct = trigFunctionName(trigFunctionCode(kind)).toByteArray();
+    return isInverseTrigKind(kind) ? "a" + direct : direct;
+}
+
+bool hasLimitDirection(const MExpression& node, int direction)
+{
+    const MExpression* mark = node.child(kLimitDirectionChild);
+    return node.childCount() > kLimitDirectionChild && mark && mark->equalsInteger(direction);
+}
+
+const char* limitDirectionText(const MExpression& node)
+{
+    if (hasLimitDirection(node, kFromTheLeft))
+        return " from the left";
+    if (hasLimitDirection(node, kFromTheRight))
+        return " from the right";
+    return "";
+}
+
+// A real constant term at least 0: 2, 0.5, e, 3pi.
+bool isNonNegativeRealConstant(const MExpression& node)
+{
+    if (node.kind() != ExpressionTerm)
+        return false;
+    const MTerm& term = node.term();
+    return !term.coefficient().isNegative() && !term.coefficient().isImaginary() && term.hasNoVariables(1, 1);
+}
+
+// A base the typed reader takes back without parentheses: the reader binds
+// an exponent to the last letter before it, so a constant with e or pi
+// (e, 3pi) must stand in parentheses to stay one base.
+bool isBareTypedBase(const MExpression& node)
+{
+    switch (node.kind()) {
+    case ExpressionSum:
+    case ExpressionAbs:
+    case ExpressionNorm:
+    case ExpressionRoot:
+    case ExpressionLog:
+    case ExpressionGreatestInteger:
+    case ExpressionFactorial:
+    case ExpressionPermutations:
+    case ExpressionCombinations:
+        return true;
+    case ExpressionTerm:
+        return isNonNegativeRealConstant(node) && node.term().variables().isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool isBareTypedExponent(int kind)
+{
+    return kind == ExpressionTerm || kind == ExpressionSum || kind == ExpressionFactorial
+        || kind == ExpressionPermutations || kind == ExpressionCombinations;
+}
+
+// "%.12g" writes 1e-05 and 1.5e+20, which the reader would take for a
+// product and a sum: the same digits in positional form read back.
+QByteArray positionalDecimal(const QByteArray& text)
+{
+    const qsizetype e = text.indexOf('e');
+    if (e < 0)
+        return text;
+    QByteArray digits = text.left(e);
+    const int exponent = std::atoi(text.constData() + e + 1);
+    qsizetype point = digits.indexOf('.');
+    if (point < 0)
+        point = digits.size();
+    else
+        digits.remove(point, 1);
+    const qsizetype shifted = point + exponent;
+    if (shifted <= 0)
+        return "0." + QByteArray(-shifted, '0') + digits;
+    if (shifted >= digits.size())
+        return digits + QByteArray(shifted - digits.size(), '0');
+    return digits.left(shifted) + '.' + digits.mid(shifted);
+}
+
+QByteArray termTypedText(const MTerm& term)
+{
+    QByteArray text = term.typedText().toByteArray();
+    const MNumber& coefficient = term.coefficient();
+    if (coefficient.kind() != MNumber::Decimal)
+        return text;
+    const QByteArray magnitude = coefficient.decimalText().toByteArray();
+    if (!magnitude.contains('e'))
+        return text;
+    const QByteArray sign = coefficient.decimalValue() < 0 ? "-" : "";
+    return sign + positionalDecimal(magnitude) + text.mid(sign.size() + magnitude.size());
+}
+
+// Every term whose coefficient is a fraction or a mixed number becomes a
+// quotient of two terms, so that no written number holds a "/":
+// (3/4)x -> 3x / 4.
+bool splitFractionCoefficients(MExpression& node)
+{
+    if (node.kind() == ExpressionTerm) {
+        const MNumber& coefficient = node.term().coefficient();
+        if (coefficient.kind() != MNumber::Fraction && coefficient.kind() != MNumber::Mixed)
+            return false;
+        MNumber numerator = coefficient.numeratorNumber();
+        if (coefficient.isImaginary())
+            numerator.setImaginary();
+        MTerm numeratorTerm = node.term();
+        numeratorTerm.setCoefficient(numerator);
+        const MTerm denominatorTerm(coefficient.denominatorNumber());
+        node.term() = MTerm();
+        node.appendChild(new MExpression(numeratorTerm));
+        node.appendChild(new MExpression(denominatorTerm));
+        node.setKind(ExpressionQuotient);
+        node.setSimplifyState(StateNotSimplified);
+        return true;
+    }
+    bool changed = false;
+    for (MExpression* child : node.childArray()) {
+        if (child && splitFractionCoefficients(*child))
+            changed = true;
+    }
+    if (changed)
+        node.clearLayoutCache();
+    return changed;
+}
+
+// Whether "X * (" may lose its sign: the reader puts it back after a digit
+// or ")", and after a letter unless the letters before "(" end in a function
+// name (x ln(y+1) would read as the call xln).
+bool juxtapositionReadsBack(const QByteArray& text, qsizetype operandEnd)
+{
+    const char last = text[operandEnd];
+    if (isDigit(last) || last == ')')
+        return true;
+    if (!isAlpha(last))
+        return false;
+    qsizetype start = operandEnd;
+    while (start > 0 && isAlpha(text[start - 1]))
+        --start;
+    for (qsizetype i = start; i <= operandEnd; ++i) {
+        if (isFunctionName(CString(text.constData() + i, int(operandEnd - i + 1))))
+            return false;
+    }
+    return true;
+}
+
+// "* (" becomes "(" where the product reads back from juxtaposition.
+void dropTimesBeforeGroups(QByteArray& text, bool always)
+{
+    constexpr std::string_view kTimesGroup = "* (";
+    qsizetype at = text.indexOf(kTimesGroup.data());
+    while (at >= 0) {
+        bool drop = always;
+        if (!always && at >= 2) {
+            // A bracketed object before the sign keeps it.
+            drop = text[at - 2] != ']' && juxtapositionReadsBack(text, at - 2);
+        }
+        if (drop)
+            text.remove(at, 2);
+        at = text.indexOf(kTimesGroup.data(), at + 1);
+    }
+}
+
+void removeEnclosingParens(QByteArray& text)
+{
+    if (isWrappedInParens(text.constData()) && text.endsWith(')'))
+        text = text.mid(1, text.size() - 2);
+}
+
+// --- Writers ----------------------------------------------------------------------------------
+
+class TypedWriter
+{
+public:
+    explicit TypedWriter(QByteArray& out) : m_out(out) {}
+
+    void write(MExpression& node)
+    {
+        const int kind = node.kind();
+        switch (kind) {
+        case ExpressionSum: writeJoined(node, "(", " + ", ")"); return;
+        case ExpressionProduct: writeJoined(node, "(", " * ", ")"); return;
+        case ExpressionQuotient: writeJoined(node, "(", " / ", ")"); return;
+        case ExpressionPower: writePower(node); return;
+        case ExpressionTerm: m_out += termTypedText(node.term()); return;
+        case ExpressionLimit: writeLimit(node); return;
+        case ExpressionInvalid: m_out += kTypedIllegalText; return;
+        default: break;
+        }
+        if (isTrigKind(kind)) {
+            writeJoined(node, trigName(kind) + "(", ", ", ")");
+        } else if (const char* name = callName(kind)) {
+            writeJoined(node, QByteArray(name) + "(", ", ", ")");
+        } else if (MExpression::isPayloadKind(kind)) {
+            // No payload object exists yet, so such a node holds nothing
+            // that could be written: it reads back as invalid.
+            m_out += kTypedIllegalText;
+        } else {
+            m_out += kTypedUnknownText;
+        }
+    }
+
+private:
+    void writeJoined(MExpression& node, const QByteArray& open, const char* separator, const char* close)
+    {
+        m_out += open;
+        bool first = true;
+        for (MExpression* child : node.childArray()) {
+            if (!child)
+                continue;
+            if (!first)
+                m_out += separator;
+            write(*child);
+            first = false;
+        }
+        m_out += close;
+    }
+
+    void writePower(MExpression& node)
+    {
+        MExpression* base = node.child(0);
+        MExpression* exponent = node.child(1);
+        m_out += '(';
+        if (base) {
+            writeGrouped(*base, isBareTypedBase(*base));
+            m_out += " ^ ";
+        }
+        if (exponent)
+            writeGrouped(*exponent, isBareTypedExponent(exponent->kind()));
+        m_out += ')';
+    }
+
+    void writeGrouped(MExpression& node, bool bare)
+    {
+        if (!bare)
+            m_out += '(';
+        write(node);
+        if (!bare)
+            m_out += ')';
+    }
+
+    // Each part is written on its own, bracketed, whatever the depth of the
+    // limit.
+    void writeLimit(MExpression& node)
+    {
+        CString part;
+        auto writePart = [&](int i) {
+            if (MExpression* child = node.child(i))
+                m_out += child->typedText(part, 1, 0).toByteArray();
+        };
+        m_out += "lim(as ";
+        writePart(0);
+        m_out += " approaches ";
+        writePart(1);
+        m_out += limitDirectionText(node);
+        m_out += " of ";
+        writePart(2);
+        m_out += ')';
+    }
+
+    QByteArray& m_out;
+};
+
+class DebugWriter
+{
+public:
+    explicit DebugWriter(QByteArray& out) : m_out(out) {}
+
+    void write(const MExpression& node)
+    {
+        const int kind = node.kind();
+        switch (kind) {
+        case ExpressionSum: writeJoined(node, "(", " + ", ")"); return;
+        case ExpressionProduct: writeJoined(node, "(", " * ", ")"); return;
+        case ExpressionQuotient: writeJoined(node, "(", " / ", ")"); return;
+        case ExpressionPower: writePower(node); return;
+        case ExpressionTerm: m_out += node.term().typedText().toByteArray(); return;
+        case ExpressionAbs: writeJoined(node, "|", ", ", "|"); return;
+        case ExpressionLimit: writeLimit(node); return;
+        case ExpressionInvalid: m_out += kDebugIllegalText; return;
+        default: break;
+        }
+        if (isTrigKind(kind))
+            writeJoined(node, trigName(kind) + "(", ", ", ")");
+        else if (const char* name = callName(kind))
+            writeJoined(node, QByteArray(name) + "(", ", ", ")");
+        else
+            m_out += kDebugUnknownText;
+    }
+
+private:
+    void writeJoined(const MExpression& node, const QByteArray& open, const char* separator, const char* close)
+    {
+        m_out += open;
+        bool first = true;
+        for (const MExpression* child : node.childArray()) {
+            if (!child)
+                continue;
+            if (!first)
+                m_out += separator;
+            write(*child);
+            first = false;
+        }
+        m_out += close;
+    }
+
+    void writePower(const MExpression& node)
+    {
+        const MExpression* base = node.child(0);
+        const MExpression* exponent = node.child(1);
+        m_out += '(';
+        if (base) {
+            writeGrouped(*base, base->kind() == ExpressionSum || isNonNegativeRealConstant(*base));
+            m_out += " ^ ";
+        }
+        if (exponent)
+            writeGrouped(*exponent, exponent->kind() == ExpressionTerm || exponent->kind() == ExpressionSum);
+        m_out += ')';
+    }
+
+    void writeGrouped(const MExpression& node, bool bare)
+    {
+        if (!bare)
+            m_out += '(';
+        write(node);
+        if (!bare)
+            m_out += ')';
+    }
+
+    void writeLimit(const MExpression& node)
+    {
+        auto writePart = [&](int i) {
+            if (const MExpression* child = node.child(i))
+                write(*child);
+        };
+        m_out += "lim(";
+        writePart(0);
+        m_out += " --> ";
+        writePart(1);
+        m_out += limitDirectionText(node);
+        m_out += " of ";
+        writePart(2);
+        m_out += ')';
+    }
+
+    QByteArray& m_out;
+};
+
+} // namespace
+
+CString& MExpression::typedText(CString& out, int bracketed, int depth)
+{
+    if (depth == 0)
+        splitFractionCoefficients(*this);
+    QByteArray text;
+    TypedWriter(text).write(*this);
+    if (depth == 0) {
+        text.replace("+ -", "- ");
+        dropTimesBeforeGroups(text, false);
+        removeEnclosingParens(text);
+        if (bracketed)
+            text = "[ " + text + " ]";
+    }
+    out = CString(text.constData(), int(text.size()));
+    return out;
+}
+
+CString& MExpression::debugText(CString& out) const
+{
+    QByteArray text;
+    DebugWriter(text).write(*this);
+    out = CString(text.constData(), int(text.size()));
+    return out;
+}
+
+CString& MExpression::toText(CString& out) const
+{
+    QByteArray text;
+    DebugWriter(text).write(*this);
+    text.replace("+ -", "- ");
+    dropTimesBeforeGroups(text, true);
+    removeEnclosingParens(text);
+    out = CString(text.constData(), int(text.size()));
+    return out;
+}
+
+bool MExpression::isLongDecimal() const
+{
+    if (m_kind != ExpressionTerm || m_term.coefficient().kind() != MNumber::Decimal || m_term.isImaginary()
+        || !m_term.hasNoVariables(1, 1))
+        return false;
+    double value = 0.0;
+    if (!evaluate(&value))
+        return false;
+    CString shortText;
+    CString longText;
+    shortText.format("%.*g", kShortDecimalDigits, value);
+    longText.format("%.*g", kLongDecimalDigits, value);
+    return shortText != longText;
+}
+
+int MExpression::inverseTrigKind(int kind) const
+{
+    const int asked = kind == 0 ? m_kind : kind;
+    for (const TrigPair& pair : kTrigPairs) {
+        if (asked == pair.direct)
+            return pair.inverse;
+        if (asked == pair.inverse)
+            return pair.direct;
+    }
+    return 0;
+}
+
+int trigFunctionCode(int kind)
+{
+    switch (kind) {
+    case ExpressionSin:
+    case ExpressionArcSin: return TrigSine;
+    case ExpressionCos:
+    case ExpressionArcCos: return TrigCosine;
+    case ExpressionTan:
+    case ExpressionArcTan: return TrigTangent;
+    case ExpressionCsc:
+    case ExpressionArcCsc: return TrigCosecant;
+    case ExpressionSec:
+    case ExpressionArcSec: return TrigSecant;
+    case ExpressionCot:
+    case ExpressionArcCot: return TrigCotangent;
+    default: return -1;
+    }
+}

@@ -1,0 +1,202 @@
+// Holders of expressions and the expression subscripts of typed terms.
+
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MTerm.h"
+
+#include "core/CArchive.h"
+#include "support/ArchiveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// --- Typed subscripts -------------------------------------------------------------------
+
+struct SubscriptCase
+{
+    const char* text;
+    // The variables as read: the symbol and, for an expression subscript,
+    // its typed mathematics ("" for none).
+    std::vector<std::pair<char, const char*>> entries;
+};
+
+const SubscriptCase kSubscriptCases[] = {
+    {"x1", {{'x', "1"}}},
+    {"x12y", {{'x', "12"}, {'y', ""}}},
+    {"3a2b", {{'a', "2"}, {'b', ""}}},
+    {"pi2x", {{char(SymbolCodePi), "2"}}},
+    {"a_n", {{'a', "n"}}},
+    {"a_n+1", {{'a', "n+1"}}},
+    {"pi_[n+1]", {{char(SymbolCodePi), "n+1"}}},
+    {"x_[k]y", {{'x', "k"}, {'y', ""}}},
+    {"x_[2(n-1)]", {{'x', "2(n-1)"}}},
+};
+
+TEST(ExpressionSubscriptTest, TypedSubscriptsAreReadAsMathematics)
+{
+    for (const SubscriptCase& row : kSubscriptCases) {
+        SCOPED_TRACE(row.text);
+        MTerm term;
+        ASSERT_TRUE(term.parse(row.text));
+        const auto& entries = term.variables().entries();
+        ASSERT_EQ(entries.size(), row.entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].symbol(), row.entries[i].first);
+            const MMathObject* subscript = entries[i].subscript();
+            if (*row.entries[i].second == '\0') {
+                EXPECT_EQ(subscript, nullptr);
+                continue;
+            }
+            ASSERT_NE(subscript, nullptr);
+            ASSERT_EQ(subscript->kind(), MathExpression);
+            EXPECT_TRUE(MExpression::isSameTree(*subscript->expressionPayload(), MExpression(row.entries[i].second)));
+        }
+    }
+}
+
+TEST(ExpressionSubscriptTest, BadOrTooDeeplyNestedSubscriptsAreRefused)
+{
+    std::string nested = "a";
+    for (int i = 0; i < 40; ++i)
+        nested += "_a";
+    for (const std::string& text :
+         {std::string("x_[n"), std::string("x_["), std::string("x_"), std::string("x_[(]"), std::string("a_n)"), nested}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(MTerm().parse(text.c_str()));
+    }
+    // Within the bound the chain is read: a sub (a sub a ...).
+    std::string shallow = "a";
+    for (int i = 0; i < 8; ++i)
+        shallow += "_a";
+    EXPECT_TRUE(MTerm().parse(shallow.c_str()));
+}
+
+TEST(ExpressionSubscriptTest, SubscriptsDecideWhichVariablesAreTheSame)
+{
+    MTerm merged("x1x_[1]");
+    merged.normalize();
+    ASSERT_EQ(merged.variables().count(), 1);
+    EXPECT_EQ(merged.variables().entries()[0].exponent(), 2);
+
+    MTerm distinct("x1x2x");
+    distinct.normalize();
+    EXPECT_EQ(distinct.variables().count(), 3);
+}
+
+TEST(ExpressionSubscriptTest, TypedTextReadsBack)
+{
+    struct Case
+    {
+        const char* text;
+        const char* subscriptText;
+    };
+    const Case cases[] = {
+        {"x12", "_12"},
+        {"a_n", "_n"},
+        {"a_[n+1]", nullptr}, // bracketed: the plain "_n+1" would split at "+"
+        {"x_[2n]", nullptr},  // bracketed: "_2n" would read as x_2 times n
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text);
+        const MTerm term(row.text);
+        ASSERT_EQ(term.variables().count(), 1);
+        const MVariablePower& entry = term.variables().entries()[0];
+        const CString written = entry.subscriptTypedText();
+        if (row.subscriptText)
+            EXPECT_EQ(written, row.subscriptText);
+        else
+            EXPECT_TRUE(written.startsWith("_[") && written.endsWith("]")) << written.c_str();
+        // Read back inside an expression, the term keeps its subscript.
+        const MExpression reread(CString("3") + CString(entry.symbol()) + written);
+        ASSERT_EQ(reread.kind(), ExpressionTerm);
+        ASSERT_EQ(reread.term().variables().count(), 1);
+        EXPECT_TRUE(reread.term().variables().entries()[0].sameVariable(entry));
+    }
+}
+
+TEST(ExpressionSubscriptTest, FlatSubscriptsKeepTheEntryPlain)
+{
+    EXPECT_TRUE(MTerm("x_[n+1]").variables().entries()[0].isPlain());
+    EXPECT_FALSE(MTerm("x_[n^2]").variables().entries()[0].isPlain());
+    EXPECT_FALSE(MTerm("x_[n/2]").variables().entries()[0].isPlain());
+}
+
+// --- Expression holders -------------------------------------------------------------------
+
+QByteArray stored(MMathObject& holder)
+{
+    return storeToBytes([&](CArchive& ar) { holder.serialize(ar); });
+}
+
+TEST(ExpressionHolderTest, HoldsADeepCopy)
+{
+    MExpression expression("sqrt(x)+1");
+    MMathObject holder(expression);
+    expression = MExpression(5);
+    ASSERT_EQ(holder.kind(), MathExpression);
+    ASSERT_EQ(holder.payload(), holder.expressionPayload());
+    EXPECT_TRUE(MExpression::isSameTree(*holder.expressionPayload(), MExpression("sqrt(x)+1")));
+    EXPECT_TRUE(holder.containsCode(ExpressionRoot));
+    EXPECT_FALSE(holder.containsCode(ExpressionLog));
+    EXPECT_TRUE(holder.containsMath());
+    EXPECT_TRUE(holder.isTextual());
+    ASSERT_EQ(holder.children().size(), 1);
+    EXPECT_EQ(holder.children().first(), holder.expressionPayload());
+
+    MMathObject copy(holder);
+    EXPECT_NE(copy.expressionPayload(), holder.expressionPayload());
+    holder.clear();
+    EXPECT_EQ(holder.kind(), MathEmpty);
+    EXPECT_TRUE(MExpression::isSameTree(*copy.expressionPayload(), MExpression("sqrt(x)+1")));
+}
+
+TEST(ExpressionHolderTest, TextFormsComeFromTheExpression)
+{
+    const MMathObject holder{MExpression("2x+1")};
+    CString text;
+    MExpression("2x+1").toText(text);
+    EXPECT_EQ(holder.text(), text);
+    EXPECT_TRUE(MExpression::isSameTree(MExpression(holder.typedText()), *holder.expressionPayload()));
+}
+
+TEST(ExpressionHolderTest, ComparingMakesAndKeepsComparisonCopies)
+{
+    MMathObject a{MExpression("2x+1")};
+    MMathObject b{MExpression("1+2x")};
+    const MMathObject c{MExpression("2x+2")};
+    EXPECT_EQ(a.comparisonCopy(), nullptr);
+    EXPECT_TRUE(a == b);
+    ASSERT_NE(a.comparisonCopy(), nullptr);
+    ASSERT_NE(b.comparisonCopy(), nullptr);
+    EXPECT_FALSE(a == c);
+    EXPECT_TRUE(a != c);
+    EXPECT_FALSE(a == MMathObject("2x+1"));
+
+    // The copies travel with the holder: copied and stored.
+    const MMathObject copy(a);
+    EXPECT_NE(copy.comparisonCopy(), nullptr);
+    MMathObject loaded("previous");
+    QByteArray bytes = stored(a);
+    CArchive ar(&bytes, CArchive::Load);
+    loaded.serialize(ar);
+    EXPECT_EQ(ar.bytesLeft(), 0);
+    ASSERT_EQ(loaded.kind(), MathExpression);
+    ASSERT_NE(loaded.comparisonCopy(), nullptr);
+    EXPECT_TRUE(MExpression::isSameTree(*loaded.expressionPayload(), *a.expressionPayload()));
+    EXPECT_TRUE(MExpression::isSameTree(*loaded.comparisonCopy(), *a.comparisonCopy()));
+    EXPECT_EQ(stored(loaded), stored(a));
+
+    // Without a comparison the flag is 0 and nothing follows the expression.
+    MMathObject fresh{MExpression("y")};
+    QByteArray freshBytes = stored(fresh);
+    CArchive freshArchive(&freshBytes, CArchive::Load);
+    MMathObject reloaded;
+    reloaded.serialize(freshArchive);
+    EXPECT_EQ(reloaded.comparisonCopy(), nullptr);
+}
+
+} // namespace
