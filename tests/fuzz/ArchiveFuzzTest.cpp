@@ -7,6 +7,8 @@
 #include "core/CObList.h"
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 #include "support/ArchiveTestNode.h"
 #include "support/ArchiveTestSupport.h"
 
@@ -76,6 +78,12 @@ QList<QByteArray> seeds()
     twice->addTail(shared);
     MSerializeHelper::addObject(root.keyed, "Twice", twice, false, true);
     result << storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
+
+    // Mathematics: an expression with term subscripts, inside a holder.
+    ArchiveTestNode maths(3, "maths");
+    maths.setChild(new MMathObject(MExpression("a_[n+1]x^2 - sqrt(2pi)/3 + sin(theta)^2")));
+    maths.addChild(new MMathObject("plain text"));
+    result << storeToBytes([&](CArchive& ar) { ar.writeObject(&maths); });
     return result;
 }
 
@@ -203,4 +211,4 @@ TEST_P(ArchiveFuzz, WrongClassesAndRandomEdits)
     EXPECT_GT(tally.refused, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ArchiveFuzz, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, ArchiveFuzz, ::testing::Values(0, 1, 2, 3));
