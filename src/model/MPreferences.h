@@ -1,11 +1,20 @@
 #pragma once
 
 // The user's preferences as the rest of the system reads them. For now the
-// record holds only the fields the random helpers consult; it grows with the
-// preferences subsystem.
+// record holds only the fields the helpers and the expression engine
+// consult; it grows with the preferences subsystem.
 class MPreferences
 {
 public:
+    // Values of `greatIntStyle`.
+    static constexpr int kGreatIntSingleBracket = 1;
+    static constexpr int kGreatIntHollowBracket = 2;
+    static constexpr int kGreatIntFloor = 3;
+
+    // Values of `combinatoricsStyle`.
+    static constexpr int kCombinatoricsSubscript = 0;
+    static constexpr int kCombinatoricsFunction = 1;
+
     // Values of `units`.
     static constexpr int kUnitsEither = 0;
     static constexpr int kUnitsMetric = 1;
@@ -15,6 +24,11 @@ public:
     static constexpr int kVariableOwnLetters = 0;
     static constexpr int kVariablePreferX = 1;
 
+    // "GreatIntStyle": how the greatest integer is written.
+    int greatIntStyle = kGreatIntFloor;
+    // "CombinatoricsStyle": permutations and combinations as subscripts
+    // around P and C, or in function notation.
+    int combinatoricsStyle = kCombinatoricsSubscript;
     // "Units": which systems of measurement questions may use.
     int units = kUnitsEither;
     // "VariablePreference": whether questions use x in place of their own

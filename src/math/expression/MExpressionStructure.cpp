@@ -5,6 +5,7 @@
 
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
+#include "model/MPreferences.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// Notation preferences read by the markup support test.
-constexpr int kGreatIntHollowBracket = 2;
-constexpr int kDefaultGreatIntStyle = 3;      // floor brackets
-constexpr int kCombinatoricsSubscript = 0;
-constexpr int kDefaultCombinatoricsStyle = kCombinatoricsSubscript;
 
 constexpr std::array<std::string_view, 37> kFunctionPrefixes = {
     "abs(",    "root(",    "log(",      "det(",    "sin(",    "cos(",    "tan(",    "sec(",
@@ -478,9 +473,8 @@ bool MExpression::isValid() const
 
 bool MExpression::supportsMarkup(int format) const
 {
-    // The notation preferences are not part of the preferences record yet;
-    // until they are, their defaults decide.
-    return supportsMarkupWithStyles(format, kDefaultGreatIntStyle, kDefaultCombinatoricsStyle);
+    const MPreferences& preferences = currentPreferences();
+    return supportsMarkupWithStyles(format, preferences.greatIntStyle, preferences.combinatoricsStyle);
 }
 
 bool MExpression::supportsMarkupWithStyles(int format, int greatIntStyle, int combinatoricsStyle) const
@@ -492,7 +486,7 @@ bool MExpression::supportsMarkupWithStyles(int format, int greatIntStyle, int co
     if (m_kind == ExpressionInvalid)
         return false;
     if (format == MarkupAsciiMath) {
-        if (m_kind == ExpressionGreatestInteger && greatIntStyle == kGreatIntHollowBracket)
+        if (m_kind == ExpressionGreatestInteger && greatIntStyle == MPreferences::kGreatIntHollowBracket)
             return false;
         if (isStackedQuotient() && hasIntegralOrSummationChild(*this))
             return false;
@@ -500,7 +494,7 @@ bool MExpression::supportsMarkupWithStyles(int format, int greatIntStyle, int co
             && (child(1)->hasNodeOfKind(ExpressionIntegral) || child(1)->hasNodeOfKind(ExpressionSummation)))
             return false;
         if ((m_kind == ExpressionPermutations || m_kind == ExpressionCombinations)
-            && combinatoricsStyle == kCombinatoricsSubscript && hasIntegralOrSummationChild(*this))
+            && combinatoricsStyle == MPreferences::kCombinatoricsSubscript && hasIntegralOrSummationChild(*this))
             return false;
     }
     return std::all_of(m_children.begin(), m_children.end(), [=](const MExpression* child) {

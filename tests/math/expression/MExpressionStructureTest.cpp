@@ -1,5 +1,7 @@
 #include "ExpressionTestTrees.h"
 
+#include "model/MPreferences.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -311,3 +313,18 @@ TEST(MExpressionQueries, StartsWithFunctionName)
 }
 
 } // namespace
+
+TEST(MExpressionMarkupSupport, FollowsTheLiveNotationPreference)
+{
+    MPreferences& preferences = livePreferencesForTesting();
+    const MPreferences saved = preferences;
+    const std::unique_ptr<MExpression> floorOfXNode(node(ExpressionGreatestInteger, {var('x')}));
+    const MExpression& floorOfX = *floorOfXNode;
+
+    preferences.greatIntStyle = MPreferences::kGreatIntFloor;
+    EXPECT_TRUE(floorOfX.supportsMarkup(MarkupAsciiMath));
+    preferences.greatIntStyle = MPreferences::kGreatIntHollowBracket;
+    EXPECT_FALSE(floorOfX.supportsMarkup(MarkupAsciiMath));
+    EXPECT_TRUE(floorOfX.supportsMarkup(MarkupLatex));
+    preferences = saved;
+}
