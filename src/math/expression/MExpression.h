@@ -358,6 +358,102 @@ public:
     // `result` becomes perm(n, r) of copies of n and r; state 850.
     static MExpression& perm(MExpression& result, const MExpression& n, const MExpression& r);
 
+    // =====================================================================================
+    // Predicates and small read-only queries (MExpressionPredicates.cpp).
+    // Unless a query says otherwise, plain e and plain pi are not counted as
+    // variables, and the imaginary unit is never a variable.
+    // =====================================================================================
+
+    // Sides asked of isJumpAt.
+    enum JumpSide : int {
+        JumpFromLeft = 0,
+        JumpFromRight = 1,
+        JumpFromBothSides = 2,
+    };
+    // What valueAt returns when nothing was evaluated.
+    static constexpr double kNoValue = -99.0;
+
+    // The first node of the kind, this node first and then depth first, is
+    // deep-copied into `out`; with needVariable only a node holding a
+    // variable matches. Without a match `out` is left cleared (kind -99).
+    bool findKind(int kind, MExpression& out, bool needVariable) const;
+    // As findKind, but a power whose base has the kind matches as a whole.
+    bool findKindOrPowerOf(int kind, MExpression& out) const;
+    bool hasChildOfKind(int kind) const;
+    // Abs, root, log, the trigonometric functions and their inverses,
+    // floor, factorial, perm, comb, the vectors and the norm.
+    bool hasFunctionNode() const;
+    // A power answers by its exponent alone; terms answer false.
+    bool hasVariableExponent() const;
+    // Every quotient's denominator and every exponent is free of variables
+    // (here e and pi count as variables).
+    bool hasConstantDenominators() const;
+    // sin 1, cos 2, tan 4, csc 8, sec 16, cot 32.
+    int trigFunctionsUsed() const;
+
+    // The product of the variable parts of all terms, each variable once
+    // with its exponents summed.
+    MTerm& variableProduct(MTerm& out, bool withoutE, bool withoutPi) const;
+    // The fallback when there is no variable, the code when there is one,
+    // 0 when there are several.
+    char soleVariableOr(char fallback) const;
+    // The distinct variable codes in the order they are first met; pi is
+    // never listed.
+    CString& variableString(CString& out, bool withoutE) const;
+    // The codes of variableProduct, zero-terminated: at most
+    // buffer.size() - 1 of them are written, `count` receives them all.
+    void variables(int& count, std::span<char> buffer, bool withoutE, bool withoutPi) const;
+    bool containsVariable(char code) const;
+
+    bool hasImaginary() const;
+    bool isConstant() const;
+    // A real integer term without any variable (e and pi count here).
+    bool toInt(int& out) const;
+    bool isInteger() const;
+    bool isNegativeConstant() const;
+    bool isPositiveConstant() const;
+    bool isDecimalConstant() const;
+    bool isQuotientOfConstants() const;
+    // Exactly one variable to the first power with coefficient 1, not pi;
+    // plain e and the bare i only when accepted.
+    bool isSimpleVariable(bool acceptI, bool acceptE) const;
+    bool isNegativeValue() const;
+    bool hasNegativeExponent() const;
+    // Leaves `out` alone unless the node leads with an integer coefficient
+    // (a power of a term leads with 1).
+    bool leadingInteger(int& out) const;
+
+    // Only the node's own kind is looked at; see isValid for the tree.
+    bool isWellFormed() const { return m_kind != ExpressionInvalid; }
+    static MExpression makeParseError();
+
+    bool isRightHandLimit() const;
+    bool isTwoSidedLimit() const;
+
+    bool isSameTree(const MExpression& other) const { return isSameTree(*this, other); }
+    // Equal to the pattern, a child containing it, or a term divisible by a
+    // term pattern other than 1 and -1.
+    bool containsSubexpression(const MExpression& pattern) const;
+    // Numerator divides numerator and denominator divides denominator, by
+    // greatest common factor.
+    bool isFactorOf(const MExpression& other) const;
+
+    // A deep copy of the child; a parse error for an index outside the
+    // children.
+    MExpression childCopy(int index) const;
+
+    // Code 0 uses the only variable, if any; two or more variables give
+    // false without evaluating.
+    bool evaluateAtValue(double x, double& out, char code) const;
+    // kNoValue when nothing was evaluated.
+    double valueAt(double x, char code, int* ok = nullptr) const;
+    // Undefined at x with a finite step between the two sides that is not
+    // a steep branch of the curve.
+    bool isJumpAt(double x, char code, int side) const;
+    // The end markers of a plotted piece between a and b: 0 open, 1 closed,
+    // 2 none.
+    bool jumpEndpoints(double a, double b, char code, int& first, int& second) const;
+
 private:
     // Deep copy of content, codes, state and cache into this empty node.
     void copyContentFrom(const MExpression& other);

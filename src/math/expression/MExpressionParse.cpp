@@ -576,9 +576,26 @@ bool splitNormalized(MExpression& node, QByteArray& text, int depth)
     return true;
 }
 
+// Levels of reading in progress on this thread. A term's subscript is read
+// by a fresh reader, so the bound must hold across readers, not only within
+// one: otherwise subscripts inside subscripts multiply the depth that one
+// text can reach.
+thread_local int t_readingDepth = 0;
+
+class ReadingLevel
+{
+public:
+    ReadingLevel() { ++t_readingDepth; }
+    ~ReadingLevel() { --t_readingDepth; }
+    ReadingLevel(const ReadingLevel&) = delete;
+    ReadingLevel& operator=(const ReadingLevel&) = delete;
+    static bool tooDeep() { return t_readingDepth > kMaxTypedNestingDepth; }
+};
+
 void readTypedText(MExpression& node, std::string_view text, int depth)
 {
-    if (depth > kMaxTypedNestingDepth || !balancedAndTyped(text)) {
+    const ReadingLevel level;
+    if (depth > kMaxTypedNestingDepth || ReadingLevel::tooDeep() || !balancedAndTyped(text)) {
         node.clear();
         return;
     }

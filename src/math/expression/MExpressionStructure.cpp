@@ -256,10 +256,10 @@ int MExpression::countTermsWithSymbol(char symbol) const
 
 void MExpression::collectVariables(MVariableList& list) const
 {
-    if (m_kind == ExpressionTerm && !m_term.coefficient().isZero()) {
-        for (const MVariablePower& entry : m_term.variables().entries())
-            list.append(entry);
-    }
+    // United, not appended: each variable stays one entry, and x with x^-1
+    // cannot cancel out of the list.
+    if (m_kind == ExpressionTerm && !m_term.coefficient().isZero())
+        list.uniteWith(m_term.variables());
     for (const MExpression* child : m_children)
         child->collectVariables(list);
 }

@@ -32,10 +32,11 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {"BOX", 31},
 };
 
-// Each subscript that holds a subscript of its own costs one "_", and each
-// is read by a fresh expression reader, so the count of "_" bounds how
-// deeply a typed term nests.
-constexpr int kMaxSubscriptMarks = 32;
+// Each subscript that holds a subscript of its own costs one "_", so the
+// count of "_" bounds how deeply a typed term nests. The bound is small: a
+// subscript holder keeps a comparison copy beside its expression once it has
+// been compared, so every level of nesting doubles what lies below it.
+constexpr int kMaxSubscriptMarks = 8;
 
 char asciiLower(char c)
 {
