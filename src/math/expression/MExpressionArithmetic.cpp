@@ -89,6 +89,10 @@ bool holdsOnlyConstants(const MExpression& expression)
 
 bool equalByKind(const MExpression& a, const MExpression& b)
 {
+    // Matrices, summations, evaluations, integrals and vectors compare their
+    // payload objects, which no node holds yet.
+    if (MExpression::isPayloadKind(a.kind()))
+        return false;
     switch (a.kind()) {
     case ExpressionSum:
     case ExpressionProduct:
@@ -113,16 +117,6 @@ bool equalByKind(const MExpression& a, const MExpression& b)
         if (a.childCount() < 2 || b.childCount() < 2 || *a.child(0) != *b.child(0))
             return false;
         return *a.child(1) == *b.child(1) || *a.child(1) == *b.child(0) - *b.child(1);
-    // Matrices, summations, evaluations, integrals and vectors compare
-    // their payload objects, which no node holds yet.
-    case ExpressionMatrix:
-    case ExpressionSummation:
-    case ExpressionEvaluation:
-    case ExpressionIntegral:
-    case ExpressionVectorVar:
-    case ExpressionVector2D:
-    case ExpressionVector3D:
-        return false;
     default:
         return childrenPairwiseEqual(a, b);
     }
