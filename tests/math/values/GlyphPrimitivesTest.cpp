@@ -4,19 +4,13 @@
 #include "platform/ThreadRandom.h"
 
 #include "SymbolModeGuard.h"
+#include "support/FontTestSupport.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QFont fontOf(const char* family, int pixelSize)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 class GlyphPrimitivesTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 #include "math/values/MFonts.h"
 
 #include "SymbolModeGuard.h"
+#include "support/FontTestSupport.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -14,13 +15,6 @@
 #include <memory>
 
 namespace {
-
-QFont fontOf(const char* family, int pixelSize)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 class DrawTextTest : public ::testing::Test
 {
