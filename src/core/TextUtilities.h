@@ -38,6 +38,11 @@ bool hasRepeatedCharacter(const CString& text);
 bool isAllLetters(const CString& text);
 
 bool isAlpha(char c);
+// The ASCII letters A to Z folded to lower case; every other byte as it is.
+constexpr char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 bool isDigit(char c);
 
 // The UTF-8 sequence check at data[start] with end - start bytes available:

@@ -83,11 +83,6 @@ constexpr FunctionRow kFunctionTable[] = {
     {"norm", ExpressionNorm, 1, 1},
 };
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool isLetterOrDigit(char c)
 {
     return isAlpha(c) || isDigit(c);
@@ -694,6 +689,14 @@ bool isWrappedInParens(const char* text)
     const std::string_view view(text);
     const qsizetype close = closingBracket(view, 0);
     return close < 0 || close == qsizetype(view.size()) - 1;
+}
+
+bool startsWithFunctionName(const char* text)
+{
+    if (!text)
+        return false;
+    const QByteArray bytes = QByteArray::fromRawData(text, qsizetype(std::strlen(text)));
+    return functionCallLengthAt(bytes, 0) > 0;
 }
 
 bool isFunctionName(const CString& text)

@@ -14,18 +14,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 37> kFunctionPrefixes = {
-    "abs(",    "root(",    "log(",      "det(",    "sin(",    "cos(",    "tan(",    "sec(",
-    "csc(",    "cot(",     "asin(",     "acos(",   "atan(",   "asec(",   "acsc(",   "acot(",
-    "arcsin(", "arccos(",  "arctan(",   "arcsec(", "arccsc(", "arccot(", "lim(",    "compose(",
-    "ln(",     "sqrt(",    "lagrange(", "leibniz(", "eval(",  "integral(", "int(",  "floor(",
-    "factorial(", "perm(", "comb(",     "vector(", "norm(",
-};
-
-char foldAsciiCapital(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 bool isIntegralOrSummation(const MExpression* node)
 {
@@ -509,18 +497,3 @@ QList<MPrintable*>& MExpression::payloadChildren(QList<MPrintable*>& list) const
     return list;
 }
 
-bool startsWithFunctionName(const char* text)
-{
-    if (!text)
-        return false;
-    const size_t length = std::strlen(text);
-    return std::any_of(kFunctionPrefixes.begin(), kFunctionPrefixes.end(), [&](std::string_view prefix) {
-        if (length < prefix.size())
-            return false;
-        for (size_t i = 0; i < prefix.size(); ++i) {
-            if (foldAsciiCapital(text[i]) != prefix[i])
-                return false;
-        }
-        return true;
-    });
-}

@@ -38,11 +38,6 @@ constexpr NamedSymbol kNamedSymbols[] = {
 // been compared, so every level of nesting doubles what lies below it.
 constexpr int kMaxSubscriptMarks = 8;
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // The first name that begins text[position..] regardless of ASCII case.
 const NamedSymbol* matchNamedSymbol(const char* text, int length, int position)
 {
