@@ -24,3 +24,13 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The markup check runs a LaTeX renderer and an AsciiMath parser on Node.js.
+# A machine that already has Node.js (from any source) keeps it.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    echo "Installing: nodejs npm"
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends nodejs npm
+fi

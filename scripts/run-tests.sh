@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$repo_root"
 scripts/install-deps.sh
+# The pinned renderer and parser of the markup check.
+npm ci --prefix tools/markup-check --no-audit --no-fund --loglevel=error
 
 cmake -S . -B build/release "${cmake_common[@]}" -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"

@@ -64,3 +64,23 @@ int runEval(const QStringList& args)
     std::printf("%.*g\n", kEvalDigits, result);
     return ProbeOk;
 }
+
+int runSimplify(const QStringList& args)
+{
+    if (args.size() != 2)
+        return probeBadArgument(QStringLiteral("simplify takes two arguments: CODE TEXT"));
+    bool ok = false;
+    const int command = args.at(0).toInt(&ok);
+    if (!ok)
+        return probeBadArgument(QStringLiteral("'%1' is not a command code").arg(args.at(0)));
+    const QByteArray text = args.at(1).toUtf8();
+    MExpression expression(text.constData());
+    if (!expression.isValid()) {
+        std::printf("invalid\nInvalid expression '%s'\n", text.constData());
+        return ProbeFailed;
+    }
+    expression.applyCommand(command);
+    CString typed;
+    std::printf("%s\n", expression.typedText(typed).c_str());
+    return ProbeOk;
+}

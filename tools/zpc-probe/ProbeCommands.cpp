@@ -11,10 +11,19 @@ const ProbeCommand kCommands[] = {
     {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
     {"term", "term TEXT    a typed term, normalised: its typed text, LaTeX and AsciiMath, one per line", runTerm},
     {"render-term", "render-term TEXT OUT.png  draw a typed term at screen size into a PNG", runRenderTerm},
+    {"render", "render TEXT OUT.png [--zoom PERCENT]  draw typed mathematics into a PNG; prints the extent",
+     runRender},
     {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",
      runTyped},
     {"eval", "eval TEXT [NAME=VALUE ...]  the value of typed mathematics (12 significant digits), or 'no value'",
      runEval},
+    {"simplify", "simplify CODE TEXT  typed mathematics after the command CODE (600 standard), as typed text",
+     runSimplify},
+    {"latex", "latex TEXT [CODE ...]  LaTeX of typed mathematics, with display codes stored on every node", runLatex},
+    {"asciimath", "asciimath TEXT [CODE ...]  AsciiMath of typed mathematics, with display codes as for latex",
+     runAsciiMath},
+    {"markup-corpus", "markup-corpus N SEED  'latex<TAB>...' and 'asciimath<TAB>...' lines: golden rows, then N random expressions",
+     runMarkupCorpus},
 };
 
 } // namespace

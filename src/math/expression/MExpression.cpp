@@ -344,27 +344,6 @@ void MExpression::readPayload(CArchive&)
     throwFutureVersion();
 }
 
-// --- Simplification and drawing ------------------------------------------------------------
-
-void MExpression::simplify(int command, MSimplifyOptions* options, int flag)
-{
-    // The simplifier is not built yet: every command leaves the tree as it is.
-    Q_UNUSED(command);
-    Q_UNUSED(options);
-    Q_UNUSED(flag);
-}
-
-MExtent& MExpression::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
-{
-    // The expression layout is not built yet: a node takes no room and
-    // draws nothing.
-    Q_UNUSED(context);
-    Q_UNUSED(position);
-    Q_UNUSED(measureOnly);
-    extent = MExtent();
-    return extent;
-}
-
 // --- Archive --------------------------------------------------------------------------------
 //
 // Node record (ints, little-endian):

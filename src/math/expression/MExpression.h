@@ -268,8 +268,8 @@ public:
 
     // --- Simplification ------------------------------------------------------------
 
-    // Runs the command on the tree in place.
-    void simplify(int command, MSimplifyOptions* options = nullptr, int flag = 0);
+    // The public name of applyCommand.
+    void simplify(int command, MSimplifyOptions* options = nullptr);
 
     // --- MPrintable ------------------------------------------------------------------
 
@@ -453,6 +453,571 @@ public:
     // The end markers of a plotted piece between a and b: 0 open, 1 closed,
     // 2 none.
     bool jumpEndpoints(double a, double b, char code, int& first, int& second) const;
+
+    // =====================================================================================
+    // Simplification driver, normalisation and command dispatcher (MExpressionSimplify.cpp, MExpressionNormalize.cpp, MExpressionCommand.cpp).
+    // =====================================================================================
+
+    // Command codes of applyCommand. Any other value runs only the steps
+    // every command shares (fraction coefficients split, angle unit kept).
+    enum MCommandCode : int {
+        CommandSimplify = 600,               // the standard simplification
+        CommandNormalForm = 601,             // normal form, sums factored
+        CommandDivideOut = 603,              // simplified, polynomial quotients divided out
+        CommandSimplest = 604,               // the least complex of 600, 603 and 601
+        CommandNormalizeTerms = 605,         // flattening and term normal forms only
+        CommandOrderFactors = 606,
+        CommandPowerRules = 607,             // 600 with the power and quotient rules switched on
+        CommandTidy = 610,
+        CommandArrangeProducts = 630,
+        CommandArrangeProductsAlternative = 631,
+        CommandArrangeNumerator = 632,
+        CommandPositiveExponents = 641,      // sum numerators split when the node was a sum
+        CommandNegativeExponents = 642,
+        CommandPositiveExponentsJoined = 643, // sum numerators never split
+        CommandPositiveExponentsSplit = 644, // sum numerators always split
+        CommandNegativeExponentsJoined = 646,
+        CommandNegativeExponentsSplit = 647,
+        CommandFoldLeadingMinusOne = 660,
+        CommandSingleQuotient = 670,
+        CommandNormalFormPlain = 671,        // 601 without rationalising or abs for even roots
+        CommandCombinedQuotient = 672,
+        CommandTermNormalForms = 700,
+        CommandDropNeutralElements = 710,
+    };
+    // Which pass a shared rewriting step re-runs on the node it changed.
+    enum MPassCode : int {
+        PassNormalize = 800,
+        PassSimplify = 801,
+    };
+
+    // Runs the command on the tree in place. With a record, codes 607, 671,
+    // 672 and 641-647 write some of its fields, which the caller then sees.
+    void applyCommand(int command, MSimplifyOptions* options = nullptr);
+    // Command 610 without a record.
+    void tidy();
+
+    // The two recursive passes. Each skips a node carrying its own mark
+    // (851, 852); callers read the node again afterwards, it may have
+    // changed kind or become invalid (-99).
+    void simplifyNode(MSimplifyOptions* options = nullptr);
+    void simplifyChildren(MSimplifyOptions* options = nullptr);
+    void normalizeNode(MSimplifyOptions* options = nullptr);
+    void normalizeChildren(MSimplifyOptions* options = nullptr);
+    // What a rewriting step does after changing a node: the pass of the
+    // pass code (800 normalizeNode, 801 simplifyNode); other codes nothing.
+    void runPass(int passCode, MSimplifyOptions* options = nullptr);
+
+    // Writes the state into the node and every descendant; with
+    // `markTerms` a term also records whether it is now in normal form,
+    // and the descent stops there.
+    void setSimplifyStateTree(int state, int markTerms = 0);
+    // Any term with variables, or with `askImaginary` an imaginary
+    // coefficient.
+    bool hasVariablesOrImaginary(int askImaginary) const;
+    bool isIntegerValued() const;
+    bool isKnownNonNegative() const;
+
+    // Small kinds of the simplification pass; each true when the node was
+    // replaced by its value.
+    bool evaluateFactorial();
+    bool evaluatePerm();
+    bool evaluateComb();
+    void simplifyAbs(MSimplifyOptions* options = nullptr);
+    void simplifyLimit(MSimplifyOptions* options = nullptr);
+    void simplifyLeibniz(MSimplifyOptions* options = nullptr);
+    // d^m/dx^m (d^n/dx^n f) becomes d^(m+n)/dx^(m+n) f.
+    bool mergeNestedLeibniz();
+    // Replaces each absolute value under `node` by ±its argument, by the
+    // argument's sign at the point; nested ones inside a resolved one are
+    // not visited. True when anything changed.
+    static bool resolveAbsAtPoint(MExpression& node, int variable, double point);
+
+    // Sign placement of the normalising pass.
+    static bool tidyProductSigns(MExpression& expression, MSimplifyOptions* options = nullptr);
+    void moveDenominatorSign(MSimplifyOptions* options = nullptr);
+    bool hasProductOverSum() const;
+
+    // Light bottom-up passes of the commands 605, 606, 700 and 710.
+    void normalizeTermsTree();
+    void orderProductFactors();
+    void dropNeutralElements();
+
+private:
+    // The step rows the two passes share; the pass code says which pass
+    // the steps re-run and which rows differ.
+    void runChildren(int passCode, MSimplifyOptions* options);
+    void simplifyProductSteps(MSimplifyOptions* options);
+    void normalizeProductSteps(MSimplifyOptions* options);
+    void normalizeQuotientSteps(MSimplifyOptions* options);
+    void normalizeSum(MSimplifyOptions* options);
+    void powerSteps(int passCode, MSimplifyOptions* options);
+    void logSteps(int passCode, MSimplifyOptions* options);
+    void trigSteps(int passCode, MSimplifyOptions* options);
+    void floorSteps(int passCode, MSimplifyOptions* options);
+    void combinatoricSteps(int passCode, MSimplifyOptions* options);
+    // The node becomes the integer term; display codes stay.
+    void becomeInteger(int value);
+    // The codes 641-647 and 670, 672.
+    void applyExponentForm(int command, MSimplifyOptions* options);
+    void applySingleQuotientForm();
+    void applyCombinedQuotientForm(MSimplifyOptions* options);
+    void applySimplestForm(MSimplifyOptions* options);
+
+public:
+    // ---- end of block: Simplification driver, normalisation and command dispatcher ----
+
+    // =====================================================================================
+    // Sums and products (MExpressionSums.cpp, MExpressionProducts.cpp).
+    // =====================================================================================
+
+    // Structure without algebra: splicing, unwrapping and the tidy of
+    // command 610.
+    void flattenSameKind();
+    void flattenNested() { flattenSameKind(); }
+    void flattenTree();
+    void tidyNode();
+
+    // Sums. The sum worker of the simplification pass and the sweeps it
+    // shares with the tidy.
+    void simplifySum(MSimplifyOptions* options = nullptr);
+    void combineSumTerms();
+    // Matrix and vector summands of one shape added together.
+    bool addLikeMatricesAndVectors();
+    // Summands that differ only by a real constant factor, such as
+    // 3 sin x and 5 sin x, added.
+    bool combineLikeFunctionTerms();
+    // The first two quotient summands added into one quotient; true when
+    // there were two.
+    bool addQuotientSummands(MSimplifyOptions* options = nullptr);
+    // The whole sum over one denominator; false for a sum without
+    // quotient summands.
+    bool addFractionsInSum(int passCode, MSimplifyOptions* options = nullptr);
+    // A term or a sum of terms divided by t into `out`; false (and `out`
+    // untouched) unless every summand holds all variables of t.
+    bool divideByTerm(const MTerm& t, MExpression& out) const;
+    // c·log(b, u) -> log(b, u^c); log(b, u) + log(b, v) -> log(b, u·v).
+    bool combineLogarithms();
+
+    // Products: the steps of the passes' product rows.
+    void mergeTermFactors();
+    // True also when there was no quotient factor; false only when the
+    // node is not a product.
+    bool absorbQuotientFactor(int passCode, MSimplifyOptions* options = nullptr);
+    void distributeOverSum(int passCode, MSimplifyOptions* options = nullptr, bool simplifyRest = true);
+    bool mergeEqualAbsFactors(int passCode, MSimplifyOptions* options = nullptr);
+    bool combineEqualAbsFactors(int passCode, MSimplifyOptions* options = nullptr)
+    {
+        return mergeEqualAbsFactors(passCode, options);
+    }
+    // The number of powers merged.
+    int mergePowersSameBase(MSimplifyOptions* options = nullptr);
+    int combineEqualBases(MSimplifyOptions* options = nullptr) { return mergePowersSameBase(options); }
+    bool mergeRootFactors(int passCode, MSimplifyOptions* options = nullptr);
+    bool combineRootFactors(int passCode, MSimplifyOptions* options = nullptr)
+    {
+        return mergeRootFactors(passCode, options);
+    }
+    bool mergeTwoQuotients();
+    bool mergeTwoQuotientFactors() { return mergeTwoQuotients(); }
+    // Bottom-up: every product holding quotients becomes one quotient.
+    void productToSingleQuotient();
+    void productsOverCommonDenominator() { productToSingleQuotient(); }
+    // Bottom-up: factors sharing a power's base go into its exponent,
+    // which is rewritten with the command.
+    void absorbFactorsIntoPowers(int command, MSimplifyOptions* options = nullptr);
+    void combinePowersInProducts(int command, MSimplifyOptions* options = nullptr)
+    {
+        absorbFactorsIntoPowers(command, options);
+    }
+    // Bottom-up: factors sharing a base gathered into one power.
+    void collectRepeatedFactors(MSimplifyOptions* options = nullptr);
+
+    // Arrangement of products: numeric parts combined, factors ordered.
+    // `alternative` merges every term factor (command 631).
+    void arrangeProducts(bool alternative = false);
+    bool mergeConstantFactors();
+    bool mergeNumericFractions();
+    bool constantIntoFraction();
+    bool crossCancelFractions();
+    bool isNumericFraction() const;
+    bool quotientFactorsFirst();
+    bool termFactorFirst();
+    bool rootsSumsLogsLast();
+    bool vectorFactorsLast();
+    // Bottom-up: in every product the factors of the kind move to the front.
+    void kindFactorsFirst(int kind);
+    // Bottom-up: in every sum the summands holding the variable move last.
+    void variableTermsLast(int symbol);
+
+    // ---- end of block: Sums and products ----
+
+    // =====================================================================================
+    // Quotients, negative exponents and rationalising (MExpressionQuotients.cpp, MExpressionExponentForms.cpp, MExpressionRationalize.cpp).
+    // =====================================================================================
+
+    // The quotient worker of the simplification pass.
+    void simplifyQuotient(MSimplifyOptions* options = nullptr);
+
+    // Cancelling between numerator and denominator. Each works on this
+    // quotient in place and marks what it changes 850.
+    // Equal, opposite and same-base factors; roots of equal index divided.
+    void reduceQuotient(MSimplifyOptions* options = nullptr);
+    // The numeric and variable factor shared by the leading terms.
+    bool cancelTermFactors();
+    // The way of thoroughQuotients: common powers of bases taken out of the
+    // denominator and subtracted from the numerator's exponents.
+    bool cancelCommonPowers(MExpression& numerator, MExpression& denominator);
+    // The whole power of `base` that this expression holds, taken out of it
+    // (a power so taken leaves 1); false when there is none or when a
+    // fractional exponent in [0, 1) would meet a whole one.
+    bool takeCommonPower(const MExpression& base, const MExpression& exponent, MExpression& taken);
+    // Both this and the other are divided by their greatest common factor.
+    void divideByCommonFactor(MExpression& other);
+    void cancelCommonFactorWith(MExpression& other) { divideByCommonFactor(other); }
+    // A quotient of constant terms with a decimal becomes one term (1.5/3
+    // -> 0.5); one without a single-term value (2.5/pi) stays, a zero
+    // divisor makes the node illegal.
+    void combineDecimalQuotient();
+    void foldDecimalQuotient() { combineDecimalQuotient(); }
+
+    // Splitting and untangling quotients.
+    bool splitSumOverTerm(MSimplifyOptions* options = nullptr);
+    bool splitQuotient(MSimplifyOptions* options = nullptr);
+    // A sum over anything becomes a sum of quotients, each given the command.
+    bool distributeQuotient(int command);
+    bool splitSumNumerator(int command) { return distributeQuotient(command); }
+    // a/(b/c) becomes a·(c/b).
+    void invertNestedDenominator(int passCode, MSimplifyOptions* options = nullptr);
+    // (a/b)/c becomes a/(b·c).
+    void mergeNestedNumerator(int passCode, MSimplifyOptions* options = nullptr);
+    // Fraction and mixed-number coefficients become quotients of terms, so
+    // the quotient passes see them.
+    bool splitFractionCoefficients();
+
+    // Exponent forms. Mode 1: negative exponents move to a denominator;
+    // mode 2: denominator factors move up as negative exponents.
+    void moveNegativeExponents(int command, int mode, MSimplifyOptions* options = nullptr);
+    bool firstTermNegative() const;
+    void expandAndOrderProduct(int command, MSimplifyOptions* options = nullptr);
+    // Cancels, in every quotient of the tree, the factors the two sides
+    // share (up to sign); changed exponents get the command. Returns 1 when
+    // a factor was rewritten.
+    int cancelQuotientFactors(int command, int mode = 1, MSimplifyOptions* options = nullptr);
+    // Moves this quotient's factors into the lists and leaves it childless.
+    void splitQuotientFactors(MExpressionArray& numerator, MExpressionArray& denominator);
+
+    // Rationalising. The pass code picks the pass that finishes the node:
+    // 800 the normalising one, anything else the simplifying one. A
+    // denominator the multiplier cannot clear is left as it was.
+    void rationalizeDenominator(int passCode, MSimplifyOptions* options = nullptr);
+    // The multiplier that clears roots and i from this denominator.
+    bool rationalizingFactor(MExpression& factor, MSimplifyOptions* options = nullptr) const;
+    // No root and no imaginary unit; with allowPiAndE 0 neither pi nor e.
+    bool isRationalForm(int allowPiAndE) const;
+    void removeAbsoluteValues();
+
+    // ---- end of block: Quotients, negative exponents and rationalising ----
+
+    // =====================================================================================
+    // Powers, roots, logarithms and absolute values (MExpressionPowers.cpp, MExpressionRoots.cpp).
+    // =====================================================================================
+
+    // Steps of a power node (base, exponent), in the order the passes run
+    // them. Each answers whether it changed the node; a step given a pass
+    // code re-runs that pass (801 simplify, 800 normalise) on what it built.
+    // Undefined forms (0^0, 0 to a negative power) become kind -99.
+    //
+    // Largest exponent the multinomial expansion handles (its factorial
+    // table ends at 12!).
+    static constexpr int kMultinomialMaxExponent = 12;
+    // Largest number of factors or summands an expansion of an integer
+    // power may produce; larger powers stay unexpanded.
+    static constexpr int kMaxExpansionSize = 256;
+
+    // (x^a)^b -> x^(a·b), the new exponent simplified; an even inner power
+    // under an exponent that is no integer keeps the sign away:
+    // (x^2)^(1/2) -> |x|^1.
+    bool powerOfPower(MSimplifyOptions* options = nullptr);
+    bool mergeNestedPowers(MSimplifyOptions* options = nullptr) { return powerOfPower(options); }
+    // A power or logarithm of constants with a decimal folds to its value
+    // (none: kind -99); a rational to a whole power folds exactly while the
+    // value fits 32 bits.
+    bool foldConstantPower();
+    bool evaluateNumericPowerOrLog() { return foldConstantPower(); }
+    // |x|^(2k) -> x^(2k).
+    bool absEvenPower();
+    bool evenPowerOfAbs() { return absEvenPower(); }
+    // b^(log(b, x)) -> x.
+    bool powerOfLogSameBase();
+    bool powerOfLogToSameBase() { return powerOfLogSameBase(); }
+    // x^(p/q) -> root(q, x^p) for integers p, q; true also when the options
+    // forbid it.
+    bool fractionalPowerToRoot(int passCode, MSimplifyOptions* options = nullptr);
+    bool rationalExponentToRoot(int passCode, MSimplifyOptions* options = nullptr)
+    {
+        return fractionalPowerToRoot(passCode, options);
+    }
+    // root(n, x)^e with g = gcd(e, n): root(n/g, x)^(e/g).
+    bool reduceRootPower(int passCode, MSimplifyOptions* options = nullptr);
+    // (a/c)^e -> a^e / c^e, a negative e first negated and the quotient
+    // turned over.
+    bool distributePowerOverQuotient(int passCode, MSimplifyOptions* options = nullptr);
+    // (t1 + ... + tn)^N for 2 <= N <= 12: the multinomial expansion.
+    bool expandPowerOfSum(MSimplifyOptions* options = nullptr);
+    // x^n -> x·x·...·x for a positive integer constant n.
+    bool expandIntegerPower(int passCode, MSimplifyOptions* options = nullptr);
+    // Bottom-up expandIntegerPower (normalising what it builds), then tidied.
+    void expandIntegerPowersDeep(MSimplifyOptions* options = nullptr);
+    // (a·b)^n -> a^n·b^n, only with powerOfProductRule.
+    bool distributePowerOverProduct(int passCode, MSimplifyOptions* options = nullptr);
+    // (3x^2)^n -> 3^n·x^(2n), only with powerOfTermRule; an exponent that
+    // is no integer leaves a term with an even power whole.
+    bool distributePowerOverTerm(int passCode, MSimplifyOptions* options = nullptr);
+    // x^0 -> 1; 1^x -> 1; x^1 -> x; 0^e -> 0 for a positive value e,
+    // kind -99 for any other e (0^0, 0^(-1), 0^x).
+    bool foldTrivialPower();
+    bool simplifyTrivialPower() { return foldTrivialPower(); }
+    // x^(-k) -> 1/x^k; (a/c)^(-k) -> (c/a)^k.
+    bool invertNegativeExponent(int passCode, MSimplifyOptions* options = nullptr);
+
+    // Roots (index, radicand), logarithms (base, argument), absolute values
+    // and floors.
+    //
+    // The simplification pass's and the normalising pass's root workers.
+    void simplifyRoot(MSimplifyOptions* options = nullptr);
+    void normalizeRoot(MSimplifyOptions* options = nullptr);
+    // Splits a factor under an n-th root into the part that leaves the root
+    // and the part that stays; outside^n · inside equals the factor.
+    static void extractRootFactor(const MExpression& factor, int n, MExpression& outside, MExpression& inside,
+                                  MSimplifyOptions* options = nullptr);
+    // index 0 invalid; index 1 -> radicand; radicand 0 or 1 -> itself.
+    bool foldTrivialRoot(MSimplifyOptions* options = nullptr);
+    // root(a, root(b, x)) -> root(a·b, x).
+    bool mergeNestedRoots(MSimplifyOptions* options = nullptr);
+    // root(n, x) leaves radical notation; the command is applied to the
+    // new exponent.
+    bool rootToPower(int command, MSimplifyOptions* options = nullptr);
+    // rootToPower on every root of the tree, top-down; with
+    // onlyWithVariables only roots holding a variable or an imaginary unit.
+    void rootsToPowersDeep(int command, MSimplifyOptions* options = nullptr, bool onlyWithVariables = false);
+    void rootsToPowersTree(int command, MSimplifyOptions* options = nullptr, bool onlyWithVariables = false)
+    {
+        rootsToPowersDeep(command, options, onlyWithVariables);
+    }
+    // root(n, x) -> x^(1/n) everywhere, top-down, nothing simplified.
+    void rootsToPowers();
+    void rootsToReciprocalPowers() { rootsToPowers(); }
+    // x^(p/q) -> root(q, x^p) everywhere, bottom-up.
+    void fractionalPowersToRoots();
+
+    // Invalid outside the domain; log(b, 1) -> 0 (the answer: true).
+    bool foldLog();
+    bool checkLogDomain() { return foldLog(); }
+    // log(b, b) -> 1, integer values, and the rules of logarithms; true
+    // when the node was replaced.
+    bool simplifyLog();
+    // log of x to the base by the rules of logarithms into `out`; false,
+    // with `out` unspecified, when no rule gives it.
+    static bool logarithmOf(const MExpression& x, const MExpression& base, MExpression& out);
+
+    // ||x|| -> |x|.
+    bool collapseNestedAbs();
+    // The absolute-value step of the normalising pass.
+    void normalizeAbs(MSimplifyOptions* options = nullptr);
+    // floor of a constant -> its integer value.
+    bool foldFloor();
+    bool evaluateFloor() { return foldFloor(); }
+
+    // Root node builders: root(index, radicand) of copies; state 850.
+    static MExpression root(const MExpression& index, const MExpression& radicand);
+    static MExpression sqrt(const MExpression& radicand);
+
+    // ---- end of block: Powers, roots, logarithms and absolute values ----
+
+    // =====================================================================================
+    // Trigonometric folds and display forms of coefficients (MExpressionTrigFolds.cpp, MExpressionDisplayForms.cpp).
+    // =====================================================================================
+
+    // A trigonometric function of a special angle becomes its exact value
+    // (sin 30 -> 1/2 in degrees, sin(pi/6) -> 1/2 in radians).
+    void foldExactTrig();
+    // An inverse function of a special value becomes its angle, in the
+    // node's own unit (arcsin(1/2) -> 30 or pi/6).
+    void foldExactInverseTrig();
+    // The names the simplification drivers use.
+    void evaluateTrigOfConstant() { foldExactTrig(); }
+    void evaluateInverseTrigOfConstant() { foldExactInverseTrig(); }
+
+    // Display forms: (3/4)·x rather than 3x/4, and no doubled sign in
+    // -1·(-2x). With `withProducts`, (2·sin x)/3 also becomes (2/3)·sin x.
+    int splitCoefficientFractions(bool withProducts);
+    bool foldLeadingMinusOne();
+    // A quotient becomes its leading fraction times the rest:
+    // (x+1)/5 -> (1/5)·(x+1).
+    void splitLeadingFraction();
+
+    // ---- end of block: Trigonometric folds and display forms of coefficients ----
+
+    // =====================================================================================
+    // Node builders, unit vectors, substitution and replacement (MExpressionBuilders.cpp, MExpressionReplace.cpp).
+    // =====================================================================================
+
+    // Builders: new nodes (state 850, default display codes) around copies
+    // of their arguments; nothing is simplified. (root and sqrt are declared
+    // beside the root passes.)
+    static MExpression makeFunction(int kind, const MExpression& argument);
+    static MExpression makeBinaryFunction(int kind, const MExpression& first, const MExpression& second);
+    static MExpression abs(const MExpression& argument);
+    static MExpression sin(const MExpression& argument);
+    static MExpression cos(const MExpression& argument);
+    static MExpression tan(const MExpression& argument);
+    static MExpression sec(const MExpression& argument);
+    static MExpression csc(const MExpression& argument);
+    static MExpression cot(const MExpression& argument);
+    static MExpression asin(const MExpression& argument);
+    static MExpression acos(const MExpression& argument);
+    static MExpression atan(const MExpression& argument);
+    static MExpression asec(const MExpression& argument);
+    static MExpression acsc(const MExpression& argument);
+    static MExpression acot(const MExpression& argument);
+    // The greatest-integer function.
+    static MExpression floor(const MExpression& argument);
+    static MExpression norm(const MExpression& argument);
+    static MExpression comb(const MExpression& n, const MExpression& r);
+    // first ∘ second, in that order.
+    static MExpression compose(const MExpression& first, const MExpression& second);
+    // f^(order)(point) in prime notation; a point equal to 0 is left out.
+    static MExpression makeLagrange(const MExpression& function, const MExpression& point, int order);
+    static MExpression makeLagrange(const MExpression& function, const MExpression& point, const MExpression& order);
+    // d^order f / d variable^order.
+    static MExpression makeLeibniz(const MExpression& function, const MExpression& variable, int order);
+    static MExpression makeLeibniz(const MExpression& function, const MExpression& variable, const MExpression& order);
+
+    // Whole-tree transforms.
+    // Every real constant term becomes degrees; true when anything changed.
+    bool addDegreeSigns();
+    // Multiplies by -1, then runs the command.
+    void negate(int command, MSimplifyOptions* options = nullptr);
+
+    // Substitution and replacement: changed nodes are left unsimplified.
+    // Every occurrence of the variable (subscripts included) becomes a copy
+    // of the replacement; with unitFlag a unit coefficient is left out.
+    void substitute(char variable, const MExpression& replacement, bool unitFlag);
+    // Every subtree equal to the pattern becomes a copy of the replacement;
+    // a term pattern is also divided out of the terms it divides. True when
+    // anything was replaced.
+    bool replaceAll(const MExpression& pattern, const MExpression& replacement);
+    // `out` becomes this expression with replaceAll applied (unsimplified);
+    // the answer is whether its simplified form is valid.
+    bool replaceAndValidate(const MExpression& pattern, const MExpression& replacement, MExpression& out) const;
+
+    // ---- end of block: Node builders, unit vectors, substitution and replacement ----
+
+    // =====================================================================================
+    // Markup: LaTeX and AsciiMath (MExpressionMarkup.cpp).
+    // =====================================================================================
+
+    // Layout rules that markup and drawing share, so that both put
+    // parentheses, signs and fraction bars in the same places.
+    // A power's base or a factorial's operand that is not a non-negative
+    // real constant, i, a single variable, abs, floor, norm or matrix.
+    static bool needsParenthesesAsOperand(const MExpression& node);
+    static bool needsParenthesesAsBase(const MExpression& node) { return needsParenthesesAsOperand(node); }
+    // `style` is the product's group-2 code; `dropSign`: the product's
+    // caller writes its leading minus.
+    static bool needsParenthesesAsFactor(const MExpression& factor, bool isFirst, bool dropSign, int style);
+    // Whether a sign stands between factor `leftIndex` and the next one
+    // (styles 201 and 202); `leftIsUnit`: the left factor is a 1 or -1
+    // written as a bare sign or not at all.
+    static bool needsMultiplicationSign(const MExpression& product, const MExpression& left,
+                                        const MExpression& right, int leftIndex, bool leftIsUnit);
+    static bool needsTimesSign(const MExpression& product, const MExpression& left, const MExpression& right,
+                               int leftIndex, bool leftIsUnit)
+    {
+        return needsMultiplicationSign(product, left, right, leftIndex, leftIsUnit);
+    }
+    // A product's first factor 1 or -1 that is written as a bare sign (or
+    // not at all in style 203).
+    bool isUnitFirstFactor(bool dropSign) const;
+    // Whether factor `index` of this product is enclosed, with the rule for
+    // the second of two factors after a unit first factor in style 203.
+    bool productFactorNeedsParentheses(int index, bool dropSign) const;
+    // sin^2 x: a power of sin..cot to a positive integer constant.
+    bool isTrigPowerForm() const;
+    // A quotient of two constant terms, alone or after a factor 1 or -1.
+    bool isSignedConstantFraction() const;
+    // A summation, limit or integral anywhere, subscripts included.
+    bool containsBigOperator() const;
+    bool isStackedFraction() const { return isStackedQuotient(); }
+    // The last factor, followed down through products, is a real constant
+    // term (plain e and pi allowed).
+    bool endsWithConstant() const;
+    // The only variable of the whole tree, exponent 1; false, with `out`
+    // untouched, when there is not exactly one.
+    bool soleVariablePower(MVariablePower& out) const;
+
+    // Flags of toMarkup.
+    struct MarkupFlags
+    {
+        bool wrap = false;              // enclose the node in parentheses
+        bool dropSign = false;          // the caller writes the leading minus
+        bool omitUnit = false;          // terms: 1 left out, -1 a bare minus
+        bool inStackedFraction = false; // terms: no style-301 parentheses
+        bool fracForm = false;          // AsciiMath quotients: frac(N)(D)
+    };
+    // `format` is a MarkupFormat (0 LaTeX, 1 AsciiMath). Never fails: an
+    // illegal node writes an "Illegal Expression" text.
+    CString toMarkup(int format, const MarkupFlags& flags) const;
+    CString toMarkup(int format) const { return toMarkup(format, MarkupFlags()); }
+    CString markup(int format) const override;
+
+    // Writers of one kind each; empty markup for a node of another kind.
+    CString sumMarkup(int format) const;
+    CString productMarkup(int format, bool dropSign) const;
+    CString quotientMarkup(int format, bool dropSign, bool fracForm) const;
+    CString powerMarkup(int format) const;
+    CString absMarkup(int format) const;
+    CString rootMarkup(int format) const;
+    CString logMarkup(int format) const;
+    // `exponent` (may be null) is written after the name; `kind` 0 is the
+    // node's own.
+    CString trigMarkup(int format, const MExpression* exponent = nullptr, int kind = 0) const;
+    CString limitMarkup(int format) const;
+    CString composeMarkup(int format) const;
+    CString lagrangeMarkup(int format) const;
+    CString leibnizMarkup(int format) const;
+    CString floorMarkup(int format) const;
+    // `letter` is 'P' or 'C'.
+    CString combinatoricsMarkup(int format, char letter) const;
+
+    // ---- end of block: Markup: LaTeX and AsciiMath ----
+
+    // =====================================================================================
+    // Layout and drawing in textbook form (MExpressionDraw.cpp, MExpressionDrawFunctions.cpp).
+    // =====================================================================================
+
+    // Measures the node in `font` and, unless measureOnly, draws it with its
+    // baseline's left end at `position` and advances position.x by its
+    // width. `parenthesize` encloses it in stretched parentheses;
+    // `hideSign`: the caller has drawn the leading minus; `hideOne`: a term
+    // 1 or -1 shows no digit; `inFraction`: the node is a numerator or a
+    // denominator, so negative constants get no parentheses of their own.
+    // A measurement is kept until the node changes or its cache is cleared;
+    // clear it before measuring in another font.
+    MExtent& drawNode(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
+                      bool parenthesize, bool hideSign, bool hideOne, int measureOnly, bool inFraction);
+    // Sets `exponent` as a superscript after what precedes it on the line
+    // drawn in `baseFont` (whose extent `extent` is, and grows to cover
+    // both); `position` stands at the end of what precedes.
+    static void drawExponent(MExpression& exponent, MDrawContext& context, IntPoint& position,
+                             const QFont& baseFont, MExtent& extent, bool parenthesize, int measureOnly);
+    // A permutation or combination node, `name` "P" or "C", in the
+    // notation the preferences choose (subscripts or a function call).
+    MExtent& drawPermComb(MExtent& extent, const char* name, MDrawContext& context, IntPoint& position,
+                          const QFont& font, int measureOnly);
+
+    // ---- end of block: Layout and drawing in textbook form ----
 
 private:
     // Deep copy of content, codes, state and cache into this empty node.

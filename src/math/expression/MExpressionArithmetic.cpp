@@ -413,13 +413,15 @@ bool MExpression::operator==(const MExpression& other) const
 int MExpression::complexity() const
 {
     if (m_kind == ExpressionTerm) {
-        const int coefficient = m_term.coefficient() == MNumber(1) ? 0 : 1;
+        const int coefficient = m_term.coefficient().equalsInteger(1) ? 0 : 1;
         return std::max(1, m_term.variables().count() + coefficient);
     }
+    // One for every joint between children; a node without children (a
+    // bare matrix node) measures -1.
     int total = 0;
     for (const MExpression* child : m_children)
         total += child->complexity();
-    return total + std::max(0, childCount() - 1);
+    return total + childCount() - 1;
 }
 
 int MExpression::quotientComplexity(const MExpression& numerator, const MExpression& denominator)

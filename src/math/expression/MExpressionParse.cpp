@@ -646,7 +646,7 @@ MExpression::MExpression(const char* text)
         return;
     }
     readTypedText(*this, std::string_view(text, length), 0);
-    flattenTree(*this);
+    ::flattenTree(*this);
     if (m_kind != ExpressionInvalid && length > 0)
         setSimplifyState(StateNotSimplified);
 }

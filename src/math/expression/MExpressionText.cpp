@@ -168,38 +168,6 @@ QByteArray termTypedText(const MTerm& term)
     return sign + positionalDecimal(magnitude) + text.mid(sign.size() + magnitude.size());
 }
 
-// Every term whose coefficient is a fraction or a mixed number becomes a
-// quotient of two terms, so that no written number holds a "/":
-// (3/4)x -> 3x / 4.
-bool splitFractionCoefficients(MExpression& node)
-{
-    if (node.kind() == ExpressionTerm) {
-        const MNumber& coefficient = node.term().coefficient();
-        if (coefficient.kind() != MNumber::Fraction && coefficient.kind() != MNumber::Mixed)
-            return false;
-        MNumber numerator = coefficient.numeratorNumber();
-        if (coefficient.isImaginary())
-            numerator.setImaginary();
-        MTerm numeratorTerm = node.term();
-        numeratorTerm.setCoefficient(numerator);
-        const MTerm denominatorTerm(coefficient.denominatorNumber());
-        node.term() = MTerm();
-        node.appendChild(new MExpression(numeratorTerm));
-        node.appendChild(new MExpression(denominatorTerm));
-        node.setKind(ExpressionQuotient);
-        node.setSimplifyState(StateNotSimplified);
-        return true;
-    }
-    bool changed = false;
-    for (MExpression* child : node.childArray()) {
-        if (child && splitFractionCoefficients(*child))
-            changed = true;
-    }
-    if (changed)
-        node.clearLayoutCache();
-    return changed;
-}
-
 // Whether "X * (" may lose its sign: the reader puts it back after a digit
 // or ")", and after a letter unless the letters before "(" end in a function
 // name (x ln(y+1) would read as the call xln).
@@ -427,7 +395,7 @@ private:
 CString& MExpression::typedText(CString& out, int bracketed, int depth)
 {
     if (depth == 0)
-        splitFractionCoefficients(*this);
+        splitFractionCoefficients();
     QByteArray text;
     TypedWriter(text).write(*this);
     if (depth == 0) {

@@ -13,7 +13,9 @@
 
 class CArchive;
 class MDrawContext;
+class MExpression;
 class QFont;
+struct MSimplifyOptions;
 
 // The monomial of the system: an exact coefficient times a product of
 // variable powers, such as 3, -x, 2/3 πr², 5i, 4x₁²y or 30°. Every leaf of
@@ -205,6 +207,57 @@ public:
     // Coefficient record, variable-list record, int state.
     friend CArchive& operator<<(CArchive& ar, const MTerm& term);
     friend CArchive& operator>>(CArchive& ar, MTerm& term);
+
+    // =====================================================================================
+    // Operations for the expression engine (MTermOperations.cpp): the term
+    // raised to an expression, split under a root, related to another term,
+    // differentiated or with a variable replaced. Results that are not terms
+    // come back as expression trees, not simplified.
+    // =====================================================================================
+
+    // Modes of differentiate: the steps of the power rule and the wrong
+    // answers made from them. Any other mode is the true derivative.
+    enum DerivativeMode : int {
+        DerivativeKeepExponent = 301,   // coefficient times k, exponent unchanged
+        DerivativeExponentOne = 302,    // coefficient times k, exponent 1
+        DerivativeKeepCoefficient = 303, // exponent k - 1, coefficient unchanged
+        DerivativeOffByOne = 304,       // coefficient times k - 1, exponent k - 1
+        DerivativeFirstRandomMode = 305, // up to 399: a random coefficient
+        DerivativeLastMode = 399,
+    };
+
+    // (c·i·x^e...)^p as the product c^p · i^p · x^(e·p) ...; c^p and i^p
+    // appear only where c is not 1 and the term is imaginary, and a leading
+    // factor 1 stands in for a missing c^p.
+    MExpression toPower(const MExpression& exponent) const;
+    // The n-th root (n >= 2) of this term as outside × root(n, inside), as
+    // much as possible outside. Odd powers that leave an even root get
+    // absolute-value bars unless the options turn them off.
+    void splitRoot(int n, MExpression& outside, MExpression& inside, const MSimplifyOptions* options) const;
+    // R such that this term times R is a perfect n-th power (n >= 2).
+    MExpression rationalizingRadicand(int n) const;
+    // Divides t by the largest power of b that divides it and returns that
+    // power; 0, with t only normalised, when b does not divide it.
+    static int extractPower(MTerm& t, MTerm b);
+    // The exponent r with a = b^r, simplified; false when there is none.
+    static bool exponentRelativeTo(const MTerm& a, const MTerm& b, MExpression& out);
+    // A lone power x^k with coefficient 1 becomes x, k going to `exponent`;
+    // false, with nothing changed, for anything else.
+    bool splitPower(MExpression& exponent);
+    // The derivative with respect to `variable`, or a step or wrong answer
+    // of it (DerivativeMode).
+    void differentiate(char variable, int mode);
+    // This term with every `variable` (subscripts included) replaced by the
+    // replacement; with dropUnitFactor a rest of 1 is left out.
+    MExpression& substitute(MExpression& out, char variable, const MExpression& replacement,
+                            int dropUnitFactor) const;
+
+    // The same operations under the names some simplifier passes use.
+    int divideOutPowerOf(const MTerm& base) { return extractPower(*this, base); }
+    MExpression& perfectPowerComplement(MExpression& out, int k) const;
+    bool splitSoleExponent(MExpression& exponent) { return splitPower(exponent); }
+
+    // ---- end of the operations for the expression engine ----
 
 private:
     // The quotient without the divisibility test.

@@ -80,14 +80,16 @@ constexpr int32_t kLatexPlainExponentMax = 9;
 constexpr const char* kSubscriptOperatorCharacters = " +-/^*()[]";
 
 // Whether a subscript's markup can stand without grouping: one letter or
-// digit, or a run of digits. Anything else is grouped, which is always
+// digit, or in AsciiMath a run of digits (one number there; LaTeX would
+// lower only the first digit). Anything else is grouped, which is always
 // correct markup.
-bool isMarkupAtom(const CString& markup)
+bool isMarkupAtom(int format, const CString& markup)
 {
     const QByteArray bytes = markup.toByteArray();
     if (bytes.size() == 1)
         return isAlpha(bytes[0]) || isDigit(bytes[0]);
-    return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return isDigit(c); });
+    return format == MarkupAsciiMath && !bytes.isEmpty()
+        && std::all_of(bytes.begin(), bytes.end(), [](char c) { return isDigit(c); });
 }
 
 // The typed text of an expression subscript that reads back into the same
@@ -319,7 +321,7 @@ CString MVariablePower::subscriptMarkup(int format) const
         const CString markup = m_subscript->expressionPayload()->markup(format);
         if (markup.isEmpty())
             break;
-        if (isMarkupAtom(markup))
+        if (isMarkupAtom(format, markup))
             return "_" + markup;
         return format == MarkupAsciiMath ? "_(" + markup + ")" : "_{" + markup + "}";
     }

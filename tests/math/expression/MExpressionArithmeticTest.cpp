@@ -77,8 +77,6 @@ TEST(MExpressionArithmetic, CompoundProductGrowsButCompoundSumNests)
     EXPECT_DOUBLE_EQ(value, 3);
 }
 
-// Rows that hold while simplification changes nothing. Rows that need it
-// ("2^3" = "8", C(5, 2) = C(5, 3) through 5 - 3 = 2) wait for the simplifier.
 TEST(MExpressionArithmetic, EqualityLooksThroughOrderAndConstantPowers)
 {
     struct Case
@@ -100,6 +98,10 @@ TEST(MExpressionArithmetic, EqualityLooksThroughOrderAndConstantPowers)
         {"x/y", "y/x", false},
         {"lim(x,0,sin(x)/x)", "lim(x,0,sin(x)/x)", true},
         {"xy", "yx", true},
+        // Operands not yet simplified are compared in simplified form.
+        {"2^3", "8", true},
+        {"comb(5,2)", "comb(5,3)", true},
+        {"comb(5,2)", "comb(5,1)", false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.a) + " vs " + row.b);
@@ -113,7 +115,9 @@ TEST(MExpressionArithmetic, EqualityLooksThroughOrderAndConstantPowers)
 
 TEST(MExpressionArithmetic, LimitDirectionsAndErrorsNeverMatch)
 {
-    const MExpression body("x");
+    // A body that substitution cannot settle, so the limits stay limits
+    // once simplified for the comparison.
+    const MExpression body("1/x");
     auto limit = [&](int direction) {
         MExpression node(ExpressionLimit, new MExpression(letter('x')), new MExpression(0));
         node.appendChild(new MExpression(body));
@@ -166,6 +170,21 @@ TEST(MExpressionArithmetic, LeastCommonMultipleHasTheValueOfTheProductOverTheFac
     double value = 0;
     ASSERT_TRUE(result.evaluate(&value));
     EXPECT_DOUBLE_EQ(value, 12);
+    // Simplified, it is the term 12.
+    result.applyCommand(MExpression::CommandSimplify);
+    EXPECT_TRUE(result.equalsInteger(12));
+}
+
+TEST(MExpressionArithmetic, GreatestCommonFactorOfTypedTerms)
+{
+    MExpression a("6x^2");
+    MExpression b("4x");
+    a.applyCommand(MExpression::CommandSimplify);
+    b.applyCommand(MExpression::CommandSimplify);
+    MExpression result;
+    MExpression::greatestCommonFactor(result, a, b);
+    EXPECT_TRUE(result == MExpression(MTerm("2x")));
+    EXPECT_FALSE(result == MExpression(MTerm("x")));
 }
 
 TEST(MExpressionArithmetic, Complexity)

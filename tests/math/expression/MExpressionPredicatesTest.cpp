@@ -311,12 +311,14 @@ TEST_P(MExpressionFindKind, CopiesTheFirstMatch)
     MExpression out("y + 1");
     const bool found = c.powers ? e.findKindOrPowerOf(c.kind, out) : e.findKind(c.kind, out, c.needVariable);
     EXPECT_EQ(found, c.found != nullptr);
-    if (c.found)
+    if (c.found) {
         EXPECT_EQ(shape(out), c.found);
-    else
+    } else {
         EXPECT_EQ(out.kind(), ExpressionInvalid);
-    if (!c.powers)
+    }
+    if (!c.powers) {
         EXPECT_EQ(e.hasKind(c.kind, c.needVariable), found);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MExpressionFindKind,

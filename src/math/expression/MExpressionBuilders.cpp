@@ -1,0 +1,144 @@
+// Node builders and small whole-tree transforms of expressions.
+
+#include "math/expression/MExpression.h"
+
+// --- Builders ------------------------------------------------------------------------------
+
+MExpression MExpression::makeFunction(int kind, const MExpression& argument)
+{
+    return MExpression(kind, new MExpression(argument));
+}
+
+MExpression MExpression::makeBinaryFunction(int kind, const MExpression& first, const MExpression& second)
+{
+    return MExpression(kind, new MExpression(first), new MExpression(second));
+}
+
+MExpression MExpression::abs(const MExpression& argument) { return makeFunction(ExpressionAbs, argument); }
+MExpression MExpression::sin(const MExpression& argument) { return makeFunction(ExpressionSin, argument); }
+MExpression MExpression::cos(const MExpression& argument) { return makeFunction(ExpressionCos, argument); }
+MExpression MExpression::tan(const MExpression& argument) { return makeFunction(ExpressionTan, argument); }
+MExpression MExpression::sec(const MExpression& argument) { return makeFunction(ExpressionSec, argument); }
+MExpression MExpression::csc(const MExpression& argument) { return makeFunction(ExpressionCsc, argument); }
+MExpression MExpression::cot(const MExpression& argument) { return makeFunction(ExpressionCot, argument); }
+MExpression MExpression::asin(const MExpression& argument) { return makeFunction(ExpressionArcSin, argument); }
+MExpression MExpression::acos(const MExpression& argument) { return makeFunction(ExpressionArcCos, argument); }
+MExpression MExpression::atan(const MExpression& argument) { return makeFunction(ExpressionArcTan, argument); }
+MExpression MExpression::asec(const MExpression& argument) { return makeFunction(ExpressionArcSec, argument); }
+MExpression MExpression::acsc(const MExpression& argument) { return makeFunction(ExpressionArcCsc, argument); }
+MExpression MExpression::acot(const MExpression& argument) { return makeFunction(ExpressionArcCot, argument); }
+MExpression MExpression::floor(const MExpression& argument)
+{
+    return makeFunction(ExpressionGreatestInteger, argument);
+}
+MExpression MExpression::norm(const MExpression& argument) { return makeFunction(ExpressionNorm, argument); }
+
+MExpression MExpression::comb(const MExpression& n, const MExpression& r)
+{
+    return makeBinaryFunction(ExpressionCombinations, n, r);
+}
+
+MExpression MExpression::compose(const MExpression& first, const MExpression& second)
+{
+    return makeBinaryFunction(ExpressionComposition, first, second);
+}
+
+MExpression MExpression::makeLagrange(const MExpression& function, const MExpression& point, int order)
+{
+    return makeLagrange(function, point, MExpression(order));
+}
+
+MExpression MExpression::makeLagrange(const MExpression& function, const MExpression& point,
+                                      const MExpression& order)
+{
+    MExpression node = makeBinaryFunction(ExpressionPrimeDerivative, order, function);
+    // f'(x) at the point 0 is written f'(x): the point is left out.
+    if (!(point == expressionZero))
+        node.appendChild(new MExpression(point));
+    return node;
+}
+
+MExpression MExpression::makeLeibniz(const MExpression& function, const MExpression& variable, int order)
+{
+    return makeLeibniz(function, variable, MExpression(order));
+}
+
+MExpression MExpression::makeLeibniz(const MExpression& function, const MExpression& variable,
+                                     const MExpression& order)
+{
+    MExpression node = makeBinaryFunction(ExpressionLeibnizDerivative, order, function);
+    node.appendChild(new MExpression(variable));
+    return node;
+}
+
+// --- Transforms ----------------------------------------------------------------------------
+
+namespace {
+
+// Gives the constants of an expression subscript the degree sign; a fresh
+// holder replaces the old content so that no cached comparison copy
+// outlives the change.
+bool addDegreeSignsToHolder(MMathObject& holder)
+{
+    const MExpression* expression = holder.expressionPayload();
+    if (!expression)
+        return false;
+    MExpression changed(*expression);
+    if (!changed.addDegreeSigns())
+        return false;
+    MMathObject fresh(changed);
+    fresh.setFontSize(holder.fontSize());
+    fresh.setColor(holder.color());
+    fresh.setFontWeight(holder.fontWeight());
+    fresh.setItalic(holder.italic());
+    fresh.setUnderline(holder.underline());
+    holder.copyFrom(fresh);
+    return true;
+}
+
+} // namespace
+
+bool MExpression::addDegreeSigns()
+{
+    if (m_kind == ExpressionTerm) {
+        // Asked in normal form, so that a typed i·i counts as the constant -1.
+        MTerm normal(m_term);
+        normal.normalize();
+        if (!normal.hasVariablesOrImaginary(1)) {
+            // 30 -> 30°
+            m_term = std::move(normal);
+            m_term.setExponent(char(SymbolCodeDegrees), 1);
+            m_term.invalidateLayout();
+            m_layoutCached = 0;
+            return true;
+        }
+        // A term with variables passes the call to its subscripts. (The
+        // payload kinds will reach their entries the same way once their
+        // classes arrive.)
+        QList<MPrintable*> parts;
+        bool changed = false;
+        for (MPrintable* part : payloadChildren(parts)) {
+            if (auto* holder = dynamic_cast<MMathObject*>(part))
+                changed = addDegreeSignsToHolder(*holder) || changed;
+        }
+        if (changed)
+            clearLayoutCache();
+        return changed;
+    }
+    bool changed = false;
+    for (int i = 0; i < childCount(); ++i)
+        changed = child(i)->addDegreeSigns() || changed;
+    if (changed)
+        m_layoutCached = 0;
+    return changed;
+}
+
+void MExpression::negate(int command, MSimplifyOptions* options)
+{
+    // e -> e·(-1), then the command
+    *this *= expressionMinusOne;
+    applyCommand(command, options);
+}
+
+// The unit-vector transforms (toUnitVectorForm, unitVectorsToComponents2D
+// and 3D, collectUnitVectors) arrive with the vector payload classes.

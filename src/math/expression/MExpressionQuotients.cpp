@@ -1,0 +1,704 @@
+// The quotient worker of the simplification pass and the rewrites that
+// cancel, split and untangle quotients.
+
+#include "math/expression/MExpression.h"
+
+#include "math/values/MVariablePower.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kNumerator = 0;
+constexpr int kDenominator = 1;
+// A quotient node always holds exactly these two children.
+constexpr int kQuotientChildren = 2;
+
+bool isQuotientNode(const MExpression& node)
+{
+    return node.kind() == ExpressionQuotient && node.childCount() == kQuotientChildren;
+}
+
+// The node turns into the integer term, marked changed.
+void makeInteger(MExpression& node, int value)
+{
+    node = MExpression(value);
+    node.setSimplifyState(StateNotSimplified);
+}
+
+// The factors of one side of a quotient: a product's children, else the
+// side itself. The list points at the tree's own nodes.
+MExpressionArray factorsOf(MExpression& side)
+{
+    MExpressionArray factors;
+    if (side.kind() == ExpressionProduct) {
+        factors.assignPointers(side.childArray());
+    } else {
+        factors.push(&side);
+    }
+    return factors;
+}
+
+bool anyInvalid(const MExpressionArray& factors)
+{
+    for (const MExpression* factor : factors) {
+        if (factor->kind() == ExpressionInvalid)
+            return true;
+    }
+    return false;
+}
+
+MExpression simplifiedCopy(const MExpression& node, MSimplifyOptions* options = nullptr)
+{
+    MExpression copy(node);
+    copy.simplifyNode(options);
+    return copy;
+}
+
+// The term a quotient side leads with: the side itself, or the first term
+// factor of a product; null otherwise.
+MExpression* leadingTermOf(MExpression& side)
+{
+    if (side.kind() == ExpressionTerm)
+        return &side;
+    if (side.kind() != ExpressionProduct)
+        return nullptr;
+    for (MExpression* factor : side.childArray()) {
+        if (factor->kind() == ExpressionTerm)
+            return factor;
+    }
+    return nullptr;
+}
+
+// Removes the 1s a cancellation left among a side's factors.
+void dropUnitFactors(MExpression& side)
+{
+    const int bound = side.childCount();
+    for (int i = 0; i < bound && side.removeUnitFactor(); ++i) {
+    }
+    side.unwrapSingleChild();
+}
+
+// The working state of reduceQuotient: the factor nodes of each side and
+// their simplified copies.
+struct FactorPairs
+{
+    MExpressionArray numerator;
+    MExpressionArray denominator;
+    std::vector<MExpression> numeratorCopies;
+    std::vector<MExpression> denominatorCopies;
+    // How many factors of each side take part (those before the first 0).
+    int numeratorCount = 0;
+    int denominatorCount = 0;
+    bool changed = false;
+
+    void cancelNumerator(int i, int value)
+    {
+        makeInteger(*numerator.at(i), value);
+        numeratorCopies[size_t(i)] = MExpression(value);
+        changed = true;
+    }
+    void cancelDenominator(int j)
+    {
+        makeInteger(*denominator.at(j), 1);
+        denominatorCopies[size_t(j)] = MExpression(1);
+        changed = true;
+    }
+};
+
+// The number of leading factors whose copies are not 0.
+int countBeforeZero(const std::vector<MExpression>& copies)
+{
+    int count = 0;
+    while (count < int(copies.size()) && !copies[size_t(count)].equalsInteger(0))
+        ++count;
+    return count;
+}
+
+// A difference of exponents that may stay an exponent.
+bool exponentDifference(const MExpression& minuend, const MExpression& subtrahend, MSimplifyOptions* options,
+                        MExpression& difference)
+{
+    difference = minuend + (-subtrahend);
+    difference.simplifyNode(options);
+    return difference.kind() != ExpressionInvalid && !difference.startsNegative();
+}
+
+// Equal and opposite factors cancel.
+void cancelEqualFactors(FactorPairs& pairs)
+{
+    for (int i = 0; i < pairs.numeratorCount; ++i) {
+        MExpression& n = pairs.numeratorCopies[size_t(i)];
+        if (n.equalsInteger(1))
+            continue;
+        bool matched = false;
+        for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
+            const MExpression& d = pairs.denominatorCopies[size_t(j)];
+            if (!d.equalsInteger(1) && n == d) {
+                // u·v / (u·w) -> v/w
+                pairs.cancelNumerator(i, 1);
+                pairs.cancelDenominator(j);
+                matched = true;
+            }
+        }
+        if (matched)
+            continue;
+        const MExpression negated = simplifiedCopy(-n);
+        for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
+            const MExpression& d = pairs.denominatorCopies[size_t(j)];
+            if (!d.equalsInteger(1) && negated == d) {
+                // u·v / (-u·w) -> -v/w
+                pairs.cancelNumerator(i, -1);
+                pairs.cancelDenominator(j);
+                matched = true;
+            }
+        }
+    }
+}
+
+// A factor read as a power: the factor itself when it is one (its
+// simplified copy may have multiplied a power of a sum out), else its copy.
+const MExpression* powerView(const MExpression* factor, const MExpression& copy)
+{
+    if (factor->kind() == ExpressionPower && factor->childCount() == 2)
+        return factor;
+    if (copy.kind() == ExpressionPower && copy.childCount() == 2)
+        return &copy;
+    return nullptr;
+}
+
+// base^exponent, or the base alone for the exponent 1.
+MExpression powerOf(const MExpression& base, const MExpression& exponent)
+{
+    if (exponent.equalsInteger(1)) {
+        MExpression alone(base);
+        alone.setSimplifyState(StateNotSimplified);
+        return alone;
+    }
+    return base ^ exponent;
+}
+
+// Powers of equal bases: the smaller exponent is subtracted from the larger.
+void cancelEqualBases(FactorPairs& pairs, MSimplifyOptions* options)
+{
+    for (int i = 0; i < pairs.numeratorCount; ++i) {
+        for (int j = 0; j < pairs.denominatorCount; ++j) {
+            const MExpression* n = powerView(pairs.numerator.at(i), pairs.numeratorCopies[size_t(i)]);
+            const MExpression* d = powerView(pairs.denominator.at(j), pairs.denominatorCopies[size_t(j)]);
+            if (!n || !d || *n->child(0) != *d->child(0))
+                continue;
+            MExpression difference;
+            if (exponentDifference(*n->child(1), *d->child(1), options, difference)) {
+                // b^e / b^f -> b^(e-f) / 1
+                *pairs.numerator.at(i) = powerOf(*n->child(0), difference);
+                pairs.numeratorCopies[size_t(i)] = simplifiedCopy(*pairs.numerator.at(i));
+                pairs.cancelDenominator(j);
+                continue;
+            }
+            if (exponentDifference(*d->child(1), *n->child(1), options, difference)) {
+                // b^e / b^f -> 1 / b^(f-e)
+                *pairs.denominator.at(j) = powerOf(*d->child(0), difference);
+                pairs.denominatorCopies[size_t(j)] = simplifiedCopy(*pairs.denominator.at(j));
+                pairs.cancelNumerator(i, 1);
+            }
+        }
+    }
+}
+
+// root(n, x) / root(n, y): the radicands are divided.
+bool divideRootsOfEqualIndex(MExpressionArray& numerator, MExpressionArray& denominator, MSimplifyOptions* options)
+{
+    bool changed = false;
+    for (MExpression* n : numerator) {
+        if (n->kind() != ExpressionRoot || n->childCount() != 2)
+            continue;
+        for (MExpression* d : denominator) {
+            if (d->kind() != ExpressionRoot || d->childCount() != 2 || *n->child(0) != *d->child(0))
+                continue;
+            MExpression ratio = *n->child(1) / *d->child(1);
+            ratio.simplifyNode(options);
+            if (ratio.kind() == ExpressionInvalid)
+                continue;
+            if (isQuotientNode(ratio)) {
+                *n->child(1) = *ratio.child(kNumerator);
+                *d->child(1) = *ratio.child(kDenominator);
+            } else {
+                // root(2, 8)/root(2, 2) -> root(2, 4)/root(2, 1)
+                *n->child(1) = std::move(ratio);
+                *d->child(1) = MExpression(1);
+            }
+            n->setSimplifyState(StateNotSimplified);
+            d->setSimplifyState(StateNotSimplified);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+// --- The quotient worker ----------------------------------------------------------------------
+
+void MExpression::simplifyQuotient(MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this))
+        return;
+
+    cancelTermFactors();
+    reduceQuotient(options);
+    if (m_kind == ExpressionQuotient) {
+        normalizeChildren(options);
+        if (m_kind == ExpressionQuotient) {
+            reduceQuotient(options);
+            cancelTermFactors();
+        }
+    }
+    if (!isQuotientNode(*this)) {
+        simplifyNode(options);
+        return;
+    }
+
+    simplifyChildren(options);
+    if (!isQuotientNode(*this))
+        return;
+    reduceQuotient(options);
+    cancelTermFactors();
+    cancelTermFactors();
+    // The cancelling leaves 1s among the factors; only the changed sides
+    // are visited again.
+    simplifyChildren(options);
+    removeZeros();
+    removeFactorOne();
+    if (!isQuotientNode(*this))
+        return;
+
+    if (child(kDenominator)->kind() == ExpressionQuotient) {
+        invertNestedDenominator(PassSimplify, options);
+        return;
+    }
+    if (child(kNumerator)->kind() == ExpressionQuotient) {
+        mergeNestedNumerator(PassSimplify, options);
+        return;
+    }
+
+    const bool thorough = options && options->thoroughQuotients != 0;
+    if (thorough
+        && (child(kNumerator)->kind() != ExpressionTerm || child(kDenominator)->kind() != ExpressionTerm)) {
+        child(kNumerator)->collectRepeatedFactors(options);
+        child(kDenominator)->collectRepeatedFactors(options);
+        const auto cancellable = [](const MExpression* side) {
+            return side->kind() == ExpressionPower || side->kind() == ExpressionProduct
+                   || side->kind() == ExpressionTerm;
+        };
+        if (cancellable(child(kNumerator)) && cancellable(child(kDenominator))
+            && cancelCommonPowers(*child(kNumerator), *child(kDenominator))) {
+            setSimplifyState(StateNotSimplified);
+            simplifyNode(options);
+            return;
+        }
+    }
+
+    if (!child(kDenominator)->isRationalForm(1)) {
+        rationalizeDenominator(PassSimplify, options);
+        // Done unless no multiplier was found or allowed.
+        if (!isQuotientNode(*this) || child(kDenominator)->isRationalForm(1))
+            return;
+    }
+
+    if (isQuotientNode(*this) && child(kDenominator)->kind() == ExpressionTerm) {
+        const MNumber& coefficient = child(kDenominator)->term().coefficient();
+        if (coefficient.isZero()) {
+            // x/0 has no value
+            clearToIllegal();
+            return;
+        }
+        if (!(coefficient > MNumber(0))) {
+            // 3/(-x) -> -3/x
+            for (int side : {kNumerator, kDenominator}) {
+                *child(side) *= expressionMinusOne;
+                child(side)->simplifyNode(options);
+            }
+        }
+    }
+
+    removeFactorOne();
+    unwrapSingleChild();
+}
+
+// --- Cancelling ----------------------------------------------------------------------------
+
+void MExpression::reduceQuotient(MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this))
+        return;
+    // That mode cancels through cancelCommonPowers instead.
+    if (options && options->thoroughQuotients != 0)
+        return;
+    MExpression& numeratorSide = *child(kNumerator);
+    MExpression& denominatorSide = *child(kDenominator);
+    if (numeratorSide.kind() == ExpressionTerm || denominatorSide.kind() == ExpressionTerm)
+        return;
+
+    FactorPairs pairs;
+    pairs.numerator = factorsOf(numeratorSide);
+    pairs.denominator = factorsOf(denominatorSide);
+    if (anyInvalid(pairs.numerator) || anyInvalid(pairs.denominator))
+        return;
+
+    if (pairs.numerator.count() == 1 && pairs.denominator.count() == 1) {
+        const MExpression n = simplifiedCopy(numeratorSide);
+        const MExpression d = simplifiedCopy(denominatorSide);
+        if (n == d || n == simplifiedCopy(-d)) {
+            const int value = n == d ? 1 : -1;
+            if (n.equalsInteger(0)) {
+                // 0/0 has no value
+                clearToIllegal();
+            } else {
+                // u/u -> 1, u/(-u) -> -1
+                m_children.deleteAll();
+                makeInteger(*this, value);
+            }
+            return;
+        }
+        // Only equal bases and roots of equal index go on.
+        const bool bothRoots = numeratorSide.kind() == ExpressionRoot && denominatorSide.kind() == ExpressionRoot;
+        const MExpression* nPower = powerView(&numeratorSide, n);
+        const MExpression* dPower = powerView(&denominatorSide, d);
+        if (!bothRoots && !(nPower && dPower && *nPower->child(0) == *dPower->child(0)))
+            return;
+    }
+
+    // Identical factors, compared as they stand.
+    int cancelledNumerators = 0;
+    int cancelledDenominators = 0;
+    std::vector<bool> denominatorCancelled(size_t(pairs.denominator.count()), false);
+    for (MExpression* n : pairs.numerator) {
+        if (n->equalsInteger(1) || n->equalsInteger(0))
+            continue;
+        for (int j = 0; j < pairs.denominator.count(); ++j) {
+            MExpression* d = pairs.denominator.at(j);
+            if (denominatorCancelled[size_t(j)] || !isSameTree(*n, *d))
+                continue;
+            // u·v / (u·w) -> 1·v / (1·w)
+            makeInteger(*n, 1);
+            makeInteger(*d, 1);
+            denominatorCancelled[size_t(j)] = true;
+            ++cancelledNumerators;
+            ++cancelledDenominators;
+            break;
+        }
+    }
+    if (cancelledNumerators > 0
+        && (cancelledNumerators == pairs.numerator.count() || cancelledDenominators == pairs.denominator.count())) {
+        numeratorSide.setSimplifyState(StateNotSimplified);
+        denominatorSide.setSimplifyState(StateNotSimplified);
+        dropUnitFactors(numeratorSide);
+        dropUnitFactors(denominatorSide);
+        setSimplifyState(StateNotSimplified);
+        removeFactorOne();
+        return;
+    }
+
+    bool changed = cancelledNumerators > 0;
+    if (numeratorSide.hasKind(ExpressionRoot, 0) && denominatorSide.hasKind(ExpressionRoot, 0))
+        changed = divideRootsOfEqualIndex(pairs.numerator, pairs.denominator, options) || changed;
+
+    for (const MExpression* n : pairs.numerator)
+        pairs.numeratorCopies.push_back(simplifiedCopy(*n));
+    for (const MExpression* d : pairs.denominator)
+        pairs.denominatorCopies.push_back(simplifiedCopy(*d));
+    pairs.numeratorCount = countBeforeZero(pairs.numeratorCopies);
+    pairs.denominatorCount = countBeforeZero(pairs.denominatorCopies);
+    if (pairs.numeratorCount > 0 && pairs.denominatorCount > 0) {
+        cancelEqualFactors(pairs);
+        cancelEqualBases(pairs, options);
+    }
+
+    if (changed || pairs.changed) {
+        numeratorSide.setSimplifyState(StateNotSimplified);
+        denominatorSide.setSimplifyState(StateNotSimplified);
+        setSimplifyState(StateNotSimplified);
+    }
+}
+
+bool MExpression::cancelTermFactors()
+{
+    if (!isQuotientNode(*this))
+        return false;
+    MExpression* numeratorTerm = leadingTermOf(*child(kNumerator));
+    MExpression* denominatorTerm = leadingTermOf(*child(kDenominator));
+    if (!numeratorTerm || !denominatorTerm)
+        return false;
+
+    const MTerm numeratorBefore = numeratorTerm->term();
+    const MTerm denominatorBefore = denominatorTerm->term();
+    // 6x/(4y) -> 3x/(2y)
+    numeratorTerm->term().cancelCommonFactor(denominatorTerm->term());
+    if (numeratorTerm->term() != numeratorBefore || denominatorTerm->term() != denominatorBefore) {
+        numeratorTerm->setSimplifyState(StateNotSimplified);
+        denominatorTerm->setSimplifyState(StateNotSimplified);
+        child(kNumerator)->setSimplifyState(StateNotSimplified);
+        child(kDenominator)->setSimplifyState(StateNotSimplified);
+        setSimplifyState(StateNotSimplified);
+        child(kNumerator)->tidyNode();
+        child(kDenominator)->tidyNode();
+    }
+    return true;
+}
+
+bool MExpression::takeCommonPower(const MExpression& base, const MExpression& exponent, MExpression& taken)
+{
+    const bool fractionalNumerator = [&] {
+        double value = 0.0;
+        return exponent.isConstant() && exponent.evaluate(&value) && value >= 0.0 && value < 1.0;
+    }();
+    // A whole power of the base may not be taken against a fractional one.
+    const auto refused = [&](const MExpression& k) {
+        int whole = 0;
+        return fractionalNumerator && k.toInt(whole) && whole >= 0;
+    };
+
+    if (m_kind == ExpressionPower && childCount() == 2 && *child(0) == base) {
+        if (refused(*child(1)))
+            return false;
+        taken = *this;
+        makeInteger(*this, 1);
+        return true;
+    }
+    if (m_kind == ExpressionProduct) {
+        for (MExpression* factor : m_children) {
+            if (factor->takeCommonPower(base, exponent, taken)) {
+                setSimplifyState(StateNotSimplified);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (m_kind == ExpressionTerm && base.kind() == ExpressionTerm) {
+        MTerm reduced(m_term);
+        const int power = reduced.divideOutPowerOf(base.term());
+        if (power <= 0 || refused(MExpression(power)))
+            return false;
+        m_term = reduced;
+        setSimplifyState(StateNotSimplified);
+        taken = base ^ MExpression(power);
+        return true;
+    }
+    if (*this == base) {
+        if (refused(expressionOne))
+            return false;
+        taken = base ^ expressionOne;
+        makeInteger(*this, 1);
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::cancelCommonPowers(MExpression& numerator, MExpression& denominator)
+{
+    switch (numerator.kind()) {
+    case ExpressionPower: {
+        MExpression taken;
+        if (numerator.childCount() != 2 || !denominator.takeCommonPower(*numerator.child(0), *numerator.child(1), taken))
+            return false;
+        // b^e / (b^k·r) -> b^(e-k) / r
+        *numerator.child(1) -= *taken.child(1);
+        numerator.setSimplifyState(StateNotSimplified);
+        return true;
+    }
+    case ExpressionProduct: {
+        bool changed = false;
+        for (MExpression* factor : numerator.m_children)
+            changed = cancelCommonPowers(*factor, denominator) || changed;
+        if (changed)
+            numerator.setSimplifyState(StateNotSimplified);
+        return changed;
+    }
+    case ExpressionTerm: {
+        MExpression collected(1);
+        bool changed = false;
+        for (const MVariablePower& entry : numerator.m_term.variableEntries(1)) {
+            if (entry.subscript())
+                continue;
+            const MExpression variable{MTerm(MVariablePower(entry.symbol(), 1))};
+            MExpression taken;
+            if (!denominator.takeCommonPower(variable, MExpression(entry.exponent()), taken))
+                continue;
+            // 3x^5 / (x^3·r) -> 3·x^2 / r
+            numerator.m_term.removeSymbol(entry.symbol());
+            MExpression remaining = variable ^ (MExpression(entry.exponent()) - *taken.child(1));
+            if (!changed)
+                collected = std::move(remaining);
+            else
+                collected *= remaining;
+            changed = true;
+        }
+        if (changed) {
+            numerator.setSimplifyState(StateNotSimplified);
+            numerator *= collected;
+        }
+        return changed;
+    }
+    default: {
+        MExpression taken;
+        if (!denominator.takeCommonPower(numerator, expressionOne, taken))
+            return false;
+        // u / (u^k·r) -> u^(1-k) / r
+        numerator ^= expressionOne - *taken.child(1);
+        return true;
+    }
+    }
+}
+
+void MExpression::divideByCommonFactor(MExpression& other)
+{
+    normalizeNode();
+    other.normalizeNode();
+    MExpression common;
+    greatestCommonFactor(common, *this, other);
+    if (common.equalsInteger(1))
+        return;
+    common.normalizeNode();
+    for (MExpression* side : {this, &other}) {
+        *side /= common;
+        side->reduceQuotient();
+        side->cancelTermFactors();
+        side->removeFactorOne();
+    }
+}
+
+void MExpression::combineDecimalQuotient()
+{
+    if (!isQuotientNode(*this))
+        return;
+    const MExpression& numerator = *child(kNumerator);
+    const MExpression& denominator = *child(kDenominator);
+    if (numerator.kind() != ExpressionTerm || denominator.kind() != ExpressionTerm)
+        return;
+    const MTerm& top = numerator.term();
+    const MTerm& bottom = denominator.term();
+    if (top.variableCount(1, 1) != 0 || bottom.variableCount(1, 1) != 0)
+        return;
+    if (top.coefficient().kind() != MNumber::Decimal && bottom.coefficient().kind() != MNumber::Decimal)
+        return;
+    if (bottom.coefficient().isZero()) {
+        // 2.5/0 has no value
+        clearToIllegal();
+        return;
+    }
+    MTerm quotient;
+    // 2.5/pi has a value but no single term: it stays a quotient.
+    if (!top.tryDivide(bottom, quotient))
+        return;
+    if (quotient.coefficient().kind() == MNumber::Error) {
+        clearToIllegal();
+        return;
+    }
+    // 1.5/3 -> 0.5
+    m_children.deleteAll();
+    m_kind = ExpressionTerm;
+    m_term = quotient;
+    setSimplifyState(StateNotSimplified);
+}
+
+// --- Splitting and untangling ----------------------------------------------------------------
+
+bool MExpression::splitSumOverTerm(MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this) || child(kNumerator)->kind() != ExpressionSum || child(kNumerator)->childCount() < 2
+        || child(kDenominator)->kind() != ExpressionTerm)
+        return false;
+    // (a + b)/t -> a/t + b/t
+    distributeQuotient(0);
+    for (MExpression* summand : m_children) {
+        summand->simplifyNode(options);
+        summand->combineDecimalQuotient();
+    }
+    return true;
+}
+
+bool MExpression::splitQuotient(MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this) || child(kNumerator)->kind() != ExpressionSum)
+        return false;
+    if (child(kDenominator)->kind() == ExpressionTerm)
+        return splitSumOverTerm(options);
+    // A sum over a sum waits for polynomial long division.
+    return false;
+}
+
+bool MExpression::distributeQuotient(int command)
+{
+    if (!isQuotientNode(*this) || child(kNumerator)->kind() != ExpressionSum || child(kNumerator)->childCount() < 2)
+        return false;
+    MExpression* numerator = child(kNumerator);
+    MExpression* denominator = child(kDenominator);
+    m_children.clear();
+    m_kind = ExpressionSum;
+    // (a + b)/c -> a/c + b/c
+    for (MExpression* summand : numerator->childArray()) {
+        auto* part = new MExpression(ExpressionQuotient, summand, new MExpression(*denominator));
+        if (command != 0)
+            part->applyCommand(command);
+        m_children.push(part);
+    }
+    numerator->childArray().clear();
+    delete numerator;
+    delete denominator;
+    setSimplifyState(StateNotSimplified);
+    return true;
+}
+
+void MExpression::invertNestedDenominator(int passCode, MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this) || !isQuotientNode(*child(kDenominator)))
+        return;
+    // a/(b/c) -> a·(c/b)
+    MExpression* inner = child(kDenominator);
+    MExpression* b = inner->m_children.replaceAt(kNumerator, inner->child(kDenominator));
+    inner->m_children.replaceAt(kDenominator, b);
+    inner->setSimplifyState(StateNotSimplified);
+    m_kind = ExpressionProduct;
+    setSimplifyState(StateNotSimplified);
+    runPass(passCode, options);
+}
+
+void MExpression::mergeNestedNumerator(int passCode, MSimplifyOptions* options)
+{
+    if (!isQuotientNode(*this) || !isQuotientNode(*child(kNumerator)))
+        return;
+    // (a/b)/c -> a/(b·c)
+    MExpression* inner = child(kNumerator);
+    MExpression* product = new MExpression(*inner->child(kDenominator) * *child(kDenominator));
+    delete inner->m_children.replaceAt(kDenominator, product);
+    m_children.removeAt(kNumerator);
+    absorb(*inner);
+    delete inner;
+    setSimplifyState(StateNotSimplified);
+    runPass(passCode, options);
+}
+
+bool MExpression::splitFractionCoefficients()
+{
+    if (m_kind == ExpressionTerm) {
+        const MNumber& coefficient = m_term.coefficient();
+        if (coefficient.kind() != MNumber::Fraction && coefficient.kind() != MNumber::Mixed)
+            return false;
+        // (3/4)x -> 3x/4
+        MTerm top(m_term);
+        top.setCoefficient(MNumber(coefficient.numeratorNumber().integerValue(), coefficient.isImaginary() ? 1 : 0));
+        const MTerm bottom(coefficient.denominatorNumber());
+        m_kind = ExpressionQuotient;
+        m_children.push(new MExpression(top));
+        m_children.push(new MExpression(bottom));
+        m_term = MTerm();
+        setSimplifyState(StateNotSimplified);
+        return true;
+    }
+    bool changed = false;
+    for (MExpression* node : m_children)
+        changed = node->splitFractionCoefficients() || changed;
+    if (changed)
+        m_layoutCached = 0;
+    return changed;
+}

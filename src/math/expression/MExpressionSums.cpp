@@ -1,0 +1,468 @@
+// Structural tidying (flattening, unwrapping) and the rewriting of sums:
+// like terms, like function summands, fractions over one denominator and
+// logarithms condensed.
+
+#include "math/expression/MExpression.h"
+
+#include <utility>
+
+namespace {
+
+// The sweeps below rescan a sum after each change; a sum never holds more
+// quotients than children, but a stray cycle must not spin for ever.
+constexpr int kMaxQuotientMerges = 10000;
+
+bool isFunctionKind(int kind)
+{
+    return kind == ExpressionAbs || kind == ExpressionRoot || kind == ExpressionLog
+        || (kind >= ExpressionSin && kind <= ExpressionArcTan) || (kind >= ExpressionArcSec && kind <= ExpressionArcCot)
+        || (kind >= ExpressionGreatestInteger && kind <= ExpressionNorm);
+}
+
+int firstChildOfKind(const MExpression& node, int kind, int from = 0)
+{
+    for (int i = from; i < node.childCount(); ++i) {
+        if (node.child(i)->kind() == kind)
+            return i;
+    }
+    return -1;
+}
+
+// A summand split into a real constant factor and the rest, the rest being
+// the product of the other factors in their order (a term's variable part
+// standing for the term).
+struct ScaledSummand
+{
+    MNumber factor = MNumber(1);
+    MExpression rest;
+};
+
+ScaledSummand splitRealFactor(const MExpression& summand)
+{
+    ScaledSummand result;
+    result.rest.clear();
+    result.rest.setKind(ExpressionProduct);
+    auto take = [&](const MExpression& factor) {
+        if (factor.kind() == ExpressionTerm && factor.term().coefficient().isReal()) {
+            MTerm term = factor.term();
+            term.normalize();
+            result.factor *= term.coefficient();
+            if (term.variableCount(0, 0) > 0)
+                result.rest.appendChild(new MExpression(term.variablePart(0, 0)));
+            return;
+        }
+        result.rest.appendChild(new MExpression(factor));
+    };
+    if (summand.kind() == ExpressionProduct) {
+        for (const MExpression* factor : summand.childArray())
+            take(*factor);
+    } else {
+        take(summand);
+    }
+    if (result.rest.childCount() == 0)
+        result.rest = MExpression(1);
+    else
+        result.rest.unwrapSingleChild();
+    result.rest.setSimplifyState(StateNotSimplified);
+    return result;
+}
+
+// Function summands and summands with a factor holding a function.
+bool isFunctionCandidate(const MExpression& summand)
+{
+    if (summand.kind() == ExpressionQuotient || summand.kind() == ExpressionTerm)
+        return false;
+    if (isFunctionKind(summand.kind()))
+        return true;
+    for (const MExpression* child : summand.childArray()) {
+        if (child->hasFunctionNode())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// --- Structure ----------------------------------------------------------------------------
+
+void MExpression::flattenSameKind()
+{
+    if (m_kind != ExpressionSum && m_kind != ExpressionProduct && m_kind != ExpressionComposition)
+        return;
+    if (firstChildOfKind(*this, m_kind) < 0)
+        return;
+    setSimplifyState(StateNotSimplified);
+    // A second product holding a matrix stays apart: matrix products do
+    // not commute, and the factor keeps its own order.
+    bool passedMatrix = false;
+    for (int i = 0; i < childCount();) {
+        MExpression* node = child(i);
+        const bool holdsMatrix = m_kind == ExpressionProduct && node->containsKind(ExpressionMatrix);
+        if (node->kind() == m_kind && !(holdsMatrix && passedMatrix)) {
+            // (a + b) + c -> a + b + c
+            const int spliced = node->childCount();
+            m_children.spliceChildrenAt(i);
+            node->childArray().clear();
+            delete node;
+            i += spliced;
+        } else {
+            ++i;
+        }
+        passedMatrix = passedMatrix || holdsMatrix;
+    }
+}
+
+void MExpression::flattenTree()
+{
+    if (m_kind == ExpressionInvalid)
+        return;
+    for (MExpression* node : m_children)
+        node->flattenTree();
+    if (m_kind == ExpressionSum || m_kind == ExpressionProduct) {
+        flattenSameKind();
+        unwrapSingleChild();
+    }
+}
+
+void MExpression::tidyNode()
+{
+    if (m_kind == ExpressionInvalid)
+        return;
+    for (MExpression* node : m_children)
+        node->tidyNode();
+
+    switch (m_kind) {
+    case ExpressionSum:
+        flattenSameKind();
+        combineSumTerms();
+        removeZero();
+        unwrapSingleChild();
+        break;
+    case ExpressionProduct:
+        unwrapSingleChild();
+        if (m_kind != ExpressionProduct)
+            break;
+        flattenSameKind();
+        if (removeZero())
+            break;
+        mergeTermFactors();
+        // The matrix and vector factor steps arrive with the matrix payload.
+        removeUnitFactor();
+        unwrapSingleChild();
+        break;
+    case ExpressionQuotient:
+        removeUnitFactor();
+        if (m_kind == ExpressionQuotient)
+            removeZero();
+        if (m_kind == ExpressionQuotient)
+            combineDecimalQuotient();
+        break;
+    case ExpressionPower:
+        foldTrivialPower();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Sums ------------------------------------------------------------------------------------
+
+void MExpression::simplifySum(MSimplifyOptions* options)
+{
+    if (m_kind != ExpressionSum)
+        return;
+
+    for (MExpression* node : m_children) {
+        // Quotients go through the normaliser, which cancels by factoring.
+        if (node->kind() == ExpressionQuotient)
+            node->normalizeNode(options);
+        else
+            node->simplifyNode(options);
+        if (node->kind() == ExpressionProduct)
+            node->simplifyNode(options);
+        if (node->kind() == ExpressionInvalid) {
+            clearToIllegal();
+            return;
+        }
+    }
+
+    auto collectLikeParts = [this] {
+        if (m_kind == ExpressionSum)
+            combineSumTerms();
+        if (m_kind == ExpressionSum)
+            combineLikeFunctionTerms();
+        if (m_kind == ExpressionSum)
+            combineSumTerms();
+        if (m_kind == ExpressionSum)
+            removeZero();
+        unwrapSingleChild();
+    };
+
+    flattenSameKind();
+    collectLikeParts();
+
+    if (m_kind == ExpressionSum && firstChildOfKind(*this, ExpressionQuotient) >= 0) {
+        // a/b + c/d -> (a·d' + c·b')/(b·d'), b' and d' reduced by their
+        // common factor
+        for (int merges = 0; merges < kMaxQuotientMerges && addQuotientSummands(options); ++merges) {
+            if (m_kind != ExpressionSum) {
+                simplifyNode(options);
+                return;
+            }
+        }
+        const int index = firstChildOfKind(*this, ExpressionQuotient);
+        if (index >= 0 && childCount() > 1) {
+            // R + p/q -> (R·q + p)/q
+            MExpression* quotient = child(index);
+            m_children.removeAt(index);
+            unwrapSingleChild();
+            *this *= *quotient->child(1);
+            *this += *quotient->child(0);
+            *this /= *quotient->child(1);
+            delete quotient;
+            simplifyNode(options);
+        }
+        if (m_kind == ExpressionSum) {
+            flattenSameKind();
+            collectLikeParts();
+        }
+    }
+    unwrapSingleChild();
+}
+
+void MExpression::combineSumTerms()
+{
+    if (m_kind != ExpressionSum)
+        return;
+    addLikeMatricesAndVectors();
+
+    // 2x + 3x -> 5x
+    bool changed = false;
+    for (int i = 0; i < childCount(); ++i) {
+        MExpression* first = child(i);
+        if (!first || first->kind() != ExpressionTerm)
+            continue;
+        for (int j = i + 1; j < childCount(); ++j) {
+            MExpression* later = child(j);
+            if (!later || later->kind() != ExpressionTerm || !first->term().isLikeTerm(later->term()))
+                continue;
+            if (!first->term().addLikeTerm(later->term()))
+                continue;
+            first->setSimplifyState(StateNotSimplified);
+            m_children.deleteAt(j);
+            --j;
+            changed = true;
+        }
+    }
+    if (changed)
+        setSimplifyState(StateNotSimplified);
+}
+
+bool MExpression::addLikeMatricesAndVectors()
+{
+    // Matrix and vector summands arrive with their payload classes; until
+    // then no summand can be one.
+    return false;
+}
+
+bool MExpression::combineLikeFunctionTerms()
+{
+    if (m_kind != ExpressionSum || !hasFunctionNode())
+        return false;
+
+    bool changed = false;
+    for (int b = 0; b < childCount(); ++b) {
+        if (!isFunctionCandidate(*child(b)))
+            continue;
+        ScaledSummand first = splitRealFactor(*child(b));
+        bool grew = false;
+        for (int g = b + 1; g < childCount(); ++g) {
+            if (!isFunctionCandidate(*child(g)))
+                continue;
+            const ScaledSummand later = splitRealFactor(*child(g));
+            if (!(first.rest == later.rest))
+                continue;
+            MNumber total = first.factor;
+            if (!(total += later.factor))
+                continue;
+            changed = true;
+            if (total.isZero()) {
+                // 2√x − 2√x -> 0
+                m_children.deleteAt(g);
+                m_children.deleteAt(b);
+                if (childCount() == 0) {
+                    *this = MExpression(0);
+                    setSimplifyState(StateNotSimplified);
+                    return true;
+                }
+                --b;
+                grew = false;
+                break;
+            }
+            // 3 sin x + 5 sin x -> 8 sin x
+            first.factor = total;
+            m_children.deleteAt(g);
+            --g;
+            grew = true;
+        }
+        if (grew) {
+            MExpression* scaled = new MExpression(ExpressionProduct, new MExpression(first.factor),
+                                                  new MExpression(first.rest));
+            scaled->removeUnitFactor();
+            scaled->flattenSameKind();
+            scaled->mergeTermFactors();
+            scaled->unwrapSingleChild();
+            delete m_children.replaceAt(b, scaled);
+        }
+    }
+    if (changed)
+        setSimplifyState(StateNotSimplified);
+    return changed;
+}
+
+bool MExpression::addQuotientSummands(MSimplifyOptions* options)
+{
+    if (m_kind != ExpressionSum)
+        return false;
+    const int firstIndex = firstChildOfKind(*this, ExpressionQuotient);
+    const int secondIndex = firstIndex < 0 ? -1 : firstChildOfKind(*this, ExpressionQuotient, firstIndex + 1);
+    if (secondIndex < 0)
+        return false;
+
+    MExpression* first = child(firstIndex);
+    const MExpression* second = child(secondIndex);
+    MExpression reducedFirst(*first->child(1));
+    MExpression reducedSecond(*second->child(1));
+    reducedFirst.normalizeNode(options);
+    reducedSecond.normalizeNode(options);
+    reducedFirst.cancelCommonFactorWith(reducedSecond);
+
+    // a/b + c/d -> (a·d' + c·b')/(b·d')
+    MExpression numerator = (*first->child(0) * reducedSecond) + (*second->child(0) * reducedFirst);
+    *first->child(0) = std::move(numerator);
+    if (!reducedSecond.equalsInteger(1))
+        *first->child(1) *= reducedSecond;
+    first->setSimplifyState(StateNotSimplified);
+    m_children.deleteAt(secondIndex);
+
+    if (!first->hasVariablesOrImaginary(1))
+        first->simplifyNode();
+    setSimplifyState(StateNotSimplified);
+    unwrapSingleChild();
+    return true;
+}
+
+bool MExpression::addFractionsInSum(int passCode, MSimplifyOptions* options)
+{
+    if (m_kind != ExpressionSum || firstChildOfKind(*this, ExpressionQuotient) < 0)
+        return false;
+    for (int merges = 0; merges < kMaxQuotientMerges && m_kind == ExpressionSum; ++merges) {
+        if (!addQuotientSummands(options))
+            break;
+    }
+    if (m_kind != ExpressionSum) {
+        runPass(passCode, options);
+        return true;
+    }
+    const int index = firstChildOfKind(*this, ExpressionQuotient);
+    if (index >= 0 && childCount() > 1) {
+        // R + p/q -> (R·q + p)/q
+        MExpression* quotient = child(index);
+        m_children.removeAt(index);
+        unwrapSingleChild();
+        *this *= *quotient->child(1);
+        *this += *quotient->child(0);
+        *this /= *quotient->child(1);
+        delete quotient;
+    }
+    runPass(passCode, options);
+    if (m_kind == ExpressionSum) {
+        flattenSameKind();
+        addLikeMatricesAndVectors();
+        combineLikeFunctionTerms();
+        addLikeMatricesAndVectors();
+        removeZero();
+    }
+    return true;
+}
+
+bool MExpression::divideByTerm(const MTerm& t, MExpression& out) const
+{
+    auto divided = [&t](const MExpression* node, MTerm& quotient) {
+        return node->kind() == ExpressionTerm && node->term().tryDivide(t, quotient);
+    };
+
+    MExpression result;
+    if (m_kind == ExpressionTerm) {
+        // 4x^2 / 2x -> 2x
+        MTerm quotient;
+        if (!divided(this, quotient))
+            return false;
+        result = MExpression(quotient);
+    } else if (m_kind == ExpressionSum) {
+        // (4x^2 + 2x) / 2x -> 2x + 1
+        result.clear();
+        result.setKind(ExpressionSum);
+        for (const MExpression* summand : m_children) {
+            MTerm quotient;
+            if (!divided(summand, quotient))
+                return false;
+            result.appendChild(new MExpression(quotient));
+        }
+        result.setSimplifyState(StateNotSimplified);
+    } else {
+        return false;
+    }
+    result.tidyNode();
+    out = std::move(result);
+    return true;
+}
+
+bool MExpression::combineLogarithms()
+{
+    if (m_kind == ExpressionProduct) {
+        const int index = firstChildOfKind(*this, ExpressionLog);
+        if (index < 0)
+            return false;
+        // c·log(b, u) -> log(b, u^c)
+        MExpression* logarithm = child(index);
+        m_children.removeAt(index);
+        unwrapSingleChild();
+        MExpression* argument = logarithm->child(1);
+        *argument ^= *this;
+        logarithm->setSimplifyState(StateNotSimplified);
+        absorb(*logarithm);
+        delete logarithm;
+        setSimplifyState(StateNotSimplified);
+        return true;
+    }
+    if (m_kind != ExpressionSum)
+        return false;
+
+    for (MExpression* summand : m_children) {
+        if (summand->kind() == ExpressionProduct)
+            summand->combineLogarithms();
+    }
+    bool merged = false;
+    for (int i = 0; i < childCount(); ++i) {
+        MExpression* first = child(i);
+        if (first->kind() != ExpressionLog)
+            continue;
+        for (int j = i + 1; j < childCount(); ++j) {
+            const MExpression* later = child(j);
+            if (later->kind() != ExpressionLog || !(*later->child(0) == *first->child(0)))
+                continue;
+            // log(b, u) + log(b, v) -> log(b, u·v)
+            *first->child(1) *= *later->child(1);
+            first->setSimplifyState(StateNotSimplified);
+            m_children.deleteAt(j);
+            --j;
+            merged = true;
+        }
+    }
+    if (merged) {
+        setSimplifyState(StateNotSimplified);
+        unwrapSingleChild();
+    }
+    return merged;
+}

@@ -1,0 +1,568 @@
+// Layout of expression trees, tested on what it measures and draws.
+
+#include "ExpressionTestTrees.h"
+#include "support/FontTestSupport.h"
+
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionDrawSupport.h"
+#include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
+#include "model/MPreferences.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+using trees::node;
+using trees::num;
+using trees::own;
+using trees::var;
+
+namespace {
+
+constexpr char kIllegalText[] = "Illegal Expression";
+// The bar overhang of a built-up quotient at the default size.
+constexpr int kBarOverhang = 20;
+
+MExtent measured(MExpression& expression)
+{
+    MExtent extent;
+    return expression.measure(extent);
+}
+
+MExtent measured(const char* text)
+{
+    MExpression expression(text);
+    return measured(expression);
+}
+
+MExtent textExtent(const QFont& font, const QString& text)
+{
+    MDrawContext context;
+    context.setZoom(0, 1);
+    return context.measureText(font, text);
+}
+
+QFont signFont()
+{
+    return symbolFont(cachedTimesFont(), QFont::StyleNormal);
+}
+
+// Restores the notation preferences a test changes.
+class PreferencesGuard
+{
+public:
+    PreferencesGuard() : m_saved(livePreferencesForTesting()) {}
+    ~PreferencesGuard() { livePreferencesForTesting() = m_saved; }
+    PreferencesGuard(const PreferencesGuard&) = delete;
+    PreferencesGuard& operator=(const PreferencesGuard&) = delete;
+
+private:
+    MPreferences m_saved;
+};
+
+// A drawing at `zoom` and where its ink landed, in logical units relative
+// to the baseline origin (y up).
+struct Rendering
+{
+    MExtent extent;
+    bool hasInk = false;
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    double unitsPerPixel = 0;
+};
+
+Rendering render(MExpression& expression, double zoom)
+{
+    constexpr int kMarginPixels = 40;
+    Rendering result;
+    result.extent = measured(expression);
+    result.unitsPerPixel = MDrawContext::kLogicalUnitsPerInch / (MDrawContext::kFallbackDpi * zoom);
+    const int margin = int(std::lround(kMarginPixels * result.unitsPerPixel));
+    const int width = int(std::ceil(result.extent.width() / result.unitsPerPixel)) + 2 * kMarginPixels;
+    const int height = int(std::ceil(result.extent.height() / result.unitsPerPixel)) + 2 * kMarginPixels;
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(int(std::lround(MDrawContext::kFallbackDpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(MDrawContext::kFallbackDpi / 0.0254)));
+    image.fill(Qt::transparent);
+    const IntPoint origin(margin, -margin - result.extent.ascent());
+    {
+        MDrawContext context(&image);
+        context.setZoom(0, zoom);
+        IntPoint position = origin;
+        MExtent drawn;
+        expression.draw(drawn, context, position, 0);
+    }
+
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    result.hasInk = !ink.isNull();
+    if (result.hasInk) {
+        result.left = ink.left() * result.unitsPerPixel - origin.x;
+        result.right = (ink.right() + 1) * result.unitsPerPixel - origin.x;
+        result.top = -ink.top() * result.unitsPerPixel - origin.y;
+        result.bottom = -(ink.bottom() + 1) * result.unitsPerPixel - origin.y;
+    }
+    return result;
+}
+
+} // namespace
+
+// --- The measuring and drawing contract ------------------------------------------------------
+
+TEST(ExpressionDrawTest, MeasuringKeepsThePositionDrawingAdvancesIt)
+{
+    const char* cases[] = {
+        "x-2",           "2x(x+1)",           "(x^2+1)/(x-3)",      "root(3,x+1)", "abs(x-3)",
+        "(x+1)^2",       "log(2,x)",          "ln(x)",              "sin(x)^2",    "asin(x)",
+        "lim(x,2,x^2)",  "lim(x,0,1/x,-1)",   "compose(f,g,h)",     "lagrange(2,f)", "lagrange(4,f,x)",
+        "leibniz(2,sin(x),x)", "leibniz(1,y,x)", "floor(x/2)",      "factorial(n+1)", "perm(5,2)",
+        "comb(n,r)",     "norm(x)",           "-3/4",               "sqrt(x^2+1)",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        ASSERT_TRUE(expression.isValid());
+        MDrawContext measuring;
+        measuring.setZoom(0, 1);
+        IntPoint position(100, -500);
+        MExtent first;
+        expression.draw(first, measuring, position, 1);
+        EXPECT_EQ(position, IntPoint(100, -500));
+        EXPECT_GT(first.width(), 0);
+        EXPECT_GT(first.height(), 0);
+
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        MDrawContext context(&image);
+        context.setZoom(0, 1);
+        MExpression fresh(text);
+        MExtent drawn;
+        fresh.draw(drawn, context, position, 0);
+        EXPECT_EQ(drawn, first);
+        EXPECT_EQ(position, IntPoint(100 + drawn.width(), -500));
+    }
+}
+
+TEST(ExpressionDrawTest, InkStaysWithinTheMeasuredExtent)
+{
+    const char* cases[] = {
+        "(x^2+1)/(x-3)", "root(3,x+1)", "root(100,x)",  "lim(x,2,x^2)",       "lim(x,0,sin(x)/x,1)",
+        "abs(x-3)",      "(x+1)^2",     "floor(x/2)",   "leibniz(2,sin(x),x)", "comb(5,2)",
+        "log(2,x)",      "sin(x)^2",    "compose(f,g)", "-3/4",                "2x(x+1)",
+    };
+    constexpr double kZoom = 4;
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        const Rendering r = render(expression, kZoom);
+        ASSERT_TRUE(r.hasInk);
+        // Antialiasing may spill into the next pixel.
+        const double slack = 1.5 * r.unitsPerPixel;
+        EXPECT_GE(r.left, -slack);
+        EXPECT_LE(r.right, r.extent.width() + slack);
+        EXPECT_LE(r.top, r.extent.ascent() + slack);
+        EXPECT_GE(r.bottom, -r.extent.descent() - slack);
+    }
+}
+
+TEST(ExpressionDrawTest, MeasuringUsesTheCacheUntilTheNodeChanges)
+{
+    MExpression expression("(x+1)/2");
+    const MExtent real = measured(expression);
+    EXPECT_TRUE(expression.layoutCached());
+
+    const MExtent planted(1, 2, 1);
+    expression.setCachedExtent(planted);
+    EXPECT_EQ(measured(expression), planted);
+
+    // Drawing always lays out afresh.
+    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    MDrawContext context(&image);
+    context.setZoom(0, 1);
+    IntPoint position(0, -300);
+    MExtent drawn;
+    EXPECT_EQ(expression.draw(drawn, context, position, 0), real);
+
+    expression.setCachedExtent(planted);
+    expression.clearLayoutCache();
+    EXPECT_EQ(measured(expression), real);
+
+    // A display change clears the cache too: the one-line form is flatter.
+    expression.setDisplayCode(QuotientOnOneLine);
+    EXPECT_LT(measured(expression).height(), real.height());
+}
+
+TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
+{
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    auto invalid = own(node(ExpressionInvalid, {}));
+    auto bracketError = own(node(ExpressionBracketError, {}));
+    auto unknown = own(node(77, {num(1)}));
+    auto oneChildQuotient = own(node(ExpressionQuotient, {num(1)}));
+    for (MExpression* expression : {invalid.get(), bracketError.get(), unknown.get(), oneChildQuotient.get()}) {
+        EXPECT_EQ(measured(*expression), message);
+        EXPECT_TRUE(render(*expression, 1).hasInk);
+    }
+    // Inside a sum the message takes the place of the broken part.
+    auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionInvalid, {})}));
+    EXPECT_GT(measured(*sum).width(), message.width());
+}
+
+TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
+{
+    // As deep as typed mathematics goes.
+    std::string text = "x";
+    for (int i = 0; i < 150; ++i)
+        text = "abs(" + text + ")";
+    MExpression typed(text.c_str());
+    ASSERT_TRUE(typed.isValid());
+    const MExtent extent = measured(typed);
+    EXPECT_GT(extent.width(), 150 * 4 * 50);
+    EXPECT_TRUE(render(typed, 0.05).hasInk);
+
+    // Far deeper, built by code: drawn down to a bound, then cut short.
+    MExpression* deep = var('x');
+    for (int i = 0; i < 5000; ++i)
+        deep = node(ExpressionAbs, {deep});
+    auto owned = own(deep);
+    const MExtent deepExtent = measured(*owned);
+    EXPECT_GT(deepExtent.width(), 0);
+    EXPECT_LT(deepExtent.width(), 5000 * 4 * 50);
+}
+
+// --- Sums, products and quotients --------------------------------------------------------------
+
+TEST(ExpressionDrawTest, SumsSpaceTheirSigns)
+{
+    // x - 2: x, a space, the minus sign, a space, 2.
+    const MExtent space = textExtent(signFont(), QStringLiteral(" "));
+    const MExtent minus = textExtent(signFont(), symbolText(SymbolMinus));
+    const MExtent plus = textExtent(signFont(), symbolText(SymbolPlus));
+    const int x = measured("x").width();
+    const int two = measured("2").width();
+    EXPECT_EQ(measured("x-2").width(), x + 2 * space.width() + minus.width() + two);
+    EXPECT_EQ(measured("x+2").width(), x + 2 * space.width() + plus.width() + two);
+}
+
+TEST(ExpressionDrawTest, ParenthesesWidenAFactorButNotItsHeight)
+{
+    MExpression sum("x+1");
+    const MExtent bare = measured(sum);
+    MDrawContext context;
+    context.setZoom(0, 1);
+    IntPoint position;
+    MExtent enclosed;
+    sum.drawNode(enclosed, context, position, cachedTimesFont(), true, false, false, 1, false);
+    EXPECT_GT(enclosed.width(), bare.width());
+    EXPECT_EQ(enclosed.height(), bare.height());
+    // The enclosed form is not what the node keeps.
+    EXPECT_EQ(measured(sum), bare);
+
+    // A sum factor is enclosed, a term factor is not.
+    const int factors = measured("2").width() + bare.width();
+    EXPECT_GT(measured("2(x+1)").width(), factors);
+    auto termProduct = own(node(ExpressionProduct, {num(2), var('x')}));
+    EXPECT_LE(measured(*termProduct).width(), measured("2").width() + measured("x").width());
+}
+
+TEST(ExpressionDrawTest, ParenthesisedProductStyleEnclosesEveryFactor)
+{
+    // 3·4 under style 203 draws (3)(4), without a sign.
+    auto dotted = own(node(ExpressionProduct, {num(3), num(4)}));
+    auto enclosed = own(node(ExpressionProduct, {num(3), num(4)}));
+    enclosed->setDisplayCode(ProductParentheses);
+    const int digits = measured("3").width() + measured("4").width();
+    const MExtent dot = textExtent(signFont(), symbolText(SymbolDotOperator));
+    const MExtent space = textExtent(signFont(), QStringLiteral(" "));
+    EXPECT_EQ(measured(*dotted).width(), digits + dot.width() + 2 * space.width());
+
+    MDrawContext context;
+    context.setZoom(0, 1);
+    int parentheses = 0;
+    for (const char* digit : {"3", "4"}) {
+        for (bool left : {true, false}) {
+            IntPoint position;
+            MExtent parenthesis;
+            context.drawParenthesis(parenthesis, position, cachedTimesFont(), measured(digit), left, 1);
+            parentheses += parenthesis.width();
+        }
+    }
+    EXPECT_EQ(measured(*enclosed).width(), digits + parentheses);
+}
+
+TEST(ExpressionDrawTest, TermsEncloseThemselvesUnderTheirDisplayStyles)
+{
+    struct Case
+    {
+        const char* text;
+        int code;
+        bool enclosed;
+    };
+    const Case cases[] = {
+        {"-3", NegativeParentheses, true},
+        {"-3x", NegativeParentheses, false},
+        {"3", NegativeParentheses, false},
+        {"3i", ImaginaryParentheses, true},
+        {"3", ImaginaryParentheses, false},
+        {"-3", NegativePlain, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MExpression plain(c.text);
+        MExpression styled(c.text);
+        styled.setDisplayCode(c.code);
+        EXPECT_EQ(measured(styled).width() > measured(plain).width(), c.enclosed);
+    }
+    // A numerator or denominator, or a term whose sign the caller drew,
+    // keeps its negative constant bare.
+    MExpression styled("-3");
+    styled.setDisplayCode(NegativeParentheses);
+    MDrawContext context;
+    context.setZoom(0, 1);
+    for (bool inFraction : {true, false}) {
+        IntPoint position;
+        MExtent extent;
+        styled.clearLayoutCache();
+        styled.drawNode(extent, context, position, cachedTimesFont(), false, !inFraction, false, 1, inFraction);
+        EXPECT_LE(extent.width(), measured("-3").width());
+    }
+}
+
+TEST(ExpressionDrawTest, FunctionNamesStandApartFromPrecedingFactors)
+{
+    const int space = textExtent(cachedTimesFont(), QStringLiteral(" ")).width();
+    EXPECT_EQ(measured("2sin(x)").width(), measured("2").width() + space + measured("sin(x)").width());
+    EXPECT_EQ(measured("sin(x)cos(x)").width(), measured("sin(x)").width() + space + measured("cos(x)").width());
+    EXPECT_EQ(measured("2log(3,x)").width(), measured("2").width() + space / 2 + measured("log(3,x)").width());
+}
+
+TEST(ExpressionDrawTest, BuiltUpQuotientStacksItsParts)
+{
+    MExpression quotient("(x^2+1)/(x-3)");
+    const MExtent top = measured(*quotient.child(0));
+    const MExtent bottom = measured(*quotient.child(1));
+    const MExtent whole = measured(quotient);
+    EXPECT_EQ(whole.width(), std::max(top.width(), bottom.width()) + 2 * kBarOverhang);
+    EXPECT_GT(whole.height(), top.height() + bottom.height());
+    // The denominator hangs below the baseline, the numerator stands above.
+    MDrawContext context;
+    context.setZoom(0, 1);
+    const QFont& font = cachedTimesFont();
+    EXPECT_EQ(whole.descent(), bottom.height() + fractionDenominatorGap(context, font));
+    EXPECT_EQ(whole.ascent(), top.height() + fractionNumeratorGap(context, font));
+}
+
+TEST(ExpressionDrawTest, OneLineQuotientIsFlat)
+{
+    MExpression quotient("(x^2+1)/(x-3)");
+    quotient.setDisplayCode(QuotientOnOneLine);
+    const MExtent top = measured(*quotient.child(0));
+    const MExtent bottom = measured(*quotient.child(1));
+    const MExtent whole = measured(quotient);
+    EXPECT_LE(whole.height(), std::max(top.height(), bottom.height()));
+    // Both sums are enclosed, and a division sign stands between them.
+    EXPECT_GT(whole.width(), top.width() + bottom.width()
+                                 + textExtent(signFont(), symbolText(SymbolDivide)).width());
+}
+
+TEST(ExpressionDrawTest, NegativeQuotientDrawsItsMinusBeforeTheBar)
+{
+    // -3/4: the minus sign, three quarters of a space, then 3 over 4.
+    const MExtent minus = textExtent(signFont(), symbolText(SymbolMinus));
+    const int gap = textExtent(cachedTimesFont(), QStringLiteral(" ")).width() * 3 / 4;
+    const int digit = measured("3").width();
+    EXPECT_EQ(measured("-3/4").width(), minus.width() + gap + digit + 2 * kBarOverhang);
+
+    // On one line: -3 ÷ 4.
+    MExpression oneLine("-3/4");
+    oneLine.setDisplayCode(QuotientOnOneLine);
+    EXPECT_EQ(measured(oneLine).height(), measured("-3").height());
+}
+
+// --- Powers, roots, absolute values ------------------------------------------------------------
+
+TEST(ExpressionDrawTest, ExponentsRaiseTheAscentAndWidenThePower)
+{
+    const MExtent base = measured("(x+1)");
+    const MExtent power = measured("(x+1)^2");
+    EXPECT_GT(power.ascent(), base.ascent());
+    EXPECT_EQ(power.descent(), base.descent());
+    // The base of a power is enclosed: wider than the sum and its exponent.
+    EXPECT_GT(power.width(), base.width() + measured("2").width() * 2 / 3);
+}
+
+TEST(ExpressionDrawTest, RadicalIndexTakesRoomOnlyWhenShown)
+{
+    const MExtent square = measured("sqrt(x+1)");
+    EXPECT_EQ(measured("root(2,x+1)"), square);
+    // A small index sits over the hook: as wide, but taller.
+    const MExtent cube = measured("root(3,x+1)");
+    EXPECT_EQ(cube.width(), square.width());
+    EXPECT_GT(cube.height(), square.height());
+    // A wide index pushes the radical to the right.
+    EXPECT_GT(measured("root(100,x+1)").width(), square.width());
+    // The radical adds room on every side of its radicand.
+    const MExtent radicand = measured("x+1");
+    EXPECT_GT(square.width(), radicand.width());
+    EXPECT_GT(square.height(), radicand.height());
+}
+
+TEST(ExpressionDrawTest, AbsoluteValueBarsAddFixedRoom)
+{
+    const MExtent argument = measured("x-3");
+    const MExtent bars = measured("abs(x-3)");
+    EXPECT_EQ(bars.width(), argument.width() + 4 * 50 + 2 * 12);
+    EXPECT_EQ(bars.height(), argument.height() + 2 * 10);
+    EXPECT_EQ(bars.descent(), argument.descent() + 10);
+    EXPECT_EQ(measured("norm(x-3)"), bars);
+}
+
+// --- Function notations --------------------------------------------------------------------------
+
+TEST(ExpressionDrawTest, LogarithmsShowOnlyUnusualBases)
+{
+    const MExtent common = measured("log(10,x)");
+    const MExtent binary = measured("log(2,x)");
+    const MExtent natural = measured("ln(x)");
+    EXPECT_GT(binary.width(), common.width());
+    EXPECT_GT(binary.descent(), common.descent());
+    EXPECT_LT(natural.width(), common.width());
+    EXPECT_EQ(natural.height(), common.height());
+}
+
+TEST(ExpressionDrawTest, InverseAndPowersOfTrigonometricFunctionsRaiseAnExponent)
+{
+    const MExtent sine = measured("sin(x)");
+    const MExtent inverse = measured("asin(x)");
+    const MExtent square = measured("sin(x)^2");
+    EXPECT_GT(inverse.ascent(), sine.ascent());
+    EXPECT_GT(square.ascent(), sine.ascent());
+    EXPECT_GT(inverse.width(), square.width()); // "-1" is wider than "2"
+    // sin²x, not (sin x)²: no parentheses around the function.
+    EXPECT_LT(square.width(), measured("(sin(x))").width() + measured("2").width());
+}
+
+TEST(ExpressionDrawTest, LimitsMarkOnlyOneSidedApproaches)
+{
+    const MExtent twoSided = measured("lim(x,0,1/x)");
+    const MExtent fromLeft = measured("lim(x,0,1/x,-1)");
+    const MExtent fromRight = measured("lim(x,0,1/x,1)");
+    EXPECT_GT(fromLeft.width(), twoSided.width());
+    EXPECT_GT(fromRight.width(), twoSided.width());
+    // The subscript row hangs below the baseline.
+    EXPECT_GT(measured("lim(x,2,x)").descent(), measured("x").descent());
+
+    auto broken = own(node(ExpressionLimit, {var('x'), num(2)}));
+    EXPECT_EQ(measured(*broken), textExtent(cachedTimesFont(), QStringLiteral("Invalid Limit")));
+}
+
+TEST(ExpressionDrawTest, PrimeMarksCountTheOrderUpToThree)
+{
+    const int first = measured("lagrange(1,f)").width();
+    const int second = measured("lagrange(2,f)").width();
+    const int third = measured("lagrange(3,f)").width();
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    // From the fourth on the order is a raised (4).
+    EXPECT_GT(measured("lagrange(4,f)").width(), measured("f").width() + measured("(4)").width() / 2);
+    auto bare = own(node(ExpressionPrimeDerivative, {num(1)}));
+    EXPECT_EQ(measured(*bare), MExtent());
+}
+
+TEST(ExpressionDrawTest, LeibnizDerivativeIsAFraction)
+{
+    // dy/dx: d and y on top of d and x, 48 units more than the wider part.
+    const MExtent derivative = measured("leibniz(1,y,x)");
+    EXPECT_GT(derivative.height(), 2 * measured("y").height());
+    EXPECT_GE(derivative.width(), measured("dy").width() + 48);
+    // A function that is not a single variable follows the fraction.
+    EXPECT_GT(measured("leibniz(2,sin(x),x)").width(), derivative.width() + measured("sin(x)").width());
+    auto bare = own(node(ExpressionLeibnizDerivative, {num(1), var('y')}));
+    EXPECT_EQ(measured(*bare), MExtent());
+}
+
+TEST(ExpressionDrawTest, GreatestIntegerFollowsThePreferredNotation)
+{
+    PreferencesGuard guard;
+    const MExtent argument = measured("x");
+    MExtent extents[3];
+    const int styles[] = {MPreferences::kGreatIntSingleBracket, MPreferences::kGreatIntHollowBracket,
+                          MPreferences::kGreatIntFloor};
+    for (int i = 0; i < 3; ++i) {
+        livePreferencesForTesting().greatIntStyle = styles[i];
+        MExpression floor("floor(x)");
+        extents[i] = measured(floor);
+        EXPECT_GT(extents[i].width(), argument.width());
+        EXPECT_GT(extents[i].height(), argument.height());
+        EXPECT_TRUE(render(floor, 2).hasInk);
+    }
+    EXPECT_EQ(extents[2].width(), argument.width() + 2 * (12 + 50 + 20 + 20));
+    EXPECT_GT(extents[1].width(), extents[0].width());
+}
+
+TEST(ExpressionDrawTest, PermutationsAndCombinationsFollowThePreferredNotation)
+{
+    PreferencesGuard guard;
+    livePreferencesForTesting().combinatoricsStyle = MPreferences::kCombinatoricsSubscript;
+    const QFont italic = italicFont(cachedTimesFont());
+    const int nameDifference = textExtent(italic, QStringLiteral("C")).width()
+                               - textExtent(italic, QStringLiteral("P")).width();
+    const int gapAfterC = textExtent(cachedTimesFont(), QStringLiteral("C")).descent() / 4;
+    const MExtent perm = measured("perm(5,2)");
+    const MExtent comb = measured("comb(5,2)");
+    EXPECT_EQ(comb.width() - perm.width(), nameDifference + gapAfterC);
+    EXPECT_GT(perm.descent(), measured("5").descent());
+
+    livePreferencesForTesting().combinatoricsStyle = MPreferences::kCombinatoricsFunction;
+    const MExtent function = measured("perm(5,2)");
+    const int comma = textExtent(cachedTimesFont(), QStringLiteral(", ")).width();
+    EXPECT_GT(function.width(), measured("5").width() + measured("2").width() + comma
+                                    + textExtent(italic, QStringLiteral("P")).width());
+    // The parentheses fit the arguments, not the comma's taller face.
+    EXPECT_EQ(function.height(), (measured("5") + textExtent(cachedTimesFont(), QStringLiteral(", "))).height());
+}
+
+TEST(ExpressionDrawTest, PainterHelpersScaleWithTheFont)
+{
+    EXPECT_EQ(expressiondraw::compositionCirclePen(fontOf(kTimesFamily, 23), Qt::black).width(), 0);
+    EXPECT_EQ(expressiondraw::compositionCirclePen(fontOf(kTimesFamily, 48), Qt::black).width(), 2);
+    EXPECT_EQ(expressiondraw::compositionCirclePen(fontOf(kTimesFamily, 48), Qt::black).capStyle(), Qt::FlatCap);
+    EXPECT_EQ(fontPixelSize(expressiondraw::threeFifthsFont(fontOf(kTimesFamily, 241))), 241 * 12 / 20);
+    const QFont arrow = expressiondraw::halfSizeSymbolFont(fontOf(kTimesFamily, 241));
+    EXPECT_EQ(fontPixelSize(arrow), 120);
+    EXPECT_EQ(arrow.style(), QFont::StyleNormal);
+}
+
+TEST(ExpressionDrawTest, LargerFontsDrawLarger)
+{
+    const QFont large = largeTimesFont();
+    for (const char* text : {"(x^2+1)/(x-3)", "abs(x)", "root(3,x)", "lim(x,2,x)"}) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        const MExtent normal = measured(expression);
+        expression.clearLayoutCache();
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position;
+        MExtent bigger;
+        expression.drawNode(bigger, context, position, large, false, false, false, 1, false);
+        EXPECT_GT(bigger.width(), normal.width());
+        EXPECT_GT(bigger.height(), normal.height());
+    }
+}

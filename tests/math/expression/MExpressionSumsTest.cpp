@@ -1,0 +1,240 @@
+// Structural tidying and the rewriting of sums, pass by pass on parsed trees
+// and through the simplification pass.
+
+#include "ExpressionTestTrees.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace trees;
+
+namespace {
+
+struct Row
+{
+    const char* input;
+    const char* expected; // shape() of the result
+};
+
+using Pass = std::function<void(MExpression&)>;
+
+void expectRows(const std::vector<Row>& rows, const Pass& pass)
+{
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        MExpression e(row.input);
+        ASSERT_TRUE(e.isWellFormed());
+        pass(e);
+        EXPECT_EQ(shape(e), row.expected);
+    }
+}
+
+MExpression* term(const char* text)
+{
+    return new MExpression(MTerm(text));
+}
+
+} // namespace
+
+// --- Structure -------------------------------------------------------------------------------
+
+TEST(MExpressionFlatten, SplicesNestedNodesOfTheSameKind)
+{
+    auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionSum, {var('y'), var('z')}), num(1)}));
+    sum->setSimplifyState(StateSimplified);
+    sum->flattenNested();
+    EXPECT_EQ(shape(*sum), "sum(x,y,z,1)");
+    EXPECT_EQ(sum->simplifyState(), StateNotSimplified);
+
+    // Only the node's own kind is spliced.
+    auto product = own(node(ExpressionProduct, {var('x'), node(ExpressionSum, {var('y'), num(2)})}));
+    product->setSimplifyState(StateSimplified);
+    product->flattenSameKind();
+    EXPECT_EQ(shape(*product), "prod(x,sum(y,2))");
+    EXPECT_EQ(product->simplifyState(), StateSimplified);
+}
+
+TEST(MExpressionFlatten, TreeIsFlattenedBottomUpAndSingleChildrenUnwrapped)
+{
+    auto e = own(node(ExpressionSin,
+                      {node(ExpressionProduct, {node(ExpressionProduct, {var('x'), node(ExpressionProduct, {var('y')})}),
+                                                node(ExpressionSum, {var('z')})})}));
+    e->flattenTree();
+    EXPECT_EQ(shape(*e), "sin(prod(x,y,z))");
+
+    // Below an error node nothing is touched.
+    auto invalid = own(node(ExpressionSum, {var('x')}));
+    invalid->setKind(ExpressionInvalid);
+    invalid->flattenTree();
+    EXPECT_EQ(invalid->childCount(), 1);
+}
+
+TEST(MExpressionTidy, TidiesWithoutAlgebra)
+{
+    expectRows(
+        {
+            {"2x-2x", "0"},
+            {"2x+3x+y", "sum(5x,y)"},
+            {"x*1*y", "xy"},
+            {"(x+0)*2", "2x"},
+            {"0*x+y", "y"},
+            {"x/1", "x"},
+            {"0/x", "0"},
+            {"x/0", "ERR"},
+            {"x^1", "x"},
+            {"sin(x*1)+0", "sin(x)"},
+            // No algebra: the sum factor stays.
+            {"2*(x+1)", "prod(2,sum(x,1))"},
+        },
+        [](MExpression& e) { e.tidyNode(); });
+}
+
+// --- Like summands ----------------------------------------------------------------------------
+
+TEST(MExpressionSumTerms, LikeTermsJoinTheFirst)
+{
+    expectRows(
+        {
+            {"2x+3x+y", "sum(5x,y)"},
+            {"3x+2y+5x", "sum(8x,2y)"},
+            {"2x-2x", "sum(0)"},
+            {"2i+3i", "sum(5i)"},
+            {"2+3i", "sum(2,3i)"},
+            {"x+y", "sum(x,y)"},
+        },
+        [](MExpression& e) { e.combineSumTerms(); });
+}
+
+TEST(MExpressionSumTerms, FunctionSummandsDifferingByAConstantAreAdded)
+{
+    expectRows(
+        {
+            {"3sin(x)+5sin(x)", "sum(prod(8,sin(x)))"},
+            {"4sin(x)+6sin(x)", "sum(prod(10,sin(x)))"},
+            {"sin(x)+sin(x)+y", "sum(prod(2,sin(x)),y)"},
+            {"3sin(x)-3sin(x)", "0"},
+            {"3sin(x)-3sin(x)+7", "sum(7)"},
+            {"2sqrt(x)-2sqrt(x)+y", "sum(y)"},
+            {"2x*sin(x)+3sin(x)*x", "sum(prod(5x,sin(x)))"},
+            // Different functions or a variable factor: nothing to add.
+            {"sin(x)+cos(x)", "sum(sin(x),cos(x))"},
+            {"x*sin(x)+2sin(x)", "sum(prod(x,sin(x)),prod(2,sin(x)))"},
+            {"2x+3x", "sum(2x,3x)"},
+        },
+        [](MExpression& e) { e.combineLikeFunctionTerms(); });
+}
+
+// --- The sum worker ---------------------------------------------------------------------------
+
+TEST(MExpressionSimplifySum, LikePartsAndFractionsCombine)
+{
+    expectRows(
+        {
+            {"2x+3x+y", "sum(5x,y)"},
+            {"2x-2x", "0"},
+            {"3sin(x)+5sin(x)", "prod(8,sin(x))"},
+            {"2sqrt(x)-2sqrt(x)", "0"},
+            {"1/2+1/3", "quot(5,6)"},
+            {"1/(2x)+1/(3x)", "quot(5,6x)"},
+            {"x+1/x", "quot(sum(xx,1),x)"},
+            {"1/x+1/y", "quot(sum(y,x),xy)"},
+            {"1/x-1/x+y", "y"},
+        },
+        [](MExpression& e) { e.simplifyNode(); });
+}
+
+TEST(MExpressionSimplifySum, InvalidSummandInvalidatesTheSum)
+{
+    MExpression e("x+1/0");
+    e.simplifySum();
+    EXPECT_EQ(e.kind(), ExpressionInvalid);
+}
+
+TEST(MExpressionSimplifySum, QuotientSummandsAddPairwise)
+{
+    MExpression e("1/x+y+1/(2x)");
+    EXPECT_TRUE(e.addQuotientSummands());
+    ASSERT_EQ(e.kind(), ExpressionSum);
+    EXPECT_EQ(e.childCount(), 2);
+    EXPECT_EQ(e.child(0)->kind(), ExpressionQuotient);
+    EXPECT_EQ(e.child(1)->kind(), ExpressionTerm);
+    // The denominators share x: the common denominator is 2x, not 2x^2.
+    double value = 0;
+    ASSERT_TRUE(e.child(0)->evaluate(&value, 'x', 2.0));
+    EXPECT_DOUBLE_EQ(value, 0.75);
+    EXPECT_TRUE(e.child(0)->child(1)->containsVariable('x'));
+    MExpression denominator(*e.child(0)->child(1));
+    denominator.simplifyNode();
+    EXPECT_EQ(shape(denominator), "2x");
+
+    MExpression single("1/x+y");
+    EXPECT_FALSE(single.addQuotientSummands());
+    EXPECT_EQ(shape(single), "sum(quot(1,x),y)");
+}
+
+TEST(MExpressionSimplifySum, FractionsInSumGoOverOneDenominator)
+{
+    MExpression e("x+1/x");
+    EXPECT_TRUE(e.addFractionsInSum(MExpression::PassSimplify));
+    EXPECT_EQ(shape(e), "quot(sum(xx,1),x)");
+
+    MExpression two("1/x+1/y");
+    EXPECT_TRUE(two.addFractionsInSum(MExpression::PassSimplify));
+    EXPECT_EQ(shape(two), "quot(sum(y,x),xy)");
+
+    MExpression none("x+y");
+    EXPECT_FALSE(none.addFractionsInSum(MExpression::PassSimplify));
+    EXPECT_EQ(shape(none), "sum(x,y)");
+}
+
+// --- Division by a term --------------------------------------------------------------------------
+
+TEST(MExpressionDivideByTerm, DividesOnlyWhenEverySummandHoldsTheVariables)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<MExpression*()> make;
+        const char* divisor;
+        bool divides;
+        const char* quotient;
+    };
+    const std::vector<Case> cases = {
+        {"sum", [] { return node(ExpressionSum, {term("4xx"), term("2x")}); }, "2x", true, "sum(2x,1)"},
+        {"term", [] { return term("6xxxy"); }, "2x", true, "3xxy"},
+        {"summand lacks x", [] { return node(ExpressionSum, {var('x'), num(1)}); }, "x", false, "u"},
+        {"not a term", [] { return node(ExpressionSum, {node(ExpressionSin, {var('x')}), var('x')}); }, "x", false, "u"},
+        {"other kind", [] { return node(ExpressionSin, {var('x')}); }, "x", false, "u"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = own(c.make());
+        MExpression out(MTerm("u"));
+        const std::string before = shape(*e);
+        EXPECT_EQ(e->divideByTerm(MTerm(c.divisor), out), c.divides);
+        EXPECT_EQ(shape(*e), before);
+        EXPECT_EQ(shape(out), c.quotient);
+    }
+}
+
+// --- Logarithms ---------------------------------------------------------------------------------
+
+TEST(MExpressionLogarithms, CondenseIntoOneLogarithm)
+{
+    expectRows(
+        {
+            {"2log(3,x)", "log(3,pow(x,2))"},
+            {"log(2,x)+log(2,y)+log(3,z)", "sum(log(2,prod(x,y)),log(3,z))"},
+            {"y*log(2,x)+log(2,z)", "log(2,prod(pow(x,y),z))"},
+            {"log(2,x)+log(3,y)", "sum(log(2,x),log(3,y))"},
+        },
+        [](MExpression& e) { e.combineLogarithms(); });
+
+    MExpression unmerged("log(2,x)+log(3,y)");
+    EXPECT_FALSE(unmerged.combineLogarithms());
+    MExpression plain("x*y");
+    EXPECT_FALSE(plain.combineLogarithms());
+}

@@ -1,0 +1,223 @@
+// Markup of typed mathematics: one expression at a time, and a corpus of
+// random expressions for an outside renderer to check.
+
+#include "ProbeCommands.h"
+
+#include "../../tests/math/expression/MarkupGoldenRows.h"
+
+#include "core/CString.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MPrintable.h"
+#include "math/values/MarkupHelpers.h"
+#include "model/MPreferences.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+// The corpus refuses larger counts; each expression is small.
+constexpr int kMaxCorpusSize = 100000;
+// Nesting of the generated typed text.
+constexpr int kMaxGeneratedDepth = 4;
+
+// Text a user might type into a label or subscript, each trying to end its
+// text group, start a command, comment out the rest or inject HTML.
+constexpr const char* kHostileTexts[] = {
+    "%", "50% & }\\x", "a_b^c~#$", "f(x)", "say \"a)\"", "\\(x\\) <b>", "two  blanks", "`tick`",
+    "}{\\frac", "\\text{", "{", "\\", "x)+text(y",
+};
+
+const char* formatName(int format)
+{
+    return format == MarkupAsciiMath ? "asciimath" : "latex";
+}
+
+// Prints the markup of the typed text, with the display codes given after
+// it stored on every node.
+int printMarkup(const QStringList& args, int format, const char* command)
+{
+    if (args.isEmpty())
+        return probeBadArgument(QStringLiteral("%1 takes TEXT and optional display codes").arg(QLatin1String(command)));
+    const QByteArray text = args.first().toUtf8();
+    MExpression expression(text.constData());
+    if (!expression.isValid()) {
+        std::printf("invalid\nInvalid expression '%s'\n", text.constData());
+        return ProbeFailed;
+    }
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        bool ok = false;
+        const int code = args.at(i).toInt(&ok);
+        if (!ok)
+            return probeBadArgument(QStringLiteral("'%1' is not a display code").arg(args.at(i)));
+        expression.setDisplayCodeTree(code);
+    }
+    if (!expression.supportsMarkup(format)) {
+        std::printf("unsupported\n");
+        return ProbeFailed;
+    }
+    std::printf("%s\n", expression.markup(format).c_str());
+    return ProbeOk;
+}
+
+// Typed mathematics from a small grammar, every construct the reader knows
+// that has markup.
+class TypedTextGenerator
+{
+public:
+    explicit TypedTextGenerator(unsigned seed) : m_random(seed) {}
+
+    std::string expression(int depth = 0)
+    {
+        if (depth >= kMaxGeneratedDepth || pick(4) == 0)
+            return atom();
+        const std::string a = expression(depth + 1);
+        switch (pick(30)) {
+        case 0: return a + " + " + expression(depth + 1);
+        case 1: return a + " - " + expression(depth + 1);
+        case 2: return "(" + a + ")*(" + expression(depth + 1) + ")";
+        case 3: return "(" + a + ")(" + expression(depth + 1) + ")";
+        case 4: return "(" + a + ")/(" + expression(depth + 1) + ")";
+        case 5: return "(" + a + ")^(" + expression(depth + 1) + ")";
+        case 6: return "(" + a + ")^" + std::to_string(pick(4) + 2);
+        case 7: return "sqrt(" + a + ")";
+        case 8: return "root(" + std::to_string(pick(3) + 3) + ", " + a + ")";
+        case 9: return "abs(" + a + ")";
+        case 10: return "log(" + pickOf({"2", "10", "b", "PI"}) + ", " + a + ")";
+        case 11: return "ln(" + a + ")";
+        case 12: return pickOf({"sin", "cos", "tan", "sec", "csc", "cot"}) + "(" + a + ")";
+        case 13: return pickOf({"asin", "acos", "atan", "asec", "acsc", "acot"}) + "(" + a + ")";
+        case 14: return pickOf({"sin", "cos", "tan"}) + "(" + a + ")^" + std::to_string(pick(3) + 2);
+        case 15: return "lim(x, " + pickOf({"0", "2", "INFINITY", "-1", "x^2", "PI"}) + ", " + a
+                 + pickOf({"", ", 1", ", -1"}) + ")";
+        case 16: return "compose(" + pickOf({"f", "g", "x^2", "x + 1"}) + ", " + a + ")";
+        case 17: return "lagrange(" + pickOf({"1", "2", "3", "4", "n"}) + ", " + pickOf({"f", "y", "f + g"}) + ")";
+        case 18: return "leibniz(" + pickOf({"1", "2", "3", "n"}) + ", " + pickOf({"y", "f", "sin(x)", "x^2 + 1"})
+                 + ", " + pickOf({"x", "t", "x + 1"}) + ")";
+        case 19: return "floor(" + a + ")";
+        case 20: return "factorial(" + a + ")";
+        case 21: return "perm(" + pickOf({"5", "n", "n + 1"}) + ", " + pickOf({"2", "r", "k - 1"}) + ")";
+        case 22: return "comb(" + pickOf({"5", "n", "n + 1"}) + ", " + pickOf({"2", "r", "k - 1"}) + ")";
+        case 23: return "-(" + a + ")";
+        case 24: return "norm(" + a + ")";
+        case 25: return a + " + " + atom() + "*" + atom();
+        case 26: return atom() + "/" + atom() + " - " + a;
+        case 27: return "(" + a + ")^-1";
+        case 28: return "compose(" + a + ", " + expression(depth + 1) + ")";
+        default: return atom() + "(" + a + ")";
+        }
+    }
+
+    // Display codes, one of each group, and the two notation preferences.
+    int quotientStyle() { return QuotientBuiltUp + pick(3); }
+    int productStyle() { return ProductDot + pick(3); }
+    int negativeStyle() { return pick(2) ? NegativePlain : NegativeParentheses; }
+    int imaginaryStyle() { return pick(2) ? ImaginaryPlain : ImaginaryParentheses; }
+    int greatIntStyle() { return MPreferences::kGreatIntSingleBracket + pick(3); }
+    int combinatoricsStyle() { return pick(2); }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    std::string pickOf(std::initializer_list<const char*> choices)
+    {
+        return *(choices.begin() + pick(int(choices.size())));
+    }
+
+    std::string atom()
+    {
+        switch (pick(12)) {
+        case 0: return std::to_string(pick(20));
+        case 1: return "-" + std::to_string(pick(9) + 1);
+        case 2: return std::to_string(pick(9) + 1) + "." + std::to_string(pick(99) + 1);
+        case 3: return pickOf({"x", "y", "a", "b", "n", "t"});
+        case 4: return std::to_string(pick(9) + 2) + pickOf({"x", "y", "x^2", "xy", "a^3b"});
+        case 5: return pickOf({"PI", "e", "i", "2i", "-3i", "THETA", "ALPHA", "INFINITY", "2PI", "PI x"});
+        case 6: return pickOf({"x_1", "a_n", "x_12", "y_k^2", "x_[n + 1]", "a_[2n]", "b_[n - 1]^2", "x_\"max\""});
+        case 7: return "-" + pickOf({"x", "2x", "x^2", "PI"});
+        case 8: return std::to_string(pick(9) + 1) + "/" + std::to_string(pick(9) + 2);
+        case 9: return pickOf({"x^2", "x^-1", "x^10", "a^2b^3"});
+        default: return pickOf({"x", "2", "3x", "y"});
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+void printCorpusLine(int format, const CString& markup)
+{
+    std::printf("%s\t%s\n", formatName(format), markup.c_str());
+}
+
+} // namespace
+
+int runLatex(const QStringList& args)
+{
+    return printMarkup(args, MarkupLatex, "latex");
+}
+
+int runAsciiMath(const QStringList& args)
+{
+    return printMarkup(args, MarkupAsciiMath, "asciimath");
+}
+
+int runMarkupCorpus(const QStringList& args)
+{
+    if (args.size() != 2)
+        return probeBadArgument(QStringLiteral("markup-corpus takes two arguments: N SEED"));
+    bool countOk = false;
+    bool seedOk = false;
+    const int count = args.at(0).toInt(&countOk);
+    const uint seed = args.at(1).toUInt(&seedOk);
+    if (!countOk || count < 0 || count > kMaxCorpusSize)
+        return probeBadArgument(QStringLiteral("'%1' is not a count from 0 to %2").arg(args.at(0)).arg(kMaxCorpusSize));
+    if (!seedOk)
+        return probeBadArgument(QStringLiteral("'%1' is not a seed").arg(args.at(1)));
+
+    // The probe is a process of its own: the preferences it sets are its own.
+    MPreferences& preferences = livePreferencesForTesting();
+    const MPreferences saved = preferences;
+
+    std::printf("# golden rows\n");
+    for (const MarkupGoldenRow& row : kMarkupGoldenRows) {
+        printCorpusLine(MarkupLatex, row.latex);
+        if (row.asciiMath)
+            printCorpusLine(MarkupAsciiMath, row.asciiMath);
+    }
+
+    // Nodes without markup of their own, and user text that tries to break
+    // out of its text group.
+    std::printf("# fixed rows\n");
+    const MExpression illegal = MExpression::makeParseError();
+    const MExpression incompleteLimit(ExpressionLimit, new MExpression("x"), new MExpression(0));
+    for (int format : {MarkupLatex, MarkupAsciiMath}) {
+        printCorpusLine(format, illegal.markup(format));
+        printCorpusLine(format, incompleteLimit.markup(format));
+        for (const char* text : kHostileTexts)
+            printCorpusLine(format, textMarkup(format, text));
+    }
+
+    TypedTextGenerator generator(seed);
+    for (int i = 0; i < count; ++i) {
+        const std::string text = generator.expression();
+        MExpression expression(text.c_str());
+        expression.setDisplayCodeTree(generator.quotientStyle());
+        expression.setDisplayCodeTree(generator.productStyle());
+        expression.setDisplayCodeTree(generator.negativeStyle());
+        expression.setDisplayCodeTree(generator.imaginaryStyle());
+        preferences.greatIntStyle = generator.greatIntStyle();
+        preferences.combinatoricsStyle = generator.combinatoricsStyle();
+        std::printf("# %s [%d %d %d %d, floor %d, comb %d]\n", text.c_str(), expression.quotientStyle(),
+                    expression.productStyle(), expression.negativeStyle(), expression.imaginaryStyle(),
+                    preferences.greatIntStyle, preferences.combinatoricsStyle);
+        if (!expression.isValid())
+            continue;
+        for (int format : {MarkupLatex, MarkupAsciiMath}) {
+            if (expression.supportsMarkup(format))
+                printCorpusLine(format, expression.markup(format));
+        }
+    }
+    preferences = saved;
+    return ProbeOk;
+}
