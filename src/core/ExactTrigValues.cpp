@@ -280,18 +280,6 @@ void setFlag(bool* flag, bool value)
         *flag = value;
 }
 
-// Numerator and denominator; anything but a quotient is itself over 1.
-void splitRatio(const MExpression& ratio, MExpression& numerator, MExpression& denominator)
-{
-    if (ratio.kind() == ExpressionQuotient && ratio.childCount() == 2) {
-        numerator = *ratio.child(0);
-        denominator = *ratio.child(1);
-    } else {
-        numerator = ratio;
-        denominator = MExpression(1);
-    }
-}
-
 // √(a^2 + b^2), or √(a^2 − b^2) when subtracting.
 MExpression pythagoras(const MExpression& a, const MExpression& b, bool subtract)
 {
@@ -496,7 +484,7 @@ MExpression& trigRatioFromRatio(int wanted, MExpression& out, int given, const M
     }
     MExpression numerator;
     MExpression denominator;
-    splitRatio(ratio, numerator, denominator);
+    ratio.splitFraction(numerator, denominator);
 
     MExpression opposite;
     MExpression adjacent;

@@ -293,6 +293,8 @@ void MExpression::setDisplayCode(int code, bool stopAtNode)
         // The node draws differently now.
         m_layoutCached = 0;
     }
+    // (A matrix node will hand the code to its entries and stop here once
+    // the matrix class arrives.)
     if (!stopAtNode) {
         for (MExpression* child : m_children)
             child->setDisplayCode(code, false);
@@ -301,6 +303,8 @@ void MExpression::setDisplayCode(int code, bool stopAtNode)
 
 void MExpression::clearLayoutCache()
 {
+    // (The payload kinds will also clear their payload's layout once their
+    // classes arrive.)
     m_layoutCached = 0;
     m_term.invalidateLayout();
     for (MExpression* child : m_children)

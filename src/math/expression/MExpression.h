@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class CArchive;
@@ -1018,6 +1019,289 @@ public:
                           const QFont& font, int measureOnly);
 
     // ---- end of block: Layout and drawing in textbook form ----
+
+    // =====================================================================================
+    // Integer polynomials in expressions (MExpressionIntPolynomial.cpp).
+    // =====================================================================================
+
+    // The polynomial written in the variable `symbol`: the zero term, one
+    // term c·symbol^p, or a sum of such terms in ascending powers (flag
+    // set) or descending ones; state 851 throughout.
+    MExpression(const class MIntPolynomial& polynomial, int symbol, int ascending);
+    // Negates the factors whose constant coefficient (byConstant set) or
+    // leading coefficient is negative when there is an even number of them,
+    // so the product keeps its value. `factors` holds MIntPolynomial
+    // pointers.
+    static void normalizeFactorSigns(class CPtrList& factors, int byConstant);
+
+    // ---- end of block: Integer polynomials in expressions ----
+
+    // =====================================================================================
+    // Factoring of sums, common factors and like terms (MExpressionFactor.cpp, MExpressionCommonFactors.cpp).
+    // =====================================================================================
+
+    // Factoring of sums. Every strategy leaves a node it cannot factor as it
+    // was, and normalises (or gives command 601 to) what it builds, so the
+    // factors are factored further by the normalising pass.
+    //
+    // Coefficient bound of the integer factoriser; the special forms and
+    // grouping run only while every number of the sum stays below it.
+    static constexpr int kFactorCoefficientLimit = 10000;
+    // Tidies the sum, brings it over one denominator and runs the
+    // strategies in turn. Always true.
+    bool factorSum(MSimplifyOptions* options = nullptr);
+    // True when the node is an integer polynomial in one variable, whether
+    // or not a factor was found.
+    bool factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options = nullptr);
+    // 6x^2y + 4xy^2 -> 2xy·(3x + 2y)
+    void factorOutCommonFactor(MSimplifyOptions* options = nullptr);
+    // aX^2 + cY^2 -> (pX + qY)(rX + sY)
+    bool factorTwoSquares(MSimplifyOptions* options = nullptr);
+    // aX^2 + bXY + cY^2 -> (pX + qY)(rX + sY), in any order of the summands
+    bool factorQuadraticForm(MSimplifyOptions* options = nullptr);
+    // aX^3 + bX^2Y + cXY^2 + dY^3 -> (pX + qY)(rX^2 + sXY + uY^2)
+    bool factorCubes(MSimplifyOptions* options = nullptr);
+    // Linear factors x - r of a polynomial of degree 4 or more, r a
+    // rational root; false only when a division left a remainder or the
+    // node does not qualify.
+    bool factorOutRationalRoots(int degree, MSimplifyOptions* options = nullptr);
+    // Four or six summands split into two groups with a common factor.
+    bool factorByGrouping();
+    // (pX + qY)(rX + sY) = aX^2 + bXY + cY^2.
+    static bool factorQuadraticCoefficients(const MNumber& a, const MNumber& b, const MNumber& c, MNumber& p,
+                                            MNumber& q, MNumber& r, MNumber& s);
+    // (pX + qY)(rX^2 + sXY + uY^2) = aX^3 + bX^2Y + cXY^2 + dY^3.
+    static bool factorCubicCoefficients(const MNumber& a, const MNumber& b, const MNumber& c, const MNumber& d,
+                                        MNumber& p, MNumber& q, MNumber& r, MNumber& s, MNumber& u);
+
+    // Common factors and like terms.
+    //
+    // The factors of the normalised node (a power to a positive integer n
+    // counts as n factors, a quotient gives its numerator's); `out` is
+    // emptied first, then owns new nodes the caller deletes.
+    MExpressionArray& factorList(MExpressionArray& out) const;
+    // The power of `base` this node holds, taken out of it (what is taken
+    // leaves 1, or the divided term); none when there is no such power or
+    // when `bound` forbids taking it.
+    std::optional<MExpression> extractPowerOf(const MExpression& base, const MExpression& bound);
+    // Whether a power with exponent `candidate` may be taken against one
+    // with exponent `bound`: a whole power never against a fractional one
+    // in [0, 1).
+    static bool powerExtractionAllowed(const MExpression& bound, const MExpression& candidate);
+    // The like terms of a and b, each pair giving its smaller one, summed
+    // into `out`: 3x + 5 and 2x + 7 give 2x + 5. False when none are like.
+    static bool commonLikeTerms(MExpression a, MExpression b, MExpression& out);
+    // Through products and quotients: coefficients set to 1 (i when
+    // imaginary).
+    void stripCoefficients();
+    // Through products and quotients: terms keep their real coefficients,
+    // other nodes holding a variable or i become 1.
+    void keepNumericPart();
+    // The function nodes of the tree, not looking inside them; the list
+    // does not own them.
+    void collectFunctionNodes(QList<const MExpression*>& list) const;
+    // Whether the two trees hold different function nodes.
+    bool functionNodesDiffer(const MExpression& other) const;
+    // In a sum, summands that are neither terms nor quotients and differ
+    // only by a real factor are added: 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2; a
+    // pair that cancels is removed. True when anything changed.
+    bool collectLikeSummands();
+    // Power factors common to numerator and denominator cancelled, the
+    // exponents subtracted; true when something changed.
+    static bool cancelPowerFactors(MExpression& numerator, MExpression& denominator);
+
+    // ---- end of block: Factoring of sums, common factors and like terms ----
+
+    // =====================================================================================
+    // Polynomial views, ordering, hashes and long division (MExpressionPolynomial.cpp, MExpressionHash.cpp, MExpressionDivision.cpp).
+    // =====================================================================================
+
+    // Orders of the sorting operations.
+    enum MSortOrder : int {
+        SortAscending = 500,
+        SortDescending = 501,
+    };
+
+    // Polynomial views. They work on copies and never change this node;
+    // plain e and pi count as variables unless a flag makes them constants.
+    // The polynomial degree; -1 when the expression is not a polynomial.
+    int degree(bool piConstant = false, bool eConstant = false) const;
+    bool isPolynomial() const;
+    // The number of terms; -1 when the expression is not a polynomial.
+    int termCount() const;
+    bool isBinomial() const;
+    // A sum of integer-coefficient terms in at most one variable, degrees
+    // not increasing from left to right.
+    bool isDescendingIntegerPolynomial() const;
+    // The (unsimplified) coefficient of the terms of degree `power`; the
+    // constant 0 for a negative power.
+    MExpression& coefficientOf(MExpression& out, int power, bool piConstant = false, bool eConstant = false) const;
+    // Every term keeps only its coefficient (and, when asked, its powers of
+    // plain e and pi); every node visited is marked unsimplified.
+    void keepConstantFactors(bool keepE, bool keepPi);
+    // largestNumber succeeds and exceeds the bound.
+    bool hasNumberAbove(double bound) const;
+    int maxDigitCount() const override;
+    int maxDecimalPlaces() const override;
+
+    // Hashes: 32-bit, wrapping. The plain hash ignores the order of the
+    // summands and factors of sums and products; the ordered one respects
+    // it at the top node. A parse error hashes to kInvalidHash.
+    static constexpr uint32_t kInvalidHash = 0xF0F0F0F0u;
+    uint32_t hashValue() const;
+    uint32_t orderedHashValue() const;
+
+    // A generalised degree by which sums are ordered; trigMode 1 gives the
+    // trigonometric codes, focus '0' keeps every variable. Kinds without a
+    // key (sums, functions) leave `key` as it was and answer true.
+    bool orderKey(double& key, int trigMode, char focus) const;
+    // Ordering of the summands of a sum, in place; the simplification state
+    // stays. Each answers false, and changes nothing, when the node is not a
+    // sum or the summands cannot be ordered that way.
+    bool sortTermsByOrderKey();
+    bool sortTermsByDegree();
+    bool sortByDegree(int order);
+    bool sortByPowers(char code, int order);
+    bool sortByLeadingVariable(int order);
+    bool sortPositiveFirst();
+
+    // Long division of polynomials. The outs (existing nodes) receive
+    // copies of the quotient and the remainder; on false they are left
+    // untouched. The divisor is a sum. A division that needs more than
+    // kMaxDivisionSteps steps answers false.
+    static constexpr int kMaxDivisionSteps = 64;
+    static bool polynomialLongDivision(const MExpression& dividend, const MExpression& divisor,
+                                       MExpression& quotient, MExpression& remainder);
+
+    // ---- end of block: Polynomial views, ordering, hashes and long division ----
+
+    // =====================================================================================
+    // Substitution, perturbation and display codes (MExpressionReplace.cpp, MExpressionSubstitute.cpp).
+    // =====================================================================================
+
+    // Question builders change templates with these. Every node they change
+    // is left unsimplified (state 850) and loses its cached layout; only
+    // roundToDecimal leaves a simplified node. (substitute and replaceAll
+    // are declared beside the node builders.)
+
+    // State 850 and the layout cache cleared, in one step.
+    void markUnsimplified() { setSimplifyState(StateNotSimplified); }
+
+    // `out` becomes a copy with its one variable (plain e and pi not
+    // counted) replaced; a plain copy without a variable, the constant 0
+    // with two or more.
+    MExpression& substituteSoleVariable(MExpression& out, const MExpression& replacement) const;
+    // `out` becomes f(x - h) + k of the one variable x, not simplified as a
+    // whole; without exactly one variable h changes nothing.
+    MExpression& translated(MExpression& out, int h, int k) const;
+    // The node becomes its value rounded to a multiple of 1/parts (state
+    // 851); false, with nothing changed, when it does not evaluate.
+    bool roundToDecimal(int parts);
+
+    // Random changes for wrong answer choices, drawn from the calling
+    // thread's generator in depth-first order: one chance draw per term
+    // reached, then one value draw when the chance holds. Exponents, root
+    // indices and (with keepLogBases) logarithm bases never change; a
+    // radicand stays non-negative.
+    void perturbNumbers(int spread, int chance, bool nonNegative, bool keepLogBases);
+    // perturbNumbers with the spread `percent` per cent of the value, but at
+    // least `minimum` (also when the value is not a constant).
+    void perturbByPercent(int percent, int minimum, int chance, bool nonNegative);
+    // Each term reached changes sign with `chance` per cent; a power's
+    // exponent and everything under a root are left alone.
+    void randomlyNegate(int chance);
+
+    // Removes the degree sign from every term, subscripts included; true
+    // when any was removed.
+    bool removeDegreeSymbols();
+
+    // Base and exponent of a power; anything else is itself to the power 1.
+    void splitPower(MExpression& base, MExpression& exponent) const;
+    // Numerator and denominator of a quotient; anything else is itself
+    // over 1.
+    void splitFraction(MExpression& numerator, MExpression& denominator) const;
+    // A term's coefficient and its variable part (e and pi kept); false,
+    // with the outputs untouched, for any other node.
+    bool splitCoefficient(MExpression& coefficient, MExpression& rest) const;
+
+    // Builders that leave out constant zeros (sums) or constant ones
+    // (products); a constant zero factor makes the product 0.
+    static MExpression addNonZero(const MExpression& a, const MExpression& b);
+    static MExpression addThreeNonZero(const MExpression& a, const MExpression& b, const MExpression& c);
+    static MExpression multiplyNonOne(const MExpression& a, const MExpression& b);
+
+    // Exchanges the two constants; when their signs differ both are then
+    // negated (and given the command), so each place keeps its sign.
+    // False, with nothing changed, unless both evaluate.
+    bool swapKeepingSigns(MExpression& other, int command);
+
+    // ---- end of block: Substitution, perturbation and display codes ----
+
+    // =====================================================================================
+    // Function-node builders, logarithm expansion and rewriting helpers (MExpressionBuilders.cpp, MExpressionLogExpansion.cpp, MExpressionRewriting.cpp).
+    // =====================================================================================
+
+    // Function-node builders: new nodes (state 850) around copies of their
+    // operands.
+    // Function numbers: 0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot, or a
+    // direct kind 20..25 itself; any other number gives the constant 0.
+    static MExpression trigFunction(int function, const MExpression& argument);
+    // The same numbers for the inverses (0 asin .. 5 acot), or an inverse
+    // kind 26..28, 34..36 itself; any other number gives the constant 0.
+    static MExpression inverseTrigFunction(int function, const MExpression& argument);
+    // log(base, argument), children in this order.
+    static MExpression log(const MExpression& base, const MExpression& argument);
+    // log with the base e.
+    static MExpression ln(const MExpression& argument);
+    // Limit sides of makeLimit; any other value is two-sided.
+    static constexpr int kLimitFromLeft = -1;
+    static constexpr int kLimitFromRight = 1;
+    // lim (variable -> target) function; a one-sided limit carries its
+    // side as a fourth child.
+    static MExpression makeLimit(const MExpression& variable, const MExpression& target,
+                                 const MExpression& function, int side);
+    // A copy on which addDegreeSigns has run.
+    static MExpression withDegreeSigns(const MExpression& expression);
+
+    // Every logarithm of a product, quotient, power, root or monomial is
+    // written out by the laws of logarithms, in place; rewritten nodes are
+    // left unsimplified. Always true.
+    bool expandLogarithms();
+
+    // Rewriting helpers of question builders.
+    // A quotient becomes its numerator; other nodes stay.
+    void keepNumerator();
+    // `out` becomes denominator over numerator of a quotient, 1 over a copy
+    // otherwise; returns `out`.
+    MExpression& reciprocal(MExpression& out) const;
+    MExpression reciprocal() const
+    {
+        MExpression out;
+        reciprocal(out);
+        return out;
+    }
+    // A sum gives randomly chosen summands, negated, to `other` (negative
+    // ones more often) and keeps the rest in the order drawn.
+    void moveTermsAcross(MExpression& other);
+    // A sum's summands in a random order; false (and no change) otherwise.
+    bool shuffleSumTerms();
+    // tan, cot, sec and csc through sin and cos, bottom-up; true when a
+    // node changed.
+    bool trigToSinCos();
+    // `out` becomes an antiderivative, power by power, in the variable
+    // `variable`; always true.
+    bool integratePowers(char variable, MExpression& out) const;
+    // The same on this node as it stands, the variable given as typed
+    // text; a power-free c/x gives c·ln|x|.
+    bool integratePowersNode(const CString& variableText, MExpression& out) const;
+    // The exponent of the last power or variable term met, depth first;
+    // `out` is left unchanged when there is none.
+    void lastExponentOf(MExpression& out) const;
+    // Whether the expression has one value at random points of its only
+    // variable.
+    bool isNumericallyConstant() const;
+
+    // ---- end of block: Function-node builders, logarithm expansion and rewriting helpers ----
 
 private:
     // Deep copy of content, codes, state and cache into this empty node.

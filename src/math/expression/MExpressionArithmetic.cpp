@@ -13,13 +13,6 @@ namespace {
 
 // The standard simplification, which keeps the value.
 constexpr int kCommandSimplify = 600;
-// The thorough simplification the factor lists start from.
-constexpr int kCommandThorough = 601;
-// The rewriting applied to exponents before their terms are compared.
-constexpr int kCommandExpandedForm = 603;
-// A power with a larger integer exponent stays one factor in a factor
-// list, so that x^100000 cannot make a hundred thousand copies of x.
-constexpr int kMaxExpandedPowerFactors = 64;
 
 using FactorList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -160,112 +153,19 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
 
 // --- Factor lists ---------------------------------------------------------------------------
 
-// The positive integer exponent of a power, 0 when it has none (or one too
-// large to expand).
-int expandableExponent(const MExpression& power, bool& integral)
+// The factor list of MExpression::factorList, owned here.
+FactorList ownedFactorList(const MExpression& expression)
 {
-    integral = false;
-    const MExpression* exponent = power.child(1);
-    if (!exponent || exponent->kind() != ExpressionTerm || !exponent->term().isInteger())
-        return 0;
-    const int n = exponent->term().coefficient().integerValue();
-    if (n > kMaxExpandedPowerFactors)
-        return 0;
-    integral = true;
-    return n;
-}
-
-void appendFactors(const MExpression& node, FactorList& list)
-{
-    switch (node.kind()) {
-    case ExpressionInvalid:
-        return;
-    case ExpressionProduct:
-        for (const MExpression* factor : node.childArray())
-            appendFactors(*factor, list);
-        return;
-    case ExpressionQuotient:
-        if (node.child(0))
-            appendFactors(*node.child(0), list);
-        return;
-    case ExpressionPower: {
-        bool integral = false;
-        const int n = expandableExponent(node, integral);
-        if (integral) {
-            for (int i = 0; i < n; ++i)
-                list.push_back(std::make_unique<MExpression>(*node.child(0)));
-            return;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    list.push_back(std::make_unique<MExpression>(node));
-}
-
-// The factors of the thoroughly simplified expression.
-FactorList factorList(const MExpression& expression)
-{
+    MExpressionArray factors;
+    expression.factorList(factors);
     FactorList list;
-    appendFactors(simplifiedCopy(expression, kCommandThorough), list);
+    for (MExpression* factor : factors)
+        list.emplace_back(factor);
     return list;
 }
 
-// The exponent as a list of terms; false when it is neither a term nor a
-// sum of terms.
-bool exponentTerms(const MExpression& exponent, std::vector<MTerm>& terms)
-{
-    if (exponent.kind() == ExpressionTerm) {
-        terms.push_back(exponent.term());
-        return true;
-    }
-    if (exponent.kind() != ExpressionSum)
-        return false;
-    for (const MExpression* summand : exponent.childArray()) {
-        if (summand->kind() != ExpressionTerm)
-            return false;
-        terms.push_back(summand->term());
-    }
-    return true;
-}
-
-// The part two exponents have in common: of each pair of terms that agree
-// apart from their numbers, the smaller.
-bool commonExponent(const MExpression& a, const MExpression& b, MExpression& common)
-{
-    std::vector<MTerm> termsA;
-    std::vector<MTerm> termsB;
-    if (!exponentTerms(simplifiedCopy(a, kCommandExpandedForm), termsA)
-        || !exponentTerms(simplifiedCopy(b, kCommandExpandedForm), termsB))
-        return false;
-    MExpression sum;
-    sum.clear();
-    sum.setKind(ExpressionSum);
-    for (const MTerm& p : termsA) {
-        for (const MTerm& q : termsB) {
-            if (p.variablePart(0, 0) != q.variablePart(0, 0))
-                continue;
-            double valueP = 0.0;
-            double valueQ = 0.0;
-            MTerm numberP = p.constantPart(1, 1);
-            MTerm numberQ = q.constantPart(1, 1);
-            if (!numberP.numericValue(valueP, 0, 0.0) || !numberQ.numericValue(valueQ, 0, 0.0))
-                continue;
-            sum.appendChild(new MExpression(valueP <= valueQ ? p : q));
-        }
-    }
-    if (sum.childCount() == 0)
-        return false;
-    sum.setSimplifyState(StateNotSimplified);
-    if (sum.childCount() == 1)
-        sum.unwrapSingleChild();
-    common = std::move(sum);
-    return true;
-}
-
 // Step 7 of the common factor: powers of equal bases share the common part
-// of their exponents.
+// of their exponents (the like terms of the two, each pair's smaller one).
 void takeCommonPowers(FactorList& first, FactorList& second, MExpression& result)
 {
     for (size_t i = 0; i < first.size();) {
@@ -275,7 +175,7 @@ void takeCommonPowers(FactorList& first, FactorList& second, MExpression& result
             MExpression& q = *second[j];
             MExpression common;
             if (p.kind() != ExpressionPower || q.kind() != ExpressionPower || *p.child(0) != *q.child(0)
-                || !commonExponent(*p.child(1), *q.child(1), common) || common.variableCount(1, 1) == 0) {
+                || !MExpression::commonLikeTerms(*p.child(1), *q.child(1), common) || common.variableCount(1, 1) == 0) {
                 ++j;
                 continue;
             }
@@ -442,8 +342,8 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         return result;
     }
 
-    FactorList listA = factorList(a);
-    FactorList listB = factorList(b);
+    FactorList listA = ownedFactorList(a);
+    FactorList listB = ownedFactorList(b);
     const bool aFirst = listA.size() <= listB.size();
     FactorList& first = aFirst ? listA : listB;
     FactorList& second = aFirst ? listB : listA;

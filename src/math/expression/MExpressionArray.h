@@ -91,6 +91,9 @@ public:
     bool unwrapFirstPowers();
     // Deletes factors 1 and powers with exponent 0 and a base other than 0.
     bool removeUnitFactors();
+    // Some power here and some power of the other list share a base, and
+    // their exponents a like part holding a variable (x^(2n) and x^(3n)).
+    bool sharesSymbolicExponent(const MExpressionArray& other) const;
 
 private:
     // Makes room for at least n slots, exactly n when it grows.

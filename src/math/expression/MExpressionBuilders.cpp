@@ -2,6 +2,8 @@
 
 #include "math/expression/MExpression.h"
 
+#include <span>
+
 // --- Builders ------------------------------------------------------------------------------
 
 MExpression MExpression::makeFunction(int kind, const MExpression& argument)
@@ -69,6 +71,80 @@ MExpression MExpression::makeLeibniz(const MExpression& function, const MExpress
     MExpression node = makeBinaryFunction(ExpressionLeibnizDerivative, order, function);
     node.appendChild(new MExpression(variable));
     return node;
+}
+
+namespace {
+
+// The function numbers question builders use for the six functions, in
+// their order: sine, cosine, tangent, cosecant, secant, cotangent (the
+// cosecant comes before the secant here, unlike the kinds).
+constexpr int kTrigKindByNumber[] = {
+    ExpressionSin, ExpressionCos, ExpressionTan, ExpressionCsc, ExpressionSec, ExpressionCot,
+};
+constexpr int kInverseTrigKindByNumber[] = {
+    ExpressionArcSin, ExpressionArcCos, ExpressionArcTan, ExpressionArcCsc, ExpressionArcSec, ExpressionArcCot,
+};
+
+// The kind a function number or a kind of the table names; 0 for neither.
+int kindOfFunctionNumber(int function, std::span<const int> kinds)
+{
+    if (function >= 0 && function < int(kinds.size()))
+        return kinds[function];
+    for (int kind : kinds) {
+        if (kind == function)
+            return kind;
+    }
+    return 0;
+}
+
+MExpression functionOfNumber(int function, std::span<const int> kinds, const MExpression& argument)
+{
+    const int kind = kindOfFunctionNumber(function, kinds);
+    return kind ? MExpression::makeFunction(kind, argument) : MExpression(0);
+}
+
+} // namespace
+
+MExpression MExpression::trigFunction(int function, const MExpression& argument)
+{
+    return functionOfNumber(function, kTrigKindByNumber, argument);
+}
+
+MExpression MExpression::inverseTrigFunction(int function, const MExpression& argument)
+{
+    return functionOfNumber(function, kInverseTrigKindByNumber, argument);
+}
+
+MExpression MExpression::log(const MExpression& base, const MExpression& argument)
+{
+    return makeBinaryFunction(ExpressionLog, base, argument);
+}
+
+MExpression MExpression::ln(const MExpression& argument)
+{
+    return log(expressionE, argument);
+}
+
+MExpression MExpression::makeLimit(const MExpression& variable, const MExpression& target,
+                                   const MExpression& function, int side)
+{
+    MExpression node = makeBinaryFunction(ExpressionLimit, variable, target);
+    node.appendChild(new MExpression(function));
+    // The side child is what the text and markup forms read to write
+    // "from the left" or "from the right".
+    if (side == kLimitFromLeft || side == kLimitFromRight)
+        node.appendChild(new MExpression(side));
+    return node;
+}
+
+// makeEvaluation and vectorVariable arrive with the evaluation and
+// vector-variable payload classes.
+
+MExpression MExpression::withDegreeSigns(const MExpression& expression)
+{
+    MExpression copy(expression);
+    copy.addDegreeSigns();
+    return copy;
 }
 
 // --- Transforms ----------------------------------------------------------------------------

@@ -97,8 +97,8 @@ void MExpression::applyCommand(int command, MSimplifyOptions* options)
         break;
     case CommandDivideOut:
         simplifyNode(chosen);
-        // Dividing out polynomial quotients (divideOutQuotient) arrives with
-        // polynomial long division.
+        // (x^2 + 3x + 5)/(x + 1) -> x + 2 + 3/(x + 1)
+        splitQuotient(chosen);
         foldDecimalQuotient();
         collectRepeatedFactors(chosen);
         break;

@@ -117,10 +117,13 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     normalizeChildren(options);
     if (m_kind != ExpressionSum)
         return;
-    // Factoring both forms arrives with the factoring of sums: factorSum on
-    // this node here, and on `simplified` below when the two differ.
-    if (isSameTree(*this, simplified))
+    if (isSameTree(*this, simplified)) {
+        factorSum(options);
         return;
+    }
+    // x^2 - 9 -> (x + 3)(x - 3), on both forms
+    factorSum(options);
+    simplified.factorSum(options);
 
     const bool takeSimplified = [&] {
         if (simplified.kind() == ExpressionProduct)

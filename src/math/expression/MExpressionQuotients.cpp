@@ -291,7 +291,7 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
                    || side->kind() == ExpressionTerm;
         };
         if (cancellable(child(kNumerator)) && cancellable(child(kDenominator))
-            && cancelCommonPowers(*child(kNumerator), *child(kDenominator))) {
+            && cancelPowerFactors(*child(kNumerator), *child(kDenominator))) {
             setSimplifyState(StateNotSimplified);
             simplifyNode(options);
             return;
@@ -331,7 +331,7 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
 {
     if (!isQuotientNode(*this))
         return;
-    // That mode cancels through cancelCommonPowers instead.
+    // That mode cancels through cancelPowerFactors instead.
     if (options && options->thoroughQuotients != 0)
         return;
     MExpression& numeratorSide = *child(kNumerator);
@@ -446,108 +446,19 @@ bool MExpression::cancelTermFactors()
     return true;
 }
 
+// The older names of extractPowerOf and cancelPowerFactors.
 bool MExpression::takeCommonPower(const MExpression& base, const MExpression& exponent, MExpression& taken)
 {
-    const bool fractionalNumerator = [&] {
-        double value = 0.0;
-        return exponent.isConstant() && exponent.evaluate(&value) && value >= 0.0 && value < 1.0;
-    }();
-    // A whole power of the base may not be taken against a fractional one.
-    const auto refused = [&](const MExpression& k) {
-        int whole = 0;
-        return fractionalNumerator && k.toInt(whole) && whole >= 0;
-    };
-
-    if (m_kind == ExpressionPower && childCount() == 2 && *child(0) == base) {
-        if (refused(*child(1)))
-            return false;
-        taken = *this;
-        makeInteger(*this, 1);
-        return true;
-    }
-    if (m_kind == ExpressionProduct) {
-        for (MExpression* factor : m_children) {
-            if (factor->takeCommonPower(base, exponent, taken)) {
-                setSimplifyState(StateNotSimplified);
-                return true;
-            }
-        }
+    std::optional<MExpression> power = extractPowerOf(base, exponent);
+    if (!power)
         return false;
-    }
-    if (m_kind == ExpressionTerm && base.kind() == ExpressionTerm) {
-        MTerm reduced(m_term);
-        const int power = reduced.divideOutPowerOf(base.term());
-        if (power <= 0 || refused(MExpression(power)))
-            return false;
-        m_term = reduced;
-        setSimplifyState(StateNotSimplified);
-        taken = base ^ MExpression(power);
-        return true;
-    }
-    if (*this == base) {
-        if (refused(expressionOne))
-            return false;
-        taken = base ^ expressionOne;
-        makeInteger(*this, 1);
-        return true;
-    }
-    return false;
+    taken = std::move(*power);
+    return true;
 }
 
 bool MExpression::cancelCommonPowers(MExpression& numerator, MExpression& denominator)
 {
-    switch (numerator.kind()) {
-    case ExpressionPower: {
-        MExpression taken;
-        if (numerator.childCount() != 2 || !denominator.takeCommonPower(*numerator.child(0), *numerator.child(1), taken))
-            return false;
-        // b^e / (b^k·r) -> b^(e-k) / r
-        *numerator.child(1) -= *taken.child(1);
-        numerator.setSimplifyState(StateNotSimplified);
-        return true;
-    }
-    case ExpressionProduct: {
-        bool changed = false;
-        for (MExpression* factor : numerator.m_children)
-            changed = cancelCommonPowers(*factor, denominator) || changed;
-        if (changed)
-            numerator.setSimplifyState(StateNotSimplified);
-        return changed;
-    }
-    case ExpressionTerm: {
-        MExpression collected(1);
-        bool changed = false;
-        for (const MVariablePower& entry : numerator.m_term.variableEntries(1)) {
-            if (entry.subscript())
-                continue;
-            const MExpression variable{MTerm(MVariablePower(entry.symbol(), 1))};
-            MExpression taken;
-            if (!denominator.takeCommonPower(variable, MExpression(entry.exponent()), taken))
-                continue;
-            // 3x^5 / (x^3·r) -> 3·x^2 / r
-            numerator.m_term.removeSymbol(entry.symbol());
-            MExpression remaining = variable ^ (MExpression(entry.exponent()) - *taken.child(1));
-            if (!changed)
-                collected = std::move(remaining);
-            else
-                collected *= remaining;
-            changed = true;
-        }
-        if (changed) {
-            numerator.setSimplifyState(StateNotSimplified);
-            numerator *= collected;
-        }
-        return changed;
-    }
-    default: {
-        MExpression taken;
-        if (!denominator.takeCommonPower(numerator, expressionOne, taken))
-            return false;
-        // u / (u^k·r) -> u^(1-k) / r
-        numerator ^= expressionOne - *taken.child(1);
-        return true;
-    }
-    }
+    return cancelPowerFactors(numerator, denominator);
 }
 
 void MExpression::divideByCommonFactor(MExpression& other)
@@ -623,8 +534,21 @@ bool MExpression::splitQuotient(MSimplifyOptions* options)
         return false;
     if (child(kDenominator)->kind() == ExpressionTerm)
         return splitSumOverTerm(options);
-    // A sum over a sum waits for polynomial long division.
-    return false;
+    MExpression quotient;
+    MExpression remainder;
+    if (!polynomialLongDivision(*child(kNumerator), *child(kDenominator), quotient, remainder))
+        return false;
+    // N/D -> Q + R/D
+    auto* properPart = new MExpression(ExpressionQuotient, new MExpression(std::move(remainder)),
+                                       new MExpression(*child(kDenominator)));
+    properPart->simplifyNode(options);
+    m_children.deleteAll();
+    m_kind = ExpressionSum;
+    m_children.push(new MExpression(std::move(quotient)));
+    m_children.push(properPart);
+    setSimplifyState(StateNotSimplified);
+    tidyNode();
+    return true;
 }
 
 bool MExpression::distributeQuotient(int command)

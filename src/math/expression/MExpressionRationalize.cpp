@@ -16,38 +16,6 @@ bool isQuotientNode(const MExpression& node)
     return node.kind() == ExpressionQuotient && node.childCount() == 2;
 }
 
-// The number of summands of a polynomial, -1 for anything that is not one.
-// Only the shapes a simplified denominator takes are told apart.
-int polynomialTermCount(const MExpression& node)
-{
-    switch (node.kind()) {
-    case ExpressionTerm:
-        return 1;
-    case ExpressionSum: {
-        int count = 0;
-        for (const MExpression* summand : node.childArray()) {
-            const int part = polynomialTermCount(*summand);
-            if (part < 0)
-                return -1;
-            count += part;
-        }
-        return count;
-    }
-    case ExpressionProduct:
-        for (const MExpression* factor : node.childArray()) {
-            if (polynomialTermCount(*factor) < 0)
-                return -1;
-        }
-        return 1;
-    case ExpressionPower: {
-        int exponent = 0;
-        return node.child(1)->toInt(exponent) && exponent >= 0 && polynomialTermCount(*node.child(0)) >= 0 ? 1 : -1;
-    }
-    default:
-        return -1;
-    }
-}
-
 // The term a one-term denominator leads with.
 const MExpression* leadingTermOf(const MExpression& node)
 {
@@ -155,7 +123,7 @@ bool MExpression::rationalizingFactor(MExpression& factor, MSimplifyOptions* opt
     if (work.isRationalForm(kAllowPiAndE))
         return false;
 
-    const int terms = polynomialTermCount(work);
+    const int terms = work.termCount();
     if ((terms == 1 || terms == 2) && !work.hasKind(ExpressionRoot, 0)) {
         if (terms == 1) {
             // 1/(2i) -> multiplied by -i

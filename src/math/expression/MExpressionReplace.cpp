@@ -18,7 +18,14 @@ void substituteIn(MExpression& node, char variable, const MExpression& replaceme
     if (node.kind() == ExpressionTerm) {
         MExpression result;
         node.term().substitute(result, variable, replacement, unitFlag ? 1 : 0);
-        node = std::move(result);
+        // A term that stays a term (it lacked the variable, or only a
+        // subscript changed) keeps its node and so its display codes.
+        if (result.kind() == ExpressionTerm) {
+            node.term() = result.term();
+            node.term().invalidateLayout();
+        } else {
+            node = std::move(result);
+        }
     } else {
         for (int i = 0; i < node.childCount(); ++i)
             substituteIn(*node.child(i), variable, replacement, unitFlag);
@@ -26,8 +33,9 @@ void substituteIn(MExpression& node, char variable, const MExpression& replaceme
     node.setSimplifyState(StateNotSimplified);
 }
 
-// A term pattern that can be divided out of terms: not a unit (it would
-// divide forever) and not a constant decimal (decimals divide anything).
+// A term pattern that can be divided out of terms: not 0, not a unit (1,
+// -1, i and -i would divide forever) and not a constant decimal (decimals
+// divide anything).
 bool isDivisiblePattern(MTerm pattern)
 {
     pattern.normalize();
@@ -57,7 +65,8 @@ bool replaceIn(MExpression& node, const MExpression& pattern, const MExpression&
         }
         if (count == 0)
             return false;
-        node = MExpression(rest);
+        node.term() = rest;
+        node.term().invalidateLayout();
         for (int i = 0; i < count; ++i)
             node *= replacement;
         replaced = true;

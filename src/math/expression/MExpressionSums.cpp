@@ -190,7 +190,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         if (m_kind == ExpressionSum)
             combineSumTerms();
         if (m_kind == ExpressionSum)
-            combineLikeFunctionTerms();
+            collectLikeSummands();
         if (m_kind == ExpressionSum)
             combineSumTerms();
         if (m_kind == ExpressionSum)
@@ -379,7 +379,7 @@ bool MExpression::addFractionsInSum(int passCode, MSimplifyOptions* options)
     if (m_kind == ExpressionSum) {
         flattenSameKind();
         addLikeMatricesAndVectors();
-        combineLikeFunctionTerms();
+        collectLikeSummands();
         addLikeMatricesAndVectors();
         removeZero();
     }

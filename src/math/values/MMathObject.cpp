@@ -200,6 +200,9 @@ int MMathObject::hash() const
     switch (m_kind) {
     case MathText:
         return m_text ? m_text->simpleHash() : kUnknownKindHash;
+    case MathExpression:
+        // The signature's int carries the unsigned hash's bits.
+        return m_expression ? int(m_expression->hashValue()) : kUnknownKindHash;
     default:
         return kUnknownKindHash;
     }

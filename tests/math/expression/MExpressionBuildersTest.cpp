@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -91,6 +94,134 @@ TEST(ExpressionBuildersTest, DerivativeNotations)
         EXPECT_EQ(shape(c.node), c.expected);
         EXPECT_EQ(c.node.simplifyState(), StateNotSimplified);
     }
+}
+
+TEST(ExpressionBuildersTest, FunctionNumbersPickTheFunction)
+{
+    // Small numbers put the cosecant (3) before the secant (4); kinds of
+    // the table stand for themselves; anything else gives the constant 0.
+    const struct
+    {
+        int function;
+        int trigKind;
+        int inverseKind;
+    } cases[] = {
+        {0, ExpressionSin, ExpressionArcSin},
+        {1, ExpressionCos, ExpressionArcCos},
+        {2, ExpressionTan, ExpressionArcTan},
+        {3, ExpressionCsc, ExpressionArcCsc},
+        {4, ExpressionSec, ExpressionArcSec},
+        {5, ExpressionCot, ExpressionArcCot},
+        {ExpressionSin, ExpressionSin, 0},
+        {ExpressionTan, ExpressionTan, 0},
+        {ExpressionSec, ExpressionSec, 0},
+        {ExpressionCsc, ExpressionCsc, 0},
+        {ExpressionCot, ExpressionCot, 0},
+        {ExpressionArcSin, 0, ExpressionArcSin},
+        {ExpressionArcTan, 0, ExpressionArcTan},
+        {ExpressionArcSec, 0, ExpressionArcSec},
+        {ExpressionArcCsc, 0, ExpressionArcCsc},
+        {ExpressionArcCot, 0, ExpressionArcCot},
+        {6, 0, 0},
+        {-1, 0, 0},
+        {ExpressionLimit, 0, 0},
+    };
+    const MExpression argument("2x");
+    for (const auto& c : cases) {
+        const std::pair<MExpression, int> built[] = {
+            {MExpression::trigFunction(c.function, argument), c.trigKind},
+            {MExpression::inverseTrigFunction(c.function, argument), c.inverseKind},
+        };
+        for (const auto& [node, kind] : built) {
+            if (kind == 0) {
+                EXPECT_EQ(node.kind(), ExpressionTerm) << c.function;
+                EXPECT_TRUE(node.equalsInteger(0)) << c.function;
+                continue;
+            }
+            EXPECT_EQ(node.kind(), kind) << c.function;
+            ASSERT_EQ(node.childCount(), 1) << c.function;
+            EXPECT_TRUE(MExpression::isSameTree(*node.child(0), argument)) << c.function;
+            EXPECT_EQ(node.simplifyState(), StateNotSimplified);
+        }
+    }
+}
+
+TEST(ExpressionBuildersTest, LogarithmsRootsAndLimits)
+{
+    const MExpression x("x");
+    const MExpression f("1/x");
+    const MExpression target(0);
+    const struct
+    {
+        MExpression node;
+        const char* expected;
+    } cases[] = {
+        {MExpression::sqrt(x), "root(2,x)"},
+        {MExpression::log(MExpression(10), x), "log(10,x)"},
+        {MExpression::log(x, MExpression(8)), "log(x,8)"},
+        {MExpression::ln(x), "log(e,x)"},
+        // A one-sided limit carries its side as a fourth child.
+        {MExpression::makeLimit(x, target, f, MExpression::kLimitFromLeft), "lim(x,0,quot(1,x),-1)"},
+        {MExpression::makeLimit(x, target, f, MExpression::kLimitFromRight), "lim(x,0,quot(1,x),1)"},
+        {MExpression::makeLimit(x, target, f, 0), "lim(x,0,quot(1,x))"},
+        {MExpression::makeLimit(x, target, f, 2), "lim(x,0,quot(1,x))"},
+        {MExpression::makeLimit(x, target, f, -2), "lim(x,0,quot(1,x))"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shape(c.node), c.expected);
+        EXPECT_EQ(c.node.simplifyState(), StateNotSimplified) << c.expected;
+    }
+    // sqrt: the index is the integer 2; ln: the base reads as typed "e".
+    const MExpression root = MExpression::sqrt(x);
+    EXPECT_TRUE(root.child(0)->isInteger());
+    EXPECT_TRUE(root.child(0)->equalsInteger(2));
+    EXPECT_TRUE(MExpression::isSameTree(*MExpression::ln(x).child(0), MExpression("e")));
+    double value = 0.0;
+    ASSERT_TRUE(MExpression::ln(x).evaluate(&value, 'x', 2.0));
+    EXPECT_DOUBLE_EQ(value, std::log(2.0));
+    // The limit reads back from its typed text.
+    for (int side : {MExpression::kLimitFromLeft, MExpression::kLimitFromRight, 0}) {
+        MExpression limit = MExpression::makeLimit(x, target, f, side);
+        EXPECT_TRUE(MExpression::isSameTree(MExpression(typedTextOf(limit).c_str()), limit)) << side;
+    }
+}
+
+TEST(ExpressionBuildersTest, BuiltNodesOwnCopiesOfTheirOperands)
+{
+    MExpression a("x+1");
+    MExpression b("y");
+    const struct
+    {
+        MExpression node;
+        int kind;
+        const char* expected; // the children's shapes
+    } cases[] = {
+        {MExpression::trigFunction(3, a), ExpressionCsc, "sum(x,1)"},
+        {MExpression::inverseTrigFunction(4, a), ExpressionArcSec, "sum(x,1)"},
+        {MExpression::log(b, a), ExpressionLog, "y sum(x,1)"},
+        {MExpression::ln(a), ExpressionLog, "e sum(x,1)"},
+        {MExpression::sqrt(a), ExpressionRoot, "2 sum(x,1)"},
+        {MExpression::makeLimit(b, a, a, MExpression::kLimitFromRight), ExpressionLimit, "y sum(x,1) sum(x,1) 1"},
+        {MExpression::withDegreeSigns(a), ExpressionSum, "x DEGREES"},
+    };
+    // The caller changes its operands afterwards.
+    a = MExpression("z");
+    b.term().setCoefficient(MNumber(7));
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.node.kind(), c.kind);
+        std::string children;
+        for (int i = 0; i < c.node.childCount(); ++i)
+            children += (i ? " " : "") + shape(*c.node.child(i));
+        EXPECT_EQ(children, c.expected);
+    }
+}
+
+TEST(ExpressionBuildersTest, WithDegreeSignsLeavesTheSourceAlone)
+{
+    const MExpression source("sin(45) + 2x");
+    const MExpression marked = MExpression::withDegreeSigns(source);
+    EXPECT_EQ(shape(marked), "sum(sin(45DEGREES),2x)");
+    EXPECT_EQ(shape(source), "sum(sin(45),2x)");
 }
 
 // --- Transforms ----------------------------------------------------------------------------------

@@ -109,8 +109,9 @@ TEST(MExpressionEvaluate, RadiansFollowTheNodesAngleUnit)
         expression.setDisplayCode(AngleRadians);
         double value = kUntouched;
         ASSERT_EQ(expression.evaluate(&value), row.has);
-        if (row.has)
+        if (row.has) {
             EXPECT_NEAR(value, row.expected, 1e-12);
+        }
     }
 }
 

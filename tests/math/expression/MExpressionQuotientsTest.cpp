@@ -252,8 +252,10 @@ TEST(SplitQuotient, SumsOverATermSplitOnlyOverATerm)
 
     MExpression overSum("(x+1)/(x-1)");
     EXPECT_FALSE(overSum.splitSumOverTerm());
-    EXPECT_FALSE(overSum.splitQuotient());
     EXPECT_EQ(shape(overSum), "quot(sum(x,1),sum(x,-1))");
+    // Over a sum the quotient is divided out: 1 + 2/(x - 1).
+    EXPECT_TRUE(overSum.splitQuotient());
+    EXPECT_EQ(shape(overSum), "sum(1,quot(2,sum(x,-1)))");
 }
 
 TEST(SplitQuotient, DistributeGivesEverySummandItsOwnQuotient)

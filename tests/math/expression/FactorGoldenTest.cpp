@@ -1,0 +1,126 @@
+// End-to-end rows of the factoring of sums: typed text in, the normal form
+// (or, where a row says so, the standard simplification) out. The expected
+// side is read by the same reader and written back, so a row states the
+// form and the order of the factors, not the writer's spacing. Terms are
+// written the way the term writer spells them (xx for the term x²).
+//
+// Every row is also checked by value at a few points, so a wrong expected
+// form cannot hide a wrong factorisation.
+
+#include "core/CString.h"
+#include "math/expression/MExpression.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct FactorRow
+{
+    const char* input;
+    int command;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const FactorRow& row)
+{
+    return out << row.command << " " << row.input;
+}
+
+std::string typedOf(MExpression& expression)
+{
+    CString out;
+    return expression.typedText(out).c_str();
+}
+
+constexpr double kSamplePoints[] = {-2.5, -0.75, 0.4, 1.5, 3.0};
+constexpr double kRelativeTolerance = 1e-9;
+
+bool closeEnough(double a, double b)
+{
+    return std::abs(a - b) <= kRelativeTolerance * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+class FactorGolden : public testing::TestWithParam<FactorRow>
+{
+};
+
+TEST_P(FactorGolden, GivesTheExpectedForm)
+{
+    const FactorRow& row = GetParam();
+    const MExpression original(row.input);
+    ASSERT_TRUE(original.isValid());
+
+    MExpression result(original);
+    result.applyCommand(row.command);
+    MExpression expected(row.expected);
+    ASSERT_TRUE(expected.isValid()) << row.expected;
+    EXPECT_EQ(typedOf(result), typedOf(expected));
+
+    for (double x : kSamplePoints) {
+        const MExpression::VariableValue point[] = {{'x', x}, {'y', 2.0 - x}, {'a', 3.0}, {'b', -1.5}};
+        double before = 0;
+        double after = 0;
+        if (!original.evaluateWith(&before, point))
+            continue;
+        ASSERT_TRUE(result.evaluateWith(&after, point)) << "x = " << x;
+        EXPECT_TRUE(closeEnough(before, after)) << "x = " << x << ": " << before << " vs " << after;
+    }
+}
+
+constexpr int kSimplify = MExpression::CommandSimplify;
+constexpr int kNormalForm = MExpression::CommandNormalForm;
+
+// clang-format off
+const FactorRow kRows[] = {
+    // Integer polynomials in one variable: factored by the integer
+    // factoriser alone, in the order it finds the factors.
+    {"x^2-5x+6", kNormalForm, "(x-3)(x-2)"},
+    {"x^2-1", kNormalForm, "(x-1)(x+1)"},
+    {"x^2+1", kNormalForm, "xx+1"},
+    {"x^3-8", kNormalForm, "(x-2)(xx+2x+4)"},
+    {"3xx+6x", kNormalForm, "3x(x+2)"},
+    {"x^4-5x^2+4", kNormalForm, "(x-2)(x+2)(x-1)(x+1)"},
+    {"x^4+x^3-x-1", kNormalForm, "(x-1)(x+1)(xx+x+1)"},
+    // Typed in ascending powers, written back that way.
+    {"6-5x+x^2", kNormalForm, "(3-x)(2-x)"},
+    // Over a common denominator first.
+    {"x^4/2-1/2", kNormalForm, "((x-1)(x+1)(xx+1))/2"},
+    // A common factor.
+    {"6xxy+4xyy", kNormalForm, "2xy(3x+2y)"},
+    {"2sin(x)+4", kNormalForm, "2(sin(x)+2)"},
+    // aX^2 + cY^2 and aX^2 + bXY + cY^2.
+    {"4x^2-9y^2", kNormalForm, "(2x+3y)(2x-3y)"},
+    {"2xx-8yy", kNormalForm, "2(x+2y)(x-2y)"},
+    {"x^2+5xy+6y^2", kNormalForm, "(x+2y)(x+3y)"},
+    {"xxyy+5xy+6", kNormalForm, "(xy+2)(xy+3)"},
+    {"xx+yy", kNormalForm, "xx+yy"},
+    // The cubic forms.
+    {"x^3-8y^3", kNormalForm, "(x-2y)(xx+2xy+4yy)"},
+    {"8x^3+12xxy+6xyy+y^3", kNormalForm, "(2x+y)^3"},
+    // The special forms stay away from numbers of the coefficient limit.
+    {"10000x^2-y^2", kNormalForm, "10000xx-yy"},
+    // Linear factors from rational roots, where the integer factoriser
+    // does not apply.
+    {"0.5x^4-0.5x^3+x-1", kNormalForm, "(x-1)(0.5xxx+1)"},
+    // Grouping.
+    {"ax+ay+bx+by", kNormalForm, "(x+y)(a+b)"},
+    {"ax+bx+ay+by", kNormalForm, "(a+b)(x+y)"},
+    // Like summands that are not terms.
+    {"2(x+1)^2+3(x+1)^2", kNormalForm, "5(x+1)^2"},
+    {"sin(x)-sin(x)", kNormalForm, "0"},
+    // The quotient worker cancels through the normal form.
+    {"(x^2-1)/(x-1)", kSimplify, "x+1"},
+    {"(2x+4)/2", kSimplify, "x+2"},
+    {"(x^2-1)/(x-1)", kNormalForm, "x+1"},
+    // The standard simplification leaves sums alone.
+    {"x^2-1", kSimplify, "xx-1"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Rows, FactorGolden, testing::ValuesIn(kRows));
+
+} // namespace

@@ -1,0 +1,342 @@
+// The pieces of the factoring of sums: the coefficient solvers, the
+// strategies' answers on forms they do not apply to, and the common-factor
+// and like-term helpers the greatest common factor rests on.
+
+#include "core/CString.h"
+#include "math/expression/MExpression.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string typedOf(MExpression expression)
+{
+    CString out;
+    return expression.typedText(out).c_str();
+}
+
+// The factor list as typed texts; the list's nodes are freed.
+std::vector<std::string> factorTexts(const char* text)
+{
+    MExpressionArray list;
+    MExpression(text).factorList(list);
+    std::vector<std::string> texts;
+    for (MExpression* factor : list) {
+        std::unique_ptr<MExpression> owned(factor);
+        texts.push_back(typedOf(*owned));
+    }
+    return texts;
+}
+
+std::string normalTypedOf(const char* text)
+{
+    MExpression expression(text);
+    expression.applyCommand(MExpression::CommandNormalForm);
+    return typedOf(expression);
+}
+
+int value(const MNumber& n)
+{
+    EXPECT_EQ(n.kind(), MNumber::Integer);
+    return n.integerValue();
+}
+
+// --- Coefficient solvers --------------------------------------------------------------------
+
+TEST(FactorCoefficients, QuadraticFactorsMultiplyBack)
+{
+    struct Row
+    {
+        int a, b, c;
+    };
+    const Row rows[] = {{1, 5, 6}, {4, 0, -9}, {6, -7, -3}, {2, 0, -8}, {-3, 1, 2}, {12, 25, 12}};
+    for (const Row& row : rows) {
+        MNumber p, q, r, s;
+        ASSERT_TRUE(MExpression::factorQuadraticCoefficients(MNumber(row.a), MNumber(row.b), MNumber(row.c), p, q, r,
+                                                             s))
+            << row.a << " " << row.b << " " << row.c;
+        // (pX + qY)(rX + sY)
+        EXPECT_EQ(value(p) * value(r), row.a);
+        EXPECT_EQ(value(p) * value(s) + value(q) * value(r), row.b);
+        EXPECT_EQ(value(q) * value(s), row.c);
+    }
+}
+
+TEST(FactorCoefficients, IrreducibleQuadraticsAreRefused)
+{
+    const int rows[][3] = {{1, 0, 1}, {1, 1, 1}, {1, 0, -2}, {2, 3, 5}};
+    for (const auto& row : rows) {
+        MNumber p, q, r, s;
+        EXPECT_FALSE(
+            MExpression::factorQuadraticCoefficients(MNumber(row[0]), MNumber(row[1]), MNumber(row[2]), p, q, r, s))
+            << row[0] << " " << row[1] << " " << row[2];
+    }
+}
+
+TEST(FactorCoefficients, CubicFactorsMultiplyBack)
+{
+    struct Row
+    {
+        int a, b, c, d;
+        int p, q; // the linear factor expected
+    };
+    const Row rows[] = {
+        {1, 0, 0, -8, 1, -2},  // x^3 - 8y^3
+        {8, 12, 6, 1, 2, 1},   // (2x + y)^3
+        {1, 0, 0, 27, 1, 3},   // x^3 + 27y^3
+        {2, -3, -3, 2, 1, 1},  // 2x^3 - 3x^2y - 3xy^2 + 2y^3
+    };
+    for (const Row& row : rows) {
+        MNumber p, q, r, s, u;
+        ASSERT_TRUE(MExpression::factorCubicCoefficients(MNumber(row.a), MNumber(row.b), MNumber(row.c),
+                                                         MNumber(row.d), p, q, r, s, u))
+            << row.a << " " << row.b << " " << row.c << " " << row.d;
+        EXPECT_EQ(value(p), row.p);
+        EXPECT_EQ(value(q), row.q);
+        // (pX + qY)(rX^2 + sXY + uY^2)
+        EXPECT_EQ(value(p) * value(r), row.a);
+        EXPECT_EQ(value(p) * value(s) + value(q) * value(r), row.b);
+        EXPECT_EQ(value(p) * value(u) + value(q) * value(s), row.c);
+        EXPECT_EQ(value(q) * value(u), row.d);
+    }
+    MNumber p, q, r, s, u;
+    EXPECT_FALSE(MExpression::factorCubicCoefficients(MNumber(1), MNumber(0), MNumber(0), MNumber(2), p, q, r, s, u));
+}
+
+// --- Strategies ----------------------------------------------------------------------------------
+
+TEST(FactorStrategies, IntegerPolynomialAnswersOnlyForOneVariable)
+{
+    struct Row
+    {
+        const char* text;
+        bool applies;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"xx+1", true, "xx+1"},         // irreducible: unchanged, but answered
+        {"xx-4", true, "(x-2)(x+2)"},
+        {"xx+yy", false, "xx+yy"},       // two variables
+        {"|x|+1", false, "|x|+1"},        // a function node
+        {"sin(x)-1", false, "sin(x)-1"},
+        {"xx+x/y", false, "xx+x/y"},     // a variable in a denominator
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        EXPECT_EQ(e.factorIntegerPolynomial(MExpression::kFactorCoefficientLimit), row.applies) << row.text;
+        EXPECT_EQ(typedOf(e), typedOf(MExpression(row.after))) << row.text;
+    }
+}
+
+TEST(FactorStrategies, FormsThatDoNotFitChangeNothing)
+{
+    MExpression threeSummands("ax+ay+bx");
+    EXPECT_FALSE(threeSummands.factorByGrouping());
+    MExpression noSquares("2x+3y");
+    EXPECT_FALSE(noSquares.factorTwoSquares());
+    MExpression noQuadratic("xx+xy+yy");
+    EXPECT_FALSE(noQuadratic.factorQuadraticForm());
+    MExpression lowDegree("xx-1");
+    EXPECT_FALSE(lowDegree.factorOutRationalRoots(2));
+    EXPECT_EQ(typedOf(threeSummands), typedOf(MExpression("ax+ay+bx")));
+    EXPECT_EQ(typedOf(noQuadratic), typedOf(MExpression("xx+xy+yy")));
+}
+
+TEST(FactorStrategies, RationalRootsOfAQuarticWithDecimals)
+{
+    const MExpression original("0.5xxxx-0.5xxx+x-1");
+    MExpression e(original);
+    ASSERT_TRUE(e.factorOutRationalRoots(4));
+    ASSERT_EQ(e.kind(), ExpressionProduct);
+    const MExpression linear("x-1");
+    EXPECT_TRUE(std::any_of(e.childArray().begin(), e.childArray().end(),
+                            [&](const MExpression* factor) { return *factor == linear; }))
+        << typedOf(e);
+    for (double x : {-2.0, 0.5, 3.0}) {
+        double before = 0.0;
+        double after = 0.0;
+        ASSERT_TRUE(original.evaluate(&before, 'x', x));
+        ASSERT_TRUE(e.evaluate(&after, 'x', x));
+        EXPECT_NEAR(before, after, 1e-9) << x;
+    }
+}
+
+TEST(FactorStrategies, CommonFactorNeedsMoreThanOne)
+{
+    MExpression withOne("2x+1");
+    withOne.factorOutCommonFactor();
+    EXPECT_EQ(typedOf(withOne), typedOf(MExpression("2x+1")));
+
+    MExpression common("6xxy+4xyy");
+    common.factorOutCommonFactor();
+    EXPECT_EQ(typedOf(common), typedOf(MExpression("2xy(3x+2y)")));
+}
+
+TEST(FactorStrategies, NormalFormOfFactorsIsStable)
+{
+    // Normalising a factored form again changes nothing.
+    for (const char* text : {"xx-5x+6", "4xx-9yy", "ax+ay+bx+by", "xxx-8yyy"}) {
+        const std::string once = normalTypedOf(text);
+        EXPECT_EQ(normalTypedOf(once.c_str()), once) << text;
+    }
+}
+
+// --- Common factors and like terms -------------------------------------------------------------
+
+TEST(CommonFactors, FactorListsOfNormalisedForms)
+{
+    EXPECT_EQ(factorTexts("(x+1)^3*(x+2)"), (std::vector<std::string>{"x + 1", "x + 1", "x + 1", "x + 2"}));
+    EXPECT_EQ(factorTexts("(x+1)/(x+2)"), (std::vector<std::string>{"x + 1"}));
+    EXPECT_EQ(factorTexts("(x+1)^(1/2)").size(), 1u);
+    EXPECT_EQ(factorTexts("xx-1"), (std::vector<std::string>{"x - 1", "x + 1"}));
+}
+
+TEST(CommonFactors, GreatestCommonFactorOfFactoredSums)
+{
+    struct Row
+    {
+        const char* a;
+        const char* b;
+        const char* common;
+    };
+    const Row rows[] = {
+        {"xx-1", "xx+2x+1", "x+1"},
+        {"6xx", "4x", "2x"},
+        {"3", "x+1", "1"},
+        {"ax+ay", "bx+by", "x+y"},
+        {"x^(2n)", "x^(3n)", "x^(2n)"},
+    };
+    for (const Row& row : rows) {
+        MExpression common;
+        MExpression::greatestCommonFactor(common, MExpression(row.a), MExpression(row.b));
+        EXPECT_EQ(typedOf(common), typedOf(MExpression(row.common))) << row.a << " , " << row.b;
+    }
+}
+
+TEST(CommonFactors, CommonLikeTermsTakeTheSmallerOfEachPair)
+{
+    MExpression out;
+    ASSERT_TRUE(MExpression::commonLikeTerms(MExpression("3x+5"), MExpression("2x+7"), out));
+    double at = 0.0;
+    ASSERT_TRUE(out.evaluate(&at, 'x', 10.0));
+    EXPECT_DOUBLE_EQ(at, 25.0); // 2x + 5
+    EXPECT_FALSE(MExpression::commonLikeTerms(MExpression("3x"), MExpression("4y"), out));
+}
+
+TEST(CommonFactors, SymbolicExponentsAreShared)
+{
+    const auto listOf = [](std::initializer_list<const char*> texts, MExpressionArray& list) {
+        for (const char* text : texts)
+            list.push(new MExpression(text));
+    };
+    MExpressionArray first;
+    MExpressionArray second;
+    MExpressionArray numeric;
+    listOf({"y", "x^(2n)"}, first);
+    listOf({"x^(3n+1)"}, second);
+    listOf({"x^3"}, numeric);
+    EXPECT_TRUE(first.sharesSymbolicExponent(second));
+    EXPECT_FALSE(first.sharesSymbolicExponent(numeric));
+    first.deleteAll();
+    second.deleteAll();
+    numeric.deleteAll();
+}
+
+TEST(CommonFactors, ExtractPowerOfATerm)
+{
+    MExpression term("12xxxy");
+    std::optional<MExpression> taken = term.extractPowerOf(MExpression("x"), MExpression("n"));
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(typedOf(*taken), typedOf(MExpression("x^3")));
+    EXPECT_EQ(typedOf(term), typedOf(MExpression("12y")));
+
+    MExpression power("x^2");
+    EXPECT_FALSE(power.extractPowerOf(MExpression("x"), MExpression("1/2")).has_value());
+    EXPECT_EQ(typedOf(power), typedOf(MExpression("x^2")));
+}
+
+TEST(CommonFactors, PowerExtractionKeepsWholePowersFromFractionalOnes)
+{
+    struct Row
+    {
+        const char* bound;
+        const char* candidate;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {"1/2", "2", false}, {"0", "3", false}, {"1", "2", true},    {"1/2", "3/2", true},
+        {"n", "2", true},    {"1/2", "n", true}, {"-1/2", "2", true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MExpression::powerExtractionAllowed(MExpression(row.bound), MExpression(row.candidate)), row.allowed)
+            << row.bound << " " << row.candidate;
+    }
+}
+
+TEST(CommonFactors, CancelPowerFactorsSubtractsExponents)
+{
+    MExpression numerator("x^5");
+    MExpression denominator("x^3*y");
+    ASSERT_TRUE(MExpression::cancelPowerFactors(numerator, denominator));
+    MExpression quotient = numerator / denominator;
+    quotient.applyCommand(MExpression::CommandSimplify);
+    EXPECT_EQ(typedOf(quotient), typedOf(MExpression("xx/y")));
+
+    // A bare factor counts as its own first power.
+    MExpression squared("(x+1)^2");
+    MExpression withBareFactor("(x+1)*y");
+    ASSERT_TRUE(MExpression::cancelPowerFactors(squared, withBareFactor));
+    MExpression reduced = squared / withBareFactor;
+    reduced.applyCommand(MExpression::CommandSimplify);
+    EXPECT_EQ(typedOf(reduced), typedOf(MExpression("(x+1)/y")));
+}
+
+TEST(CommonFactors, FunctionNodesCompareAsMultisets)
+{
+    struct Row
+    {
+        const char* a;
+        const char* b;
+        bool differ;
+    };
+    const Row rows[] = {
+        {"2sin(x)", "5sin(x)", false},
+        {"sin(x)", "cos(x)", true},
+        {"x", "y", false},
+        {"sin(x)+sin(x)", "sin(x)", false},
+        {"sin(x)", "sin(x)+|x|", true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(MExpression(row.a).functionNodesDiffer(MExpression(row.b)), row.differ) << row.a << " " << row.b;
+}
+
+TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
+{
+    struct Row
+    {
+        const char* text;
+        bool changed;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"2(x+1)^2+3(x+1)^2", true, "5(x+1)^2"},
+        {"sin(x)-sin(x)", true, "0"},
+        {"2sin(x)+x-2sin(x)", true, "x"},
+        {"sin(x)+cos(x)", false, "sin(x)+cos(x)"},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        EXPECT_EQ(e.collectLikeSummands(), row.changed) << row.text;
+        MExpression expected(row.after);
+        e.applyCommand(MExpression::CommandSimplify);
+        expected.applyCommand(MExpression::CommandSimplify);
+        EXPECT_EQ(typedOf(e), typedOf(expected)) << row.text;
+    }
+}
+
+} // namespace
