@@ -2,6 +2,7 @@
 
 #include "model/MPreferences.h"
 #include "platform/ThreadRandom.h"
+#include "support/RandomTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,6 @@ constexpr uint32_t kSeed = 20240611;
 constexpr uint32_t kWeightedEngineSeed = 11;
 constexpr uint32_t kShuffleEngineSeed = 22;
 constexpr int kSeedsPerCase = 200;
-
-template<typename Call>
-uint64_t drawsMadeBy(Call&& call)
-{
-    const uint64_t before = threadRandDrawCount();
-    call();
-    return threadRandDrawCount() - before;
-}
-
-// The next `count` values the thread generator gives after `seed`, with the
-// generator set back to `seed`, so that the code under test draws them next.
-std::vector<int> peekDraws(uint32_t seed, int count)
-{
-    threadSrand(seed);
-    std::vector<int> draws;
-    for (int i = 0; i < count; ++i)
-        draws.push_back(threadRand());
-    threadSrand(seed);
-    return draws;
-}
 
 class RandomHelpersTest : public testing::Test
 {

@@ -3,6 +3,7 @@
 #include "core/IntGeometry.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MExtent.h"
+#include "math/values/MMathObject.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,22 +44,34 @@ int runRender(const QStringList& args)
             return probeBadArgument(QStringLiteral("--zoom takes a percentage above 0 and at most 2000"));
         rest.remove(zoomAt, 2);
     }
+    // --holder reads the text as a math holder does (brackets, relations,
+    // unreadable text highlighted) and draws the holder.
+    const bool asHolder = rest.removeAll(QStringLiteral("--holder")) > 0;
     if (rest.size() != 2)
-        return probeBadArgument(QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT]"));
+        return probeBadArgument(QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder]"));
 
     const QByteArray text = rest.first().toUtf8();
-    MExpression expression(text.constData());
-    if (!expression.isValid())
-        std::fprintf(stderr, "zpc-probe: '%s' is not a valid expression; drawing it anyway\n", text.constData());
+    MExpression expression;
+    MMathObject holder;
+    MPrintable* printable = &expression;
+    if (asHolder) {
+        holder.setFromText(CString(text.constData()));
+        std::printf("kind %d\n", holder.kind());
+        printable = &holder;
+    } else {
+        expression = MExpression(text.constData());
+        if (!expression.isValid())
+            std::fprintf(stderr, "zpc-probe: '%s' is not a valid expression; drawing it anyway\n", text.constData());
+    }
 
     MExtent extent;
-    expression.measure(extent);
+    printable->measure(extent);
     std::printf("%s\n", extent.toString().c_str());
 
     QImage image;
     IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!expression.renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the expression could not be rendered\n");
+    if (!printable->renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
+        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
         return ProbeFailed;
     }
     if (!onWhite(image).save(rest.at(1), "PNG")) {

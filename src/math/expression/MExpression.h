@@ -263,6 +263,10 @@ public:
     bool largestNumber(double& value) const;
     // No node of kind -99 (nor a bracket error) and no invalid payload.
     bool isValid() const;
+    // The number of factors once integer powers are written out as
+    // repeated factors: (x+1)^2·(x-1) counts 3; anything but a product
+    // counts 1.
+    int expandedFactorCount() const;
 
     // Markup support with the two notation preferences given.
     bool supportsMarkupWithStyles(int format, int greatIntStyle, int combinatoricsStyle) const;

@@ -497,3 +497,9 @@ QList<MPrintable*>& MExpression::payloadChildren(QList<MPrintable*>& list) const
     return list;
 }
 
+int MExpression::expandedFactorCount() const
+{
+    MExpression copy(*this);
+    copy.expandIntegerPowersDeep();
+    return copy.kind() == ExpressionProduct ? copy.childCount() : 1;
+}

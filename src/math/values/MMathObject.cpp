@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MMathObject, CObject, 1)
 
@@ -27,7 +28,13 @@ constexpr double kSizeUnitsPerPoint = 20.0;
 // Span sizes are written to the nearest tenth of a point.
 constexpr int kPointFractions = 10;
 // The simplification an expression's comparison copy is made with.
-constexpr int kComparisonCommand = 600;
+constexpr int kComparisonCommand = MExpression::CommandSimplify;
+// Typed text is read with the term normal forms only, so that it keeps the
+// shape the user gave it.
+constexpr int kTypedTextCommand = MExpression::CommandNormalizeTerms;
+// Text that reads as no mathematics: underlined, in amber (0x2AB5FC: red
+// 252, green 181, blue 42), at the default size and family.
+constexpr int kHighlightColor = 2799100;
 // Unknown kinds hash to this.
 constexpr int kUnknownKindHash = 99;
 // Stored schemas that carry part of the style.
@@ -151,7 +158,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
 }
 
-void* MMathObject::payload() const
+const void* MMathObject::payload() const
 {
     switch (m_kind) {
     case MathText:
@@ -163,9 +170,45 @@ void* MMathObject::payload() const
     }
 }
 
+void* MMathObject::payload()
+{
+    m_comparisonCopy.reset();
+    return const_cast<void*>(std::as_const(*this).payload());
+}
+
+MExpression* MMathObject::mutableExpressionPayload()
+{
+    m_comparisonCopy.reset();
+    return m_kind == MathExpression ? m_expression.get() : nullptr;
+}
+
 void MMathObject::setFontSize(int size)
 {
-    m_fontSize = magnitude(size);
+    const int magnitudeOfSize = magnitude(size);
+    if (magnitudeOfSize != m_fontSize)
+        invalidateLayout();
+    m_fontSize = magnitudeOfSize;
+}
+
+void MMathObject::setFontWeight(int weight)
+{
+    if ((weight > kNormalWeight) != (m_weight > kNormalWeight))
+        invalidateLayout();
+    m_weight = weight;
+}
+
+void MMathObject::setItalic(int italic)
+{
+    if (bool(italic) != bool(m_italic))
+        invalidateLayout();
+    m_italic = italic;
+}
+
+void MMathObject::setUnderline(int underline)
+{
+    if (bool(underline) != bool(m_underline))
+        invalidateLayout();
+    m_underline = underline;
 }
 
 // --- Queries -------------------------------------------------------------------------
@@ -256,6 +299,29 @@ bool MMathObject::isTextual() const
     return m_kind == MathText || m_kind == MathExpression;
 }
 
+bool MMathObject::isInvalid() const
+{
+    return m_kind == MathExpression && m_expression && !m_expression->isValid();
+}
+
+bool MMathObject::maxNumericValue(double& value) const
+{
+    return m_kind == MathExpression && m_expression && m_expression->largestNumber(value);
+}
+
+bool MMathObject::textEquals(const CString& text, bool caseSensitive) const
+{
+    if (m_kind != MathText || !m_text)
+        return false;
+    return caseSensitive ? *m_text == text : m_text->compareNoCase(text) == 0;
+}
+
+void MMathObject::invalidateLayout()
+{
+    if (m_kind == MathExpression && m_expression)
+        m_expression->clearLayoutCache();
+}
+
 MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
 {
     if (!context)
@@ -310,9 +376,12 @@ void MMathObject::serialize(CArchive& ar)
         ar >> *expression;
         m_expression = std::move(expression);
         if (ar.readInt() != 0) {
-            auto copy = std::make_unique<MExpression>();
-            ar >> *copy;
-            m_comparisonCopy = std::move(copy);
+            // A stored copy may be older than the expression it sits beside
+            // (an in-place edit did not refresh it), so it is read past and
+            // made again from the expression.
+            MExpression stale;
+            ar >> stale;
+            ensureComparisonCopy();
         }
     }
     if (schema >= kSchemaWithSizeAndColor) {
@@ -338,7 +407,7 @@ bool MMathObject::hasDefaultStyle() const
     return hasDefaultSize() && m_weight <= kNormalWeight && !m_italic && !m_underline && m_color == 0;
 }
 
-MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
+QFont MMathObject::drawingFont() const
 {
     QFont font = cachedTimesFont();
     if (!hasDefaultSize() || m_weight > kNormalWeight || m_italic || m_underline) {
@@ -350,7 +419,12 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
         if (!hasDefaultSize())
             font.setPixelSize(magnitude(m_fontSize));
     }
+    return font;
+}
 
+MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
+{
+    const QFont font = drawingFont();
     ContextStateGuard guard(context);
     QPainter* painter = context.painter();
     // A caller's colour (an answer colour, say) wins over the holder's own.
@@ -364,7 +438,7 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
     if (m_kind == MathText && m_text)
         context.drawText(extent, font, m_text->toQString(), position, measureOnly);
     else if (m_kind == MathExpression && m_expression)
-        m_expression->draw(extent, context, position, measureOnly);
+        m_expression->drawNode(extent, context, position, font, false, false, false, measureOnly, false);
     return extent;
 }
 
@@ -445,4 +519,127 @@ QList<MPrintable*> MMathObject::children() const
     if (m_kind == MathExpression && m_expression)
         return {m_expression.get()};
     return {};
+}
+
+// --- Splitting at a width ----------------------------------------------------------------
+
+bool MMathObject::splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first, std::unique_ptr<MMathObject>& rest,
+                               bool wordFlag)
+{
+    first.reset();
+    rest.reset();
+    MExtent whole;
+    measure(whole, nullptr);
+    if (whole.width() < maxWidth) {
+        first = std::make_unique<MMathObject>(*this);
+        return true;
+    }
+    // Formatted text runs split the same way once they exist.
+    if (m_kind != MathText || !m_text)
+        return false;
+
+    // The pieces are measured in the font the holder draws with, and keep
+    // its style: a bold or large run stays bold or large on both lines.
+    const CString& text = *m_text;
+    const int length = text.length();
+    const QFont font = drawingFont();
+    MDrawContext measuring;
+    measuring.setZoom(0, 1);
+    int cut = wordFlag ? findWordBreak(text, 0) : 0;
+    // Each step moves to a later break, so the loop ends at the text's end.
+    for (;;) {
+        const int next = findWordBreak(text, cut + 1);
+        if (measuring.measureText(font, text.left(next).toQString()).width() > maxWidth || next >= length)
+            break;
+        cut = next;
+    }
+    if (cut <= 0)
+        return false;
+
+    const auto piece = [this](const CString& part) {
+        auto holder = std::make_unique<MMathObject>(*this);
+        *holder->m_text = part;
+        return holder;
+    };
+    first = piece(text.left(cut));
+    // The break character itself belongs to neither line.
+    const CString after = text.mid(cut + 1);
+    if (!after.isEmpty())
+        rest = piece(after);
+    return true;
+}
+
+// --- Typed text --------------------------------------------------------------------------
+
+void MMathObject::setHighlightedText(const CString& text)
+{
+    m_kind = MathText;
+    m_text = std::make_unique<CString>(text);
+    m_underline = 1;
+    m_color = kHighlightColor;
+}
+
+void MMathObject::setFromText(const CString& typed)
+{
+    // The text may be this holder's own payload, which clearing deletes.
+    const CString input = typed;
+    clear();
+    if (input.isEmpty() || input == "[") {
+        m_kind = MathText;
+        m_text = std::make_unique<CString>(input);
+        return;
+    }
+
+    CString spaced = input;
+    if (spaced.startsWith("["))
+        spaced = spaced.mid(1);
+    if (spaced.endsWith("]"))
+        spaced = spaced.left(spaced.length() - 1);
+    spaced.replace("\r\n", "");
+    spaced.removeChar('\n');
+    spaced.removeChar('\t');
+
+    // Relations are recognised on the text without blanks, by a sign after
+    // its first character, ahead of the expression reading below:
+    // "~=" or "=~": an approximation of the two sides, once MApproximation exists.
+    // "<" or ">": a compound inequality (never for "<>") or else one
+    // inequality, once MCompoundInequality and MInequality exist.
+    // "=": an equation split at the first "=" with two readable sides, once MEquation exists.
+    // ",": an ordered pair or n-tuple, once MOrderedPair and MOrderedNTuple exist.
+    // Until then such texts take the expression reading.
+
+    auto expression = std::make_unique<MExpression>(spaced);
+    if (expression->isValid()) {
+        expression->simplify(kTypedTextCommand);
+        if (expression->isValid()) {
+            m_kind = MathExpression;
+            m_expression = std::move(expression);
+            return;
+        }
+    }
+    // Formatted text in the highlight style holds this once it exists; a
+    // text holder in the same look stands in for it.
+    setHighlightedText(input);
+}
+
+bool MMathObject::toGraphFunction(MExpression& function, int& orientation, CString* message) const
+{
+    // An equation solved for x or y graphs its other side, once MEquation exists.
+    if (m_kind != MathExpression || !m_expression)
+        return false;
+    constexpr int kSkipE = 1;
+    constexpr int kSkipPi = 1;
+    if (m_expression->soleVariable() == 'y') {
+        function = *m_expression;
+        orientation = kFunctionOfY;
+        return true;
+    }
+    if (m_expression->variableCount(kSkipE, kSkipPi) <= 1) {
+        function = *m_expression;
+        orientation = kFunctionOfX;
+        return true;
+    }
+    if (message)
+        *message = "Too many variables";
+    return false;
 }

@@ -10,6 +10,7 @@
 class CArchive;
 class MDrawContext;
 class MExpression;
+class QFont;
 
 // What a holder holds: the payload class's number times 100, plus 8.
 enum MMathObjectKind : int {
@@ -67,14 +68,18 @@ public:
 
     int kind() const { return m_kind; }
     // The payload of the current kind; null for kind 8 or an unknown kind.
-    void* payload() const;
+    const void* payload() const;
+    // As above, for editing: the comparison copy is dropped, since the
+    // caller may change what it was made from.
+    void* payload();
     // The text of a kind-508 holder, else null.
     const CString* textPayload() const { return m_kind == MathText ? m_text.get() : nullptr; }
     // The expression of a kind-108 holder, else null.
     const MExpression* expressionPayload() const { return m_kind == MathExpression ? m_expression.get() : nullptr; }
-    MExpression* expressionPayload() { return m_kind == MathExpression ? m_expression.get() : nullptr; }
+    // As above, for editing in place; drops the comparison copy.
+    MExpression* mutableExpressionPayload();
     // The simplified copy an expression holder compares with; null until
-    // the first comparison (or a load) makes it.
+    // the first comparison (or a load of a compared holder) makes it.
     const MExpression* comparisonCopy() const { return m_comparisonCopy.get(); }
 
     // --- Style ----------------------------------------------------------------
@@ -86,12 +91,13 @@ public:
     int32_t fontWeight() const { return m_weight; }
     int italic() const { return m_italic; }
     int underline() const { return m_underline; }
-    // Stores the absolute value.
+    // Stores the absolute value. The setters that change the font drop the
+    // item's measured layout, which was made in the old font.
     void setFontSize(int size);
     void setColor(int color) { m_color = color; }
-    void setFontWeight(int weight) { m_weight = weight; }
-    void setItalic(int italic) { m_italic = italic; }
-    void setUnderline(int underline) { m_underline = underline; }
+    void setFontWeight(int weight);
+    void setItalic(int italic);
+    void setUnderline(int underline);
 
     // --- Queries --------------------------------------------------------------
 
@@ -110,10 +116,47 @@ public:
     bool containsCode(int code) const;
     bool containsMath() const;
     bool isTextual() const;
+    // An expression that did not read or build correctly.
+    bool isInvalid() const;
+    // The largest number in the item; false when it has none.
+    bool maxNumericValue(double& value) const;
+    // Plain text equal to `text`, byte for byte or ignoring ASCII case.
+    bool textEquals(const CString& text, bool caseSensitive) const;
+    // Drops the item's measured layout.
+    void invalidateLayout();
+    // Shows the item in the answer colour. Graphs, number lines, vertical
+    // lists, formatted text and figures take it; text and expressions are
+    // coloured by the caller's pen.
+    void markAsAnswer() {}
 
     // Measures at (0, 0); without a context a temporary one at zoom 1.
     MExtent& measure(MExtent& extent, MDrawContext* context);
     using MPrintable::measure;
+
+    // Text wider than `maxWidth` is cut after the last word that still
+    // fits: `first` gets the text up to that break, `rest` what follows
+    // the break (null when nothing does), both in this holder's style.
+    // With `wordFlag` set the first word is kept whole even when it alone
+    // is too wide. A holder narrower than the width comes back whole in
+    // `first`. False, with both null, when nothing can be cut off.
+    bool splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first, std::unique_ptr<MMathObject>& rest,
+                      bool wordFlag);
+    // Appending the lines of a text to a list of holders (one holder per
+    // stretch between line feeds, and one "\n" holder per line feed) comes
+    // with MMathList.
+
+    // --- Typed text -------------------------------------------------------------
+
+    // Replaces the content with what the typed text reads as, in the
+    // default style. Text that reads as no mathematics is kept as typed in
+    // the highlight style, so that the mistake shows on the page.
+    void setFromText(const CString& typed);
+    // Orientations of a function to graph.
+    static constexpr int kFunctionOfY = 0;
+    static constexpr int kFunctionOfX = 1;
+    // The function of x or of y that the item graphs; false, with the
+    // message when one is asked for, when it names no such function.
+    bool toGraphFunction(MExpression& function, int& orientation, CString* message) const;
 
     // --- CObject and MPrintable -------------------------------------------------
 
@@ -132,6 +175,10 @@ private:
     CString styleText() const;
     // Makes the comparison copy of an expression holder when it has none.
     void ensureComparisonCopy() const;
+    // The font the item is drawn and measured in.
+    QFont drawingFont() const;
+    // The text of a kind-508 holder, as typed, in the highlight style.
+    void setHighlightedText(const CString& text);
 
     int m_kind = MathEmpty;
     std::unique_ptr<CString> m_text;

@@ -173,7 +173,7 @@ bool MVariableList::mergeEntries(int command)
 {
     for (MVariablePower& entry : m_entries) {
         MMathObject* subscript = entry.subscript();
-        if (MExpression* expression = subscript ? subscript->expressionPayload() : nullptr)
+        if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr)
             expression->simplify(command);
     }
 

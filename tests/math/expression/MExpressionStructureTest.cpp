@@ -301,6 +301,15 @@ TEST(MExpressionQueries, PayloadChildrenOfATerm)
     EXPECT_TRUE(none.isEmpty());
 }
 
+TEST(MExpressionQueries, ExpandedFactorCount)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"(x+1)^2*(x-1)", 3}, {"(x+1)*(x-1)", 2}, {"(x+1)^3", 3}, {"x+1", 1}, {"5", 1}, {"(x+1)^x*(x-1)", 2},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(MExpression(text).expandedFactorCount(), expected) << text;
+}
+
 TEST(MExpressionQueries, StartsWithFunctionName)
 {
     const std::pair<const char*, bool> cases[] = {

@@ -3,14 +3,18 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/TextUtilities.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
 
+#include <QFont>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -157,6 +161,248 @@ TEST(MathObjectTest, DelimitedMarkupOfText)
     }
 }
 
+MMathObject expressionHolder(const char* typed)
+{
+    return MMathObject(MExpression(typed));
+}
+
+TEST(MathObjectTest, Equality)
+{
+    const struct
+    {
+        MMathObject a;
+        MMathObject b;
+        bool equal;
+    } cases[] = {
+        {MMathObject("x"), MMathObject("x"), true},
+        {MMathObject("x"), MMathObject("X"), false},
+        {MMathObject(""), MMathObject(""), true},
+        {expressionHolder("2x+1"), expressionHolder("1+2x"), true},
+        {expressionHolder("x+x"), expressionHolder("2x"), true},
+        {expressionHolder("(x+1)^2"), expressionHolder("(1+x)^2"), true},
+        {expressionHolder("2x+1"), expressionHolder("2x+2"), false},
+        {expressionHolder("x"), MMathObject("x"), false},
+        {MMathObject(), MMathObject(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.a.text().c_str() << " vs " << c.b.text().c_str();
+        EXPECT_EQ(c.b == c.a, c.equal) << c.b.text().c_str() << " vs " << c.a.text().c_str();
+        EXPECT_EQ(c.a != c.b, !c.equal);
+    }
+}
+
+TEST(MathObjectTest, Hash)
+{
+    const struct
+    {
+        MMathObject holder;
+        int expected;
+    } cases[] = {
+        {MMathObject("a[b]"), CString("a[b]").simpleHash()},
+        {MMathObject(""), CString("").simpleHash()},
+        {expressionHolder("x^2+3"), int(MExpression("x^2+3").hashValue())},
+        {MMathObject(), 99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.holder.hash(), c.expected) << c.holder.text().c_str();
+    // Equal sums hash alike whatever the order of their summands.
+    EXPECT_EQ(expressionHolder("x+1").hash(), expressionHolder("1+x").hash());
+    EXPECT_NE(expressionHolder("x+1").hash(), expressionHolder("x+2").hash());
+}
+
+TEST(MathObjectTest, ItemQueries)
+{
+    const MMathObject text("Area");
+    EXPECT_TRUE(text.textEquals("Area", true));
+    EXPECT_FALSE(text.textEquals("AREA", true));
+    EXPECT_TRUE(text.textEquals("AREA", false));
+    EXPECT_FALSE(text.textEquals("Are", false));
+    EXPECT_FALSE(expressionHolder("x").textEquals("x", false));
+
+    double largest = 0;
+    EXPECT_TRUE(expressionHolder("3x^5-12").maxNumericValue(largest));
+    EXPECT_EQ(largest, 12);
+    largest = -1;
+    EXPECT_FALSE(text.maxNumericValue(largest));
+    EXPECT_EQ(largest, -1);
+
+    EXPECT_FALSE(expressionHolder("x+1").isInvalid());
+    EXPECT_TRUE(expressionHolder("sin(").isInvalid());
+    EXPECT_FALSE(text.isInvalid());
+    EXPECT_FALSE(MMathObject().isInvalid());
+}
+
+// Editing the expression of a compared holder, or loading a compared
+// holder whose stored copy does not match its expression, must not leave a
+// comparison copy that answers for a different expression.
+TEST(MathObjectTest, ComparisonCopyNeverGoesStale)
+{
+    const MMathObject two{MExpression("2x")};
+    const MMathObject three{MExpression("3x")};
+
+    MMathObject edited{MExpression("x+x")};
+    ASSERT_TRUE(edited == two);
+    *edited.mutableExpressionPayload() = MExpression("x+x+x");
+    EXPECT_FALSE(edited == two);
+    EXPECT_TRUE(edited == three);
+
+    MMathObject throughPayload{MExpression("x+x")};
+    ASSERT_TRUE(throughPayload == two);
+    *static_cast<MExpression*>(throughPayload.payload()) = MExpression("3x");
+    EXPECT_TRUE(throughPayload == three);
+
+    // Reading through a const holder keeps the copy.
+    ASSERT_NE(std::as_const(edited).expressionPayload(), nullptr);
+    EXPECT_NE(edited.comparisonCopy(), nullptr);
+
+    MMathObject retyped{MExpression("x+x")};
+    ASSERT_TRUE(retyped == two);
+    retyped.setFromText("x+x+x");
+    EXPECT_EQ(retyped.comparisonCopy(), nullptr);
+    EXPECT_TRUE(retyped == three);
+
+    const QByteArray staleRecord = storeToBytes([](CArchive& ar) {
+        ar.writeInt(MMathObject::kSchema);
+        ar.writeInt(MathExpression);
+        ar << MExpression("x+x");
+        ar.writeInt(1);
+        ar << MExpression("5x");
+        ar.writeInt(0);
+        ar.writeInt(0);
+        ar.writeLong(MMathObject::kNormalWeight);
+        ar.writeInt(0);
+        ar.writeInt(0);
+    });
+    MMathObject loaded;
+    ASSERT_TRUE(load(staleRecord, loaded));
+    ASSERT_NE(loaded.comparisonCopy(), nullptr);
+    EXPECT_TRUE(loaded == two);
+    EXPECT_FALSE(loaded == MMathObject(MExpression("5x")));
+}
+
+TEST(MathObjectTest, MarkupOfStyledExpressions)
+{
+    const CString latex = MExpression("x^2").delimitedMarkup(MarkupLatex);
+    MMathObject bold = expressionHolder("x^2");
+    bold.setFontWeight(MMathObject::kBoldWeight);
+    EXPECT_EQ(bold.delimitedMarkup(MarkupAsciiMath), "");
+    EXPECT_FALSE(bold.supportsMarkup(MarkupAsciiMath));
+    EXPECT_EQ(bold.delimitedMarkup(MarkupShorter), "<span style=\"font-weight:bold\">" + latex + "</span>");
+    EXPECT_EQ(bold.markup(MarkupLatex), "");
+
+    MMathObject italic = expressionHolder("x^2");
+    italic.setItalic(1);
+    EXPECT_EQ(italic.delimitedMarkup(MarkupLatex), "");
+    EXPECT_FALSE(italic.supportsMarkup(MarkupLatex));
+
+    MMathObject plain = expressionHolder("x^2");
+    plain.setFontSize(240);
+    EXPECT_EQ(plain.delimitedMarkup(MarkupLatex), latex);
+    EXPECT_EQ(plain.markup(MarkupLatex), MExpression("x^2").markup(MarkupLatex));
+}
+
+// --- Typed text -------------------------------------------------------------------
+
+TEST(MathObjectTypedTextTest, TextBecomesTheItemItReadsAs)
+{
+    const struct
+    {
+        const char* typed;
+        int kind;
+        const char* expression; // the expression it holds, for kind 108
+    } cases[] = {
+        {"", MathText, nullptr},
+        {"[", MathText, nullptr},
+        {"[2x+1]", MathExpression, "2x+1"},
+        {"x^2 +\t1\r\n", MathExpression, "x^2+1"},
+        {"[ sqrt(x) ]", MathExpression, "sqrt(x)"},
+        {"3/4", MathExpression, "3/4"},
+    };
+    for (const auto& c : cases) {
+        MMathObject holder = styled("before", 300, 255, 700, 1, 1);
+        holder.setFromText(c.typed);
+        EXPECT_EQ(holder.kind(), c.kind) << c.typed;
+        expectDefaultStyle(holder);
+        if (c.kind == MathText) {
+            EXPECT_EQ(holder.text(), c.typed);
+        }
+        if (c.expression) {
+            ASSERT_NE(holder.expressionPayload(), nullptr) << c.typed;
+            MExpression expected(c.expression);
+            expected.simplify(MExpression::CommandNormalizeTerms);
+            EXPECT_TRUE(MExpression::isSameTree(*holder.expressionPayload(), expected)) << c.typed;
+        }
+    }
+}
+
+TEST(MathObjectTypedTextTest, UnreadableTextIsHighlightedAsTyped)
+{
+    // "=5" takes no equation split at its first character.
+    const char* unreadable[] = {"[sin(]", "=5", "((x", "x)"};
+    for (const char* typed : unreadable) {
+        MMathObject holder = expressionHolder("x");
+        holder.setFromText(typed);
+        ASSERT_EQ(holder.kind(), MathText) << typed;
+        EXPECT_EQ(holder.text(), typed);
+        EXPECT_TRUE(holder.isTextual());
+        EXPECT_EQ(holder.underline(), 1);
+        EXPECT_EQ(holder.color(), 2799100);
+        EXPECT_EQ(holder.fontWeight(), MMathObject::kNormalWeight);
+    }
+
+    // A user's text goes into HTML escaped.
+    MMathObject markup;
+    markup.setFromText("<b>&(");
+    EXPECT_EQ(markup.delimitedMarkup(MarkupLatex),
+              "<span style=\"color:" + colorToCssText(2799100) + ";text-decoration:underline\">&lt;b&gt;&amp;(</span>");
+
+    // The holder's own text read back into it.
+    MMathObject own("[x+1]");
+    own.setFromText(*own.textPayload());
+    EXPECT_EQ(own.kind(), MathExpression);
+}
+
+TEST(MathObjectTypedTextTest, FunctionsToGraph)
+{
+    const struct
+    {
+        const char* typed;
+        bool ok;
+        int orientation;
+    } cases[] = {
+        {"x^2+1", true, MMathObject::kFunctionOfX},
+        {"7", true, MMathObject::kFunctionOfX},
+        {"e^x+pi", true, MMathObject::kFunctionOfX},
+        {"y^2", true, MMathObject::kFunctionOfY},
+        {"2t", true, MMathObject::kFunctionOfX},
+        {"xy", false, -1},
+        {"x+y+z", false, -1},
+    };
+    for (const auto& c : cases) {
+        MMathObject holder;
+        holder.setFromText(c.typed);
+        ASSERT_EQ(holder.kind(), MathExpression) << c.typed;
+        MExpression function;
+        int orientation = -1;
+        CString message;
+        EXPECT_EQ(holder.toGraphFunction(function, orientation, &message), c.ok) << c.typed;
+        EXPECT_EQ(orientation, c.orientation) << c.typed;
+        if (c.ok) {
+            EXPECT_TRUE(MExpression::isSameTree(function, *holder.expressionPayload())) << c.typed;
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_EQ(message, "Too many variables") << c.typed;
+        }
+    }
+
+    MExpression function;
+    int orientation = -1;
+    CString message = "untouched";
+    EXPECT_FALSE(MMathObject("x").toGraphFunction(function, orientation, &message));
+    EXPECT_EQ(message, "untouched");
+    EXPECT_FALSE(expressionHolder("xy").toGraphFunction(function, orientation, nullptr));
+}
+
 // --- Archive ----------------------------------------------------------------------
 
 TEST(MathObjectArchiveTest, GoldenRecord)
@@ -175,12 +421,25 @@ TEST(MathObjectArchiveTest, GoldenRecord)
 
 TEST(MathObjectArchiveTest, RoundTrips)
 {
-    const MMathObject cases[] = {MMathObject(), MMathObject(""), styled("x_n", 250, 0x123456, 401, 0, 1)};
+    MMathObject compared = expressionHolder("x+x");
+    ASSERT_TRUE(compared == expressionHolder("2x"));
+    MMathObject styledExpression = expressionHolder("sqrt(x)/3");
+    styledExpression.setFontSize(360);
+    styledExpression.setColor(0xFF);
+    MMathObject highlighted;
+    highlighted.setFromText("[x+)]");
+    const MMathObject cases[] = {MMathObject(),        MMathObject(""),  styled("x_n", 250, 0x123456, 401, 0, 1),
+                                 expressionHolder("y"), compared,         styledExpression,
+                                 highlighted};
     for (const MMathObject& original : cases) {
         MMathObject copy("previous");
         ASSERT_TRUE(load(stored(original), copy));
         EXPECT_EQ(copy.kind(), original.kind());
         EXPECT_EQ(copy.text(), original.text());
+        EXPECT_EQ(copy.comparisonCopy() != nullptr, original.comparisonCopy() != nullptr);
+        if (original.expressionPayload()) {
+            EXPECT_TRUE(MExpression::isSameTree(*copy.expressionPayload(), *original.expressionPayload()));
+        }
         EXPECT_BYTES_EQ(stored(copy), stored(original));
     }
 }
@@ -274,6 +533,70 @@ TEST(MathObjectDrawTest, MeasuresWhatItDraws)
     context.setZoom(0, 1);
     MExtent inContext;
     EXPECT_EQ(plain.measure(inContext, &context), measured(plain));
+}
+
+TEST(MathObjectDrawTest, ExpressionsDrawInTheHolderFont)
+{
+    MMathObject plain = expressionHolder("x^2+1");
+    MMathObject large = expressionHolder("x^2+1");
+    large.setFontSize(-480);
+    EXPECT_GT(measured(large).height(), measured(plain).height());
+    EXPECT_GT(measured(large).width(), measured(plain).width());
+
+    // A restyled holder is measured afresh, not from the layout it kept.
+    const MExtent before = measured(plain);
+    plain.setFontSize(480);
+    EXPECT_EQ(measured(plain), measured(large));
+    plain.setFontSize(0);
+    EXPECT_EQ(measured(plain), before);
+}
+
+TEST(MathObjectDrawTest, SplitsTextAtAWidth)
+{
+    MMathObject run = styled("alpha beta gamma delta", 0, 0x0000FF, 700, 0, 0);
+    const int wholeWidth = measured(run).width();
+    MDrawContext context;
+    context.setZoom(0, 1);
+    QFont bold = cachedTimesFont();
+    bold.setWeight(QFont::Bold);
+    const int twoWords = context.measureText(bold, "alpha beta").width();
+
+    std::unique_ptr<MMathObject> first;
+    std::unique_ptr<MMathObject> rest;
+    ASSERT_TRUE(run.splitAtWidth(twoWords + 1, first, rest, false));
+    ASSERT_TRUE(first && rest);
+    EXPECT_EQ(first->text(), "alpha beta");
+    EXPECT_EQ(rest->text(), "gamma delta");
+    EXPECT_EQ(first->fontWeight(), 700);
+    EXPECT_EQ(rest->color(), 0x0000FF);
+    EXPECT_LE(measured(*first).width(), twoWords + 1);
+
+    // Narrow enough already: the whole holder comes back.
+    ASSERT_TRUE(run.splitAtWidth(wholeWidth + 1, first, rest, false));
+    EXPECT_EQ(first->text(), run.text());
+    EXPECT_EQ(rest, nullptr);
+
+    // A first word wider than the limit: kept whole only with the word flag.
+    EXPECT_FALSE(run.splitAtWidth(1, first, rest, false));
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(rest, nullptr);
+    ASSERT_TRUE(run.splitAtWidth(1, first, rest, true));
+    EXPECT_EQ(first->text(), "alpha");
+    EXPECT_EQ(rest->text(), "beta gamma delta");
+
+    // A line feed breaks too, and a break at the very end leaves no rest.
+    MMathObject lines("one\ntwo ");
+    const int oneWidth = context.measureText(cachedTimesFont(), "one").width();
+    ASSERT_TRUE(lines.splitAtWidth(oneWidth + 1, first, rest, false));
+    EXPECT_EQ(first->text(), "one");
+    EXPECT_EQ(rest->text(), "two ");
+    ASSERT_TRUE(lines.splitAtWidth(measured(lines).width() - 1, first, rest, false));
+    EXPECT_EQ(first->text(), "one\ntwo");
+    EXPECT_EQ(rest, nullptr);
+
+    MMathObject expression = expressionHolder("x^2+1");
+    EXPECT_FALSE(expression.splitAtWidth(1, first, rest, true));
+    EXPECT_EQ(first, nullptr);
 }
 
 // The share of drawn pixels whose colour is mostly `channel` (0 red, 1 green, 2 blue).

@@ -1,0 +1,125 @@
+#include "core/ExpressionBuilders.h"
+
+#include "core/NumericUtilities.h"
+#include "core/RandomExpressions.h"
+#include "core/RandomHelpers.h"
+
+#include <optional>
+
+namespace {
+
+// Type 2 redraws whole coefficient pairs at most this often.
+constexpr int kMaxCombinationTries = 1000;
+
+// Values travel to the question types as thousandths.
+constexpr double kValueScale = 1000.0;
+
+constexpr int kSimplifyCommand = 600;
+constexpr int kSimplifyKeepingFractionsCommand = 603;
+
+std::optional<double> valueOf(const MExpression& expression)
+{
+    double value = 0.0;
+    if (!expression.evaluate(&value))
+        return std::nullopt;
+    return value;
+}
+
+int scaledValue(const MExpression& expression)
+{
+    const std::optional<double> value = valueOf(expression);
+    return value ? truncateToInt(*value * kValueScale) : 0;
+}
+
+bool hasWholeValue(const MExpression& expression)
+{
+    const std::optional<double> value = valueOf(expression);
+    return value && isNearInteger(*value, kIntegerToleranceFactor);
+}
+
+MExpression randomNonZeroNumber(int min, int max, int type)
+{
+    MExpression number;
+    return randomNumberExpression(number, min, max, type, true, 0, 0, 0);
+}
+
+} // namespace
+
+MExpression& randomLinearCombination(MExpression& out, const MExpression& a, const MExpression& b, int& value1,
+                                     int& value2, MExpression& coefficient1, MExpression& coefficient2, int min,
+                                     int max, int type, int special, int firstIsOne, int primeFirst)
+{
+    const bool fractions = type == RandomMixedOrFraction;
+    for (int attempt = 0; attempt < kMaxCombinationTries; ++attempt) {
+        if (firstIsOne)
+            coefficient1 = MExpression(1);
+        else if (special == 0)
+            coefficient1 = randomNonZeroNumber(min, max, type);
+        else if (primeFirst)
+            coefficient1 = MExpression(randomPrimeBelow(max));
+        else
+            coefficient1 = randomNonZeroNumber(0, max, type);
+        value1 = scaledValue(coefficient1);
+        coefficient2 = randomNonZeroNumber(min, max, type);
+        value2 = scaledValue(coefficient2);
+
+        if (!coefficient1.isValid() || !coefficient2.isValid())
+            break;
+        if (fractions && hasWholeValue(coefficient1) && hasWholeValue(coefficient2))
+            continue;
+
+        out = coefficient1 * a + coefficient2 * b;
+        if (fractions) {
+            out.simplify(kSimplifyKeepingFractionsCommand);
+            out.splitCoefficientFractions(false);
+            out.sortTermsByDegree();
+        } else {
+            out.simplify(kSimplifyCommand);
+        }
+        return out;
+    }
+    out = MExpression::makeParseError();
+    return out;
+}
+
+MExpression& randomLinearCombinationOf(MExpression& out, const MExpression& a, const MExpression& b, int min,
+                                       int max, int type, int special, int firstIsOne, int primeFirst)
+{
+    int value1 = 0;
+    int value2 = 0;
+    MExpression coefficient1;
+    MExpression coefficient2;
+    return randomLinearCombination(out, a, b, value1, value2, coefficient1, coefficient2, min, max, type, special,
+                                   firstIsOne, primeFirst);
+}
+
+MExpression& randomNumberExpressionWithValue(MExpression& out, int min, int max, int type, int& value,
+                                             bool nonZero, int avoid, int denominator, int places)
+{
+    randomNumberExpression(out, min, max, type, nonZero, avoid, denominator, places);
+    value = scaledValue(out);
+    return out;
+}
+
+MExpression& randomVariable(MExpression& out, const char* pool)
+{
+    const char text[2] = {randomVariableLetter(pool), '\0'};
+    out = MExpression(text);
+    return out;
+}
+
+MExpression& divideUnlessOne(MExpression& out, const MExpression& numerator, const MExpression& denominator)
+{
+    out = denominator.equalsInteger(1) ? numerator : numerator / denominator;
+    return out;
+}
+
+bool haveSameSign(MExpression a, MExpression b)
+{
+    const std::optional<double> first = valueOf(a);
+    const std::optional<double> second = valueOf(b);
+    if (!first || !second)
+        return false;
+    return (*first < 0.0 && *second < 0.0) || (*first > 0.0 && *second > 0.0)
+           || (nearlyEqual(*first, 0.0) && nearlyEqual(*second, 0.0));
+}

@@ -1,0 +1,408 @@
+#include "core/RandomExpressions.h"
+
+#include "core/NumericUtilities.h"
+#include "platform/ThreadRandom.h"
+#include "support/RandomTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kFirstSeed = 7001;
+constexpr int kSeedsPerCase = 150;
+
+double valueOf(const MExpression& expression)
+{
+    double value = 0.0;
+    EXPECT_TRUE(expression.evaluate(&value));
+    return value;
+}
+
+MExpression drawNumber(int min, int max, int type, bool nonZero = false, int avoid = 0, int denominator = 0,
+                       int places = 0)
+{
+    MExpression out;
+    return randomNumberExpression(out, min, max, type, nonZero, avoid, denominator, places);
+}
+
+bool isWhole(double value)
+{
+    return isNearInteger(value, kIntegerToleranceFactor);
+}
+
+// --- Numbers ---------------------------------------------------------------------------
+
+TEST(RandomNumberExpressionTest, SingleValueRangesTakeTheirValueWithoutDrawing)
+{
+    struct Case {
+        int min, max, type, places;
+        double expected;
+    };
+    const Case cases[] = {
+        {4, 4, RandomInteger, 0, 4.0},
+        {9, 3, RandomInteger, 0, 9.0}, // an inverted range gives its minimum
+        {1, 1, RandomDecimal, 2, 1.0},
+        {-3, -3, RandomDecimal, 1, -3.0},
+    };
+    threadSrand(kFirstSeed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " type " << c.type);
+        MExpression out;
+        EXPECT_EQ(drawsMadeBy([&] { drawNumber(c.min, c.max, c.type, false, 0, 0, c.places).copyTo(out); }), 0u);
+        EXPECT_DOUBLE_EQ(valueOf(out), c.expected);
+    }
+}
+
+TEST(RandomNumberExpressionTest, UnknownTypeGivesTheErrorValueWithoutDrawing)
+{
+    for (const int type : {0, 5, 7, 504, -1}) {
+        MExpression out;
+        EXPECT_EQ(drawsMadeBy([&] { drawNumber(1, 9, type, false, 0, 0, 0).copyTo(out); }), 0u) << type;
+        EXPECT_TRUE(out.equalsInteger(kRandomNumberTypeError)) << type;
+    }
+}
+
+TEST(RandomNumberExpressionTest, DecimalScaleIsDrawnFirstWhenPlacesAreOpen)
+{
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        const std::vector<int> draws = peekDraws(seed, 1);
+        const uint64_t expectedDraws = draws[0] % 100 < 85 ? 1 : 2;
+        MExpression out;
+        EXPECT_EQ(drawsMadeBy([&] { drawNumber(1, 1, RandomDecimal).copyTo(out); }), expectedDraws) << seed;
+        EXPECT_DOUBLE_EQ(valueOf(out), 1.0);
+    }
+}
+
+// Every type, over many seeds: the value lies in the type's range, the
+// fractions are in lowest terms and zero appears only where allowed.
+TEST(RandomNumberExpressionTest, EveryTypeStaysInItsRange)
+{
+    struct Case {
+        const char* name;
+        int min, max, type;
+        bool nonZero;
+        int denominator, places;
+        double low, high;
+        bool zeroAllowed;
+    };
+    const Case cases[] = {
+        {"integer", -5, 5, RandomInteger, false, 0, 0, -5, 5, true},
+        {"non-zero integer", -1, 1, RandomInteger, true, 0, 0, -1, 1, false},
+        {"decimal", -2, 3, RandomDecimal, false, 0, 0, -2, 3, false},
+        {"decimal, 2 places", 0, 1, RandomDecimal, false, 0, 2, 0, 1, false},
+        {"mixed", 1, 9, RandomMixedNumber, false, 0, 0, 0.5, 10, false},
+        {"mixed, negative", -9, 10, RandomMixedNumber, false, 0, 0, -10, 11, true},
+        {"fraction", 0, 9, RandomFraction, false, 0, 0, 0, 9, true},
+        {"fraction, negative", -9, 9, RandomFraction, true, 0, 0, -9, 9, false},
+        {"fraction, denominator 6", -4, 4, RandomFraction, false, 6, 0, -4, 4, true},
+        {"mixed or fraction", 2, 8, RandomMixedOrFraction, true, 0, 0, 0, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+            threadSrand(seed);
+            const MExpression out = drawNumber(c.min, c.max, c.type, c.nonZero, 0, c.denominator, c.places);
+            ASSERT_TRUE(out.isValid()) << seed;
+            const double value = valueOf(out);
+            EXPECT_GE(value, c.low) << seed;
+            EXPECT_LE(value, c.high) << seed;
+            if (!c.zeroAllowed) {
+                EXPECT_NE(value, 0.0) << seed;
+            }
+            if (c.type == RandomDecimal) {
+                const int places = c.places > 0 ? c.places : 3;
+                EXPECT_TRUE(isWhole(value * std::pow(10.0, places))) << seed << ": " << value;
+            }
+            if (c.type == RandomFraction && !isWhole(value)) {
+                // A fraction's value lies in [-2, 2]; in (0, 2] from a non-negative minimum.
+                EXPECT_LE(std::abs(value), 2.0) << seed;
+                if (c.min >= 0) {
+                    EXPECT_GT(value, 0.0) << seed;
+                }
+            }
+            if (c.denominator == 6 && !isWhole(value)) {
+                // A fixed denominator is kept, with a numerator prime to it.
+                const double numerator = value * c.denominator;
+                ASSERT_TRUE(isWhole(numerator)) << seed << ": " << value;
+                EXPECT_EQ(std::gcd(roundToInt(numerator), c.denominator), 1) << seed << ": " << value;
+            }
+        }
+    }
+}
+
+TEST(RandomNumberExpressionTest, MixedNumbersKeepTheirWholePart)
+{
+    std::set<int> kinds;
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        threadSrand(seed);
+        const MExpression out = drawNumber(-9, 20, RandomMixedNumber);
+        const double value = valueOf(out);
+        if (out.kind() != ExpressionTerm) {
+            // A proper fraction may stay a quotient of two terms.
+            EXPECT_LT(std::abs(value), 1.0) << seed;
+            continue;
+        }
+        const MNumber& number = out.term().coefficient();
+        kinds.insert(number.kind());
+        if (std::abs(value) > 1.0 && !isWhole(value)) {
+            EXPECT_EQ(number.kind(), MNumber::Mixed) << seed << ": " << value;
+        }
+    }
+    EXPECT_TRUE(kinds.count(MNumber::Mixed));
+}
+
+// (1, 2) with a drawn denominator: d = 2 and n = 1 need no draws, so a
+// mixed number takes three draws (integer chance, whole-part chance, whole
+// part from 1 .. 2) and gives one and a half or two and a half.
+TEST(RandomNumberExpressionTest, HalvesNeedNoNumeratorDraw)
+{
+    std::set<double> values;
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        const std::vector<int> draws = peekDraws(seed, 1);
+        MExpression out;
+        const uint64_t used = drawsMadeBy([&] { drawNumber(1, 2, RandomMixedNumber).copyTo(out); });
+        const double value = valueOf(out);
+        if (draws[0] % 100 < 5) {
+            EXPECT_EQ(used, 2u) << seed;
+            EXPECT_TRUE(value == 1.0 || value == 2.0) << seed << ": " << value;
+        } else {
+            EXPECT_EQ(used, 3u) << seed;
+            values.insert(value);
+        }
+    }
+    EXPECT_EQ(values, (std::set<double>{1.5, 2.5}));
+}
+
+TEST(RandomNumberExpressionTest, AvoidedValueNeverComes)
+{
+    struct Case {
+        int min, max, type, avoid, places;
+    };
+    const Case cases[] = {
+        {1, 3, RandomInteger, 2, 0},
+        {0, 1, RandomDecimal, 1, 1},
+        {0, 2, RandomFraction, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " avoid " << c.avoid);
+        for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+            threadSrand(seed);
+            const MExpression out = drawNumber(c.min, c.max, c.type, false, c.avoid, c.type == RandomFraction ? 2 : 0,
+                                               c.places);
+            ASSERT_TRUE(out.isValid()) << seed;
+            EXPECT_NE(valueOf(out), double(c.avoid)) << seed;
+        }
+    }
+}
+
+// Requests no value satisfies end after a bounded number of tries with the
+// invalid expression instead of redrawing for ever.
+TEST(RandomNumberExpressionTest, UnsatisfiableRequestsReportFailure)
+{
+    struct Case {
+        const char* name;
+        int min, max, type;
+        bool nonZero;
+        int avoid, places;
+    };
+    const Case cases[] = {
+        {"integer, only value avoided", 5, 5, RandomInteger, false, 5, 0},
+        {"integer, non-zero from {0}", 0, 0, RandomInteger, true, 0, 0},
+        {"decimal, non-zero from {0}", 0, 0, RandomDecimal, true, 0, 1},
+        {"decimal, only value avoided", 2, 2, RandomDecimal, false, 2, 1},
+        {"decimal, scale overflows", 1, 2, RandomDecimal, false, 0, 12},
+    };
+    threadSrand(kFirstSeed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MExpression out(3);
+        EXPECT_EQ(drawsMadeBy([&] { randomNumberExpression(out, c.min, c.max, c.type, c.nonZero, c.avoid, 0,
+                                                            c.places); }),
+                  0u);
+        EXPECT_FALSE(out.isValid());
+    }
+}
+
+TEST(RandomNumberExpressionTest, SameSeedSameNumbers)
+{
+    for (const int type : {RandomDecimal, RandomMixedOrFraction, RandomInteger, RandomMixedNumber, RandomFraction}) {
+        threadSrand(kFirstSeed);
+        std::vector<MExpression> first;
+        for (int i = 0; i < 20; ++i)
+            first.push_back(drawNumber(-10, 10, type));
+        threadSrand(kFirstSeed);
+        for (int i = 0; i < 20; ++i) {
+            MExpression again;
+            randomNumberExpressionInto(again, -10, 10, type, false, 0, 0, 0);
+            EXPECT_TRUE(MExpression::isSameTree(first[i], again)) << type << " #" << i;
+        }
+    }
+}
+
+// --- Variables -------------------------------------------------------------------------
+
+MExpression letter(char c)
+{
+    const char text[2] = {c, '\0'};
+    return MExpression(text);
+}
+
+// Which entry of the pool (of entries `size` long) the letters form; -1 when none.
+int entryIndex(const char* pool, const std::vector<const MExpression*>& letters)
+{
+    const int size = int(letters.size());
+    for (int start = 0; start + size <= int(std::strlen(pool)); start += size) {
+        bool match = true;
+        for (int i = 0; i < size; ++i)
+            match = match && *letters[i] == letter(pool[start + i]);
+        if (match)
+            return start / size;
+    }
+    return -1;
+}
+
+TEST(RandomVariablesTest, PoolEntriesAndDrawCounts)
+{
+    struct Case {
+        const char* name;
+        int size;
+        const char* pool;
+        const char* expectedPool;
+        uint64_t draws;
+    };
+    const Case cases[] = {
+        {"pair from one pair", 2, "ab", "ab", 1},
+        {"pair, null pool", 2, nullptr, kDefaultVariablePairs, 1},
+        {"pair, odd pool", 2, "abc", kDefaultVariablePairs, 1},
+        {"pairs", 2, "pqrs", "pqrs", 1},
+        {"triple from one triple", 3, "uvw", "uvw", 0},
+        {"triple, empty pool", 3, "", kDefaultVariableTriples, 1},
+        {"triple, ragged pool", 3, "abcd", kDefaultVariableTriples, 1},
+        {"quad from one quad", 4, "pqrs", "pqrs", 0},
+        {"quad, null pool", 4, nullptr, kDefaultVariableQuads, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> entries;
+        for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+            threadSrand(seed);
+            MExpression a, b, d, e;
+            uint64_t used = 0;
+            std::vector<const MExpression*> letters;
+            if (c.size == 2) {
+                used = drawsMadeBy([&] { randomVariablePair(a, b, c.pool); });
+                letters = {&a, &b};
+            } else if (c.size == 3) {
+                used = drawsMadeBy([&] { randomVariableTriple(a, b, d, c.pool); });
+                letters = {&a, &b, &d};
+            } else {
+                used = drawsMadeBy([&] { randomVariableQuad(a, b, d, e, c.pool); });
+                letters = {&a, &b, &d, &e};
+            }
+            EXPECT_EQ(used, c.draws) << seed;
+            const int index = entryIndex(c.expectedPool, letters);
+            ASSERT_GE(index, 0) << seed;
+            entries.insert(index);
+        }
+        // Every distinct entry of the pool comes up.
+        std::set<std::string> distinct;
+        for (size_t start = 0; start + size_t(c.size) <= std::strlen(c.expectedPool); start += size_t(c.size))
+            distinct.insert(std::string(c.expectedPool + start, size_t(c.size)));
+        EXPECT_EQ(entries.size(), distinct.size());
+    }
+}
+
+// --- Right triangles -------------------------------------------------------------------
+
+TEST(RandomRightTriangleTest, SmallestTripleIsThreeFourFive)
+{
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + 20; ++seed) {
+        threadSrand(seed);
+        MExpression leg1, leg2, hypotenuse;
+        ASSERT_TRUE(randomRightTriangleSides(leg1, leg2, hypotenuse, 5, 100));
+        EXPECT_TRUE(leg1.equalsInteger(3));
+        EXPECT_TRUE(leg2.equalsInteger(4));
+        EXPECT_TRUE(hypotenuse.equalsInteger(5));
+    }
+}
+
+TEST(RandomRightTriangleTest, SidesSatisfyPythagoras)
+{
+    struct Case {
+        int maxValue, percentTriple;
+    };
+    const Case cases[] = {{2, 0}, {3, 0}, {10, 0}, {50, 0}, {30, 50}, {100, 100}, {7, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "max " << c.maxValue << ", triples " << c.percentTriple);
+        for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+            threadSrand(seed);
+            MExpression leg1, leg2, hypotenuse;
+            ASSERT_TRUE(randomRightTriangleSides(leg1, leg2, hypotenuse, c.maxValue, c.percentTriple)) << seed;
+            const double a = valueOf(leg1);
+            const double b = valueOf(leg2);
+            const double h = valueOf(hypotenuse);
+            EXPECT_GT(a, 0.0);
+            EXPECT_GT(b, 0.0);
+            EXPECT_NEAR(a * a + b * b, h * h, 1e-9 * h * h) << seed;
+            if (c.percentTriple == 100) {
+                EXPECT_TRUE(isWhole(a) && isWhole(b) && isWhole(h)) << seed;
+                EXPECT_LE(h, std::max(c.maxValue, 5)) << seed;
+                EXPECT_LT(a, b) << seed; // triples are not exchanged
+            }
+        }
+    }
+}
+
+// The whole-hypotenuse case, replayed from the draws: branch, share, the
+// hypotenuse, the leg, and last the exchange of the legs.
+TEST(RandomRightTriangleTest, WholeHypotenuseFollowsItsDraws)
+{
+    constexpr int kMaxValue = 10;
+    int checked = 0;
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        const std::vector<int> draws = peekDraws(seed, 5);
+        if (draws[1] % 100 + 1 > 50)
+            continue;
+        const int t = draws[2] % (kMaxValue - 1);
+        const int leg = t == 0 ? 1 : 1 + draws[3] % (t + 1);
+        const int swapDraw = t == 0 ? draws[3] : draws[4];
+        MExpression leg1, leg2, hypotenuse;
+        const uint64_t used = drawsMadeBy([&] { randomRightTriangleSides(leg1, leg2, hypotenuse, kMaxValue, 0); });
+        EXPECT_EQ(used, t == 0 ? 4u : 5u) << seed;
+        EXPECT_TRUE(hypotenuse.equalsInteger(t + 2)) << seed;
+        const MExpression& wholeLeg = swapDraw % 100 <= 49 ? leg2 : leg1;
+        const MExpression& otherLeg = swapDraw % 100 <= 49 ? leg1 : leg2;
+        EXPECT_TRUE(wholeLeg.equalsInteger(leg)) << seed;
+        EXPECT_NEAR(valueOf(otherLeg), std::sqrt(double((t + 2) * (t + 2) - leg * leg)), 1e-12) << seed;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Below 2 the square-root sides with a whole leg cannot be built: the call
+// reports failure, with invalid sides, and never hangs.
+TEST(RandomRightTriangleTest, TooSmallMaximumReportsFailure)
+{
+    int failures = 0;
+    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        const std::vector<int> draws = peekDraws(seed, 2);
+        const bool rootsWithWholeLeg = draws[1] % 100 + 1 > 80;
+        MExpression leg1, leg2, hypotenuse;
+        const bool built = randomRightTriangleSides(leg1, leg2, hypotenuse, 1, 0);
+        EXPECT_EQ(built, !rootsWithWholeLeg) << seed;
+        EXPECT_EQ(leg1.isValid(), built);
+        EXPECT_EQ(leg2.isValid(), built);
+        EXPECT_EQ(hypotenuse.isValid(), built);
+        failures += built ? 0 : 1;
+    }
+    EXPECT_GT(failures, 0);
+}
+
+} // namespace
