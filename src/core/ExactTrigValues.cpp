@@ -1,10 +1,12 @@
 #include "core/ExactTrigValues.h"
 
 #include "core/NumericUtilities.h"
+#include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 #include "platform/ThreadRandom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -411,6 +413,94 @@ bool inverseTrigDegrees(int function, double& degrees, MExpression value, bool* 
         break;
     }
     degrees = radiansToDegrees(radians);
+    return true;
+}
+
+// --- Equations -----------------------------------------------------------------------
+
+namespace {
+
+constexpr double kFullTurn = 360.0;
+// More places than a double carries would overflow the rounding grid.
+constexpr int kMaxDecimals = 9;
+
+// The angle (in [0, 360) degrees) as the set writes it: whole degrees as
+// integers, other angles as decimals rounded to `decimals` places when
+// decimals > 0; in radians a whole number of degrees becomes an exact
+// multiple of π.
+MExpression solutionAngle(double degrees, bool inDegrees, int decimals)
+{
+    const bool whole = isNearInteger(degrees, kIntegerToleranceFactor);
+    if (!inDegrees && whole)
+        return degreesToRadiansExpression(degrees);
+    if (whole)
+        return MExpression(roundToInt(degrees));
+    MExpression angle(inDegrees ? degrees : degrees * kPi / kHalfTurn);
+    if (decimals > 0) {
+        int parts = 1;
+        for (int i = 0; i < std::min(decimals, kMaxDecimals); ++i)
+            parts *= 10;
+        angle.roundToDecimal(parts);
+    }
+    return angle;
+}
+
+// angle + period, or the period alone for the angle 0 (left unsimplified).
+MExpression familyOf(double degrees, const MExpression& angle, const MExpression& period)
+{
+    return nearlyEqual(degrees, 0.0) ? period : angle + period;
+}
+
+} // namespace
+
+bool solveBasicTrigEquation(int function, const MExpression& value, MSolutionSet& set, bool inDegrees,
+                            int decimals, char periodLetter, bool* error)
+{
+    setFlag(error, false);
+    double a = 0.0;
+    bool unknownCode = false;
+    if (!exactInverseTrigDegrees(function, a, value, &unknownCode)) {
+        if (unknownCode) {
+            setFlag(error, true);
+            return false;
+        }
+        bool noValue = false;
+        if (!inverseTrigDegrees(function, a, value, &noValue)) {
+            setFlag(error, noValue);
+            return false;
+        }
+    }
+    set.clear();
+
+    // The second angle with the same value in one turn.
+    double m = a;
+    if (function == TrigSine || function == TrigCosecant)
+        m = kHalfTurn - a;
+    else if (function == TrigCosine || function == TrigSecant)
+        m = -a;
+    double o = normalizeDegrees(a);
+    double r = normalizeDegrees(m);
+    if (r < o)
+        std::swap(o, r);
+
+    const MExpression A = solutionAngle(o, inDegrees, decimals);
+    const MExpression B = solutionAngle(r, inDegrees, decimals);
+    const MExpression parameter(MTerm(periodLetter, 1));
+    MExpression H = (inDegrees ? MExpression(int(kHalfTurn)) : piTerm()) * parameter;
+    MExpression P = (inDegrees ? MExpression(int(kFullTurn)) : MExpression(2) * piTerm()) * parameter;
+    H.simplify(MExpression::CommandSimplify);
+    P.simplify(MExpression::CommandSimplify);
+
+    if (function == TrigTangent || function == TrigCotangent) {
+        set.addSolution(familyOf(o, A, H), 1);
+    } else if (nearlyEqual(o, r)) {
+        set.addSolution(familyOf(o, A, P), 1);
+    } else if (nearlyEqual(r - o, kHalfTurn)) {
+        set.addSolution(familyOf(o, A, H), 1);
+    } else {
+        set.addSolution(familyOf(o, A, P), 1);
+        set.addSolution(B + P, 1);
+    }
     return true;
 }
 

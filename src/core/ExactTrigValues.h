@@ -3,6 +3,7 @@
 #include "core/AngleUtilities.h"
 
 class MExpression;
+class MSolutionSet;
 
 // Exact values of the six trigonometric functions at special angles, the
 // principal angles of exact values, numeric values where a function may be
@@ -48,6 +49,18 @@ bool numericTrigValue(int function, double& value, double angle, bool inDegrees)
 // As numericTrigValue for the value of the angle expression; false when it
 // has none.
 bool numericTrigValueOf(int function, double& value, const MExpression& angle, bool inDegrees);
+
+// --- Equations -----------------------------------------------------------------------
+
+// The general solutions of function(x) = value, each written angle + period·p
+// with p the term of `periodLetter` (periods 180 and 360 in degrees, π and
+// 2π in radians). Angles without an exact form are decimals, rounded to
+// `decimals` places when decimals > 0. Clears the set first. False when no
+// angle has the value: a value outside the function's range leaves the set
+// untouched with *error clear; a value that does not evaluate or a code
+// outside 0 .. 5 sets *error.
+bool solveBasicTrigEquation(int function, const MExpression& value, MSolutionSet& set, bool inDegrees,
+                            int decimals, char periodLetter, bool* error = nullptr);
 
 // --- Right triangles -------------------------------------------------------------------
 

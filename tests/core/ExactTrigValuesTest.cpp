@@ -1,5 +1,6 @@
 #include "core/ExactTrigValues.h"
 
+#include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "platform/ThreadRandom.h"
 
@@ -353,6 +354,98 @@ TEST(ExactTrigValuesTest, DegreesToRadians)
         ASSERT_TRUE(c.radians.evaluate(&value, 'x', 0.0));
         EXPECT_NEAR(value, c.expected, kValueTolerance);
     }
+}
+
+// A general solution angle + period·k read back at k = 0 and k = 1.
+struct ExpectedFamily
+{
+    double angle;
+    double period;
+};
+
+struct TrigEquationCase
+{
+    const char* name;
+    int function;
+    MExpression value;
+    bool inDegrees;
+    int decimals;
+    std::vector<ExpectedFamily> families;
+};
+
+TEST(ExactTrigValuesTest, GeneralSolutionsOfBasicEquations)
+{
+    constexpr double pi = std::numbers::pi;
+    const TrigEquationCase cases[] = {
+        {"sin x = 1/2", TrigSine, MExpression("1/2"), true, 0, {{30, 360}, {150, 360}}},
+        {"sin x = 0", TrigSine, MExpression(0), true, 0, {{0, 180}}},
+        {"sin x = 1", TrigSine, MExpression(1), true, 0, {{90, 360}}},
+        {"cos x = 0", TrigCosine, MExpression(0), true, 0, {{90, 180}}},
+        {"cos x = 1", TrigCosine, MExpression(1), true, 0, {{0, 360}}},
+        {"cos x = -1", TrigCosine, MExpression(-1), true, 0, {{180, 360}}},
+        {"tan x = -1", TrigTangent, MExpression(-1), true, 0, {{315, 180}}},
+        {"sec x = 2", TrigSecant, MExpression(2), true, 0, {{60, 360}, {300, 360}}},
+        {"sin x = 0.3", TrigSine, MExpression(0.3), true, 2, {{17.46, 360}, {162.54, 360}}},
+        {"cot x = 1 (radians)", TrigCotangent, MExpression(1), false, 0, {{pi / 4, pi}}},
+        {"sin x = sqrt(2)/2 (radians)", TrigSine, MExpression::sqrt(MExpression(2)) / MExpression(2), false, 0,
+         {{pi / 4, 2 * pi}, {3 * pi / 4, 2 * pi}}},
+    };
+    for (const TrigEquationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MSolutionSet set;
+        set.addSolution(MExpression(7)); // cleared by the solver
+        bool error = true;
+        ASSERT_TRUE(solveBasicTrigEquation(c.function, c.value, set, c.inDegrees, c.decimals, 'k', &error));
+        EXPECT_FALSE(error);
+        EXPECT_EQ(set.kind(), MSolutionSet::FiniteList);
+        ASSERT_EQ(set.count(), int(c.families.size()));
+        for (int i = 0; i < set.count(); ++i) {
+            MExpression solution;
+            ASSERT_TRUE(set.solutionAt(i, solution));
+            double atZero = 0.0;
+            double atOne = 0.0;
+            ASSERT_TRUE(solution.evaluate(&atZero, 'k', 0.0));
+            ASSERT_TRUE(solution.evaluate(&atOne, 'k', 1.0));
+            EXPECT_NEAR(atZero, c.families[i].angle, kValueTolerance);
+            EXPECT_NEAR(atOne - atZero, c.families[i].period, kValueTolerance);
+        }
+    }
+}
+
+TEST(ExactTrigValuesTest, GeneralSolutionsAreWrittenExactly)
+{
+    MSolutionSet set;
+    ASSERT_TRUE(solveBasicTrigEquation(TrigSine, MExpression("1/2"), set, false, 0, 'k'));
+    MExpression first;
+    ASSERT_TRUE(set.solutionAt(0, first));
+    // An exact multiple of pi, not a decimal, plus the period term.
+    ASSERT_EQ(first.kind(), ExpressionSum);
+    EXPECT_TRUE(MExpression::isSameTree(*first.child(0), degreesToRadiansExpression(30)));
+
+    // The angle 0 contributes the period term alone.
+    ASSERT_TRUE(solveBasicTrigEquation(TrigSine, MExpression(0), set, true, 0, 'k'));
+    ASSERT_TRUE(set.solutionAt(0, first));
+    EXPECT_NE(first.kind(), ExpressionSum);
+    EXPECT_TRUE(first.containsVariable('k'));
+}
+
+TEST(ExactTrigValuesTest, EquationsWithoutSolutions)
+{
+    MSolutionSet set;
+    set.addSolution(MExpression(7));
+    bool error = true;
+    // Outside the range: no angle, set untouched, no error.
+    EXPECT_FALSE(solveBasicTrigEquation(TrigSine, MExpression(2), set, true, 2, 'k', &error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(set.count(), 1);
+    EXPECT_FALSE(solveBasicTrigEquation(TrigSecant, MExpression("1/2"), set, true, 2, 'k', &error));
+    EXPECT_FALSE(error);
+    // A value without a number, or an unknown function: an error.
+    EXPECT_FALSE(solveBasicTrigEquation(TrigSine, MExpression("y"), set, true, 2, 'k', &error));
+    EXPECT_TRUE(error);
+    EXPECT_FALSE(solveBasicTrigEquation(6, MExpression(0), set, true, 2, 'k', &error));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(set.count(), 1);
 }
 
 } // namespace

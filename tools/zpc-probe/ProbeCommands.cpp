@@ -24,6 +24,10 @@ const ProbeCommand kCommands[] = {
      runAsciiMath},
     {"markup-corpus", "markup-corpus N SEED  'latex<TAB>...' and 'asciimath<TAB>...' lines: golden rows, then N random expressions",
      runMarkupCorpus},
+    {"solve", "solve TEXT [LO HI]  the exact solutions of a typed equation (trigonometric ones within LO..HI), as text",
+     runSolve},
+    {"diff", "diff VAR TEXT [MISTAKE]  the derivative of typed mathematics by VAR (0: its only variable), as typed text",
+     runDiff},
 };
 
 } // namespace

@@ -31,3 +31,5 @@ int runSimplify(const QStringList& args);
 int runLatex(const QStringList& args);
 int runAsciiMath(const QStringList& args);
 int runMarkupCorpus(const QStringList& args);
+int runSolve(const QStringList& args);
+int runDiff(const QStringList& args);

@@ -16,6 +16,7 @@
 
 class CArchive;
 class MDrawContext;
+class MSolutionSet;
 class MVariableList;
 class QDebug;
 
@@ -537,6 +538,9 @@ public:
     // argument's sign at the point; nested ones inside a resolved one are
     // not visited. True when anything changed.
     static bool resolveAbsAtPoint(MExpression& node, int variable, double point);
+    // Whether the argument of an absolute value under `node` has different
+    // signs just left and just right of the point.
+    static bool absChangesSignAt(const MExpression& node, int variable, double point);
 
     // Sign placement of the normalising pass.
     static bool tidyProductSigns(MExpression& expression, MSimplifyOptions* options = nullptr);
@@ -1306,6 +1310,161 @@ public:
     bool isNumericallyConstant() const;
 
     // ---- end of block: Function-node builders, logarithm expansion and rewriting helpers ----
+
+    // =====================================================================================
+    // Differentiation and numerical zeros (MExpressionDerivative.cpp, MExpressionTrigDerivatives.cpp, MExpressionNewton.cpp).
+    // =====================================================================================
+
+    // Mistake codes of differentiate. 0 is the true derivative; each family
+    // makes some rules build a typical wrong answer, and the rest of a
+    // family's hundred gives a random integer as a filler choice. A rule
+    // that does not act on a code builds the true derivative.
+    enum MDerivativeMistake : int {
+        DerivativeCorrect = 0,
+        QuotientMistakeFirst = 101,     // 101-104 act, 105-199 filler
+        QuotientMistakeLast = 199,
+        ProductMistakeFirst = 201,      // 201-206 act, 207-299 filler
+        ProductMistakeLast = 299,
+        GeneralMistakeFirst = 301,      // 301-306 act, filler from 305, 306 or 307 by rule
+        GeneralMistakeLast = 399,
+        PassThroughMistakeFirst = 601,  // handed on to operands; 606-699 quotient filler
+        PassThroughMistakeLast = 699,
+    };
+
+    // The node becomes its derivative with respect to the variable code (0:
+    // the only variable, e and pi not counted), built from copies and left
+    // unsimplified (rewritten nodes 850). 1 when differentiated, also when a
+    // sub-node became an error node; 0, node unchanged, for no or several
+    // variables or the variable e or i, and 0 with an error node for a kind
+    // without a rule. Trigonometric functions in degrees carry the factor
+    // pi/180 (inverse ones 180/pi), so the derivative evaluates in the unit
+    // of the function.
+    int differentiate(char variable, int mistake);
+    int differentiateNode(char variable, int mistake);
+    // The rules, each doing nothing on a node of another kind.
+    void differentiateProduct(char variable, int mistake);
+    void differentiateQuotient(char variable, int mistake);
+    void differentiatePower(char variable, int mistake);
+    void differentiateRoot(char variable, int mistake);
+    void differentiateLog(char variable, int mistake);
+    void differentiateTrig(char variable, int mistake);
+
+    // Builders that drop a neutral constant operand (tested only on
+    // operands without variables): x - 0 -> x, 0 - y -> -y, x / 1 -> x,
+    // x ^ 1 -> x.
+    static MExpression subtractNonZero(const MExpression& a, const MExpression& b);
+    static MExpression divideNonOne(const MExpression& a, const MExpression& b);
+    static MExpression powerNonOne(const MExpression& a, const MExpression& b);
+
+    // A term holding the symbol without subscript, or any child depending on
+    // it; payload nodes do not depend.
+    bool dependsOnVariable(char variable) const;
+    // c / x^k -> c·x^(-k) and c / B^E -> c·B^(-E) for a numerator free of
+    // the variable; true when the quotient was rewritten.
+    bool liftDenominatorPower(char variable);
+
+    // Bounds of the numerical zero finder.
+    static constexpr double kNewtonTolerance = 1e-8;
+    static constexpr double kNewtonMaxStep = 5.0;     // a longer step fails
+    static constexpr int kNewtonMaxIterations = 100;  // steps before giving up
+    static constexpr int kZeroScanMaxSamples = 1000000; // samples of one scan
+
+    // Scans [start, end] with the scan step and refines every sample whose
+    // value lies within [-bound, bound] by Newton's method; the distinct
+    // converged values (rounded to the rounding step when it is above 0) fill
+    // the set. 0, the set untouched, when the expression cannot be
+    // differentiated; 1 otherwise. The expression is not changed.
+    int findZerosNumerically(MSolutionSet& set, double start, double end, double roundingStep, double scanStep,
+                             double bound) const;
+    // Newton's method from *value (out: the last iterate). With stepCount 0
+    // it runs until a step is within the tolerance; with stepCount n it
+    // stops successfully after n steps. 1 on success.
+    int newtonRefine(const MExpression& derivative, double* value, double tolerance, int stepCount) const;
+
+    // ---- end of block: Differentiation and numerical zeros ----
+
+    // =====================================================================================
+    // Discontinuities, asymptotes and sample hashes (MExpressionDiscontinuities.cpp).
+    // Plain e and pi are constants here, never the function's variable.
+    // =====================================================================================
+
+    // The holes (removable discontinuities) and vertical asymptotes of the
+    // function of its one variable, every solve restricted to `range` (null:
+    // none). True with both sets untouched when there is nothing to find (a
+    // constant, or no point where the function is undefined); false when a
+    // solve leaves a set that is not a finite list, the sets then as far as
+    // they got.
+    bool discontinuities(class MSolutionSet& holes, class MSolutionSet& asymptotes,
+                         const struct MSolveRange* range) const;
+
+    // What horizontalAsymptote found.
+    enum MAsymptoteResult : int {
+        AsymptoteNotRational = 0,  // numerator or denominator is not a polynomial
+        AsymptoteFound = 1,
+        AsymptoteNone = -1,        // numerator of higher degree, or a constant
+    };
+    // The horizontal asymptote y = out of a rational function, from the
+    // degrees and leading coefficients; `out` changes only when one is found.
+    int horizontalAsymptote(MExpression& out) const;
+
+    // A fingerprint of the values at eight fixed points of the one variable,
+    // equal for expressions written differently that take the same values
+    // there; 0 for an expression in two or more variables.
+    int sampleHash() const;
+
+    // ---- end of block: Discontinuities, asymptotes and sample hashes ----
+
+    // =====================================================================================
+    // Equation solving entry points (MEquationSolver.cpp).
+    // =====================================================================================
+
+    // Nested solves (a method rewriting its factor into a simpler equation)
+    // go at most this deep; deeper ones fail.
+    static constexpr int kMaxSolveDepth = 12;
+
+    // The factor methods of the solver: each writes the zeros of this
+    // factor into `out` (real values only) and answers whether its method
+    // applied. `depth` is the nesting of the solve that called it.
+    bool solveLinearFactor(class MSolutionSet& out) const;
+    bool solveQuadraticFactor(class MSolutionSet& out) const;
+    // a·x^n + c with n >= 3.
+    bool solveBinomialFactor(class MSolutionSet& out) const;
+    bool solveLogFactor(class MSolutionSet& out, int depth = 0) const;
+    bool solvePowerFactor(class MSolutionSet& out, int depth = 0) const;
+    bool solveRootFactor(class MSolutionSet& out, int depth = 0) const;
+    bool solveAbsFactor(class MSolutionSet& out, int depth = 0) const;
+    // General solutions with an integer parameter, in degrees or radians.
+    bool solveTrigFactor(class MSolutionSet& out, bool inDegrees) const;
+
+    // Solves this expression = 0, leaving out the points where it is
+    // undefined; false (and `out` untouched) when that fails.
+    bool solveForZero(class MSolutionSet& out, const struct MSolveRange* range, int depth = 0) const;
+    // The values where this expression is undefined: zero denominators and
+    // 0^0.
+    class MSolutionSet& undefinedPoints(class MSolutionSet& out, const struct MSolveRange* range,
+                                        int depth = 0) const;
+    // Copies of a quotient's numerator or denominator into `out` (cleared
+    // first); false for any other node.
+    bool numerator(MExpression& out) const;
+    bool denominator(MExpression& out) const;
+    // Reads this expression as equal to `value` and rewrites `value` so
+    // that `pattern` equals it; false when the pattern cannot be isolated.
+    bool isolateSubexpression(const MExpression& pattern, MExpression& value) const;
+    // Writes integer powers out as repeated factors, in place, and copies
+    // the factors into `out` (the children of a product, else this node).
+    void expandedFactors(QList<MExpression>& out);
+    // The first real variable as a term with exponent 1; `fallback` (with
+    // exponent 1) when there is none.
+    MExpression& mainVariableTerm(MExpression& out, const class MVariablePower& fallback) const;
+    // Terms in which the variable has a positive exponent go into `with`,
+    // the rest, negated, into `rest` (so this = with - rest); false unless
+    // this is a term or a sum of terms.
+    bool splitByVariable(char variable, MExpression& with, MExpression& rest) const;
+    // A quotient whose numerator is a sum becomes polynomial quotient plus
+    // remainder over the denominator; other nodes are unchanged.
+    void divideOutQuotient();
+
+    // ---- end of block: Equation solving entry points ----
 
 private:
     // Deep copy of content, codes, state and cache into this empty node.

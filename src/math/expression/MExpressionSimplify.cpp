@@ -479,12 +479,16 @@ void MExpression::simplifyLimit(MSimplifyOptions* options)
     const char variable = child(kLimitVariable)->soleVariable();
     double point = 0.0;
     if (variable && child(kLimitPoint)->evaluate(&point)) {
-        if (childCount() > kLimitSide) {
-            if (child(kLimitSide)->equalsInteger(kLimitFromLeft))
-                point -= kOneSidedOffset;
-            else if (child(kLimitSide)->equalsInteger(kLimitFromRight))
-                point += kOneSidedOffset;
-        }
+        const bool fromLeft = childCount() > kLimitSide && child(kLimitSide)->equalsInteger(kLimitFromLeft);
+        const bool fromRight = childCount() > kLimitSide && child(kLimitSide)->equalsInteger(kLimitFromRight);
+        if (fromLeft)
+            point -= kOneSidedOffset;
+        else if (fromRight)
+            point += kOneSidedOffset;
+        // lim(x -> 0, |x|/x): the two sides disagree, so there is no limit
+        // and the node stays as it is.
+        else if (absChangesSignAt(*child(kLimitFunction), variable, point))
+            return;
         // lim(x -> 0-, |x|/x): |x| -> -x
         if (resolveAbsAtPoint(*this, variable, point)) {
             child(kLimitFunction)->simplifyNode(options);
@@ -497,7 +501,7 @@ void MExpression::simplifyLimit(MSimplifyOptions* options)
 
     // lim(x -> 2, x^2) -> 4 by substitution, unless the point is infinite
     // or a floor could jump there.
-    if (containsVariable(char(SymbolCodeInfinity)) || hasKind(ExpressionGreatestInteger, 0))
+    if (dependsOnVariable(char(SymbolCodeInfinity)) || hasKind(ExpressionGreatestInteger, 0))
         return;
     MExpression substituted;
     if (!child(kLimitFunction)->replaceAndValidate(*child(kLimitVariable), *child(kLimitPoint), substituted))
@@ -505,6 +509,23 @@ void MExpression::simplifyLimit(MSimplifyOptions* options)
     absorb(substituted);
     setSimplifyState(StateNotSimplified);
     simplifyNode(options);
+}
+
+bool MExpression::absChangesSignAt(const MExpression& node, int variable, double point)
+{
+    if (node.kind() != ExpressionAbs) {
+        for (const MExpression* child : node.childArray()) {
+            if (absChangesSignAt(*child, variable, point))
+                return true;
+        }
+        return false;
+    }
+    double left = 0.0;
+    double right = 0.0;
+    if (node.childCount() != 1 || !node.child(0)->evaluate(&left, variable, point - kOneSidedOffset)
+        || !node.child(0)->evaluate(&right, variable, point + kOneSidedOffset))
+        return false;
+    return (left >= 0.0) != (right >= 0.0);
 }
 
 bool MExpression::resolveAbsAtPoint(MExpression& node, int variable, double point)
@@ -547,8 +568,24 @@ void MExpression::simplifyLeibniz(MSimplifyOptions* options)
     int order = 0;
     if (!child(kLeibnizOrder)->toInt(order) || order < 1 || order > kMaxLeibnizOrder)
         return;
-    // Working out the derivative arrives with differentiation; until then the
-    // node stays as it is.
+    const MExpression& variableNode = *child(kLeibnizVariable);
+    if (variableNode.kind() != ExpressionTerm || !variableNode.isSimpleVariable(false, false)
+        || variableNode.term().variables().entries().size() != 1 || variableNode.term().variables().hasSubscripts())
+        return;
+    // d^n/dx^n f -> f^(n), worked out and simplified
+    const char variable = variableNode.term().variables().entries().front().symbol();
+    MExpression derivative(*child(kLeibnizOperand));
+    for (int i = 0; i < order; ++i) {
+        if (derivative.differentiate(variable, DerivativeCorrect) == 0)
+            return;
+    }
+    // A part without a rule (an absolute value in a sum) leaves an error
+    // node inside; the derivative then stays unevaluated.
+    if (!derivative.isValid())
+        return;
+    absorb(derivative);
+    setSimplifyState(StateNotSimplified);
+    simplifyNode(options);
 }
 
 bool MExpression::mergeNestedLeibniz()

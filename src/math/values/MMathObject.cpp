@@ -4,6 +4,8 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
+#include "math/display/MApproximation.h"
+#include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
@@ -13,6 +15,7 @@
 #include <QFont>
 #include <QPen>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -46,9 +49,10 @@ int magnitude(int value)
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
 
-// Kinds whose item has a payload class. Of these only plain text and
-// expressions can be held so far: the others are refused on loading so that
-// a file is never misread, and no constructor makes them.
+// Kinds whose item has a payload class. Of these only plain text,
+// expressions, equations and approximations can be held so far: the others
+// are refused on loading so that a file is never misread, and no
+// constructor makes them.
 bool isPayloadKind(int kind)
 {
     switch (kind) {
@@ -74,7 +78,24 @@ bool isPayloadKind(int kind)
 
 bool isLoadableKind(int kind)
 {
-    return kind == MathText || kind == MathExpression || !isPayloadKind(kind);
+    return kind == MathText || kind == MathExpression || kind == MathEquation || kind == MathApproximation
+           || !isPayloadKind(kind);
+}
+
+// Both relations are read by the record functions of their class after the
+// holder's kind code; the object is complete before the holder takes it.
+template <typename Relation>
+std::unique_ptr<Relation> loadRelation(CArchive& ar)
+{
+    auto relation = std::make_unique<Relation>();
+    relation->load(ar);
+    return relation;
+}
+
+template <typename Relation>
+std::unique_ptr<Relation> copyOf(const std::unique_ptr<Relation>& relation)
+{
+    return relation ? std::make_unique<Relation>(*relation) : nullptr;
 }
 
 QColor colorFromColorRef(int colour)
@@ -86,6 +107,33 @@ QColor colorFromColorRef(int colour)
 bool isBlack(const QColor& colour)
 {
     return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
+}
+
+// An equation solved for y graphs its other side as a function of x, one
+// solved for x as a function of y; the first side that is the bare letter
+// (either case) while the other lacks it wins, y before x, left before right.
+bool equationGraphFunction(const MEquation& equation, MExpression& function, int& orientation, CString* message)
+{
+    const struct
+    {
+        char letter;
+        int orientation;
+    } isolated[] = {{'y', MMathObject::kFunctionOfX}, {'x', MMathObject::kFunctionOfY}};
+    for (const auto& candidate : isolated) {
+        for (const auto& [side, other] : {std::pair(&equation.left, &equation.right),
+                                          std::pair(&equation.right, &equation.left)}) {
+            for (const char letter : {candidate.letter, char(std::toupper(candidate.letter))}) {
+                if (*side == MExpression(MTerm(letter, 1)) && !other->containsVariable(letter)) {
+                    function = *other;
+                    orientation = candidate.orientation;
+                    return true;
+                }
+            }
+        }
+    }
+    if (message)
+        *message = "Isolate x or y on one side";
+    return false;
 }
 
 // Restores the context's painter state when it goes out of scope.
@@ -119,6 +167,16 @@ MMathObject::MMathObject(const MExpression& expression)
 {
 }
 
+MMathObject::MMathObject(const MEquation& equation)
+    : m_kind(MathEquation), m_equation(std::make_unique<MEquation>(equation))
+{
+}
+
+MMathObject::MMathObject(const MApproximation& approximation)
+    : m_kind(MathApproximation), m_approximation(std::make_unique<MApproximation>(approximation))
+{
+}
+
 MMathObject& MMathObject::operator=(const MMathObject& other)
 {
     if (this != &other) {
@@ -134,6 +192,8 @@ void MMathObject::clear()
 {
     m_text.reset();
     m_expression.reset();
+    m_equation.reset();
+    m_approximation.reset();
     m_comparisonCopy.reset();
     m_kind = MathEmpty;
     m_fontSize = 0;
@@ -155,6 +215,8 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_underline = other.m_underline;
     m_text = other.m_text ? std::make_unique<CString>(*other.m_text) : nullptr;
     m_expression = other.m_expression ? std::make_unique<MExpression>(*other.m_expression) : nullptr;
+    m_equation = copyOf(other.m_equation);
+    m_approximation = copyOf(other.m_approximation);
     m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
 }
 
@@ -165,6 +227,10 @@ const void* MMathObject::payload() const
         return m_text.get();
     case MathExpression:
         return m_expression.get();
+    case MathEquation:
+        return m_equation.get();
+    case MathApproximation:
+        return m_approximation.get();
     default:
         return nullptr;
     }
@@ -224,6 +290,10 @@ bool MMathObject::operator==(const MMathObject& other) const
         ensureComparisonCopy();
         other.ensureComparisonCopy();
         return m_comparisonCopy && other.m_comparisonCopy && *m_comparisonCopy == *other.m_comparisonCopy;
+    case MathEquation:
+        return m_equation && other.m_equation && m_equation->equals(*other.m_equation);
+    case MathApproximation:
+        return m_approximation && other.m_approximation && m_approximation->equals(*other.m_approximation);
     default:
         return false;
     }
@@ -246,6 +316,10 @@ int MMathObject::hash() const
     case MathExpression:
         // The signature's int carries the unsigned hash's bits.
         return m_expression ? int(m_expression->hashValue()) : kUnknownKindHash;
+    case MathEquation:
+        return m_equation ? m_equation->hash() : kUnknownKindHash;
+    case MathApproximation:
+        return m_approximation ? m_approximation->hash() : kUnknownKindHash;
     default:
         return kUnknownKindHash;
     }
@@ -259,6 +333,10 @@ CString MMathObject::text() const
         CString text;
         return m_expression->toText(text);
     }
+    if (m_kind == MathEquation && m_equation)
+        return m_equation->plainText();
+    if (m_kind == MathApproximation && m_approximation)
+        return m_approximation->plainText();
     return kIllegalText;
 }
 
@@ -276,6 +354,10 @@ CString MMathObject::typedText() const
         CString typed;
         return copy.typedText(typed);
     }
+    if (m_kind == MathEquation && m_equation)
+        return MEquation(*m_equation).typedText();
+    if (m_kind == MathApproximation && m_approximation)
+        return m_approximation->typedText();
     return kInternalErrorText;
 }
 
@@ -286,27 +368,42 @@ CString MMathObject::pictureText(int) const
 
 bool MMathObject::containsCode(int code) const
 {
+    if (const MEquation* relation = relationPayload())
+        return relation->containsCode(code);
     return m_kind == MathExpression && m_expression && m_expression->containsKind(code);
 }
 
 bool MMathObject::containsMath() const
 {
-    return m_kind == MathExpression;
+    return m_kind == MathExpression || m_kind == MathEquation || m_kind == MathApproximation;
 }
 
 bool MMathObject::isTextual() const
 {
-    return m_kind == MathText || m_kind == MathExpression;
+    return m_kind == MathText || containsMath();
 }
 
 bool MMathObject::isInvalid() const
 {
+    if (const MEquation* relation = relationPayload())
+        return relation->hasError();
     return m_kind == MathExpression && m_expression && !m_expression->isValid();
 }
 
 bool MMathObject::maxNumericValue(double& value) const
 {
+    if (const MEquation* relation = relationPayload())
+        return relation->maxNumericValue(value);
     return m_kind == MathExpression && m_expression && m_expression->largestNumber(value);
+}
+
+const MEquation* MMathObject::relationPayload() const
+{
+    if (m_kind == MathEquation)
+        return m_equation.get();
+    if (m_kind == MathApproximation)
+        return m_approximation.get();
+    return nullptr;
 }
 
 bool MMathObject::textEquals(const CString& text, bool caseSensitive) const
@@ -320,6 +417,10 @@ void MMathObject::invalidateLayout()
 {
     if (m_kind == MathExpression && m_expression)
         m_expression->clearLayoutCache();
+    if (m_equation)
+        m_equation->invalidateLayout();
+    if (m_approximation)
+        m_approximation->invalidateLayout();
 }
 
 MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
@@ -334,9 +435,9 @@ MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
 
 // int schema (3), int kind, the payload (508: the string; 108: the
 // expression record, int 1 and the comparison copy's record or int 0;
-// 8 and unknown kinds: nothing), int font size, int colour, long weight,
-// int italic, int underline. Schema 2 stored only size and colour, older
-// schemas no style at all.
+// 208 and 1408: the relation's record; 8 and unknown kinds: nothing),
+// int font size, int colour, long weight, int italic, int underline.
+// Schema 2 stored only size and colour, older schemas no style at all.
 void MMathObject::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
@@ -350,6 +451,10 @@ void MMathObject::serialize(CArchive& ar)
             if (m_comparisonCopy)
                 ar << *m_comparisonCopy;
         }
+        if (m_kind == MathEquation)
+            (m_equation ? *m_equation : MEquation()).store(ar);
+        if (m_kind == MathApproximation)
+            (m_approximation ? *m_approximation : MApproximation()).store(ar);
         ar.writeInt(m_fontSize);
         ar.writeInt(m_color);
         ar.writeLong(m_weight);
@@ -384,6 +489,10 @@ void MMathObject::serialize(CArchive& ar)
             ensureComparisonCopy();
         }
     }
+    if (kind == MathEquation)
+        m_equation = loadRelation<MEquation>(ar);
+    if (kind == MathApproximation)
+        m_approximation = loadRelation<MApproximation>(ar);
     if (schema >= kSchemaWithSizeAndColor) {
         m_fontSize = ar.readInt();
         m_color = ar.readInt();
@@ -439,6 +548,10 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
         context.drawText(extent, font, m_text->toQString(), position, measureOnly);
     else if (m_kind == MathExpression && m_expression)
         m_expression->drawNode(extent, context, position, font, false, false, false, measureOnly, false);
+    else if (m_kind == MathEquation && m_equation)
+        m_equation->drawWithFont(extent, context, position, font, measureOnly);
+    else if (m_kind == MathApproximation && m_approximation)
+        m_approximation->drawWithFont(extent, context, position, font, measureOnly);
     return extent;
 }
 
@@ -448,6 +561,8 @@ bool MMathObject::supportsMarkup(int format) const
         return false;
     if (m_kind == MathExpression)
         return m_expression && m_expression->supportsMarkup(format);
+    if (m_kind == MathEquation || m_kind == MathApproximation)
+        return relationPayload() && relationPayload()->supportsMarkup(format);
     return m_kind == MathText;
 }
 
@@ -496,6 +611,12 @@ CString MMathObject::delimitedMarkup(int format) const
             return kInternalErrorText;
         content = m_expression->delimitedMarkup(format);
         break;
+    case MathEquation:
+    case MathApproximation:
+        if (!relationPayload())
+            return kInternalErrorText;
+        content = relationPayload()->delimitedMarkup(format);
+        break;
     default:
         return kInternalErrorText;
     }
@@ -509,7 +630,11 @@ CString MMathObject::delimitedMarkup(int format) const
 CString MMathObject::markup(int format) const
 {
     // Plain text has no markup of its own: its delimited form is the text.
-    if (m_kind != MathExpression || !m_expression || !hasDefaultStyle() || !m_expression->supportsMarkup(format))
+    if (!hasDefaultStyle())
+        return CString();
+    if (const MEquation* relation = relationPayload())
+        return relation->supportsMarkup(format) ? relation->markup(format) : CString();
+    if (m_kind != MathExpression || !m_expression || !m_expression->supportsMarkup(format))
         return CString();
     return m_expression->markup(format);
 }
@@ -518,6 +643,8 @@ QList<MPrintable*> MMathObject::children() const
 {
     if (m_kind == MathExpression && m_expression)
         return {m_expression.get()};
+    if (const MEquation* relation = relationPayload())
+        return relation->children();
     return {};
 }
 
@@ -600,13 +727,49 @@ void MMathObject::setFromText(const CString& typed)
     spaced.removeChar('\t');
 
     // Relations are recognised on the text without blanks, by a sign after
-    // its first character, ahead of the expression reading below:
-    // "~=" or "=~": an approximation of the two sides, once MApproximation exists.
-    // "<" or ">": a compound inequality (never for "<>") or else one
-    // inequality, once MCompoundInequality and MInequality exist.
-    // "=": an equation split at the first "=" with two readable sides, once MEquation exists.
-    // ",": an ordered pair or n-tuple, once MOrderedPair and MOrderedNTuple exist.
-    // Until then such texts take the expression reading.
+    // its first character, ahead of the expression reading below. A
+    // relation whose sides do not both read takes the expression reading.
+    CString compact = spaced;
+    compact.removeChar(' ');
+    // The sides before `sign` and after its `signLength` characters, read
+    // and normalised; false unless both are valid.
+    const auto readSides = [&compact](int sign, int signLength, MExpression& left, MExpression& right) {
+        left = MExpression(compact.left(sign));
+        right = MExpression(compact.mid(sign + signLength));
+        if (!left.isValid() || !right.isValid())
+            return false;
+        left.simplify(kTypedTextCommand);
+        right.simplify(kTypedTextCommand);
+        return true;
+    };
+    constexpr int kApproximationSignLength = 2;
+    constexpr int kEqualsSignLength = 1;
+    MExpression left;
+    MExpression right;
+    const int tildeEquals = compact.find("~=");
+    const int approximationSign = tildeEquals > 0 ? tildeEquals : compact.find("=~");
+    if (approximationSign > 0) {
+        if (readSides(approximationSign, kApproximationSignLength, left, right)) {
+            m_kind = MathApproximation;
+            m_approximation = std::make_unique<MApproximation>(left, right);
+            return;
+        }
+    } else if (compact.findOneOf("<>") > 0) {
+        // A compound inequality (never for "<>") or else one inequality,
+        // once MCompoundInequality and MInequality exist.
+    } else if (compact.findChar('=', 1) > 0) {
+        // Split at the first "=" that leaves two readable sides.
+        for (int sign = compact.findChar('=', 1); sign > 0; sign = compact.findChar('=', sign + 1)) {
+            if (readSides(sign, kEqualsSignLength, left, right)) {
+                m_kind = MathEquation;
+                m_equation = std::make_unique<MEquation>(left, right);
+                return;
+            }
+        }
+    } else {
+        // ",": an ordered pair or n-tuple, once MOrderedPair and
+        // MOrderedNTuple exist.
+    }
 
     auto expression = std::make_unique<MExpression>(spaced);
     if (expression->isValid()) {
@@ -624,7 +787,8 @@ void MMathObject::setFromText(const CString& typed)
 
 bool MMathObject::toGraphFunction(MExpression& function, int& orientation, CString* message) const
 {
-    // An equation solved for x or y graphs its other side, once MEquation exists.
+    if (m_kind == MathEquation && m_equation)
+        return equationGraphFunction(*m_equation, function, orientation, message);
     if (m_kind != MathExpression || !m_expression)
         return false;
     constexpr int kSkipE = 1;

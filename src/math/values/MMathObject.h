@@ -8,7 +8,9 @@
 #include <memory>
 
 class CArchive;
+class MApproximation;
 class MDrawContext;
+class MEquation;
 class MExpression;
 class QFont;
 
@@ -58,6 +60,9 @@ public:
     explicit MMathObject(const char* text);
     // An expression (kind 108) holding a copy.
     explicit MMathObject(const MExpression& expression);
+    // An equation (kind 208) or approximation (kind 1408) holding a copy.
+    explicit MMathObject(const MEquation& equation);
+    explicit MMathObject(const MApproximation& approximation);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 
@@ -179,10 +184,15 @@ private:
     QFont drawingFont() const;
     // The text of a kind-508 holder, as typed, in the highlight style.
     void setHighlightedText(const CString& text);
+    // The equation or approximation of a kind-208 or kind-1408 holder, else
+    // null.
+    const MEquation* relationPayload() const;
 
     int m_kind = MathEmpty;
     std::unique_ptr<CString> m_text;
     std::unique_ptr<MExpression> m_expression;
+    std::unique_ptr<MEquation> m_equation;
+    std::unique_ptr<MApproximation> m_approximation;
     // A cache of the simplified expression: made by comparing, so even a
     // comparison writes it.
     mutable std::unique_ptr<MExpression> m_comparisonCopy;

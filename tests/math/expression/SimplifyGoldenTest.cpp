@@ -137,6 +137,10 @@ const GoldenRow kRows[] = {
     {"comb(2+3,2)", kSimplify, "10"},
     {"abs((x+1)^2)", kSimplify, "xx+2x+1"},
     {"lim(x,0,abs(x)/x,-1)", kSimplify, "-1"},
+    {"lim(x,0,abs(x)/x,1)", kSimplify, "1"},
+    {"lim(x,2,abs(x)/x)", kSimplify, "1"},
+    // the sides disagree: no limit, the node stays
+    {"lim(x,0,abs(x)/x)", kSimplify, "lim(x,0,abs(x)/x)"},
     {"acos(1/2)", kSimplify, "60"},
     // nested compositions are spliced
     {"compose(sin(x),compose(cos(x),x))", kSimplify, "compose(sin(x),cos(x),x)"},

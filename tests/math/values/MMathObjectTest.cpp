@@ -476,9 +476,9 @@ TEST(MathObjectArchiveTest, UnknownKindsKeepTheirCode)
 
 TEST(MathObjectArchiveTest, RefusesNewerSchemasAndItemsItCannotRead)
 {
-    const int unreadableKinds[] = {MathEquation, MathInequality, MathSolutionSet, MathGraph,
-                                   MathLineGraph, MathCompoundInequality, MathOrderedPair, MathVerticalList,
-                                   MathFancyText, MathShape, MathOrderedNTuple, MathApproximation};
+    const int unreadableKinds[] = {MathInequality, MathSolutionSet, MathGraph, MathLineGraph,
+                                   MathCompoundInequality, MathOrderedPair, MathVerticalList,
+                                   MathFancyText, MathShape, MathOrderedNTuple};
     for (int kind : unreadableKinds) {
         QByteArray bytes = stored(MMathObject());
         bytes[4] = char(kind & 0xFF);

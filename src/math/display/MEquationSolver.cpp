@@ -1,0 +1,689 @@
+// The exact equation solver: everything is moved to one side, factored, and
+// each factor solved by a method chosen from its shape. Methods that rewrite
+// their factor into a simpler equation solve that one in turn, one level
+// deeper. Nothing is approximated: what no method covers is a failure.
+//
+// Pi and e are constants throughout (degrees, coefficients and variable
+// counts), so x^2 = pi has the roots ±√pi and pi·x + 1 = 0 is linear.
+
+#include "math/display/MEquationSolver.h"
+
+#include "core/ExactTrigValues.h"
+#include "core/NumericUtilities.h"
+#include "math/display/MEquation.h"
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MIntPolynomial.h"
+#include "math/values/MVariableList.h"
+#include "math/values/MVariablePower.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Two substituted sides whose values differ by less than this satisfy the
+// equation.
+constexpr double kCheckTolerance = 1.0000000000000001e-11;
+// Quotients unwrapped while isolating a sub-expression.
+constexpr int kMaxIsolationSteps = 64;
+// Powers of the variable divided out while isolating it.
+constexpr int kMaxIsolatedPower = 64;
+// Letters tried, in order, for the integer parameter of general solutions.
+constexpr const char* kParameterLetters = "nmabdhrck";
+// The kinds a trigonometric factor is searched for, in order.
+constexpr std::array<int, 6> kTrigSearchOrder = {ExpressionSin, ExpressionCos, ExpressionTan,
+                                                 ExpressionCsc, ExpressionSec, ExpressionCot};
+
+bool holdsRealVariable(const MExpression& expression)
+{
+    return expression.variableCount(1, 1) > 0;
+}
+
+// A working set that counts multiplicities exactly when `like` does.
+MSolutionSet workingSetLike(const MSolutionSet& like)
+{
+    MSolutionSet set;
+    set.setCountMultiplicity(like.countsMultiplicity());
+    return set;
+}
+
+// A numeric value below zero: the even root of it has no real value.
+bool isNegativeNumber(const MExpression& expression)
+{
+    double value = 0.0;
+    return expression.evaluate(&value) && value < 0.0;
+}
+
+// The first node of the kind: this node itself, else the first found in
+// its children, taken in order.
+bool findOperand(const MExpression& factor, int kind, MExpression& found)
+{
+    if (factor.kind() == kind) {
+        found = factor;
+        return true;
+    }
+    for (const MExpression* child : factor.childArray()) {
+        if (child->findKind(kind, found, false))
+            return true;
+    }
+    return false;
+}
+
+// The value the pattern takes when the factor is 0, free of the variable.
+bool isolateToConstant(const MExpression& factor, const MExpression& pattern, MExpression& value)
+{
+    value = MExpression(0);
+    if (!factor.isolateSubexpression(pattern, value) || holdsRealVariable(value))
+        return false;
+    value.simplify(MExpression::CommandSimplify);
+    return true;
+}
+
+// The only variable of the equation (pi and e not counted); 0 when there is
+// not exactly one.
+char equationVariable(const MEquation& equation)
+{
+    return (equation.left + equation.right).soleVariable();
+}
+
+bool checkAndUnite(const MEquation& equation, MSolutionSet& factorSet, MSolutionSet& out)
+{
+    MSolutionSet rejected = workingSetLike(factorSet);
+    // A factor whose solutions cannot be listed cannot be checked either.
+    if (!equation.checkSolutions(factorSet, rejected))
+        return false;
+    factorSet.subtract(rejected);
+    out.unite(factorSet);
+    return true;
+}
+
+// The transcendental methods, chosen by the first kind of node that holds
+// the variable.
+bool solveTranscendentalFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet,
+                               MSolutionSet& out, const MSolveRange* range, bool inDegrees, int depth)
+{
+    MExpression found;
+    if (factor.findKind(ExpressionLog, found, true))
+        return factor.solveLogFactor(factorSet, depth) && checkAndUnite(equation, factorSet, out);
+    if (factor.findKind(ExpressionPower, found, true))
+        return factor.solvePowerFactor(factorSet, depth) && checkAndUnite(equation, factorSet, out);
+    if (factor.findKind(ExpressionRoot, found, true))
+        return factor.solveRootFactor(factorSet, depth) && checkAndUnite(equation, factorSet, out);
+    if (factor.findKind(ExpressionAbs, found, true))
+        return factor.solveAbsFactor(factorSet, depth) && checkAndUnite(equation, factorSet, out);
+    if (!factor.containsTrig() || !factor.solveTrigFactor(factorSet, inDegrees))
+        return false;
+    if (!range) {
+        // General solutions carry an integer parameter: nothing to evaluate.
+        out.unite(factorSet);
+        return true;
+    }
+    factorSet.restrictToInterval(range->low, range->lowInclusive != 0, range->high, range->highInclusive != 0);
+    return checkAndUnite(equation, factorSet, out);
+}
+
+bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
+                 const MSolveRange* range, bool inDegrees, int depth)
+{
+    // A constant factor has no zeros.
+    if (!holdsRealVariable(factor))
+        return true;
+    const int degree = factor.degree(true, true);
+    switch (degree) {
+    case 1:
+        if (!factor.solveLinearFactor(factorSet))
+            return false;
+        out.unite(factorSet);
+        return true;
+    case 2:
+        if (!factor.solveQuadraticFactor(factorSet))
+            return false;
+        out.unite(factorSet);
+        return true;
+    default:
+        break;
+    }
+    if (degree > 0 && factor.kind() == ExpressionTerm) {
+        out.addSolution(MExpression(0), degree);
+        return true;
+    }
+    if (degree < 0 || factor.termCount() != 2)
+        return solveTranscendentalFactor(equation, factor, factorSet, out, range, inDegrees, depth);
+    if (!factor.solveBinomialFactor(factorSet))
+        return false;
+    out.unite(factorSet);
+    return true;
+}
+
+// The general solutions of function(angle) = value; a value outside the
+// function's range has none. False when the value cannot be read.
+bool basicTrigSolutions(int function, const MExpression& value, MSolutionSet& out, bool inDegrees, char parameter)
+{
+    bool error = false;
+    out.clear();
+    // Angles that are not exact stay unrounded.
+    constexpr int kNoRounding = 0;
+    return solveBasicTrigEquation(function, value, out, inDegrees, kNoRounding, parameter, &error) || !error;
+}
+
+// The nested equation target = value.
+bool solveNested(const MExpression& target, const MExpression& value, MSolutionSet& out, bool removeUndefined,
+                 int depth)
+{
+    return solveEquation(MEquation(target, value), out, nullptr, removeUndefined, depth + 1);
+}
+
+} // namespace
+
+// ---- The solve -------------------------------------------------------------------------
+
+bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRange* range, bool removeUndefined,
+                   int depth)
+{
+    if (depth > MExpression::kMaxSolveDepth)
+        return false;
+    if (range && !(range->low < range->high))
+        return false;
+    MExpression difference = equation.left - equation.right;
+    if (difference.variableCount(1, 1) != 1)
+        return false;
+
+    out.clear();
+    difference.applyCommand(MExpression::CommandNormalForm);
+    if (difference.kind() == ExpressionQuotient) {
+        MExpression top;
+        difference.numerator(top);
+        difference = std::move(top);
+    }
+    QList<MExpression> factors;
+    difference.expandedFactors(factors);
+
+    const bool inDegrees = equation.left.angleUnit() == AngleDegrees;
+    MSolutionSet factorSet = workingSetLike(out);
+    for (const MExpression& factor : std::as_const(factors)) {
+        factorSet.clear();
+        if (!solveFactor(equation, factor, factorSet, out, range, inDegrees, depth))
+            return false;
+    }
+
+    if (difference == expressionZero)
+        out.setKind(MSolutionSet::AllReals);
+
+    if (removeUndefined) {
+        MSolutionSet undefined;
+        MSolutionSet undefinedRight;
+        equation.left.undefinedPoints(undefined, nullptr, depth);
+        equation.right.undefinedPoints(undefinedRight, nullptr, depth);
+        undefined.unite(undefinedRight);
+        out.subtract(undefined);
+    }
+    return true;
+}
+
+int MEquation::solve(MSolutionSet& set, const MSolveRange* range, bool removeUndefined) const
+{
+    return solveEquation(*this, set, range, removeUndefined, 0);
+}
+
+int MEquation::checkSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const
+{
+    rejected.clear();
+    const char variable = equationVariable(*this);
+    if (candidates.kind() != MSolutionSet::FiniteList || variable == 0)
+        return false;
+    const int count = candidates.count();
+    for (int index = 0; index < count; ++index) {
+        MExpression candidate;
+        candidates.solutionAt(index, candidate);
+        MExpression leftValue = left;
+        MExpression rightValue = right;
+        leftValue.substitute(variable, candidate, false);
+        rightValue.substitute(variable, candidate, false);
+        double a = 0.0;
+        double b = 0.0;
+        // A side without a value (undefined there, or not real) rejects the
+        // candidate even when both sides read alike.
+        const bool evaluated = leftValue.evaluate(&a) && rightValue.evaluate(&b);
+        const bool satisfied =
+            evaluated && (leftValue == rightValue || withinTolerance(a, b, kCheckTolerance));
+        if (!satisfied)
+            rejected.addSolution(candidate, 1);
+    }
+    return true;
+}
+
+int MEquation::isolateVariable(char variable, MEquation& out, int command) const
+{
+    MExpression leftSide = left;
+    MExpression rightSide = right;
+    leftSide.simplify(MExpression::CommandSimplify);
+    rightSide.simplify(MExpression::CommandSimplify);
+    MExpression leftNumerator;
+    MExpression leftDenominator;
+    MExpression rightNumerator;
+    MExpression rightDenominator;
+    leftSide.splitFraction(leftNumerator, leftDenominator);
+    rightSide.splitFraction(rightNumerator, rightDenominator);
+    MExpression gathered = leftNumerator * rightDenominator - leftDenominator * rightNumerator;
+    gathered.simplify(MExpression::CommandSimplify);
+
+    MExpression withVariable;
+    MExpression rest;
+    if (!gathered.containsVariable(variable) || !gathered.splitByVariable(variable, withVariable, rest))
+        return false;
+
+    const MTerm variableTerm(MNumber(1), MVariablePower(variable, 1));
+    int power = 0;
+    for (; power < kMaxIsolatedPower; ++power) {
+        MExpression divided;
+        if (!withVariable.divideByTerm(variableTerm, divided))
+            break;
+        withVariable = std::move(divided);
+    }
+    if (power == 0 || withVariable.containsVariable(variable))
+        return false;
+
+    MExpression value = rest / withVariable;
+    value.simplify(command);
+    MExpression isolated = MExpression(variableTerm) ^ MExpression(power);
+    isolated.simplify(MExpression::CommandSimplify);
+    out = MEquation(isolated, value);
+    return true;
+}
+
+// ---- Factor methods ----------------------------------------------------------------------
+
+bool MExpression::solveLinearFactor(MSolutionSet& out) const
+{
+    if ((m_kind != ExpressionTerm && m_kind != ExpressionSum) || degree(true, true) != 1)
+        return false;
+    MExpression constant;
+    MExpression slope;
+    coefficientOf(constant, 0, true, true);
+    coefficientOf(slope, 1, true, true);
+    MExpression root = (expressionMinusOne * constant) / slope;
+    root.simplify(CommandSimplify);
+    out.addSolution(root, 1);
+    return true;
+}
+
+bool MExpression::solveQuadraticFactor(MSolutionSet& out) const
+{
+    if ((m_kind != ExpressionTerm && m_kind != ExpressionSum) || degree(true, true) != 2)
+        return false;
+    MExpression a;
+    MExpression b;
+    MExpression c;
+    coefficientOf(a, 2, true, true);
+    coefficientOf(b, 1, true, true);
+    coefficientOf(c, 0, true, true);
+    a.tidyNode();
+    b.tidyNode();
+    c.tidyNode();
+    MExpression discriminant = b * b - (expressionFour * a) * c;
+    discriminant.simplifyNode();
+    // The solutions are real numbers: a negative discriminant leaves none.
+    if (isNegativeNumber(discriminant))
+        return true;
+    const MExpression rootOfDiscriminant = root(expressionTwo, discriminant);
+    const MExpression denominator = expressionTwo * a;
+    MExpression first = (expressionMinusOne * b + rootOfDiscriminant) / denominator;
+    MExpression second = (expressionMinusOne * b - rootOfDiscriminant) / denominator;
+    first.simplify(CommandSimplify);
+    second.simplify(CommandSimplify);
+    out.addSolution(first, 1);
+    out.addSolution(second, 1);
+    return true;
+}
+
+bool MExpression::solveBinomialFactor(MSolutionSet& out) const
+{
+    if (m_kind != ExpressionSum || childCount() != 2)
+        return false;
+    const int firstDegree = child(0)->degree(true, true);
+    const int secondDegree = child(1)->degree(true, true);
+    if (std::min(firstDegree, secondDegree) != 0)
+        return false;
+    const int power = std::max(firstDegree, secondDegree);
+    MExpression constant;
+    MExpression leading;
+    coefficientOf(constant, 0, true, true);
+    coefficientOf(leading, power, true, true);
+    MExpression radicand = (expressionMinusOne * constant) / leading;
+    const bool even = power % 2 == 0;
+    if (even && isNegativeNumber(radicand))
+        return true;
+    MExpression value = root(MExpression(power), radicand);
+    value.simplify(CommandSimplify);
+    out.addSolution(value, 1);
+    if (even) {
+        MExpression opposite = -value;
+        opposite.simplify(CommandSimplify);
+        out.addSolution(opposite, 1);
+    }
+    return true;
+}
+
+bool MExpression::solveAbsFactor(MSolutionSet& out, int depth) const
+{
+    MExpression absolute;
+    if (!findOperand(*this, ExpressionAbs, absolute))
+        return false;
+    const MExpression argument = absolute.childCopy(0);
+    const std::array<MExpression, 2> replacements = {argument, expressionMinusOne * argument};
+    MSolutionSet result = workingSetLike(out);
+    bool anySolved = false;
+    for (const MExpression& replacement : replacements) {
+        MExpression branch = *this;
+        branch.replaceAll(absolute, replacement);
+        MSolutionSet branchSet = workingSetLike(out);
+        if (!branch.solveForZero(branchSet, nullptr, depth))
+            continue;
+        result.unite(branchSet);
+        anySolved = true;
+    }
+    // Values that satisfy neither sign of the equation are checked away by
+    // the caller; when neither branch could be solved the method failed.
+    out = result;
+    return anySolved;
+}
+
+bool MExpression::solvePowerFactor(MSolutionSet& out, int depth) const
+{
+    out.clear();
+    MExpression power;
+    MExpression value;
+    if (!findOperand(*this, ExpressionPower, power) || !isolateToConstant(*this, power, value))
+        return false;
+    return solveNested(power.childCopy(1), log(power.childCopy(0), value), out, true, depth);
+}
+
+bool MExpression::solveLogFactor(MSolutionSet& out, int depth) const
+{
+    out.clear();
+    MExpression factor = *this;
+    factor.simplifyNode();
+    if (factor.combineLogarithms())
+        factor.simplifyNode();
+    MExpression logarithm;
+    MExpression value;
+    if (!findOperand(factor, ExpressionLog, logarithm) || !isolateToConstant(factor, logarithm, value))
+        return false;
+    return solveNested(logarithm.childCopy(1), logarithm.childCopy(0) ^ value, out, true, depth);
+}
+
+bool MExpression::solveRootFactor(MSolutionSet& out, int depth) const
+{
+    out.clear();
+    MExpression radical;
+    if (!findOperand(*this, ExpressionRoot, radical))
+        return false;
+    MExpression value(0);
+    if (!isolateSubexpression(radical, value))
+        return false;
+    const MExpression index = radical.childCopy(0);
+    const MExpression radicand = radical.childCopy(1);
+    // Raising to the index may add values; the caller's check removes them.
+    if (radicand.kind() == ExpressionPower) {
+        const MExpression exponent = index / radicand.childCopy(1);
+        return solveNested(radicand.childCopy(0), value ^ exponent, out, false, depth);
+    }
+    return solveNested(radicand, value ^ index, out, false, depth);
+}
+
+bool MExpression::solveTrigFactor(MSolutionSet& out, bool inDegrees) const
+{
+    MExpression factor = *this;
+    factor.collectRepeatedFactors();
+
+    MExpression found;
+    const auto kindIt = std::find_if(kTrigSearchOrder.begin(), kTrigSearchOrder.end(),
+                                     [&](int kind) { return factor.findKindOrPowerOf(kind, found); });
+    if (kindIt == kTrigSearchOrder.end())
+        return false;
+
+    int power = 1;
+    if (found.kind() == ExpressionPower) {
+        const MExpression* exponent = found.child(1);
+        const MTerm& exponentTerm = exponent->term();
+        const bool plainInteger = exponent->kind() == ExpressionTerm && exponentTerm.variableCount(0, 0) == 0
+                                  && !exponentTerm.isImaginary();
+        if (!plainInteger || !(exponentTerm.coefficient().equalsInteger(2) || exponentTerm.coefficient().equalsInteger(3)))
+            return false;
+        power = exponentTerm.coefficient().equalsInteger(2) ? 2 : 3;
+    }
+
+    MExpression value(0);
+    if (!factor.isolateSubexpression(found, value))
+        return false;
+    value.simplify(CommandSimplify);
+    if (power == 3) {
+        value = root(MExpression(3), value);
+    } else if (power == 2) {
+        if (isNegativeNumber(value)) {
+            out.clear();
+            return true;
+        }
+        value = sqrt(value);
+    }
+    value.simplify(CommandSimplify);
+    const MExpression trig = power == 1 ? found : found.childCopy(0);
+    const int function = trigFunctionCode(trig.kind());
+
+    char parameter = char(SymbolCodeTheta);
+    for (const char* letter = kParameterLetters; *letter; ++letter) {
+        if (!factor.containsVariable(*letter)) {
+            parameter = *letter;
+            break;
+        }
+    }
+
+    MSolutionSet general = workingSetLike(out);
+    if (!basicTrigSolutions(function, value, general, inDegrees, parameter))
+        return false;
+    if (power == 2) {
+        MSolutionSet negative = workingSetLike(out);
+        MExpression opposite = -value;
+        opposite.simplify(CommandSimplify);
+        if (!basicTrigSolutions(function, opposite, negative, inDegrees, parameter))
+            return false;
+        general.unite(negative);
+    }
+
+    const MExpression argument = trig.childCopy(0);
+    if (argument.isSimpleVariable(false, false)) {
+        out = general;
+        return true;
+    }
+    if (argument.degree(true, true) != 1)
+        return false;
+    MExpression variable;
+    argument.mainVariableTerm(variable, MVariablePower('x', 1));
+    MSolutionSet result = workingSetLike(out);
+    const int count = general.count();
+    for (int index = 0; index < count; ++index) {
+        MExpression angle;
+        general.solutionAt(index, angle);
+        if (!argument.isolateSubexpression(variable, angle))
+            return false;
+        angle.simplifyNode();
+        angle.divideOutQuotient();
+        angle.simplify(CommandSimplify);
+        if (result.containsListed(angle))
+            return false;
+        result.addSolution(angle, 1);
+    }
+    out = result;
+    return true;
+}
+
+// ---- Expression helpers ------------------------------------------------------------------
+
+bool MExpression::solveForZero(MSolutionSet& out, const MSolveRange* range, int depth) const
+{
+    return solveEquation(MEquation(*this, expressionZero), out, range, true, depth + 1);
+}
+
+MSolutionSet& MExpression::undefinedPoints(MSolutionSet& out, const MSolveRange* range, int depth) const
+{
+    out.clear();
+    if (m_kind == ExpressionTerm || m_kind == ExpressionInvalid)
+        return out;
+    for (const MExpression* node : m_children) {
+        MSolutionSet childPoints;
+        node->undefinedPoints(childPoints, range, depth);
+        out.unite(childPoints);
+    }
+    if (m_kind == ExpressionQuotient && childCount() >= 2) {
+        MSolutionSet zeros;
+        if (child(1)->solveForZero(zeros, range, depth))
+            out.unite(zeros);
+    } else if (m_kind == ExpressionPower && childCount() >= 2) {
+        MSolutionSet baseZeros;
+        MSolutionSet exponentZeros;
+        if (child(0)->solveForZero(baseZeros, range, depth) && child(1)->solveForZero(exponentZeros, range, depth))
+            out.unite(MSolutionSet::intersection(baseZeros, exponentZeros));
+    }
+    return out;
+}
+
+bool MExpression::numerator(MExpression& out) const
+{
+    if (m_kind != ExpressionQuotient || childCount() < 1)
+        return false;
+    out = childCopy(0);
+    return true;
+}
+
+bool MExpression::denominator(MExpression& out) const
+{
+    if (m_kind != ExpressionQuotient || childCount() < 2)
+        return false;
+    out = childCopy(1);
+    return true;
+}
+
+bool MExpression::isolateSubexpression(const MExpression& pattern, MExpression& value) const
+{
+    MExpression current = *this;
+    for (int step = 0; step < kMaxIsolationSteps; ++step) {
+        const int kind = current.kind();
+        if (kind == ExpressionSum) {
+            bool found = false;
+            MExpression coefficient;
+            for (const MExpression* summand : current.childArray()) {
+                if (!summand->containsExpression(pattern)) {
+                    value -= *summand;
+                    continue;
+                }
+                MExpression share = *summand / pattern;
+                share.simplifyQuotient();
+                coefficient = found ? coefficient + share : share;
+                found = true;
+            }
+            if (found)
+                value /= coefficient;
+            return found;
+        }
+        if ((kind == ExpressionProduct || kind == ExpressionTerm) && current.containsExpression(pattern)) {
+            MExpression share = current / pattern;
+            share.simplifyQuotient();
+            value /= share;
+            return true;
+        }
+        if (kind == ExpressionQuotient && current.childCount() == 2) {
+            const bool inTop = current.child(0)->containsExpression(pattern);
+            const bool inBottom = current.child(1)->containsExpression(pattern);
+            if (inTop != inBottom) {
+                if (inTop) {
+                    value *= *current.child(1);
+                    current = current.childCopy(0);
+                } else {
+                    value = current.childCopy(0) / value;
+                    current = current.childCopy(1);
+                }
+                continue;
+            }
+        }
+        return current == pattern;
+    }
+    return false;
+}
+
+void MExpression::expandedFactors(QList<MExpression>& out)
+{
+    out.clear();
+    expandIntegerPowersDeep(nullptr);
+    if (m_kind != ExpressionProduct) {
+        out.append(*this);
+        return;
+    }
+    out.reserve(childCount());
+    for (const MExpression* factor : m_children)
+        out.append(*factor);
+}
+
+MExpression& MExpression::mainVariableTerm(MExpression& out, const MVariablePower& fallback) const
+{
+    MVariableList collected;
+    collectVariables(collected);
+    const std::vector<MVariablePower> candidates = collected.entriesArray(1, 1, 0);
+    const auto withExponent = std::find_if(candidates.begin(), candidates.end(),
+                                           [](const MVariablePower& entry) { return entry.exponent() != 0; });
+    MVariablePower chosen = withExponent != candidates.end() ? *withExponent
+                            : candidates.empty()             ? fallback
+                                                             : candidates.front();
+    chosen.setExponent(1);
+    out = MExpression(MTerm(MNumber(1), chosen));
+    return out;
+}
+
+bool MExpression::splitByVariable(char variable, MExpression& with, MExpression& rest) const
+{
+    with = MExpression(0);
+    rest = MExpression(0);
+    const auto holdsVariable = [variable](const MExpression& node) {
+        MTerm term = node.term();
+        return term.exponentOf(variable) > 0;
+    };
+    if (m_kind == ExpressionTerm) {
+        if (holdsVariable(*this))
+            with = *this;
+        else
+            rest = -*this;
+        return true;
+    }
+    if (m_kind != ExpressionSum)
+        return false;
+    if (std::any_of(m_children.begin(), m_children.end(),
+                    [](const MExpression* node) { return node->kind() != ExpressionTerm; }))
+        return false;
+    for (const MExpression* summand : m_children) {
+        if (holdsVariable(*summand))
+            with += *summand;
+        else
+            rest -= *summand;
+    }
+    with.tidyNode();
+    rest.tidyNode();
+    return true;
+}
+
+void MExpression::divideOutQuotient()
+{
+    if (m_kind != ExpressionQuotient || childCount() != 2 || child(0)->kind() != ExpressionSum)
+        return;
+    if (child(1)->kind() != ExpressionSum) {
+        distributeQuotient(CommandSimplify);
+        return;
+    }
+    MExpression quotient;
+    MExpression remainder;
+    if (!polynomialLongDivision(*child(0), *child(1), quotient, remainder))
+        return;
+    MExpression divided = remainder == expressionZero ? quotient : quotient + remainder / childCopy(1);
+    *this = std::move(divided);
+    markUnsimplified();
+}

@@ -1,0 +1,386 @@
+// The exact solver: golden equations by method, multiplicities, the
+// all-reals answers, the failures that must be reported as failures, and
+// the check that keeps only roots that satisfy the equation.
+
+#include "core/CString.h"
+#include "math/display/MEquation.h"
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MIntPolynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kValueTolerance = 1e-9;
+
+// The numeric values of the listed solutions, in ascending order.
+std::vector<double> sortedValues(const MSolutionSet& set)
+{
+    std::vector<double> values;
+    for (int index = 0; index < set.count(); ++index) {
+        MExpression solution;
+        set.solutionAt(index, solution);
+        double value = std::nan("");
+        EXPECT_TRUE(solution.evaluate(&value)) << "solution " << index << " has no value";
+        values.push_back(value);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+void expectValues(const MSolutionSet& set, std::vector<double> expected)
+{
+    ASSERT_EQ(set.kind(), MSolutionSet::FiniteList);
+    std::sort(expected.begin(), expected.end());
+    const std::vector<double> actual = sortedValues(set);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t index = 0; index < expected.size(); ++index)
+        EXPECT_NEAR(actual[index], expected[index], kValueTolerance) << "value " << index;
+}
+
+struct SolveRow
+{
+    const char* equation;
+    std::vector<double> values;
+};
+
+std::ostream& operator<<(std::ostream& out, const SolveRow& row)
+{
+    return out << row.equation;
+}
+
+class SolveGolden : public testing::TestWithParam<SolveRow>
+{
+};
+
+TEST_P(SolveGolden, FindsExactlyTheRealRoots)
+{
+    const SolveRow& row = GetParam();
+    const MEquation equation(row.equation);
+    MSolutionSet solutions;
+    ASSERT_TRUE(equation.solve(solutions, nullptr, true));
+    expectValues(solutions, row.values);
+}
+
+const double kSqrtPi = std::sqrt(M_PI);
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, SolveGolden,
+    testing::Values(
+        // Linear and quadratic factors.
+        SolveRow{"2x + 3 = 7", {2.0}},
+        SolveRow{"x^2 - 5x + 6 = 0", {2.0, 3.0}},
+        SolveRow{"x^2 - 4x + 4 = 0", {2.0}},
+        SolveRow{"x^2 + 1 = 0", {}},
+        SolveRow{"x/(x - 1) = 2", {2.0}},
+        // Two-term polynomials of higher degree.
+        SolveRow{"x^3 = 8", {2.0}},
+        SolveRow{"2x^3 = 16", {2.0}},
+        SolveRow{"x^4 = 16", {-2.0, 2.0}},
+        SolveRow{"x^4 + 16 = 0", {}},
+        SolveRow{"x^3 = 0", {0.0}},
+        // Logarithms and powers.
+        SolveRow{"log(2, x) = 3", {8.0}},
+        SolveRow{"ln(x) = 2", {std::exp(2.0)}},
+        SolveRow{"2^x = 8", {3.0}},
+        SolveRow{"3^(2x) = 9", {1.0}},
+        // Roots: -1 comes from squaring and does not check.
+        SolveRow{"sqrt(x + 2) = x", {2.0}},
+        SolveRow{"sqrt(x) = -1", {}},
+        // Absolute values.
+        SolveRow{"abs(x - 3) = 5", {-2.0, 8.0}},
+        SolveRow{"abs(x) = -1", {}},
+        // Pi and e are constants, never the unknown.
+        SolveRow{"x^2 = pi", {-kSqrtPi, kSqrtPi}},
+        SolveRow{"pi*x + 1 = 0", {-1.0 / M_PI}},
+        SolveRow{"e*x = 1", {1.0 / M_E}},
+        // A point where a side is undefined is no solution.
+        SolveRow{"(x^2 - 1)/(x - 1) = 0", {-1.0}},
+        SolveRow{"1/x = 0", {}}));
+
+// ---- Multiplicities -------------------------------------------------------------------
+
+TEST(SolveMultiplicity, RepeatedRootsAreCountedWhenTheSetCounts)
+{
+    struct Row
+    {
+        const char* equation;
+        double root;
+        int multiplicity;
+    };
+    const Row rows[] = {
+        {"(x - 1)^2 = 0", 1.0, 2},
+        {"x^2 - 4x + 4 = 0", 2.0, 2},
+        {"x^3 = 0", 0.0, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(solutions.setCountMultiplicity(true));
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, nullptr, true));
+        ASSERT_EQ(solutions.count(), 1);
+        MExpression value;
+        int multiplicity = 0;
+        ASSERT_TRUE(solutions.solutionAndMultiplicityAt(0, value, multiplicity));
+        double number = 0.0;
+        ASSERT_TRUE(value.evaluate(&number));
+        EXPECT_NEAR(number, row.root, kValueTolerance);
+        EXPECT_EQ(multiplicity, row.multiplicity);
+    }
+}
+
+// ---- All real numbers ---------------------------------------------------------------------
+
+TEST(SolveAllReals, IdentitiesGiveAllRealsLessUndefinedPoints)
+{
+    MSolutionSet identity;
+    ASSERT_TRUE(MEquation("x + 1 = x + 1").solve(identity, nullptr, true));
+    EXPECT_EQ(identity.kind(), MSolutionSet::AllReals);
+
+    MSolutionSet reciprocal;
+    ASSERT_TRUE(MEquation("1/x = 1/x").solve(reciprocal, nullptr, true));
+    ASSERT_EQ(reciprocal.kind(), MSolutionSet::AllRealsExcept);
+    EXPECT_EQ(reciprocal.count(), 1);
+    EXPECT_TRUE(reciprocal.containsListed(MExpression(0)));
+
+    MSolutionSet kept;
+    ASSERT_TRUE(MEquation("1/x = 1/x").solve(kept, nullptr, false));
+    EXPECT_EQ(kept.kind(), MSolutionSet::AllReals);
+}
+
+// ---- Trigonometric factors ---------------------------------------------------------------
+
+TEST(SolveTrig, GeneralSolutionsCarryAFreeParameter)
+{
+    struct Row
+    {
+        const char* equation;
+        std::vector<const char*> solutions;
+    };
+    const Row rows[] = {
+        {"sin(x) = 1/2", {"30 + 360n", "150 + 360n"}},
+        {"2sin(x) - 1 = 0", {"30 + 360n", "150 + 360n"}},
+        {"tan(x) = 1", {"45 + 180n"}},
+        {"sin(2x) = 1/2", {"15 + 180n", "75 + 180n"}},
+        // n is the variable here, so the parameter is the next letter.
+        {"sin(n) = 1/2", {"30 + 360m", "150 + 360m"}},
+        {"sin(x)^2 = 1/4", {"30 + 360n", "150 + 360n", "210 + 360n", "330 + 360n"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, nullptr, true));
+        ASSERT_EQ(solutions.count(), int(row.solutions.size()));
+        for (const char* expected : row.solutions)
+            EXPECT_TRUE(solutions.containsListed(MExpression(expected))) << expected;
+    }
+}
+
+TEST(SolveTrig, RangeRestrictsAndChecksTheSolutions)
+{
+    const MSolveRange fullTurn(0.0, 1, 360.0, 1);
+    struct Row
+    {
+        const char* equation;
+        std::vector<double> values;
+    };
+    const Row rows[] = {
+        {"sin(x) = 1/2", {30.0, 150.0}},
+        {"sin(2x) = 1/2", {15.0, 75.0, 195.0, 255.0}},
+        {"sin(x)^2 = 1/4", {30.0, 150.0, 210.0, 330.0}},
+        {"sin(x)^2 = -1", {}},
+        {"sin(x) = 2", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, &fullTurn, true));
+        expectValues(solutions, row.values);
+    }
+}
+
+TEST(SolveTrig, RadiansFollowTheLeftSidesAngleUnit)
+{
+    MEquation equation("sin(x) = 1/2");
+    equation.left.setDisplayCodeTree(AngleRadians);
+    const MSolveRange fullTurn(0.0, 1, 2.0 * M_PI, 1);
+    MSolutionSet solutions;
+    ASSERT_TRUE(equation.solve(solutions, &fullTurn, true));
+    expectValues(solutions, {M_PI / 6.0, 5.0 * M_PI / 6.0});
+}
+
+// ---- Failures ------------------------------------------------------------------------------
+
+TEST(SolveFailure, ReportsFailureAndLeavesTheSetAsItWas)
+{
+    const char* unsolvable[] = {
+        "x = y",             // two variables
+        "3 = 3",             // no variable
+        "pi = e",            // constants only
+    };
+    for (const char* text : unsolvable) {
+        SCOPED_TRACE(text);
+        MSolutionSet solutions;
+        solutions.addSolution(MExpression(7), 1);
+        EXPECT_FALSE(MEquation(text).solve(solutions, nullptr, true));
+        ASSERT_EQ(solutions.count(), 1);
+        EXPECT_TRUE(solutions.containsListed(MExpression(7)));
+    }
+}
+
+TEST(SolveFailure, MethodsThatDoNotApplyFail)
+{
+    const char* unsolvable[] = {
+        "x^3 + x + 1 = 0", // three terms, no method
+        "sin(x)^4 = 1",    // a trigonometric power other than 2 or 3
+        "sin(x^2) = 1/2",  // an argument that is not linear
+    };
+    for (const char* text : unsolvable) {
+        SCOPED_TRACE(text);
+        MSolutionSet solutions;
+        EXPECT_FALSE(MEquation(text).solve(solutions, nullptr, true));
+    }
+}
+
+TEST(SolveFailure, RangeWhoseLowBoundIsNotBelowItsHighBoundFails)
+{
+    const MSolveRange ranges[] = {MSolveRange(360.0, 1, 0.0, 1), MSolveRange(90.0, 1, 90.0, 1)};
+    for (const MSolveRange& range : ranges) {
+        MSolutionSet solutions;
+        solutions.addSolution(MExpression(7), 1);
+        EXPECT_FALSE(MEquation("sin(x) = 1/2").solve(solutions, &range, true));
+        EXPECT_EQ(solutions.count(), 1);
+    }
+}
+
+// ---- Checking candidates ------------------------------------------------------------------------
+
+TEST(CheckSolutions, KeepsCandidatesWithinTheToleranceOnly)
+{
+    const MEquation equation("x = 1");
+    MSolutionSet candidates;
+    candidates.addSolution(MExpression(1.0 + 1e-12), 1);
+    candidates.addSolution(MExpression(1.0 + 1e-10), 1);
+    candidates.addSolution(MExpression(2), 1);
+    MSolutionSet rejected;
+    ASSERT_TRUE(equation.checkSolutions(candidates, rejected));
+    const std::vector<double> values = sortedValues(rejected);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NEAR(values[0], 1.0 + 1e-10, 1e-13);
+    EXPECT_DOUBLE_EQ(values[1], 2.0);
+}
+
+TEST(CheckSolutions, RejectsCandidatesWhereASideIsUndefined)
+{
+    const MEquation equation("1/x = 1/x");
+    MSolutionSet candidates;
+    candidates.addSolution(MExpression(0), 1);
+    candidates.addSolution(MExpression(3), 1);
+    MSolutionSet rejected;
+    ASSERT_TRUE(equation.checkSolutions(candidates, rejected));
+    ASSERT_EQ(rejected.count(), 1);
+    EXPECT_TRUE(rejected.containsListed(MExpression(0)));
+}
+
+TEST(CheckSolutions, RefusesSetsThatAreNotFiniteLists)
+{
+    MSolutionSet everything;
+    everything.setKind(MSolutionSet::AllReals);
+    MSolutionSet rejected;
+    rejected.addSolution(MExpression(5), 1);
+    EXPECT_FALSE(MEquation("x = 1").checkSolutions(everything, rejected));
+    EXPECT_EQ(rejected.count(), 0);
+}
+
+// ---- Expression helpers ----------------------------------------------------------------------------
+
+TEST(IsolateVariable, RewritesAsAPowerOfTheVariable)
+{
+    struct Row
+    {
+        const char* equation;
+        int power;
+        double value;
+    };
+    const Row rows[] = {
+        {"2x^2 = 8", 2, 4.0},
+        {"3x - 6 = 0", 1, 2.0},
+        {"x^3/2 = 4", 3, 8.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MEquation isolated;
+        ASSERT_TRUE(MEquation(row.equation).isolateVariable('x', isolated, MExpression::CommandSimplify));
+        MExpression expectedPower(row.power == 1 ? "x" : (std::string("x^") + std::to_string(row.power)).c_str());
+        expectedPower.simplify(MExpression::CommandSimplify);
+        EXPECT_TRUE(isolated.left == expectedPower);
+        double value = 0.0;
+        ASSERT_TRUE(isolated.right.evaluate(&value));
+        EXPECT_NEAR(value, row.value, kValueTolerance);
+    }
+    MEquation unchanged;
+    EXPECT_FALSE(MEquation("sin(x) = 1").isolateVariable('x', unchanged, MExpression::CommandSimplify));
+    EXPECT_FALSE(MEquation("y = 1").isolateVariable('x', unchanged, MExpression::CommandSimplify));
+}
+
+TEST(IsolateSubexpression, UnwindsSumsProductsAndQuotients)
+{
+    struct Row
+    {
+        const char* expression;
+        const char* pattern;
+        int given;    // the expression's value
+        double value; // the pattern's value then
+    };
+    const Row rows[] = {
+        {"3 sqrt(x) - 6", "sqrt(x)", 0, 2.0},
+        {"2^x/4 - 2", "2^x", 0, 8.0},
+        {"(x + 1)/2 - 3", "x + 1", 0, 6.0},
+        {"6/abs(x)", "abs(x)", 3, 2.0},
+        {"log(2, x)/5", "log(2, x)", 1, 5.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expression);
+        MExpression value(row.given);
+        ASSERT_TRUE(MExpression(row.expression).isolateSubexpression(MExpression(row.pattern), value));
+        double number = 0.0;
+        ASSERT_TRUE(value.evaluate(&number));
+        EXPECT_NEAR(number, row.value, kValueTolerance);
+    }
+    MExpression value(0);
+    EXPECT_FALSE(MExpression("x + 1").isolateSubexpression(MExpression("sin(x)"), value));
+}
+
+TEST(UndefinedPoints, CollectsZeroDenominatorsAndZeroToTheZero)
+{
+    MSolutionSet points;
+    MExpression("1/(x^2 - 4) + 1/x").undefinedPoints(points, nullptr);
+    expectValues(points, {-2.0, 0.0, 2.0});
+
+    MExpression("x^x").undefinedPoints(points, nullptr);
+    expectValues(points, {0.0});
+
+    MExpression("x^2 + 1").undefinedPoints(points, nullptr);
+    expectValues(points, {});
+}
+
+TEST(NumeratorDenominator, OnlyQuotientsAnswer)
+{
+    const MExpression quotient = MExpression("x + 1") / MExpression("x - 2");
+    MExpression top;
+    MExpression bottom;
+    ASSERT_TRUE(quotient.numerator(top));
+    ASSERT_TRUE(quotient.denominator(bottom));
+    EXPECT_TRUE(top == MExpression("x + 1"));
+    EXPECT_TRUE(bottom == MExpression("x - 2"));
+    EXPECT_FALSE(MExpression("x + 1").numerator(top));
+    EXPECT_FALSE(MExpression("x + 1").denominator(bottom));
+}
+
+} // namespace

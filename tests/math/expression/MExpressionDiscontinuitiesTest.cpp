@@ -1,0 +1,228 @@
+// Holes and vertical asymptotes, horizontal asymptotes and the sample hash
+// of functions of one variable.
+
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MIntPolynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUntouchedMessage = "untouched";
+constexpr const char* kNoneMessage = "None";
+
+std::string typed(MExpression expression)
+{
+    CString out;
+    return expression.typedText(out).data();
+}
+
+// The listed values in order, as typed text of their simplified forms.
+std::vector<std::string> values(const MSolutionSet& set)
+{
+    std::vector<std::string> result;
+    MExpression value;
+    for (int i = 0; set.solutionAt(i, value); ++i) {
+        value.applyCommand(MExpression::CommandSimplify);
+        result.push_back(typed(value));
+    }
+    return result;
+}
+
+std::vector<std::string> typedValues(std::initializer_list<const char*> texts)
+{
+    std::vector<std::string> result;
+    for (const char* text : texts) {
+        MExpression value(text);
+        value.applyCommand(MExpression::CommandSimplify);
+        result.push_back(typed(value));
+    }
+    return result;
+}
+
+// A set that any write would change: one listed value and its own message.
+MSolutionSet markedSet()
+{
+    MSolutionSet set;
+    set.addSolution(MExpression(42), 1);
+    set.setMessage(kUntouchedMessage);
+    return set;
+}
+
+void expectUntouched(const MSolutionSet& set, const char* function)
+{
+    EXPECT_EQ(set.kind(), MSolutionSet::FiniteList) << function;
+    EXPECT_EQ(values(set), typedValues({"42"})) << function;
+    EXPECT_STREQ(set.message().data(), kUntouchedMessage) << function;
+}
+
+} // namespace
+
+// --- Discontinuities ------------------------------------------------------------------------------
+
+TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
+{
+    struct Row
+    {
+        const char* function;
+        std::vector<std::string> holes;
+        std::vector<std::string> asymptotes;
+    };
+    const std::vector<Row> rows = {
+        // The normal form cancels x - 1: a hole there, an asymptote at -2.
+        {"(x-1)/((x-1)(x+2))", typedValues({"1"}), typedValues({"-2"})},
+        {"1/x", {}, typedValues({"0"})},
+        {"(x^2-1)/(x-1)", typedValues({"1"}), {}},
+        {"(x+3)/(x^2-9)", typedValues({"-3"}), typedValues({"3"})},
+        {"(x^2-4)/(x^2-5x+6)", typedValues({"2"}), typedValues({"3"})},
+        // Undefined only where the quotient is, though the root is fine.
+        {"sqrt(x)/x", typedValues({"0"}), {}},
+        // pi is a number: the asymptote stands at x = pi.
+        {"1/(x-pi)", {}, typedValues({"pi"})},
+        {"(2x+1)/(x^2+x-6)", {}, typedValues({"2", "-3"})},
+        // A numerator without exact zeros is tested at the candidates.
+        {"(x^3+x+1)/x", {}, typedValues({"0"})},
+        {"(x^4+x-2)/(x-1)", typedValues({"1"}), {}},
+    };
+    for (const Row& row : rows) {
+        MSolutionSet holes = markedSet();
+        MSolutionSet asymptotes = markedSet();
+        ASSERT_TRUE(MExpression(row.function).discontinuities(holes, asymptotes, nullptr)) << row.function;
+        EXPECT_EQ(values(holes), row.holes) << row.function;
+        EXPECT_EQ(values(asymptotes), row.asymptotes) << row.function;
+        for (const MSolutionSet* set : {&holes, &asymptotes}) {
+            EXPECT_EQ(set->kind(), MSolutionSet::FiniteList) << row.function;
+            EXPECT_STREQ(set->message().data(), kNoneMessage) << row.function;
+        }
+    }
+}
+
+TEST(MExpressionDiscontinuities, NothingToFindLeavesTheSetsUntouched)
+{
+    // Constants, polynomials and a denominator without real zeros.
+    for (const char* function : {"5", "pi", "x+1", "x^3-2x", "x/(x^2+1)"}) {
+        MSolutionSet holes = markedSet();
+        MSolutionSet asymptotes = markedSet();
+        EXPECT_TRUE(MExpression(function).discontinuities(holes, asymptotes, nullptr)) << function;
+        expectUntouched(holes, function);
+        expectUntouched(asymptotes, function);
+    }
+}
+
+TEST(MExpressionDiscontinuities, ADenominatorThatCannotBeSolvedIsAFailure)
+{
+    // x^3 + x + 1 has one real zero that no exact method finds: reporting
+    // "no asymptotes" would be wrong.
+    MSolutionSet holes = markedSet();
+    MSolutionSet asymptotes = markedSet();
+    EXPECT_FALSE(MExpression("1/(x^3+x+1)").discontinuities(holes, asymptotes, nullptr));
+    expectUntouched(holes, "1/(x^3+x+1)");
+    expectUntouched(asymptotes, "1/(x^3+x+1)");
+}
+
+TEST(MExpressionDiscontinuities, RangeRestrictsTheSolves)
+{
+    // 1/sin x in degrees on [0, 360]: asymptotes at 0, 180 and 360.
+    const MSolveRange range(0.0, 1, 360.0, 1);
+    MSolutionSet holes = markedSet();
+    MSolutionSet asymptotes = markedSet();
+    ASSERT_TRUE(MExpression("1/sin(x)").discontinuities(holes, asymptotes, &range));
+    EXPECT_EQ(values(asymptotes), typedValues({"0", "180", "360"}));
+    EXPECT_TRUE(values(holes).empty());
+}
+
+// --- Horizontal asymptote ------------------------------------------------------------------------
+
+TEST(MExpressionHorizontalAsymptote, FromDegreesAndLeadingCoefficients)
+{
+    struct Row
+    {
+        const char* function;
+        int result;
+        std::optional<const char*> asymptote; // none: `out` stays as it was
+    };
+    const std::vector<Row> rows = {
+        {"(2x+1)/(3x-4)", MExpression::AsymptoteFound, "2/3"},
+        {"(3x^2-x)/(6x^2+1)", MExpression::AsymptoteFound, "1/2"},
+        {"x/(x^2+1)", MExpression::AsymptoteFound, "0"},
+        // pi and e are numbers, not a second variable.
+        {"(pi*x+1)/(x+1)", MExpression::AsymptoteFound, "pi"},
+        {"(pi*x^2+x)/(2x^2)", MExpression::AsymptoteFound, "pi/2"},
+        {"(e*x+pi)/(x-1)", MExpression::AsymptoteFound, "e"},
+        {"x^2/(x+1)", MExpression::AsymptoteNone, std::nullopt},
+        {"5", MExpression::AsymptoteNone, std::nullopt},
+        {"pi", MExpression::AsymptoteNone, std::nullopt},
+        {"x^2", MExpression::AsymptoteNone, std::nullopt},
+        {"pi*x", MExpression::AsymptoteNone, std::nullopt},
+        {"sin(x)/x", MExpression::AsymptoteNotRational, std::nullopt},
+        {"1/sqrt(x)", MExpression::AsymptoteNotRational, std::nullopt},
+    };
+    const MExpression marker(77);
+    for (const Row& row : rows) {
+        MExpression out = marker;
+        EXPECT_EQ(MExpression(row.function).horizontalAsymptote(out), row.result) << row.function;
+        MExpression expected = row.asymptote ? MExpression(*row.asymptote) : marker;
+        expected.applyCommand(MExpression::CommandSimplify);
+        EXPECT_TRUE(MExpression::isSameTree(out, expected)) << row.function << ": " << typed(out);
+    }
+}
+
+// --- Sample hash -----------------------------------------------------------------------------------
+
+TEST(MExpressionSampleHash, MatchesTheFoldOfRoundedSamples)
+{
+    // Computed outside: samples value·1000 rounded half away from zero, -100
+    // where undefined, folded as h = s ^ (s >= 0 ? 2h : 4h) in 32 bits.
+    struct Row
+    {
+        const char* function;
+        int hash;
+    };
+    const std::vector<Row> rows = {
+        {"x", 68537608},
+        {"x^2", 756053480},
+        {"sqrt(x)", 2559968}, // -100 at the four negative points
+        {"1/x", 28389},       // no sample point is 0
+        {"1", 88408},
+        {"0.0039995", 1020},  // 3.9995 rounds to 4
+        {"-0.0005", 13107},   // -0.5 rounds to -1
+        {"pi*x", 207055542},  // pi is a constant, x the variable
+        {"0", 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(MExpression(row.function).sampleHash(), row.hash) << row.function;
+}
+
+TEST(MExpressionSampleHash, SameValuesSameHash)
+{
+    struct Row
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const std::vector<Row> rows = {
+        {"x^2", "x*x", true},
+        {"(x+1)^2", "x^2+2x+1", true},
+        {"t^2", "x^2", true},          // the variable's name does not matter
+        {"sin(x)^2+cos(x)^2", "1", true},
+        {"x^2", "x^2+1", false},
+        {"sqrt(x)", "sqrt(abs(x))", false}, // undefined points leave their mark
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MExpression(row.a).sampleHash() == MExpression(row.b).sampleHash(), row.same)
+            << row.a << " vs " << row.b;
+    }
+}
+
+TEST(MExpressionSampleHash, TwoVariablesGiveZero)
+{
+    EXPECT_EQ(MExpression("x*y").sampleHash(), 0);
+    EXPECT_EQ(MExpression("x+y^2").sampleHash(), 0);
+    EXPECT_NE(MExpression("x+e").sampleHash(), 0);
+}
