@@ -2,6 +2,7 @@
 
 #include "math/expression/MExpression.h"
 
+#include <memory>
 #include <span>
 
 // --- Builders ------------------------------------------------------------------------------
@@ -162,13 +163,8 @@ bool addDegreeSignsToHolder(MMathObject& holder)
     MExpression changed(*expression);
     if (!changed.addDegreeSigns())
         return false;
-    MMathObject fresh(changed);
-    fresh.setFontSize(holder.fontSize());
-    fresh.setColor(holder.color());
-    fresh.setFontWeight(holder.fontWeight());
-    fresh.setItalic(holder.italic());
-    fresh.setUnderline(holder.underline());
-    holder.copyFrom(fresh);
+    const std::unique_ptr<MMathObject> fresh(holder.withExpression(changed));
+    holder.copyFrom(*fresh);
     return true;
 }
 

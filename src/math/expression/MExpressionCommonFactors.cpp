@@ -4,6 +4,7 @@
 // rest on.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/ScaledSummand.h"
 
 #include "core/NumericUtilities.h"
 
@@ -100,41 +101,6 @@ std::vector<const MExpression*> termsOf(const MExpression& node)
         terms.push_back(&node);
     }
     return terms;
-}
-
-// A summand as a real number times the rest: the real coefficients of its
-// term factors make the number, everything else the rest.
-struct ScaledPart
-{
-    MNumber factor = MNumber(1);
-    MExpression rest;
-};
-
-ScaledPart splitRealFactor(const MExpression& summand)
-{
-    ScaledPart result;
-    result.rest.clear();
-    result.rest.setKind(ExpressionProduct);
-    const auto take = [&result](const MExpression& factor) {
-        if (factor.kind() == ExpressionTerm && factor.term().coefficient().isReal()) {
-            MTerm term = factor.term();
-            term.normalize();
-            result.factor *= term.coefficient();
-            if (term.variableCount(0, 0) > 0)
-                result.rest.appendChild(new MExpression(term.variablePart(0, 0)));
-            return;
-        }
-        result.rest.appendChild(new MExpression(factor));
-    };
-    if (summand.kind() == ExpressionProduct) {
-        for (const MExpression* factor : summand.childArray())
-            take(*factor);
-    } else {
-        take(summand);
-    }
-    result.rest.setSimplifyState(StateNotSimplified);
-    result.rest.unwrapSingleChild();
-    return result;
 }
 
 } // namespace
@@ -368,14 +334,14 @@ bool MExpression::collectLikeSummands()
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
             continue;
-        ScaledPart first = splitRealFactor(*child(i));
+        ScaledSummand first = splitRealFactor(*child(i));
         if (first.rest.childCount() == 0 && first.rest.kind() == ExpressionProduct)
             continue;
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
                 continue;
-            const ScaledPart later = splitRealFactor(*child(j));
+            const ScaledSummand later = splitRealFactor(*child(j));
             MNumber total = first.factor;
             if (!(first.rest == later.rest) || !(total += later.factor))
                 continue;

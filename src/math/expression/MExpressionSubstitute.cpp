@@ -19,6 +19,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -151,13 +152,8 @@ bool removeDegreeSymbolsFromHolder(MMathObject& holder)
     MExpression changed(*expression);
     if (!changed.removeDegreeSymbols())
         return false;
-    MMathObject fresh(changed);
-    fresh.setFontSize(holder.fontSize());
-    fresh.setColor(holder.color());
-    fresh.setFontWeight(holder.fontWeight());
-    fresh.setItalic(holder.italic());
-    fresh.setUnderline(holder.underline());
-    holder.copyFrom(fresh);
+    const std::unique_ptr<MMathObject> fresh(holder.withExpression(changed));
+    holder.copyFrom(*fresh);
     return true;
 }
 

@@ -203,6 +203,17 @@ void MMathObject::clear()
     m_underline = 0;
 }
 
+MMathObject* MMathObject::withExpression(const MExpression& expression) const
+{
+    auto* holder = new MMathObject(expression);
+    holder->setFontSize(fontSize());
+    holder->setColor(color());
+    holder->setFontWeight(fontWeight());
+    holder->setItalic(italic());
+    holder->setUnderline(underline());
+    return holder;
+}
+
 void MMathObject::copyFrom(const MMathObject& other)
 {
     if (this == &other)

@@ -70,6 +70,10 @@ public:
     void clear();
     // Takes over the other's kind and style and a deep copy of its payload.
     void copyFrom(const MMathObject& other);
+    // A new expression holder (kind 108) holding a copy of `expression` in
+    // this holder's style. Rewrites of a subscript go through it, so no
+    // comparison copy of the old content survives.
+    MMathObject* withExpression(const MExpression& expression) const;
 
     int kind() const { return m_kind; }
     // The payload of the current kind; null for kind 8 or an unknown kind.

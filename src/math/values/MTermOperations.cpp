@@ -62,15 +62,7 @@ MMathObject* substitutedSubscript(const MMathObject& holder, char variable, cons
         return nullptr;
     MExpression changed(*expression);
     changed.substitute(variable, replacement, dropUnitFactor);
-    // A fresh holder: the old one's comparison copy would describe the old
-    // subscript.
-    auto* fresh = new MMathObject(changed);
-    fresh->setFontSize(holder.fontSize());
-    fresh->setColor(holder.color());
-    fresh->setFontWeight(holder.fontWeight());
-    fresh->setItalic(holder.italic());
-    fresh->setUnderline(holder.underline());
-    return fresh;
+    return holder.withExpression(changed);
 }
 
 } // namespace
