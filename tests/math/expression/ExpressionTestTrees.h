@@ -7,9 +7,13 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace trees {
 
@@ -102,6 +106,30 @@ inline void loadFromBytes(QByteArray bytes, MExpression& e)
 {
     CArchive ar(&bytes, CArchive::Load);
     ar >> e;
+}
+
+// A pass run on parsed text, and the shape() it must leave.
+struct ShapeRow
+{
+    const char* input;
+    const char* expected;
+};
+
+inline void expectRows(const std::vector<ShapeRow>& rows, const std::function<void(MExpression&)>& pass)
+{
+    for (const ShapeRow& row : rows) {
+        SCOPED_TRACE(row.input);
+        MExpression e(row.input);
+        ASSERT_TRUE(e.isWellFormed());
+        pass(e);
+        EXPECT_EQ(shape(e), row.expected);
+    }
+}
+
+// A term node read by the term reader alone (no expression parsing).
+inline MExpression* term(const char* text)
+{
+    return new MExpression(MTerm(text));
 }
 
 } // namespace trees

@@ -21,11 +21,6 @@ std::string typed(MExpression e)
     return e.typedText(out).data();
 }
 
-MExpression* term(const char* text)
-{
-    return new MExpression(MTerm(text));
-}
-
 // coefficient·pi
 MTerm piTerm(int coefficient)
 {

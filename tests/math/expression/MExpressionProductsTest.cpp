@@ -13,30 +13,6 @@ using namespace trees;
 
 namespace {
 
-struct Row
-{
-    const char* input;
-    const char* expected; // shape() of the result
-};
-
-using Pass = std::function<void(MExpression&)>;
-
-void expectRows(const std::vector<Row>& rows, const Pass& pass)
-{
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.input);
-        MExpression e(row.input);
-        ASSERT_TRUE(e.isWellFormed());
-        pass(e);
-        EXPECT_EQ(shape(e), row.expected);
-    }
-}
-
-MExpression* term(const char* text)
-{
-    return new MExpression(MTerm(text));
-}
-
 constexpr int kNoPass = 0;
 
 } // namespace
