@@ -7,69 +7,20 @@
 // Every row is also checked by value at a few points, so a wrong expected
 // form cannot hide a wrong result.
 
-#include "core/CString.h"
-#include "math/expression/MExpression.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
+#include "GoldenRowSupport.h"
 
 namespace {
-
-struct GoldenRow
-{
-    const char* input;
-    int command;
-    const char* expected;
-};
-
-std::ostream& operator<<(std::ostream& out, const GoldenRow& row)
-{
-    return out << row.command << " " << row.input;
-}
-
-std::string typedOf(MExpression& expression)
-{
-    CString out;
-    return expression.typedText(out).c_str();
-}
-
-constexpr double kSamplePoints[] = {-2.5, -0.75, 0.4, 1.5, 3.0};
-constexpr double kRelativeTolerance = 1e-9;
-
-bool closeEnough(double a, double b)
-{
-    return std::abs(a - b) <= kRelativeTolerance * std::max({1.0, std::abs(a), std::abs(b)});
-}
 
 class SimplifyGolden : public testing::TestWithParam<GoldenRow>
 {
 };
 
+// y is held at 2.
 TEST_P(SimplifyGolden, GivesTheExpectedForm)
 {
-    const GoldenRow& row = GetParam();
-    const MExpression original(row.input);
-    ASSERT_TRUE(original.isValid());
-
-    MExpression result(original);
-    result.applyCommand(row.command);
-    MExpression expected(row.expected);
-    ASSERT_TRUE(expected.isValid()) << row.expected;
-    EXPECT_EQ(typedOf(result), typedOf(expected));
-
-    // The same values wherever the input has one (y is held at 2).
-    for (double x : kSamplePoints) {
-        const MExpression::VariableValue point[] = {{'x', x}, {'y', 2.0}};
-        double before = 0;
-        double after = 0;
-        if (!original.evaluateWith(&before, point))
-            continue;
-        ASSERT_TRUE(result.evaluateWith(&after, point)) << "x = " << x;
-        EXPECT_TRUE(closeEnough(before, after)) << "x = " << x << ": " << before << " vs " << after;
-    }
+    expectGoldenRow(GetParam(), [](double x) {
+        return std::vector<MExpression::VariableValue>{{'x', x}, {'y', 2.0}};
+    });
 }
 
 constexpr int kSimplify = MExpression::CommandSimplify;
