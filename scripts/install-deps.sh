@@ -34,3 +34,14 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends nodejs npm
 fi
+
+# The derivative and solver check compares with SymPy. A machine whose
+# python3 already has it keeps it.
+if ! { command -v python3 >/dev/null && python3 -c 'import sympy'; } 2>/dev/null \
+        && ! /usr/bin/python3 -c 'import sympy' 2>/dev/null; then
+    echo "Installing: python3 python3-sympy"
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends python3 python3-sympy
+fi

@@ -272,7 +272,9 @@ TEST(MEquationTest, RecordsRoundTrip)
 {
     const MEquation equation("x^2 + 2x = sqrt(2)");
     MEquation loadedEquation;
-    ASSERT_TRUE(loadsWhole(storeToBytes([&](CArchive& ar) { equation.store(ar); }), loadedEquation));
+    const QByteArray equationBytes = storeToBytes([&](CArchive& ar) { equation.store(ar); });
+    ASSERT_TRUE(loadsWhole(equationBytes, loadedEquation));
+    EXPECT_EQ(storeToBytes([&](CArchive& ar) { loadedEquation.store(ar); }), equationBytes);
     EXPECT_TRUE(MExpression::isSameTree(loadedEquation.left, equation.left));
     EXPECT_TRUE(MExpression::isSameTree(loadedEquation.right, equation.right));
 
@@ -283,6 +285,7 @@ TEST(MEquationTest, RecordsRoundTrip)
               storeToBytes([&](CArchive& ar) { static_cast<const MEquation&>(approximation).store(ar); }));
     MApproximation loadedApproximation;
     ASSERT_TRUE(loadsWhole(bytes, loadedApproximation));
+    EXPECT_EQ(storeToBytes([&](CArchive& ar) { loadedApproximation.store(ar); }), bytes);
     EXPECT_TRUE(MExpression::isSameTree(loadedApproximation.left, approximation.left));
     EXPECT_TRUE(MExpression::isSameTree(loadedApproximation.right, approximation.right));
 }

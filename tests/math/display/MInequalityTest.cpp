@@ -406,6 +406,7 @@ TEST(MInequalityArchive, RoundTripsEveryRelation)
         const MInequality back = loaded(bytes);
         EXPECT_TRUE(back.equals(original)) << code;
         EXPECT_EQ(back.hash(), original.hash()) << code;
+        EXPECT_EQ(storeToBytes([&](CArchive& ar) { back.store(ar); }), bytes) << code;
     }
 }
 

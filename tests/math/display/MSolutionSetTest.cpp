@@ -382,6 +382,7 @@ TEST(MSolutionSetTest, RecordRoundTrip)
     EXPECT_TRUE(loaded.countsMultiplicity());
     EXPECT_EQ(loaded.message(), "None at all.");
     EXPECT_EQ(loaded.typedText(), original.typedText());
+    EXPECT_EQ(stored(loaded), bytes);
 
     for (const MSolutionSet& set : {allReals(), except({"1", "x"}), finite({})}) {
         QByteArray record = stored(set);
@@ -390,6 +391,7 @@ TEST(MSolutionSetTest, RecordRoundTrip)
         back.load(reader);
         EXPECT_TRUE(back.equals(set));
         EXPECT_EQ(back.kind(), set.kind());
+        EXPECT_EQ(stored(back), record);
     }
 }
 
