@@ -6,7 +6,10 @@
 #include "../../tests/math/expression/MarkupGoldenRows.h"
 
 #include "core/CString.h"
+#include "math/display/MMathList.h"
+#include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 #include "math/values/MPrintable.h"
 #include "math/values/MarkupHelpers.h"
 #include "model/MPreferences.h"
@@ -150,6 +153,71 @@ void printCorpusLine(int format, const CString& markup)
     std::printf("%s\t%s\n", formatName(format), markup.c_str());
 }
 
+void printMarkupOf(MPrintable& printable)
+{
+    for (int format : {MarkupLatex, MarkupAsciiMath}) {
+        if (printable.supportsMarkup(format))
+            printCorpusLine(format, printable.markup(format));
+    }
+}
+
+// Matrices in the four ways they are shown: plain, as a determinant, as an
+// augmented matrix, and both.
+void printMatrixRows(const std::string& text)
+{
+    std::printf("# matrix %s\n", text.c_str());
+    for (int determinant : {0, 1}) {
+        for (int augmented : {0, 1}) {
+            MMatrix matrix(CString(text.c_str()));
+            matrix.setDeterminant(determinant);
+            matrix.setPrintAsAugmentedMatrix(augmented);
+            printMarkupOf(matrix);
+        }
+    }
+}
+
+void printExpressionRow(const std::string& text)
+{
+    std::printf("# %s\n", text.c_str());
+    MExpression expression(text.c_str());
+    if (expression.isValid())
+        printMarkupOf(expression);
+}
+
+// The cases of the display objects' markup tables: matrices, summations,
+// integrals, evaluations, and runs of question text holding relations,
+// compound inequalities, pairs and tuples.
+constexpr const char* kMatrixTexts[] = {
+    "[[1,2],[3,4]]", "[[1,2,3],[4,5,6]]", "[[1],[2]]", "[[x^2,1/2]]", "[[x+1, -3], [2x^2, 1/2]]",
+    "[[sqrt(2)], [abs(x-1)], [-y]]", "[[1.5, 2, -7, x*y]]", "[[root(3, x+1), log(2, x)], [0.00001, e^x]]",
+};
+constexpr const char* kPayloadTexts[] = {
+    "det([[1, 2], [3, 4]])",
+    "2*[[1,2],[3,4]]",
+    "integral(x^2, x, 0, 1)",
+    "integral(x^2)",
+    "integral(x+1, x, -1, 10)",
+    "integral(t^2, t, 0, 1/2)",
+    "eval(x^2, 1, 3)",
+    "eval(x^2, 3)",
+    "eval(x+1, 1/2)",
+    "[sum from [k = 1] to [5] of [k^2]]",
+    "[sum from [ n = 0 ] to [ infinity ] of [ x^n ]]",
+    "[sum from [j = 2] to [2n + 1] of [(j - 1)/(j + 1)]]",
+    "[sum from [k = 1] to [12] of [sqrt(k) + 3.5]]",
+};
+constexpr const char* kQuestionTexts[] = {
+    "Solve [x^2 = 9] for x.",
+    "Cost: \\[in dollars] & 50% {more}",
+    "[x < -2 or x > 3]",
+    "[-3 < x <= 5]",
+    "[x >= 1 and x < 4]",
+    "[(1, 2)]",
+    "[(1, x, -3)]",
+    "[y ~= 2.71]",
+    "Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to find a series.",
+};
+
 } // namespace
 
 int runLatex(const QStringList& args)
@@ -198,7 +266,32 @@ int runMarkupCorpus(const QStringList& args)
             printCorpusLine(format, textMarkup(format, text));
     }
 
+    for (const char* text : kMatrixTexts)
+        printMatrixRows(text);
+    for (const char* text : kPayloadTexts)
+        printExpressionRow(text);
+    for (const char* text : kQuestionTexts) {
+        std::printf("# %s\n", text);
+        MMathList run;
+        run.appendMarkup(CString(text));
+        // A run of several items writes each item's markup between the
+        // delimiters of its own format, and its text as HTML; the
+        // mathematical items are what a renderer reads.
+        for (int i = 0; i < run.itemCount(); ++i) {
+            if (run.itemAt(i)->kind() != MathText)
+                printMarkupOf(*run.itemAt(i));
+        }
+    }
+
     TypedTextGenerator generator(seed);
+    // Random content inside the display objects that hold expressions.
+    for (int i = 0; i < count / 10; ++i) {
+        printMatrixRows("[[" + generator.expression() + ", " + generator.expression() + "], [" +
+                        generator.expression() + ", " + generator.expression() + "]]");
+        printExpressionRow("[sum from [k = 1] to [n] of [" + generator.expression() + "]]");
+        printExpressionRow("integral(" + generator.expression() + ", x, 0, 1)");
+        printExpressionRow("eval(" + generator.expression() + ", 1, 3)");
+    }
     for (int i = 0; i < count; ++i) {
         const std::string text = generator.expression();
         MExpression expression(text.c_str());

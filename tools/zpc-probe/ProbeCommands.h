@@ -25,6 +25,7 @@ int runWords(const QStringList& args);
 int runTerm(const QStringList& args);
 int runRenderTerm(const QStringList& args);
 int runRender(const QStringList& args);
+int runMathList(const QStringList& args);
 int runTyped(const QStringList& args);
 int runEval(const QStringList& args);
 int runSimplify(const QStringList& args);

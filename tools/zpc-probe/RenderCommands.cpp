@@ -1,6 +1,8 @@
 #include "ProbeCommands.h"
 
 #include "core/IntGeometry.h"
+#include "math/display/MMathList.h"
+#include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +22,9 @@ constexpr double kDefaultZoomPercent = 100;
 constexpr double kMaxZoomPercent = 2000;
 constexpr int kRenderMinMargin = 18;
 constexpr int kRenderPad = 10;
+// Runs of text are looked at larger than single formulas; widths are twips.
+constexpr double kMathListZoomPercent = 200;
+constexpr double kMaxWrapWidth = 1440000;
 
 // The rendering is transparent; people look at it on white.
 QImage onWhite(const QImage& image)
@@ -30,25 +36,55 @@ QImage onWhite(const QImage& image)
     return result;
 }
 
+// Prints the extent and writes the drawing into a PNG.
+int writeRendering(MPrintable& printable, double zoomPercent, const QString& path)
+{
+    MExtent extent;
+    printable.measure(extent);
+    std::printf("%s\n", extent.toString().c_str());
+
+    QImage image;
+    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
+    if (!printable.renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
+        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
+        return ProbeFailed;
+    }
+    if (!onWhite(image).save(path, "PNG")) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+        return ProbeFailed;
+    }
+    return ProbeOk;
+}
+
+// Takes "--NAME VALUE" out of the arguments; false when the value is missing
+// or outside (0, max].
+bool takeOption(QStringList& args, const char* name, double max, double& value)
+{
+    const qsizetype at = args.indexOf(QLatin1String(name));
+    if (at < 0)
+        return true;
+    bool ok = false;
+    value = at + 1 < args.size() ? args.at(at + 1).toDouble(&ok) : 0;
+    args.remove(at, std::min<qsizetype>(2, args.size() - at));
+    return ok && std::isfinite(value) && value > 0 && value <= max;
+}
+
 } // namespace
 
 int runRender(const QStringList& args)
 {
     QStringList rest = args;
     double zoomPercent = kDefaultZoomPercent;
-    const qsizetype zoomAt = rest.indexOf(QStringLiteral("--zoom"));
-    if (zoomAt >= 0) {
-        bool ok = false;
-        zoomPercent = zoomAt + 1 < rest.size() ? rest.at(zoomAt + 1).toDouble(&ok) : 0;
-        if (!ok || !std::isfinite(zoomPercent) || zoomPercent <= 0 || zoomPercent > kMaxZoomPercent)
-            return probeBadArgument(QStringLiteral("--zoom takes a percentage above 0 and at most 2000"));
-        rest.remove(zoomAt, 2);
-    }
+    if (!takeOption(rest, "--zoom", kMaxZoomPercent, zoomPercent))
+        return probeBadArgument(QStringLiteral("--zoom takes a percentage above 0 and at most 2000"));
     // --holder reads the text as a math holder does (brackets, relations,
     // unreadable text highlighted) and draws the holder.
     const bool asHolder = rest.removeAll(QStringLiteral("--holder")) > 0;
+    // --augmented draws a matrix as the augmented matrix of a linear system.
+    const bool augmented = rest.removeAll(QStringLiteral("--augmented")) > 0;
     if (rest.size() != 2)
-        return probeBadArgument(QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder]"));
+        return probeBadArgument(
+            QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented]"));
 
     const QByteArray text = rest.first().toUtf8();
     MExpression expression;
@@ -62,21 +98,29 @@ int runRender(const QStringList& args)
         expression = MExpression(text.constData());
         if (!expression.isValid())
             std::fprintf(stderr, "zpc-probe: '%s' is not a valid expression; drawing it anyway\n", text.constData());
+        if (augmented) {
+            if (!expression.matrix())
+                return probeBadArgument(QStringLiteral("--augmented needs a matrix"));
+            expression.matrix()->setPrintAsAugmentedMatrix(1);
+        }
     }
 
-    MExtent extent;
-    printable->measure(extent);
-    std::printf("%s\n", extent.toString().c_str());
+    return writeRendering(*printable, zoomPercent, rest.at(1));
+}
 
-    QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!printable->renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
-        return ProbeFailed;
-    }
-    if (!onWhite(image).save(rest.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
-        return ProbeFailed;
-    }
-    return ProbeOk;
+int runMathList(const QStringList& args)
+{
+    QStringList rest = args;
+    double width = 0;
+    if (!takeOption(rest, "--width", kMaxWrapWidth, width))
+        return probeBadArgument(QStringLiteral("--width takes a width in twips above 0 and at most 1440000"));
+    if (rest.size() != 2)
+        return probeBadArgument(QStringLiteral("mathlist takes TEXT OUT.png [--width W]"));
+
+    MMathList run;
+    run.appendMarkup(CString(rest.first().toUtf8().constData()));
+    if (width > 0)
+        run.wrapToWidth(int(width), nullptr);
+    std::printf("%d item(s), %d line(s)\n", run.itemCount(), run.lineCount());
+    return writeRendering(run, kMathListZoomPercent, rest.at(1));
 }

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
+#include "math/display/MMatrix.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -293,8 +294,11 @@ void MExpression::setDisplayCode(int code, bool stopAtNode)
         // The node draws differently now.
         m_layoutCached = 0;
     }
-    // (A matrix node will hand the code to its entries and stop here once
-    // the matrix class arrives.)
+    // A matrix hands the code to its entries and goes no further.
+    if (MMatrix* entries = matrix()) {
+        entries->setDisplayOption(code);
+        return;
+    }
     if (!stopAtNode) {
         for (MExpression* child : m_children)
             child->setDisplayCode(code, false);
@@ -303,49 +307,11 @@ void MExpression::setDisplayCode(int code, bool stopAtNode)
 
 void MExpression::clearLayoutCache()
 {
-    // (The payload kinds will also clear their payload's layout once their
-    // classes arrive.)
     m_layoutCached = 0;
+    clearPayloadLayout();
     m_term.invalidateLayout();
     for (MExpression* child : m_children)
         child->clearLayoutCache();
-}
-
-// --- Payloads ---------------------------------------------------------------------------
-// The payload classes (matrix, summation, evaluation, integral, vectors) are
-// not part of the system yet, so no node holds a payload object: these are
-// the places where they will be copied, moved, asked and saved.
-
-void MExpression::deletePayloads() {}
-
-void MExpression::copyPayloadFrom(const MExpression&) {}
-
-void MExpression::takePayloadFrom(MExpression&) {}
-
-bool MExpression::payloadContainsCode(int) const
-{
-    return false;
-}
-
-bool MExpression::payloadIsFlat() const
-{
-    return false;
-}
-
-bool MExpression::payloadIsValid() const
-{
-    return false;
-}
-
-bool MExpression::payloadSupportsMarkup(int) const
-{
-    return false;
-}
-
-void MExpression::readPayload(CArchive&)
-{
-    // Reading the record without its class would misread the rest of the file.
-    throwFutureVersion();
 }
 
 // --- Archive --------------------------------------------------------------------------------
@@ -369,7 +335,7 @@ void MExpression::storeNode(CArchive& ar) const
     // it is, rather than making the whole file unreadable: a payload kind
     // without its payload, or a kind with a fixed number of children that
     // holds another number.
-    if (!isKnownKind(m_kind) || isPayloadKind(m_kind)
+    if (!isKnownKind(m_kind) || (isPayloadKind(m_kind) && !hasPayload())
         || (fixedCount >= 0 && fixedCount != childCount && !leibnizWithoutVariable)
         || (fixedCount < 0 && !isStoredCountAllowed(m_kind, childCount)))
         storedKind = ExpressionInvalid;
@@ -392,6 +358,10 @@ void MExpression::storeNode(CArchive& ar) const
     }
     if (storedKind == ExpressionInvalid)
         return;
+    if (isPayloadKind(storedKind)) {
+        storePayload(ar);
+        return;
+    }
     for (const MExpression* child : m_children)
         child->storeNode(ar);
     if (leibnizWithoutVariable) {
@@ -450,7 +420,7 @@ void MExpression::loadNode(CArchive& ar)
     if (kind == ExpressionTerm) {
         ar >> m_term;
     } else if (isPayloadKind(kind)) {
-        readPayload(ar);
+        readPayload(ar, kind);
     } else {
         m_children.reserve(count);
         for (int32_t i = 0; i < count; ++i) {

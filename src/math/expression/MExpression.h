@@ -112,9 +112,9 @@ struct MSimplifyOptions
 //
 // Kinds 18, 19, 31, 37, 42, 43 and 44 keep their content in a payload object
 // (matrix, summation, evaluation, integral, vector variable, 2-D and 3-D
-// vector). Those classes are not part of the system yet: no node holds a
-// payload, and a record of such a node is refused on loading rather than
-// misread. Payload handling is gathered in a few private functions.
+// vector). The vector classes are not part of the system yet: a record of
+// such a node is refused on loading rather than misread. Payload handling
+// is gathered in MExpressionPayloads.cpp.
 //
 // Not a CObject: saved by its own archive operators, never by class tag.
 class MExpression : public MPrintable
@@ -1311,6 +1311,15 @@ public:
 
     // ---- end of block: Function-node builders, logarithm expansion and rewriting helpers ----
 
+    // ==== Integral and evaluation builders (MExpressionIntegralBuilders.cpp)
+
+    // An evaluation node (kind 31, state 850) of copies of the function and
+    // the value: f(a) at a point (mode 1), or between bounds (mode 2) with
+    // the value as the lower bound.
+    static MExpression makeEvaluation(const MExpression& function, const MExpression& value, int mode = 1);
+
+    // ---- end of block: Integral and evaluation builders ----
+
     // =====================================================================================
     // Differentiation and numerical zeros (MExpressionDerivative.cpp, MExpressionTrigDerivatives.cpp, MExpressionNewton.cpp).
     // =====================================================================================
@@ -1466,17 +1475,124 @@ public:
 
     // ---- end of block: Equation solving entry points ----
 
+    // ==== Payload objects (MExpressionPayloads.cpp, MExpressionPowerSums.cpp)
+
+    // Nodes of kinds 18, 19, 31 and 37 own one payload object (matrix,
+    // summation, evaluation, integral) instead of children.
+
+    // A payload node (state 850, default display codes) holding a copy.
+    explicit MExpression(const class MMatrix& matrix);
+    explicit MExpression(const class MSummation& summation);
+    explicit MExpression(const class MEvaluation& evaluation);
+    explicit MExpression(const class MIntegral& integral);
+
+    // The payload of a node of its kind; null for any other node.
+    const MMatrix* matrix() const;
+    MMatrix* matrix();
+    const MSummation* summation() const;
+    MSummation* summation();
+    const MEvaluation* evaluation() const;
+    MEvaluation* evaluation();
+    const MIntegral* integral() const;
+    MIntegral* integral();
+
+    // The node becomes a payload node of the object's kind: children, term
+    // and earlier payloads go, state 850. The adopt forms take ownership (a
+    // null object makes the node invalid); the set forms copy.
+    void adoptMatrix(MMatrix* matrix);
+    void adoptSummation(MSummation* summation);
+    void adoptEvaluation(MEvaluation* evaluation);
+    void adoptIntegral(MIntegral* integral);
+    void setMatrix(const MMatrix& matrix);
+    void setSummation(const MSummation& summation);
+    void setEvaluation(const MEvaluation& evaluation);
+    void setIntegral(const MIntegral& integral);
+
+    // Whether a payload node holds the object its kind needs.
+    bool hasPayload() const;
+
+    // The engine's per-kind dispatch to the payload; each answers as for a
+    // node without content (false, 0, empty) when the node is not a payload
+    // node or its object is missing.
+    // Both nodes of the same payload kind with equal objects; `sameTree`
+    // asks integrals for structural sameness rather than equality.
+    bool payloadEquals(const MExpression& other, bool sameTree = false) const;
+    uint32_t payloadHash() const;
+    CString payloadMarkup(int format) const;
+    // The payload's typed text; writing it may rewrite fraction
+    // coefficients of the payload's expressions.
+    CString payloadTypedText();
+    // The payload's plain text (a matrix writes its typed text), for debug
+    // text; this node is not changed.
+    CString payloadPlainText() const;
+    MExtent& drawPayload(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
+                         int measureOnly);
+    // The numeric value of an evaluation node with at most one variable set.
+    bool payloadValue(double& result, std::span<const VariableValue> values) const;
+    // The payload's largest number; false when it has none.
+    bool payloadLargestNumber(double& value) const;
+    // Offers bracketed typed text to the bracket objects in turn (matrix,
+    // summation, evaluation, integral); the first that accepts it becomes
+    // this node's payload. False, the node unchanged, when none does.
+    bool readBracketObject(const CString& text);
+    // The reader's function forms. The node becomes the determinant of the
+    // matrix the text (the call's argument) holds; false when it holds none.
+    bool readDeterminant(const CString& text);
+    // The children already read, each tidied with command 605, become the
+    // parts of an evaluation (f, a or f, a, b) or an integral (f, v, a, b;
+    // f, a, b; f, v; or f); false, the node unchanged, for another count.
+    bool childrenToEvaluation();
+    bool childrenToIntegral();
+
+    // Neighbouring matrix factors multiplied, then a term times a matrix
+    // scaled; entries get 600 after pass 801, 601 after 800.
+    // (MExpressionProducts.cpp)
+    void multiplyMatrixFactors(int passCode);
+    // A between-bounds evaluation node whose difference can be formed
+    // becomes that difference, and the pass runs again on it; true when it
+    // did.
+    bool replaceEvaluationByDifference(int passCode, MSimplifyOptions* options = nullptr);
+
+    // Power-sum forms of a Riemann-sum summand built of parts c·k^p, each
+    // possibly over n^q: `sigmaForm` becomes the sum with one sigma sum of
+    // k^p (k = 1 to n) per part, the constant factors in front, and
+    // `closedForm` the same with each sigma sum replaced by its closed form.
+    // False at the first part whose degree is not 0 to 3; the outputs then
+    // hold the parts before it.
+    static bool powerSumForms(const MExpression& summand, MExpression& sigmaForm, MExpression& closedForm);
+
 private:
-    // Deep copy of content, codes, state and cache into this empty node.
-    void copyContentFrom(const MExpression& other);
-    // Payload handling (no payload classes yet).
     void copyPayloadFrom(const MExpression& other);
     void takePayloadFrom(MExpression& other);
     bool payloadContainsCode(int code) const;
     bool payloadIsFlat() const;
     bool payloadIsValid() const;
     bool payloadSupportsMarkup(int format) const;
-    void readPayload(CArchive& ar);
+    // The object of the node's payload kind as a printable; null otherwise.
+    MPrintable* payloadPrintable() const;
+    void clearPayloadLayout();
+    // The payload's record inside the node's; kinds without a payload class
+    // are refused on loading.
+    void storePayload(CArchive& ar) const;
+    void readPayload(CArchive& ar, int kind);
+    // addDegreeSigns on the subscripts of a term or the parts of a payload
+    // (MExpressionBuilders.cpp).
+    bool addDegreeSignsToParts();
+    // Empties the node for a payload of the kind: children, term and
+    // payloads go, state 850.
+    void becomePayloadNode(int kind);
+
+    MMatrix* m_matrix = nullptr;
+    MSummation* m_summation = nullptr;
+    MEvaluation* m_evaluation = nullptr;
+    MIntegral* m_integral = nullptr;
+
+public:
+    // ---- end of block: Payload objects ----
+
+private:
+    // Deep copy of content, codes, state and cache into this empty node.
+    void copyContentFrom(const MExpression& other);
     // The stored form, one node.
     void storeNode(CArchive& ar) const;
     void loadNode(CArchive& ar);

@@ -82,10 +82,10 @@ bool holdsOnlyConstants(const MExpression& expression)
 
 bool equalByKind(const MExpression& a, const MExpression& b)
 {
-    // Matrices, summations, evaluations, integrals and vectors compare their
-    // payload objects, which no node holds yet.
+    // Matrices, summations, evaluations and integrals compare their payload
+    // objects.
     if (MExpression::isPayloadKind(a.kind()))
-        return false;
+        return a.payloadEquals(b);
     switch (a.kind()) {
     case ExpressionSum:
     case ExpressionProduct:
@@ -287,9 +287,8 @@ bool MExpression::isSameTree(const MExpression& a, const MExpression& b)
         return false;
     if (a.m_kind == ExpressionTerm)
         return a.m_term == b.m_term;
-    // Payload kinds compare their payload objects, which no node holds yet.
     if (isPayloadKind(a.m_kind))
-        return false;
+        return a.payloadEquals(b, true);
     if (a.childCount() != b.childCount())
         return false;
     for (int i = 0; i < a.childCount(); ++i) {

@@ -138,8 +138,7 @@ MExpression MExpression::makeLimit(const MExpression& variable, const MExpressio
     return node;
 }
 
-// makeEvaluation and vectorVariable arrive with the evaluation and
-// vector-variable payload classes.
+// vectorVariable arrives with the vector-variable payload class.
 
 MExpression MExpression::withDegreeSigns(const MExpression& expression)
 {
@@ -170,6 +169,22 @@ bool addDegreeSignsToHolder(MMathObject& holder)
 
 } // namespace
 
+// The subscripts of a term and the parts of a payload.
+bool MExpression::addDegreeSignsToParts()
+{
+    QList<MPrintable*> parts;
+    bool changed = false;
+    for (MPrintable* part : payloadChildren(parts)) {
+        if (auto* holder = dynamic_cast<MMathObject*>(part))
+            changed = addDegreeSignsToHolder(*holder) || changed;
+        else if (auto* expression = dynamic_cast<MExpression*>(part))
+            changed = expression->addDegreeSigns() || changed;
+    }
+    if (changed)
+        clearLayoutCache();
+    return changed;
+}
+
 bool MExpression::addDegreeSigns()
 {
     if (m_kind == ExpressionTerm) {
@@ -184,19 +199,11 @@ bool MExpression::addDegreeSigns()
             m_layoutCached = 0;
             return true;
         }
-        // A term with variables passes the call to its subscripts. (The
-        // payload kinds will reach their entries the same way once their
-        // classes arrive.)
-        QList<MPrintable*> parts;
-        bool changed = false;
-        for (MPrintable* part : payloadChildren(parts)) {
-            if (auto* holder = dynamic_cast<MMathObject*>(part))
-                changed = addDegreeSignsToHolder(*holder) || changed;
-        }
-        if (changed)
-            clearLayoutCache();
-        return changed;
+        // A term with variables passes the call to its subscripts.
+        return addDegreeSignsToParts();
     }
+    if (isPayloadKind(m_kind))
+        return addDegreeSignsToParts();
     bool changed = false;
     for (int i = 0; i < childCount(); ++i)
         changed = child(i)->addDegreeSigns() || changed;

@@ -428,8 +428,16 @@ MExtent paintKind(MExpression& node, MDrawContext& context, IntPoint origin, con
         if (!hasChildren(node, 2))
             break;
         return paintPermComb(node, node.kind() == ExpressionPermutations ? "P" : "C", context, origin, font, flags);
-    // Matrices, summations, evaluations, integrals and vectors draw through
-    // their payload objects; they arrive with the payload classes.
+    case ExpressionMatrix:
+    case ExpressionSummation:
+    case ExpressionEvaluation:
+    case ExpressionIntegral: {
+        // The payload object draws itself.
+        if (!node.hasPayload())
+            break;
+        MExtent extent;
+        return node.drawPayload(extent, context, origin, font, flags.measureOnly ? 1 : 0);
+    }
     default:
         break;
     }

@@ -352,8 +352,10 @@ bool evaluateKind(const MExpression& node, Substitutions values, double& result)
         result = double(count);
         return true;
     }
-    // Evaluations (31) and the norm of a vector (45) read payload objects,
-    // which no node holds yet; every other kind has no numeric meaning.
+    case ExpressionEvaluation:
+        return node.payloadValue(result, values);
+    // The norm of a vector (45) reads a vector payload, which no node holds
+    // yet; every other kind has no numeric meaning.
     default:
         return false;
     }

@@ -63,9 +63,7 @@ uint32_t contentValue(const MExpression& node, bool ordered)
     case ExpressionVectorVar:
     case ExpressionVector2D:
     case ExpressionVector3D:
-        // Payload hashes arrive with the payload classes; no node holds one
-        // yet.
-        return 0;
+        return node.payloadHash();
     case ExpressionSum:
     case ExpressionProduct:
         if (!ordered) {

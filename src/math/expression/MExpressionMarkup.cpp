@@ -515,8 +515,8 @@ CString MExpression::toMarkup(int format, const MarkupFlags& flags) const
     case ExpressionVectorVar:
     case ExpressionVector2D:
     case ExpressionVector3D:
-        // The payload writes itself; it arrives with the payload classes.
-        return CString();
+        // The payload writes itself.
+        return payloadMarkup(format);
     default:
         return illegalExpressionMarkup(format);
     }

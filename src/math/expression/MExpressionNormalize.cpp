@@ -1,4 +1,5 @@
 #include "math/expression/MExpression.h"
+#include "math/display/MMatrix.h"
 
 // The normalising pass: the simplification pass's twin that brings answers
 // into the form in which they are compared. Sums are factored, products are
@@ -70,10 +71,17 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         // The norm of a vector value arrives with the vector payload.
         normalizeChildren(options);
         break;
+    case ExpressionMatrix:
+        // Every entry gets the normal form.
+        if (MMatrix* entries = matrix())
+            entries->applyOperation(CommandNormalForm);
+        break;
+    case ExpressionEvaluation:
+        replaceEvaluationByDifference(PassNormalize, options);
+        break;
     default:
         // Limits, compositions and derivatives keep their children as they
-        // are; matrices, evaluations and vector values arrive with their
-        // payloads.
+        // are; vector values arrive with their payloads.
         break;
     }
 
@@ -177,7 +185,9 @@ void MExpression::normalizeProductSteps(MSimplifyOptions* options)
         flattenNested();
     if (stillProduct())
         mergeTermFactors();
-    // Matrix and vector factors arrive with their payloads.
+    if (stillProduct())
+        multiplyMatrixFactors(PassNormalize);
+    // Vector factors arrive with their payload.
     if (stillProduct())
         absorbQuotientFactor(PassNormalize, options);
     if (stillProduct())

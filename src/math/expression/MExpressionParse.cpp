@@ -509,14 +509,25 @@ CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
             return CallOutcome::Built;
         return CallOutcome::NotACall;
     case CallForm::Determinant:
+        if (node.readDeterminant(CString(text.constData() + open + 1, int(text.size() - open - 2))))
+            return CallOutcome::Built;
+        node.clear();
+        return CallOutcome::Failed;
     case CallForm::Evaluation:
-        // Matrices and evaluations are not part of the system yet.
+        if (parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth)
+            && node.childrenToEvaluation())
+            return CallOutcome::Built;
         node.clear();
         return CallOutcome::Failed;
     case CallForm::Integral:
+        if (parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth)
+            && node.childrenToIntegral())
+            return CallOutcome::Built;
+        node.clear();
+        return CallOutcome::NotACall;
     case CallForm::Vector:
-        // Integrals and vectors are not part of the system yet; the text
-        // goes on to be read as a term, which refuses it.
+        // Vectors are not part of the system yet; the text goes on to be
+        // read as a term, which refuses it.
         return CallOutcome::NotACall;
     }
     return CallOutcome::NotACall;
@@ -553,8 +564,9 @@ bool splitNormalized(MExpression& node, QByteArray& text, int depth)
     }
 
     if (text.startsWith('[')) {
-        // No bracket object (matrix, summation, evaluation, integral) is
-        // part of the system yet, so none accepts the text.
+        // Matrices, summations, evaluations and integrals read themselves.
+        if (node.readBracketObject(CString(text.constData(), int(text.size()))))
+            return true;
         node.clear();
         node.setKind(ExpressionBracketError);
         return false;

@@ -4,6 +4,7 @@
 // numeric parts and factor order for display.
 
 #include "math/expression/MExpression.h"
+#include "math/display/MMatrix.h"
 
 #include <utility>
 
@@ -123,8 +124,49 @@ void MExpression::mergeTermFactors()
     }
 }
 
-// The matrix factor steps (`multiplyMatrixFactors`, `scaleVectorFactor`)
-// arrive with the matrix payload.
+void MExpression::multiplyMatrixFactors(int passCode)
+{
+    if (m_kind != ExpressionProduct)
+        return;
+    // The entries of a matrix built here get the form of the running pass.
+    const int operation = passCode == PassNormalize ? CommandNormalForm : CommandSimplify;
+    bool changed = false;
+
+    // A·B -> one matrix for neighbours that multiply; the scan stays put.
+    for (int i = 0; i + 1 < childCount();) {
+        MMatrix* left = child(i)->matrix();
+        const MMatrix* right = child(i + 1)->matrix();
+        if (!left || !right || !left->canMultiply(*right)) {
+            ++i;
+            continue;
+        }
+        left->multiply(*right, *left);
+        left->applyOperation(operation);
+        child(i)->setSimplifyState(StateNotSimplified);
+        m_children.deleteAt(i + 1);
+        changed = true;
+    }
+
+    // 2·A and A·2 -> the scaled matrix.
+    if (childCount() == 2) {
+        const int termIndex = child(0)->kind() == ExpressionTerm ? 0 : (child(1)->kind() == ExpressionTerm ? 1 : -1);
+        const int matrixIndex = 1 - termIndex;
+        if (termIndex >= 0 && child(matrixIndex)->matrix()) {
+            MMatrix* matrix = child(matrixIndex)->matrix();
+            const MExpression& factor = *child(termIndex);
+            MMatrix scaled = termIndex == 0 ? MMatrix::scaled(factor, *matrix) : matrix->times(factor);
+            scaled.applyOperation(operation);
+            *matrix = std::move(scaled);
+            child(matrixIndex)->setSimplifyState(StateNotSimplified);
+            m_children.deleteAt(termIndex);
+            changed = true;
+        }
+    }
+    if (changed)
+        setSimplifyState(StateNotSimplified);
+}
+
+// `scaleVectorFactor` arrives with the vector payload.
 
 // The product becomes its first quotient factor p/q with the other factors
 // R moved into the numerator: (p·R)/q.

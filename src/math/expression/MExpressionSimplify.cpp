@@ -1,4 +1,5 @@
 #include "math/expression/MExpression.h"
+#include "math/display/MMatrix.h"
 
 #include "core/NumericUtilities.h"
 #include "math/values/MVariablePower.h"
@@ -132,10 +133,18 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         // then only the argument is simplified.
         simplifyChildren(options);
         break;
+    case ExpressionMatrix:
+        // Every entry gets the standard simplification.
+        if (MMatrix* entries = matrix())
+            entries->applyOperation(CommandSimplify);
+        break;
+    case ExpressionEvaluation:
+        // F(b) - F(a) takes the node's place when it can be formed.
+        replaceEvaluationByDifference(PassSimplify, options);
+        break;
     default:
-        // Matrices, evaluations and vector values arrive with their
-        // payloads; summations, integrals, vector variables and invalid
-        // nodes have nothing to simplify.
+        // Vector values arrive with their payloads; summations, integrals,
+        // vector variables and invalid nodes have nothing to simplify.
         break;
     }
 
@@ -196,7 +205,9 @@ void MExpression::simplifyProductSteps(MSimplifyOptions* options)
         flattenNested();
     if (stillProduct())
         mergeTermFactors();
-    // Matrix and vector factors arrive with their payloads.
+    if (stillProduct())
+        multiplyMatrixFactors(PassSimplify);
+    // Vector factors arrive with their payload.
     if (stillProduct())
         absorbQuotientFactor(PassSimplify, options);
     if (stillProduct())

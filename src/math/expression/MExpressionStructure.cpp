@@ -288,6 +288,8 @@ char MExpression::soleVariable() const
 
 bool MExpression::largestNumber(double& value) const
 {
+    if (isPayloadKind(m_kind))
+        return payloadLargestNumber(value);
     bool found = false;
     double largest = 0.0;
     if (m_kind == ExpressionTerm) {
@@ -490,12 +492,6 @@ bool MExpression::supportsMarkupWithStyles(int format, int greatIntStyle, int co
     });
 }
 
-QList<MPrintable*>& MExpression::payloadChildren(QList<MPrintable*>& list) const
-{
-    if (m_kind == ExpressionTerm)
-        list.append(m_term.children());
-    return list;
-}
 
 int MExpression::expandedFactorCount() const
 {

@@ -269,13 +269,15 @@ bool MExpression::removeDegreeSymbols()
         return removed;
     }
     if (m_kind == ExpressionTerm || isPayloadKind(m_kind)) {
-        // The subscripts of a term (and, once their classes arrive, the parts
-        // of a payload) are searched the same way.
+        // The subscripts of a term and the parts of a payload are searched
+        // the same way.
         QList<MPrintable*> parts;
         bool changed = false;
         for (MPrintable* part : payloadChildren(parts)) {
             if (auto* holder = dynamic_cast<MMathObject*>(part))
                 changed = removeDegreeSymbolsFromHolder(*holder) || changed;
+            else if (auto* expression = dynamic_cast<MExpression*>(part))
+                changed = expression->removeDegreeSymbols() || changed;
         }
         if (changed)
             clearLayoutCache();

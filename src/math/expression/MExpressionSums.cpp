@@ -3,6 +3,7 @@
 // logarithms condensed.
 
 #include "math/expression/MExpression.h"
+#include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
 
 #include <utility>
@@ -108,7 +109,8 @@ void MExpression::tidyNode()
         if (removeZero())
             break;
         mergeTermFactors();
-        // The matrix and vector factor steps arrive with the matrix payload.
+        multiplyMatrixFactors(PassSimplify);
+        // The vector factor step arrives with the vector payload.
         removeUnitFactor();
         unwrapSingleChild();
         break;
@@ -222,9 +224,32 @@ void MExpression::combineSumTerms()
 
 bool MExpression::addLikeMatricesAndVectors()
 {
-    // Matrix and vector summands arrive with their payload classes; until
-    // then no summand can be one.
-    return false;
+    if (m_kind != ExpressionSum)
+        return false;
+    // A + B -> one matrix, for every later summand of the same size; the
+    // scan of later summands starts again after each addition. (Vector
+    // summands arrive with their payload classes.)
+    bool changed = false;
+    for (int i = 0; i < childCount(); ++i) {
+        MMatrix* first = child(i)->matrix();
+        if (!first)
+            continue;
+        for (int j = i + 1; j < childCount(); ++j) {
+            const MMatrix* later = child(j)->matrix();
+            if (!later || !first->sameSize(*later))
+                continue;
+            if (!first->add(*later, *first))
+                continue;
+            first->applyOperation(CommandSimplify);
+            child(i)->setSimplifyState(StateNotSimplified);
+            m_children.deleteAt(j);
+            j = i;
+            changed = true;
+        }
+    }
+    if (changed)
+        setSimplifyState(StateNotSimplified);
+    return changed;
 }
 
 bool MExpression::combineLikeFunctionTerms()

@@ -235,9 +235,12 @@ public:
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         } else if (const char* name = callName(kind)) {
             writeJoined(node, QByteArray(name) + "(", ", ", ")");
+        } else if (node.hasPayload()) {
+            const CString text = node.payloadTypedText();
+            m_out += QByteArray(text.data(), text.length());
         } else if (MExpression::isPayloadKind(kind)) {
-            // No payload object exists yet, so such a node holds nothing
-            // that could be written: it reads back as invalid.
+            // A vector, or a payload node without its object: nothing that
+            // could be written, so it reads back as invalid.
             m_out += kTypedIllegalText;
         } else {
             m_out += kTypedUnknownText;
@@ -328,6 +331,8 @@ public:
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         else if (const char* name = callName(kind))
             writeJoined(node, QByteArray(name) + "(", ", ", ")");
+        else if (node.hasPayload())
+            m_out += node.payloadPlainText().toByteArray();
         else
             m_out += kDebugUnknownText;
     }

@@ -5,8 +5,17 @@
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
 #include "math/display/MApproximation.h"
+#include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
+#include "math/display/MFancyText.h"
+#include "math/display/MInequality.h"
+#include "math/display/MMathList.h"
+#include "math/display/MOrderedNTuple.h"
+#include "math/display/MOrderedPair.h"
+#include "math/display/MSolutionSet.h"
+#include "math/display/MVerticalList.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionParse.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MarkupHelpers.h"
@@ -18,7 +27,10 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MMathObject, CObject, 1)
 
@@ -35,68 +47,37 @@ constexpr int kComparisonCommand = MExpression::CommandSimplify;
 // Typed text is read with the term normal forms only, so that it keeps the
 // shape the user gave it.
 constexpr int kTypedTextCommand = MExpression::CommandNormalizeTerms;
-// Text that reads as no mathematics: underlined, in amber (0x2AB5FC: red
-// 252, green 181, blue 42), at the default size and family.
-constexpr int kHighlightColor = 2799100;
 // Unknown kinds hash to this.
 constexpr int kUnknownKindHash = 99;
 // Stored schemas that carry part of the style.
 constexpr int32_t kSchemaWithSizeAndColor = 2;
 constexpr int32_t kSchemaWithFullStyle = 3;
+// A finite list of solutions, the only set with markup of its own in a run.
+constexpr int kFiniteSolutionList = -3;
+// The one line-feed holder that stands between lines of text.
+constexpr const char* kLineFeedText = "\n";
 
 int magnitude(int value)
 {
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
 
-// Kinds whose item has a payload class. Of these only plain text,
-// expressions, equations and approximations can be held so far: the others
-// are refused on loading so that a file is never misread, and no
-// constructor makes them.
-bool isPayloadKind(int kind)
-{
-    switch (kind) {
-    case MathExpression:
-    case MathEquation:
-    case MathInequality:
-    case MathSolutionSet:
-    case MathText:
-    case MathGraph:
-    case MathLineGraph:
-    case MathCompoundInequality:
-    case MathOrderedPair:
-    case MathVerticalList:
-    case MathFancyText:
-    case MathShape:
-    case MathOrderedNTuple:
-    case MathApproximation:
-        return true;
-    default:
-        return false;
-    }
-}
-
+// Kinds whose payload class exists. Graphs, number lines and figures are
+// refused on loading so that a file is never misread.
 bool isLoadableKind(int kind)
 {
-    return kind == MathText || kind == MathExpression || kind == MathEquation || kind == MathApproximation
-           || !isPayloadKind(kind);
+    return kind != MathGraph && kind != MathLineGraph && kind != MathShape;
 }
 
-// Both relations are read by the record functions of their class after the
-// holder's kind code; the object is complete before the holder takes it.
-template <typename Relation>
-std::unique_ptr<Relation> loadRelation(CArchive& ar)
-{
-    auto relation = std::make_unique<Relation>();
-    relation->load(ar);
-    return relation;
-}
-
-template <typename Relation>
-std::unique_ptr<Relation> copyOf(const std::unique_ptr<Relation>& relation)
-{
-    return relation ? std::make_unique<Relation>(*relation) : nullptr;
-}
+// Payload classes that answer the item queries (errors, codes, numbers,
+// layout, hash, typed text) with operations of their own names.
+template <typename T>
+constexpr bool isComposite = std::is_same_v<T, MSolutionSet> || std::is_same_v<T, MCompoundInequality>
+                             || std::is_same_v<T, MOrderedPair> || std::is_same_v<T, MVerticalList>
+                             || std::is_same_v<T, MOrderedNTuple>;
+// Equations, approximations and inequalities.
+template <typename T>
+constexpr bool isRelation = std::is_base_of_v<MBinaryRelation, T>;
 
 QColor colorFromColorRef(int colour)
 {
@@ -136,6 +117,42 @@ bool equationGraphFunction(const MEquation& equation, MExpression& function, int
     return false;
 }
 
+// Where a text that is too wide for maxWidth in `font` breaks: the last
+// word break whose text before it still fits, 0 when none does. With
+// wordFlag the first word counts as fitting however wide it is.
+int lastFittingBreak(const CString& text, const QFont& font, int maxWidth, bool wordFlag)
+{
+    const int length = text.length();
+    MDrawContext measuring;
+    measuring.setZoom(0, 1);
+    int cut = wordFlag ? findWordBreak(text, 0) : 0;
+    // Each step moves to a later break, so the loop ends at the text's end.
+    for (;;) {
+        const int next = findWordBreak(text, cut + 1);
+        if (measuring.measureText(font, text.left(next).toQString()).width() > maxWidth || next >= length)
+            break;
+        cut = next;
+    }
+    return cut;
+}
+
+// The stretches of a text between line feeds, with an empty entry standing
+// for each line feed itself; empty stretches are left out.
+std::vector<CString> linesAndLineFeeds(const CString& text)
+{
+    std::vector<CString> pieces;
+    int start = 0;
+    for (int feed = text.findChar('\n'); feed >= 0; feed = text.findChar('\n', start)) {
+        if (feed > start)
+            pieces.push_back(text.mid(start, feed - start));
+        pieces.emplace_back();
+        start = feed + 1;
+    }
+    if (start < text.length())
+        pieces.push_back(text.mid(start));
+    return pieces;
+}
+
 // Restores the context's painter state when it goes out of scope.
 class ContextStateGuard
 {
@@ -151,6 +168,31 @@ private:
 
 } // namespace
 
+// --- Payload plumbing ------------------------------------------------------------------
+
+template <typename Result, typename Visitor>
+Result MMathObject::visitPayload(Result fallback, Visitor&& visitor) const
+{
+    return std::visit(
+        [&](const auto& slot) -> Result {
+            if constexpr (std::is_same_v<std::decay_t<decltype(slot)>, std::monostate>)
+                return fallback;
+            else
+                return slot ? Result(visitor(*slot)) : fallback;
+        },
+        m_payload);
+}
+
+template <typename T>
+void MMathObject::setPayload(int kind, std::unique_ptr<T> payload)
+{
+    m_comparisonCopy.reset();
+    m_kind = kind;
+    m_payload = std::move(payload);
+}
+
+// --- Construction ----------------------------------------------------------------------
+
 MMathObject::MMathObject() = default;
 
 MMathObject::MMathObject(const MMathObject& other) : CObject(), MPrintable()
@@ -158,23 +200,66 @@ MMathObject::MMathObject(const MMathObject& other) : CObject(), MPrintable()
     copyFrom(other);
 }
 
-MMathObject::MMathObject(const CString& text) : m_kind(MathText), m_text(std::make_unique<CString>(text)) {}
+MMathObject::MMathObject(const CString& text)
+{
+    setPayload(MathText, std::make_unique<CString>(text));
+}
 
 MMathObject::MMathObject(const char* text) : MMathObject(CString(text)) {}
 
 MMathObject::MMathObject(const MExpression& expression)
-    : m_kind(MathExpression), m_expression(std::make_unique<MExpression>(expression))
 {
+    setPayload(MathExpression, std::make_unique<MExpression>(expression));
 }
 
 MMathObject::MMathObject(const MEquation& equation)
-    : m_kind(MathEquation), m_equation(std::make_unique<MEquation>(equation))
 {
+    setPayload(MathEquation, std::make_unique<MEquation>(equation));
 }
 
 MMathObject::MMathObject(const MApproximation& approximation)
-    : m_kind(MathApproximation), m_approximation(std::make_unique<MApproximation>(approximation))
 {
+    setPayload(MathApproximation, std::make_unique<MApproximation>(approximation));
+}
+
+MMathObject::MMathObject(const MInequality& inequality)
+{
+    setPayload(MathInequality, std::make_unique<MInequality>(inequality));
+}
+
+MMathObject::MMathObject(const MSolutionSet& solutionSet)
+{
+    setPayload(MathSolutionSet, std::make_unique<MSolutionSet>(solutionSet));
+}
+
+MMathObject::MMathObject(const MCompoundInequality& compoundInequality)
+{
+    setPayload(MathCompoundInequality, std::make_unique<MCompoundInequality>(compoundInequality));
+}
+
+MMathObject::MMathObject(const MOrderedPair& pair)
+{
+    setPayload(MathOrderedPair, std::make_unique<MOrderedPair>(pair));
+}
+
+MMathObject::MMathObject(const MVerticalList& list)
+{
+    setPayload(MathVerticalList, std::make_unique<MVerticalList>(list));
+}
+
+MMathObject::MMathObject(MVerticalList* list)
+{
+    setPayload(MathVerticalList, std::unique_ptr<MVerticalList>(list));
+}
+
+MMathObject::MMathObject(const MFancyText& fancyText)
+{
+    setPayload(MathFancyText, std::make_unique<MFancyText>(fancyText));
+}
+
+MMathObject::MMathObject(const MOrderedNTuple& tuple)
+{
+    setPayload(MathOrderedNTuple, std::make_unique<MOrderedNTuple>(tuple));
 }
 
 MMathObject& MMathObject::operator=(const MMathObject& other)
@@ -190,10 +275,7 @@ MMathObject::~MMathObject() = default;
 
 void MMathObject::clear()
 {
-    m_text.reset();
-    m_expression.reset();
-    m_equation.reset();
-    m_approximation.reset();
+    m_payload = std::monostate();
     m_comparisonCopy.reset();
     m_kind = MathEmpty;
     m_fontSize = 0;
@@ -224,27 +306,21 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_weight = other.m_weight;
     m_italic = other.m_italic;
     m_underline = other.m_underline;
-    m_text = other.m_text ? std::make_unique<CString>(*other.m_text) : nullptr;
-    m_expression = other.m_expression ? std::make_unique<MExpression>(*other.m_expression) : nullptr;
-    m_equation = copyOf(other.m_equation);
-    m_approximation = copyOf(other.m_approximation);
+    m_payload = std::visit(
+        [](const auto& slot) -> Payload {
+            using Slot = std::decay_t<decltype(slot)>;
+            if constexpr (std::is_same_v<Slot, std::monostate>)
+                return std::monostate();
+            else
+                return slot ? std::make_unique<typename Slot::element_type>(*slot) : Slot();
+        },
+        other.m_payload);
     m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
 }
 
 const void* MMathObject::payload() const
 {
-    switch (m_kind) {
-    case MathText:
-        return m_text.get();
-    case MathExpression:
-        return m_expression.get();
-    case MathEquation:
-        return m_equation.get();
-    case MathApproximation:
-        return m_approximation.get();
-    default:
-        return nullptr;
-    }
+    return visitPayload<const void*>(nullptr, [](const auto& item) { return static_cast<const void*>(&item); });
 }
 
 void* MMathObject::payload()
@@ -256,8 +332,10 @@ void* MMathObject::payload()
 MExpression* MMathObject::mutableExpressionPayload()
 {
     m_comparisonCopy.reset();
-    return m_kind == MathExpression ? m_expression.get() : nullptr;
+    return mutablePayloadAs<MExpression>();
 }
+
+// --- Style ---------------------------------------------------------------------------
 
 void MMathObject::setFontSize(int size)
 {
@@ -265,6 +343,15 @@ void MMathObject::setFontSize(int size)
     if (magnitudeOfSize != m_fontSize)
         invalidateLayout();
     m_fontSize = magnitudeOfSize;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->setFontSize(magnitudeOfSize);
+}
+
+void MMathObject::setColor(int color)
+{
+    m_color = color;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->setColor(color);
 }
 
 void MMathObject::setFontWeight(int weight)
@@ -272,6 +359,8 @@ void MMathObject::setFontWeight(int weight)
     if ((weight > kNormalWeight) != (m_weight > kNormalWeight))
         invalidateLayout();
     m_weight = weight;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->setFontWeight(weight);
 }
 
 void MMathObject::setItalic(int italic)
@@ -279,6 +368,8 @@ void MMathObject::setItalic(int italic)
     if (bool(italic) != bool(m_italic))
         invalidateLayout();
     m_italic = italic;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->setItalic(italic);
 }
 
 void MMathObject::setUnderline(int underline)
@@ -286,6 +377,8 @@ void MMathObject::setUnderline(int underline)
     if (bool(underline) != bool(m_underline))
         invalidateLayout();
     m_underline = underline;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->setUnderline(underline);
 }
 
 // --- Queries -------------------------------------------------------------------------
@@ -294,144 +387,240 @@ bool MMathObject::operator==(const MMathObject& other) const
 {
     if (m_kind != other.m_kind)
         return false;
-    switch (m_kind) {
-    case MathText:
-        return m_text && other.m_text && *m_text == *other.m_text;
-    case MathExpression:
+    if (m_kind == MathExpression) {
         ensureComparisonCopy();
         other.ensureComparisonCopy();
         return m_comparisonCopy && other.m_comparisonCopy && *m_comparisonCopy == *other.m_comparisonCopy;
-    case MathEquation:
-        return m_equation && other.m_equation && m_equation->equals(*other.m_equation);
-    case MathApproximation:
-        return m_approximation && other.m_approximation && m_approximation->equals(*other.m_approximation);
-    default:
-        return false;
     }
+    return visitPayload(false, [&other](const auto& item) {
+        using T = std::decay_t<decltype(item)>;
+        const T* theirs = other.payloadAs<T>();
+        if (!theirs)
+            return false;
+        if constexpr (std::is_same_v<T, CString>)
+            return item == *theirs;
+        else if constexpr (std::is_same_v<T, MExpression>)
+            return false; // compared through the comparison copies above
+        else
+            return item.equals(*theirs);
+    });
 }
 
 void MMathObject::ensureComparisonCopy() const
 {
-    if (m_comparisonCopy || !m_expression)
+    const MExpression* expression = expressionPayload();
+    if (m_comparisonCopy || !expression)
         return;
-    auto copy = std::make_unique<MExpression>(*m_expression);
+    auto copy = std::make_unique<MExpression>(*expression);
     copy->simplify(kComparisonCommand);
     m_comparisonCopy = std::move(copy);
 }
 
 int MMathObject::hash() const
 {
-    switch (m_kind) {
-    case MathText:
-        return m_text ? m_text->simpleHash() : kUnknownKindHash;
-    case MathExpression:
-        // The signature's int carries the unsigned hash's bits.
-        return m_expression ? int(m_expression->hashValue()) : kUnknownKindHash;
-    case MathEquation:
-        return m_equation ? m_equation->hash() : kUnknownKindHash;
-    case MathApproximation:
-        return m_approximation ? m_approximation->hash() : kUnknownKindHash;
-    default:
-        return kUnknownKindHash;
-    }
+    return visitPayload(kUnknownKindHash, [](const auto& item) -> int {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString>)
+            return item.simpleHash();
+        else if constexpr (std::is_same_v<T, MFancyText>)
+            return item.text().simpleHash();
+        else if constexpr (std::is_same_v<T, MExpression>)
+            // The signature's int carries the unsigned hash's bits.
+            return int(item.hashValue());
+        else
+            return item.hash();
+    });
 }
 
 CString MMathObject::text() const
 {
-    if (m_kind == MathText && m_text)
-        return *m_text;
-    if (m_kind == MathExpression && m_expression) {
-        CString text;
-        return m_expression->toText(text);
-    }
-    if (m_kind == MathEquation && m_equation)
-        return m_equation->plainText();
-    if (m_kind == MathApproximation && m_approximation)
-        return m_approximation->plainText();
-    return kIllegalText;
+    return visitPayload(CString(kIllegalText), [](const auto& item) -> CString {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString>)
+            return item;
+        else if constexpr (std::is_same_v<T, MFancyText>)
+            return item.text();
+        else if constexpr (std::is_same_v<T, MVerticalList>)
+            return "(VERTICAL LIST)";
+        else if constexpr (std::is_same_v<T, MExpression>) {
+            CString text;
+            return item.toText(text);
+        } else
+            return item.plainText();
+    });
 }
 
 CString MMathObject::typedText() const
 {
-    if (m_kind == MathText && m_text) {
-        // A bracket would open typed mathematics inside question text.
-        CString typed = *m_text;
-        typed.replace("[", "\\[");
-        return typed;
-    }
-    if (m_kind == MathExpression && m_expression) {
-        // Writing typed text tidies fraction coefficients in place.
-        MExpression copy(*m_expression);
-        CString typed;
-        return copy.typedText(typed);
-    }
-    if (m_kind == MathEquation && m_equation)
-        return MEquation(*m_equation).typedText();
-    if (m_kind == MathApproximation && m_approximation)
-        return m_approximation->typedText();
-    return kInternalErrorText;
+    return visitPayload(CString(kInternalErrorText), [](const auto& item) -> CString {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString>) {
+            // A bracket would open typed mathematics inside question text.
+            CString typed = item;
+            typed.replace("[", "\\[");
+            return typed;
+        } else if constexpr (std::is_same_v<T, MFancyText>) {
+            return item.text();
+        } else if constexpr (std::is_same_v<T, MExpression>) {
+            // Writing typed text tidies fraction coefficients in place.
+            MExpression copy(item);
+            CString typed;
+            return copy.typedText(typed);
+        } else if constexpr (isRelation<T>) {
+            // Writing typed text rewrites the sides; a copy takes it.
+            return T(item).typedText();
+        } else {
+            return item.typedText();
+        }
+    });
 }
 
-CString MMathObject::pictureText(int) const
+CString MMathObject::pictureText(int format) const
 {
-    return CString();
+    // Graphs, number lines and figures have words for pictures; a vertical
+    // list speaks through its lines.
+    const MVerticalList* list = payloadAs<MVerticalList>();
+    if (!list)
+        return CString();
+    constexpr const char* kLineSeparator = "  ";
+    CString words;
+    for (int index = 0; index < list->lineCount(); ++index) {
+        const CString line = list->line(index).describe(format);
+        if (line.isEmpty())
+            continue;
+        if (!words.isEmpty())
+            words += kLineSeparator;
+        words += line;
+    }
+    return words;
 }
 
 bool MMathObject::containsCode(int code) const
 {
-    if (const MEquation* relation = relationPayload())
-        return relation->containsCode(code);
-    return m_kind == MathExpression && m_expression && m_expression->containsKind(code);
+    return visitPayload(false, [code](const auto& item) {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, MExpression>)
+            return item.containsKind(code);
+        else if constexpr (isRelation<T> || isComposite<T>)
+            return item.containsCode(code);
+        else
+            return false;
+    });
 }
 
 bool MMathObject::containsMath() const
 {
-    return m_kind == MathExpression || m_kind == MathEquation || m_kind == MathApproximation;
+    switch (m_kind) {
+    case MathExpression:
+    case MathEquation:
+    case MathInequality:
+    case MathCompoundInequality:
+    case MathOrderedPair:
+    case MathOrderedNTuple:
+    case MathApproximation:
+        return true;
+    case MathSolutionSet:
+        return payloadAs<MSolutionSet>() && payloadAs<MSolutionSet>()->count() > 0;
+    case MathVerticalList:
+        return payloadAs<MVerticalList>() && payloadAs<MVerticalList>()->containsMath();
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::isTextual() const
 {
-    return m_kind == MathText || containsMath();
+    switch (m_kind) {
+    case MathExpression:
+    case MathEquation:
+    case MathInequality:
+    case MathSolutionSet:
+    case MathText:
+    case MathOrderedPair:
+    case MathOrderedNTuple:
+    case MathApproximation:
+        return true;
+    case MathCompoundInequality:
+        return payloadAs<MCompoundInequality>() && payloadAs<MCompoundInequality>()->isTextual();
+    case MathVerticalList:
+        return payloadAs<MVerticalList>() && payloadAs<MVerticalList>()->isTextual();
+    case MathFancyText:
+        return payloadAs<MFancyText>() && payloadAs<MFancyText>()->isHighlight();
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::isInvalid() const
 {
-    if (const MEquation* relation = relationPayload())
-        return relation->hasError();
-    return m_kind == MathExpression && m_expression && !m_expression->isValid();
+    return visitPayload(false, [](const auto& item) {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, MExpression>)
+            return !item.isValid();
+        else if constexpr (isRelation<T> || isComposite<T>)
+            return item.hasError();
+        else
+            return false;
+    });
 }
 
 bool MMathObject::maxNumericValue(double& value) const
 {
-    if (const MEquation* relation = relationPayload())
-        return relation->maxNumericValue(value);
-    return m_kind == MathExpression && m_expression && m_expression->largestNumber(value);
-}
-
-const MEquation* MMathObject::relationPayload() const
-{
-    if (m_kind == MathEquation)
-        return m_equation.get();
-    if (m_kind == MathApproximation)
-        return m_approximation.get();
-    return nullptr;
+    return visitPayload(false, [&value](const auto& item) {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, MExpression>)
+            return item.largestNumber(value);
+        else if constexpr (isRelation<T> || isComposite<T>)
+            return item.maxNumericValue(value);
+        else
+            return false;
+    });
 }
 
 bool MMathObject::textEquals(const CString& text, bool caseSensitive) const
 {
-    if (m_kind != MathText || !m_text)
+    const CString* own = textPayload();
+    CString fancyString;
+    if (const MFancyText* fancy = payloadAs<MFancyText>()) {
+        fancyString = fancy->text();
+        own = &fancyString;
+    }
+    if (!own)
         return false;
-    return caseSensitive ? *m_text == text : m_text->compareNoCase(text) == 0;
+    return caseSensitive ? *own == text : own->compareNoCase(text) == 0;
+}
+
+bool MMathObject::containsFigure() const
+{
+    const MVerticalList* list = payloadAs<MVerticalList>();
+    return list && list->containsFigure();
 }
 
 void MMathObject::invalidateLayout()
 {
-    if (m_kind == MathExpression && m_expression)
-        m_expression->clearLayoutCache();
-    if (m_equation)
-        m_equation->invalidateLayout();
-    if (m_approximation)
-        m_approximation->invalidateLayout();
+    // Drops caches only, which even a shared-looking const payload may do.
+    std::visit(
+        [](auto& slot) {
+            using Slot = std::decay_t<decltype(slot)>;
+            if constexpr (!std::is_same_v<Slot, std::monostate>) {
+                using T = typename Slot::element_type;
+                if (!slot)
+                    return;
+                if constexpr (std::is_same_v<T, MExpression>)
+                    slot->clearLayoutCache();
+                else if constexpr (isRelation<T> || isComposite<T>)
+                    slot->invalidateLayout();
+            }
+        },
+        m_payload);
+}
+
+void MMathObject::markAsAnswer()
+{
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        list->markAsAnswer();
+    if (MFancyText* fancy = mutablePayloadAs<MFancyText>())
+        fancy->setColor(MFancyText::kRed);
 }
 
 MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
@@ -444,28 +633,19 @@ MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
 
 // --- Archive -------------------------------------------------------------------------
 
-// int schema (3), int kind, the payload (508: the string; 108: the
-// expression record, int 1 and the comparison copy's record or int 0;
-// 208 and 1408: the relation's record; 8 and unknown kinds: nothing),
-// int font size, int colour, long weight, int italic, int underline.
-// Schema 2 stored only size and colour, older schemas no style at all.
+// int schema (3), int kind, the payload, int font size, int colour, long
+// weight, int italic, int underline. The payload: 508 the string; 108 the
+// expression record, int 1 and the comparison copy's record or int 0; 208,
+// 308, 408 and 1408 the relation's or set's record; 808, 908, 1008, 1108
+// and 1308 the object's own serialize, without a class tag; 8 and unknown
+// kinds nothing. Schema 2 stored only size and colour, older schemas no
+// style at all.
 void MMathObject::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
         ar.writeInt(kSchema);
         ar.writeInt(m_kind);
-        if (m_kind == MathText)
-            ar.writeString(m_text ? *m_text : CString());
-        if (m_kind == MathExpression) {
-            ar << (m_expression ? *m_expression : MExpression());
-            ar.writeInt(m_comparisonCopy ? 1 : 0);
-            if (m_comparisonCopy)
-                ar << *m_comparisonCopy;
-        }
-        if (m_kind == MathEquation)
-            (m_equation ? *m_equation : MEquation()).store(ar);
-        if (m_kind == MathApproximation)
-            (m_approximation ? *m_approximation : MApproximation()).store(ar);
+        storePayload(ar);
         ar.writeInt(m_fontSize);
         ar.writeInt(m_color);
         ar.writeLong(m_weight);
@@ -480,17 +660,103 @@ void MMathObject::serialize(CArchive& ar)
     const int32_t kind = ar.readInt();
     if (!isLoadableKind(kind))
         throwFutureVersion();
+    // The record is read into a fresh holder, so a damaged record leaves
+    // this one as it was.
+    MMathObject loaded;
+    loaded.loadPayload(ar, kind);
+    if (schema >= kSchemaWithSizeAndColor) {
+        loaded.m_fontSize = ar.readInt();
+        loaded.m_color = ar.readInt();
+    }
+    if (schema >= kSchemaWithFullStyle) {
+        loaded.m_weight = ar.readLong();
+        loaded.m_italic = ar.readInt();
+        loaded.m_underline = ar.readInt();
+    }
     clear();
+    m_kind = loaded.m_kind;
+    m_payload = std::move(loaded.m_payload);
+    m_comparisonCopy = std::move(loaded.m_comparisonCopy);
+    m_fontSize = loaded.m_fontSize;
+    m_color = loaded.m_color;
+    m_weight = loaded.m_weight;
+    m_italic = loaded.m_italic;
+    m_underline = loaded.m_underline;
+}
+
+namespace {
+
+// A holder whose pointer is null stores its kind's default object, so that
+// the record always reads back.
+template <typename T>
+void storeOrDefault(CArchive& ar, T* item)
+{
+    T fallback;
+    T& stored = item ? *item : fallback;
+    if constexpr (std::is_base_of_v<CObject, T>)
+        stored.serialize(ar);
+    else
+        stored.store(ar);
+}
+
+} // namespace
+
+void MMathObject::storePayload(CArchive& ar)
+{
+    switch (m_kind) {
+    case MathText:
+        ar.writeString(textPayload() ? *textPayload() : CString());
+        break;
+    case MathExpression:
+        ar << (expressionPayload() ? *expressionPayload() : MExpression());
+        ar.writeInt(m_comparisonCopy ? 1 : 0);
+        if (m_comparisonCopy)
+            ar << *m_comparisonCopy;
+        break;
+    case MathEquation: storeOrDefault(ar, mutablePayloadAs<MEquation>()); break;
+    case MathApproximation: storeOrDefault(ar, mutablePayloadAs<MApproximation>()); break;
+    case MathInequality: storeOrDefault(ar, mutablePayloadAs<MInequality>()); break;
+    case MathSolutionSet: storeOrDefault(ar, mutablePayloadAs<MSolutionSet>()); break;
+    case MathCompoundInequality: storeOrDefault(ar, mutablePayloadAs<MCompoundInequality>()); break;
+    case MathOrderedPair: storeOrDefault(ar, mutablePayloadAs<MOrderedPair>()); break;
+    case MathVerticalList: storeOrDefault(ar, mutablePayloadAs<MVerticalList>()); break;
+    case MathFancyText: storeOrDefault(ar, mutablePayloadAs<MFancyText>()); break;
+    case MathOrderedNTuple: storeOrDefault(ar, mutablePayloadAs<MOrderedNTuple>()); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// A new default object of the kind's class, read by its own record
+// reader; the holder takes it only once it is complete.
+template <typename T>
+std::unique_ptr<T> loadItem(CArchive& ar)
+{
+    auto item = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<CObject, T>)
+        item->serialize(ar);
+    else
+        item->load(ar);
+    return item;
+}
+
+} // namespace
+
+void MMathObject::loadPayload(CArchive& ar, int kind)
+{
     m_kind = kind;
-    if (kind == MathText) {
+    switch (kind) {
+    case MathText: {
         auto text = std::make_unique<CString>();
         ar.readString(*text);
-        m_text = std::move(text);
+        setPayload(kind, std::move(text));
+        break;
     }
-    if (kind == MathExpression) {
+    case MathExpression: {
         auto expression = std::make_unique<MExpression>();
         ar >> *expression;
-        m_expression = std::move(expression);
+        setPayload(kind, std::move(expression));
         if (ar.readInt() != 0) {
             // A stored copy may be older than the expression it sits beside
             // (an in-place edit did not refresh it), so it is read past and
@@ -499,19 +765,18 @@ void MMathObject::serialize(CArchive& ar)
             ar >> stale;
             ensureComparisonCopy();
         }
+        break;
     }
-    if (kind == MathEquation)
-        m_equation = loadRelation<MEquation>(ar);
-    if (kind == MathApproximation)
-        m_approximation = loadRelation<MApproximation>(ar);
-    if (schema >= kSchemaWithSizeAndColor) {
-        m_fontSize = ar.readInt();
-        m_color = ar.readInt();
-    }
-    if (schema >= kSchemaWithFullStyle) {
-        m_weight = ar.readLong();
-        m_italic = ar.readInt();
-        m_underline = ar.readInt();
+    case MathEquation: setPayload(kind, loadItem<MEquation>(ar)); break;
+    case MathApproximation: setPayload(kind, loadItem<MApproximation>(ar)); break;
+    case MathInequality: setPayload(kind, loadItem<MInequality>(ar)); break;
+    case MathSolutionSet: setPayload(kind, loadItem<MSolutionSet>(ar)); break;
+    case MathCompoundInequality: setPayload(kind, loadItem<MCompoundInequality>(ar)); break;
+    case MathOrderedPair: setPayload(kind, loadItem<MOrderedPair>(ar)); break;
+    case MathVerticalList: setPayload(kind, loadItem<MVerticalList>(ar)); break;
+    case MathFancyText: setPayload(kind, loadItem<MFancyText>(ar)); break;
+    case MathOrderedNTuple: setPayload(kind, loadItem<MOrderedNTuple>(ar)); break;
+    default: break; // an unknown kind keeps its code and reads nothing
     }
 }
 
@@ -555,14 +820,29 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
     }
 
     extent.clear();
-    if (m_kind == MathText && m_text)
-        context.drawText(extent, font, m_text->toQString(), position, measureOnly);
-    else if (m_kind == MathExpression && m_expression)
-        m_expression->drawNode(extent, context, position, font, false, false, false, measureOnly, false);
-    else if (m_kind == MathEquation && m_equation)
-        m_equation->drawWithFont(extent, context, position, font, measureOnly);
-    else if (m_kind == MathApproximation && m_approximation)
-        m_approximation->drawWithFont(extent, context, position, font, measureOnly);
+    std::visit(
+        [&](auto& slot) {
+            using Slot = std::decay_t<decltype(slot)>;
+            if constexpr (!std::is_same_v<Slot, std::monostate>) {
+                using T = typename Slot::element_type;
+                if (!slot)
+                    return;
+                if constexpr (std::is_same_v<T, CString>)
+                    context.drawText(extent, font, slot->toQString(), position, measureOnly);
+                else if constexpr (std::is_same_v<T, MExpression>)
+                    slot->drawNode(extent, context, position, font, false, false, false, measureOnly, false);
+                else if constexpr (std::is_same_v<T, MSolutionSet>)
+                    slot->drawWithFont(extent, context, position, measureOnly, font);
+                else if constexpr (std::is_same_v<T, MVerticalList>)
+                    slot->drawLines(extent, context, position, measureOnly, 0);
+                else if constexpr (std::is_same_v<T, MFancyText>)
+                    // Formatted text brings its own font.
+                    slot->draw(extent, context, position, measureOnly);
+                else
+                    slot->drawWithFont(extent, context, position, font, measureOnly);
+            }
+        },
+        m_payload);
     return extent;
 }
 
@@ -570,11 +850,14 @@ bool MMathObject::supportsMarkup(int format) const
 {
     if (containsMath() && ((m_weight > kNormalWeight && format == MarkupAsciiMath) || m_italic || m_underline))
         return false;
-    if (m_kind == MathExpression)
-        return m_expression && m_expression->supportsMarkup(format);
-    if (m_kind == MathEquation || m_kind == MathApproximation)
-        return relationPayload() && relationPayload()->supportsMarkup(format);
-    return m_kind == MathText;
+    if (m_kind == MathText)
+        return true;
+    return visitPayload(false, [format](const auto& item) {
+        if constexpr (std::is_base_of_v<MPrintable, std::decay_t<decltype(item)>>)
+            return item.supportsMarkup(format);
+        else
+            return false;
+    });
 }
 
 CString MMathObject::styleText() const
@@ -612,54 +895,55 @@ CString MMathObject::delimitedMarkup(int format) const
             return CString();
     }
 
-    CString content;
-    switch (m_kind) {
-    case MathText:
-        content = escapeMarkupHtml(m_text ? *m_text : CString());
-        break;
-    case MathExpression:
-        if (!m_expression)
-            return kInternalErrorText;
-        content = m_expression->delimitedMarkup(format);
-        break;
-    case MathEquation:
-    case MathApproximation:
-        if (!relationPayload())
-            return kInternalErrorText;
-        content = relationPayload()->delimitedMarkup(format);
-        break;
-    default:
+    const auto content = visitPayload(std::optional<CString>(), [format](const auto& item) -> std::optional<CString> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, CString>)
+            return escapeMarkupHtml(item);
+        else
+            return item.delimitedMarkup(format);
+    });
+    if (!content)
         return kInternalErrorText;
-    }
 
     const CString style = styleText();
     if (style.isEmpty())
-        return content;
-    return "<span style=\"" + style + "\">" + content + "</span>";
+        return *content;
+    return "<span style=\"" + style + "\">" + *content + "</span>";
 }
 
 CString MMathObject::markup(int format) const
 {
-    // Plain text has no markup of its own: its delimited form is the text.
+    // Plain and formatted text have no markup of their own: their delimited
+    // form is the text.
     if (!hasDefaultStyle())
         return CString();
-    if (const MEquation* relation = relationPayload())
-        return relation->supportsMarkup(format) ? relation->markup(format) : CString();
-    if (m_kind != MathExpression || !m_expression || !m_expression->supportsMarkup(format))
-        return CString();
-    return m_expression->markup(format);
+    return visitPayload(CString(), [format](const auto& item) -> CString {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText>) {
+            return CString();
+        } else if constexpr (std::is_same_v<T, MSolutionSet>) {
+            if (item.kind() != kFiniteSolutionList || item.count() < 1)
+                return CString();
+            return item.markup(format);
+        } else {
+            return item.supportsMarkup(format) ? item.markup(format) : CString();
+        }
+    });
 }
 
 QList<MPrintable*> MMathObject::children() const
 {
-    if (m_kind == MathExpression && m_expression)
-        return {m_expression.get()};
-    if (const MEquation* relation = relationPayload())
-        return relation->children();
-    return {};
+    if (const MExpression* expression = expressionPayload())
+        return {const_cast<MExpression*>(expression)};
+    return visitPayload(QList<MPrintable*>(), [](const auto& item) -> QList<MPrintable*> {
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText>)
+            return {};
+        else
+            return item.children();
+    });
 }
 
-// --- Splitting at a width ----------------------------------------------------------------
+// --- Splitting and lines -----------------------------------------------------------------
 
 bool MMathObject::splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first, std::unique_ptr<MMathObject>& rest,
                                bool wordFlag)
@@ -672,31 +956,22 @@ bool MMathObject::splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first
         first = std::make_unique<MMathObject>(*this);
         return true;
     }
-    // Formatted text runs split the same way once they exist.
-    if (m_kind != MathText || !m_text)
+    if (payloadAs<MFancyText>())
+        return splitFancyText(maxWidth, first, rest, wordFlag);
+    const CString* textPointer = textPayload();
+    if (!textPointer)
         return false;
 
     // The pieces are measured in the font the holder draws with, and keep
     // its style: a bold or large run stays bold or large on both lines.
-    const CString& text = *m_text;
-    const int length = text.length();
-    const QFont font = drawingFont();
-    MDrawContext measuring;
-    measuring.setZoom(0, 1);
-    int cut = wordFlag ? findWordBreak(text, 0) : 0;
-    // Each step moves to a later break, so the loop ends at the text's end.
-    for (;;) {
-        const int next = findWordBreak(text, cut + 1);
-        if (measuring.measureText(font, text.left(next).toQString()).width() > maxWidth || next >= length)
-            break;
-        cut = next;
-    }
+    const CString text = *textPointer;
+    const int cut = lastFittingBreak(text, drawingFont(), maxWidth, wordFlag);
     if (cut <= 0)
         return false;
 
     const auto piece = [this](const CString& part) {
         auto holder = std::make_unique<MMathObject>(*this);
-        *holder->m_text = part;
+        *holder->mutablePayloadAs<CString>() = part;
         return holder;
     };
     first = piece(text.left(cut));
@@ -707,15 +982,50 @@ bool MMathObject::splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first
     return true;
 }
 
-// --- Typed text --------------------------------------------------------------------------
-
-void MMathObject::setHighlightedText(const CString& text)
+bool MMathObject::splitFancyText(int maxWidth, std::unique_ptr<MMathObject>& first,
+                                 std::unique_ptr<MMathObject>& rest, bool wordFlag)
 {
-    m_kind = MathText;
-    m_text = std::make_unique<CString>(text);
-    m_underline = 1;
-    m_color = kHighlightColor;
+    const MFancyText& fancy = *payloadAs<MFancyText>();
+    const CString text = fancy.text();
+    const int cut = lastFittingBreak(text, fancy.font(), maxWidth, wordFlag);
+    if (cut <= 0)
+        return false;
+
+    // Each piece keeps the formatted text's own style.
+    const auto piece = [this](const CString& part) {
+        auto holder = std::make_unique<MMathObject>(*this);
+        holder->mutablePayloadAs<MFancyText>()->setText(part);
+        return holder;
+    };
+    first = piece(text.left(cut));
+    const CString after = text.mid(cut + 1);
+    if (!after.isEmpty())
+        rest = piece(after);
+    return true;
 }
+
+void MMathObject::appendLinesTo(MMathList& list) const
+{
+    const CString* text = textPayload();
+    const MFancyText* fancy = payloadAs<MFancyText>();
+    if (!text && !fancy) {
+        list.append(*this);
+        return;
+    }
+    for (const CString& piece : linesAndLineFeeds(text ? *text : fancy->text())) {
+        if (piece.isEmpty()) {
+            list.append(MMathObject(kLineFeedText));
+        } else if (text) {
+            list.append(MMathObject(piece));
+        } else {
+            MFancyText stretch(*fancy);
+            stretch.setText(piece);
+            list.append(MMathObject(stretch));
+        }
+    }
+}
+
+// --- Typed text --------------------------------------------------------------------------
 
 void MMathObject::setFromText(const CString& typed)
 {
@@ -723,8 +1033,7 @@ void MMathObject::setFromText(const CString& typed)
     const CString input = typed;
     clear();
     if (input.isEmpty() || input == "[") {
-        m_kind = MathText;
-        m_text = std::make_unique<CString>(input);
+        setPayload(MathText, std::make_unique<CString>(input));
         return;
     }
 
@@ -761,56 +1070,130 @@ void MMathObject::setFromText(const CString& typed)
     const int approximationSign = tildeEquals > 0 ? tildeEquals : compact.find("=~");
     if (approximationSign > 0) {
         if (readSides(approximationSign, kApproximationSignLength, left, right)) {
-            m_kind = MathApproximation;
-            m_approximation = std::make_unique<MApproximation>(left, right);
+            setPayload(MathApproximation, std::make_unique<MApproximation>(left, right));
             return;
         }
     } else if (compact.findOneOf("<>") > 0) {
-        // A compound inequality (never for "<>") or else one inequality,
-        // once MCompoundInequality and MInequality exist.
+        if (setFromInequalityText(spaced))
+            return;
     } else if (compact.findChar('=', 1) > 0) {
         // Split at the first "=" that leaves two readable sides.
         for (int sign = compact.findChar('=', 1); sign > 0; sign = compact.findChar('=', sign + 1)) {
             if (readSides(sign, kEqualsSignLength, left, right)) {
-                m_kind = MathEquation;
-                m_equation = std::make_unique<MEquation>(left, right);
+                setPayload(MathEquation, std::make_unique<MEquation>(left, right));
                 return;
             }
         }
-    } else {
-        // ",": an ordered pair or n-tuple, once MOrderedPair and
-        // MOrderedNTuple exist.
+    } else if (compact.findChar(',') > 0) {
+        if (parseTuple(compact))
+            return;
     }
 
     auto expression = std::make_unique<MExpression>(spaced);
     if (expression->isValid()) {
         expression->simplify(kTypedTextCommand);
         if (expression->isValid()) {
-            m_kind = MathExpression;
-            m_expression = std::move(expression);
+            setPayload(MathExpression, std::move(expression));
             return;
         }
     }
-    // Formatted text in the highlight style holds this once it exists; a
-    // text holder in the same look stands in for it.
-    setHighlightedText(input);
+    // What reads as no mathematics stays as typed, marked so that it shows.
+    setPayload(MathFancyText, std::make_unique<MFancyText>(MFancyText::makeHighlight(input)));
+}
+
+bool MMathObject::setFromInequalityText(const CString& spaced)
+{
+    // The connective words of a compound inequality need their blanks; a
+    // "<>" relation is never one part of a compound.
+    auto compound = std::make_unique<MCompoundInequality>(spaced);
+    if (compound->isValid() && spaced.find("<>") < 0 && !compound->hasError()) {
+        setPayload(MathCompoundInequality, std::move(compound));
+        return true;
+    }
+    auto inequality = std::make_unique<MInequality>(spaced);
+    if (inequality->isValid() && !inequality->hasError()) {
+        setPayload(MathInequality, std::move(inequality));
+        return true;
+    }
+    return false;
+}
+
+bool MMathObject::parseTuple(const CString& compact)
+{
+    CString text = compact;
+    if (isWrappedInParens(text.c_str())) {
+        text = text.mid(1);
+        if (text.endsWith(")"))
+            text = text.left(text.length() - 1);
+    }
+
+    // The cuts are the commas outside every round and square bracket.
+    std::vector<int> cuts;
+    int roundDepth = 0;
+    int squareDepth = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        switch (text.charAt(i)) {
+        case '(': ++roundDepth; break;
+        case ')': --roundDepth; break;
+        case '[': ++squareDepth; break;
+        case ']': --squareDepth; break;
+        case ',':
+            if (roundDepth == 0 && squareDepth == 0)
+                cuts.push_back(i);
+            break;
+        default: break;
+        }
+        if (roundDepth < 0 || squareDepth < 0)
+            return false;
+    }
+    if (cuts.empty() || roundDepth != 0 || squareDepth != 0)
+        return false;
+
+    MOrderedNTuple tuple;
+    tuple.resize(int(cuts.size()) + 1);
+    int start = 0;
+    cuts.push_back(text.length());
+    for (int index = 0; index < int(cuts.size()); ++index) {
+        // Two commas with nothing between them leave no component.
+        if (cuts[index] == start)
+            return false;
+        MExpression component(text.mid(start, cuts[index] - start));
+        if (!component.isValid())
+            return false;
+        component.simplify(kTypedTextCommand);
+        if (!component.isValid())
+            return false;
+        tuple.setComponent(index, component);
+        start = cuts[index] + 1;
+    }
+
+    constexpr int kPairComponents = 2;
+    if (tuple.count() == kPairComponents) {
+        auto pair = std::make_unique<MOrderedPair>();
+        tuple.toOrderedPair(*pair);
+        setPayload(MathOrderedPair, std::move(pair));
+    } else {
+        setPayload(MathOrderedNTuple, std::make_unique<MOrderedNTuple>(tuple));
+    }
+    return true;
 }
 
 bool MMathObject::toGraphFunction(MExpression& function, int& orientation, CString* message) const
 {
-    if (m_kind == MathEquation && m_equation)
-        return equationGraphFunction(*m_equation, function, orientation, message);
-    if (m_kind != MathExpression || !m_expression)
+    if (const MEquation* equation = payloadAs<MEquation>())
+        return equationGraphFunction(*equation, function, orientation, message);
+    const MExpression* expression = expressionPayload();
+    if (!expression)
         return false;
     constexpr int kSkipE = 1;
     constexpr int kSkipPi = 1;
-    if (m_expression->soleVariable() == 'y') {
-        function = *m_expression;
+    if (expression->soleVariable() == 'y') {
+        function = *expression;
         orientation = kFunctionOfY;
         return true;
     }
-    if (m_expression->variableCount(kSkipE, kSkipPi) <= 1) {
-        function = *m_expression;
+    if (expression->variableCount(kSkipE, kSkipPi) <= 1) {
+        function = *expression;
         orientation = kFunctionOfX;
         return true;
     }

@@ -6,12 +6,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <variant>
 
 class CArchive;
 class MApproximation;
+class MCompoundInequality;
 class MDrawContext;
 class MEquation;
 class MExpression;
+class MFancyText;
+class MInequality;
+class MMathList;
+class MOrderedNTuple;
+class MOrderedPair;
+class MSolutionSet;
+class MVerticalList;
 class QFont;
 
 // What a holder holds: the payload class's number times 100, plus 8.
@@ -63,6 +72,16 @@ public:
     // An equation (kind 208) or approximation (kind 1408) holding a copy.
     explicit MMathObject(const MEquation& equation);
     explicit MMathObject(const MApproximation& approximation);
+    // The matching kind holding a copy of the item.
+    explicit MMathObject(const MInequality& inequality);
+    explicit MMathObject(const MSolutionSet& solutionSet);
+    explicit MMathObject(const MCompoundInequality& compoundInequality);
+    explicit MMathObject(const MOrderedPair& pair);
+    explicit MMathObject(const MVerticalList& list);
+    explicit MMathObject(const MFancyText& fancyText);
+    explicit MMathObject(const MOrderedNTuple& tuple);
+    // A vertical list (kind 1008) taking over `list` without a copy.
+    explicit MMathObject(MVerticalList* list);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 
@@ -81,10 +100,18 @@ public:
     // As above, for editing: the comparison copy is dropped, since the
     // caller may change what it was made from.
     void* payload();
+    // The payload when the current kind holds a T (MEquation and
+    // MApproximation are told apart), else null.
+    template <typename T>
+    const T* payloadAs() const
+    {
+        const auto* slot = std::get_if<std::unique_ptr<T>>(&m_payload);
+        return slot ? slot->get() : nullptr;
+    }
     // The text of a kind-508 holder, else null.
-    const CString* textPayload() const { return m_kind == MathText ? m_text.get() : nullptr; }
+    const CString* textPayload() const { return payloadAs<CString>(); }
     // The expression of a kind-108 holder, else null.
-    const MExpression* expressionPayload() const { return m_kind == MathExpression ? m_expression.get() : nullptr; }
+    const MExpression* expressionPayload() const { return payloadAs<MExpression>(); }
     // As above, for editing in place; drops the comparison copy.
     MExpression* mutableExpressionPayload();
     // The simplified copy an expression holder compares with; null until
@@ -101,9 +128,10 @@ public:
     int italic() const { return m_italic; }
     int underline() const { return m_underline; }
     // Stores the absolute value. The setters that change the font drop the
-    // item's measured layout, which was made in the old font.
+    // item's measured layout, which was made in the old font. A vertical
+    // list takes each setting for all its lines as well.
     void setFontSize(int size);
-    void setColor(int color) { m_color = color; }
+    void setColor(int color);
     void setFontWeight(int weight);
     void setItalic(int italic);
     void setUnderline(int underline);
@@ -129,14 +157,16 @@ public:
     bool isInvalid() const;
     // The largest number in the item; false when it has none.
     bool maxNumericValue(double& value) const;
-    // Plain text equal to `text`, byte for byte or ignoring ASCII case.
+    // Plain or formatted text equal to `text`, byte for byte or ignoring
+    // ASCII case.
     bool textEquals(const CString& text, bool caseSensitive) const;
+    // A figure with line work somewhere inside the item.
+    bool containsFigure() const;
     // Drops the item's measured layout.
     void invalidateLayout();
-    // Shows the item in the answer colour. Graphs, number lines, vertical
-    // lists, formatted text and figures take it; text and expressions are
-    // coloured by the caller's pen.
-    void markAsAnswer() {}
+    // Shows the item in the answer colour. Vertical lists and formatted
+    // text take it; text and mathematics are coloured by the caller's pen.
+    void markAsAnswer();
 
     // Measures at (0, 0); without a context a temporary one at zoom 1.
     MExtent& measure(MExtent& extent, MDrawContext* context);
@@ -150,9 +180,10 @@ public:
     // `first`. False, with both null, when nothing can be cut off.
     bool splitAtWidth(int maxWidth, std::unique_ptr<MMathObject>& first, std::unique_ptr<MMathObject>& rest,
                       bool wordFlag);
-    // Appending the lines of a text to a list of holders (one holder per
-    // stretch between line feeds, and one "\n" holder per line feed) comes
-    // with MMathList.
+    // Appends the item to `list`; plain and formatted text go one holder
+    // per stretch between line feeds and one "\n" text holder per line
+    // feed, the stretches in the default holder style.
+    void appendLinesTo(MMathList& list) const;
 
     // --- Typed text -------------------------------------------------------------
 
@@ -163,6 +194,10 @@ public:
     // Orientations of a function to graph.
     static constexpr int kFunctionOfY = 0;
     static constexpr int kFunctionOfX = 1;
+    // Reads compact text as an ordered pair (two components) or n-tuple
+    // (more): commas at the top level, each piece an expression. False,
+    // with the holder left as it was, when that does not work.
+    bool parseTuple(const CString& compact);
     // The function of x or of y that the item graphs; false, with the
     // message when one is asked for, when it names no such function.
     bool toGraphFunction(MExpression& function, int& orientation, CString* message) const;
@@ -179,6 +214,28 @@ public:
     QList<MPrintable*> children() const override;
 
 private:
+    // One slot per payload class; which one is set follows from the kind
+    // (monostate for kind 8 and unknown kinds).
+    using Payload = std::variant<std::monostate, std::unique_ptr<MExpression>, std::unique_ptr<MEquation>,
+                                 std::unique_ptr<MInequality>, std::unique_ptr<MSolutionSet>, std::unique_ptr<CString>,
+                                 std::unique_ptr<MCompoundInequality>, std::unique_ptr<MOrderedPair>,
+                                 std::unique_ptr<MVerticalList>, std::unique_ptr<MFancyText>,
+                                 std::unique_ptr<MOrderedNTuple>, std::unique_ptr<MApproximation>>;
+
+    template <typename T>
+    T* mutablePayloadAs()
+    {
+        auto* slot = std::get_if<std::unique_ptr<T>>(&m_payload);
+        return slot ? slot->get() : nullptr;
+    }
+    // Calls `visitor` with the payload of the current kind, or returns
+    // `fallback` when there is none (kind 8, an unknown kind, a null
+    // pointer). Defined in the .cpp, the only place it is used.
+    template <typename Result, typename Visitor>
+    Result visitPayload(Result fallback, Visitor&& visitor) const;
+    template <typename T>
+    void setPayload(int kind, std::unique_ptr<T> payload);
+
     bool hasDefaultStyle() const;
     bool hasDefaultSize() const;
     CString styleText() const;
@@ -186,17 +243,16 @@ private:
     void ensureComparisonCopy() const;
     // The font the item is drawn and measured in.
     QFont drawingFont() const;
-    // The text of a kind-508 holder, as typed, in the highlight style.
-    void setHighlightedText(const CString& text);
-    // The equation or approximation of a kind-208 or kind-1408 holder, else
-    // null.
-    const MEquation* relationPayload() const;
+    void loadPayload(CArchive& ar, int kind);
+    void storePayload(CArchive& ar);
+    bool splitFancyText(int maxWidth, std::unique_ptr<MMathObject>& first, std::unique_ptr<MMathObject>& rest,
+                        bool wordFlag);
+    // Sets the holder from a relation written with "<" or ">"; false when
+    // neither a compound nor a simple inequality reads.
+    bool setFromInequalityText(const CString& spaced);
 
     int m_kind = MathEmpty;
-    std::unique_ptr<CString> m_text;
-    std::unique_ptr<MExpression> m_expression;
-    std::unique_ptr<MEquation> m_equation;
-    std::unique_ptr<MApproximation> m_approximation;
+    Payload m_payload;
     // A cache of the simplified expression: made by comparing, so even a
     // comparison writes it.
     mutable std::unique_ptr<MExpression> m_comparisonCopy;

@@ -428,7 +428,7 @@ TEST(MathObjectRelationTest, TypedTextBecomesAnEquationOrApproximation)
     for (const char* typed : {"x ~= (", "=5", "x =)"}) {
         MMathObject holder;
         holder.setFromText(typed);
-        EXPECT_EQ(holder.kind(), MathText) << typed;
+        EXPECT_EQ(holder.kind(), MathFancyText) << typed;
     }
 }
 

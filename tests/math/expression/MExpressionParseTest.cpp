@@ -100,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadTypedTextTest,
                                            ReadCase{"5!", "ERR"},
                                            ReadCase{"x\ty", "ERR"},
                                            ReadCase{"lim(as [x] of [x])", "ERR"},
-                                           // Payload objects are not part of the system yet.
+                                           // Vectors are not part of the system yet.
                                            ReadCase{"vector(x, y)", "ERR"},
-                                           ReadCase{"eval(f, 2)", "ERR"},
-                                           ReadCase{"[[1, 2], [3, 4]]", "BRK"}));
+                                           ReadCase{"eval(f)", "ERR"},
+                                           // No bracket object reads it.
+                                           ReadCase{"[foo [1]]", "BRK"}));
 
 TEST(ReadTypedText, ArcFunctionsHaveBothSpellings)
 {
@@ -160,7 +161,7 @@ TEST(ReadTypedText, SplitReportsFailedCallsAndBrackets)
     EXPECT_FALSE(node.splitTypedText(call));
     EXPECT_EQ(node.kind(), ExpressionInvalid);
 
-    QByteArray bracket("[[1]]");
+    QByteArray bracket("[foo [1]]");
     EXPECT_FALSE(node.splitTypedText(bracket));
     EXPECT_EQ(node.kind(), ExpressionBracketError);
 
@@ -332,7 +333,7 @@ TEST(TypedLists, ListMessages)
     };
     const Case cases[] = {
         {"(1,abs(),3)", "Invalid expression 'abs()'"},
-        {"(1,[[1]],3)", "Invalid expression '[[1]]'"},
+        {"(1,[foo [1]],3)", "Invalid expression '[foo [1]]'"},
         {"()", "Function parameter required"},
         {"(1,,2)", "Function parameter required"},
     };

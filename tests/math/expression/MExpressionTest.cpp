@@ -359,7 +359,7 @@ TEST(MExpressionArchive, RefusedRecords)
     const auto damaged = [](CArchive& ar, MExpression& e) { EXPECT_THROW(ar >> e, MArchiveException); };
     const Case cases[] = {
         {"newer schema", intBytes({50, 4, 101, 201, 302, 402, 90, 14, 851}), future},
-        {"matrix payload", header + intBytes({18, 850}), future},
+        {"matrix payload cut short", header + intBytes({18, 850}), damaged},
         {"vector payload", header + intBytes({43, 850}), future},
         {"unknown kind", header + intBytes({9, 850}), damaged},
         {"kind beyond the table", header + intBytes({46, 850}), damaged},

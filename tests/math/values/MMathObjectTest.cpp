@@ -3,6 +3,14 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/TextUtilities.h"
+#include "math/display/MCompoundInequality.h"
+#include "math/display/MFancyText.h"
+#include "math/display/MInequality.h"
+#include "math/display/MMathList.h"
+#include "math/display/MOrderedNTuple.h"
+#include "math/display/MOrderedPair.h"
+#include "math/display/MSolutionSet.h"
+#include "math/display/MVerticalList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
@@ -13,8 +21,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -337,24 +347,29 @@ TEST(MathObjectTypedTextTest, TextBecomesTheItemItReadsAs)
 
 TEST(MathObjectTypedTextTest, UnreadableTextIsHighlightedAsTyped)
 {
-    // "=5" takes no equation split at its first character.
-    const char* unreadable[] = {"[sin(]", "=5", "((x", "x)"};
+    // "=5" takes no equation split at its first character; "1,(2" is a
+    // comma list whose parentheses do not balance.
+    const char* unreadable[] = {"[sin(]", "=5", "((x", "x)", "1,(2", "1,,2", "<x"};
     for (const char* typed : unreadable) {
         MMathObject holder = expressionHolder("x");
         holder.setFromText(typed);
-        ASSERT_EQ(holder.kind(), MathText) << typed;
+        ASSERT_EQ(holder.kind(), MathFancyText) << typed;
+        const MFancyText* fancy = holder.payloadAs<MFancyText>();
+        ASSERT_NE(fancy, nullptr);
+        EXPECT_TRUE(fancy->isHighlight()) << typed;
         EXPECT_EQ(holder.text(), typed);
+        EXPECT_EQ(holder.typedText(), typed);
         EXPECT_TRUE(holder.isTextual());
-        EXPECT_EQ(holder.underline(), 1);
-        EXPECT_EQ(holder.color(), 2799100);
-        EXPECT_EQ(holder.fontWeight(), MMathObject::kNormalWeight);
+        EXPECT_FALSE(holder.containsMath());
+        expectDefaultStyle(holder);
     }
 
     // A user's text goes into HTML escaped.
     MMathObject markup;
     markup.setFromText("<b>&(");
+    ASSERT_EQ(markup.kind(), MathFancyText);
     EXPECT_EQ(markup.delimitedMarkup(MarkupLatex),
-              "<span style=\"color:" + colorToCssText(2799100) + ";text-decoration:underline\">&lt;b&gt;&amp;(</span>");
+              "<span style=\"text-decoration:underline;color:" + colorToCssText(2799100) + "\">&lt;b&gt;&amp;(</span>");
 
     // The holder's own text read back into it.
     MMathObject own("[x+1]");
@@ -476,9 +491,7 @@ TEST(MathObjectArchiveTest, UnknownKindsKeepTheirCode)
 
 TEST(MathObjectArchiveTest, RefusesNewerSchemasAndItemsItCannotRead)
 {
-    const int unreadableKinds[] = {MathInequality, MathSolutionSet, MathGraph, MathLineGraph,
-                                   MathCompoundInequality, MathOrderedPair, MathVerticalList,
-                                   MathFancyText, MathShape, MathOrderedNTuple};
+    const int unreadableKinds[] = {MathGraph, MathLineGraph, MathShape};
     for (int kind : unreadableKinds) {
         QByteArray bytes = stored(MMathObject());
         bytes[4] = char(kind & 0xFF);
@@ -493,7 +506,14 @@ TEST(MathObjectArchiveTest, RefusesNewerSchemasAndItemsItCannotRead)
     EXPECT_THROW(load(bytesOf({4, 0, 0, 0, 0xFC, 1, 0, 0, 1, 'a'}), holder), MLoadingFutureVersionException);
     EXPECT_EQ(holder.text(), "kept");
 
+    // A record cut short leaves the holder as it was.
     EXPECT_THROW(load(bytesOf({3, 0, 0, 0, 0xFC, 1, 0, 0, 5, 'a'}), holder), MArchiveEndOfData);
+    EXPECT_EQ(holder.kind(), MathText);
+    EXPECT_EQ(holder.text(), "kept");
+    QByteArray tuple = stored(MMathObject(MOrderedNTuple(MExpression("1"), MExpression("2"), MExpression("3"))));
+    tuple.chop(24);
+    EXPECT_THROW(load(tuple, holder), MArchiveEndOfData);
+    EXPECT_EQ(holder.text(), "kept");
 }
 
 // --- Drawing ----------------------------------------------------------------------
@@ -636,6 +656,409 @@ TEST(MathObjectDrawTest, OwnColourUnlessTheCallerChoseOne)
     // A caller's blue pen wins over the holder's red.
     EXPECT_GT(shareOfChannel(rendered(red, 0xFF0000), 2), 0.5);
     EXPECT_EQ(shareOfChannel(rendered(red, 0xFF0000), 0), 0.0);
+}
+
+// --- Items of the display classes -----------------------------------------------------
+
+MSolutionSet solutions(std::initializer_list<const char*> values)
+{
+    MSolutionSet set;
+    set.setKind(MSolutionSet::FiniteList);
+    for (const char* value : values)
+        set.addSolution(MExpression(value));
+    return set;
+}
+
+MVerticalList expressionLines(std::initializer_list<const char*> typed)
+{
+    MVerticalList list;
+    for (const char* line : typed)
+        list.appendItemLine(MMathObject(MExpression(line)));
+    return list;
+}
+
+MOrderedPair pair(const char* x, const char* y)
+{
+    return MOrderedPair(MExpression(x), MExpression(y));
+}
+
+MOrderedNTuple triple(const char* a, const char* b, const char* c)
+{
+    return MOrderedNTuple(MExpression(a), MExpression(b), MExpression(c));
+}
+
+struct ItemRow {
+    const char* label;
+    MMathObject holder;
+    MMathObject same;      // an equal item made on its own
+    MMathObject different; // an item of the same kind that differs
+    int kind;
+    CString text;
+    CString typed;
+    int hash;
+    bool textual;
+    bool math;
+};
+
+std::vector<ItemRow> itemRows()
+{
+    const MInequality less("x<3");
+    const MSolutionSet set = solutions({"2", "9"});
+    const MCompoundInequality either("x < 1 or x > 5");
+    const MOrderedPair point = pair("3", "-2");
+    const MVerticalList list = expressionLines({"x+4", "2"});
+    const MFancyText fancy("Area", MFancyText::StyleBold, 14, "Arial", 0);
+    const MOrderedNTuple tuple = triple("1", "x", "7");
+    return {
+        {"inequality", MMathObject(less), MMathObject(MInequality("x < 3")), MMathObject(MInequality("x<=3")),
+         MathInequality, less.plainText(), MInequality(less).typedText(), less.hash(), true, true},
+        {"solution set", MMathObject(set), MMathObject(solutions({"9", "2"})), MMathObject(solutions({"2"})),
+         MathSolutionSet, set.plainText(), set.typedText(), set.hash(), true, true},
+        // "and" and "or" of the same parts are different answers.
+        {"compound", MMathObject(either), MMathObject(MCompoundInequality("x<1 or x>5")),
+         MMathObject(MCompoundInequality("x < 1 and x > 5")), MathCompoundInequality, either.plainText(),
+         either.typedText(), either.hash(), true, true},
+        {"pair", MMathObject(point), MMathObject(pair("3", "-2")), MMathObject(pair("-2", "3")), MathOrderedPair,
+         point.plainText(), point.typedText(), point.hash(), true, true},
+        {"vertical list", MMathObject(list), MMathObject(expressionLines({"x+4", "2"})),
+         MMathObject(expressionLines({"x+4"})), MathVerticalList, "(VERTICAL LIST)", list.typedText(), list.hash(),
+         list.isTextual(), true},
+        {"fancy text", MMathObject(fancy), MMathObject(MFancyText("Area", 1, 14, "Arial", 0)),
+         MMathObject(MFancyText("Area", 1, 14, "Arial", 255)), MathFancyText, "Area", "Area",
+         CString("Area").simpleHash(), false, false},
+        {"tuple", MMathObject(tuple), MMathObject(triple("1", "x", "7")), MMathObject(triple("1", "x", "8")),
+         MathOrderedNTuple, tuple.plainText(), tuple.typedText(), tuple.hash(), true, true},
+    };
+}
+
+TEST(MathObjectItemTest, EachKindForwardsToItsItem)
+{
+    for (const ItemRow& row : itemRows()) {
+        SCOPED_TRACE(row.label);
+        const MMathObject& holder = row.holder;
+        EXPECT_EQ(holder.kind(), row.kind);
+        ASSERT_NE(holder.payload(), nullptr);
+        EXPECT_EQ(holder.text(), row.text);
+        EXPECT_EQ(holder.typedText(), row.typed);
+        EXPECT_EQ(holder.hash(), row.hash);
+        EXPECT_EQ(holder.isTextual(), row.textual);
+        EXPECT_EQ(holder.containsMath(), row.math);
+        EXPECT_FALSE(holder.isInvalid());
+
+        EXPECT_TRUE(holder == row.same);
+        EXPECT_TRUE(row.same == holder);
+        EXPECT_EQ(holder.hash(), row.same.hash());
+        EXPECT_TRUE(holder != row.different);
+        EXPECT_FALSE(row.different == holder);
+        EXPECT_FALSE(holder == MMathObject(row.text));
+
+        const MMathObject copy(holder);
+        EXPECT_NE(copy.payload(), holder.payload());
+        EXPECT_TRUE(copy == holder);
+        MMathObject assigned("previous");
+        assigned = row.different;
+        assigned = holder;
+        EXPECT_TRUE(assigned == holder);
+
+        MMathObject back("previous");
+        ASSERT_TRUE(load(stored(holder), back));
+        EXPECT_EQ(back.kind(), row.kind);
+        EXPECT_TRUE(back == holder);
+        EXPECT_BYTES_EQ(stored(back), stored(holder));
+        std::unique_ptr<MMathObject> cloned(cloneAs(&holder));
+        EXPECT_TRUE(*cloned == holder);
+    }
+}
+
+TEST(MathObjectItemTest, QueriesReachTheItem)
+{
+    const struct
+    {
+        MMathObject holder;
+        bool hasLargest;
+        double largest;
+    } rows[] = {
+        {MMathObject(MInequality("x<3")), true, 3},
+        {MMathObject(solutions({"2", "9"})), true, 9},
+        {MMathObject(MCompoundInequality("1 < x <= 5")), true, 5},
+        {MMathObject(pair("3", "-2")), true, 3},
+        {MMathObject(expressionLines({"x+4", "2"})), true, 4},
+        {MMathObject(triple("1", "x", "7")), true, 7},
+        {MMathObject(MFancyText("x 12", 0, 12, "Times New Roman", 0)), false, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.holder.kind());
+        EXPECT_FALSE(row.holder.containsCode(ExpressionRoot));
+        double largest = -1;
+        EXPECT_EQ(row.holder.maxNumericValue(largest), row.hasLargest);
+        EXPECT_EQ(largest, row.largest);
+        EXPECT_FALSE(row.holder.containsFigure());
+    }
+
+    const MMathObject withRoots[] = {
+        MMathObject(MInequality("x<sqrt(3)")),
+        MMathObject(solutions({"2", "sqrt(5)"})),
+        MMathObject(MCompoundInequality("1 < x <= sqrt(5)")),
+        MMathObject(pair("3", "sqrt(2)")),
+        MMathObject(expressionLines({"x+4", "sqrt(x)"})),
+        MMathObject(triple("1", "sqrt(x)", "7")),
+    };
+    for (const MMathObject& holder : withRoots)
+        EXPECT_TRUE(holder.containsCode(ExpressionRoot)) << holder.kind();
+
+    const MMathObject invalid[] = {
+        MMathObject(MInequality(MExpression("sin("), RelationLess, MExpression("1"))),
+        MMathObject(pair("sin(", "1")),
+        MMathObject(triple("1", "2", "((")),
+        MMathObject(expressionLines({"x", "sqrt("})),
+    };
+    for (const MMathObject& holder : invalid)
+        EXPECT_TRUE(holder.isInvalid()) << holder.kind();
+}
+
+TEST(MathObjectItemTest, ChildrenAreTheItemsOwn)
+{
+    const MMathObject inequality(MInequality("x<3"));
+    EXPECT_EQ(inequality.children(), static_cast<const MInequality*>(inequality.payload())->children());
+    EXPECT_EQ(inequality.children().size(), 2);
+    const MMathObject tuple(triple("1", "x", "7"));
+    EXPECT_EQ(tuple.children().size(), 3);
+    EXPECT_EQ(tuple.children(), tuple.payloadAs<MOrderedNTuple>()->children());
+    EXPECT_TRUE(MMathObject(MFancyText::makeHighlight("x")).children().isEmpty());
+}
+
+TEST(MathObjectItemTest, FormattedText)
+{
+    MMathObject holder(MFancyText("Area", MFancyText::StyleItalic, 12, "Times New Roman", 0));
+    EXPECT_TRUE(holder.textEquals("Area", true));
+    EXPECT_FALSE(holder.textEquals("AREA", true));
+    EXPECT_TRUE(holder.textEquals("AREA", false));
+    EXPECT_FALSE(holder.textEquals("Are", false));
+    EXPECT_TRUE(MMathObject(MFancyText::makeHighlight("x")).isTextual());
+
+    // Formatted text has no markup of its own, only its span, inside the
+    // holder's own span when the holder is styled.
+    const CString own = "<span style=\"font-style:italic\">Area</span>";
+    EXPECT_TRUE(holder.supportsMarkup(MarkupAsciiMath));
+    EXPECT_EQ(holder.delimitedMarkup(MarkupAsciiMath), own);
+    EXPECT_EQ(holder.markup(MarkupLatex), "");
+    holder.setColor(0x00FF00);
+    EXPECT_EQ(holder.delimitedMarkup(MarkupLatex), "<span style=\"color:#0F0\">" + own + "</span>");
+    EXPECT_FALSE(MMathObject(MFancyText("p", 0, 12, "Symbol", 0)).supportsMarkup(MarkupLatex));
+
+    // It draws in its own font whatever the holder's style.
+    MExtent ownExtent;
+    MFancyText(*holder.payloadAs<MFancyText>()).measure(ownExtent);
+    holder.setFontSize(600);
+    EXPECT_EQ(measured(holder), ownExtent);
+
+    holder.markAsAnswer();
+    EXPECT_EQ(holder.payloadAs<MFancyText>()->color(), 255);
+    MMathObject text("plain");
+    text.markAsAnswer();
+    EXPECT_EQ(text.color(), 0);
+}
+
+TEST(MathObjectItemTest, VerticalListsTakeTheHolderStyle)
+{
+    auto* list = new MVerticalList(expressionLines({"x", "y"}));
+    MMathObject holder(list);
+    EXPECT_EQ(holder.payload(), list);
+    holder.setColor(0x00FF00);
+    EXPECT_EQ(list->bracketColor(), 0x00FF00);
+    holder.markAsAnswer();
+    EXPECT_EQ(list->bracketColor(), MVerticalList::kAnswerColor);
+    EXPECT_EQ(holder.children(), list->children());
+    MExtent listExtent;
+    list->measure(listExtent);
+    EXPECT_EQ(measured(holder), listExtent);
+
+    // Words for pictures come from the lines.
+    MVerticalList described;
+    described.appendItemLine(MMathObject("one"));
+    described.appendItemLine(MMathObject(""));
+    described.appendItemLine(MMathObject("two"));
+    const CString first = described.line(0).describe(MarkupShorter);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(MMathObject(described).pictureText(MarkupShorter),
+              first + "  " + described.line(2).describe(MarkupShorter));
+    EXPECT_EQ(MMathObject(MFancyText::makeHighlight("x")).pictureText(MarkupShorter), "");
+
+    MMathObject empty(static_cast<MVerticalList*>(nullptr));
+    EXPECT_EQ(empty.kind(), MathVerticalList);
+    EXPECT_EQ(empty.payload(), nullptr);
+    EXPECT_FALSE(empty.containsMath());
+    MMathObject back;
+    ASSERT_TRUE(load(stored(empty), back));
+    EXPECT_EQ(back.kind(), MathVerticalList);
+    EXPECT_NE(back.payload(), nullptr);
+}
+
+TEST(MathObjectItemTest, SolutionSetsHaveMarkupOnlyAsFiniteLists)
+{
+    const MSolutionSet listed = solutions({"2", "-1/2"});
+    EXPECT_EQ(MMathObject(listed).markup(MarkupLatex), listed.markup(MarkupLatex));
+    EXPECT_FALSE(listed.markup(MarkupLatex).isEmpty());
+
+    MSolutionSet all;
+    all.setKind(MSolutionSet::AllReals);
+    EXPECT_EQ(MMathObject(all).markup(MarkupLatex), "");
+    const MSolutionSet none = solutions({});
+    EXPECT_EQ(MMathObject(none).markup(MarkupLatex), "");
+    EXPECT_FALSE(MMathObject(none).containsMath());
+    EXPECT_TRUE(MMathObject(none).isTextual());
+}
+
+TEST(MathObjectItemTest, ItemsDrawInTheHolderFont)
+{
+    MInequality inequality("x<3");
+    MMathObject holder(inequality);
+    holder.setFontSize(480);
+    QFont font = cachedTimesFont();
+    font.setPixelSize(480);
+    MDrawContext context;
+    context.setZoom(0, 1);
+    IntPoint origin;
+    MExtent expected;
+    inequality.drawWithFont(expected, context, origin, font, 1);
+    EXPECT_EQ(measured(holder), expected);
+    MMathObject defaultSize(inequality);
+    EXPECT_GT(expected.width(), measured(defaultSize).width());
+}
+
+TEST(MathObjectItemTest, LinesOfTextGoIntoARunOneStretchAtATime)
+{
+    MMathList run;
+    MMathObject text = styled("a\n\nbc\n", 300, 0, 700, 0, 0);
+    text.appendLinesTo(run);
+    const char* expected[] = {"a", "\n", "\n", "bc", "\n"};
+    ASSERT_EQ(run.itemCount(), 5);
+    for (int i = 0; i < run.itemCount(); ++i) {
+        EXPECT_EQ(run.itemAt(i)->kind(), MathText);
+        EXPECT_EQ(run.itemAt(i)->text(), expected[i]);
+        expectDefaultStyle(*run.itemAt(i));
+    }
+
+    MMathList fancyRun;
+    MMathObject(MFancyText("one\ntwo", MFancyText::StyleBold, 14, "Arial", 255)).appendLinesTo(fancyRun);
+    ASSERT_EQ(fancyRun.itemCount(), 3);
+    EXPECT_TRUE(fancyRun.itemAt(0)->payloadAs<MFancyText>()->equals(MFancyText("one", 1, 14, "Arial", 255)));
+    EXPECT_EQ(fancyRun.itemAt(1)->kind(), MathText);
+    EXPECT_TRUE(fancyRun.itemAt(2)->payloadAs<MFancyText>()->equals(MFancyText("two", 1, 14, "Arial", 255)));
+
+    MMathList other;
+    MMathObject(pair("1", "2")).appendLinesTo(other);
+    ASSERT_EQ(other.itemCount(), 1);
+    EXPECT_TRUE(*other.itemAt(0) == MMathObject(pair("1", "2")));
+}
+
+TEST(MathObjectItemTest, FormattedTextSplitsInItsOwnStyle)
+{
+    const MFancyText style("", MFancyText::StyleBold, 20, "Arial", 255);
+    MFancyText words = style;
+    words.setText("alpha beta gamma");
+    MMathObject holder(words);
+    MDrawContext context;
+    const int twoWords = context.measureText(words.font(), QStringLiteral("alpha beta")).width();
+
+    std::unique_ptr<MMathObject> first;
+    std::unique_ptr<MMathObject> rest;
+    ASSERT_TRUE(holder.splitAtWidth(twoWords + 1, first, rest, false));
+    ASSERT_TRUE(first && rest);
+    MFancyText expectedFirst = style;
+    expectedFirst.setText("alpha beta");
+    MFancyText expectedRest = style;
+    expectedRest.setText("gamma");
+    EXPECT_TRUE(first->payloadAs<MFancyText>()->equals(expectedFirst));
+    EXPECT_TRUE(rest->payloadAs<MFancyText>()->equals(expectedRest));
+
+    EXPECT_FALSE(holder.splitAtWidth(10, first, rest, false));
+    EXPECT_TRUE(holder.splitAtWidth(10, first, rest, true));
+    EXPECT_EQ(first->text(), "alpha");
+    EXPECT_EQ(rest->text(), "beta gamma");
+}
+
+TEST(MathObjectArchiveTest, FormattedTextGoldenRecord)
+{
+    const QByteArray expected = bytesOf({
+        0x03, 0x00, 0x00, 0x00, 0x54, 0x04, 0x00, 0x00, // schema 3, kind 1108
+        0x01, 0x00, 0x00, 0x00, 0x02, 'h', 'i',         // formatted text: schema 1, text
+        0x04, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, // underline, 12 points
+        0x05, 'A', 'r', 'i', 'a', 'l',                  // family
+        0xFF, 0x00, 0x00, 0x00,                         // red
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // size 0, colour 0
+        0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // weight 400, no italic
+        0x00, 0x00, 0x00, 0x00,                         // no underline
+    });
+    const MMathObject holder(MFancyText("hi", MFancyText::StyleUnderline, 12, "Arial", 255));
+    EXPECT_BYTES_EQ(stored(holder), expected);
+    MMathObject back;
+    ASSERT_TRUE(load(expected, back));
+    EXPECT_TRUE(back == holder);
+}
+
+TEST(MathObjectTypedTextTest, RelationsPairsAndTuplesBecomeTheirKinds)
+{
+    const struct
+    {
+        const char* typed;
+        int kind;
+    } rows[] = {
+        {"y ~= 6.2", MathApproximation},
+        {"[x < 5]", MathInequality},
+        {"x >= -2", MathInequality},
+        {"x <> 3", MathInequality},
+        {"1 < x <= 5", MathCompoundInequality},
+        {"[x < 1 or x > 5]", MathCompoundInequality},
+        {"x > -1 and x < 4", MathCompoundInequality},
+        {"2x + 1 = 5", MathEquation},
+        {"3, -2", MathOrderedPair},
+        {"[(3,-2)]", MathOrderedPair},
+        {"(x+1, 2)", MathOrderedPair},
+        {"(1, 2, 3)", MathOrderedNTuple},
+        {"1,2,3,4", MathOrderedNTuple},
+        {"[(a, sqrt(2), 3)]", MathOrderedNTuple},
+    };
+    for (const auto& row : rows) {
+        MMathObject holder = styled("before", 300, 255, 700, 1, 1);
+        holder.setFromText(row.typed);
+        EXPECT_EQ(holder.kind(), row.kind) << row.typed;
+        EXPECT_FALSE(holder.isInvalid()) << row.typed;
+        expectDefaultStyle(holder);
+    }
+
+    MMathObject holder;
+    holder.setFromText("[x < 1 or x > 5]");
+    EXPECT_EQ(holder.payloadAs<MCompoundInequality>()->connective(), MCompoundInequality::ConnectiveOr);
+    holder.setFromText("(3, -2)");
+    EXPECT_TRUE(holder == MMathObject(pair("3", "-2")));
+    holder.setFromText("1,2,3,4");
+    EXPECT_EQ(holder.payloadAs<MOrderedNTuple>()->count(), 4);
+    holder.setFromText("x <> 3");
+    EXPECT_EQ(holder.payloadAs<MInequality>()->relation(), RelationNotEqual);
+
+    // What a holder writes as typed text reads back as the same item.
+    for (const ItemRow& row : itemRows()) {
+        if (row.kind == MathFancyText || row.kind == MathVerticalList || row.kind == MathSolutionSet)
+            continue;
+        MMathObject retyped;
+        retyped.setFromText(row.holder.typedText());
+        EXPECT_TRUE(retyped == row.holder) << row.label << ": " << row.holder.typedText().c_str();
+    }
+}
+
+TEST(MathObjectTypedTextTest, TuplesReadOnlyFromBalancedCommaLists)
+{
+    const char* refused[] = {"1", "1,(2", "1,2)", "(1,2))", "[1,2", "1,sin(", "(1)(2),"};
+    for (const char* compact : refused) {
+        MMathObject holder("kept");
+        EXPECT_FALSE(holder.parseTuple(compact)) << compact;
+        EXPECT_EQ(holder.kind(), MathText) << compact;
+        EXPECT_EQ(holder.text(), "kept");
+    }
+    MMathObject holder;
+    ASSERT_TRUE(holder.parseTuple("(1,x^2)"));
+    EXPECT_TRUE(holder == MMathObject(pair("1", "x^2")));
 }
 
 } // namespace

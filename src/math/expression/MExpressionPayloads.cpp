@@ -1,0 +1,493 @@
+// The payload objects of expression nodes: matrices (18), summations (19),
+// evaluations (31) and integrals (37). A payload node has no children; the
+// engine's per-kind dispatch reaches the object through these functions.
+
+#include "math/expression/MExpression.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "math/display/MEvaluation.h"
+#include "math/display/MIntegral.h"
+#include "math/display/MMatrix.h"
+#include "math/display/MSummation.h"
+
+#include <memory>
+
+namespace {
+
+// Copies an owned payload pointer; null stays null.
+template <class T>
+T* copyOf(const T* object)
+{
+    return object ? new T(*object) : nullptr;
+}
+
+template <class T>
+T* takeFrom(T*& source)
+{
+    T* taken = source;
+    source = nullptr;
+    return taken;
+}
+
+// Creates the empty object and reads its record; the node receives it only
+// once the record was read in full.
+template <class T>
+T* readObject(CArchive& ar)
+{
+    auto object = std::make_unique<T>();
+    object->serialize(ar);
+    return object.release();
+}
+
+} // namespace
+
+// --- Construction ---------------------------------------------------------------------------
+
+MExpression::MExpression(const MMatrix& matrix)
+{
+    setMatrix(matrix);
+}
+
+MExpression::MExpression(const MSummation& summation)
+{
+    setSummation(summation);
+}
+
+MExpression::MExpression(const MEvaluation& evaluation)
+{
+    setEvaluation(evaluation);
+}
+
+MExpression::MExpression(const MIntegral& integral)
+{
+    setIntegral(integral);
+}
+
+void MExpression::becomePayloadNode(int kind)
+{
+    m_children.deleteAll();
+    deletePayloads();
+    m_term = MTerm();
+    m_kind = kind;
+    setSimplifyState(StateNotSimplified);
+}
+
+void MExpression::adoptMatrix(MMatrix* matrix)
+{
+    becomePayloadNode(matrix ? ExpressionMatrix : ExpressionInvalid);
+    m_matrix = matrix;
+}
+
+void MExpression::adoptSummation(MSummation* summation)
+{
+    becomePayloadNode(summation ? ExpressionSummation : ExpressionInvalid);
+    m_summation = summation;
+}
+
+void MExpression::adoptEvaluation(MEvaluation* evaluation)
+{
+    becomePayloadNode(evaluation ? ExpressionEvaluation : ExpressionInvalid);
+    m_evaluation = evaluation;
+}
+
+void MExpression::adoptIntegral(MIntegral* integral)
+{
+    becomePayloadNode(integral ? ExpressionIntegral : ExpressionInvalid);
+    m_integral = integral;
+}
+
+// The copy is made before the node is emptied: the object may be this
+// node's own payload.
+void MExpression::setMatrix(const MMatrix& matrix)
+{
+    adoptMatrix(new MMatrix(matrix));
+}
+
+void MExpression::setSummation(const MSummation& summation)
+{
+    adoptSummation(new MSummation(summation));
+}
+
+void MExpression::setEvaluation(const MEvaluation& evaluation)
+{
+    adoptEvaluation(new MEvaluation(evaluation));
+}
+
+void MExpression::setIntegral(const MIntegral& integral)
+{
+    adoptIntegral(new MIntegral(integral));
+}
+
+// --- Access ---------------------------------------------------------------------------------
+
+const MMatrix* MExpression::matrix() const
+{
+    return m_kind == ExpressionMatrix ? m_matrix : nullptr;
+}
+
+MMatrix* MExpression::matrix()
+{
+    return m_kind == ExpressionMatrix ? m_matrix : nullptr;
+}
+
+const MSummation* MExpression::summation() const
+{
+    return m_kind == ExpressionSummation ? m_summation : nullptr;
+}
+
+MSummation* MExpression::summation()
+{
+    return m_kind == ExpressionSummation ? m_summation : nullptr;
+}
+
+const MEvaluation* MExpression::evaluation() const
+{
+    return m_kind == ExpressionEvaluation ? m_evaluation : nullptr;
+}
+
+MEvaluation* MExpression::evaluation()
+{
+    return m_kind == ExpressionEvaluation ? m_evaluation : nullptr;
+}
+
+const MIntegral* MExpression::integral() const
+{
+    return m_kind == ExpressionIntegral ? m_integral : nullptr;
+}
+
+MIntegral* MExpression::integral()
+{
+    return m_kind == ExpressionIntegral ? m_integral : nullptr;
+}
+
+bool MExpression::hasPayload() const
+{
+    return payloadPrintable() != nullptr;
+}
+
+MPrintable* MExpression::payloadPrintable() const
+{
+    switch (m_kind) {
+    case ExpressionMatrix: return m_matrix;
+    case ExpressionSummation: return m_summation;
+    case ExpressionEvaluation: return m_evaluation;
+    case ExpressionIntegral: return m_integral;
+    default: return nullptr;
+    }
+}
+
+// --- Ownership ------------------------------------------------------------------------------
+
+void MExpression::deletePayloads()
+{
+    delete takeFrom(m_evaluation);
+    delete takeFrom(m_matrix);
+    delete takeFrom(m_summation);
+    delete takeFrom(m_integral);
+}
+
+void MExpression::copyPayloadFrom(const MExpression& other)
+{
+    if (&other == this)
+        return;
+    // Copies first: the source may be a node this one owns.
+    std::unique_ptr<MMatrix> matrix(copyOf(other.m_matrix));
+    std::unique_ptr<MSummation> summation(copyOf(other.m_summation));
+    std::unique_ptr<MEvaluation> evaluation(copyOf(other.m_evaluation));
+    std::unique_ptr<MIntegral> integral(copyOf(other.m_integral));
+    deletePayloads();
+    m_matrix = matrix.release();
+    m_summation = summation.release();
+    m_evaluation = evaluation.release();
+    m_integral = integral.release();
+}
+
+void MExpression::takePayloadFrom(MExpression& other)
+{
+    if (&other == this)
+        return;
+    deletePayloads();
+    m_matrix = takeFrom(other.m_matrix);
+    m_summation = takeFrom(other.m_summation);
+    m_evaluation = takeFrom(other.m_evaluation);
+    m_integral = takeFrom(other.m_integral);
+}
+
+// --- Queries --------------------------------------------------------------------------------
+
+bool MExpression::payloadContainsCode(int code) const
+{
+    if (const MMatrix* object = matrix())
+        return object->containsCode(code);
+    if (const MSummation* object = summation())
+        return object->containsCode(code);
+    if (const MEvaluation* object = evaluation())
+        return object->containsCode(code);
+    if (const MIntegral* object = integral())
+        return object->containsCode(code);
+    return false;
+}
+
+bool MExpression::payloadIsFlat() const
+{
+    const MEvaluation* object = evaluation();
+    return object && object->isFlat();
+}
+
+bool MExpression::payloadIsValid() const
+{
+    if (const MMatrix* object = matrix())
+        return object->isValid();
+    if (const MSummation* object = summation())
+        return object->isValid();
+    if (const MEvaluation* object = evaluation())
+        return object->isValid();
+    if (const MIntegral* object = integral())
+        return object->isValid();
+    return false;
+}
+
+bool MExpression::payloadSupportsMarkup(int format) const
+{
+    const MPrintable* object = payloadPrintable();
+    return object && object->supportsMarkup(format);
+}
+
+bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    if (const MMatrix* object = matrix())
+        return other.m_matrix && object->equals(*other.m_matrix);
+    if (const MSummation* object = summation())
+        return other.m_summation && object->equals(*other.m_summation);
+    if (const MEvaluation* object = evaluation())
+        return other.m_evaluation && object->equals(*other.m_evaluation);
+    if (const MIntegral* object = integral()) {
+        if (!other.m_integral)
+            return false;
+        return sameTree ? object->equivalent(*other.m_integral) : object->equals(*other.m_integral);
+    }
+    return false;
+}
+
+uint32_t MExpression::payloadHash() const
+{
+    if (const MMatrix* object = matrix())
+        return uint32_t(object->hash());
+    if (const MSummation* object = summation())
+        return uint32_t(object->hash());
+    if (const MEvaluation* object = evaluation())
+        return uint32_t(object->hash());
+    if (const MIntegral* object = integral())
+        return uint32_t(object->hash());
+    return 0;
+}
+
+bool MExpression::payloadValue(double& result, std::span<const VariableValue> values) const
+{
+    const MEvaluation* object = evaluation();
+    if (!object || values.size() > 1)
+        return false;
+    if (values.empty())
+        return object->numericValue(result, 0, 0.0);
+    return object->numericValue(result, values.front().variable, values.front().value);
+}
+
+bool MExpression::payloadLargestNumber(double& value) const
+{
+    if (const MMatrix* object = matrix())
+        return object->maxNumericValue(value);
+    if (const MSummation* object = summation())
+        return object->maxNumericValue(value);
+    if (const MEvaluation* object = evaluation())
+        return object->maxNumericValue(value);
+    if (const MIntegral* object = integral())
+        return object->maxNumericValue(value);
+    return false;
+}
+
+QList<MPrintable*>& MExpression::payloadChildren(QList<MPrintable*>& list) const
+{
+    if (m_kind == ExpressionTerm)
+        list.append(m_term.children());
+    else if (const MPrintable* object = payloadPrintable())
+        list.append(object->children());
+    return list;
+}
+
+void MExpression::clearPayloadLayout()
+{
+    if (MMatrix* object = matrix())
+        object->invalidateLayout();
+    else if (MSummation* object = summation())
+        object->invalidateLayout();
+    else if (MEvaluation* object = evaluation())
+        object->invalidateLayout();
+    else if (MIntegral* object = integral())
+        object->invalidateLayout();
+}
+
+// --- Text, markup, drawing ------------------------------------------------------------------
+
+CString MExpression::payloadTypedText()
+{
+    if (const MMatrix* object = matrix())
+        return object->typedText();
+    if (MSummation* object = summation())
+        return object->typedText();
+    if (const MEvaluation* object = evaluation())
+        return object->typedText();
+    if (const MIntegral* object = integral())
+        return object->typedText();
+    return CString();
+}
+
+CString MExpression::payloadPlainText() const
+{
+    if (const MMatrix* object = matrix())
+        return object->typedText();
+    if (const MSummation* object = summation())
+        return MSummation(*object).plainText();
+    if (const MEvaluation* object = evaluation())
+        return object->plainText();
+    if (const MIntegral* object = integral())
+        return object->plainText();
+    return CString();
+}
+
+CString MExpression::payloadMarkup(int format) const
+{
+    const MPrintable* object = payloadPrintable();
+    return object ? object->markup(format) : CString();
+}
+
+MExtent& MExpression::drawPayload(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
+                                  int measureOnly)
+{
+    if (MMatrix* object = matrix())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
+    if (MSummation* object = summation())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
+    if (MEvaluation* object = evaluation())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
+    if (MIntegral* object = integral())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
+    extent.clear();
+    return extent;
+}
+
+// --- Simplification -------------------------------------------------------------------------
+
+bool MExpression::replaceEvaluationByDifference(int passCode, MSimplifyOptions* options)
+{
+    const MEvaluation* object = evaluation();
+    if (!object || !object->canEvaluateDifference())
+        return false;
+    MExpression difference;
+    if (!object->evaluateDifference(difference))
+        return false;
+    deletePayloads();
+    absorb(difference);
+    setSimplifyState(StateNotSimplified);
+    runPass(passCode, options);
+    return true;
+}
+
+// --- Reading typed text -------------------------------------------------------------------------
+
+bool MExpression::readBracketObject(const CString& text)
+{
+    // Offered in turn; the first object that accepts the text is kept.
+    auto matrix = std::make_unique<MMatrix>();
+    if (matrix->readTypedText(text.data())) {
+        adoptMatrix(matrix.release());
+        return true;
+    }
+    auto summation = std::make_unique<MSummation>(text);
+    if (summation->isComplete()) {
+        adoptSummation(summation.release());
+        return true;
+    }
+    auto evaluation = std::make_unique<MEvaluation>(text);
+    if (evaluation->isComplete()) {
+        adoptEvaluation(evaluation.release());
+        return true;
+    }
+    auto integral = std::make_unique<MIntegral>(text);
+    if (integral->isComplete()) {
+        adoptIntegral(integral.release());
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::readDeterminant(const CString& text)
+{
+    auto matrix = std::make_unique<MMatrix>();
+    if (!matrix->readTypedText(text.data()))
+        return false;
+    matrix->setDeterminant(1);
+    adoptMatrix(matrix.release());
+    return true;
+}
+
+bool MExpression::childrenToEvaluation()
+{
+    const int count = childCount();
+    if (count != 2 && count != 3)
+        return false;
+    for (MExpression* part : m_children)
+        part->simplify(CommandNormalizeTerms);
+    auto evaluation = count == 2
+        ? std::make_unique<MEvaluation>(*child(0), *child(1), MEvaluation::AtPoint)
+        : std::make_unique<MEvaluation>(*child(0), *child(1), *child(2));
+    adoptEvaluation(evaluation.release());
+    return true;
+}
+
+bool MExpression::childrenToIntegral()
+{
+    const int count = childCount();
+    if (count < 1 || count > 4)
+        return false;
+    for (MExpression* part : m_children)
+        part->simplify(CommandNormalizeTerms);
+    std::unique_ptr<MIntegral> integral;
+    switch (count) {
+    case 4: integral = std::make_unique<MIntegral>(*child(0), *child(1), *child(2), *child(3)); break;
+    case 3: integral = std::make_unique<MIntegral>(*child(0), *child(1), *child(2)); break;
+    case 2:
+        integral = std::make_unique<MIntegral>();
+        integral->setIntegrandAndVariable(*child(0), *child(1));
+        break;
+    default: integral = std::make_unique<MIntegral>(*child(0)); break;
+    }
+    adoptIntegral(integral.release());
+    return true;
+}
+
+// --- Archive --------------------------------------------------------------------------------------
+
+void MExpression::storePayload(CArchive& ar) const
+{
+    // The objects write their own records; storing leaves them unchanged.
+    if (CObject* object = dynamic_cast<CObject*>(payloadPrintable()))
+        object->serialize(ar);
+}
+
+void MExpression::readPayload(CArchive& ar, int kind)
+{
+    deletePayloads();
+    switch (kind) {
+    case ExpressionMatrix: m_matrix = readObject<MMatrix>(ar); return;
+    case ExpressionSummation: m_summation = readObject<MSummation>(ar); return;
+    case ExpressionEvaluation: m_evaluation = readObject<MEvaluation>(ar); return;
+    case ExpressionIntegral: m_integral = readObject<MIntegral>(ar); return;
+    default:
+        // The vector payloads have no class here: reading on without one
+        // would misread the rest of the file.
+        throwFutureVersion();
+    }
+}
