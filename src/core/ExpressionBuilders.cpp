@@ -2,8 +2,16 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
+#include "core/ExactTrigValues.h"
 #include "core/RandomHelpers.h"
+#include "core/ValueMathLists.h"
+#include "math/display/MMathList.h"
+#include "math/display/MOrderedPair.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MVariablePower.h"
 
+#include <array>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -16,6 +24,13 @@ constexpr double kValueScale = 1000.0;
 
 constexpr int kSimplifyCommand = 600;
 constexpr int kSimplifyKeepingFractionsCommand = 603;
+
+// Angles in degrees are shown in 12-point type.
+constexpr int kAnglePoints = 12;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// The variable of f(x) when the right side has none.
+constexpr char kDefaultFunctionVariable = 'x';
 
 std::optional<double> valueOf(const MExpression& expression)
 {
@@ -41,6 +56,20 @@ MExpression randomNonZeroNumber(int min, int max, int type)
 {
     MExpression number;
     return randomNumberExpression(number, min, max, type, true, 0, 0, 0);
+}
+
+// The term of one variable code (a letter or a named symbol).
+MExpression variableTerm(char code)
+{
+    return MExpression(MTerm(MNumber(1), MVariablePower(code, 1)));
+}
+
+char firstVariableOr(const MExpression& expression, char fallback)
+{
+    std::array<char, 2> first{};
+    int count = 0;
+    expression.variables(count, first, true, true);
+    return count > 0 ? first[0] : fallback;
 }
 
 } // namespace
@@ -122,4 +151,38 @@ bool haveSameSign(MExpression a, MExpression b)
         return false;
     return (*first < 0.0 && *second < 0.0) || (*first > 0.0 && *second > 0.0)
            || (nearlyEqual(*first, 0.0) && nearlyEqual(*second, 0.0));
+}
+
+MMathList& angleMathList(MMathList& out, double angle, int inDegrees, int showDegrees)
+{
+    if (showDegrees)
+        out = numberToMathList(inDegrees ? angle : angle * kDegreesPerRadian, true, kAnglePoints);
+    else if (inDegrees)
+        out = MMathList(MMathObject(degreesToRadiansExpression(angle)));
+    else
+        out = MMathList(MMathObject(MExpression(MNumber(angle))));
+    return out;
+}
+
+MMathList& functionEquationMathList(MMathList& out, MEquation equation, int asFunction, char functionLetter,
+                                    char variableLetter)
+{
+    if (!asFunction) {
+        out = MMathList(MMathObject(equation));
+        return out;
+    }
+    const MExpression& definition = equation.right;
+    const char variable = variableLetter != 0 ? variableLetter
+                                              : firstVariableOr(definition, kDefaultFunctionVariable);
+    const MExpression value = MExpression::makeEvaluation(variableTerm(functionLetter), variableTerm(variable));
+    out = MMathList(MMathObject(MEquation(value, definition)));
+    return out;
+}
+
+MExpression& squaredDistanceExpression(MExpression& out, const MOrderedPair& p, const MOrderedPair& q)
+{
+    const MExpression dx = q.x - p.x;
+    const MExpression dy = q.y - p.y;
+    out = dx * dx + dy * dy;
+    return out;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
 
-// Small builders with which the question types assemble expressions: random
-// linear combinations, random numbers with their values, random variables,
-// quotients that leave out a divisor of 1 and a sign comparison. Random
+class MMathList;
+class MOrderedPair;
+
+// Small builders with which the question types assemble expressions and
+// display lines: random linear combinations, random numbers with their
+// values, random variables, angles and equations in function notation as
+// lines, quotients that leave out a divisor of 1, squared distances and a
+// sign comparison. Random
 // draws go through core/RandomExpressions.h and core/RandomHelpers.h, in the
 // order stated with each function.
 
@@ -43,7 +49,20 @@ MExpression& divideUnlessOne(MExpression& out, const MExpression& numerator, con
 // false when either has no value.
 bool haveSameSign(MExpression a, MExpression b);
 
-// Lines for display (angleMathList, functionEquationMathList) wait for the
-// math-list class and the values-as-lines helpers.
+// --- Lines for display ------------------------------------------------------------
 
-// squaredDistanceExpression waits for the ordered-pair class.
+// The angle as a line: in degrees with a degree sign (showDegrees; an angle
+// in radians is converted), otherwise in radians: the exact multiple of pi
+// for an angle given in degrees, the decimal itself for one in radians.
+MMathList& angleMathList(MMathList& out, double angle, int inDegrees, int showDegrees);
+
+// A line holding the equation, or with asFunction the equation f(x) = its
+// right side, f the function letter and x the variable letter. A variable
+// letter of 0 takes the right side's first variable (not e or pi), or x
+// when it has none.
+MMathList& functionEquationMathList(MMathList& out, MEquation equation, int asFunction, char functionLetter,
+                                    char variableLetter);
+
+// (Q.x - P.x)(Q.x - P.x) + (Q.y - P.y)(Q.y - P.y) as nodes of copies, not
+// simplified and not written as squares.
+MExpression& squaredDistanceExpression(MExpression& out, const MOrderedPair& p, const MOrderedPair& q);

@@ -2,13 +2,19 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "math/display/MMathList.h"
+#include "math/display/MMatrix.h"
+#include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -50,6 +56,37 @@ constexpr int kScaleTriplePercent = 50;
 constexpr int kWholeHypotenuseShare = 50;
 constexpr int kWholeLegsShare = 80;
 constexpr int kLegSwapPercent = 50;
+
+// Matrix entries: numbers kept as fractions, coefficient fractions split.
+constexpr int kKeepFractionsCommand = 603;
+// A number entry (otherwise a variable term) with this chance.
+constexpr int kNumberEntryPercent = 25;
+// A number joined to a variable has the variable first with this chance.
+constexpr int kVariableFirstPercent = 70;
+// The rounds of a variable term: a number factor, a variable factor, and
+// (with the caller's chance) a summand that is a number or a variable.
+constexpr int kNumberFactorPercent = 50;
+constexpr int kVariableFactorPercent = 20;
+constexpr int kNumberSummandPercent = 50;
+constexpr int kNumberSummandAfterPercent = 70;
+constexpr int kVariableSummandBeforePercent = 62;
+// A variable term equal to a bare argument is kept with this chance,
+// otherwise grown further.
+constexpr int kKeepPlainVariablePercent = 16;
+
+// Wrong-answer matrices: the spread and chance of the nearby numbers, one
+// exchange for every kEntriesPerSwap entries, and the chance of dropping
+// both a row and a column (else one of them, half and half).
+constexpr int kPerturbSpread = 10;
+constexpr int kPerturbChance = 40;
+constexpr int kEntriesPerSwap = 3;
+constexpr int kDropBothPercent = 30;
+constexpr int kDropRowPercent = 50;
+
+// Listings: two keep their order when the draw (r % 100) falls below this;
+// three come in one of six orders.
+constexpr int kKeepOrderPercent = 50;
+constexpr int kOrdersOfThree = 6;
 
 void setFailed(MExpression& out)
 {
@@ -295,6 +332,85 @@ bool squareRootSides(MExpression& leg1, MExpression& leg2, MExpression& hypotenu
     return true;
 }
 
+// A number entry of a random matrix: any value of the type in
+// [-bound, bound].
+MExpression randomMatrixNumber(int bound, int type)
+{
+    MExpression number;
+    return randomNumberExpression(number, -bound, bound, type, false, 0, 0, 0);
+}
+
+void finishMatrixEntry(MExpression& entry)
+{
+    entry.simplify(kKeepFractionsCommand);
+    entry.splitCoefficientFractions(false);
+}
+
+// One of the variables, by a draw when there are several.
+const MExpression& pickVariable(const std::vector<const MExpression*>& variables)
+{
+    const size_t index = variables.size() > 1 ? size_t(threadRand()) % variables.size() : 0;
+    return *variables[index];
+}
+
+// One entry of randomExpressionMatrix, before it is simplified; false when
+// a number could not be drawn or a term kept equalling a bare argument.
+bool randomMatrixEntry(MExpression& entry, const std::vector<const MExpression*>& variables,
+                       const std::array<const MExpression*, 3>& arguments, int bound, int type,
+                       int percentCombine)
+{
+    const bool hasVariables = !variables.empty();
+    if (percentChance(kNumberEntryPercent) || !hasVariables) {
+        entry = randomMatrixNumber(bound, type);
+        if (!entry.isValid())
+            return false;
+        if (percentChance(percentCombine) && hasVariables) {
+            const bool variableFirst = percentChance(kVariableFirstPercent);
+            const MExpression& variable = pickVariable(variables);
+            entry = variableFirst ? variable + entry : entry + variable;
+        }
+        return true;
+    }
+
+    const bool keepPlain = percentChance(kKeepPlainVariablePercent);
+    entry = pickVariable(variables);
+    const auto equalsArgument = [&entry, &arguments] {
+        return std::any_of(arguments.begin(), arguments.end(),
+                           [&entry](const MExpression* argument) { return entry == *argument; });
+    };
+    for (int round = 0; round < kMaxMatrixEntryRounds; ++round) {
+        if (percentChance(kNumberFactorPercent)) {
+            const MExpression factor = randomMatrixNumber(bound, type);
+            if (!factor.isValid())
+                return false;
+            entry *= factor;
+        }
+        if (percentChance(kVariableFactorPercent))
+            entry *= pickVariable(variables);
+        if (percentChance(percentCombine)) {
+            if (percentChance(kNumberSummandPercent)) {
+                const bool numberAfter = percentChance(kNumberSummandAfterPercent);
+                const MExpression summand = randomMatrixNumber(bound, type);
+                if (!summand.isValid())
+                    return false;
+                entry = numberAfter ? entry + summand : summand + entry;
+            } else {
+                const bool variableBefore = percentChance(kVariableSummandBeforePercent);
+                const MExpression& variable = pickVariable(variables);
+                entry = variableBefore ? variable + entry : entry + variable;
+            }
+        }
+        if (keepPlain || !equalsArgument())
+            return true;
+    }
+    return false;
+}
+
+MMathObject listingText(const char* text)
+{
+    return MMathObject(text);
+}
+
 } // namespace
 
 MExpression& randomNumberExpression(MExpression& out, int min, int max, int type, bool nonZero, int avoid,
@@ -366,4 +482,152 @@ bool randomRightTriangleSides(MExpression& leg1, MExpression& leg2, MExpression&
         setFailed(hypotenuse);
     }
     return built;
+}
+
+bool randomIntegerMatrix(MMatrix& out, int rows, int cols, int bound, int type)
+{
+    out.setSize(rows, cols);
+    if (!out.isNonEmpty())
+        return false;
+    bool complete = true;
+    for (int row = 1; row <= out.rowCount(); ++row) {
+        for (int column = 1; column <= out.columnCount(); ++column) {
+            MExpression entry = randomMatrixNumber(bound, type);
+            if (entry.isValid())
+                finishMatrixEntry(entry);
+            else
+                complete = false;
+            *out.entry(row, column) = std::move(entry);
+        }
+    }
+    return complete;
+}
+
+bool randomExpressionMatrix(MMatrix& out, int rows, int cols, const MExpression& first, const MExpression& second,
+                            const MExpression& third, int bound, int type, int percentCombine)
+{
+    const std::array<const MExpression*, 3> arguments{&first, &second, &third};
+    const MExpression one(1);
+    std::vector<const MExpression*> variables;
+    for (const MExpression* argument : arguments) {
+        if (*argument != one)
+            variables.push_back(argument);
+    }
+
+    // Built aside: an argument may be an entry of out.
+    MMatrix matrix;
+    matrix.setSize(rows, cols);
+    if (!matrix.isNonEmpty()) {
+        out = std::move(matrix);
+        return false;
+    }
+    bool complete = true;
+    for (int row = 1; row <= matrix.rowCount(); ++row) {
+        for (int column = 1; column <= matrix.columnCount(); ++column) {
+            MExpression entry;
+            if (randomMatrixEntry(entry, variables, arguments, bound, type, percentCombine)) {
+                finishMatrixEntry(entry);
+            } else {
+                setFailed(entry);
+                complete = false;
+            }
+            *matrix.entry(row, column) = std::move(entry);
+        }
+    }
+    out = std::move(matrix);
+    return complete;
+}
+
+void perturbMatrix(MMatrix& out, const MMatrix& source, bool rewriteEntries, bool swapEntries, bool transpose,
+                   bool dropRowOrColumn)
+{
+    MMatrix result(source);
+    if (rewriteEntries)
+        result = result.withEntriesTransformed(kPerturbSpread, kPerturbChance, false);
+
+    const int rows = result.rowCount();
+    const int columns = result.columnCount();
+    if (swapEntries && result.isNonEmpty() && (rows > 1 || columns > 1)) {
+        const int swaps = std::max(rows * columns / kEntriesPerSwap, 1);
+        // Drawing the same cell twice is not counted; with two cells or more
+        // a distinct pair comes quickly, the bound only guards the loop.
+        int made = 0;
+        for (int attempt = 0; made < swaps && attempt < kMaxRedraws * swaps; ++attempt) {
+            const int row1 = randomIntInRange(1, rows, false);
+            const int column1 = randomIntInRange(1, columns, false);
+            const int row2 = randomIntInRange(1, rows, false);
+            const int column2 = randomIntInRange(1, columns, false);
+            if (row1 == row2 && column1 == column2)
+                continue;
+            swapExpressions(*result.entry(row1, column1), *result.entry(row2, column2));
+            ++made;
+        }
+    }
+
+    if (transpose)
+        result = result.transpose();
+
+    if (dropRowOrColumn) {
+        bool dropRow = true;
+        bool dropColumn = true;
+        if (percentChanceNot(kDropBothPercent)) {
+            dropRow = percentChance(kDropRowPercent);
+            dropColumn = !dropRow;
+        }
+        if (dropRow && result.rowCount() > 1)
+            result = result.withoutRow(randomIntInRange(1, result.rowCount(), false));
+        if (dropColumn && result.columnCount() > 1)
+            result = result.withoutColumn(randomIntInRange(1, result.columnCount(), false));
+    }
+    out = std::move(result);
+}
+
+void listTwoInRandomOrder(MMathList& out, const MMathList& a, const MMathList& b, int layout, bool shuffle)
+{
+    const bool secondFirst = percentChanceNot(kKeepOrderPercent) && shuffle;
+    const char* separator = layout == 1 ? kListingLineBreak : kListingSeparator;
+    MMathList listing(secondFirst ? b : a);
+    listing.append(listingText(separator));
+    listing.appendCopies(secondFirst ? a : b);
+    out = std::move(listing);
+}
+
+void listThreeInRandomOrder(MMathList& out, const MMathList& a, const MMathList& b, const MMathList& c,
+                            int layout, bool shuffle)
+{
+    static constexpr std::array<std::array<int, 3>, kOrdersOfThree> kOrders{
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    const int drawn = threadRand() % kOrdersOfThree;
+    const std::array<int, 3>& order = kOrders[size_t(shuffle ? drawn : 0)];
+    const std::array<const MMathList*, 3> lists{&a, &b, &c};
+
+    const char* firstSeparator = layout == 1 ? kListingLineBreak : kListingSeparator;
+    const char* secondSeparator = layout == 1 || layout == 2 ? kListingLineBreak : kListingSeparator;
+    MMathList listing(*lists[size_t(order[0])]);
+    listing.append(listingText(firstSeparator));
+    listing.appendCopies(*lists[size_t(order[1])]);
+    listing.append(listingText(secondSeparator));
+    listing.appendCopies(*lists[size_t(order[2])]);
+    out = std::move(listing);
+}
+
+void listItemsInRows(MMathList& out, const MMathList* items, int count, int perRow, bool shuffle)
+{
+    MMathList listing;
+    if (items != nullptr && count > 0) {
+        std::vector<int> order(static_cast<size_t>(count));
+        std::iota(order.begin(), order.end(), 0);
+        if (shuffle)
+            shuffleInts(order.data(), count);
+        for (int listed = 1; listed <= count; ++listed) {
+            listing.appendCopies(items[order[size_t(listed - 1)]]);
+            if (listed < count) {
+                const bool rowEnds = perRow > 0 && listed % perRow == 0;
+                listing.append(listingText(rowEnds ? kListingLineBreak : kListingSeparator));
+            }
+        }
+        if (perRow > 0 && count > perRow)
+            listing.wrapToWidth(kListingWrapWidth);
+    }
+    out = std::move(listing);
 }

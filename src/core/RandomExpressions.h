@@ -2,8 +2,12 @@
 
 #include "math/expression/MExpression.h"
 
-// Random numbers, variables and right triangles delivered as expressions for
-// the question builders. Every draw goes through the calling thread's
+class MMatrix;
+class MMathList;
+
+// Random numbers, variables and right triangles delivered as expressions,
+// random matrices, and listings of math lists in random order, for the
+// question builders. Every draw goes through the calling thread's
 // generator (platform/ThreadRandom.h), directly or through the helpers of
 // core/RandomHelpers.h; each function states how many values it takes and in
 // which order, because a generated question is fixed by its draws.
@@ -70,8 +74,55 @@ void randomVariableQuad(MExpression& a, MExpression& b, MExpression& c, MExpress
 bool randomRightTriangleSides(MExpression& leg1, MExpression& leg2, MExpression& hypotenuse, int maxValue,
                               int percentTriple);
 
-// Random matrices (randomIntegerMatrix, randomExpressionMatrix,
-// perturbMatrix) wait for the matrix class.
+// --- Random matrices ------------------------------------------------------------
 
-// Listings of math lists (listTwoInRandomOrder, listThreeInRandomOrder,
-// listItemsInRows) wait for the math-list class.
+// out becomes a rows x cols matrix whose entries, row by row, are random
+// numbers of the type in [-bound, bound] (simplified keeping fractions,
+// coefficient fractions split). False when the size gives the empty matrix
+// or some entry could not be drawn (that entry is then invalid).
+bool randomIntegerMatrix(MMatrix& out, int rows, int cols, int bound, int type);
+
+// out becomes a rows x cols matrix of random numbers and random sums and
+// products of the variables among first, second and third (an argument equal
+// to the expression 1 is no variable). A quarter of the entries, or all when
+// there is no variable, are numbers, each joined to a variable with
+// percentCombine per cent chance; the others grow from a variable by random
+// factors and summands. Most of those are redrawn until they differ from
+// the three arguments; an entry that still equals one after
+// kMaxMatrixEntryRounds rounds makes the call fail (false, that entry
+// invalid), as does an entry whose number could not be drawn or an empty
+// size.
+inline constexpr int kMaxMatrixEntryRounds = 1000;
+bool randomExpressionMatrix(MMatrix& out, int rows, int cols, const MExpression& first,
+                            const MExpression& second, const MExpression& third, int bound, int type,
+                            int percentCombine);
+
+// A changed copy of source for wrong answers, the steps in this order: its
+// numbers moved to random nearby values; about a third as many pairs of
+// entries exchanged as there are entries (at least one pair); transposed;
+// a row, a column or both dropped (never the last one). out may be source.
+void perturbMatrix(MMatrix& out, const MMatrix& source, bool rewriteEntries, bool swapEntries, bool transpose,
+                   bool dropRowOrColumn);
+
+// --- Listings ---------------------------------------------------------------------
+
+// The separators between listed items: a comma with two blanks, and a line
+// feed.
+inline constexpr const char* kListingSeparator = ",  ";
+inline constexpr const char* kListingLineBreak = "\n";
+// listItemsInRows wraps a listing of several rows to this width (twips).
+inline constexpr int kListingWrapWidth = 2016000;
+
+// out = a, separator, b, or b first with half chance when shuffle is set.
+// One draw always. The separator is a line feed for layout 1, else a comma.
+void listTwoInRandomOrder(MMathList& out, const MMathList& a, const MMathList& b, int layout, bool shuffle);
+// out = a, b and c in one of the six orders (with shuffle) or in order; one
+// draw always. Separators by layout: 1 two line feeds; 2 a comma then a line
+// feed; otherwise two commas.
+void listThreeInRandomOrder(MMathList& out, const MMathList& a, const MMathList& b, const MMathList& c,
+                            int layout, bool shuffle);
+// out = items[0 .. count-1], in a shuffled order (shuffle engine) with
+// shuffle, separated by commas and, with perRow > 0, by a line feed after
+// every perRow items; several rows are then wrapped into lines. Nothing
+// for a null array or count <= 0.
+void listItemsInRows(MMathList& out, const MMathList* items, int count, int perRow, bool shuffle);

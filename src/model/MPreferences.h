@@ -24,6 +24,10 @@ public:
     static constexpr int kVariableOwnLetters = 0;
     static constexpr int kVariablePreferX = 1;
 
+    // Values of `vectorStyle`.
+    static constexpr int kVectorBold = 0;
+    static constexpr int kVectorArrow = 1;
+
     // "GreatIntStyle": how the greatest integer is written.
     int greatIntStyle = kGreatIntFloor;
     // "CombinatoricsStyle": permutations and combinations as subscripts
@@ -34,6 +38,8 @@ public:
     // "VariablePreference": whether questions use x in place of their own
     // letters where they can.
     int variablePreference = kVariableOwnLetters;
+    // "VectorStyle": vector variables in bold, or under an arrow.
+    int vectorStyle = kVectorBold;
 };
 
 // The live preferences, owned by the application-wide object.

@@ -2,6 +2,9 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
+#include "math/display/MMathList.h"
+#include "math/display/MOrderedPair.h"
+#include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
 #include "support/RandomTestSupport.h"
 
@@ -9,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 namespace {
 
@@ -185,6 +190,97 @@ TEST(HaveSameSignTest, SignsOfValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(haveSameSign(MExpression(c.a), MExpression(c.b)), c.expected) << c.a << ", " << c.b;
+}
+
+} // namespace
+
+namespace {
+
+// --- Lines for display -------------------------------------------------------------------
+
+TEST(AngleMathListTest, DegreesOrRadiansAsAsked)
+{
+    struct Case {
+        double angle;
+        int inDegrees, showDegrees;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {std::numbers::pi / 2, 0, 1, "[90]°"},
+        {45.0, 1, 1, "[45]°"},
+        {37.5, 1, 1, "[37.5]°"},
+        {30.0, 1, 0, "[PI / 6]"},
+        {0.75, 0, 0, "[0.75]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees " << c.inDegrees << " shown " << c.showDegrees);
+        MMathList line = MMathList(MMathObject("old"));
+        angleMathList(line, c.angle, c.inDegrees, c.showDegrees);
+        EXPECT_EQ(std::string(line.typedText().c_str()), c.typed);
+    }
+}
+
+TEST(AngleMathListTest, RadiansInDegreesAreConverted)
+{
+    MMathList line;
+    angleMathList(line, 1.0, 0, 1);
+    ASSERT_GE(line.itemCount(), 1);
+    const MExpression* number = line.itemAt(0)->expressionPayload();
+    ASSERT_NE(number, nullptr) << line.typedText().c_str();
+    double value = 0.0;
+    ASSERT_TRUE(number->evaluate(&value));
+    EXPECT_NEAR(value, 180.0 / std::numbers::pi, 1e-6);
+}
+
+TEST(FunctionEquationMathListTest, RightSideUnderAFunctionName)
+{
+    struct Case {
+        const char* equation;
+        int asFunction;
+        char functionLetter, variableLetter;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"y = 3t + 1", 1, 'g', 0, "g(t)=3t+1"},
+        {"y = 5", 1, 'g', 0, "g(x)=5"},
+        {"y = e^t + pi", 1, 'f', 0, "f(t)=e^t+pi"},
+        {"y = 3t + 1", 1, 'h', 'u', "h(u)=3t+1"},
+        {"y = 3t + 1", 0, 'g', 0, "y=3t+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.equation << " as function " << c.asFunction);
+        MMathList line;
+        functionEquationMathList(line, MEquation(c.equation), c.asFunction, c.functionLetter, c.variableLetter);
+        ASSERT_EQ(line.itemCount(), 1);
+        ASSERT_NE(line.singleEquation(), nullptr);
+        EXPECT_EQ(std::string(line.markup(MarkupAsciiMath).c_str()), c.markup);
+    }
+}
+
+TEST(SquaredDistanceExpressionTest, UnsimplifiedProductsOfDifferences)
+{
+    struct Case {
+        MOrderedPair p, q;
+        const char* typed;
+        double value; // at a = 1, b = 3
+    };
+    const Case cases[] = {
+        {MOrderedPair(MExpression(1), MExpression(2)), MOrderedPair(MExpression(4), MExpression(6)),
+         "((4 + (-1 * 1)) (4 + (-1 * 1))) + ((6 + (-1 * 2)) (6 + (-1 * 2)))", 25.0},
+        {MOrderedPair(MExpression("a"), MExpression(2)), MOrderedPair(MExpression(4), MExpression("b")),
+         "((4 + (-1 * a)) (4 + (-1 * a))) + ((b + (-1 * 2)) (b + (-1 * 2)))", 10.0},
+    };
+    for (const Case& c : cases) {
+        MExpression out;
+        squaredDistanceExpression(out, c.p, c.q);
+        MExpression copy(out);
+        CString typed;
+        EXPECT_EQ(std::string(copy.typedText(typed).c_str()), c.typed);
+        const std::array<MExpression::VariableValue, 2> point{{{'a', 1.0}, {'b', 3.0}}};
+        double value = 0.0;
+        ASSERT_TRUE(out.evaluateWith(&value, point));
+        EXPECT_DOUBLE_EQ(value, c.value);
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "core/RandomExpressions.h"
 
 #include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+#include "math/display/MMathList.h"
+#include "math/display/MMatrix.h"
+#include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
 #include "support/RandomTestSupport.h"
 
@@ -8,7 +12,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numeric>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -403,6 +409,410 @@ TEST(RandomRightTriangleTest, TooSmallMaximumReportsFailure)
         failures += built ? 0 : 1;
     }
     EXPECT_GT(failures, 0);
+}
+
+} // namespace
+
+namespace {
+
+// --- Matrices ------------------------------------------------------------------------------
+
+constexpr uint32_t kMatrixSeed = 7401;
+constexpr int kMatrixSeeds = 40;
+
+// The typed text (typing may bracket, so it works on a copy).
+std::string textOf(const MExpression& expression)
+{
+    MExpression copy(expression);
+    CString text;
+    return copy.typedText(text).c_str();
+}
+
+// Every entry, row by row.
+std::vector<const MExpression*> entriesOf(const MMatrix& matrix)
+{
+    std::vector<const MExpression*> entries;
+    for (int row = 1; row <= matrix.rowCount(); ++row)
+        for (int column = 1; column <= matrix.columnCount(); ++column)
+            entries.push_back(matrix.entry(row, column));
+    return entries;
+}
+
+std::multiset<std::string> entryTexts(const MMatrix& matrix)
+{
+    std::multiset<std::string> texts;
+    for (const MExpression* entry : entriesOf(matrix))
+        texts.insert(textOf(*entry));
+    return texts;
+}
+
+// rows x cols with the distinct entries 1, 2, 3 ... row by row.
+MMatrix countingMatrix(int rows, int cols)
+{
+    MMatrix matrix;
+    matrix.setSize(rows, cols);
+    int next = 1;
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= cols; ++column)
+            *matrix.entry(row, column) = MExpression(next++);
+    return matrix;
+}
+
+TEST(RandomIntegerMatrixTest, SizeRangeAndKindOfEveryEntry)
+{
+    struct Case {
+        int rows, cols, bound, type;
+    };
+    const Case cases[] = {
+        {2, 3, 9, RandomInteger},
+        {3, 1, 1, RandomInteger},
+        {2, 2, 4, RandomDecimal},
+        {3, 3, 5, RandomMixedOrFraction},
+        {1, 4, 0, RandomInteger}, // a one-value range: zeros throughout
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << "x" << c.cols << " bound " << c.bound << " type " << c.type);
+        for (int seed = 0; seed < kMatrixSeeds; ++seed) {
+            threadSrand(kMatrixSeed + uint32_t(seed));
+            MMatrix matrix;
+            ASSERT_TRUE(randomIntegerMatrix(matrix, c.rows, c.cols, c.bound, c.type));
+            ASSERT_EQ(matrix.rowCount(), c.rows);
+            ASSERT_EQ(matrix.columnCount(), c.cols);
+            for (const MExpression* entry : entriesOf(matrix)) {
+                const double value = valueOf(*entry);
+                // Fractions of type 2 reach twice the denominator's range.
+                const double limit = c.type == RandomMixedOrFraction ? std::max(2.0, double(c.bound)) : c.bound;
+                EXPECT_LE(std::abs(value), limit + 1e-9) << textOf(*entry);
+                if (c.type == RandomInteger) {
+                    EXPECT_TRUE(isWhole(value));
+                }
+            }
+        }
+    }
+}
+
+TEST(RandomIntegerMatrixTest, EmptySizesFailWithoutDrawing)
+{
+    const std::pair<int, int> sizes[] = {{0, 3}, {2, 0}, {-1, 2}};
+    for (const auto& [rows, cols] : sizes) {
+        MMatrix matrix(2, 2);
+        EXPECT_EQ(drawsMadeBy([&] { EXPECT_FALSE(randomIntegerMatrix(matrix, rows, cols, 5, RandomInteger)); }), 0u);
+        EXPECT_FALSE(matrix.isNonEmpty());
+    }
+}
+
+TEST(RandomMatrixTest, EntriesThatCannotBeDrawnReportFailure)
+{
+    // Decimals scale the bound by at least ten, beyond the integers.
+    constexpr int kHugeBound = 400000000;
+    const MExpression x("x");
+    const MExpression one(1);
+    const std::function<bool(MMatrix&)> builders[] = {
+        [](MMatrix& m) { return randomIntegerMatrix(m, 2, 2, kHugeBound, RandomDecimal); },
+        [&](MMatrix& m) { return randomExpressionMatrix(m, 2, 2, one, one, one, kHugeBound, RandomDecimal, 50); },
+        [&](MMatrix& m) { return randomExpressionMatrix(m, 2, 2, x, one, one, kHugeBound, RandomDecimal, 50); },
+    };
+    threadSrand(kMatrixSeed);
+    for (const auto& build : builders) {
+        MMatrix matrix;
+        EXPECT_FALSE(build(matrix));
+        ASSERT_EQ(matrix.rowCount(), 2);
+        EXPECT_FALSE(matrix.isValid());
+    }
+}
+
+TEST(RandomIntegerMatrixTest, OneDrawPerIntegerEntryAndSameSeedSameMatrix)
+{
+    threadSrand(kMatrixSeed);
+    MMatrix first;
+    EXPECT_EQ(drawsMadeBy([&] { randomIntegerMatrix(first, 3, 4, 20, RandomInteger); }), 12u);
+    threadSrand(kMatrixSeed);
+    MMatrix second;
+    randomIntegerMatrix(second, 3, 4, 20, RandomInteger);
+    EXPECT_TRUE(first.equals(second));
+}
+
+TEST(RandomExpressionMatrixTest, EntriesUseOnlyTheGivenVariables)
+{
+    const MExpression x("x");
+    const MExpression y("y");
+    const MExpression one(1);
+    struct Case {
+        const char* name;
+        const MExpression* first;
+        const MExpression* second;
+        const MExpression* third;
+        int percentCombine;
+        const char* allowed;
+    };
+    const Case cases[] = {
+        {"two variables", &x, &y, &one, 50, "xy"},
+        {"one variable, always combined", &one, &x, &one, 100, "x"},
+        {"no variable", &one, &one, &one, 100, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int seed = 0; seed < kMatrixSeeds; ++seed) {
+            threadSrand(kMatrixSeed + uint32_t(seed));
+            MMatrix matrix;
+            ASSERT_TRUE(randomExpressionMatrix(matrix, 2, 3, *c.first, *c.second, *c.third, 6, RandomInteger,
+                                               c.percentCombine));
+            ASSERT_EQ(matrix.rowCount(), 2);
+            ASSERT_EQ(matrix.columnCount(), 3);
+            for (const MExpression* entry : entriesOf(matrix)) {
+                ASSERT_TRUE(entry->isValid());
+                CString variables;
+                entry->variableString(variables, false);
+                for (char code : std::string(variables.c_str()))
+                    EXPECT_NE(std::strchr(c.allowed, code), nullptr) << textOf(*entry);
+                if (*c.allowed == '\0') {
+                    EXPECT_LE(std::abs(valueOf(*entry)), 6.0);
+                }
+            }
+        }
+    }
+}
+
+TEST(RandomExpressionMatrixTest, MostVariableEntriesDifferFromTheBareVariables)
+{
+    const MExpression x("x");
+    const MExpression y("y");
+    int bare = 0;
+    int entries = 0;
+    for (int seed = 0; seed < kMatrixSeeds; ++seed) {
+        threadSrand(kMatrixSeed + uint32_t(seed));
+        MMatrix matrix;
+        ASSERT_TRUE(randomExpressionMatrix(matrix, 3, 3, x, y, MExpression(1), 9, RandomInteger, 30));
+        for (const MExpression* entry : entriesOf(matrix)) {
+            ++entries;
+            bare += (*entry == x || *entry == y) ? 1 : 0;
+        }
+    }
+    // Only the terms kept plain (about 16 per cent of three quarters) may
+    // be a bare variable; without the redraw it would be far more.
+    EXPECT_LT(bare, entries / 5);
+}
+
+TEST(RandomExpressionMatrixTest, SameSeedSameMatrix)
+{
+    const MExpression a("a");
+    const MExpression b("b");
+    const MExpression c("c");
+    threadSrand(kMatrixSeed);
+    MMatrix first;
+    ASSERT_TRUE(randomExpressionMatrix(first, 3, 2, a, b, c, 5, RandomMixedOrFraction, 40));
+    threadSrand(kMatrixSeed);
+    MMatrix second;
+    ASSERT_TRUE(randomExpressionMatrix(second, 3, 2, a, b, c, 5, RandomMixedOrFraction, 40));
+    EXPECT_TRUE(first.equals(second));
+    EXPECT_FALSE(randomExpressionMatrix(first, 0, 2, a, b, c, 5, RandomInteger, 40));
+    EXPECT_FALSE(first.isNonEmpty());
+}
+
+TEST(PerturbMatrixTest, StepsChangeWhatTheyShould)
+{
+    struct Case {
+        const char* name;
+        int rows, cols;
+        bool swap, transpose, drop;
+    };
+    const Case cases[] = {
+        {"nothing", 2, 3, false, false, false},
+        {"transpose", 2, 3, false, true, false},
+        {"swap 2x2", 2, 2, true, false, false},
+        {"swap 3x3", 3, 3, true, false, false},
+        {"swap 1x4", 1, 4, true, false, false},
+        {"swap 1x1", 1, 1, true, false, false},
+        {"drop 3x4", 3, 4, false, false, true},
+        {"drop 1x1", 1, 1, false, false, true},
+        {"all 3x2", 3, 2, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MMatrix source = countingMatrix(c.rows, c.cols);
+        for (int seed = 0; seed < kMatrixSeeds; ++seed) {
+            threadSrand(kMatrixSeed + uint32_t(seed));
+            MMatrix out;
+            perturbMatrix(out, source, false, c.swap, c.transpose, c.drop);
+
+            const int rows = c.transpose ? c.cols : c.rows;
+            const int cols = c.transpose ? c.rows : c.cols;
+            if (c.drop) {
+                // A row, a column or both, but never the last one.
+                const int droppedRows = rows - out.rowCount();
+                const int droppedCols = cols - out.columnCount();
+                EXPECT_TRUE(droppedRows == 0 || droppedRows == 1);
+                EXPECT_TRUE(droppedCols == 0 || droppedCols == 1);
+                EXPECT_TRUE(droppedRows + droppedCols > 0 || (rows == 1 && cols == 1));
+                EXPECT_GE(out.rowCount(), 1);
+                EXPECT_GE(out.columnCount(), 1);
+                continue;
+            }
+            ASSERT_EQ(out.rowCount(), rows);
+            ASSERT_EQ(out.columnCount(), cols);
+            EXPECT_EQ(entryTexts(out), entryTexts(source));
+            const MMatrix unswapped = c.transpose ? source.transpose() : source;
+            // A third as many exchanges as entries, at least one: an odd
+            // count of exchanges of distinct entries never restores them.
+            const bool exchangesOdd = std::max(c.rows * c.cols / 3, 1) % 2 == 1;
+            if (c.swap && c.rows * c.cols > 1 && exchangesOdd) {
+                EXPECT_FALSE(out.equals(unswapped));
+            }
+            if (!c.swap || c.rows * c.cols == 1) {
+                EXPECT_TRUE(out.equals(unswapped));
+            }
+        }
+    }
+}
+
+TEST(PerturbMatrixTest, NoDrawsWithoutRandomStepsAndSourceMayBeOut)
+{
+    MMatrix matrix = countingMatrix(2, 3);
+    const MMatrix expected = matrix.transpose();
+    EXPECT_EQ(drawsMadeBy([&] { perturbMatrix(matrix, matrix, false, false, true, false); }), 0u);
+    EXPECT_TRUE(matrix.equals(expected));
+}
+
+TEST(PerturbMatrixTest, RewrittenEntriesKeepTheSizeAndStayNearby)
+{
+    const MMatrix source = countingMatrix(3, 3);
+    bool changed = false;
+    for (int seed = 0; seed < kMatrixSeeds; ++seed) {
+        threadSrand(kMatrixSeed + uint32_t(seed));
+        MMatrix out;
+        perturbMatrix(out, source, true, false, false, false);
+        ASSERT_EQ(out.rowCount(), 3);
+        ASSERT_EQ(out.columnCount(), 3);
+        for (const MExpression* entry : entriesOf(out))
+            ASSERT_TRUE(entry->isValid());
+        changed = changed || !out.equals(source);
+    }
+    EXPECT_TRUE(changed);
+}
+
+// --- Listings ------------------------------------------------------------------------------
+
+constexpr uint32_t kListingSeed = 7501;
+
+MMathList textList(const char* text)
+{
+    return MMathList(MMathObject(text));
+}
+
+// The texts of the items joined by "|", a line feed written as "/".
+std::string listingOf(const MMathList& list)
+{
+    std::string joined;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        std::string text = list.itemAt(i)->text().c_str();
+        if (text == kListingLineBreak)
+            text = "/";
+        joined += (i > 0 ? "|" : "") + text;
+    }
+    return joined;
+}
+
+TEST(ListingTest, TwoListsInDrawnOrder)
+{
+    const MMathList a = textList("A");
+    const MMathList b = textList("B");
+    struct Case {
+        int layout;
+        bool shuffle;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+    for (const Case& c : cases) {
+        for (int seed = 0; seed < 10; ++seed) {
+            const uint32_t s = kListingSeed + uint32_t(seed);
+            const bool secondFirst = c.shuffle && peekDraws(s, 1)[0] % 100 >= 50;
+            const std::string separator = c.layout == 1 ? "/" : kListingSeparator;
+            const std::string expected = secondFirst ? "B|" + separator + "|A" : "A|" + separator + "|B";
+            MMathList out;
+            EXPECT_EQ(drawsMadeBy([&] { listTwoInRandomOrder(out, a, b, c.layout, c.shuffle); }), 1u);
+            EXPECT_EQ(listingOf(out), expected) << "layout " << c.layout << " shuffle " << c.shuffle;
+        }
+    }
+}
+
+TEST(ListingTest, ThreeListsInDrawnOrder)
+{
+    const MMathList lists[] = {textList("A"), textList("B"), textList("C")};
+    const char* orders[] = {"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"};
+    struct Case {
+        int layout;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{1, "/", "/"}, {2, kListingSeparator, "/"}, {0, kListingSeparator, kListingSeparator}};
+    for (const Case& c : cases) {
+        for (bool shuffle : {false, true}) {
+            for (int seed = 0; seed < 12; ++seed) {
+                const uint32_t s = kListingSeed + uint32_t(seed);
+                const char* order = orders[shuffle ? peekDraws(s, 1)[0] % 6 : 0];
+                const std::string expected = std::string(1, order[0]) + "|" + c.first + "|" + order[1] + "|"
+                                             + c.second + "|" + order[2];
+                MMathList out;
+                EXPECT_EQ(drawsMadeBy([&] { listThreeInRandomOrder(out, lists[0], lists[1], lists[2], c.layout,
+                                                                   shuffle); }),
+                          1u);
+                EXPECT_EQ(listingOf(out), expected) << "layout " << c.layout << " shuffle " << shuffle;
+            }
+        }
+    }
+}
+
+TEST(ListingTest, ItemsInOrderWithCommasAndRowBreaks)
+{
+    const std::vector<MMathList> items = {textList("A"), textList("B"), textList("C"), textList("D")};
+    const std::string comma = kListingSeparator;
+    struct Case {
+        int count, perRow;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {4, 0, "A|" + comma + "|B|" + comma + "|C|" + comma + "|D"},
+        {3, 3, "A|" + comma + "|B|" + comma + "|C"},
+        {1, 2, "A"},
+        {0, 2, ""},
+    };
+    for (const Case& c : cases) {
+        MMathList out = textList("old");
+        EXPECT_EQ(drawsMadeBy([&] { listItemsInRows(out, items.data(), c.count, c.perRow, false); }), 0u);
+        EXPECT_EQ(listingOf(out), c.expected) << c.count << " per row " << c.perRow;
+    }
+}
+
+TEST(ListingTest, SeveralRowsBecomeLines)
+{
+    const std::vector<MMathList> items = {textList("A"), textList("B"), textList("C"), textList("D"),
+                                          textList("E")};
+    MMathList out;
+    listItemsInRows(out, items.data(), 5, 2, false);
+    EXPECT_EQ(out.lineCount(), 3);
+}
+
+TEST(ListingTest, ShuffledItemsAreAPermutationFixedByTheSeed)
+{
+    const char* letters[] = {"A", "B", "C", "D", "E", "F"};
+    std::vector<MMathList> items;
+    for (const char* letter : letters)
+        items.push_back(textList(letter));
+
+    const auto shuffledLetters = [&items] {
+        MMathList out;
+        listItemsInRows(out, items.data(), int(items.size()), 0, true);
+        std::string letters;
+        for (int i = 0; i < out.itemCount(); i += 2)
+            letters += out.itemAt(i)->text().c_str();
+        return letters;
+    };
+    seedSharedRandomEnginesForTesting(1, 2);
+    const std::string first = shuffledLetters();
+    std::string sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, "ABCDEF");
+    seedSharedRandomEnginesForTesting(1, 2);
+    EXPECT_EQ(shuffledLetters(), first);
 }
 
 } // namespace

@@ -125,13 +125,7 @@ bool MCompoundInequality::readJoined(const CString& text, std::span<const char* 
             return false;
         const CString firstText = text.left(index);
         const CString secondText = text.mid(index + int(std::strlen(word)));
-        if (!readsAsInequality(firstText) || !readsAsInequality(secondText)) {
-            m_connective = ConnectiveInvalid;
-            return true;
-        }
-        m_firstPart = MInequality(firstText);
-        m_secondPart = MInequality(secondText);
-        m_connective = connective;
+        takeParts(firstText, secondText, connective);
         return true;
     }
     return false;
@@ -157,14 +151,19 @@ bool MCompoundInequality::readChain(const CString& text)
 
     const CString firstText = text.left(firstEnd);
     const CString secondText = text.mid(secondStart);
+    takeParts(firstText, secondText, ConnectiveAnd);
+    return true;
+}
+
+void MCompoundInequality::takeParts(const CString& firstText, const CString& secondText, int connective)
+{
     if (!readsAsInequality(firstText) || !readsAsInequality(secondText)) {
         m_connective = ConnectiveInvalid;
-        return true;
+        return;
     }
     m_firstPart = MInequality(firstText);
     m_secondPart = MInequality(secondText);
-    m_connective = ConnectiveAnd;
-    return true;
+    m_connective = connective;
 }
 
 MCompoundInequality& MCompoundInequality::assign(const MCompoundInequality& other)

@@ -109,6 +109,9 @@ private:
     bool readJoined(const CString& text, std::span<const char* const> words, int connective);
     // Reads the chain "a < x <= b"; false when the text has no two signs.
     bool readChain(const CString& text);
+    // The two texts become the parts joined by `connective` when both read
+    // as inequalities; otherwise the connective is marked invalid.
+    void takeParts(const CString& firstText, const CString& secondText, int connective);
 
     MInequality m_firstPart;
     MInequality m_secondPart;

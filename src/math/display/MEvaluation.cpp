@@ -5,31 +5,28 @@
 #include "core/TextUtilities.h"
 #include "math/display/MApproximation.h"
 #include "math/display/MCompoundInequality.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MEquation.h"
-#include "math/display/MFancyText.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
+#include "math/display/MPayloadPartSupport.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
-#include "math/values/MMathObject.h"
-#include "math/values/MVariablePower.h"
 #include "math/values/MarkupHelpers.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 
 IMPLEMENT_RUNTIME_CLASS(MEvaluation, CObject, MEvaluation::kSchema)
 
+using namespace payloadPartSupport;
+
 namespace {
 
 constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
-// A point or bound is read as question text wrapped to six inches.
-constexpr int kValuesWrapWidth = 8640;
-constexpr char kDefaultVariableSymbol = 'x';
 // Bounds between the bar are drawn at 13/20 of the font; the lines share
 // the font's weight class.
 constexpr int kBoundScaleNumerator = 13;
@@ -39,67 +36,6 @@ constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 // The bounds overlap the expression by 1/20 of the ascent of an "x".
 constexpr int kBoundOverlapDivisor = 20;
-
-MExpression* copyOf(const MExpression* expression)
-{
-    return expression ? new MExpression(*expression) : nullptr;
-}
-
-MMathList* copyOf(const MMathList* list)
-{
-    return list ? new MMathList(*list) : nullptr;
-}
-
-MMathList* singleItemList(const MExpression& expression)
-{
-    return new MMathList(MMathObject(expression));
-}
-
-MMathList* readValues(const CString& text)
-{
-    auto* list = new MMathList;
-    list->setTextWrapped(text, kValuesWrapWidth);
-    return list;
-}
-
-CString typedTextOf(const MExpression& expression, int bracketed)
-{
-    MExpression copy(expression);
-    CString out;
-    copy.typedText(out, bracketed, 0);
-    return out;
-}
-
-CString groupText(const CString& text, int open, int close)
-{
-    return text.mid(open + 1, close - open - 1);
-}
-
-CString valuesMarkup(const MMathList& list, int format)
-{
-    MMathList copy(list);
-    copy.setFontSize(0);
-    return copy.markup(format);
-}
-
-bool hasError(const MMathList* list)
-{
-    return list && list->hasError();
-}
-
-// An expression item keeps the simplified copy a comparison makes of it,
-// and saves it; comparing copies leaves the parts' records as they were.
-bool sameItems(const MMathList& a, const MMathList& b)
-{
-    return MMathList(a).equals(MMathList(b));
-}
-
-MExpression mainVariableOf(const MExpression& expression)
-{
-    MExpression variable;
-    expression.mainVariableTerm(variable, MVariablePower(kDefaultVariableSymbol, 1));
-    return variable;
-}
 
 // `out` = U - L with U the function's copy with `upperVariable` replaced by
 // `upper`, L likewise; false when a replacement finds nothing.
@@ -114,20 +50,6 @@ bool differenceOfReplacements(const MExpression& function, const MExpression& lo
     out = upperValue - lowerValue;
     return true;
 }
-
-// Puts the painter's pen back when the bar is drawn.
-class PenGuard
-{
-public:
-    explicit PenGuard(QPainter* painter) : m_painter(painter), m_pen(painter->pen()) {}
-    ~PenGuard() { m_painter->setPen(m_pen); }
-    PenGuard(const PenGuard&) = delete;
-    PenGuard& operator=(const PenGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-    QPen m_pen;
-};
 
 } // namespace
 
@@ -168,11 +90,7 @@ MEvaluation::MEvaluation(const MExpression& function, const MMathList& values, i
 
 MEvaluation::MEvaluation(const CString& source)
 {
-    CString text(source);
-    text.trimChar(' ');
-    if (text.startsWith("[") && text.endsWith("]"))
-        text = text.mid(1, text.length() - 2);
-    text.trimChar(' ');
+    CString text = withoutOuterBrackets(source);
     if (!text.beginsWith(CString("eval"), false))
         return;
     // "at" inside "evaluate" must not be taken for the keyword.
@@ -188,22 +106,18 @@ MEvaluation::MEvaluation(const CString& source)
     if (hasAt) {
         if (hasFrom || hasTo)
             return;
-        m_firstValues = readValues(groupText(text, atOpen, atClose));
+        m_firstValues = readTidiedList(groupText(text, atOpen, atClose));
         m_mode = AtPoint;
     } else {
         if (!hasFrom)
             return;
-        m_firstValues = readValues(groupText(text, fromOpen, fromClose));
+        m_firstValues = readTidiedList(groupText(text, fromOpen, fromClose));
         m_mode = BetweenBounds;
         if (hasTo)
-            m_secondValues = readValues(groupText(text, toOpen, toClose));
+            m_secondValues = readTidiedList(groupText(text, toOpen, toClose));
     }
     m_expression = new MExpression(groupText(text, evalOpen, evalClose));
     m_expression->simplify(kTidyCommand);
-    for (MMathList* list : {m_firstValues, m_secondValues}) {
-        if (list)
-            list->applyOperation(kTidyCommand);
-    }
 }
 
 MEvaluation::~MEvaluation()
@@ -254,11 +168,8 @@ bool MEvaluation::equals(const MEvaluation& other) const
     // bounds even when the parts agree.
     if (!isComplete() || !other.isComplete() || m_mode != other.m_mode)
         return false;
-    if (*m_expression != *other.m_expression || !sameItems(*m_firstValues, *other.m_firstValues))
-        return false;
-    if (!m_secondValues || !other.m_secondValues)
-        return !m_secondValues && !other.m_secondValues;
-    return sameItems(*m_secondValues, *other.m_secondValues);
+    return *m_expression == *other.m_expression && sameItems(*m_firstValues, *other.m_firstValues)
+        && sameOptionalList(m_secondValues, other.m_secondValues);
 }
 
 bool MEvaluation::isFlat() const
@@ -447,10 +358,10 @@ bool MEvaluation::supportsMarkup(int format) const
     if (!isValid() || !m_expression->supportsMarkup(format))
         return false;
     const int listFormat = format == MarkupShorter ? MarkupLatex : format;
-    if (valuesMarkup(*m_firstValues, listFormat).isEmpty())
+    if (defaultSizeMarkup(m_firstValues, listFormat).isEmpty())
         return false;
     return !m_secondValues || m_secondValues->itemCount() == 0
-        || !valuesMarkup(*m_secondValues, listFormat).isEmpty();
+        || !defaultSizeMarkup(m_secondValues, listFormat).isEmpty();
 }
 
 CString MEvaluation::markup(int format) const
@@ -460,7 +371,7 @@ CString MEvaluation::markup(int format) const
     MExpression::MarkupFlags flags;
     flags.wrap = !expressionStandsAlone();
     const CString function = m_expression->toMarkup(format, flags);
-    const CString first = valuesMarkup(*m_firstValues, format);
+    const CString first = defaultSizeMarkup(m_firstValues, format);
 
     if (m_mode == AtPoint) {
         const bool plain = format == MarkupAsciiMath || isFlatPoint();
@@ -472,7 +383,7 @@ CString MEvaluation::markup(int format) const
     CString out = joinMarkup(format, CString("\\left."), function + "\\right|_" + latexBraced(first));
     if (m_secondValues && m_secondValues->itemCount() > 0) {
         out = joinMarkup(format, out, CString("^"));
-        out = joinMarkup(format, out, latexBraced(valuesMarkup(*m_secondValues, format)));
+        out = joinMarkup(format, out, latexBraced(defaultSizeMarkup(m_secondValues, format)));
     }
     return out;
 }
@@ -487,11 +398,8 @@ MExtent& MEvaluation::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
 MExtent& MEvaluation::drawWithFont(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
                                    int measureOnly)
 {
-    if (!isComplete()) {
-        MFancyText message(CString(kInvalidText), font);
-        message.setColor(MFancyText::kRed);
-        return message.draw(extent, context, position, measureOnly);
-    }
+    if (!isComplete())
+        return displayDrawSupport::drawErrorText(extent, context, position, font, kInvalidText, measureOnly);
 
     const int size = fontPixelSize(font);
     const int listSize = m_mode == AtPoint ? size : size * kBoundScaleNumerator / kBoundScaleDenominator;
@@ -563,7 +471,7 @@ MExtent& MEvaluation::drawWithFont(MExtent& extent, MDrawContext& context, IntPo
     const int barBottom = lowerAt.y - lower.descent() + space / 2;
     const int barTop = upperAt.y + upper.ascent() - space / 2;
     {
-        const PenGuard guard(context.painter());
+        const displayDrawSupport::ContextStateGuard guard(context);
         context.painter()->setPen(context.linePenForFont(font));
         context.drawLine(barX, barBottom, barX, barTop);
     }

@@ -4,6 +4,7 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MarkupHelpers.h"
@@ -149,19 +150,6 @@ QColor colorFromColorRef(int color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
-
-// Restores the painter's font and pen when drawing is done.
-class PainterStateGuard
-{
-public:
-    explicit PainterStateGuard(MDrawContext& context) : m_context(context) { m_context.save(); }
-    ~PainterStateGuard() { m_context.restore(); }
-    PainterStateGuard(const PainterStateGuard&) = delete;
-    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
-private:
-    MDrawContext& m_context;
-};
 
 } // namespace
 
@@ -332,7 +320,7 @@ MExtent& MFancyText::draw(MExtent& extent, MDrawContext& context, IntPoint& posi
     }
     const int startX = position.x;
     {
-        PainterStateGuard guard(context);
+        displayDrawSupport::ContextStateGuard guard(context);
         QPainter* painter = context.painter();
         QPen pen = painter->pen();
         pen.setColor(colorFromColorRef(m_color));
@@ -352,7 +340,7 @@ MExtent& MFancyText::draw(MExtent& extent, MDrawContext& context, IntPoint& posi
     }
 
     if ((m_styleFlags & StyleOverline) && !measureOnly) {
-        PainterStateGuard guard(context);
+        displayDrawSupport::ContextStateGuard guard(context);
         QPainter* painter = context.painter();
         QPen pen = painter->pen();
         pen.setColor(colorFromColorRef(m_color));

@@ -5,14 +5,13 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
-#include "math/display/MFancyText.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MMathList.h"
+#include "math/display/MPayloadPartSupport.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
-#include "math/values/MMathObject.h"
 #include "math/values/MPoint.h"
-#include "math/values/MVariablePower.h"
 #include "math/values/MarkupHelpers.h"
 
 #include <QFont>
@@ -21,14 +20,13 @@
 
 IMPLEMENT_RUNTIME_CLASS(MIntegral, CObject, MIntegral::kSchema)
 
+using namespace payloadPartSupport;
+
 namespace {
 
 // Command codes of the expression engine used here.
 constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
 constexpr int kSimplifyCommand = MExpression::CommandSimplify;
-// A bound is read as question text wrapped to six inches.
-constexpr int kBoundWrapWidth = 8640;
-constexpr char kDefaultVariableSymbol = 'x';
 constexpr char kDifferentialSymbol = 'd';
 
 // Layout: bounds at 25/36 of the font; the sign at 29/12 of the symbol font,
@@ -50,72 +48,11 @@ constexpr int kLowerBoundTuckTenths = 4;
 constexpr int kFractionGrowthDivisor = 10;
 constexpr int kSpaceQuarters = 4;
 
-MExpression* copyOf(const MExpression* expression)
-{
-    return expression ? new MExpression(*expression) : nullptr;
-}
-
-MMathList* copyOf(const MMathList* list)
-{
-    return list ? new MMathList(*list) : nullptr;
-}
-
-MMathList* singleItemList(const MExpression& expression)
-{
-    return new MMathList(MMathObject(expression));
-}
-
-// The integrand's first real variable to the first power, x when it has none.
-MExpression variableOf(const MExpression& integrand)
-{
-    MExpression variable;
-    integrand.mainVariableTerm(variable, MVariablePower(kDefaultVariableSymbol, 1));
-    return variable;
-}
-
-// Typed text without touching the part (writing splits fraction
-// coefficients in place).
-CString typedTextOf(const MExpression& expression, int bracketed)
-{
-    MExpression copy(expression);
-    CString out;
-    copy.typedText(out, bracketed, 0);
-    return out;
-}
-
-CString groupText(const CString& text, int open, int close)
-{
-    return text.mid(open + 1, close - open - 1);
-}
-
 MExpression* readTidiedExpression(const CString& text)
 {
     auto* expression = new MExpression(text);
     expression->simplify(kTidyCommand);
     return expression;
-}
-
-MMathList* readBound(const CString& text)
-{
-    auto* list = new MMathList;
-    list->setTextWrapped(text, kBoundWrapWidth);
-    list->applyOperation(kTidyCommand);
-    return list;
-}
-
-// An expression item keeps the simplified copy a comparison makes of it,
-// and saves it; comparing copies leaves the parts' records as they were.
-bool sameItems(const MMathList& a, const MMathList& b)
-{
-    return MMathList(a).equals(MMathList(b));
-}
-
-// Both absent, or both present and equal.
-bool sameOptionalList(const MMathList* a, const MMathList* b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return sameItems(*a, *b);
 }
 
 // Both absent, or both present, each a single expression, the same tree.
@@ -126,16 +63,6 @@ bool sameOptionalBoundTree(const MMathList* a, const MMathList* b)
     const MExpression* left = a->singleExpression();
     const MExpression* right = b->singleExpression();
     return left && right && MExpression::isSameTree(*left, *right);
-}
-
-// The bound's markup in the default size; empty for an absent bound.
-CString boundMarkup(const MMathList* bound, int format)
-{
-    if (!bound)
-        return CString();
-    MMathList copy(*bound);
-    copy.setFontSize(0);
-    return copy.markup(format);
 }
 
 CString latexScript(const char* mark, const CString& markup)
@@ -164,20 +91,6 @@ MExpression combinedDifferential(const MExpression& variable)
     return differential;
 }
 
-bool hasError(const MMathList* list)
-{
-    return list && list->hasError();
-}
-
-// Draws the error text of an incomplete object in red.
-MExtent& drawErrorText(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
-                       int measureOnly, const char* text)
-{
-    MFancyText message(CString(text), font);
-    message.setColor(MFancyText::kRed);
-    return message.draw(extent, context, position, measureOnly);
-}
-
 } // namespace
 
 // --- Construction ----------------------------------------------------------------------
@@ -199,22 +112,18 @@ MIntegral::MIntegral(const MExpression& integrand, const MExpression& variable, 
 }
 
 MIntegral::MIntegral(const MExpression& integrand, const MExpression& lower, const MExpression& upper)
-    : MIntegral(integrand, variableOf(integrand), lower, upper)
+    : MIntegral(integrand, mainVariableOf(integrand), lower, upper)
 {
 }
 
 MIntegral::MIntegral(const MExpression& integrand)
-    : m_integrand(new MExpression(integrand)), m_variable(new MExpression(variableOf(integrand)))
+    : m_integrand(new MExpression(integrand)), m_variable(new MExpression(mainVariableOf(integrand)))
 {
 }
 
 MIntegral::MIntegral(const CString& source)
 {
-    CString text(source);
-    text.trimChar(' ');
-    if (text.startsWith("[") && text.endsWith("]"))
-        text = text.mid(1, text.length() - 2);
-    text.trimChar(' ');
+    CString text = withoutOuterBrackets(source);
     while (text.replace("  ", " ") > 0) {
     }
     if (!text.beginsWith(CString("integrate"), false) && !text.beginsWith(CString("integral"), false))
@@ -235,11 +144,11 @@ MIntegral::MIntegral(const CString& source)
 
     m_integrand = readTidiedExpression(groupText(text, ofOpen, ofClose));
     m_variable = hasRespect ? readTidiedExpression(groupText(text, respectOpen, respectClose))
-                            : new MExpression(variableOf(*m_integrand));
+                            : new MExpression(mainVariableOf(*m_integrand));
     if (hasFrom)
-        m_lowerBound = readBound(groupText(text, fromOpen, fromClose));
+        m_lowerBound = readTidiedList(groupText(text, fromOpen, fromClose));
     if (hasTo)
-        m_upperBound = readBound(groupText(text, toOpen, toClose));
+        m_upperBound = readTidiedList(groupText(text, toOpen, toClose));
 }
 
 MIntegral::~MIntegral()
@@ -379,7 +288,7 @@ QList<MPrintable*> MIntegral::children() const
 
 bool MIntegral::hasDefaultVariable() const
 {
-    return isComplete() && m_integrand->variableCount(1, 1) == 1 && variableOf(*m_integrand) == *m_variable;
+    return isComplete() && m_integrand->variableCount(1, 1) == 1 && mainVariableOf(*m_integrand) == *m_variable;
 }
 
 // --- Services --------------------------------------------------------------------------
@@ -464,7 +373,7 @@ bool MIntegral::supportsMarkup(int format) const
         return false;
     const int boundFormat = format == MarkupShorter ? MarkupLatex : format;
     for (const MMathList* bound : {m_lowerBound, m_upperBound}) {
-        if (bound && boundMarkup(bound, boundFormat).isEmpty())
+        if (bound && defaultSizeMarkup(bound, boundFormat).isEmpty())
             return false;
     }
     return true;
@@ -484,8 +393,8 @@ CString MIntegral::markup(int format) const
     MExpression::MarkupFlags flags;
     flags.wrap = m_integrand->kind() == ExpressionSum;
     const CString integrand = m_integrand->toMarkup(format, flags);
-    const CString lower = boundMarkup(m_lowerBound, format);
-    const CString upper = boundMarkup(m_upperBound, format);
+    const CString lower = defaultSizeMarkup(m_lowerBound, format);
+    const CString upper = defaultSizeMarkup(m_upperBound, format);
     CString out;
     if (format != MarkupAsciiMath) {
         out = joinMarkup(format, "\\int" + latexScript("_", lower) + latexScript("^", upper), integrand + "\\,");
@@ -509,7 +418,7 @@ MExtent& MIntegral::drawWithFont(MExtent& extent, MDrawContext& context, IntPoin
                                  int measureOnly)
 {
     if (!isComplete())
-        return drawErrorText(extent, context, position, font, measureOnly, kInvalidDrawnText);
+        return displayDrawSupport::drawErrorText(extent, context, position, font, kInvalidDrawnText, measureOnly);
 
     const IntPoint start = position;
     const bool hasBound = m_lowerBound || m_upperBound;
@@ -598,7 +507,8 @@ MExtent& MIntegral::drawWithFont(MExtent& extent, MDrawContext& context, IntPoin
 
     int right = x;
     if (m_lowerBound) {
-        IntPoint at(x - (signWidth * kLowerBoundTuckTenths) / 10, y - signDescent + xExtent.ascent() - lowerExtent.ascent());
+        IntPoint at(x - (signWidth * kLowerBoundTuckTenths) / 10,
+                    y - signDescent + xExtent.ascent() - lowerExtent.ascent());
         bottom = std::min(bottom, at.y - lowerExtent.descent());
         right = std::max(right, at.x + lowerExtent.width());
         if (!measureOnly)

@@ -23,6 +23,24 @@ const MExpression& one()
     return value;
 }
 
+// `out` := combine(a, b) entry by entry, keeping out's determinant flag;
+// false, with `out` untouched, when the sizes differ.
+template <typename Combine>
+bool combineEntrywise(const MMatrix& a, const MMatrix& b, MMatrix& out, Combine combine)
+{
+    if (a.rowCount() != b.rowCount() || a.columnCount() != b.columnCount())
+        return false;
+    MMatrix result;
+    result.setDeterminant(out.isDeterminant());
+    result.setSize(a.rowCount(), a.columnCount());
+    for (int row = 1; row <= result.rowCount(); ++row) {
+        for (int column = 1; column <= result.columnCount(); ++column)
+            *result.entry(row, column) = combine(*a.entry(row, column), *b.entry(row, column));
+    }
+    out = std::move(result);
+    return true;
+}
+
 } // namespace
 
 bool MMatrix::isZeroAt(int row, int column) const
@@ -42,28 +60,12 @@ void MMatrix::swapRows(int a, int b)
 
 bool MMatrix::add(const MMatrix& other, MMatrix& out) const
 {
-    if (m_rowCount != other.m_rowCount || m_columnCount != other.m_columnCount)
-        return false;
-    MMatrix result;
-    result.m_isDeterminant = out.m_isDeterminant;
-    result.setSize(m_rowCount, m_columnCount);
-    for (size_t i = 0; i < result.m_entries.size(); ++i)
-        result.m_entries[i] = m_entries[i] + other.m_entries[i];
-    out = std::move(result);
-    return true;
+    return combineEntrywise(*this, other, out, [](const MExpression& a, const MExpression& b) { return a + b; });
 }
 
 bool MMatrix::subtract(const MMatrix& other, MMatrix& out) const
 {
-    if (m_rowCount != other.m_rowCount || m_columnCount != other.m_columnCount)
-        return false;
-    MMatrix result;
-    result.m_isDeterminant = out.m_isDeterminant;
-    result.setSize(m_rowCount, m_columnCount);
-    for (size_t i = 0; i < result.m_entries.size(); ++i)
-        result.m_entries[i] = m_entries[i] - other.m_entries[i];
-    out = std::move(result);
-    return true;
+    return combineEntrywise(*this, other, out, [](const MExpression& a, const MExpression& b) { return a - b; });
 }
 
 bool MMatrix::multiply(const MMatrix& other, MMatrix& out) const

@@ -3,6 +3,7 @@
 #include "math/display/MMatrix.h"
 
 #include "core/NumericUtilities.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 
@@ -33,6 +34,38 @@ constexpr int kStrokeWidth = 12;
 // bottom edges, whatever the font size.
 constexpr int kRuleInset = 40;
 
+// How the rows and the entries of a row are set apart in a text form.
+struct GridSeparators
+{
+    const char* rowOpening;
+    const char* rowClosing;
+    const char* betweenRows;
+    const char* betweenEntries;
+};
+
+constexpr GridSeparators kTypedGrid{"[", "]", ", ", ", "};
+constexpr GridSeparators kAsciiMathGrid{"[", "]", ",", ","};
+constexpr GridSeparators kLatexGrid{"", "", "\\\\", "&"};
+
+// The entries' texts row by row, set apart by `separators`.
+template <typename EntryText>
+CString joinedEntries(const MMatrix& matrix, const GridSeparators& separators, EntryText entryText)
+{
+    CString text;
+    for (int row = 1; row <= matrix.rowCount(); ++row) {
+        if (row > 1)
+            text += separators.betweenRows;
+        text += separators.rowOpening;
+        for (int column = 1; column <= matrix.columnCount(); ++column) {
+            if (column > 1)
+                text += separators.betweenEntries;
+            text += entryText(*matrix.entry(row, column));
+        }
+        text += separators.rowClosing;
+    }
+    return text;
+}
+
 struct MatrixMetrics
 {
     explicit MatrixMetrics(const QFont& font)
@@ -54,19 +87,6 @@ struct MatrixMetrics
     int stroke;          // F
 };
 
-// Restores the painter's pen and state when drawing leaves a scope.
-class PainterStateGuard
-{
-public:
-    explicit PainterStateGuard(MDrawContext& context) : m_context(context) { m_context.save(); }
-    ~PainterStateGuard() { m_context.restore(); }
-    PainterStateGuard(const PainterStateGuard&) = delete;
-    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
-private:
-    MDrawContext& m_context;
-};
-
 } // namespace
 
 // --- Typed text ----------------------------------------------------------------------------------
@@ -77,21 +97,13 @@ CString MMatrix::typedText() const
     if (!isNonEmpty()) {
         text += kEmptyMatrixText;
     } else {
-        for (int i = 0; i < m_rowCount; ++i) {
-            if (i > 0)
-                text += ", ";
-            text += "[";
-            for (int j = 0; j < m_columnCount; ++j) {
-                if (j > 0)
-                    text += ", ";
-                // The reader's own form, so that the text reads back; writing
-                // it splits fraction coefficients, hence the copy.
-                MExpression entry(at(i, j));
-                CString entryText;
-                text += entry.typedText(entryText);
-            }
-            text += "]";
-        }
+        text += joinedEntries(*this, kTypedGrid, [](const MExpression& entry) {
+            // The reader's own form, so that the text reads back; writing it
+            // splits fraction coefficients, hence the copy.
+            MExpression copy(entry);
+            CString entryText;
+            return copy.typedText(entryText);
+        });
     }
     text += "]";
     if (m_isDeterminant)
@@ -120,20 +132,11 @@ CString MMatrix::markup(int format) const
     const bool augmented = m_printAsAugmentedMatrix && m_columnCount > 1;
     if (augmented && format == MarkupShorter)
         format = MarkupLatex;
+    const auto entryMarkup = [format](const MExpression& entry) { return entry.markup(format); };
 
     if (format == MarkupAsciiMath) {
         CString text(m_isDeterminant ? "abs(" : "[");
-        for (int i = 0; i < m_rowCount; ++i) {
-            if (i > 0)
-                text += ",";
-            text += "[";
-            for (int j = 0; j < m_columnCount; ++j) {
-                if (j > 0)
-                    text += ",";
-                text += at(i, j).markup(format);
-            }
-            text += "]";
-        }
+        text += joinedEntries(*this, kAsciiMathGrid, entryMarkup);
         text += m_isDeterminant ? ")" : "]";
         return text;
     }
@@ -153,18 +156,7 @@ CString MMatrix::markup(int format) const
         closing = m_isDeterminant ? "\\end{vmatrix}" : "\\end{bmatrix}";
     }
 
-    CString text(opening);
-    for (int i = 0; i < m_rowCount; ++i) {
-        if (i > 0)
-            text += "\\\\";
-        for (int j = 0; j < m_columnCount; ++j) {
-            if (j > 0)
-                text += "&";
-            text += at(i, j).markup(format);
-        }
-    }
-    text += closing;
-    return text;
+    return opening + joinedEntries(*this, kLatexGrid, entryMarkup) + closing;
 }
 
 // --- Drawing -------------------------------------------------------------------------------------
@@ -246,7 +238,7 @@ MExtent& MMatrix::drawWithFont(MExtent& extent, MDrawContext& context, IntPoint&
     }
 
     QPainter* painter = context.painter();
-    const PainterStateGuard guard(context);
+    const displayDrawSupport::ContextStateGuard guard(context);
     const QPen bracketPen(painter->pen().color(), m.stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter->setPen(bracketPen);
     painter->setBrush(Qt::NoBrush);

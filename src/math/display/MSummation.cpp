@@ -3,8 +3,8 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/TextUtilities.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MEquation.h"
-#include "math/display/MFancyText.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MVariablePower.h"
@@ -185,11 +185,22 @@ bool MSummation::isValid() const
 
 bool MSummation::hasIntegerRange() const
 {
-    if (!isComplete() || !m_index->left.isSimpleVariable(true, false))
-        return false;
     int start = 0;
     int upper = 0;
-    return m_index->right.toInt(start) && m_upperBound->toInt(upper) && upper >= start;
+    return integerRange(start, upper);
+}
+
+bool MSummation::integerRange(int& start, int& upper) const
+{
+    if (!isComplete() || !m_index->left.isSimpleVariable(true, false))
+        return false;
+    int first = 0;
+    int last = 0;
+    if (!m_index->right.toInt(first) || !m_upperBound->toInt(last) || last < first)
+        return false;
+    start = first;
+    upper = last;
+    return true;
 }
 
 bool MSummation::equals(const MSummation& other) const
@@ -256,12 +267,10 @@ char MSummation::indexVariable() const
 
 bool MSummation::expand(MExpression& out, int command, bool grouping) const
 {
-    if (!hasIntegerRange())
-        return false;
     int start = 0;
     int upper = 0;
-    m_index->right.toInt(start);
-    m_upperBound->toInt(upper);
+    if (!integerRange(start, upper))
+        return false;
     if (int64_t(upper) - start + 1 > kMaxExpandedTerms)
         return false;
     expandRange(out, start, upper, 1, command, grouping);
@@ -270,12 +279,10 @@ bool MSummation::expand(MExpression& out, int command, bool grouping) const
 
 bool MSummation::expandVariant(MExpression& out, int variant, int command, bool grouping) const
 {
-    if (!hasIntegerRange())
-        return false;
     int start = 0;
     int upper = 0;
-    m_index->right.toInt(start);
-    m_upperBound->toInt(upper);
+    if (!integerRange(start, upper))
+        return false;
 
     int first = start;
     int64_t last = upper;
@@ -394,11 +401,8 @@ MExtent& MSummation::draw(MExtent& extent, MDrawContext& context, IntPoint& posi
 MExtent& MSummation::drawWithFont(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,
                                   int measureOnly)
 {
-    if (!isComplete()) {
-        MFancyText error(CString(kInvalidDrawnText), font);
-        error.setColor(MFancyText::kRed);
-        return error.draw(extent, context, position, measureOnly);
-    }
+    if (!isComplete())
+        return displayDrawSupport::drawErrorText(extent, context, position, font, kInvalidDrawnText, measureOnly);
 
     const QFont sigmaFont = scaledFont(symbolFont(font, QFont::StyleNormal), kSigmaScale, 1);
     const QFont boundFont = scaledFont(font, kBoundScaleNum, kBoundScaleDen);

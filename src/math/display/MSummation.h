@@ -124,6 +124,9 @@ private:
     void deleteParts();
     // The written-out sum from `start` to `last`, stepping by `step`.
     void expandRange(MExpression& out, int start, int last, int step, int command, bool grouping) const;
+    // The start and upper bound of an integer range (hasIntegerRange); false
+    // with both left alone otherwise.
+    bool integerRange(int& start, int& upper) const;
     // The index variable's code; 'i' stands for itself, not the imaginary
     // unit.
     char indexVariable() const;

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
@@ -83,19 +84,6 @@ QColor colorFromColorRef(int colour)
     const auto ref = uint32_t(colour);
     return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
 }
-
-// Saves the context's state for a scope.
-class ContextStateGuard
-{
-public:
-    explicit ContextStateGuard(MDrawContext& context) : m_context(context) { m_context.save(); }
-    ~ContextStateGuard() { m_context.restore(); }
-    ContextStateGuard(const ContextStateGuard&) = delete;
-    ContextStateGuard& operator=(const ContextStateGuard&) = delete;
-
-private:
-    MDrawContext& m_context;
-};
 
 bool isWordEnd(const CString& text, int index)
 {
@@ -487,7 +475,7 @@ MExtent& MVerticalList::drawDelimiter(MExtent& extent, MDrawContext& context, In
         reach = MExtent(content.width(), height, content.descent() + (height - content.height()) / 2);
     }
 
-    ContextStateGuard guard(context);
+    displayDrawSupport::ContextStateGuard guard(context);
     if (!measureOnly) {
         QPen pen = context.painter()->pen();
         pen.setColor(colorFromColorRef(m_bracketColor));

@@ -112,9 +112,7 @@ struct MSimplifyOptions
 //
 // Kinds 18, 19, 31, 37, 42, 43 and 44 keep their content in a payload object
 // (matrix, summation, evaluation, integral, vector variable, 2-D and 3-D
-// vector). The vector classes are not part of the system yet: a record of
-// such a node is refused on loading rather than misread. Payload handling
-// is gathered in MExpressionPayloads.cpp.
+// vector). Payload handling is gathered in MExpressionPayloads.cpp.
 //
 // Not a CObject: saved by its own archive operators, never by class tag.
 class MExpression : public MPrintable
@@ -1477,14 +1475,27 @@ public:
 
     // ==== Payload objects (MExpressionPayloads.cpp, MExpressionPowerSums.cpp)
 
-    // Nodes of kinds 18, 19, 31 and 37 own one payload object (matrix,
-    // summation, evaluation, integral) instead of children.
+    // Nodes of kinds 18, 19, 31, 37, 42, 43 and 44 own one payload object
+    // (matrix, summation, evaluation, integral, vector variable, 2-D and 3-D
+    // vector value) instead of children.
 
     // A payload node (state 850, default display codes) holding a copy.
     explicit MExpression(const class MMatrix& matrix);
     explicit MExpression(const class MSummation& summation);
     explicit MExpression(const class MEvaluation& evaluation);
     explicit MExpression(const class MIntegral& integral);
+    explicit MExpression(const class MVectorVar& vector);
+    explicit MExpression(const class MExpVector2D& vector);
+    explicit MExpression(const class MExpVector3D& vector);
+    // Kind 43 or 44 by the value's dimension (head and tail copied too).
+    explicit MExpression(const class MExpVectorBase& vector);
+
+    // Kind 42: a vector variable read from a name (a refused name leaves
+    // the default variable), or of a symbol without a subscript.
+    static MExpression vectorVariable(const CString& name);
+    static MExpression vectorVariable(int symbolCode);
+    // Kind 43 from copies of two components.
+    static MExpression vector2D(const MExpression& x, const MExpression& y);
 
     // The payload of a node of its kind; null for any other node.
     const MMatrix* matrix() const;
@@ -1495,6 +1506,15 @@ public:
     MEvaluation* evaluation();
     const MIntegral* integral() const;
     MIntegral* integral();
+    const MVectorVar* vectorVar() const;
+    MVectorVar* vectorVar();
+    const MExpVector2D* vector2D() const;
+    MExpVector2D* vector2D();
+    const MExpVector3D* vector3D() const;
+    MExpVector3D* vector3D();
+    // The 2-D or 3-D vector value of kinds 43 and 44; null otherwise.
+    const MExpVectorBase* vectorValue() const;
+    MExpVectorBase* vectorValue();
 
     // The node becomes a payload node of the object's kind: children, term
     // and earlier payloads go, state 850. The adopt forms take ownership (a
@@ -1503,10 +1523,16 @@ public:
     void adoptSummation(MSummation* summation);
     void adoptEvaluation(MEvaluation* evaluation);
     void adoptIntegral(MIntegral* integral);
+    void adoptVectorVar(MVectorVar* vector);
+    void adoptVector2D(MExpVector2D* vector);
+    void adoptVector3D(MExpVector3D* vector);
     void setMatrix(const MMatrix& matrix);
     void setSummation(const MSummation& summation);
     void setEvaluation(const MEvaluation& evaluation);
     void setIntegral(const MIntegral& integral);
+    void setVectorVar(const MVectorVar& vector);
+    void setVector2D(const MExpVector2D& vector);
+    void setVector3D(const MExpVector3D& vector);
 
     // Whether a payload node holds the object its kind needs.
     bool hasPayload() const;
@@ -1535,6 +1561,10 @@ public:
     // summation, evaluation, integral); the first that accepts it becomes
     // this node's payload. False, the node unchanged, when none does.
     bool readBracketObject(const CString& text);
+    // The reader's "vector(...)": three children already read become a 3-D
+    // value, two a 2-D value; otherwise the argument text names a vector
+    // variable. False, the node unchanged, when nothing fits.
+    bool readVectorCall(const CString& argumentText);
     // The reader's function forms. The node becomes the determinant of the
     // matrix the text (the call's argument) holds; false when it holds none.
     bool readDeterminant(const CString& text);
@@ -1548,6 +1578,31 @@ public:
     // scaled; entries get 600 after pass 801, 601 after 800.
     // (MExpressionProducts.cpp)
     void multiplyMatrixFactors(int passCode);
+    // 2·v and v·2 -> the scaled vector value, for a product of exactly a
+    // term and a 2-D or 3-D vector value; components as for matrices.
+    // (MExpressionProducts.cpp)
+    void scaleVectorFactor(int passCode);
+    // ||v|| -> the magnitude of a 2-D or 3-D vector value argument; true
+    // when the node was replaced.
+    bool normOfVector();
+    // Every component of a vector value node simplified with the command.
+    void simplifyVectorComponents(int command);
+    // foldLeadingMinusOne on the expressions of a matrix, an integral or a
+    // vector value; true when any changed.
+    bool payloadFoldLeadingMinusOne();
+
+    // Unit vectors are vector-variable nodes of the symbols i, j and k.
+    // Bottom-up, every vector value becomes its form a i + b j (+ c k);
+    // with `flatten` the tree is flattened after a change. True when
+    // anything changed.
+    bool toUnitVectorForm(bool flatten);
+    // Every i and j (and k) becomes the vector value along its axis.
+    void unitVectorsToComponents2D();
+    void unitVectorsToComponents3D();
+    // A sum of unit-vector terms that simplifies to one vector value becomes
+    // that value's unit-vector form (3i - 2j + i -> 4i - 2j); three
+    // dimensions as soon as k occurs. False, nothing changed, otherwise.
+    bool collectUnitVectors();
     // A between-bounds evaluation node whose difference can be formed
     // becomes that difference, and the pass runs again on it; true when it
     // did.
@@ -1586,6 +1641,9 @@ private:
     MSummation* m_summation = nullptr;
     MEvaluation* m_evaluation = nullptr;
     MIntegral* m_integral = nullptr;
+    MVectorVar* m_vectorVar = nullptr;
+    MExpVector2D* m_vector2D = nullptr;
+    MExpVector3D* m_vector3D = nullptr;
 
 public:
     // ---- end of block: Payload objects ----

@@ -138,7 +138,8 @@ MExpression MExpression::makeLimit(const MExpression& variable, const MExpressio
     return node;
 }
 
-// vectorVariable arrives with the vector-variable payload class.
+// vectorVariable is built beside the other payload nodes
+// (MExpressionPayloads.cpp).
 
 MExpression MExpression::withDegreeSigns(const MExpression& expression)
 {
@@ -220,4 +221,5 @@ void MExpression::negate(int command, MSimplifyOptions* options)
 }
 
 // The unit-vector transforms (toUnitVectorForm, unitVectorsToComponents2D
-// and 3D, collectUnitVectors) arrive with the vector payload classes.
+// and 3D, collectUnitVectors) live with the vector payloads
+// (MExpressionPayloads.cpp).

@@ -100,9 +100,9 @@ bool MExpression::foldLeadingMinusOne()
 {
     if (m_kind == ExpressionTerm)
         return false;
-    // Matrices, integrals and vectors pass this on to their own expressions
-    // once those payloads arrive.
-    bool changed = false;
+    // Matrices, integrals and vector values pass this on to their own
+    // expressions.
+    bool changed = payloadFoldLeadingMinusOne();
     for (MExpression* child : m_children)
         changed = child->foldLeadingMinusOne() || changed;
     if (changed)

@@ -354,8 +354,9 @@ bool evaluateKind(const MExpression& node, Substitutions values, double& result)
     }
     case ExpressionEvaluation:
         return node.payloadValue(result, values);
-    // The norm of a vector (45) reads a vector payload, which no node holds
-    // yet; every other kind has no numeric meaning.
+    // A norm (45) has no value of its own: the simplifier turns the norm of
+    // a vector value into its magnitude. Other kinds have no numeric
+    // meaning.
     default:
         return false;
     }

@@ -68,8 +68,16 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         combinatoricSteps(PassNormalize, options);
         break;
     case ExpressionNorm:
-        // The norm of a vector value arrives with the vector payload.
+        // ||v|| -> the magnitude of a vector value.
+        if (normOfVector()) {
+            normalizeNode(options);
+            break;
+        }
         normalizeChildren(options);
+        break;
+    case ExpressionVector2D:
+    case ExpressionVector3D:
+        simplifyVectorComponents(CommandNormalForm);
         break;
     case ExpressionMatrix:
         // Every entry gets the normal form.
@@ -81,7 +89,7 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         break;
     default:
         // Limits, compositions and derivatives keep their children as they
-        // are; vector values arrive with their payloads.
+        // are.
         break;
     }
 
@@ -187,7 +195,8 @@ void MExpression::normalizeProductSteps(MSimplifyOptions* options)
         mergeTermFactors();
     if (stillProduct())
         multiplyMatrixFactors(PassNormalize);
-    // Vector factors arrive with their payload.
+    if (stillProduct())
+        scaleVectorFactor(PassNormalize);
     if (stillProduct())
         absorbQuotientFactor(PassNormalize, options);
     if (stillProduct())

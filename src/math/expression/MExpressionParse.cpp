@@ -525,10 +525,17 @@ CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
             return CallOutcome::Built;
         node.clear();
         return CallOutcome::NotACall;
-    case CallForm::Vector:
-        // Vectors are not part of the system yet; the text goes on to be
-        // read as a term, which refuses it.
-        return CallOutcome::NotACall;
+    case CallForm::Vector: {
+        // Two or three components give a vector value; anything else is the
+        // name of a vector variable.
+        const CString argument(text.constData() + open + 1, int(text.size() - open - 2));
+        if (!parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth))
+            node.clear();
+        if (node.readVectorCall(argument))
+            return CallOutcome::Built;
+        node.clear();
+        return CallOutcome::Failed;
+    }
     }
     return CallOutcome::NotACall;
 }

@@ -1,15 +1,19 @@
 // The payload objects of expression nodes: matrices (18), summations (19),
-// evaluations (31) and integrals (37). A payload node has no children; the
-// engine's per-kind dispatch reaches the object through these functions.
+// evaluations (31), integrals (37), vector variables (42) and 2-D and 3-D
+// vector values (43, 44). A payload node has no children; the engine's
+// per-kind dispatch reaches the object through these functions.
 
 #include "math/expression/MExpression.h"
 
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MEvaluation.h"
+#include "math/display/MExpVector2D.h"
+#include "math/display/MExpVector3D.h"
 #include "math/display/MIntegral.h"
 #include "math/display/MMatrix.h"
 #include "math/display/MSummation.h"
+#include "math/display/MVectorVar.h"
 
 #include <memory>
 
@@ -64,6 +68,46 @@ MExpression::MExpression(const MIntegral& integral)
     setIntegral(integral);
 }
 
+MExpression::MExpression(const MVectorVar& vector)
+{
+    setVectorVar(vector);
+}
+
+MExpression::MExpression(const MExpVector2D& vector)
+{
+    setVector2D(vector);
+}
+
+MExpression::MExpression(const MExpVector3D& vector)
+{
+    setVector3D(vector);
+}
+
+MExpression::MExpression(const MExpVectorBase& vector)
+{
+    if (const auto* planar = dynamic_cast<const MExpVector2D*>(&vector))
+        setVector2D(*planar);
+    else if (const auto* spatial = dynamic_cast<const MExpVector3D*>(&vector))
+        setVector3D(*spatial);
+    else
+        adoptVector2D(nullptr);
+}
+
+MExpression MExpression::vectorVariable(const CString& name)
+{
+    return MExpression(MVectorVar(name));
+}
+
+MExpression MExpression::vectorVariable(int symbolCode)
+{
+    return MExpression(MVectorVar(symbolCode, nullptr));
+}
+
+MExpression MExpression::vector2D(const MExpression& x, const MExpression& y)
+{
+    return MExpression(MExpVector2D(x, y));
+}
+
 void MExpression::becomePayloadNode(int kind)
 {
     m_children.deleteAll();
@@ -97,6 +141,24 @@ void MExpression::adoptIntegral(MIntegral* integral)
     m_integral = integral;
 }
 
+void MExpression::adoptVectorVar(MVectorVar* vector)
+{
+    becomePayloadNode(vector ? ExpressionVectorVar : ExpressionInvalid);
+    m_vectorVar = vector;
+}
+
+void MExpression::adoptVector2D(MExpVector2D* vector)
+{
+    becomePayloadNode(vector ? ExpressionVector2D : ExpressionInvalid);
+    m_vector2D = vector;
+}
+
+void MExpression::adoptVector3D(MExpVector3D* vector)
+{
+    becomePayloadNode(vector ? ExpressionVector3D : ExpressionInvalid);
+    m_vector3D = vector;
+}
+
 // The copy is made before the node is emptied: the object may be this
 // node's own payload.
 void MExpression::setMatrix(const MMatrix& matrix)
@@ -117,6 +179,21 @@ void MExpression::setEvaluation(const MEvaluation& evaluation)
 void MExpression::setIntegral(const MIntegral& integral)
 {
     adoptIntegral(new MIntegral(integral));
+}
+
+void MExpression::setVectorVar(const MVectorVar& vector)
+{
+    adoptVectorVar(new MVectorVar(vector));
+}
+
+void MExpression::setVector2D(const MExpVector2D& vector)
+{
+    adoptVector2D(new MExpVector2D(vector));
+}
+
+void MExpression::setVector3D(const MExpVector3D& vector)
+{
+    adoptVector3D(new MExpVector3D(vector));
 }
 
 // --- Access ---------------------------------------------------------------------------------
@@ -161,6 +238,50 @@ MIntegral* MExpression::integral()
     return m_kind == ExpressionIntegral ? m_integral : nullptr;
 }
 
+const MVectorVar* MExpression::vectorVar() const
+{
+    return m_kind == ExpressionVectorVar ? m_vectorVar : nullptr;
+}
+
+MVectorVar* MExpression::vectorVar()
+{
+    return m_kind == ExpressionVectorVar ? m_vectorVar : nullptr;
+}
+
+const MExpVector2D* MExpression::vector2D() const
+{
+    return m_kind == ExpressionVector2D ? m_vector2D : nullptr;
+}
+
+MExpVector2D* MExpression::vector2D()
+{
+    return m_kind == ExpressionVector2D ? m_vector2D : nullptr;
+}
+
+const MExpVector3D* MExpression::vector3D() const
+{
+    return m_kind == ExpressionVector3D ? m_vector3D : nullptr;
+}
+
+MExpVector3D* MExpression::vector3D()
+{
+    return m_kind == ExpressionVector3D ? m_vector3D : nullptr;
+}
+
+const MExpVectorBase* MExpression::vectorValue() const
+{
+    if (const MExpVector2D* planar = vector2D())
+        return planar;
+    return vector3D();
+}
+
+MExpVectorBase* MExpression::vectorValue()
+{
+    if (MExpVector2D* planar = vector2D())
+        return planar;
+    return vector3D();
+}
+
 bool MExpression::hasPayload() const
 {
     return payloadPrintable() != nullptr;
@@ -173,6 +294,9 @@ MPrintable* MExpression::payloadPrintable() const
     case ExpressionSummation: return m_summation;
     case ExpressionEvaluation: return m_evaluation;
     case ExpressionIntegral: return m_integral;
+    case ExpressionVectorVar: return m_vectorVar;
+    case ExpressionVector2D: return m_vector2D;
+    case ExpressionVector3D: return m_vector3D;
     default: return nullptr;
     }
 }
@@ -185,6 +309,9 @@ void MExpression::deletePayloads()
     delete takeFrom(m_matrix);
     delete takeFrom(m_summation);
     delete takeFrom(m_integral);
+    delete takeFrom(m_vectorVar);
+    delete takeFrom(m_vector2D);
+    delete takeFrom(m_vector3D);
 }
 
 void MExpression::copyPayloadFrom(const MExpression& other)
@@ -196,11 +323,17 @@ void MExpression::copyPayloadFrom(const MExpression& other)
     std::unique_ptr<MSummation> summation(copyOf(other.m_summation));
     std::unique_ptr<MEvaluation> evaluation(copyOf(other.m_evaluation));
     std::unique_ptr<MIntegral> integral(copyOf(other.m_integral));
+    std::unique_ptr<MVectorVar> vectorVar(copyOf(other.m_vectorVar));
+    std::unique_ptr<MExpVector2D> planar(copyOf(other.m_vector2D));
+    std::unique_ptr<MExpVector3D> spatial(copyOf(other.m_vector3D));
     deletePayloads();
     m_matrix = matrix.release();
     m_summation = summation.release();
     m_evaluation = evaluation.release();
     m_integral = integral.release();
+    m_vectorVar = vectorVar.release();
+    m_vector2D = planar.release();
+    m_vector3D = spatial.release();
 }
 
 void MExpression::takePayloadFrom(MExpression& other)
@@ -212,6 +345,9 @@ void MExpression::takePayloadFrom(MExpression& other)
     m_summation = takeFrom(other.m_summation);
     m_evaluation = takeFrom(other.m_evaluation);
     m_integral = takeFrom(other.m_integral);
+    m_vectorVar = takeFrom(other.m_vectorVar);
+    m_vector2D = takeFrom(other.m_vector2D);
+    m_vector3D = takeFrom(other.m_vector3D);
 }
 
 // --- Queries --------------------------------------------------------------------------------
@@ -226,13 +362,22 @@ bool MExpression::payloadContainsCode(int code) const
         return object->containsCode(code);
     if (const MIntegral* object = integral())
         return object->containsCode(code);
+    if (const MVectorVar* object = vectorVar())
+        return object->containsCode(code);
+    if (const MExpVectorBase* object = vectorValue())
+        return object->containsCode(code);
     return false;
 }
 
 bool MExpression::payloadIsFlat() const
 {
-    const MEvaluation* object = evaluation();
-    return object && object->isFlat();
+    if (const MEvaluation* object = evaluation())
+        return object->isFlat();
+    if (const MVectorVar* object = vectorVar())
+        return object->isFlat();
+    if (const MExpVectorBase* object = vectorValue())
+        return object->isFlat();
+    return false;
 }
 
 bool MExpression::payloadIsValid() const
@@ -244,6 +389,10 @@ bool MExpression::payloadIsValid() const
     if (const MEvaluation* object = evaluation())
         return object->isValid();
     if (const MIntegral* object = integral())
+        return object->isValid();
+    if (const MVectorVar* object = vectorVar())
+        return object->isValid();
+    if (const MExpVectorBase* object = vectorValue())
         return object->isValid();
     return false;
 }
@@ -269,6 +418,12 @@ bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
             return false;
         return sameTree ? object->equivalent(*other.m_integral) : object->equals(*other.m_integral);
     }
+    if (const MVectorVar* object = vectorVar())
+        return other.m_vectorVar && object->equals(*other.m_vectorVar);
+    if (const MExpVectorBase* object = vectorValue()) {
+        const MExpVectorBase* otherVector = other.vectorValue();
+        return otherVector && object->equals(*otherVector);
+    }
     return false;
 }
 
@@ -281,6 +436,10 @@ uint32_t MExpression::payloadHash() const
     if (const MEvaluation* object = evaluation())
         return uint32_t(object->hash());
     if (const MIntegral* object = integral())
+        return uint32_t(object->hash());
+    if (const MVectorVar* object = vectorVar())
+        return uint32_t(object->hash());
+    if (const MExpVectorBase* object = vectorValue())
         return uint32_t(object->hash());
     return 0;
 }
@@ -305,6 +464,10 @@ bool MExpression::payloadLargestNumber(double& value) const
         return object->maxNumericValue(value);
     if (const MIntegral* object = integral())
         return object->maxNumericValue(value);
+    if (const MVectorVar* object = vectorVar())
+        return object->numericValue(value);
+    if (const MExpVectorBase* object = vectorValue())
+        return object->maxNumericValue(value);
     return false;
 }
 
@@ -327,6 +490,10 @@ void MExpression::clearPayloadLayout()
         object->invalidateLayout();
     else if (MIntegral* object = integral())
         object->invalidateLayout();
+    else if (MVectorVar* object = vectorVar())
+        object->invalidateLayout();
+    else if (MExpVectorBase* object = vectorValue())
+        object->invalidateLayout();
 }
 
 // --- Text, markup, drawing ------------------------------------------------------------------
@@ -341,6 +508,10 @@ CString MExpression::payloadTypedText()
         return object->typedText();
     if (const MIntegral* object = integral())
         return object->typedText();
+    if (const MVectorVar* object = vectorVar())
+        return object->typedText();
+    if (const MExpVectorBase* object = vectorValue())
+        return object->typedText();
     return CString();
 }
 
@@ -353,6 +524,10 @@ CString MExpression::payloadPlainText() const
     if (const MEvaluation* object = evaluation())
         return object->plainText();
     if (const MIntegral* object = integral())
+        return object->plainText();
+    if (const MVectorVar* object = vectorVar())
+        return object->plainText();
+    if (const MExpVectorBase* object = vectorValue())
         return object->plainText();
     return CString();
 }
@@ -374,6 +549,10 @@ MExtent& MExpression::drawPayload(MExtent& extent, MDrawContext& context, IntPoi
         return object->drawWithFont(extent, context, position, font, measureOnly);
     if (MIntegral* object = integral())
         return object->drawWithFont(extent, context, position, font, measureOnly);
+    if (MVectorVar* object = vectorVar())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
+    if (MExpVectorBase* object = vectorValue())
+        return object->drawWithFont(extent, context, position, font, measureOnly);
     extent.clear();
     return extent;
 }
@@ -392,6 +571,103 @@ bool MExpression::replaceEvaluationByDifference(int passCode, MSimplifyOptions* 
     absorb(difference);
     setSimplifyState(StateNotSimplified);
     runPass(passCode, options);
+    return true;
+}
+
+bool MExpression::normOfVector()
+{
+    if (m_kind != ExpressionNorm || childCount() < 1)
+        return false;
+    const MExpVectorBase* vector = child(0)->vectorValue();
+    if (!vector)
+        return false;
+    MExpression length = vector->magnitude();
+    m_children.deleteAll();
+    absorb(length);
+    setSimplifyState(StateNotSimplified);
+    return true;
+}
+
+bool MExpression::payloadFoldLeadingMinusOne()
+{
+    if (MMatrix* object = matrix())
+        return object->normalizeEntries();
+    if (MIntegral* object = integral())
+        return object->normalizeParts();
+    if (MExpVectorBase* object = vectorValue())
+        return object->components().normalizeEntries();
+    return false;
+}
+
+void MExpression::simplifyVectorComponents(int command)
+{
+    if (MExpVectorBase* vector = vectorValue())
+        vector->applyOperation(command);
+}
+
+// --- Unit-vector form ----------------------------------------------------------------------
+
+namespace {
+
+MExpression unitVector(char letter)
+{
+    return MExpression::vectorVariable(int(letter));
+}
+
+} // namespace
+
+bool MExpression::toUnitVectorForm(bool flatten)
+{
+    bool changed = false;
+    for (MExpression* node : m_children)
+        changed = node->toUnitVectorForm(false) || changed;
+    if (const MExpVectorBase* vector = vectorValue()) {
+        MExpression form = vector->unitVectorForm();
+        deletePayloads();
+        absorb(form);
+        setSimplifyState(StateNotSimplified);
+        changed = true;
+    }
+    if (changed && flatten)
+        flattenTree();
+    return changed;
+}
+
+void MExpression::unitVectorsToComponents2D()
+{
+    const MExpression zero(0);
+    const MExpression one(1);
+    replaceAll(unitVector('i'), MExpression(MExpVector2D(one, zero)));
+    replaceAll(unitVector('j'), MExpression(MExpVector2D(zero, one)));
+}
+
+void MExpression::unitVectorsToComponents3D()
+{
+    const MExpression zero(0);
+    const MExpression one(1);
+    replaceAll(unitVector('i'), MExpression(MExpVector3D(one, zero, zero)));
+    replaceAll(unitVector('j'), MExpression(MExpVector3D(zero, one, zero)));
+    replaceAll(unitVector('k'), MExpression(MExpVector3D(zero, zero, one)));
+}
+
+bool MExpression::collectUnitVectors()
+{
+    const bool spatial = containsExpression(unitVector('k'));
+    MExpression collected(*this);
+    if (spatial)
+        collected.unitVectorsToComponents3D();
+    else
+        collected.unitVectorsToComponents2D();
+    collected.applyCommand(CommandSimplify);
+    const MExpVectorBase* vector = spatial ? static_cast<const MExpVectorBase*>(collected.vector3D())
+                                           : static_cast<const MExpVectorBase*>(collected.vector2D());
+    if (!vector)
+        return false;
+    MExpression form = vector->unitVectorForm();
+    m_children.deleteAll();
+    deletePayloads();
+    absorb(form);
+    setSimplifyState(StateNotSimplified);
     return true;
 }
 
@@ -421,6 +697,29 @@ bool MExpression::readBracketObject(const CString& text)
         return true;
     }
     return false;
+}
+
+bool MExpression::readVectorCall(const CString& argumentText)
+{
+    switch (childCount()) {
+    case MExpVector3D::kDimension:
+        adoptVector3D(new MExpVector3D(*child(0), *child(1), *child(2)));
+        return true;
+    case MExpVector2D::kDimension:
+        adoptVector2D(new MExpVector2D(*child(0), *child(1)));
+        return true;
+    case 0: {
+        CString name(argumentText);
+        name.trimChar(' ');
+        auto vector = std::make_unique<MVectorVar>();
+        if (!vector->setFromText(name))
+            return false;
+        adoptVectorVar(vector.release());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool MExpression::readDeterminant(const CString& text)
@@ -485,9 +784,12 @@ void MExpression::readPayload(CArchive& ar, int kind)
     case ExpressionSummation: m_summation = readObject<MSummation>(ar); return;
     case ExpressionEvaluation: m_evaluation = readObject<MEvaluation>(ar); return;
     case ExpressionIntegral: m_integral = readObject<MIntegral>(ar); return;
+    case ExpressionVectorVar: m_vectorVar = readObject<MVectorVar>(ar); return;
+    case ExpressionVector2D: m_vector2D = readObject<MExpVector2D>(ar); return;
+    case ExpressionVector3D: m_vector3D = readObject<MExpVector3D>(ar); return;
     default:
-        // The vector payloads have no class here: reading on without one
-        // would misread the rest of the file.
+        // A kind without a payload class: reading on would misread the rest
+        // of the file.
         throwFutureVersion();
     }
 }

@@ -4,6 +4,7 @@
 // numeric parts and factor order for display.
 
 #include "math/expression/MExpression.h"
+#include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 
 #include <utility>
@@ -166,7 +167,24 @@ void MExpression::multiplyMatrixFactors(int passCode)
         setSimplifyState(StateNotSimplified);
 }
 
-// `scaleVectorFactor` arrives with the vector payload.
+void MExpression::scaleVectorFactor(int passCode)
+{
+    if (m_kind != ExpressionProduct || childCount() != 2)
+        return;
+    // 2·v and v·2 -> the scaled vector, its components in the pass's form.
+    const int termIndex = child(0)->kind() == ExpressionTerm ? 0 : (child(1)->kind() == ExpressionTerm ? 1 : -1);
+    if (termIndex < 0)
+        return;
+    const int vectorIndex = 1 - termIndex;
+    MExpVectorBase* vector = child(vectorIndex)->vectorValue();
+    if (!vector)
+        return;
+    vector->scale(*child(termIndex));
+    vector->applyOperation(passCode == PassNormalize ? CommandNormalForm : CommandSimplify);
+    child(vectorIndex)->setSimplifyState(StateNotSimplified);
+    m_children.deleteAt(termIndex);
+    setSimplifyState(StateNotSimplified);
+}
 
 // The product becomes its first quotient factor p/q with the other factors
 // R moved into the numerator: (p·R)/q.

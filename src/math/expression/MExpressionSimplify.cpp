@@ -129,9 +129,19 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         trigSteps(PassSimplify, options);
         break;
     case ExpressionNorm:
-        // The norm of a vector value arrives with the vector payload; until
-        // then only the argument is simplified.
+        // ||v|| -> the magnitude of a vector value, tried again once the
+        // argument is simplified (it may become a vector value only then).
+        if (normOfVector()) {
+            simplifyNode(options);
+            break;
+        }
         simplifyChildren(options);
+        if (normOfVector())
+            simplifyNode(options);
+        break;
+    case ExpressionVector2D:
+    case ExpressionVector3D:
+        simplifyVectorComponents(CommandSimplify);
         break;
     case ExpressionMatrix:
         // Every entry gets the standard simplification.
@@ -143,8 +153,8 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         replaceEvaluationByDifference(PassSimplify, options);
         break;
     default:
-        // Vector values arrive with their payloads; summations, integrals,
-        // vector variables and invalid nodes have nothing to simplify.
+        // Summations, integrals, vector variables and invalid nodes have
+        // nothing to simplify.
         break;
     }
 
@@ -207,7 +217,8 @@ void MExpression::simplifyProductSteps(MSimplifyOptions* options)
         mergeTermFactors();
     if (stillProduct())
         multiplyMatrixFactors(PassSimplify);
-    // Vector factors arrive with their payload.
+    if (stillProduct())
+        scaleVectorFactor(PassSimplify);
     if (stillProduct())
         absorbQuotientFactor(PassSimplify, options);
     if (stillProduct())

@@ -3,6 +3,7 @@
 // logarithms condensed.
 
 #include "math/expression/MExpression.h"
+#include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
 
@@ -110,7 +111,7 @@ void MExpression::tidyNode()
             break;
         mergeTermFactors();
         multiplyMatrixFactors(PassSimplify);
-        // The vector factor step arrives with the vector payload.
+        scaleVectorFactor(PassSimplify);
         removeUnitFactor();
         unwrapSingleChild();
         break;
@@ -227,8 +228,7 @@ bool MExpression::addLikeMatricesAndVectors()
     if (m_kind != ExpressionSum)
         return false;
     // A + B -> one matrix, for every later summand of the same size; the
-    // scan of later summands starts again after each addition. (Vector
-    // summands arrive with their payload classes.)
+    // scan of later summands starts again after each addition.
     bool changed = false;
     for (int i = 0; i < childCount(); ++i) {
         MMatrix* first = child(i)->matrix();
@@ -244,6 +244,23 @@ bool MExpression::addLikeMatricesAndVectors()
             child(i)->setSimplifyState(StateNotSimplified);
             m_children.deleteAt(j);
             j = i;
+            changed = true;
+        }
+    }
+    // u + v -> one vector value, for every later summand of the same
+    // dimension.
+    for (int i = 0; i < childCount(); ++i) {
+        MExpVectorBase* first = child(i)->vectorValue();
+        if (!first)
+            continue;
+        for (int j = i + 1; j < childCount(); ++j) {
+            const MExpVectorBase* later = child(j)->vectorValue();
+            if (!later || !first->addInPlace(*later))
+                continue;
+            first->applyOperation(CommandSimplify);
+            child(i)->setSimplifyState(StateNotSimplified);
+            m_children.deleteAt(j);
+            --j;
             changed = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "math/display/MApproximation.h"
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
+#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
@@ -152,19 +153,6 @@ std::vector<CString> linesAndLineFeeds(const CString& text)
         pieces.push_back(text.mid(start));
     return pieces;
 }
-
-// Restores the context's painter state when it goes out of scope.
-class ContextStateGuard
-{
-public:
-    explicit ContextStateGuard(MDrawContext& context) : m_context(context) { m_context.save(); }
-    ~ContextStateGuard() { m_context.restore(); }
-    ContextStateGuard(const ContextStateGuard&) = delete;
-    ContextStateGuard& operator=(const ContextStateGuard&) = delete;
-
-private:
-    MDrawContext& m_context;
-};
 
 } // namespace
 
@@ -337,48 +325,40 @@ MExpression* MMathObject::mutableExpressionPayload()
 
 // --- Style ---------------------------------------------------------------------------
 
+void MMathObject::applyStyle(int& field, int value, bool looksDifferent, void (MVerticalList::*passOn)(int))
+{
+    if (looksDifferent)
+        invalidateLayout();
+    field = value;
+    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
+        (list->*passOn)(value);
+}
+
 void MMathObject::setFontSize(int size)
 {
     const int magnitudeOfSize = magnitude(size);
-    if (magnitudeOfSize != m_fontSize)
-        invalidateLayout();
-    m_fontSize = magnitudeOfSize;
-    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
-        list->setFontSize(magnitudeOfSize);
+    applyStyle(m_fontSize, magnitudeOfSize, magnitudeOfSize != m_fontSize, &MVerticalList::setFontSize);
 }
 
 void MMathObject::setColor(int color)
 {
-    m_color = color;
-    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
-        list->setColor(color);
+    applyStyle(m_color, color, false, &MVerticalList::setColor);
 }
 
 void MMathObject::setFontWeight(int weight)
 {
-    if ((weight > kNormalWeight) != (m_weight > kNormalWeight))
-        invalidateLayout();
-    m_weight = weight;
-    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
-        list->setFontWeight(weight);
+    const bool boldChanges = (weight > kNormalWeight) != (m_weight > kNormalWeight);
+    applyStyle(m_weight, weight, boldChanges, &MVerticalList::setFontWeight);
 }
 
 void MMathObject::setItalic(int italic)
 {
-    if (bool(italic) != bool(m_italic))
-        invalidateLayout();
-    m_italic = italic;
-    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
-        list->setItalic(italic);
+    applyStyle(m_italic, italic, bool(italic) != bool(m_italic), &MVerticalList::setItalic);
 }
 
 void MMathObject::setUnderline(int underline)
 {
-    if (bool(underline) != bool(m_underline))
-        invalidateLayout();
-    m_underline = underline;
-    if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
-        list->setUnderline(underline);
+    applyStyle(m_underline, underline, bool(underline) != bool(m_underline), &MVerticalList::setUnderline);
 }
 
 // --- Queries -------------------------------------------------------------------------
@@ -810,7 +790,7 @@ QFont MMathObject::drawingFont() const
 MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
 {
     const QFont font = drawingFont();
-    ContextStateGuard guard(context);
+    displayDrawSupport::ContextStateGuard guard(context);
     QPainter* painter = context.painter();
     // A caller's colour (an answer colour, say) wins over the holder's own.
     if (isBlack(painter->pen().color())) {

@@ -235,6 +235,9 @@ private:
     Result visitPayload(Result fallback, Visitor&& visitor) const;
     template <typename T>
     void setPayload(int kind, std::unique_ptr<T> payload);
+    // Stores a style value, measures again when the drawn look changes, and
+    // passes the value on to a vertical list's lines.
+    void applyStyle(int& field, int value, bool looksDifferent, void (MVerticalList::*passOn)(int));
 
     bool hasDefaultStyle() const;
     bool hasDefaultSize() const;

@@ -4,6 +4,8 @@
 
 #include "math/display/MCompoundInequality.h"
 
+#include "DisplayRecordSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
@@ -19,25 +21,13 @@
 
 namespace {
 
+using namespace displayrecords;
+
 using Compound = MCompoundInequality;
 
 std::string text(const CString& value)
 {
     return value.data();
-}
-
-QByteArray stored(Compound& compound)
-{
-    return storeToBytes([&](CArchive& ar) { compound.serialize(ar); });
-}
-
-Compound loaded(const QByteArray& bytes)
-{
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    Compound compound;
-    compound.serialize(ar);
-    return compound;
 }
 
 MExtent measured(MPrintable& printable)
@@ -332,11 +322,11 @@ TEST(MCompoundInequalityArchive, RoundTripsByteExactly)
 {
     for (const char* input : {"x < -2 or x > 3", "-3 <= x < 5", "x < 4"}) {
         Compound original(input);
-        const QByteArray bytes = stored(original);
-        Compound back = loaded(bytes);
+        const QByteArray bytes = recordOf(original);
+        Compound back = loadedRecord<Compound>(bytes);
         EXPECT_TRUE(back.equals(original)) << input;
         EXPECT_EQ(back.connective(), original.connective()) << input;
-        EXPECT_EQ(stored(back), bytes) << input;
+        EXPECT_EQ(recordOf(back), bytes) << input;
     }
 }
 

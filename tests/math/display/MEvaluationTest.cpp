@@ -3,6 +3,8 @@
 
 #include "math/display/MEvaluation.h"
 
+#include "PayloadTestSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MEquation.h"
@@ -11,13 +13,8 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
-#include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
 #include "support/FontTestSupport.h"
-
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -26,20 +23,7 @@
 
 namespace {
 
-MExpression expr(const char* text)
-{
-    MExpression expression(text);
-    expression.simplify(MExpression::CommandNormalizeTerms);
-    return expression;
-}
-
-// Simplified, so that a power of a variable is one term (typed x^2).
-MExpression simplified(const char* text)
-{
-    MExpression expression(text);
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
+using namespace payloadtest;
 
 // A line holding the equation left = right.
 MMathList equationLine(const char* left, const char* right)
@@ -52,29 +36,15 @@ MMathList expressionLine(const char* text)
     return MMathList(MMathObject(expr(text)));
 }
 
-// A line holding the expression as it writes itself in question text.
-std::string lineText(const char* math)
-{
-    return MMathList(MMathObject(expr(math))).typedText().data();
-}
-
 std::string text(const CString& value)
 {
     return value.data();
 }
 
-QByteArray recordOf(MEvaluation& evaluation)
-{
-    return storeToBytes([&](CArchive& ar) { evaluation.serialize(ar); });
-}
-
+// Loaded over other parts, so that a load that keeps them shows.
 std::unique_ptr<MEvaluation> loadedFrom(const QByteArray& bytes)
 {
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    auto evaluation = std::make_unique<MEvaluation>(expr("y"), expr("1"), expr("2"));
-    evaluation->serialize(ar);
-    return evaluation;
+    return loadedInto(bytes, std::make_unique<MEvaluation>(expr("y"), expr("1"), expr("2")));
 }
 
 MExtent measured(MEvaluation& evaluation, const QFont& font)
@@ -94,17 +64,6 @@ MExtent measuredExpression(MExpression expression, const QFont& font, bool paren
     MExtent extent;
     expression.drawNode(extent, context, position, font, parenthesize, false, false, 1, false);
     return extent;
-}
-
-// Keeps a rendering on a white ground for looking at.
-void saveOnWhite(const QImage& image, const char* file)
-{
-    QImage page(image.size(), QImage::Format_ARGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    page.save(QStringLiteral("/tmp/h-png/") + QString::fromLatin1(file));
 }
 
 } // namespace
@@ -443,11 +402,8 @@ TEST(MEvaluationRecord, ClassRecordAndExpressionNodeRecord)
 
     // Inside an expression record.
     const MExpression node(MEvaluation(simplified("x^2"), expr("1"), expr("3")));
-    const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar << node; });
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    MExpression loaded;
-    ar >> loaded;
+    QByteArray bytes;
+    const MExpression loaded = reloadedNode(node, bytes);
     ASSERT_EQ(loaded.kind(), ExpressionEvaluation);
     ASSERT_NE(loaded.evaluation(), nullptr);
     // Comparing leaves the record as it was.
@@ -518,7 +474,6 @@ TEST(MEvaluationDrawing, IncompleteDrawsItsErrorText)
 
 TEST(MEvaluationDrawing, RendersToImages)
 {
-    QDir().mkpath(QStringLiteral("/tmp/h-png"));
     struct Row
     {
         MEvaluation evaluation;
@@ -531,11 +486,6 @@ TEST(MEvaluationDrawing, RendersToImages)
         {MEvaluation(expr("(x+1)/(x-1)"), equationLine("x", "2"), equationLine("x", "5")), "evaluation-tall.png"},
         {MEvaluation(), "evaluation-invalid.png"},
     };
-    for (Row& row : rows) {
-        QImage image;
-        IntRect margins(20, 20, 20, 20);
-        EXPECT_TRUE(row.evaluation.renderToImage(image, 200, margins, 4, 4)) << row.file;
-        EXPECT_GT(image.width(), 0);
-        saveOnWhite(image, row.file);
-    }
+    for (Row& row : rows)
+        expectRendersToImage(row.evaluation, row.file);
 }

@@ -1,5 +1,7 @@
 #include "math/display/MFancyText.h"
 
+#include "DisplayRecordSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
@@ -16,27 +18,14 @@
 
 namespace {
 
+using namespace displayrecords;
+
 constexpr const char* kTimes = "Times New Roman";
 constexpr const char* kSymbol = "Symbol";
 constexpr int kBold = MFancyText::StyleBold;
 constexpr int kItalic = MFancyText::StyleItalic;
 constexpr int kUnderline = MFancyText::StyleUnderline;
 constexpr int kOverline = MFancyText::StyleOverline;
-
-QByteArray stored(MFancyText text)
-{
-    return storeToBytes([&](CArchive& ar) { text.serialize(ar); });
-}
-
-MFancyText loaded(const QByteArray& bytes)
-{
-    QByteArray buffer = bytes;
-    CArchive ar(&buffer, CArchive::Load);
-    MFancyText text;
-    text.serialize(ar);
-    EXPECT_EQ(ar.bytesLeft(), 0);
-    return text;
-}
 
 MExtent measured(MFancyText& text)
 {
@@ -55,7 +44,7 @@ TEST(MFancyTextTest, FactoryObjectIsBoldItalicUntilLoaded)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->equals(MFancyText("", kBold | kItalic, 12, kTimes, 0)));
 
-    *text = loaded(stored(MFancyText("plain", 0, 12, kTimes, 0)));
+    *text = loadedRecord<MFancyText>(recordOf(MFancyText("plain", 0, 12, kTimes, 0)));
     EXPECT_EQ(text->styleFlags(), 0);
     EXPECT_EQ(text->text(), "plain");
 }
@@ -209,10 +198,10 @@ TEST(MFancyTextTest, ArchiveRecord)
         0xFC, 0xB5, 0x2A, 0x00,                   // colour
     });
     const MFancyText original("hi", kBold | kUnderline, 10, "Arial", 2799100);
-    EXPECT_BYTES_EQ(stored(original), expected);
-    const MFancyText back = loaded(expected);
+    EXPECT_BYTES_EQ(recordOf(original), expected);
+    const MFancyText back = loadedRecord<MFancyText>(expected);
     EXPECT_TRUE(back.equals(original));
-    EXPECT_BYTES_EQ(stored(back), expected);
+    EXPECT_BYTES_EQ(recordOf(back), expected);
 
     QByteArray newer = expected;
     newer[0] = 2;
@@ -253,7 +242,7 @@ TEST(MFancyTextTest, SymbolTextSavedAsUnicodeLoadsAsSymbolCodes)
         {kTimes, "\u03C0", "\u03C0"},
     };
     for (const auto& row : rows) {
-        const MFancyText back = loaded(stored(MFancyText(row.saved, 0, 12, row.family, 0)));
+        const MFancyText back = loadedRecord<MFancyText>(recordOf(MFancyText(row.saved, 0, 12, row.family, 0)));
         EXPECT_EQ(back.text(), row.loaded) << row.saved;
         EXPECT_EQ(back.family(), row.family);
     }

@@ -3,6 +3,8 @@
 
 #include "math/display/MIntegral.h"
 
+#include "PayloadTestSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MMathList.h"
@@ -10,12 +12,7 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
-#include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
-
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -24,20 +21,7 @@
 
 namespace {
 
-MExpression expr(const char* text)
-{
-    MExpression expression(text);
-    expression.simplify(MExpression::CommandNormalizeTerms);
-    return expression;
-}
-
-// Simplified, so that a power of a variable is one term (typed x^2).
-MExpression simplified(const char* text)
-{
-    MExpression expression(text);
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
+using namespace payloadtest;
 
 std::string typed(const MExpression* expression)
 {
@@ -64,24 +48,10 @@ std::string boundText(const MMathList* bound)
     return bound->plainText().data();
 }
 
-// A bound holding the expression as the line writes it in question text.
-std::string lineText(const char* math)
-{
-    return MMathList(MMathObject(expr(math))).typedText().data();
-}
-
-QByteArray recordOf(MIntegral& integral)
-{
-    return storeToBytes([&](CArchive& ar) { integral.serialize(ar); });
-}
-
+// Loaded over other parts, so that a load that keeps them shows.
 std::unique_ptr<MIntegral> loadedFrom(const QByteArray& bytes)
 {
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    auto integral = std::make_unique<MIntegral>(expr("y"));
-    integral->serialize(ar);
-    return integral;
+    return loadedInto(bytes, std::make_unique<MIntegral>(expr("y")));
 }
 
 MExtent measured(MIntegral& integral)
@@ -92,17 +62,6 @@ MExtent measured(MIntegral& integral)
     integral.draw(extent, context, position, 1);
     EXPECT_EQ(position, IntPoint(0, 0)) << "measuring moves nothing";
     return extent;
-}
-
-// Keeps a rendering on a white ground for looking at.
-void saveOnWhite(const QImage& image, const char* file)
-{
-    QImage page(image.size(), QImage::Format_ARGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    page.save(QStringLiteral("/tmp/h-png/") + QString::fromLatin1(file));
 }
 
 } // namespace
@@ -388,11 +347,8 @@ TEST(MIntegralRecord, NewerSchemaAndShortRecordsAreRefused)
 TEST(MIntegralRecord, InsideAnExpressionRecord)
 {
     const MExpression node(MIntegral(expr("x+1"), expr("t"), expr("0"), expr("1")));
-    const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar << node; });
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    MExpression loaded;
-    ar >> loaded;
+    QByteArray bytes;
+    const MExpression loaded = reloadedNode(node, bytes);
     ASSERT_EQ(loaded.kind(), ExpressionIntegral);
     ASSERT_NE(loaded.integral(), nullptr);
     // Comparing leaves the record as it was.
@@ -458,7 +414,6 @@ TEST(MIntegralDrawing, IncompleteIntegralDrawsItsErrorText)
 
 TEST(MIntegralDrawing, RendersToImages)
 {
-    QDir().mkpath(QStringLiteral("/tmp/h-png"));
     struct Row
     {
         MIntegral integral;
@@ -470,11 +425,6 @@ TEST(MIntegralDrawing, RendersToImages)
         {MIntegral(expr("(1/(1/x))/(1/x)"), expr("a"), expr("b")), "integral-tall.png"},
         {MIntegral(), "integral-invalid.png"},
     };
-    for (Row& row : rows) {
-        QImage image;
-        IntRect margins(20, 20, 20, 20);
-        EXPECT_TRUE(row.integral.renderToImage(image, 200, margins, 4, 4)) << row.file;
-        EXPECT_GT(image.width(), 0);
-        saveOnWhite(image, row.file);
-    }
+    for (Row& row : rows)
+        expectRendersToImage(row.integral, row.file);
 }

@@ -4,6 +4,8 @@
 #include "math/display/MOrderedNTuple.h"
 #include "math/display/MOrderedPair.h"
 
+#include "DisplayRecordSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
@@ -20,6 +22,8 @@
 
 namespace {
 
+using namespace displayrecords;
+
 MOrderedPair pair(const char* x, const char* y)
 {
     return MOrderedPair(MExpression(x), MExpression(y));
@@ -28,22 +32,6 @@ MOrderedPair pair(const char* x, const char* y)
 MOrderedNTuple triple(const char* a, const char* b, const char* c)
 {
     return MOrderedNTuple(MExpression(a), MExpression(b), MExpression(c));
-}
-
-template <class T>
-QByteArray stored(T& object)
-{
-    return storeToBytes([&](CArchive& ar) { object.serialize(ar); });
-}
-
-template <class T>
-T loaded(const QByteArray& bytes)
-{
-    QByteArray data(bytes);
-    CArchive ar(&data, CArchive::Load);
-    T object;
-    object.serialize(ar);
-    return object;
 }
 
 // The record with its leading schema word replaced.
@@ -349,29 +337,29 @@ TEST(MOrderedNTupleDrawing, EmptyTupleDrawsItsWordsAndATripleIsWiderThanAPair)
 TEST(MOrderedPairArchive, RoundTripsByteExactly)
 {
     MOrderedPair original = pair("x/2", "-3");
-    const QByteArray bytes = stored(original);
-    MOrderedPair back = loaded<MOrderedPair>(bytes);
+    const QByteArray bytes = recordOf(original);
+    MOrderedPair back = loadedRecord<MOrderedPair>(bytes);
     EXPECT_TRUE(back.equals(original));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(recordOf(back), bytes);
 }
 
 TEST(MOrderedNTupleArchive, RoundTripsKeepingTheCount)
 {
     MOrderedNTuple original = triple("1", "y", "2/3");
-    const QByteArray bytes = stored(original);
-    MOrderedNTuple back = loaded<MOrderedNTuple>(bytes);
+    const QByteArray bytes = recordOf(original);
+    MOrderedNTuple back = loadedRecord<MOrderedNTuple>(bytes);
     EXPECT_EQ(back.count(), 3);
     EXPECT_TRUE(back.equals(original));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(recordOf(back), bytes);
 
     MOrderedNTuple empty;
-    EXPECT_EQ(loaded<MOrderedNTuple>(stored(empty)).count(), 0);
+    EXPECT_EQ(loadedRecord<MOrderedNTuple>(recordOf(empty)).count(), 0);
 }
 
 TEST(MOrderedNTupleArchive, LoadingReplacesTheComponents)
 {
     MOrderedNTuple source = triple("4", "5", "6");
-    QByteArray data = stored(source);
+    QByteArray data = recordOf(source);
     CArchive ar(&data, CArchive::Load);
     MOrderedNTuple target;
     target.resize(5);
@@ -396,14 +384,14 @@ TEST(MOrderedPairArchive, NewerSchemasAreRefusedBeforeAnythingChanges)
 {
     constexpr int32_t kNewerSchema = 2;
     MOrderedPair p = pair("1", "2");
-    QByteArray pairData = withSchema(stored(p), kNewerSchema);
+    QByteArray pairData = withSchema(recordOf(p), kNewerSchema);
     CArchive pairArchive(&pairData, CArchive::Load);
     MOrderedPair intoPair = pair("7", "8");
     EXPECT_THROW(intoPair.serialize(pairArchive), MLoadingFutureVersionException);
     EXPECT_TRUE(intoPair.equals(pair("7", "8")));
 
     MOrderedNTuple t = triple("1", "2", "3");
-    QByteArray tupleData = withSchema(stored(t), kNewerSchema);
+    QByteArray tupleData = withSchema(recordOf(t), kNewerSchema);
     CArchive tupleArchive(&tupleData, CArchive::Load);
     MOrderedNTuple intoTuple = triple("7", "8", "9");
     EXPECT_THROW(intoTuple.serialize(tupleArchive), MLoadingFutureVersionException);

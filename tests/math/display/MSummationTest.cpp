@@ -3,6 +3,8 @@
 
 #include "math/display/MSummation.h"
 
+#include "DisplayRecordSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MEquation.h"
@@ -21,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using namespace displayrecords;
 
 constexpr const char* kSquares = "[sum from [k = 1] to [5] of [k^2]]";
 constexpr const char* kGeometric = "[sum from [ n = 0 ] to [ infinity ] of [ x^n ]]";
@@ -363,21 +367,13 @@ TEST(MSummationTest, IncompleteDrawsTheRedErrorText)
 
 // --- Archive --------------------------------------------------------------------------------------------
 
-QByteArray recordOf(MSummation& summation)
-{
-    return storeToBytes([&](CArchive& ar) { summation.serialize(ar); });
-}
-
 TEST(MSummationTest, RecordRoundTripsByteExactly)
 {
     for (const char* text : {kSquares, kGeometric, "nonsense"}) {
         MSummation original(text);
         const QByteArray bytes = recordOf(original);
-        QByteArray buffer = bytes;
-        CArchive ar(&buffer, CArchive::Load);
         MSummation loaded(kSquares);
-        loaded.serialize(ar);
-        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_EQ(loadRecord(bytes, loaded), 0);
         EXPECT_TRUE(loaded.equals(original)) << text;
         EXPECT_EQ(loaded.isComplete(), original.isComplete());
         EXPECT_BYTES_EQ(recordOf(loaded), bytes);

@@ -4,6 +4,8 @@
 
 #include "math/display/MVerticalList.h"
 
+#include "DisplayRecordSupport.h"
+
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MFancyText.h"
@@ -23,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using namespace displayrecords;
 
 MMathList textRun(const char* text)
 {
@@ -62,18 +66,6 @@ std::unique_ptr<MVerticalList> textAndFraction()
     list->appendLine(textRun("first line"));
     list->appendItemLine(MMathObject(MExpression(CString("(x+1)/(x-2)"))));
     return list;
-}
-
-QByteArray stored(MVerticalList& list)
-{
-    return storeToBytes([&list](CArchive& ar) { list.serialize(ar); });
-}
-
-void loadInto(MVerticalList& list, QByteArray bytes)
-{
-    CArchive ar(&bytes, CArchive::Load);
-    list.serialize(ar);
-    EXPECT_EQ(ar.bytesLeft(), 0);
 }
 
 } // namespace
@@ -221,13 +213,13 @@ TEST(MVerticalListArchive, RoundTripsByteForByte)
     list->setBracketStyle(MVerticalList::SquareThenRound);
     list->setColor(0x00FF00);
     list->setLineGap(45);
-    const QByteArray bytes = stored(*list);
+    const QByteArray bytes = recordOf(*list);
 
     MVerticalList loaded;
-    loadInto(loaded, bytes);
+    EXPECT_EQ(loadRecord(bytes, loaded), 0);
     // Stored before comparing: comparing gives expressions a comparison
     // copy, which is saved too.
-    EXPECT_EQ(stored(loaded), bytes);
+    EXPECT_EQ(recordOf(loaded), bytes);
     EXPECT_TRUE(loaded.equals(*list));
     EXPECT_EQ(loaded.bracketStyle(), MVerticalList::SquareThenRound);
     EXPECT_EQ(loaded.bracketColor(), 0x00FF00);
@@ -252,7 +244,7 @@ TEST(MVerticalListArchive, OlderSchemasLeaveTheLaterFieldsZero)
     MVerticalList fromOne;
     fromOne.setBracketStyle(MVerticalList::Braces);
     fromOne.setLineGap(30);
-    loadInto(fromOne, record(1));
+    EXPECT_EQ(loadRecord(record(1), fromOne), 0);
     ASSERT_EQ(fromOne.lineCount(), 1);
     EXPECT_TRUE(fromOne.line(0).equals(line));
     EXPECT_EQ(fromOne.bracketStyle(), 0);
@@ -261,7 +253,7 @@ TEST(MVerticalListArchive, OlderSchemasLeaveTheLaterFieldsZero)
 
     MVerticalList fromTwo;
     fromTwo.setLineGap(30);
-    loadInto(fromTwo, record(2));
+    EXPECT_EQ(loadRecord(record(2), fromTwo), 0);
     EXPECT_EQ(fromTwo.bracketStyle(), MVerticalList::Braces);
     EXPECT_EQ(fromTwo.bracketColor(), 255);
     EXPECT_EQ(fromTwo.lineGap(), 0);

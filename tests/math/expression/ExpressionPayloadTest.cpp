@@ -1,5 +1,5 @@
 // Expression nodes that hold a payload object (matrix, summation,
-// evaluation, integral): reading, copying, equality, hashing, text, drawing
+// evaluation, integral, vector variable, vector values): reading, copying, equality, hashing, text, drawing
 // and the expression record.
 
 #include "ExpressionTestTrees.h"
@@ -8,9 +8,12 @@
 #include "core/MException.h"
 #include "math/display/MEquation.h"
 #include "math/display/MEvaluation.h"
+#include "math/display/MExpVector2D.h"
+#include "math/display/MExpVector3D.h"
 #include "math/display/MIntegral.h"
 #include "math/display/MMatrix.h"
 #include "math/display/MSummation.h"
+#include "math/display/MVectorVar.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
@@ -36,6 +39,9 @@ const PayloadCase kPayloadCases[] = {
     {"[sum from [k = 1] to [5] of [k^2]]", ExpressionSummation, "[sum from [k = 1] to [6] of [k^2]]"},
     {"eval(x^2, 3)", ExpressionEvaluation, "eval(x^2, 4)"},
     {"integral(x^2, x, 0, 1)", ExpressionIntegral, "integral(x^2, x, 0, 2)"},
+    {"vector(u)", ExpressionVectorVar, "vector(v)"},
+    {"vector(3, -4)", ExpressionVector2D, "vector(3, 4)"},
+    {"vector(1, x/2, 5)", ExpressionVector3D, "vector(1, x/2, 6)"},
 };
 
 class PayloadNodeTest : public ::testing::TestWithParam<PayloadCase>
@@ -54,6 +60,12 @@ void loadInto(QByteArray bytes, MExpression& expression)
     EXPECT_EQ(ar.bytesLeft(), 0);
 }
 
+CString textOf(const MExpression& e)
+{
+    CString text;
+    return e.toText(text);
+}
+
 const void* payloadOf(const MExpression& e)
 {
     switch (e.kind()) {
@@ -61,6 +73,9 @@ const void* payloadOf(const MExpression& e)
     case ExpressionSummation: return e.summation();
     case ExpressionEvaluation: return e.evaluation();
     case ExpressionIntegral: return e.integral();
+    case ExpressionVectorVar: return e.vectorVar();
+    case ExpressionVector2D: return e.vector2D();
+    case ExpressionVector3D: return e.vector3D();
     default: return nullptr;
     }
 }
@@ -262,15 +277,98 @@ TEST(ExpressionPayload, FunctionFormsOfTheReader)
     EXPECT_EQ(indefinite.integral()->lowerBound(), nullptr);
 }
 
-TEST(ExpressionPayload, VectorRecordsStayRefused)
+TEST(ExpressionPayload, VectorNodeWithoutItsPayloadRecordIsRefused)
 {
-    QByteArray bytes = storeToBytes([](CArchive& ar) {
-        for (const int32_t value : {50, 3, 101, 201, 302, 402, 90, int(ExpressionVector2D), 850})
-            ar.writeInt(value);
-    });
-    CArchive ar(&bytes, CArchive::Load);
-    MExpression e;
-    EXPECT_THROW(ar >> e, MLoadingFutureVersionException);
+    for (const int kind : {ExpressionVectorVar, ExpressionVector2D, ExpressionVector3D}) {
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            for (const int32_t value : {50, 3, 101, 201, 302, 402, 90, kind, 850})
+                ar.writeInt(value);
+        });
+        CArchive ar(&bytes, CArchive::Load);
+        MExpression e("x");
+        EXPECT_THROW(ar >> e, MArchiveEndOfData) << kind;
+        EXPECT_FALSE(e.hasPayload());
+    }
+}
+
+TEST(ExpressionPayload, VectorCallsOfTheReader)
+{
+    struct Row
+    {
+        const char* text;
+        int kind;
+        const char* typed; // empty: not read
+    };
+    const Row rows[] = {
+        {"vector(3, -4)", ExpressionVector2D, "vector(3, -4)"},
+        {"vector( 1 , 2 , 3 )", ExpressionVector3D, "vector(1, 2, 3)"},
+        {"vector(x + 1, 2y)", ExpressionVector2D, "vector(x + 1, 2y)"},
+        {"vector(AB)", ExpressionVectorVar, "vector(AB)"},
+        {"vector(i)", ExpressionVectorVar, "vector(i)"},
+        {"vector(1, 2, 3, 4)", ExpressionInvalid, ""},
+        {"vector(2 + x)", ExpressionInvalid, ""},
+        {"vector()", ExpressionInvalid, ""},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        if (row.typed[0] == '\0') {
+            EXPECT_FALSE(e.isValid()) << row.text;
+            continue;
+        }
+        ASSERT_EQ(e.kind(), row.kind) << row.text;
+        CString typed;
+        e.typedText(typed);
+        EXPECT_EQ(typed, row.typed) << row.text;
+    }
+}
+
+TEST(ExpressionPayload, VectorValuesInTheSimplifier)
+{
+    struct Row
+    {
+        const char* text;
+        const char* expected;
+    };
+    const Row rows[] = {
+        // u + v -> one vector
+        {"vector(1, 2) + vector(3, 4)", "vector(4, 6)"},
+        {"vector(1, 2, 3) - vector(1, 1, 1)", "vector(0, 1, 2)"},
+        // 2·v -> the scaled vector
+        {"2*vector(1, -3, 5)", "vector(2, -6, 10)"},
+        {"vector(x, 1)*3", "vector(3x, 3)"},
+        // ||v|| -> its magnitude
+        {"norm(vector(3, 4, 12))", "13"},
+        {"norm(vector(3, -4))", "5"},
+        {"norm(vector(1, 1) + vector(2, 3))", "5"},
+        // A vector's components are simplified.
+        {"vector(2/4, x + x)", "vector(1/2, 2x)"},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        e.simplify(MExpression::CommandSimplify);
+        const MExpression expected(row.expected);
+        EXPECT_TRUE(e == expected) << row.text << " gave " << textOf(e).c_str();
+    }
+}
+
+TEST(ExpressionPayload, VectorNodeConstructorsKeepHeadAndTail)
+{
+    MExpVector2D planar{MExpression(3), MExpression(-4)};
+    planar.setTail(MPoint(1, 1));
+    const MExpression node(static_cast<const MExpVectorBase&>(planar));
+    ASSERT_EQ(node.kind(), ExpressionVector2D);
+    EXPECT_EQ(node.vector2D()->head(), MPoint(3, -4));
+    EXPECT_EQ(node.vector2D()->tail(), MPoint(1, 1));
+    EXPECT_EQ(MExpression(MExpVector3D()).kind(), ExpressionVector3D);
+
+    const MExpression built = MExpression::vector2D(MExpression(1), MExpression("x"));
+    ASSERT_EQ(built.kind(), ExpressionVector2D);
+    EXPECT_TRUE(built == MExpression("vector(1, x)"));
+
+    const MExpression unit = MExpression::vectorVariable('j');
+    ASSERT_EQ(unit.kind(), ExpressionVectorVar);
+    EXPECT_TRUE(unit == MExpression("vector(j)"));
+    EXPECT_TRUE(MExpression::vectorVariable(CString("AB")) == MExpression("vector(AB)"));
 }
 
 TEST(ExpressionPayload, DamagedPayloadRecordLeavesNothingHalfRead)
@@ -282,6 +380,72 @@ TEST(ExpressionPayload, DamagedPayloadRecordLeavesNothingHalfRead)
     EXPECT_THROW(ar >> e, MArchiveException);
     EXPECT_EQ(e.kind(), ExpressionInvalid);
     EXPECT_FALSE(e.hasPayload());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExpressionPayload, UnitVectorForms)
+{
+    const MExpression i = MExpression::vectorVariable('i');
+    const MExpression j = MExpression::vectorVariable('j');
+    const MExpression k = MExpression::vectorVariable('k');
+
+    // vector(a, b) -> a i + b j, inside a tree as well.
+    MExpression e("2*vector(3, -1)");
+    ASSERT_TRUE(e.toUnitVectorForm(true));
+    EXPECT_FALSE(e.containsKind(ExpressionVector2D));
+    EXPECT_TRUE(e.containsExpression(i));
+    EXPECT_TRUE(e.containsExpression(j));
+    EXPECT_FALSE(MExpression("x + 1").toUnitVectorForm(true));
+
+    struct Row
+    {
+        MExpression input;
+        bool collected;
+        MExpression expected; // when collected
+    };
+    const Row rows[] = {
+        // 3i - 2j + i -> 4i - 2j
+        {MExpression(3) * i - MExpression(2) * j + i, true, MExpression(4) * i + MExpression(-2) * j},
+        // k with a zero coefficient still takes the three-dimensional path.
+        {i + MExpression(0) * k, true, i},
+        {MExpression(2) * i + j + MExpression(5) * k, true,
+         MExpression(2) * i + j + MExpression(5) * k},
+        // A vector plus a scalar does not simplify to one vector.
+        {i + MExpression(1), false, MExpression()},
+    };
+    for (const Row& row : rows) {
+        MExpression collected(row.input);
+        CString before;
+        MExpression(row.input).typedText(before);
+        ASSERT_EQ(collected.collectUnitVectors(), row.collected) << before.c_str();
+        if (row.collected) {
+            CString got;
+            EXPECT_TRUE(collected == row.expected) << before.c_str() << " gave " << MExpression(collected).typedText(got).c_str();
+        } else {
+            EXPECT_TRUE(collected == row.input) << before.c_str();
+        }
+    }
+
+    MExpression components = MExpression(3) * i + MExpression(4) * j;
+    components.unitVectorsToComponents2D();
+    components.simplify(MExpression::CommandSimplify);
+    EXPECT_TRUE(components == MExpression("vector(3, 4)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExpressionPayload, LeadingMinusOneFoldsInsideVectorValues)
+{
+    // -1·(-2x) -> 2x in a component.
+    MExpression node(MExpVector2D(MExpression(-1) * MExpression("-2x"), MExpression(3)));
+    ASSERT_TRUE(node.foldLeadingMinusOne());
+    EXPECT_TRUE(*node.vector2D()->component(1) == MExpression("2x"));
+    EXPECT_FALSE(node.foldLeadingMinusOne()) << "nothing left to fold";
 }
 
 } // namespace

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadTypedTextTest,
                                            ReadCase{"5!", "ERR"},
                                            ReadCase{"x\ty", "ERR"},
                                            ReadCase{"lim(as [x] of [x])", "ERR"},
-                                           // Vectors are not part of the system yet.
-                                           ReadCase{"vector(x, y)", "ERR"},
+                                           // Two or three components, or one name.
+                                           ReadCase{"vector(1, 2, 3, 4)", "ERR"},
                                            ReadCase{"eval(f)", "ERR"},
                                            // No bracket object reads it.
                                            ReadCase{"[foo [1]]", "BRK"}));

@@ -360,7 +360,7 @@ TEST(MExpressionArchive, RefusedRecords)
     const Case cases[] = {
         {"newer schema", intBytes({50, 4, 101, 201, 302, 402, 90, 14, 851}), future},
         {"matrix payload cut short", header + intBytes({18, 850}), damaged},
-        {"vector payload", header + intBytes({43, 850}), future},
+        {"vector payload cut short", header + intBytes({43, 850}), damaged},
         {"unknown kind", header + intBytes({9, 850}), damaged},
         {"kind beyond the table", header + intBytes({46, 850}), damaged},
         {"schema zero", intBytes({50, 0, 101, 201, 302, 402, 90, 14, 851}), damaged},

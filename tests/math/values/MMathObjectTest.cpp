@@ -4,8 +4,10 @@
 #include "core/MException.h"
 #include "core/TextUtilities.h"
 #include "math/display/MCompoundInequality.h"
+#include "math/display/MEquation.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MInequality.h"
+#include "math/display/MIntegral.h"
 #include "math/display/MMathList.h"
 #include "math/display/MOrderedNTuple.h"
 #include "math/display/MOrderedPair.h"
@@ -814,6 +816,34 @@ TEST(MathObjectItemTest, QueriesReachTheItem)
     };
     for (const MMathObject& holder : invalid)
         EXPECT_TRUE(holder.isInvalid()) << holder.kind();
+}
+
+// The code is a node kind or a variable code: an expression item passes it
+// on to its nodes, its terms' subscripts and its payloads, where a vector
+// variable answers for its letter.
+TEST(MathObjectItemTest, ExpressionItemsFindNodeKindsAndVariableCodes)
+{
+    const MExpression vectorV = MExpression::vectorVariable('v');
+    const struct
+    {
+        const char* label;
+        MMathObject holder;
+        int code;
+        bool contains;
+    } rows[] = {
+        {"root node", expressionHolder("x+sqrt(2)"), ExpressionRoot, true},
+        {"no root", expressionHolder("x+2"), ExpressionRoot, false},
+        {"root in a subscript", expressionHolder("x_[sqrt(2)]"), ExpressionRoot, true},
+        {"root in an integral", MMathObject(MExpression(MIntegral(MExpression("sqrt(x)")))), ExpressionRoot, true},
+        {"integral node", MMathObject(MExpression(MIntegral(MExpression("x")))), ExpressionIntegral, true},
+        {"vector letter", MMathObject(vectorV), 'v', true},
+        {"other letter", MMathObject(vectorV), 'w', false},
+        {"vector letter in a product", MMathObject(MExpression(2) * vectorV), 'v', true},
+        {"vector letter in an equation", MMathObject(MEquation(vectorV, MExpression(1))), 'v', true},
+        {"text", MMathObject("sqrt(2) v"), 'v', false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.holder.containsCode(row.code), row.contains) << row.label;
 }
 
 TEST(MathObjectItemTest, ChildrenAreTheItemsOwn)
