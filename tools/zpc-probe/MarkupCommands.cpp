@@ -205,6 +205,13 @@ constexpr const char* kPayloadTexts[] = {
     "[sum from [ n = 0 ] to [ infinity ] of [ x^n ]]",
     "[sum from [j = 2] to [2n + 1] of [(j - 1)/(j + 1)]]",
     "[sum from [k = 1] to [12] of [sqrt(k) + 3.5]]",
+    "vector(3, -4)",
+    "vector(1, x/2, 5)",
+    "2*vector(1, sqrt(2))",
+};
+// Vector variables, written in both vector styles.
+constexpr const char* kVectorVariableTexts[] = {
+    "vector(u)", "vector(AB)", "vector(v_1)", "vector(THETA)", "vector(i) + 2*vector(j)",
 };
 constexpr const char* kQuestionTexts[] = {
     "Solve [x^2 = 9] for x.",
@@ -270,6 +277,12 @@ int runMarkupCorpus(const QStringList& args)
         printMatrixRows(text);
     for (const char* text : kPayloadTexts)
         printExpressionRow(text);
+    for (int style : {MPreferences::kVectorBold, MPreferences::kVectorArrow}) {
+        preferences.vectorStyle = style;
+        for (const char* text : kVectorVariableTexts)
+            printExpressionRow(text);
+    }
+    preferences.vectorStyle = saved.vectorStyle;
     for (const char* text : kQuestionTexts) {
         std::printf("# %s\n", text);
         MMathList run;

@@ -2,6 +2,8 @@
 #include "core/CObject.h"
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEvaluation.h"
+#include "math/display/MExpVector2D.h"
+#include "math/display/MExpVector3D.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MIntegral.h"
 #include "math/display/MInterval.h"
@@ -14,6 +16,7 @@
 #include "math/display/MOrderedPair.h"
 #include "math/display/MSciNumber.h"
 #include "math/display/MSummation.h"
+#include "math/display/MVectorVar.h"
 #include "math/display/MVerticalList.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
@@ -54,6 +57,9 @@ const DisplayClass kDisplayClasses[] = {
     {"MMathList", "CObject", isA<MMathList>},
     {"MLinearInequality", "MLinearEquation", isA<MLinearInequality>},
     {"MSciNumber", "CObject", isA<MSciNumber>},
+    {"MVectorVar", "CObject", isA<MVectorVar>},
+    {"MExpVector2D", "CObject", isA<MExpVector2D>},
+    {"MExpVector3D", "CObject", isA<MExpVector3D>},
 };
 
 constexpr int32_t kRecordSchema = 1;
