@@ -146,11 +146,6 @@ CString emSizeText(int size)
     return text;
 }
 
-QColor colorFromColorRef(int color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 } // namespace
 
 MFancyText::MFancyText() = default;

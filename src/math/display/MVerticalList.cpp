@@ -79,12 +79,6 @@ QString delimiterGlyph(int style, bool left)
     }
 }
 
-QColor colorFromColorRef(int colour)
-{
-    const auto ref = uint32_t(colour);
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 bool isWordEnd(const CString& text, int index)
 {
     return index >= text.length() || text.charAt(index) == ' ' || text.charAt(index) == '\n';

@@ -29,12 +29,6 @@ constexpr int kGridReach = 40000;
 constexpr int kGridPenWidth = 3;
 constexpr int kAxisPenWidth = 30;
 
-QColor colorFromColorRef(int colour)
-{
-    const auto ref = uint32_t(colour);
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 // A linear map of one coordinate from one range onto another, as the
 // painter's window and viewport define them.
 double mapCoordinate(double value, int fromOrigin, int fromExtent, int toOrigin, int toExtent)
@@ -304,4 +298,10 @@ void MDrawContext::alignStrokeToDevicePixels(QRectF& rect, int penWidth) const
     }
     deviceToLogicalRectF(device);
     rect = device.normalized();
+}
+
+QColor colorFromColorRef(int colour)
+{
+    const auto ref = uint32_t(colour);
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
 }

@@ -148,6 +148,9 @@ private:
     QPainter m_painter;
 };
 
+// The colour of a stored 0x00BBGGRR colour value.
+QColor colorFromColorRef(int colour);
+
 // Draws text with a random decoy letter in decoyColour between every two
 // characters, advancing position.x past all of them.
 void drawTextWithDecoys(MDrawContext& context, const QFont& font, const QString& text, IntPoint& position,

@@ -80,12 +80,6 @@ constexpr bool isComposite = std::is_same_v<T, MSolutionSet> || std::is_same_v<T
 template <typename T>
 constexpr bool isRelation = std::is_base_of_v<MBinaryRelation, T>;
 
-QColor colorFromColorRef(int colour)
-{
-    const auto ref = uint32_t(colour);
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 bool isBlack(const QColor& colour)
 {
     return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
