@@ -471,7 +471,7 @@ MExtent& MEvaluation::drawWithFont(MExtent& extent, MDrawContext& context, IntPo
     const int barBottom = lowerAt.y - lower.descent() + space / 2;
     const int barTop = upperAt.y + upper.ascent() - space / 2;
     {
-        const displayDrawSupport::ContextStateGuard guard(context);
+        const MDrawStateGuard guard(context);
         context.painter()->setPen(context.linePenForFont(font));
         context.drawLine(barX, barBottom, barX, barTop);
     }

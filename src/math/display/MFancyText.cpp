@@ -4,7 +4,6 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
-#include "math/display/MDisplayDrawSupport.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MarkupHelpers.h"
@@ -315,7 +314,7 @@ MExtent& MFancyText::draw(MExtent& extent, MDrawContext& context, IntPoint& posi
     }
     const int startX = position.x;
     {
-        displayDrawSupport::ContextStateGuard guard(context);
+        MDrawStateGuard guard(context);
         QPainter* painter = context.painter();
         QPen pen = painter->pen();
         pen.setColor(colorFromColorRef(m_color));
@@ -335,7 +334,7 @@ MExtent& MFancyText::draw(MExtent& extent, MDrawContext& context, IntPoint& posi
     }
 
     if ((m_styleFlags & StyleOverline) && !measureOnly) {
-        displayDrawSupport::ContextStateGuard guard(context);
+        MDrawStateGuard guard(context);
         QPainter* painter = context.painter();
         QPen pen = painter->pen();
         pen.setColor(colorFromColorRef(m_color));

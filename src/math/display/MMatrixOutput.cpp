@@ -3,7 +3,6 @@
 #include "math/display/MMatrix.h"
 
 #include "core/NumericUtilities.h"
-#include "math/display/MDisplayDrawSupport.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 
@@ -238,7 +237,7 @@ MExtent& MMatrix::drawWithFont(MExtent& extent, MDrawContext& context, IntPoint&
     }
 
     QPainter* painter = context.painter();
-    const displayDrawSupport::ContextStateGuard guard(context);
+    const MDrawStateGuard guard(context);
     const QPen bracketPen(painter->pen().color(), m.stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter->setPen(bracketPen);
     painter->setBrush(Qt::NoBrush);

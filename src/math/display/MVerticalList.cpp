@@ -3,7 +3,6 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
-#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
@@ -469,7 +468,7 @@ MExtent& MVerticalList::drawDelimiter(MExtent& extent, MDrawContext& context, In
         reach = MExtent(content.width(), height, content.descent() + (height - content.height()) / 2);
     }
 
-    displayDrawSupport::ContextStateGuard guard(context);
+    MDrawStateGuard guard(context);
     if (!measureOnly) {
         QPen pen = context.painter()->pen();
         pen.setColor(colorFromColorRef(m_bracketColor));

@@ -288,7 +288,7 @@ MExtent paintAbs(MExpression& node, MDrawContext& context, IntPoint origin, cons
         paintNode(argument, context, IntPoint(origin.x + 2 * gap + thickness, origin.y), font, flags.child());
 
         QPainter* painter = context.painter();
-        PenGuard guard(painter);
+        MPenGuard guard(painter);
         painter->setPen(QPen(painter->pen().color(), thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         drawLineF(context, QPointF(leftBar, bottom), QPointF(leftBar, top));
         drawLineF(context, QPointF(rightBar, bottom), QPointF(rightBar, top));
@@ -564,7 +564,7 @@ int fractionBarRaise(const QFont& font)
 
 void drawFractionBar(MDrawContext& context, const QFont& font, int x1, int x2, int y)
 {
-    PenGuard guard(context.painter());
+    MPenGuard guard(context.painter());
     context.painter()->setPen(context.linePenForFont(font));
     drawLineF(context, QPointF(x1, y), QPointF(x2, y));
 }

@@ -244,7 +244,7 @@ MExtent paintLimit(MExpression& node, MDrawContext& context, IntPoint origin, co
         MExtent extent;
         if (flags.measureOnly)
             return context.drawText(extent, font, QString::fromLatin1(kInvalidLimitText), origin, 1);
-        PenGuard guard(context.painter());
+        MPenGuard guard(context.painter());
         context.painter()->setPen(QColor::fromRgb(kInvalidLimitColour));
         return context.drawText(extent, font, QString::fromLatin1(kInvalidLimitText), origin, 0);
     }

@@ -93,20 +93,6 @@ private:
     MExtent m_extent;
 };
 
-// Puts the painter's pen back when a rule or outline is done.
-class PenGuard
-{
-public:
-    explicit PenGuard(QPainter* painter) : m_painter(painter), m_pen(painter->pen()) {}
-    ~PenGuard() { m_painter->setPen(m_pen); }
-    PenGuard(const PenGuard&) = delete;
-    PenGuard& operator=(const PenGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-    QPen m_pen;
-};
-
 // --- Small painter helpers ---------------------------------------------------------
 
 void drawLineF(MDrawContext& context, const QPointF& from, const QPointF& to);

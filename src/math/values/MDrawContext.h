@@ -148,6 +148,35 @@ private:
     QPainter m_painter;
 };
 
+// Saves the context's painter state (pen, brush, font, transform) for a
+// scope and restores it when the scope ends.
+class MDrawStateGuard
+{
+public:
+    explicit MDrawStateGuard(MDrawContext& context) : m_context(context) { m_context.save(); }
+    ~MDrawStateGuard() { m_context.restore(); }
+    MDrawStateGuard(const MDrawStateGuard&) = delete;
+    MDrawStateGuard& operator=(const MDrawStateGuard&) = delete;
+
+private:
+    MDrawContext& m_context;
+};
+
+// Puts the painter's pen back when the scope ends; cheaper than saving the
+// whole state where only the pen changes.
+class MPenGuard
+{
+public:
+    explicit MPenGuard(QPainter* painter) : m_painter(painter), m_pen(painter->pen()) {}
+    ~MPenGuard() { m_painter->setPen(m_pen); }
+    MPenGuard(const MPenGuard&) = delete;
+    MPenGuard& operator=(const MPenGuard&) = delete;
+
+private:
+    QPainter* m_painter;
+    QPen m_pen;
+};
+
 // The colour of a stored 0x00BBGGRR colour value.
 QColor colorFromColorRef(int colour);
 

@@ -7,7 +7,6 @@
 #include "math/display/MApproximation.h"
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
-#include "math/display/MDisplayDrawSupport.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
@@ -784,7 +783,7 @@ QFont MMathObject::drawingFont() const
 MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
 {
     const QFont font = drawingFont();
-    displayDrawSupport::ContextStateGuard guard(context);
+    MDrawStateGuard guard(context);
     QPainter* painter = context.painter();
     // A caller's colour (an answer colour, say) wins over the holder's own.
     if (isBlack(painter->pen().color())) {

@@ -22,20 +22,6 @@ constexpr int kBarRaiseDenominator = 20;
 // The gap after a leading minus, in quarters of a space.
 constexpr int kLeadingMinusGapQuarters = 3;
 
-// Restores the painter's pen when it goes out of scope.
-class PenGuard
-{
-public:
-    explicit PenGuard(QPainter* painter) : m_painter(painter), m_pen(painter->pen()) {}
-    ~PenGuard() { m_painter->setPen(m_pen); }
-    PenGuard(const PenGuard&) = delete;
-    PenGuard& operator=(const PenGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-    QPen m_pen;
-};
-
 MExtent drawMinusSign(MDrawContext& context, IntPoint& position, const QFont& digitFont, int measureOnly)
 {
     MExtent extent;
@@ -96,7 +82,7 @@ MExtent drawStackedFraction(MDrawContext& context, IntPoint& position, const QFo
 
         const int barY =
             position.y + fontLineHeightThreeFifths(font) * kBarRaiseNumerator / kBarRaiseDenominator;
-        PenGuard penGuard(context.painter());
+        MPenGuard penGuard(context.painter());
         context.painter()->setPen(context.linePenForFont(font));
         context.drawLine(position.x, barY, position.x + width + 2 * overhang, barY);
         position.x += width + 2 * overhang;

@@ -40,19 +40,6 @@ bool isDifferentialVariable(char symbol)
     return symbol == 'x' || symbol == 'y' || symbol == 'z' || symbol == 't';
 }
 
-// Restores the painter's state when it goes out of scope.
-class PainterStateGuard
-{
-public:
-    explicit PainterStateGuard(QPainter* painter) : m_painter(painter) { m_painter->save(); }
-    ~PainterStateGuard() { m_painter->restore(); }
-    PainterStateGuard(const PainterStateGuard&) = delete;
-    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-};
-
 // The box symbol: a rounded outline in the current pen colour. Returns its
 // advance, and moves the pen by it when drawing.
 int drawBox(MDrawContext& context, IntPoint& position, const QFont& font, int measureOnly)
@@ -71,7 +58,7 @@ int drawBox(MDrawContext& context, IntPoint& position, const QFont& font, int me
     const int penWidth = font.weight() <= kBoxThinPenMaxWeight ? s / kBoxThinPenDivisor : s / kBoxThickPenDivisor;
 
     QPainter* painter = context.painter();
-    PainterStateGuard guard(painter);
+    MDrawStateGuard guard(context);
     QPen pen = painter->pen();
     pen.setWidth(penWidth);
     painter->setPen(pen);
