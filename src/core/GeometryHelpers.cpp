@@ -3,11 +3,14 @@
 #include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "geometry/MGeometryElement.h"
+#include "geometry/MPolygon.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -562,6 +565,23 @@ double solveTriangleSSS(double sideA, double sideB, double sideC, double* angleB
     return std::max({spreadA, spreadB, spreadC});
 }
 
+bool elementsOverlap(const MGeometryElement& first, const MGeometryElement& second, int margin,
+                     bool includePenWidth)
+{
+    const IntPoint origin;
+    int left1 = 0, right1 = 0, bottom1 = 0, top1 = 0;
+    int left2 = 0, right2 = 0, bottom2 = 0, top2 = 0;
+    if (!first.getExtent(origin, left1, right1, bottom1, top1, includePenWidth)
+        || !second.getExtent(origin, left2, right2, bottom2, top2, includePenWidth))
+        return false;
+    // Both boxes grow by the margin, so the gap between them must exceed
+    // twice the margin; touching counts as overlapping.
+    const auto rangesMeet = [margin](int low1, int high1, int low2, int high2) {
+        return low1 - margin <= high2 + margin && low2 - margin <= high1 + margin;
+    };
+    return rangesMeet(left1, right1, left2, right2) && rangesMeet(bottom1, top1, bottom2, top2);
+}
+
 bool randomPolygonVertices(int vertexCount, int minimumSide, int maximumSide, int gridStep,
                            QList<MPoint>* vertices)
 {
@@ -580,4 +600,15 @@ bool randomPolygonVertices(int vertexCount, int minimumSide, int maximumSide, in
             return true;
     }
     return false;
+}
+
+MPolygon* randomPolygon(int vertexCount, int minimumSide, int maximumSide, int gridStep, const CString& name)
+{
+    QList<MPoint> vertices;
+    if (!randomPolygonVertices(vertexCount, minimumSide, maximumSide, gridStep, &vertices))
+        return nullptr;
+    auto polygon = std::make_unique<MPolygon>(name);
+    for (const MPoint& vertex : vertices)
+        polygon->addVertex(vertex);
+    return polygon.release();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/CString.h"
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 
 #include <QList>
+
+class MGeometryElement;
+class MPolygon;
 
 // Plane and solid geometry shared by the figures, the graph commands, the
 // 3-D views and the triangle question types. Angles are in degrees and
@@ -37,8 +41,11 @@ MPoint labelCenterInAngle(const MPoint& a, const MPoint& vertex, const MPoint& b
 int circleIntersections(const MPoint& centre1, double radius1, const MPoint& centre2,
                         double radius2, MPoint* p1, MPoint* p2);
 
-// elementsOverlap, MSimplePolygon::addPoint and MLabel::MLabel belong with the
-// geometry elements and shapes.
+// Whether the two elements' extents at the origin, each grown by `margin` on
+// every side, intersect or touch. An element without an extent overlaps
+// nothing.
+bool elementsOverlap(const MGeometryElement& first, const MGeometryElement& second, int margin,
+                     bool includePenWidth);
 
 // --- Projection of solids -----------------------------------------------------
 
@@ -106,7 +113,10 @@ inline constexpr int kRandomPolygonVertexRetries = 10;
 // still crosses the outline after its redraws ends the walk early, so the
 // polygon may have fewer vertices than asked. False, `vertices` untouched,
 // for fewer than three vertices, a side range holding no positive multiple
-// of the step, or when no attempt succeeds. randomPolygon, which builds the
-// polygon figure from these vertices, belongs with the shapes.
+// of the step, or when no attempt succeeds.
 bool randomPolygonVertices(int vertexCount, int minimumSide, int maximumSide, int gridStep,
                            QList<MPoint>* vertices);
+// A new polygon named `name` through the vertices randomPolygonVertices
+// draws; null when it finds none. The caller owns the polygon.
+MPolygon* randomPolygon(int vertexCount, int minimumSide, int maximumSide, int gridStep,
+                        const CString& name);

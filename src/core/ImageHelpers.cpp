@@ -1,5 +1,8 @@
 #include "core/ImageHelpers.h"
 
+#include "geometry/MShape.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "platform/QtCompat.h"
 
 #include <QApplication>
@@ -130,6 +133,20 @@ void refreshToolButtonPalette(QWidget* widget)
     QtCompat::setAccentBrush(palette, QBrush(accent));
     for (QToolButton* button : buttons)
         button->setPalette(palette);
+}
+
+void colorShapesInList(MMathList& list, QRgb colour)
+{
+    // Figures take colours as 0x00BBGGRR, red in the low byte.
+    const int colorRef = qRed(colour) | (qGreen(colour) << 8) | (qBlue(colour) << 16);
+    constexpr bool kKeepAlpha = true;
+    for (int index = 0; index < list.itemCount(); ++index) {
+        MMathObject* item = list.itemAt(index);
+        if (item->kind() != MathShape)
+            continue;
+        if (auto* shape = static_cast<MShape*>(item->payload()))
+            shape->setColorRecursively(colorRef, std::nullopt, kKeepAlpha);
+    }
 }
 
 QString rectToString(const QRect& rect)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
 
+class MMathList;
 class QImage;
 class QWidget;
 
@@ -14,6 +16,10 @@ class QWidget;
 // and right. Images of other depths are compared after conversion to
 // premultiplied ARGB.
 void imageContentMargins(const QImage& image, int& top, int& bottom, int& left, int& right, uint32_t key);
+
+// Recolours every figure item of the list, each element keeping its own
+// alpha; other items are left alone.
+void colorShapesInList(MMathList& list, QRgb colour);
 
 // Keeps the widget's links (and, under the Windows 11 style, its tool
 // buttons) in the colours of the current colour scheme as it changes.

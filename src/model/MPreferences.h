@@ -28,6 +28,11 @@ public:
     static constexpr int kVectorBold = 0;
     static constexpr int kVectorArrow = 1;
 
+    // Values of `lineThickness`: "Normal", "Bolder", "Boldest".
+    static constexpr double kLineThicknessNormal = 1.0;
+    static constexpr double kLineThicknessBolder = 1.4;
+    static constexpr double kLineThicknessBoldest = 2.0;
+
     // "GreatIntStyle": how the greatest integer is written.
     int greatIntStyle = kGreatIntFloor;
     // "CombinatoricsStyle": permutations and combinations as subscripts
@@ -40,6 +45,9 @@ public:
     int variablePreference = kVariableOwnLetters;
     // "VectorStyle": vector variables in bold, or under an arrow.
     int vectorStyle = kVectorBold;
+    // "LineThickness": the factor by which lines of diagrams and graphs are
+    // made thicker (and grid lines darker).
+    double lineThickness = kLineThicknessNormal;
 };
 
 // The live preferences, owned by the application-wide object.

@@ -1,11 +1,15 @@
 #include "core/GeometryHelpers.h"
 
 #include "core/NumericUtilities.h"
+#include "geometry/MLabel.h"
+#include "geometry/MPolygon.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "platform/ThreadRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -418,6 +422,29 @@ TEST(GeometryRandomPolygon, ReproducibleAndWithinItsBounds)
     }
 }
 
+TEST(GeometryRandomPolygon, PolygonFigureFollowsTheVertices)
+{
+    for (uint32_t seed : {7u, 31u}) {
+        SCOPED_TRACE(seed);
+        QList<MPoint> vertices;
+        threadSrand(seed);
+        ASSERT_TRUE(randomPolygonVertices(5, 1000, 5000, 1000, &vertices));
+        threadSrand(seed);
+        const std::unique_ptr<MPolygon> polygon(randomPolygon(5, 1000, 5000, 1000, "Original Polygon"));
+        ASSERT_NE(polygon, nullptr);
+        EXPECT_TRUE(polygon->hasName("Original Polygon", false));
+        ASSERT_EQ(polygon->vertexCount(), vertices.size());
+        for (int i = 0; i < polygon->vertexCount(); ++i)
+            EXPECT_EQ(polygon->vertex(i + 1), vertices[i]) << i;
+        EXPECT_FALSE(polygon->isSelfIntersecting());
+        EXPECT_FALSE(polygon->hasExtremeAngle(15, 15));
+    }
+    // Where no polygon can be found the caller gets none, at once.
+    threadSrand(3);
+    EXPECT_EQ(randomPolygon(40, 1000, 5000, 1000, "Original Polygon"), nullptr);
+    EXPECT_EQ(randomPolygon(5, 500, 900, 1000, "Original Polygon"), nullptr);
+}
+
 TEST(GeometryRandomPolygon, ReportsFailureInsteadOfLooping)
 {
     struct Case { int n; int minimum; int maximum; int step; };
@@ -435,4 +462,37 @@ TEST(GeometryRandomPolygon, ReportsFailureInsteadOfLooping)
         EXPECT_FALSE(randomPolygonVertices(c.n, c.minimum, c.maximum, c.step, &vertices));
         EXPECT_EQ(vertices, QList<MPoint>{MPoint(1, 1)});
     }
+}
+
+TEST(GeometryElementsOverlap, ExtentsGrownByTheMarginMeetOrTouch)
+{
+    // The first element spans x 0..10, y 0..10; the second is the same box
+    // moved by (dx, dy).
+    struct Case { double dx; double dy; int margin; bool overlap; };
+    const Case cases[] = {
+        {5, 5, 0, true},    // overlapping boxes
+        {10, 0, 0, true},   // touching at an edge
+        {10, 10, 0, true},  // touching at a corner
+        {12, 0, 0, false},  // 2 apart
+        {12, 0, 1, true},   // 2 apart, each grown by 1
+        {0, -13, 1, false}, // 3 apart vertically
+        {0, -13, 2, true},
+        {-40, 3, 15, true}, // 30 apart, each grown by 15
+        {-40, 3, 14, false},
+    };
+    const MSimpleLineSegment first(0, 0, 10, 10, CString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " margin " << c.margin);
+        const MSimpleLineSegment second(c.dx, c.dy + 10, c.dx + 10, c.dy, CString());
+        EXPECT_EQ(elementsOverlap(first, second, c.margin, false), c.overlap);
+        EXPECT_EQ(elementsOverlap(second, first, c.margin, false), c.overlap);
+    }
+}
+
+TEST(GeometryElementsOverlap, AnElementWithoutExtentOverlapsNothing)
+{
+    const MSimpleLineSegment segment(0, 0, 10, 10, CString());
+    const MLabel empty;
+    EXPECT_FALSE(elementsOverlap(segment, empty, 1000, false));
+    EXPECT_FALSE(elementsOverlap(empty, empty, 1000, false));
 }

@@ -1,4 +1,9 @@
 #include "core/ImageHelpers.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/display/MFancyText.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "platform/QtCompat.h"
 
 #include <QApplication>
@@ -132,3 +137,24 @@ TEST(ColorSchemeWatchTest, PaletteChangeAfterTheWidgetIsGoneIsHarmless)
 }
 
 } // namespace
+
+TEST(ColorShapesInListTest, RecolorsFiguresOnlyAndKeepsTheirAlpha)
+{
+    auto figure = std::make_unique<MShape>();
+    auto* line = figure->addElement(new MSimpleLineSegment(0, 0, 100, 0, CString()));
+    line->style().setColor(0x0000FF, 90);
+    MMathList list;
+    list.append(MMathObject("text"));
+    list.appendShape(figure.release());
+    list.append(MMathObject(MFancyText(CString("styled"), 0, 12, CString("Times New Roman"), 0x00FF00)));
+
+    colorShapesInList(list, qRgb(0x12, 0x34, 0x56));
+
+    const auto* shape = static_cast<const MShape*>(list.itemAt(1)->payload());
+    const MGeometryElement* recolored = shape->elementAt(0);
+    // Red goes to the low byte of the figure colour.
+    EXPECT_EQ(recolored->style().colorRef(), 0x563412);
+    EXPECT_EQ(recolored->style().alpha(), 90);
+    EXPECT_EQ(list.itemAt(0)->color(), 0);
+    EXPECT_EQ(static_cast<const MFancyText*>(list.itemAt(2)->payload())->color(), 0x00FF00);
+}

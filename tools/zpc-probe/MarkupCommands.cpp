@@ -6,6 +6,7 @@
 #include "../../tests/math/expression/MarkupGoldenRows.h"
 
 #include "core/CString.h"
+#include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
@@ -153,7 +154,7 @@ void printCorpusLine(int format, const CString& markup)
     std::printf("%s\t%s\n", formatName(format), markup.c_str());
 }
 
-void printMarkupOf(MPrintable& printable)
+void printMarkupOf(const MPrintable& printable)
 {
     for (int format : {MarkupLatex, MarkupAsciiMath}) {
         if (printable.supportsMarkup(format))
@@ -186,7 +187,7 @@ void printExpressionRow(const std::string& text)
 
 // The cases of the display objects' markup tables: matrices, summations,
 // integrals, evaluations, and runs of question text holding relations,
-// compound inequalities, pairs and tuples.
+// compound inequalities, pairs, tuples and geometry notation.
 constexpr const char* kMatrixTexts[] = {
     "[[1,2],[3,4]]", "[[1,2,3],[4,5,6]]", "[[1],[2]]", "[[x^2,1/2]]", "[[x+1, -3], [2x^2, 1/2]]",
     "[[sqrt(2)], [abs(x-1)], [-y]]", "[[1.5, 2, -7, x*y]]", "[[root(3, x+1), log(2, x)], [0.00001, e^x]]",
@@ -223,6 +224,11 @@ constexpr const char* kQuestionTexts[] = {
     "[(1, x, -3)]",
     "[y ~= 2.71]",
     "Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to find a series.",
+    // Geometry notation figures write their notation. Arcs and circles are
+    // left out: \overarc and \circledot are not KaTeX commands (the readers
+    // of the exported markup define them).
+    "In [triangle ABC], [segment AB] and [ray PQ] meet [line MN].",
+    "[angle ABC], [measure of angle XYZ] and [measure of segment AB].",
 };
 
 } // namespace
@@ -291,8 +297,13 @@ int runMarkupCorpus(const QStringList& args)
         // delimiters of its own format, and its text as HTML; the
         // mathematical items are what a renderer reads.
         for (int i = 0; i < run.itemCount(); ++i) {
-            if (run.itemAt(i)->kind() != MathText)
-                printMarkupOf(*run.itemAt(i));
+            MMathObject& item = *run.itemAt(i);
+            // A holder writes a figure only in its delimited form; the
+            // notation itself is the figure's markup.
+            if (const MShape* shape = item.payloadAs<MShape>())
+                printMarkupOf(*shape);
+            else if (item.kind() != MathText)
+                printMarkupOf(item);
         }
     }
 

@@ -26,6 +26,8 @@ int runTerm(const QStringList& args);
 int runRenderTerm(const QStringList& args);
 int runRender(const QStringList& args);
 int runMathList(const QStringList& args);
+int runGraph(const QStringList& args);
+int runNumberLine(const QStringList& args);
 int runTyped(const QStringList& args);
 int runEval(const QStringList& args);
 int runSimplify(const QStringList& args);

@@ -4,9 +4,14 @@
 #include "core/CArchive.h"
 #include "core/NumericUtilities.h"
 #include "core/ValueMathLists.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVector.h"
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,4 +116,31 @@ void MExpVector2D::serialize(CArchive& ar)
         m_head = MPoint();
         m_tail = MPoint();
     }
+}
+
+MShape* MExpVector2D::makeArrowShape(double length, const MPoint& tail, const MPoint& head, double width) const
+{
+    constexpr double kUnitsPerLength = 1000.0;
+    constexpr double kUnitsPerWidth = 10.0;
+    constexpr double kArrowheadSize = 1.0;
+    constexpr bool kKeepLineLength = false;
+    constexpr int kArrowBlue = 0xFF0000;
+    constexpr bool kKeepAlpha = true;
+
+    const MPoint origin;
+    MPoint end = head;
+    if (tail == origin && head == origin) {
+        // A vector without numeric components points nowhere.
+        bool numeric = false;
+        end = origin + toVector(numeric).unitVector() * (length * kUnitsPerLength);
+    }
+    auto arrow = std::make_unique<MLineSegment>(tail, end, CString("Vector"));
+    // The arrowhead is sized from the carried segment's width.
+    const int lineWidth = int(width * kUnitsPerWidth);
+    arrow->style().setWidth(lineWidth);
+    if (MSimpleLineSegment* segment = arrow->segment())
+        segment->style().setWidth(lineWidth);
+    arrow->addEndArrow(kArrowheadSize, kKeepLineLength);
+    arrow->setColorRecursively(kArrowBlue, std::nullopt, kKeepAlpha);
+    return arrow.release();
 }

@@ -4,6 +4,7 @@
 #include "math/values/MPoint.h"
 
 class MMathList;
+class MShape;
 
 // A vector value in the plane, the payload of expression nodes of kind 43.
 // Head and tail say where its arrow runs when it is plotted; they are
@@ -45,6 +46,12 @@ public:
     MExpVector2D unitVector() const;
     // The direction in degrees, [0, 360), to the nearest 1/100, with "°".
     MMathList directionAngle() const;
+    // A blue arrow (a line segment named "Vector" with an end arrowhead,
+    // its line `width` x 10 units wide) from `tail` to `head`. When both are
+    // the origin it runs from the origin along this vector's numeric
+    // direction, `length` x 1000 units long (no length for a vector without
+    // numeric components). The caller owns the arrow.
+    virtual MShape* makeArrowShape(double length, const MPoint& tail, const MPoint& head, double width) const;
 
     void serialize(CArchive& ar) override;
 

@@ -148,6 +148,12 @@ void MMathList::appendOwned(MMathObject* item)
     m_layoutValid = false;
 }
 
+void MMathList::appendShape(MShape* shape)
+{
+    if (shape)
+        appendOwned(new MMathObject(shape));
+}
+
 void MMathList::appendCopies(const MMathList& other)
 {
     const bool wasEmpty = m_items.empty();

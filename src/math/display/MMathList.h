@@ -71,6 +71,9 @@ public:
     void append(const MMathObject& item);
     // Takes ownership; a null pointer is ignored.
     void appendOwned(MMathObject* item);
+    // A figure item (kind 1208) taking ownership of the shape; a null
+    // pointer is ignored.
+    void appendShape(MShape* shape);
     // Copies of every item of `other`. Into an empty run the other's layout
     // comes along, so a copy of a measured run need not be measured again.
     void appendCopies(const MMathList& other);

@@ -1,5 +1,6 @@
 #include "math/display/MMathList.h"
 
+#include "geometry/MShape.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MarkupHelpers.h"
 
@@ -70,10 +71,12 @@ CString MMathList::describe(int answers) const
 {
     CString result;
     for (const auto& item : m_items) {
-        // A described figure speaks for itself; what has markup is written
-        // as markup; anything else by its words or its typed text.
+        // A figure with a description of its own speaks for itself; what
+        // has markup (a notation figure, say) is written as markup; anything
+        // else by its words or its typed text.
+        const auto* shape = item->kind() == MathShape ? static_cast<const MShape*>(item->payload()) : nullptr;
+        const bool describedFigure = shape && !shape->description().isEmpty();
         CString picture = item->pictureText(answers);
-        const bool describedFigure = item->kind() == MathShape && !picture.isEmpty();
         if (!describedFigure && item->supportsMarkup(MarkupShorter)) {
             result += item->delimitedMarkup(MarkupShorter);
             continue;

@@ -3,8 +3,7 @@
 
 #include "math/display/MMathList.h"
 
-#include "math/display/MFancyText.h"
-#include "math/values/MFonts.h"
+#include "core/GeometryNotation.h"
 #include "math/values/MMathObject.h"
 
 #include <memory>
@@ -17,9 +16,6 @@ constexpr char kCloseBracket = ']';
 constexpr char kEscape = '\\';
 constexpr char kBlank = ' ';
 constexpr char kLineFeed = '\n';
-
-// Point size of the congruence sign.
-constexpr int kCongruenceSignPoints = 12;
 
 constexpr const char* kCongruenceNotations[] = {"[is congruent to]", "[congruent to]", "[congruent]"};
 
@@ -83,13 +79,32 @@ MMathObject* plainTextItem(CString text)
     return new MMathObject(text);
 }
 
-// The congruence sign as one symbol: drawn in the symbol font, or as
-// Unicode in the text font while symbols are drawn that way.
-MMathObject* congruenceSignItem()
+// The letter a reader's prefix puts before a measure or a length.
+constexpr const char* kMeasureMode = "m";
+
+// The figure of one geometry notation, as the items to append.
+MMathList notationItems(MMathList::GeometryNotation notation, const CString& label, const CString& mode)
 {
-    const CString sign = CString::fromQString(symbolText(SymbolCongruent));
-    const char* family = unicodeSymbolMode() ? kTimesFamily : kSymbolFamily;
-    return new MMathObject(MFancyText(sign, 0, kCongruenceSignPoints, family, 0));
+    using Notation = MMathList::GeometryNotation;
+    const bool measure = mode == kMeasureMode;
+    switch (notation) {
+    case Notation::Line:
+        return lineNotation(label);
+    case Notation::Ray:
+        return rayNotation(label);
+    case Notation::Segment:
+        // The length of a segment is its italic name alone.
+        return measure ? MMathList(segmentMeasureNotation(label)) : segmentNotation(label);
+    case Notation::Arc:
+        return arcNotation(label, mode);
+    case Notation::Angle:
+        return angleNotation(label, measure);
+    case Notation::Circle:
+        return circleNotation(label);
+    case Notation::Triangle:
+        break;
+    }
+    return triangleNotation(label);
 }
 
 } // namespace
@@ -153,7 +168,7 @@ void MMathList::appendBracketNotation(const CString& text)
     const CString trimmed = trimNotationBlanks(text);
     for (const char* congruence : kCongruenceNotations) {
         if (trimmed.compareNoCase(congruence) == 0) {
-            appendOwned(congruenceSignItem());
+            append(congruenceSymbol());
             return;
         }
     }
@@ -208,9 +223,8 @@ int MMathList::appendGeometryNotation(const CString& text, GeometryNotation nota
     CString mode;
     if (!readGeometryNotation(text, notation, label, mode))
         return 0;
-    // The figures of these notations are built from shapes, which this
-    // system does not have yet; the text reads as mathematics meanwhile.
-    return 0;
+    appendCopies(notationItems(notation, label, mode));
+    return 1;
 }
 
 int MMathList::appendLineNotation(const CString& text)

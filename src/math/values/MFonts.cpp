@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -43,7 +44,20 @@ QString symbolFamilyForMode()
     return QString::fromLatin1(unicodeSymbolMode() ? kTimesFamily : kSymbolFamily);
 }
 
+// Set and cleared on the GUI thread, read by drawing on any thread.
+std::atomic<bool> s_onlineExportMode = false;
+
 } // namespace
+
+bool onlineExportMode()
+{
+    return s_onlineExportMode.load(std::memory_order_relaxed);
+}
+
+void setOnlineExportMode(bool on)
+{
+    s_onlineExportMode.store(on, std::memory_order_relaxed);
+}
 
 // --- Fonts ----------------------------------------------------------------------
 
@@ -64,6 +78,14 @@ QFont smallSymbolFont()
 {
     QFont font(symbolFamilyForMode());
     font.setPixelSize(kSmallSymbolPixelSize);
+    font.setStyleStrategy(QFont::PreferQuality);
+    return font;
+}
+
+QFont graphLabelFont()
+{
+    QFont font(QString::fromLatin1(onlineExportMode() ? kTimesFamily : kSymbolFamily));
+    font.setPixelSize(kGraphLabelPixelSize);
     font.setStyleStrategy(QFont::PreferQuality);
     return font;
 }

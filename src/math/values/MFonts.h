@@ -17,6 +17,7 @@ inline constexpr char kSymbolFamily[] = "Symbol";
 inline constexpr int kDefaultFontPixelSize = 240;
 inline constexpr int kLargeFontPixelSize = 320;
 inline constexpr int kSmallSymbolPixelSize = 140;
+inline constexpr int kGraphLabelPixelSize = 140;
 
 // Symbols are drawn as Unicode in the text font while this is on (the
 // online export), otherwise in the symbol font's own encoding. It is
@@ -24,6 +25,12 @@ inline constexpr int kSmallSymbolPixelSize = 140;
 // family it was built with.
 bool unicodeSymbolMode();
 void setUnicodeSymbolMode(bool on);
+
+// On while an assignment is prepared for the online assignment service, off
+// at start. Drawing reads it on any thread: ellipses are then drawn as true
+// ellipses where they can be, and graph labels in the text family.
+bool onlineExportMode();
+void setOnlineExportMode(bool on);
 
 // --- Fonts --------------------------------------------------------------------
 
@@ -34,6 +41,9 @@ QFont& cachedTimesFont();
 QFont largeTimesFont();
 // The symbol family (the text family in Unicode symbol mode) at 140.
 QFont smallSymbolFont();
+// The scale numbers of graphs and number lines: the symbol family (the text
+// family in online export mode) at 140, preferring quality.
+QFont graphLabelFont();
 // A copy in the symbol family (the text family in Unicode symbol mode) with
 // the given QFont::Style (0 normal, 1 italic, 2 oblique).
 QFont symbolFont(const QFont& font, int style);

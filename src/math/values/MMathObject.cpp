@@ -4,6 +4,9 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
+#include "geometry/MShape.h"
+#include "graphs/MGraph.h"
+#include "graphs/MLineGraph.h"
 #include "math/display/MApproximation.h"
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
@@ -62,13 +65,6 @@ int magnitude(int value)
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
 
-// Kinds whose payload class exists. Graphs, number lines and figures are
-// refused on loading so that a file is never misread.
-bool isLoadableKind(int kind)
-{
-    return kind != MathGraph && kind != MathLineGraph && kind != MathShape;
-}
-
 // Payload classes that answer the item queries (errors, codes, numbers,
 // layout, hash, typed text) with operations of their own names.
 template <typename T>
@@ -78,6 +74,14 @@ constexpr bool isComposite = std::is_same_v<T, MSolutionSet> || std::is_same_v<T
 // Equations, approximations and inequalities.
 template <typename T>
 constexpr bool isRelation = std::is_base_of_v<MBinaryRelation, T>;
+// Graphs and number lines: pictures with neither markup nor typed text.
+template <typename T>
+constexpr bool isGraph = std::is_same_v<T, MGraph> || std::is_same_v<T, MLineGraph>;
+
+// The answer colour of figures (red 240) and the colour that keeps its own
+// look when a figure turns into an answer.
+constexpr int kFigureAnswerColor = 240;
+constexpr int kFigureKeepColor = 0xFFFEFE;
 
 bool isBlack(const QColor& colour)
 {
@@ -211,6 +215,26 @@ MMathObject::MMathObject(const MInequality& inequality)
 MMathObject::MMathObject(const MSolutionSet& solutionSet)
 {
     setPayload(MathSolutionSet, std::make_unique<MSolutionSet>(solutionSet));
+}
+
+MMathObject::MMathObject(const MGraph& graph)
+{
+    setPayload(MathGraph, std::make_unique<MGraph>(graph));
+}
+
+MMathObject::MMathObject(const MLineGraph& numberLine)
+{
+    setPayload(MathLineGraph, std::make_unique<MLineGraph>(numberLine));
+}
+
+MMathObject::MMathObject(const MShape& shape)
+{
+    setPayload(MathShape, std::make_unique<MShape>(shape));
+}
+
+MMathObject::MMathObject(MShape* shape)
+{
+    setPayload(MathShape, std::unique_ptr<MShape>(shape));
 }
 
 MMathObject::MMathObject(const MCompoundInequality& compoundInequality)
@@ -370,8 +394,10 @@ bool MMathObject::operator==(const MMathObject& other) const
         const T* theirs = other.payloadAs<T>();
         if (!theirs)
             return false;
-        if constexpr (std::is_same_v<T, CString>)
+        if constexpr (std::is_same_v<T, CString> || isGraph<T>)
             return item == *theirs;
+        else if constexpr (std::is_same_v<T, MShape>)
+            return item.isEquivalentTo(*theirs);
         else if constexpr (std::is_same_v<T, MExpression>)
             return false; // compared through the comparison copies above
         else
@@ -393,7 +419,14 @@ int MMathObject::hash() const
 {
     return visitPayload(kUnknownKindHash, [](const auto& item) -> int {
         using T = std::decay_t<decltype(item)>;
-        if constexpr (std::is_same_v<T, CString>)
+        // Pictures hash to their kind: any two graphs look alike to a hash.
+        if constexpr (std::is_same_v<T, MGraph>)
+            return MathGraph;
+        else if constexpr (std::is_same_v<T, MLineGraph>)
+            return MathLineGraph;
+        else if constexpr (std::is_same_v<T, MShape>)
+            return MathShape;
+        else if constexpr (std::is_same_v<T, CString>)
             return item.simpleHash();
         else if constexpr (std::is_same_v<T, MFancyText>)
             return item.text().simpleHash();
@@ -415,6 +448,12 @@ CString MMathObject::text() const
             return item.text();
         else if constexpr (std::is_same_v<T, MVerticalList>)
             return "(VERTICAL LIST)";
+        else if constexpr (std::is_same_v<T, MGraph>)
+            return "(GRAPH)";
+        else if constexpr (std::is_same_v<T, MLineGraph>)
+            return "(LINE GRAPH)";
+        else if constexpr (std::is_same_v<T, MShape>)
+            return "(Shape)";
         else if constexpr (std::is_same_v<T, MExpression>) {
             CString text;
             return item.toText(text);
@@ -434,6 +473,11 @@ CString MMathObject::typedText() const
             return typed;
         } else if constexpr (std::is_same_v<T, MFancyText>) {
             return item.text();
+        } else if constexpr (isGraph<T>) {
+            return kInternalErrorText;
+        } else if constexpr (std::is_same_v<T, MShape>) {
+            // A notation figure carries its bracketed form in its name.
+            return item.manualEditText();
         } else if constexpr (std::is_same_v<T, MExpression>) {
             // Writing typed text tidies fraction coefficients in place.
             MExpression copy(item);
@@ -451,7 +495,14 @@ CString MMathObject::typedText() const
 CString MMathObject::pictureText(int format) const
 {
     // Graphs, number lines and figures have words for pictures; a vertical
-    // list speaks through its lines.
+    // list speaks through its lines. The format says whether answers are
+    // described too.
+    if (payloadAs<MGraph>())
+        return "a coordinate plane";
+    if (payloadAs<MLineGraph>())
+        return "a number line";
+    if (const MShape* shape = payloadAs<MShape>())
+        return shape->altText(format != 0);
     const MVerticalList* list = payloadAs<MVerticalList>();
     if (!list)
         return CString();
@@ -476,6 +527,8 @@ bool MMathObject::containsCode(int code) const
             return item.containsKind(code);
         else if constexpr (isRelation<T> || isComposite<T>)
             return item.containsCode(code);
+        else if constexpr (std::is_same_v<T, MShape>)
+            return item.labelsContainCode(code);
         else
             return false;
     });
@@ -519,6 +572,9 @@ bool MMathObject::isTextual() const
         return payloadAs<MVerticalList>() && payloadAs<MVerticalList>()->isTextual();
     case MathFancyText:
         return payloadAs<MFancyText>() && payloadAs<MFancyText>()->isHighlight();
+    case MathShape:
+        // Only a notation figure has a typed form.
+        return payloadAs<MShape>() && payloadAs<MShape>()->isManualEdit();
     default:
         return false;
     }
@@ -532,6 +588,8 @@ bool MMathObject::isInvalid() const
             return !item.isValid();
         else if constexpr (isRelation<T> || isComposite<T>)
             return item.hasError();
+        else if constexpr (std::is_same_v<T, MShape>)
+            return item.labelsHaveError();
         else
             return false;
     });
@@ -545,6 +603,8 @@ bool MMathObject::maxNumericValue(double& value) const
             return item.largestNumber(value);
         else if constexpr (isRelation<T> || isComposite<T>)
             return item.maxNumericValue(value);
+        else if constexpr (std::is_same_v<T, MShape>)
+            return item.labelsMaxNumericValue(value);
         else
             return false;
     });
@@ -565,6 +625,8 @@ bool MMathObject::textEquals(const CString& text, bool caseSensitive) const
 
 bool MMathObject::containsFigure() const
 {
+    if (const MShape* shape = payloadAs<MShape>())
+        return shape->hasLineWork();
     const MVerticalList* list = payloadAs<MVerticalList>();
     return list && list->containsFigure();
 }
@@ -583,6 +645,8 @@ void MMathObject::invalidateLayout()
                     slot->clearLayoutCache();
                 else if constexpr (isRelation<T> || isComposite<T>)
                     slot->invalidateLayout();
+                else if constexpr (std::is_same_v<T, MShape>)
+                    slot->invalidateLabelLayouts();
             }
         },
         m_payload);
@@ -590,6 +654,13 @@ void MMathObject::invalidateLayout()
 
 void MMathObject::markAsAnswer()
 {
+    constexpr int kAnswerMode = 1;
+    if (MGraph* graph = mutablePayloadAs<MGraph>())
+        graph->setAnswerMode(kAnswerMode);
+    if (MLineGraph* numberLine = mutablePayloadAs<MLineGraph>())
+        numberLine->setColorMode(kAnswerMode);
+    if (MShape* shape = mutablePayloadAs<MShape>())
+        shape->setColorRecursively(kFigureAnswerColor, kFigureKeepColor, true);
     if (MVerticalList* list = mutablePayloadAs<MVerticalList>())
         list->markAsAnswer();
     if (MFancyText* fancy = mutablePayloadAs<MFancyText>())
@@ -610,7 +681,8 @@ MExtent& MMathObject::measure(MExtent& extent, MDrawContext* context)
 // weight, int italic, int underline. The payload: 508 the string; 108 the
 // expression record, int 1 and the comparison copy's record or int 0; 208,
 // 308, 408 and 1408 the relation's or set's record; 808, 908, 1008, 1108
-// and 1308 the object's own serialize, without a class tag; 8 and unknown
+// 1308, and 608, 708 and 1208 the object's own serialize, without a class
+// tag; 8 and unknown
 // kinds nothing. Schema 2 stored only size and colour, older schemas no
 // style at all.
 void MMathObject::serialize(CArchive& ar)
@@ -631,8 +703,6 @@ void MMathObject::serialize(CArchive& ar)
     if (schema > kSchema)
         throwFutureVersion();
     const int32_t kind = ar.readInt();
-    if (!isLoadableKind(kind))
-        throwFutureVersion();
     // The record is read into a fresh holder, so a damaged record leaves
     // this one as it was.
     MMathObject loaded;
@@ -695,6 +765,17 @@ void MMathObject::storePayload(CArchive& ar)
     case MathVerticalList: storeOrDefault(ar, mutablePayloadAs<MVerticalList>()); break;
     case MathFancyText: storeOrDefault(ar, mutablePayloadAs<MFancyText>()); break;
     case MathOrderedNTuple: storeOrDefault(ar, mutablePayloadAs<MOrderedNTuple>()); break;
+    case MathGraph: storeOrDefault(ar, mutablePayloadAs<MGraph>()); break;
+    case MathLineGraph: storeOrDefault(ar, mutablePayloadAs<MLineGraph>()); break;
+    case MathShape:
+        // The record carries no class tag and is read back as a plain
+        // shape, so a figure adopted as a subclass (a segment, a plane)
+        // writes only its shape part: the children, which carry tags.
+        if (MShape* shape = mutablePayloadAs<MShape>())
+            shape->MShape::serialize(ar);
+        else
+            storeOrDefault<MShape>(ar, nullptr);
+        break;
     default: break;
     }
 }
@@ -749,6 +830,9 @@ void MMathObject::loadPayload(CArchive& ar, int kind)
     case MathVerticalList: setPayload(kind, loadItem<MVerticalList>(ar)); break;
     case MathFancyText: setPayload(kind, loadItem<MFancyText>(ar)); break;
     case MathOrderedNTuple: setPayload(kind, loadItem<MOrderedNTuple>(ar)); break;
+    case MathGraph: setPayload(kind, loadItem<MGraph>(ar)); break;
+    case MathLineGraph: setPayload(kind, loadItem<MLineGraph>(ar)); break;
+    case MathShape: setPayload(kind, loadItem<MShape>(ar)); break;
     default: break; // an unknown kind keeps its code and reads nothing
     }
 }
@@ -779,6 +863,33 @@ QFont MMathObject::drawingFont() const
     }
     return font;
 }
+
+namespace {
+
+// A graph hangs below the baseline as a whole.
+void drawGraphItem(MGraph& graph, MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
+{
+    const IntPoint size = graph.drawGraph(context, position, measureOnly);
+    extent = MExtent(size.x, size.y, size.y);
+    if (!measureOnly)
+        position.x += size.x;
+}
+
+// A number line stands on the baseline: it is measured at the origin and
+// drawn raised by its ascent.
+void drawNumberLineItem(MLineGraph& numberLine, MExtent& extent, MDrawContext& context, IntPoint& position,
+                        int measureOnly)
+{
+    IntPoint origin;
+    extent = numberLine.drawNumberLine(context, origin, 1);
+    if (measureOnly)
+        return;
+    IntPoint raised(position.x, position.y + extent.ascent());
+    numberLine.drawNumberLine(context, raised, 0);
+    position.x += extent.width();
+}
+
+} // namespace
 
 MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly)
 {
@@ -811,6 +922,12 @@ MExtent& MMathObject::draw(MExtent& extent, MDrawContext& context, IntPoint& pos
                 else if constexpr (std::is_same_v<T, MFancyText>)
                     // Formatted text brings its own font.
                     slot->draw(extent, context, position, measureOnly);
+                else if constexpr (std::is_same_v<T, MShape>)
+                    slot->drawAnchored(extent, context, position, measureOnly != 0);
+                else if constexpr (std::is_same_v<T, MGraph>)
+                    drawGraphItem(*slot, extent, context, position, measureOnly);
+                else if constexpr (std::is_same_v<T, MLineGraph>)
+                    drawNumberLineItem(*slot, extent, context, position, measureOnly);
                 else
                     slot->drawWithFont(extent, context, position, font, measureOnly);
             }
@@ -826,7 +943,8 @@ bool MMathObject::supportsMarkup(int format) const
     if (m_kind == MathText)
         return true;
     return visitPayload(false, [format](const auto& item) {
-        if constexpr (std::is_base_of_v<MPrintable, std::decay_t<decltype(item)>>)
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_base_of_v<MPrintable, T> && !isGraph<T>)
             return item.supportsMarkup(format);
         else
             return false;
@@ -869,8 +987,11 @@ CString MMathObject::delimitedMarkup(int format) const
     }
 
     const auto content = visitPayload(std::optional<CString>(), [format](const auto& item) -> std::optional<CString> {
-        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, CString>)
+        using T = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<T, CString>)
             return escapeMarkupHtml(item);
+        else if constexpr (isGraph<T>)
+            return std::nullopt;
         else
             return item.delimitedMarkup(format);
     });
@@ -891,7 +1012,8 @@ CString MMathObject::markup(int format) const
         return CString();
     return visitPayload(CString(), [format](const auto& item) -> CString {
         using T = std::decay_t<decltype(item)>;
-        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText>) {
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText> || isGraph<T>
+                      || std::is_same_v<T, MShape>) {
             return CString();
         } else if constexpr (std::is_same_v<T, MSolutionSet>) {
             if (item.kind() != kFiniteSolutionList || item.count() < 1)
@@ -909,7 +1031,7 @@ QList<MPrintable*> MMathObject::children() const
         return {const_cast<MExpression*>(expression)};
     return visitPayload(QList<MPrintable*>(), [](const auto& item) -> QList<MPrintable*> {
         using T = std::decay_t<decltype(item)>;
-        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText>)
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, MFancyText> || isGraph<T>)
             return {};
         else
             return item.children();

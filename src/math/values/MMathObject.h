@@ -15,10 +15,13 @@ class MDrawContext;
 class MEquation;
 class MExpression;
 class MFancyText;
+class MGraph;
 class MInequality;
+class MLineGraph;
 class MMathList;
 class MOrderedNTuple;
 class MOrderedPair;
+class MShape;
 class MSolutionSet;
 class MVerticalList;
 class QFont;
@@ -75,13 +78,18 @@ public:
     // The matching kind holding a copy of the item.
     explicit MMathObject(const MInequality& inequality);
     explicit MMathObject(const MSolutionSet& solutionSet);
+    explicit MMathObject(const MGraph& graph);
+    explicit MMathObject(const MLineGraph& numberLine);
     explicit MMathObject(const MCompoundInequality& compoundInequality);
     explicit MMathObject(const MOrderedPair& pair);
     explicit MMathObject(const MVerticalList& list);
     explicit MMathObject(const MFancyText& fancyText);
+    explicit MMathObject(const MShape& shape);
     explicit MMathObject(const MOrderedNTuple& tuple);
-    // A vertical list (kind 1008) taking over `list` without a copy.
+    // A vertical list (kind 1008) or a figure (kind 1208) taking over the
+    // pointer without a copy.
     explicit MMathObject(MVerticalList* list);
+    explicit MMathObject(MShape* shape);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 
@@ -164,8 +172,9 @@ public:
     bool containsFigure() const;
     // Drops the item's measured layout.
     void invalidateLayout();
-    // Shows the item in the answer colour. Vertical lists and formatted
-    // text take it; text and mathematics are coloured by the caller's pen.
+    // Shows the item in the answer colour. Graphs, number lines, vertical
+    // lists, formatted text and figures take it; text and mathematics are
+    // coloured by the caller's pen.
     void markAsAnswer();
 
     // Measures at (0, 0); without a context a temporary one at zoom 1.
@@ -218,8 +227,9 @@ private:
     // (monostate for kind 8 and unknown kinds).
     using Payload = std::variant<std::monostate, std::unique_ptr<MExpression>, std::unique_ptr<MEquation>,
                                  std::unique_ptr<MInequality>, std::unique_ptr<MSolutionSet>, std::unique_ptr<CString>,
+                                 std::unique_ptr<MGraph>, std::unique_ptr<MLineGraph>,
                                  std::unique_ptr<MCompoundInequality>, std::unique_ptr<MOrderedPair>,
-                                 std::unique_ptr<MVerticalList>, std::unique_ptr<MFancyText>,
+                                 std::unique_ptr<MVerticalList>, std::unique_ptr<MFancyText>, std::unique_ptr<MShape>,
                                  std::unique_ptr<MOrderedNTuple>, std::unique_ptr<MApproximation>>;
 
     template <typename T>

@@ -5,6 +5,8 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "math/display/MExpVector2D.h"
 #include "math/display/MExpVector3D.h"
 #include "math/display/MMathList.h"
@@ -336,6 +338,41 @@ TEST(MExpVector, RendersToImages)
 }
 
 // --- Records -------------------------------------------------------------------------------------
+
+TEST(MExpVector, ArrowShapes)
+{
+    const struct
+    {
+        const char* name;
+        MExpVector2D vector;
+        MPoint tail;
+        MPoint head;
+        MPoint expectedEnd;
+    } rows[] = {
+        // From the origin along the vector's direction, length x 1000.
+        {"along (3, 4)", vector2("3", "4"), MPoint(), MPoint(), MPoint(600, 800)},
+        // Without a direction the arrow has no length.
+        {"zero vector", vector2("0", "0"), MPoint(), MPoint(), MPoint()},
+        {"not numeric", vector2("x", "y"), MPoint(), MPoint(), MPoint()},
+        // Given points win over the components.
+        {"tail to head", vector2("3", "4"), MPoint(100, 100), MPoint(-400, 500), MPoint(-400, 500)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<MShape> arrow(row.vector.makeArrowShape(1.0, row.tail, row.head, 1.5));
+        ASSERT_NE(arrow, nullptr);
+        const auto* line = dynamic_cast<const MSimpleLineSegment*>(arrow->findElement("Vector"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->point1(), row.tail);
+        EXPECT_EQ(line->point2(), row.expectedEnd);
+        EXPECT_EQ(line->style().width(), 15);
+        // The segment and its arrowhead, all blue.
+        EXPECT_EQ(arrow->elementCount(), 2);
+        EXPECT_TRUE(arrow->containsPolygon());
+        for (const auto& element : arrow->elements())
+            EXPECT_EQ(element->style().colorRef(), 0xFF0000);
+    }
+}
 
 TEST(MExpVector, RecordsRoundTripByteExactlyAndDropHeadAndTail)
 {

@@ -1,6 +1,7 @@
 #include "math/display/MMathList.h"
 
 #include "core/CArchive.h"
+#include "core/GeometryNotation.h"
 #include "core/MException.h"
 #include "math/display/MEquation.h"
 #include "math/display/MFancyText.h"
@@ -166,10 +167,8 @@ TEST(MMathListReadingTest, CongruenceNotationsGiveTheSign)
         const MMathList list = readText(text);
         ASSERT_EQ(list.itemCount(), 1);
         const MMathObject& item = *list.itemAt(0);
-        ASSERT_EQ(item.kind(), MathFancyText);
-        const auto* sign = static_cast<const MFancyText*>(item.payload());
-        EXPECT_FALSE(sign->isHighlight());
-        EXPECT_EQ(sign->text(), CString::fromQString(symbolText(SymbolCongruent)));
+        ASSERT_EQ(item.kind(), MathShape);
+        EXPECT_TRUE(item == congruenceSymbol());
     }
     // Not the congruence notation: read as mathematics or highlighted.
     const MMathList other = readText("[is congruent]");

@@ -11,6 +11,7 @@
 #include "model/MPreferences.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/PreferencesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Restores the live preferences when a test has changed them.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard() : m_saved(livePreferencesForTesting()) {}
-    ~PreferencesGuard() { livePreferencesForTesting() = m_saved; }
-
-private:
-    MPreferences m_saved;
-};
 
 void setVectorStyle(int style)
 {

@@ -8,6 +8,7 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "model/MPreferences.h"
+#include "support/PreferencesTestSupport.h"
 
 #include <QImage>
 #include <QRect>
@@ -53,19 +54,6 @@ QFont signFont()
 {
     return symbolFont(cachedTimesFont(), QFont::StyleNormal);
 }
-
-// Restores the notation preferences a test changes.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard() : m_saved(livePreferencesForTesting()) {}
-    ~PreferencesGuard() { livePreferencesForTesting() = m_saved; }
-    PreferencesGuard(const PreferencesGuard&) = delete;
-    PreferencesGuard& operator=(const PreferencesGuard&) = delete;
-
-private:
-    MPreferences m_saved;
-};
 
 // A drawing at `zoom` and where its ink landed, in logical units relative
 // to the baseline origin (y up).

@@ -18,6 +18,7 @@
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "math/values/HolderRecordSupport.h"
 
 #include <QFont>
 #include <QImage>
@@ -29,21 +30,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray stored(const MMathObject& holder)
-{
-    MMathObject copy(holder);
-    return storeToBytes([&](CArchive& ar) { copy.serialize(ar); });
-}
-
-// Loads into `holder` and reports whether the whole input was used.
-bool load(const QByteArray& bytes, MMathObject& holder)
-{
-    QByteArray buffer = bytes;
-    CArchive ar(&buffer, CArchive::Load);
-    holder.serialize(ar);
-    return ar.bytesLeft() == 0;
-}
 
 MMathObject styled(const char* text, int size, int colour, int weight, int italic, int underline)
 {
@@ -491,15 +477,15 @@ TEST(MathObjectArchiveTest, UnknownKindsKeepTheirCode)
     EXPECT_BYTES_EQ(stored(holder), bytes);
 }
 
-TEST(MathObjectArchiveTest, RefusesNewerSchemasAndItemsItCannotRead)
+TEST(MathObjectArchiveTest, RefusesNewerSchemasAndDamagedRecords)
 {
-    const int unreadableKinds[] = {MathGraph, MathLineGraph, MathShape};
-    for (int kind : unreadableKinds) {
+    // Kinds with a payload record cannot be read from a record holding none.
+    for (int kind : {int(MathGraph), int(MathLineGraph), int(MathShape)}) {
         QByteArray bytes = stored(MMathObject());
         bytes[4] = char(kind & 0xFF);
         bytes[5] = char(kind >> 8);
         MMathObject holder = styled("kept", 300, 0, 400, 0, 0);
-        EXPECT_THROW(load(bytes, holder), MLoadingFutureVersionException) << kind;
+        EXPECT_THROW(load(bytes, holder), MArchiveException) << kind;
         EXPECT_EQ(holder.text(), "kept");
         EXPECT_EQ(holder.fontSize(), 300);
     }

@@ -1,0 +1,407 @@
+// The operations of a shape that depend on the classes of its leaves:
+// copying children as their figure classes, matching leaves, collecting
+// labels and segments, colours and widths.
+
+#include "geometry/MShape.h"
+
+#include "core/CObList.h"
+#include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+#include "geometry/MArc.h"
+#include "geometry/MBezierFigure.h"
+#include "geometry/MCircle.h"
+#include "geometry/MLabel.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MParallelAndTransversal.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MPolyLine.h"
+#include "geometry/MPolygon.h"
+#include "geometry/MSimpleArc.h"
+#include "geometry/MSimpleBezierFigure.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleEllipse.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
+#include "geometry/MSimplePolygon.h"
+#include "geometry/MSpiral.h"
+#include "geometry/MSvgElement.h"
+#include "geometry/MTriangle.h"
+#include "math/display/MMathList.h"
+#include "math/values/MPoint.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// --- Copying ---------------------------------------------------------------------------
+
+using Copier = std::unique_ptr<MGeometryElement> (*)(const MGeometryElement&);
+
+template <class T>
+std::unique_ptr<MGeometryElement> copyAs(const MGeometryElement& element)
+{
+    if (const auto* typed = dynamic_cast<const T*>(&element))
+        return std::make_unique<T>(*typed);
+    return nullptr;
+}
+
+// The figure classes a child is copied as: the first of which it is an
+// instance, most derived first. A class without an entry of its own is
+// copied as its nearest listed ancestor.
+constexpr Copier kCopiers[] = {
+    &copyAs<MLabel>,
+    &copyAs<MPointElement>,
+    &copyAs<MSimpleLineSegment>,
+    &copyAs<MSimpleArc>,
+    &copyAs<MSimpleCircle>,
+    &copyAs<MSimplePolygon>,
+    &copyAs<MSimpleBezierFigure>,
+    &copyAs<MSimpleEllipse>,
+    &copyAs<MSimplePolyLine>,
+    &copyAs<MSvgElement>,
+    &copyAs<MTriangle>,
+    &copyAs<MLineSegment>,
+    &copyAs<MArc>,
+    &copyAs<MCircle>,
+    &copyAs<MPolygon>,
+    &copyAs<MParallelAndTransversal>,
+    &copyAs<MSpiral>,
+    &copyAs<MBezierFigure>,
+    &copyAs<MPolyLine>,
+    &copyAs<MShape>,
+};
+
+// --- Matching --------------------------------------------------------------------------
+
+using Matcher = bool (*)(const MGeometryElement&, const MGeometryElement&);
+
+template <class T, bool (T::*same)(const T&) const>
+bool sameAs(const MGeometryElement& a, const MGeometryElement& b)
+{
+    const auto* x = dynamic_cast<const T*>(&a);
+    const auto* y = dynamic_cast<const T*>(&b);
+    return x && y && (x->*same)(*y);
+}
+
+// The leaf classes that compare; pictures are not among them.
+constexpr Matcher kMatchers[] = {
+    &sameAs<MLabel, &MLabel::equals>,
+    &sameAs<MPointElement, &MPointElement::samePosition>,
+    &sameAs<MSimpleLineSegment, &MSimpleLineSegment::sameEndpoints>,
+    &sameAs<MSimpleArc, &MSimpleArc::sameArc>,
+    &sameAs<MSimpleCircle, &MSimpleCircle::sameCircle>,
+    &sameAs<MSimpleEllipse, &MSimpleEllipse::samePoints>,
+    &sameAs<MSimplePolygon, &MSimplePolygon::samePoints>,
+    &sameAs<MSimpleBezierFigure, &MSimpleBezierFigure::samePoints>,
+    &sameAs<MSimplePolyLine, &MSimplePolyLine::samePoints>,
+};
+
+// --- Walking the leaves ---------------------------------------------------------------
+
+// Calls `visit` for every leaf, depth first in child order, until it
+// returns true; returns whether it did.
+template <class Visit>
+bool anyLeaf(const MShape& shape, Visit&& visit)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
+            if (anyLeaf(*nested, visit))
+                return true;
+        } else if (visit(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Visit>
+void forEachLeaf(const MShape& shape, Visit&& visit)
+{
+    anyLeaf(shape, [&visit](const MGeometryElement& leaf) {
+        visit(const_cast<MGeometryElement&>(leaf));
+        return false;
+    });
+}
+
+template <class T>
+bool holdsLeafOf(const MShape& shape)
+{
+    return anyLeaf(shape, [](const MGeometryElement& leaf) { return dynamic_cast<const T*>(&leaf) != nullptr; });
+}
+
+// Every leaf of class T, depth first.
+template <class T>
+QList<T*> leavesOf(const MShape& shape)
+{
+    QList<T*> found;
+    forEachLeaf(shape, [&found](MGeometryElement& leaf) {
+        if (auto* typed = dynamic_cast<T*>(&leaf))
+            found.append(typed);
+    });
+    return found;
+}
+
+// The mirror lines of randomlyReflectAndRotate: long enough to give them a
+// direction.
+constexpr double kMirrorLength = 2000.0;
+constexpr int kEvenOdds = 50;
+constexpr int kFullTurn = 360;
+
+} // namespace
+
+std::unique_ptr<MGeometryElement> copyFigureElement(const MGeometryElement& element)
+{
+    for (Copier copy : kCopiers) {
+        if (auto copied = copy(element))
+            return copied;
+    }
+    return nullptr;
+}
+
+MLineSegment* MShape::addLineSegmentCopy(const MLineSegment& segment)
+{
+    return addElement(new MLineSegment(segment));
+}
+
+MTriangle* MShape::addTriangleCopy(const MTriangle& triangle)
+{
+    return addElement(new MTriangle(triangle));
+}
+
+MSimpleLineSegment* MShape::addSimpleLineSegmentCopy(const MSimpleLineSegment& segment)
+{
+    return addElement(new MSimpleLineSegment(segment));
+}
+
+MSimplePolyLine* MShape::addSimplePolyLineCopy(const MSimplePolyLine& polyLine)
+{
+    return addElement(new MSimplePolyLine(polyLine));
+}
+
+// --- Queries -------------------------------------------------------------------------
+
+int MShape::leafCount() const
+{
+    int count = 0;
+    forEachLeaf(*this, [&count](MGeometryElement&) { ++count; });
+    return count;
+}
+
+bool MShape::containsArc() const { return holdsLeafOf<MSimpleArc>(*this); }
+bool MShape::containsBezier() const { return holdsLeafOf<MSimpleBezierFigure>(*this); }
+bool MShape::containsCircle() const { return holdsLeafOf<MSimpleCircle>(*this); }
+bool MShape::containsEllipse() const { return holdsLeafOf<MSimpleEllipse>(*this); }
+bool MShape::containsLineSegment() const { return holdsLeafOf<MSimpleLineSegment>(*this); }
+bool MShape::containsPolyLine() const { return holdsLeafOf<MSimplePolyLine>(*this); }
+bool MShape::containsPolygon() const { return holdsLeafOf<MSimplePolygon>(*this); }
+
+bool MShape::hasLineWork() const
+{
+    return containsArc() || containsBezier() || containsCircle() || containsEllipse() || containsLineSegment()
+        || containsPolyLine() || containsPolygon();
+}
+
+std::unique_ptr<CObList> MShape::collectLabels() const
+{
+    auto list = std::make_unique<CObList>();
+    collectLabelsInto(*list);
+    return list;
+}
+
+void MShape::collectLabelsInto(CObList& list) const
+{
+    for (MLabel* label : labelList())
+        list.addTail(static_cast<CObject*>(label));
+}
+
+void MShape::collectSegmentsInto(CObList& list) const
+{
+    for (MSimpleLineSegment* segment : segmentList())
+        list.addTail(static_cast<CObject*>(segment));
+}
+
+QList<MLabel*> MShape::labelList() const
+{
+    return leavesOf<MLabel>(*this);
+}
+
+QList<MSimpleLineSegment*> MShape::segmentList() const
+{
+    return leavesOf<MSimpleLineSegment>(*this);
+}
+
+bool MShape::labelsContainCode(int code) const
+{
+    return anyLeaf(*this, [code](const MGeometryElement& leaf) {
+        const auto* label = dynamic_cast<const MLabel*>(&leaf);
+        return label && label->content().containsCode(code);
+    });
+}
+
+bool MShape::labelsHaveError() const
+{
+    return anyLeaf(*this, [](const MGeometryElement& leaf) {
+        const auto* label = dynamic_cast<const MLabel*>(&leaf);
+        return label && label->hasError();
+    });
+}
+
+bool MShape::maxNumericValue(double& value) const
+{
+    const QList<MLabel*> labels = labelList();
+    if (labels.isEmpty())
+        return false;
+    double largest = 0;
+    bool first = true;
+    for (const MLabel* label : labels) {
+        double labelValue = 0;
+        if (!label->maxNumericValue(labelValue))
+            return false;
+        if (first || labelValue > largest)
+            largest = labelValue;
+        first = false;
+    }
+    value = largest;
+    return true;
+}
+
+void MShape::invalidateLabelLayouts()
+{
+    for (MLabel* label : labelList())
+        label->invalidateLayout();
+}
+
+// --- Matching ----------------------------------------------------------------------
+
+bool MShape::leavesMatch(const MGeometryElement& a, const MGeometryElement& b)
+{
+    return std::any_of(std::begin(kMatchers), std::end(kMatchers),
+                       [&a, &b](Matcher matches) { return matches(a, b); });
+}
+
+bool MShape::containsMatch(const MGeometryElement& element) const
+{
+    return anyLeaf(*this, [&element](const MGeometryElement& leaf) { return leavesMatch(leaf, element); });
+}
+
+bool MShape::everyLeafMatchedIn(const MShape& other) const
+{
+    return !anyLeaf(*this, [&other](const MGeometryElement& leaf) { return !other.containsMatch(leaf); });
+}
+
+bool MShape::isEquivalentTo(const MShape& other) const
+{
+    return leafCount() == other.leafCount() && everyLeafMatchedIn(other) && other.everyLeafMatchedIn(*this);
+}
+
+bool MShape::differsFrom(const MShape& other) const
+{
+    return !isEquivalentTo(other);
+}
+
+bool MShape::removeMatchesInList(const MGeometryElement& element)
+{
+    bool removed = false;
+    for (size_t i = 0; i < m_elements.size();) {
+        MGeometryElement* child = m_elements[i].get();
+        if (auto* nested = dynamic_cast<MShape*>(child)) {
+            removed |= nested->removeMatchesInList(element);
+            ++i;
+        } else if (leavesMatch(*child, element)) {
+            m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+            removed = true;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
+bool MShape::removeMatches(const MGeometryElement& element)
+{
+    // The element may be a leaf of this tree, deleted on the way: compare
+    // with a copy of it.
+    const std::unique_ptr<MGeometryElement> probe = copyFigureElement(element);
+    return probe && removeMatchesInList(*probe);
+}
+
+bool MShape::removeLeavesOf(const MShape& other)
+{
+    // The other shape may lie in this tree and lose leaves while it is read.
+    std::unique_ptr<MShape> snapshot;
+    const MShape* source = &other;
+    if (treeHolds(&other)) {
+        snapshot = std::make_unique<MShape>(other);
+        source = snapshot.get();
+    }
+    bool everyLeafRemovedOne = true;
+    forEachLeaf(*source, [this, &everyLeafRemovedOne](MGeometryElement& leaf) {
+        if (!removeMatchesInList(leaf))
+            everyLeafRemovedOne = false;
+    });
+    return everyLeafRemovedOne;
+}
+
+// --- Moving polygons -----------------------------------------------------------------
+
+void MShape::collectSimplePolygons(std::vector<std::unique_ptr<MGeometryElement>>& out)
+{
+    for (size_t i = 0; i < m_elements.size();) {
+        MGeometryElement* child = m_elements[i].get();
+        if (dynamic_cast<MSimplePolygon*>(child)) {
+            out.push_back(std::move(m_elements[i]));
+            m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        if (auto* nested = dynamic_cast<MShape*>(child))
+            nested->collectSimplePolygons(out);
+        ++i;
+    }
+}
+
+// --- Transforms, colours and widths ------------------------------------------------
+
+void MShape::reflect(const MSimpleLineSegment& mirror)
+{
+    // The mirror may be a child that the loop moves.
+    const MSimpleLineSegment fixedMirror(mirror);
+    for (const auto& child : m_elements)
+        child->reflect(fixedMirror);
+}
+
+void MShape::randomlyReflectAndRotate(int reflectPercent, int rotatePercent, int stepDegrees)
+{
+    if (percentChance(reflectPercent)) {
+        if (percentChance(kEvenOdds))
+            reflect(MSimpleLineSegment(0, 0, 0, kMirrorLength, CString()));
+        else
+            reflect(MSimpleLineSegment(0, 0, kMirrorLength, 0, CString()));
+    }
+    if (percentChance(rotatePercent) && stepDegrees > 0) {
+        const int steps = randomIntInRange(1, kFullTurn / stepDegrees, false);
+        rotate(MPoint(0, 0), double(stepDegrees) * steps);
+    }
+}
+
+void MShape::setColorRecursively(int colour, std::optional<int> skipColour, bool keepAlpha)
+{
+    constexpr int kOpaque = 255;
+    style().setColor(colour, kOpaque);
+    for (const auto& child : m_elements) {
+        MElementStyle& childStyle = child->style();
+        if (!skipColour || childStyle.colorRef() != *skipColour)
+            childStyle.setColor(colour, keepAlpha ? childStyle.alpha() : kOpaque);
+        if (auto* nested = dynamic_cast<MShape*>(child.get()))
+            nested->setColorRecursively(colour, skipColour, keepAlpha);
+        else if (auto* label = dynamic_cast<MLabel*>(child.get()))
+            label->setTextColor(colour);
+    }
+}
+
+void MShape::scaleLineWidths(double factor)
+{
+    if (nearlyEqual(factor, 1.0))
+        return;
+    forEachLeaf(*this, [factor](MGeometryElement& leaf) { leaf.style().scaleWidth(factor); });
+}
