@@ -15,6 +15,7 @@
 #include "math/values/MMathObject.h"
 
 #include <memory>
+#include <utility>
 
 // All figures are in drawing units (twentieths of a point), y up, and sit on
 // the text baseline with their own y = 0 (anchor mode 3).
@@ -114,7 +115,7 @@ MMathList barNotation(const CString& label, bool startArrow, bool endArrow, cons
         bar->addEndArrow(kBarArrowSize, kKeepSegmentLength);
     if (startArrow)
         bar->addStartArrow(kBarArrowSize, kKeepSegmentLength);
-    bar->addElement(text.release());
+    bar->addElement(std::move(text));
     return notationList(*bar, typedPrefix + label + "]");
 }
 
@@ -146,7 +147,7 @@ MMathList lineNotation(const CString& label)
 MMathObject segmentMeasureNotation(const CString& label)
 {
     auto shape = std::make_unique<MShape>();
-    shape->addElement(italicLabel(label, 0.0, 0.0, kLabelStartsAtAnchor).release());
+    shape->addElement(italicLabel(label, 0.0, 0.0, kLabelStartsAtAnchor));
     shape->setAnchorMode(MShape::AnchorTextBaseline);
     shape->setManualEditName("[measure of segment " + label + "]");
     return MMathObject(shape.release());
@@ -168,8 +169,8 @@ MMathList arcNotation(const CString& label, const CString& prefix)
     auto arc = std::make_unique<MBezierFigure>(CString());
     arc->addCurve(start, towardsApex(start), towardsApex(end), end);
     if (!prefix.isEmpty())
-        arc->addElement(italicLabel(prefix, kPrefixX, 0.0, kLabelEndsAtAnchor).release());
-    arc->addElement(text.release());
+        arc->addElement(italicLabel(prefix, kPrefixX, 0.0, kLabelEndsAtAnchor));
+    arc->addElement(std::move(text));
 
     const char* typedPrefix = "[arc ";
     if (prefix.compareNoCase("m") == 0)
@@ -187,9 +188,9 @@ MMathList angleNotation(const CString& label, bool measure)
     sign->addPoint(0.0, 0.0);
     sign->addPoint(120.0, 130.0);
     styleSignStroke(*sign);
-    shape->addElement(italicLabel(label, kLabelAfterSignX, 0.0, kLabelStartsAtAnchor).release());
+    shape->addElement(italicLabel(label, kLabelAfterSignX, 0.0, kLabelStartsAtAnchor));
     if (measure)
-        shape->addElement(italicLabel("m", kPrefixX, 0.0, kLabelEndsAtAnchor).release());
+        shape->addElement(italicLabel("m", kPrefixX, 0.0, kLabelEndsAtAnchor));
     return notationList(*shape, (measure ? "[measure of angle " : "[angle ") + label + "]");
 }
 
@@ -201,7 +202,7 @@ MMathList circleNotation(const CString& label)
     ring->applyStyleToAll();
     auto* dot = shape->addElement(new MPointElement(kCircleCentreX, kCircleCentreY, CString()));
     dot->style().setWidth(kCircleCentreDotWidth);
-    shape->addElement(italicLabel(label, 0.0, 0.0, kLabelStartsAtAnchor).release());
+    shape->addElement(italicLabel(label, 0.0, 0.0, kLabelStartsAtAnchor));
     return notationList(*shape, "[circle " + label + "]");
 }
 
@@ -213,7 +214,7 @@ MMathList triangleNotation(const CString& label)
     sign->addPoint(70.0, 150.0);
     sign->addPoint(140.0, 0.0);
     styleSignStroke(*sign);
-    shape->addElement(italicLabel(label, kLabelAfterSignX, 0.0, kLabelStartsAtAnchor).release());
+    shape->addElement(italicLabel(label, kLabelAfterSignX, 0.0, kLabelStartsAtAnchor));
     return notationList(*shape, "[triangle " + label + "]");
 }
 
