@@ -84,14 +84,17 @@ std::unique_ptr<MLabel> italicLabel(const CString& text, double x, double y, int
 }
 
 // The one-item list of a finished notation figure, which reads back as
-// `typed`. The item holds a plain-shape copy of the figure, described by
-// the figure's kind ("a line segment" for a bar).
+// `typed`. The item holds a plain-shape copy of the figure. The copy would
+// be described by the figure's kind ("a line segment" even for a ray or a
+// line), and descriptions are not saved, so a reopened notation would speak
+// otherwise: a notation figure has no description and speaks its notation.
 MMathList notationList(const MShape& shape, const CString& typed)
 {
     MMathObject holder(shape);
     auto* copy = static_cast<MShape*>(holder.payload());
     copy->setAnchorMode(MShape::AnchorTextBaseline);
     copy->setName(CString());
+    copy->setDescription(CString());
     copy->setManualEditName(typed);
     return MMathList(holder);
 }

@@ -1,5 +1,6 @@
 #include "core/GeometryNotation.h"
 
+#include "core/CArchive.h"
 #include "geometry/MLabel.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
@@ -8,6 +9,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
+#include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +136,7 @@ TEST(GeometryNotationTest, BarsSpanTheLabelAndAtLeastAHundredUnits)
             EXPECT_DOUBLE_EQ(bar->point1().y, size.y - 60);
             EXPECT_DOUBLE_EQ(bar->point2().y, size.y - 60);
             EXPECT_EQ(labelCount(figure), 1);
-            // A copy of a bar is described by its kind.
-            EXPECT_EQ(figure.description(), "a line segment");
+            EXPECT_TRUE(figure.description().isEmpty());
         }
     }
 }
@@ -217,15 +218,30 @@ TEST(GeometryNotationTest, AngleEqualsValue)
                  "[measure of angle B]");
 }
 
-TEST(GeometryNotationTest, AltTextOfNotations)
+TEST(GeometryNotationTest, AltTextOfNotationsIsTheirNotationAlsoAfterReopening)
 {
-    // A notation figure without a description of its own is written as its
-    // markup; a bar is a copy of a segment group and described as such.
-    const MMathList angle = read("[angle ABC]");
-    ASSERT_TRUE(angle.itemAt(0)->supportsMarkup(MarkupShorter));
-    EXPECT_EQ(angle.describe(0), angle.itemAt(0)->delimitedMarkup(MarkupShorter));
-    EXPECT_EQ(angle.describe(0), "`/_ABC`");
-    EXPECT_TRUE(read("[segment AB]").describe(0).startsWith("a line segment with "));
+    // A notation figure is written as its markup: a ray is never read out
+    // as "a line segment", and a reopened run speaks as the fresh one.
+    const struct
+    {
+        const char* text;
+        const char* spoken;
+    } rows[] = {
+        {"[angle ABC]", "`/_ABC`"},
+        {"[segment AB]", "`bar(AB)`"},
+        {"[ray PQ]", "`vec(PQ)`"},
+        {"[line MN]", "`oversetharr(MN)`"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        MMathList run = read(row.text);
+        EXPECT_STREQ(run.describe(0).c_str(), row.spoken);
+        QByteArray bytes = storeToBytes([&](CArchive& ar) { run.serialize(ar); });
+        MMathList reopened;
+        CArchive ar(&bytes, CArchive::Load);
+        reopened.serialize(ar);
+        EXPECT_STREQ(reopened.describe(0).c_str(), row.spoken);
+    }
 }
 
 } // namespace
