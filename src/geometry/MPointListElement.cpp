@@ -69,7 +69,7 @@ void MPointListElement::reflect(const MSimpleLineSegment& mirror)
 void MPointListElement::projectFrom3D(double depth, double angle1, double angle2)
 {
     for (auto& p : m_points)
-        *p = projectedPoint(*p, depth, angle1, angle2);
+        *p = project3DPoint(*p, depth, angle1, angle2);
 }
 
 void MPointListElement::applyLinearMap(const MVector& u, const MVector& v)

@@ -135,8 +135,8 @@ void MSimpleArc::projectFrom3D(double depth, double angle1, double angle2)
     MPoint start;
     MPoint end;
     endPoints(&start, &end);
-    setAngles(MVector(m_centre, projectedPoint(start, depth, angle1, angle2)).angle(),
-              MVector(m_centre, projectedPoint(end, depth, angle1, angle2)).angle());
+    setAngles(MVector(m_centre, project3DPoint(start, depth, angle1, angle2)).angle(),
+              MVector(m_centre, project3DPoint(end, depth, angle1, angle2)).angle());
 }
 
 void MSimpleArc::applyLinearMap(const MVector& /*u*/, const MVector& /*v*/) {}

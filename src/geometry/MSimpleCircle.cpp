@@ -82,7 +82,7 @@ void MSimpleCircle::reflect(const MSimpleLineSegment& mirror)
 
 void MSimpleCircle::projectFrom3D(double depth, double angle1, double angle2)
 {
-    m_centre = projectedPoint(m_centre, depth, angle1, angle2);
+    m_centre = project3DPoint(m_centre, depth, angle1, angle2);
 }
 
 void MSimpleCircle::applyLinearMap(const MVector& u, const MVector& v)

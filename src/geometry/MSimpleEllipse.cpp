@@ -130,7 +130,7 @@ void MSimpleEllipse::reflect(const MSimpleLineSegment& mirror)
 void MSimpleEllipse::projectFrom3D(double depth, double angle1, double angle2)
 {
     for (MPoint& p : m_points)
-        p = projectedPoint(p, depth, angle1, angle2);
+        p = project3DPoint(p, depth, angle1, angle2);
 }
 
 void MSimpleEllipse::applyLinearMap(const MVector& u, const MVector& v)

@@ -103,8 +103,8 @@ void MSimpleLineSegment::reflect(const MSimpleLineSegment& mirror)
 
 void MSimpleLineSegment::projectFrom3D(double depth, double angle1, double angle2)
 {
-    m_point1 = projectedPoint(m_point1, depth, angle1, angle2);
-    m_point2 = projectedPoint(m_point2, depth, angle1, angle2);
+    m_point1 = project3DPoint(m_point1, depth, angle1, angle2);
+    m_point2 = project3DPoint(m_point2, depth, angle1, angle2);
 }
 
 void MSimpleLineSegment::applyLinearMap(const MVector& u, const MVector& v)

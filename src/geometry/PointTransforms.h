@@ -22,8 +22,3 @@ inline MPoint movedPoint(const MPoint& p, double dx, double dy)
 {
     return MPoint(p.x + dx, p.y + dy);
 }
-
-inline MPoint projectedPoint(const MPoint& p, double depth, double angle1, double angle2)
-{
-    return project3DPoint(p, depth, angle1, angle2);
-}
