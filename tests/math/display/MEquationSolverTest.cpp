@@ -100,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"x^2 = pi", {-kSqrtPi, kSqrtPi}},
         SolveRow{"pi*x + 1 = 0", {-1.0 / M_PI}},
         SolveRow{"e*x = 1", {1.0 / M_E}},
+        // Logarithms and powers of e and pi are numbers too.
+        SolveRow{"x = ln(5)", {std::log(5.0)}},
+        SolveRow{"e^x = 5", {std::log(5.0)}},
+        SolveRow{"3e^x = 6", {std::log(2.0)}},
+        SolveRow{"x = log(pi, 5)", {std::log(5.0) / std::log(M_PI)}},
+        SolveRow{"ln(2)*x + 1 = 0", {-1.0 / std::log(2.0)}},
+        SolveRow{"ln(x) = pi", {std::exp(M_PI)}},
         // A point where a side is undefined is no solution.
         SolveRow{"(x^2 - 1)/(x - 1) = 0", {-1.0}},
         SolveRow{"1/x = 0", {}}));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,33 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
     }
 }
 
+TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
+{
+    struct Row
+    {
+        const char* function;
+        double asymptote;
+    };
+    const Row rows[] = {
+        {"1/(x-ln(2))", std::log(2.0)},
+        {"1/(e^x-5)", std::log(5.0)},
+        {"x/(x-log(pi,5))", std::log(5.0) / std::log(M_PI)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.function);
+        MSolutionSet holes = markedSet();
+        MSolutionSet asymptotes = markedSet();
+        ASSERT_TRUE(MExpression(row.function).discontinuities(holes, asymptotes, nullptr));
+        EXPECT_EQ(holes.count(), 0);
+        ASSERT_EQ(asymptotes.count(), 1);
+        MExpression value;
+        ASSERT_TRUE(asymptotes.solutionAt(0, value));
+        double number = 0.0;
+        ASSERT_TRUE(value.evaluate(&number)) << typed(value);
+        EXPECT_NEAR(number, row.asymptote, 1e-9);
+    }
+}
+
 TEST(MExpressionDiscontinuities, NothingToFindLeavesTheSetsUntouched)
 {
     // Constants, polynomials and a denominator without real zeros.
@@ -169,6 +197,28 @@ TEST(MExpressionHorizontalAsymptote, FromDegreesAndLeadingCoefficients)
         MExpression expected = row.asymptote ? MExpression(*row.asymptote) : marker;
         expected.applyCommand(MExpression::CommandSimplify);
         EXPECT_TRUE(MExpression::isSameTree(out, expected)) << row.function << ": " << typed(out);
+    }
+}
+
+TEST(MExpressionHorizontalAsymptote, LogarithmsOfConstantsAreCoefficients)
+{
+    struct Row
+    {
+        const char* function;
+        double asymptote;
+    };
+    const Row rows[] = {
+        {"(ln(2)x+1)/(x+1)", std::log(2.0)},
+        {"(x^2+x)/(log(pi,5)x^2-1)", std::log(M_PI) / std::log(5.0)},
+        {"(x-ln(3))/(2x+ln(3))", 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.function);
+        MExpression out(77);
+        ASSERT_EQ(MExpression(row.function).horizontalAsymptote(out), MExpression::AsymptoteFound);
+        double value = 0.0;
+        ASSERT_TRUE(out.evaluate(&value)) << typed(out);
+        EXPECT_NEAR(value, row.asymptote, 1e-9);
     }
 }
 
