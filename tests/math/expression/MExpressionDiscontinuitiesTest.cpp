@@ -89,6 +89,9 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
         // A numerator without exact zeros is tested at the candidates.
         {"(x^3+x+1)/x", {}, typedValues({"0"})},
         {"(x^4+x-2)/(x-1)", typedValues({"1"}), {}},
+        // The denominator's zeros are complex: nothing real is left of them.
+        {"x/(x^2+1)", {}, {}},
+        {"1/((x-2)(x^2+x+1))", {}, typedValues({"2"})},
     };
     for (const Row& row : rows) {
         MSolutionSet holes = markedSet();
@@ -132,8 +135,8 @@ TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
 
 TEST(MExpressionDiscontinuities, NothingToFindLeavesTheSetsUntouched)
 {
-    // Constants, polynomials and a denominator without real zeros.
-    for (const char* function : {"5", "pi", "x+1", "x^3-2x", "x/(x^2+1)"}) {
+    // Constants and polynomials.
+    for (const char* function : {"5", "pi", "x+1", "x^3-2x"}) {
         MSolutionSet holes = markedSet();
         MSolutionSet asymptotes = markedSet();
         EXPECT_TRUE(MExpression(function).discontinuities(holes, asymptotes, nullptr)) << function;
