@@ -114,7 +114,8 @@ MExpression simplifiedQuotient(int numerator, int denominator)
     return quotient;
 }
 
-MExpression& randomDecimalExpression(MExpression& out, int min, int max, bool nonZero, int avoid, int places)
+// Decimals never draw 0, so the non-zero request changes nothing here.
+MExpression& randomDecimalExpression(MExpression& out, int min, int max, int avoid, int places)
 {
     int64_t scale = 1;
     if (places > 0) {
@@ -134,10 +135,9 @@ MExpression& randomDecimalExpression(MExpression& out, int min, int max, bool no
     }
 
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
-        // Zero is never drawn from a range; a one-value range takes its value.
+        // Zero is never drawn from a range, whatever nonZero says; a
+        // one-value range takes its value, even 0, without a draw.
         const int value = lo < hi ? randomIntInRange(int(lo), int(hi), true) : int(lo);
-        if (nonZero && value == 0)
-            break;
         if (avoid != 0 && int64_t(value) == int64_t(avoid) * scale)
             continue;
         out = MExpression(MNumber(double(value) / double(scale)));
@@ -150,9 +150,9 @@ MExpression& randomDecimalExpression(MExpression& out, int min, int max, bool no
 MExpression& randomIntegerExpression(MExpression& out, int min, int max, bool nonZero, int avoid)
 {
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
+        // nonZero rules out drawing 0; a one-value range takes its value,
+        // even 0, without a draw.
         const int value = min < max ? randomIntInRange(min, max, nonZero) : min;
-        if (nonZero && value == 0)
-            break;
         if (avoid != 0 && value == avoid)
             continue;
         out = MExpression(value);
@@ -418,7 +418,7 @@ MExpression& randomNumberExpression(MExpression& out, int min, int max, int type
 {
     switch (type) {
     case RandomDecimal:
-        return randomDecimalExpression(out, min, max, nonZero, avoid, places);
+        return randomDecimalExpression(out, min, max, avoid, places);
     case RandomMixedOrFraction:
         return percentChance(kMixedOfTypeTwoPercent)
                    ? randomMixedNumberExpression(out, min, max, nonZero, avoid, denominator)

@@ -113,9 +113,10 @@ TEST(RandomLinearCombinationTest, OnlyFractionsRedraw)
 
 TEST(RandomLinearCombinationTest, FailedCoefficientGivesInvalidResult)
 {
-    // Non-zero coefficients from {0} cannot be drawn.
+    // Decimals scaled beyond the integer range cannot be drawn.
     MExpression out(5);
-    randomLinearCombinationOf(out, MExpression("x"), MExpression("y"), 0, 0, RandomInteger, 0, 0, 0);
+    randomLinearCombinationOf(out, MExpression("x"), MExpression("y"), 1000000000, 1000000000, RandomDecimal, 0, 0,
+                              0);
     EXPECT_FALSE(out.isValid());
 }
 
@@ -135,7 +136,8 @@ TEST(RandomNumberExpressionWithValueTest, ValueIsThousandthsTruncatedTowardZero)
 
     MExpression out;
     int value = 0;
-    randomNumberExpressionWithValue(out, 0, 0, RandomInteger, value, true, 0, 0, 0);
+    // The only value is avoided: no number, so no value.
+    randomNumberExpressionWithValue(out, 5, 5, RandomInteger, value, false, 5, 0, 0);
     EXPECT_EQ(value, 0) << "no value";
     randomNumberExpressionWithValue(out, 3, 3, RandomDecimal, value, false, 0, 0, 1);
     EXPECT_EQ(value, 3000);

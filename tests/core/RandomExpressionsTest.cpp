@@ -49,19 +49,27 @@ TEST(RandomNumberExpressionTest, SingleValueRangesTakeTheirValueWithoutDrawing)
 {
     struct Case {
         int min, max, type, places;
+        bool nonZero;
         double expected;
     };
     const Case cases[] = {
-        {4, 4, RandomInteger, 0, 4.0},
-        {9, 3, RandomInteger, 0, 9.0}, // an inverted range gives its minimum
-        {1, 1, RandomDecimal, 2, 1.0},
-        {-3, -3, RandomDecimal, 1, -3.0},
+        {4, 4, RandomInteger, 0, false, 4.0},
+        {9, 3, RandomInteger, 0, false, 9.0}, // an inverted range gives its minimum
+        {1, 1, RandomDecimal, 2, false, 1.0},
+        {-3, -3, RandomDecimal, 1, false, -3.0},
+        // "Non-zero" only keeps a draw from landing on 0; with nothing to
+        // draw, the range's one value is the answer.
+        {0, 0, RandomInteger, 0, true, 0.0},
+        {0, 0, RandomDecimal, 1, true, 0.0},
     };
     threadSrand(kFirstSeed);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " type " << c.type);
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " type " << c.type << " non-zero "
+                                        << c.nonZero);
         MExpression out;
-        EXPECT_EQ(drawsMadeBy([&] { drawNumber(c.min, c.max, c.type, false, 0, 0, c.places).copyTo(out); }), 0u);
+        EXPECT_EQ(drawsMadeBy([&] { drawNumber(c.min, c.max, c.type, c.nonZero, 0, 0, c.places).copyTo(out); }),
+                  0u);
+        ASSERT_TRUE(out.isValid());
         EXPECT_DOUBLE_EQ(valueOf(out), c.expected);
     }
 }
@@ -220,8 +228,6 @@ TEST(RandomNumberExpressionTest, UnsatisfiableRequestsReportFailure)
     };
     const Case cases[] = {
         {"integer, only value avoided", 5, 5, RandomInteger, false, 5, 0},
-        {"integer, non-zero from {0}", 0, 0, RandomInteger, true, 0, 0},
-        {"decimal, non-zero from {0}", 0, 0, RandomDecimal, true, 0, 1},
         {"decimal, only value avoided", 2, 2, RandomDecimal, false, 2, 1},
         {"decimal, scale overflows", 1, 2, RandomDecimal, false, 0, 12},
     };

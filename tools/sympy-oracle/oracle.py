@@ -6,14 +6,18 @@ Usage: oracle.py PROBE [--count N] [--seed S] [--jobs J]
 A seeded corpus of random expressions in x is differentiated by
 `PROBE diff x TEXT` and by SymPy; a seeded corpus of equations of the kinds
 the solver handles is solved by `PROBE solve TEXT [LO HI]` and by SymPy's
-solveset. Both sides are compared numerically. Every disagreement fails the
-run unless it is listed in KNOWN_DIFFERENCES with its reason.
+solveset. Both sides are compared numerically: general quadratics over the
+complex numbers (the solver lists the complex roots of a negative
+discriminant), the other equations over the reals, where the probe's
+non-real values are left out. Every disagreement fails the run unless it is
+listed in KNOWN_DIFFERENCES with its reason.
 
 The probe writes the system's typed text, which this script reads itself:
 a run of letters and digits is one term whose letters are factors ("2x",
 "xx", "ee"), a blank between groups multiplies, trigonometric functions take
 degrees (the engine's default angle unit), log(b, x) is the base-b logarithm
-and root(n, x) the real n-th root.
+and root(n, x) the real n-th root (the principal one for an even n and a
+negative x).
 """
 
 import argparse
@@ -28,6 +32,8 @@ import sys
 import sympy as sp
 
 X = sp.Symbol("x", real=True)
+# The unknown of equations compared over the complex numbers.
+Z = sp.Symbol("z")
 N = sp.Symbol("n", integer=True)
 
 # A case with nothing to compare (undefined on every sample point, or an
@@ -184,7 +190,8 @@ def random_equation(rng):
     elif kind == 1:
         text = f"x^2 + {-(r1 + r2)}*x + {r1 * r2} = 0"
     elif kind == 2:
-        text = f"{a}*x^2 + {b}*x + {c} = 0"
+        # The solver lists the complex roots of a negative discriminant.
+        return f"{a}*x^2 + {b}*x + {c} = 0", None, sp.S.Complexes
     elif kind == 3:
         text = f"abs({a}*x + {b}) = {abs(c)}"
     elif kind == 4:
@@ -238,6 +245,23 @@ def same_number(a, b):
     return abs(a - b) <= 1e-6 * max(1.0, abs(a), abs(b))
 
 
+def is_real_number(value):
+    return abs(value.imag) <= 1e-9 * max(1.0, abs(value.real))
+
+
+def same_values(want, got):
+    """Equal lists of complex numbers, in any order."""
+    if len(want) != len(got):
+        return False
+    left = list(got)
+    for w in want:
+        match = next((g for g in left if same_number(w, g)), None)
+        if match is None:
+            return False
+        left.remove(match)
+    return True
+
+
 def run_probe(probe, args):
     done = subprocess.run([probe, *args], capture_output=True, text=True, timeout=120,
                           env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
@@ -280,19 +304,27 @@ def check_solution(probe, text, span, domain):
     code, answer = run_probe(probe, args)
     left, right = text.split("=")
     residual = to_sympy(left) - to_sympy(right)
-    expected = sp.solveset(residual, X, domain=domain)
+    complex_roots = domain == sp.S.Complexes
+    if complex_roots:
+        expected = sp.solveset(residual.subs(X, Z), Z, domain=domain)
+    else:
+        expected = sp.solveset(residual, X, domain=domain)
     if not isinstance(expected, sp.FiniteSet) and expected != domain:
         return SKIPPED
     if expected == domain:
         return None if "All real numbers" in answer else f"probe '{answer}', SymPy all of {domain}"
-    want = sorted(float(v) for v in expected)
+    want = [complex(v.evalf(30)) for v in expected]
     if answer.upper().startswith("NO SOLUTION"):
         got = []
     elif answer.startswith("{") and answer.endswith("}"):
-        got = sorted(float(to_sympy(item).evalf()) for item in split_items(answer[1:-1]))
+        got = [complex(to_sympy(item).evalf(30)) for item in split_items(answer[1:-1])]
     else:
         return f"probe '{answer}', SymPy {want}"
-    if len(want) != len(got) or not all(same_number(w, g) for w, g in zip(want, got)):
+    if not complex_roots:
+        # Compared over the reals: complex roots of a quadratic factor (as in
+        # x^3 = 8) are real-only callers' to drop.
+        got = [g for g in got if is_real_number(g)]
+    if not same_values(want, got):
         return f"probe '{answer}', SymPy {want}"
     return None
 

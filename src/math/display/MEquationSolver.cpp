@@ -323,10 +323,10 @@ bool MExpression::solveQuadraticFactor(MSolutionSet& out) const
     b.tidyNode();
     c.tidyNode();
     MExpression discriminant = b * b - (expressionFour * a) * c;
+    // A negative discriminant is not tested: its square root takes i out,
+    // and the complex roots are listed. Callers that want real roots drop
+    // them; a root check rejects them, since they have no real value.
     discriminant.simplifyNode();
-    // The solutions are real numbers: a negative discriminant leaves none.
-    if (isNegativeNumber(discriminant))
-        return true;
     const MExpression rootOfDiscriminant = root(expressionTwo, discriminant);
     const MExpression denominator = expressionTwo * a;
     MExpression first = (expressionMinusOne * b + rootOfDiscriminant) / denominator;

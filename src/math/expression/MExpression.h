@@ -1557,6 +1557,10 @@ public:
     bool payloadValue(double& result, std::span<const VariableValue> values) const;
     // The payload's largest number; false when it has none.
     bool payloadLargestNumber(double& value) const;
+    // perturbNumbers and randomlyNegate on every entry of a matrix payload;
+    // the other payloads do not change.
+    void perturbPayloadNumbers(int spread, int chance, bool nonNegative);
+    void randomlyNegatePayload(int chance);
     // Offers bracketed typed text to the bracket objects in turn (matrix,
     // summation, evaluation, integral); the first that accepts it becomes
     // this node's payload. False, the node unchanged, when none does.

@@ -471,6 +471,22 @@ bool MExpression::payloadLargestNumber(double& value) const
     return false;
 }
 
+void MExpression::perturbPayloadNumbers(int spread, int chance, bool nonNegative)
+{
+    if (MMatrix* object = matrix()) {
+        *object = object->withEntriesTransformed(spread, chance, nonNegative);
+        object->invalidateLayout();
+    }
+}
+
+void MExpression::randomlyNegatePayload(int chance)
+{
+    if (MMatrix* object = matrix()) {
+        *object = object->withEntriesRewritten(chance);
+        object->invalidateLayout();
+    }
+}
+
 QList<MPrintable*>& MExpression::payloadChildren(QList<MPrintable*>& list) const
 {
     if (m_kind == ExpressionTerm)

@@ -80,6 +80,8 @@ bool simplifiedIsPolynomial(const MExpression& work, int depth)
                && hasNoVariablesButEAndPi(*work.child(kDenominator));
     case ExpressionRoot:
     case ExpressionLog:
+    // A power of constants, such as e^pi, is a constant like sqrt(2).
+    case ExpressionPower:
         return work.childCount() == 2 && hasNoVariablesButEAndPi(*work.child(0))
                && hasNoVariablesButEAndPi(*work.child(1));
     default:
@@ -100,29 +102,40 @@ bool polynomialTest(const MExpression& node, int depth)
     return simplifiedIsPolynomial(work, depth);
 }
 
-// The degree of a simplified polynomial whose pi and e, where they count
-// as constants, are already gone.
-int simplifiedDegree(const MExpression& work)
+// The degree of a simplified polynomial. Plain e never counts; plain pi
+// counts unless it is a constant here. The constants stay in the tree: put
+// as 1 in their place they would turn ln 5 into a logarithm to base 1 and
+// e^x into 1^x.
+int simplifiedDegree(const MExpression& work, bool piConstant, bool eConstant)
 {
     switch (work.kind()) {
-    case ExpressionTerm:
-        return work.term().degree(kSkipE);
+    case ExpressionTerm: {
+        const int degree = work.term().degree(kSkipE);
+        if (!piConstant)
+            return degree;
+        MTerm term = work.term();
+        return degree - int(term.exponentOf(kPiSymbol));
+    }
     case ExpressionRoot:
     case ExpressionLog:
         return 0;
+    case ExpressionPower:
+        // A power of constants, such as e^pi, is a constant; x^(-1) passes
+        // the polynomial test without having a degree.
+        return hasNoVariablesButEAndPi(work) ? 0 : -1;
     case ExpressionSum: {
         // A child answering -1 does not lower the running maximum.
         int largest = 0;
         for (const MExpression* child : work.childArray())
-            largest = std::max(largest, child->degree());
+            largest = std::max(largest, child->degree(piConstant, eConstant));
         return largest;
     }
     case ExpressionQuotient:
-        return work.childCount() == 2 ? work.child(kNumerator)->degree() : -1;
+        return work.childCount() == 2 ? work.child(kNumerator)->degree(piConstant, eConstant) : -1;
     case ExpressionProduct: {
         int64_t total = 0;
         for (const MExpression* child : work.childArray()) {
-            const int part = child->degree();
+            const int part = child->degree(piConstant, eConstant);
             if (part < 0)
                 return -1;
             total += part;
@@ -132,11 +145,6 @@ int simplifiedDegree(const MExpression& work)
     default:
         return -1;
     }
-}
-
-MExpression piExpression()
-{
-    return MExpression(MTerm(SymbolCodePi, 1, 1));
 }
 
 // --- Keys of orderKey ------------------------------------------------------------------------------
@@ -417,14 +425,10 @@ int MExpression::degree(bool piConstant, bool eConstant) const
     if (!hasVariablesOrImaginary(0))
         return 0;
     MExpression work(*this);
-    if (piConstant)
-        work.replaceAll(piExpression(), expressionOne);
-    if (eConstant)
-        work.replaceAll(expressionE, expressionOne);
     work.simplifyNode();
     if (!work.isPolynomial())
         return -1;
-    return simplifiedDegree(work);
+    return simplifiedDegree(work, piConstant, eConstant);
 }
 
 int MExpression::termCount() const
@@ -458,6 +462,10 @@ int MExpression::termCount() const
         // A root or logarithm that passed the polynomial test is a constant:
         // one term, so that 1 + sqrt(2) has two.
         return 1;
+    case ExpressionPower:
+        // So is a power of constants; an unexpanded power of a sum is not
+        // counted.
+        return hasNoVariablesButEAndPi(work) ? 1 : -1;
     default:
         return -1;
     }

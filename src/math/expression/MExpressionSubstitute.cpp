@@ -82,8 +82,8 @@ void perturbIn(MExpression& node, int spread, int chance, bool nonNegative, bool
         perturbTerm(node.term(), spread, chance, nonNegative);
         return;
     case ExpressionMatrix:
-        // A matrix hands the nudges to every entry; the matrix payload class
-        // is not part of the system yet.
+        // A matrix hands the nudges to every entry.
+        node.perturbPayloadNumbers(spread, chance, nonNegative);
         return;
     case ExpressionPower:
         // x^n: the base only, exponents never change.
@@ -122,8 +122,8 @@ void negateIn(MExpression& node, int chance)
         }
         return;
     case ExpressionMatrix:
-        // A matrix hands the sign flips to every entry; the matrix payload
-        // class is not part of the system yet.
+        // A matrix hands the sign flips to every entry.
+        node.randomlyNegatePayload(chance);
         return;
     case ExpressionPower:
         if (node.childCount() > 0)

@@ -11,6 +11,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -27,6 +28,8 @@ constexpr int kFromTheRight = 1;
 // Digits beyond which a decimal's printed value is too long for a question.
 constexpr int kShortDecimalDigits = 12;
 constexpr int kLongDecimalDigits = 14;
+// Enough significant digits for any double to read back.
+constexpr int kRoundTripDigits = 17;
 
 struct TrigPair
 {
@@ -155,6 +158,23 @@ QByteArray positionalDecimal(const QByteArray& text)
     return digits.left(shifted) + '.' + digits.mid(shifted);
 }
 
+// A decimal's size in positional form, with as many significant digits as
+// the reader needs to get the same double back, and no fewer than the
+// twelve that the other texts show. (Comparing numbers would not do: it
+// lets through a difference that a later calculation can magnify.)
+QByteArray readableDecimal(double magnitude)
+{
+    QByteArray text;
+    for (int digits = kShortDecimalDigits; digits <= kRoundTripDigits; ++digits) {
+        text = positionalDecimal(QByteArray::number(magnitude, 'g', digits));
+        MTerm reread;
+        if (reread.parse(text.constData()) && reread.coefficient().kind() == MNumber::Decimal
+            && reread.coefficient().decimalValue() == magnitude)
+            break;
+    }
+    return text;
+}
+
 QByteArray termTypedText(const MTerm& term)
 {
     QByteArray text = term.typedText().toByteArray();
@@ -162,10 +182,19 @@ QByteArray termTypedText(const MTerm& term)
     if (coefficient.kind() != MNumber::Decimal)
         return text;
     const QByteArray magnitude = coefficient.decimalText().toByteArray();
-    if (!magnitude.contains('e'))
-        return text;
     const QByteArray sign = coefficient.decimalValue() < 0 ? "-" : "";
-    return sign + positionalDecimal(magnitude) + text.mid(sign.size() + magnitude.size());
+    return sign + readableDecimal(std::fabs(coefficient.decimalValue())) + text.mid(sign.size() + magnitude.size());
+}
+
+// A term written with "*" (PI*rr, x_1*y, 2i*PI) or "^" (a negative power)
+// reads back as a product or a power, which bind more loosely than "/" and
+// "^".
+bool isTermWithOperators(const MExpression& node)
+{
+    if (node.kind() != ExpressionTerm)
+        return false;
+    const CString text = node.term().typedText();
+    return text.findChar('*') >= 0 || text.findChar('^') >= 0;
 }
 
 // Whether "X * (" may lose its sign: the reader puts it back after a digit
@@ -224,7 +253,7 @@ public:
         switch (kind) {
         case ExpressionSum: writeJoined(node, "(", " + ", ")"); return;
         case ExpressionProduct: writeJoined(node, "(", " * ", ")"); return;
-        case ExpressionQuotient: writeJoined(node, "(", " / ", ")"); return;
+        case ExpressionQuotient: writeQuotient(node); return;
         case ExpressionPower: writePower(node); return;
         case ExpressionTerm: m_out += termTypedText(node.term()); return;
         case ExpressionLimit: writeLimit(node); return;
@@ -263,6 +292,21 @@ private:
         m_out += close;
     }
 
+    void writeQuotient(MExpression& node)
+    {
+        m_out += '(';
+        bool first = true;
+        for (MExpression* child : node.childArray()) {
+            if (!child)
+                continue;
+            if (!first)
+                m_out += " / ";
+            writeGrouped(*child, !isTermWithOperators(*child));
+            first = false;
+        }
+        m_out += ')';
+    }
+
     void writePower(MExpression& node)
     {
         MExpression* base = node.child(0);
@@ -273,7 +317,7 @@ private:
             m_out += " ^ ";
         }
         if (exponent)
-            writeGrouped(*exponent, isBareTypedExponent(exponent->kind()));
+            writeGrouped(*exponent, isBareTypedExponent(exponent->kind()) && !isTermWithOperators(*exponent));
         m_out += ')';
     }
 

@@ -191,6 +191,9 @@ public:
     bool parse(const char* text);
     // Typed text that the parser reads back.
     CString typedText() const;
+    // Whether the reader takes the letters after the sign and digits at the
+    // start of `text` for a named symbol ("mu", "2iota", "PI_1"; not "mux").
+    static bool readsLeadingSymbol(const char* text, int length);
     // hideSign leaves out the coefficient's sign, hideOne a unit coefficient.
     CString markupText(int format, int hideSign, int hideOne) const;
     // The cached extent is returned at once when measuring a laid-out term.

@@ -21,15 +21,32 @@ bool isDegreesOnly(const MVariableList& variables)
 
 CString MTerm::typedText() const
 {
-    const bool hasVariables = !m_variables.isEmpty();
+    bool hasFactors = false;
+    CString reciprocals;
+    for (const MVariablePower& entry : m_variables.entries()) {
+        if (entry.exponent() > 0) {
+            hasFactors = true;
+        } else if (entry.exponent() < 0) {
+            // A negative power has no place in a typed term; it is written
+            // as a power node, its base grouped so that the exponent binds
+            // to the whole name and subscript.
+            CString power;
+            power.format("^%d", entry.exponent());
+            const int code = uint8_t(entry.symbol());
+            reciprocals += "*(" + (entry.isSymbol() ? symbolName(code) : CString(entry.symbol()))
+                + entry.subscriptTypedText() + ")" + power;
+        }
+    }
     CString text;
     if (m_coefficient == numberOne)
-        text = hasVariables ? "" : "1";
+        text = hasFactors ? "" : "1";
     else if (m_coefficient == numberMinusOne)
-        text = hasVariables ? "-" : "-1";
+        text = hasFactors ? "-" : "-1";
     else
         text = m_coefficient.toText();
-    return text + m_variables.typedText();
+    if (text == "1" && !reciprocals.isEmpty())
+        return reciprocals.mid(1);
+    return m_variables.typedText(text) + reciprocals;
 }
 
 CString MTerm::markupText(int format, int hideSign, int hideOne) const

@@ -113,6 +113,21 @@ bool readSubscript(const char* text, int length, int last, MVariablePower& entry
 
 } // namespace
 
+// The reading of parse below, up to the named symbol.
+bool MTerm::readsLeadingSymbol(const char* text, int length)
+{
+    int position = 0;
+    if (position < length && text[position] == '-')
+        ++position;
+    while (position < length && (isDigit(text[position]) || text[position] == '.'))
+        ++position;
+    const NamedSymbol* symbol = position < length ? matchNamedSymbol(text, length, position) : nullptr;
+    if (!symbol)
+        return false;
+    const int end = position + int(std::strlen(symbol->name));
+    return end >= length || !isAlpha(text[end]);
+}
+
 bool MTerm::parse(const char* text)
 {
     if (!text || !*text)

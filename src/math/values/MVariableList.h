@@ -134,7 +134,10 @@ public:
 
     // The product as typed text: a power of a letter as the letter repeated,
     // named symbols by name, joined by "*" where they would run together.
-    CString typedText() const;
+    // Written after `prefix` (a term's coefficient) so that the two read
+    // back as they were: letters that would spell a symbol's name are
+    // written in another order.
+    CString typedText(const CString& prefix = CString()) const;
     CString variablesMarkup(int format) const;
     // Sets each subscript's font size to the subscript size on the way.
     MExtent& drawWithFont(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font,

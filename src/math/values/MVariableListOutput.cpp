@@ -2,8 +2,10 @@
 
 #include "math/values/MVariableList.h"
 
+#include "core/TextUtilities.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
+#include "math/values/MTerm.h"
 #include "math/values/MarkupHelpers.h"
 
 #include <QFont>
@@ -72,31 +74,57 @@ int drawBox(MDrawContext& context, IntPoint& position, const QFont& font, int me
 
 // --- Typed text -------------------------------------------------------------------------------
 
-CString MVariableList::typedText() const
+namespace {
+
+// Where a piece of typed text between two "*" begins, and whether a named
+// symbol is meant to stand there.
+struct TypedPiece
+{
+    int start;
+    bool symbol;
+};
+
+// Writes `prefix`, then the factors of the entries with a positive
+// exponent, the first from entry `first` on and the rest wrapping round.
+// False when the term reader would take the letters at the start of some
+// piece for a named symbol that is not there: m·u written "mu" reads as μ,
+// i·o·t·a after the coefficient 2 as 2ι.
+bool writeTypedFactors(const std::vector<MVariablePower>& entries, const CString& prefix, size_t first,
+                       bool joinAll, CString& text)
 {
     int64_t factors = 0;
-    for (const MVariablePower& entry : m_entries)
+    for (const MVariablePower& entry : entries)
         factors += std::max(entry.exponent(), 0);
     const bool repeat = factors <= kMaxRepeatedFactors;
 
-    CString text;
-    bool first = true;
-    bool previousNeedsJoin = false;
-    for (const MVariablePower& entry : m_entries) {
+    text = prefix;
+    std::vector<TypedPiece> pieces = {{0, false}};
+    bool firstFactor = true;
+    // The i of an imaginary coefficient would run into a name after it.
+    bool previousNeedsJoin = !prefix.isEmpty() && isAlpha(prefix.charAt(prefix.length() - 1));
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const MVariablePower& entry = entries[(first + k) % entries.size()];
         if (entry.exponent() <= 0)
             continue;
         const int code = uint8_t(entry.symbol());
         const CString factor =
             (entry.isSymbol() ? symbolName(code) : CString(entry.symbol())) + entry.subscriptTypedText();
-        const bool needsJoin = entry.isSymbol() || entry.subscript();
         const int32_t copies = repeat ? entry.exponent() : 1;
-        for (int32_t k = 0; k < copies; ++k) {
-            // Side by side unless a name or a subscript would run into the next factor.
-            if (!first && (previousNeedsJoin || entry.isSymbol() || !repeat))
+        for (int32_t n = 0; n < copies; ++n) {
+            // Side by side unless a name or a subscript would run into the
+            // next factor; each variable its own piece with joinAll.
+            const bool join = firstFactor
+                ? previousNeedsJoin && entry.isSymbol()
+                : previousNeedsJoin || entry.isSymbol() || !repeat || (joinAll && n == 0);
+            if (join) {
                 text += '*';
+                pieces.push_back({text.length(), entry.isSymbol()});
+            } else if (firstFactor) {
+                pieces.front().symbol = entry.isSymbol();
+            }
             text += factor;
-            first = false;
-            previousNeedsJoin = needsJoin;
+            firstFactor = false;
+            previousNeedsJoin = entry.isSymbol() || entry.subscript();
         }
         if (!repeat && entry.exponent() != 1) {
             CString power;
@@ -104,6 +132,25 @@ CString MVariableList::typedText() const
             text += power;
         }
     }
+    for (const TypedPiece& piece : pieces) {
+        if (!piece.symbol && MTerm::readsLeadingSymbol(text.data() + piece.start, text.length() - piece.start))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CString MVariableList::typedText(const CString& prefix) const
+{
+    // Another order of the same variables is the same term to the reader;
+    // when every order spells a name, each variable stands on its own.
+    CString text;
+    for (size_t first = 0; first < std::max<size_t>(m_entries.size(), 1); ++first) {
+        if (writeTypedFactors(m_entries, prefix, first, false, text))
+            return text;
+    }
+    writeTypedFactors(m_entries, prefix, 0, true, text);
     return text;
 }
 

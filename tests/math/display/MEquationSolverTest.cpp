@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,108 @@ void expectValues(const MSolutionSet& set, std::vector<double> expected)
         EXPECT_NEAR(actual[index], expected[index], kValueTolerance) << "value " << index;
 }
 
+// The complex value of a solution: the engine evaluates only real values,
+// so the imaginary unit of terms and the square roots of negative numbers
+// are taken apart here.
+bool complexValue(const MExpression& node, std::complex<double>& out)
+{
+    const auto children = [&node](std::vector<std::complex<double>>& values) {
+        for (const MExpression* child : node.childArray()) {
+            values.emplace_back();
+            if (!complexValue(*child, values.back()))
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::complex<double>> values;
+    switch (node.kind()) {
+    case ExpressionTerm: {
+        MExpression real = node;
+        const bool imaginary = node.term().isImaginary();
+        if (imaginary) // i·(-i) = 1
+            real = MExpression(node.term() * MTerm(MNumber(-1, 1)));
+        double value = 0.0;
+        if (!real.evaluate(&value))
+            return false;
+        out = imaginary ? std::complex<double>(0.0, value) : std::complex<double>(value);
+        return true;
+    }
+    case ExpressionSum:
+        if (!children(values))
+            return false;
+        out = 0.0;
+        for (const std::complex<double>& value : values)
+            out += value;
+        return true;
+    case ExpressionProduct:
+        if (!children(values))
+            return false;
+        out = 1.0;
+        for (const std::complex<double>& value : values)
+            out *= value;
+        return true;
+    case ExpressionQuotient:
+        if (!children(values) || values.size() != 2)
+            return false;
+        out = values[0] / values[1];
+        return true;
+    case ExpressionPower:
+        if (!children(values) || values.size() != 2)
+            return false;
+        out = std::pow(values[0], values[1]);
+        return true;
+    case ExpressionRoot: // index, radicand: the principal root
+        if (!children(values) || values.size() != 2)
+            return false;
+        out = std::pow(values[1], 1.0 / values[0]);
+        return true;
+    default: {
+        double value = 0.0;
+        if (!node.evaluate(&value))
+            return false;
+        out = value;
+        return true;
+    }
+    }
+}
+
+// Listed solutions as complex values, ordered by real part, then by
+// imaginary part.
+std::vector<std::complex<double>> sortedComplexValues(std::vector<std::complex<double>> values)
+{
+    std::sort(values.begin(), values.end(), [](std::complex<double> a, std::complex<double> b) {
+        if (std::abs(a.real() - b.real()) > kValueTolerance)
+            return a.real() < b.real();
+        return a.imag() < b.imag();
+    });
+    return values;
+}
+
+void expectComplexValues(const MSolutionSet& set, std::vector<std::complex<double>> expected)
+{
+    ASSERT_EQ(set.kind(), MSolutionSet::FiniteList);
+    std::vector<std::complex<double>> actual;
+    for (int index = 0; index < set.count(); ++index) {
+        MExpression solution;
+        set.solutionAt(index, solution);
+        std::complex<double> value;
+        CString text;
+        ASSERT_TRUE(complexValue(solution, value)) << "solution " << index << ": " << solution.typedText(text).data();
+        actual.push_back(value);
+    }
+    actual = sortedComplexValues(actual);
+    expected = sortedComplexValues(expected);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_NEAR(actual[index].real(), expected[index].real(), kValueTolerance) << "value " << index;
+        EXPECT_NEAR(actual[index].imag(), expected[index].imag(), kValueTolerance) << "value " << index;
+    }
+}
+
 struct SolveRow
 {
     const char* equation;
-    std::vector<double> values;
+    std::vector<std::complex<double>> values;
 };
 
 std::ostream& operator<<(std::ostream& out, const SolveRow& row)
@@ -59,14 +158,17 @@ class SolveGolden : public testing::TestWithParam<SolveRow>
 {
 };
 
-TEST_P(SolveGolden, FindsExactlyTheRealRoots)
+TEST_P(SolveGolden, FindsExactlyTheRoots)
 {
     const SolveRow& row = GetParam();
     const MEquation equation(row.equation);
     MSolutionSet solutions;
     ASSERT_TRUE(equation.solve(solutions, nullptr, true));
-    expectValues(solutions, row.values);
+    expectComplexValues(solutions, row.values);
 }
+
+const std::complex<double> kI(0.0, 1.0);
+const double kSqrt3 = std::sqrt(3.0);
 
 const double kSqrtPi = std::sqrt(M_PI);
 
@@ -77,12 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"2x + 3 = 7", {2.0}},
         SolveRow{"x^2 - 5x + 6 = 0", {2.0, 3.0}},
         SolveRow{"x^2 - 4x + 4 = 0", {2.0}},
-        SolveRow{"x^2 + 1 = 0", {}},
+        // A negative discriminant gives the complex roots its square root
+        // makes.
+        SolveRow{"x^2 + 1 = 0", {kI, -kI}},
+        SolveRow{"x^2 + 2x + 5 = 0", {-1.0 + 2.0 * kI, -1.0 - 2.0 * kI}},
+        SolveRow{"3x^2 - 2x + 5 = 0", {(1.0 + std::sqrt(14.0) * kI) / 3.0, (1.0 - std::sqrt(14.0) * kI) / 3.0}},
         SolveRow{"x/(x - 1) = 2", {2.0}},
         // Two-term polynomials of higher degree.
-        SolveRow{"x^3 = 8", {2.0}},
-        SolveRow{"2x^3 = 16", {2.0}},
-        SolveRow{"x^4 = 16", {-2.0, 2.0}},
+        // The normal form factors these: x^3 - 8 = (x - 2)(x^2 + 2x + 4).
+        SolveRow{"x^3 = 8", {2.0, -1.0 + kSqrt3 * kI, -1.0 - kSqrt3 * kI}},
+        SolveRow{"2x^3 = 16", {2.0, -1.0 + kSqrt3 * kI, -1.0 - kSqrt3 * kI}},
+        SolveRow{"x^4 = 16", {-2.0, 2.0, 2.0 * kI, -2.0 * kI}},
         SolveRow{"x^4 + 16 = 0", {}},
         SolveRow{"x^3 = 0", {0.0}},
         // Logarithms and powers.
@@ -93,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Roots: -1 comes from squaring and does not check.
         SolveRow{"sqrt(x + 2) = x", {2.0}},
         SolveRow{"sqrt(x) = -1", {}},
+        // Squaring gives x^2 + x + 1 = 0; its complex roots do not check.
+        SolveRow{"sqrt(x) = x + 1", {}},
         // Absolute values.
         SolveRow{"abs(x - 3) = 5", {-2.0, 8.0}},
         SolveRow{"abs(x) = -1", {}},
@@ -100,6 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"x^2 = pi", {-kSqrtPi, kSqrtPi}},
         SolveRow{"pi*x + 1 = 0", {-1.0 / M_PI}},
         SolveRow{"e*x = 1", {1.0 / M_E}},
+        // Logarithms and powers of e and pi are numbers too.
+        SolveRow{"x = ln(5)", {std::log(5.0)}},
+        SolveRow{"e^x = 5", {std::log(5.0)}},
+        SolveRow{"3e^x = 6", {std::log(2.0)}},
+        SolveRow{"x = log(pi, 5)", {std::log(5.0) / std::log(M_PI)}},
+        SolveRow{"ln(2)*x + 1 = 0", {-1.0 / std::log(2.0)}},
+        SolveRow{"ln(x) = pi", {std::exp(M_PI)}},
         // A point where a side is undefined is no solution.
         SolveRow{"(x^2 - 1)/(x - 1) = 0", {-1.0}},
         SolveRow{"1/x = 0", {}}));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
         // A numerator without exact zeros is tested at the candidates.
         {"(x^3+x+1)/x", {}, typedValues({"0"})},
         {"(x^4+x-2)/(x-1)", typedValues({"1"}), {}},
+        // The denominator's zeros are complex: nothing real is left of them.
+        {"x/(x^2+1)", {}, {}},
+        {"1/((x-2)(x^2+x+1))", {}, typedValues({"2"})},
     };
     for (const Row& row : rows) {
         MSolutionSet holes = markedSet();
@@ -102,10 +106,37 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
     }
 }
 
+TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
+{
+    struct Row
+    {
+        const char* function;
+        double asymptote;
+    };
+    const Row rows[] = {
+        {"1/(x-ln(2))", std::log(2.0)},
+        {"1/(e^x-5)", std::log(5.0)},
+        {"x/(x-log(pi,5))", std::log(5.0) / std::log(M_PI)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.function);
+        MSolutionSet holes = markedSet();
+        MSolutionSet asymptotes = markedSet();
+        ASSERT_TRUE(MExpression(row.function).discontinuities(holes, asymptotes, nullptr));
+        EXPECT_EQ(holes.count(), 0);
+        ASSERT_EQ(asymptotes.count(), 1);
+        MExpression value;
+        ASSERT_TRUE(asymptotes.solutionAt(0, value));
+        double number = 0.0;
+        ASSERT_TRUE(value.evaluate(&number)) << typed(value);
+        EXPECT_NEAR(number, row.asymptote, 1e-9);
+    }
+}
+
 TEST(MExpressionDiscontinuities, NothingToFindLeavesTheSetsUntouched)
 {
-    // Constants, polynomials and a denominator without real zeros.
-    for (const char* function : {"5", "pi", "x+1", "x^3-2x", "x/(x^2+1)"}) {
+    // Constants and polynomials.
+    for (const char* function : {"5", "pi", "x+1", "x^3-2x"}) {
         MSolutionSet holes = markedSet();
         MSolutionSet asymptotes = markedSet();
         EXPECT_TRUE(MExpression(function).discontinuities(holes, asymptotes, nullptr)) << function;
@@ -169,6 +200,28 @@ TEST(MExpressionHorizontalAsymptote, FromDegreesAndLeadingCoefficients)
         MExpression expected = row.asymptote ? MExpression(*row.asymptote) : marker;
         expected.applyCommand(MExpression::CommandSimplify);
         EXPECT_TRUE(MExpression::isSameTree(out, expected)) << row.function << ": " << typed(out);
+    }
+}
+
+TEST(MExpressionHorizontalAsymptote, LogarithmsOfConstantsAreCoefficients)
+{
+    struct Row
+    {
+        const char* function;
+        double asymptote;
+    };
+    const Row rows[] = {
+        {"(ln(2)x+1)/(x+1)", std::log(2.0)},
+        {"(x^2+x)/(log(pi,5)x^2-1)", std::log(M_PI) / std::log(5.0)},
+        {"(x-ln(3))/(2x+ln(3))", 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.function);
+        MExpression out(77);
+        ASSERT_EQ(MExpression(row.function).horizontalAsymptote(out), MExpression::AsymptoteFound);
+        double value = 0.0;
+        ASSERT_TRUE(out.evaluate(&value)) << typed(out);
+        EXPECT_NEAR(value, row.asymptote, 1e-9);
     }
 }
 

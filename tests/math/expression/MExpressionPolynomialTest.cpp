@@ -90,6 +90,48 @@ TEST(MExpressionPolynomialViews, EConstantDropsPowersOfE)
     EXPECT_EQ(MExpression("e^2").degree(), 0);
 }
 
+TEST(MExpressionPolynomialViews, ConstantsInsideFunctionsAreConstants)
+{
+    // With both flags set, e and pi are numbers: a logarithm or power of
+    // them is a constant, and a power of e with the variable in its exponent
+    // is no polynomial at all.
+    struct Row
+    {
+        const char* input;
+        int expected;
+    };
+    const std::vector<Row> rows = {
+        {"x-ln(5)", 1},
+        {"ln(2)x+1", 1},
+        {"x-log(PI,5)", 1},
+        {"ln(PI)x^2+x", 2},
+        {"x-e^PI", 1},
+        {"x^2-(PI)^e", 2},
+        {"e^x-5", -1},
+        {"3e^x-6", -1},
+        {"(PI)^x", -1},
+        {"PI*x^2", 2},
+        {"e*x", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        const MExpression e(row.input);
+        const MExpression before(e);
+        EXPECT_EQ(e.degree(true, true), row.expected);
+        EXPECT_TRUE(MExpression::isSameTree(e, before)) << "degree changed the expression";
+    }
+}
+
+TEST(MExpressionPolynomialViews, PowersOfConstantsCountAsOneTerm)
+{
+    for (const char* input : {"x+e^PI", "2^PI+x"}) {
+        SCOPED_TRACE(input);
+        const MExpression e(input);
+        EXPECT_TRUE(e.isPolynomial());
+        EXPECT_EQ(e.termCount(), 2);
+    }
+}
+
 TEST(MExpressionPolynomialViews, PolynomialTestAndTermCount)
 {
     struct Row

@@ -1,15 +1,18 @@
 #include "ExpressionTestTrees.h"
 
 #include "core/NumericUtilities.h"
+#include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 #include "platform/ThreadRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -397,6 +400,90 @@ TEST(ExpressionSubstituteTest, RandomlyNegate)
     for (uint32_t seed = 1; seed <= 10; ++seed)
         results.insert(negated(seed));
     EXPECT_GE(results.size(), 8u);
+}
+
+// --- Matrices ---------------------------------------------------------------------------------
+
+// The entries of a matrix node, row by row, as their values at x = 2.
+std::vector<double> matrixValues(const MExpression& e)
+{
+    std::vector<double> values;
+    const MMatrix* matrix = e.matrix();
+    EXPECT_NE(matrix, nullptr);
+    if (!matrix)
+        return values;
+    for (int row = 1; row <= matrix->rowCount(); ++row) {
+        for (int column = 1; column <= matrix->columnCount(); ++column)
+            values.push_back(valueOf(*matrix->entry(row, column), 'x', 2.0));
+    }
+    return values;
+}
+
+TEST(ExpressionSubstituteTest, PerturbationNudgesEveryMatrixEntry)
+{
+    const struct
+    {
+        const char* text;
+        int spread;
+        int chance;
+        bool nonNegative;
+        uint64_t draws; // one chance draw per entry, one more per nudge
+    } cases[] = {
+        {"[[1, 2], [3, 4]]", 5, 100, false, 8},
+        {"[[-3, 7, 2x]]", 2, 100, true, 6},
+        {"[[1, 2], [3, 4]]", 5, 0, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const MExpression original{MMatrix(c.text)};
+        const std::vector<double> before = matrixValues(original);
+        bool anyMoved = false;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            threadSrand(seed);
+            MExpression e = original;
+            e.setSimplifyState(StateSimplified);
+            const uint64_t drawsBefore = threadRandDrawCount();
+            e.perturbNumbers(c.spread, c.chance, c.nonNegative, false);
+            EXPECT_EQ(threadRandDrawCount() - drawsBefore, c.draws);
+            ASSERT_EQ(e.kind(), ExpressionMatrix);
+            EXPECT_EQ(e.simplifyState(), StateNotSimplified);
+            const std::vector<double> after = matrixValues(e);
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t i = 0; i < after.size(); ++i) {
+                // At x = 2 a nudge of the coefficient of 2x moves the value twice as far.
+                const double reach = 2.0 * c.spread;
+                if (c.nonNegative)
+                    EXPECT_GE(after[i], 0.0) << "entry " << i;
+                else
+                    EXPECT_LE(std::abs(after[i] - before[i]), reach) << "entry " << i;
+                anyMoved = anyMoved || after[i] != before[i];
+            }
+        }
+        EXPECT_EQ(anyMoved, c.chance > 0);
+    }
+}
+
+TEST(ExpressionSubstituteTest, RandomNegationFlipsMatrixEntries)
+{
+    const struct
+    {
+        int chance;
+        std::vector<double> expected; // at x = 2
+    } cases[] = {
+        {100, {-1.0, 2.0, -2.0, -3.0}},
+        {0, {1.0, -2.0, 2.0, 3.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chance);
+        MExpression e{MMatrix("[[1, -2], [x, 3]]")};
+        e.setSimplifyState(StateSimplified);
+        const uint64_t before = threadRandDrawCount();
+        e.randomlyNegate(c.chance);
+        EXPECT_EQ(threadRandDrawCount() - before, 4u) << "one draw per entry";
+        ASSERT_EQ(e.kind(), ExpressionMatrix);
+        EXPECT_EQ(e.simplifyState(), StateNotSimplified);
+        EXPECT_EQ(matrixValues(e), c.expected);
+    }
 }
 
 // --- Degree signs -----------------------------------------------------------------------------

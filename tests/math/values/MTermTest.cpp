@@ -59,7 +59,8 @@ TEST(TermTest, Constructors)
         {MTerm(MNumber(2), MVariablePower('x', 0)), "2", MTerm::UnnormalizedState},
         {MTerm(MVariablePower('y', 2)), "yy", MTerm::UnnormalizedState},
         {MTerm('x', 2), "xx", MTerm::NormalState},
-        {MTerm('x', 0), "", MTerm::NormalState},
+        // x^0 is 1: the empty text would read back as 0.
+        {MTerm('x', 0), "1", MTerm::NormalState},
         {MTerm('i', 2), "0", MTerm::NormalState},
         {MTerm('3', 2), "0", MTerm::NormalState},
         {MTerm(SymbolCodeTheta, 2, -3), "-3THETA*THETA", MTerm::NormalState},

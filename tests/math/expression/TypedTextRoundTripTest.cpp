@@ -1,0 +1,333 @@
+// The typed text of every simplified result reads back into the tree it was
+// written from: a seeded corpus of random typed mathematics goes through
+// each command of the dispatcher, and the written result is read again.
+//
+// Trees are compared structurally (MExpression::isSameTree). One difference
+// the syntax cannot avoid is let through: a term that holds a named symbol
+// beside other variables or beside an imaginary coefficient (πr², 2iπ), or
+// a subscripted variable beside another factor (x₁y), has no typed form
+// that reads back as one term, because a named symbol and a subscript end
+// a typed term; it comes back as the product of its parts. For a tree that
+// holds such a term, both trees are compared again with the terms of every
+// product multiplied into one, still structurally, never by value. (The
+// normal form would not do: it is not defined everywhere, ln(-5) has none.)
+
+#include "ExpressionTestTrees.h"
+#include "core/CString.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MVariablePower.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <random>
+#include <sstream>
+#include <string>
+
+using trees::node;
+using trees::num;
+using trees::own;
+using trees::var;
+
+namespace {
+
+constexpr unsigned kSeed = 20260531;
+constexpr int kCorpusSize = 400;
+constexpr int kMaxDepth = 3;
+// Failures listed in full before the rest are only counted.
+constexpr int kListedFailures = 12;
+
+constexpr int kCommands[] = {600, 601, 603, 604, 605, 606, 607, 610, 630, 631, 632, 641,
+                             642, 643, 644, 646, 647, 660, 670, 671, 672, 700, 710};
+
+// Typed mathematics from a small grammar, rich in the forms that the writer
+// has to group or separate for the reader: named symbols beside letters,
+// subscripts, letters that spell symbol names, imaginary multiples of
+// symbols, long and exponent-form decimals, constant bases.
+class RoundTripCorpus
+{
+public:
+    explicit RoundTripCorpus(unsigned seed) : m_random(seed) {}
+
+    std::string expression(int depth = 0)
+    {
+        if (depth >= kMaxDepth || pick(4) == 0)
+            return atom();
+        const std::string a = expression(depth + 1);
+        const std::string b = expression(depth + 1);
+        switch (pick(16)) {
+        case 0: return a + " + " + b;
+        case 1: return a + " - " + b;
+        case 2: return "(" + a + ")*(" + b + ")";
+        case 3:
+        case 4: return "(" + a + ")/(" + b + ")";
+        case 5: return "(" + a + ")^(" + b + ")";
+        case 6: return "(" + a + ")^" + pickOf({"2", "3", "-1", "-2", "1/2"});
+        case 7: return pickOf({"2", "e", "PI", "3", "x"}) + "^(" + a + ")";
+        case 8: return "sqrt(" + a + ")";
+        case 9: return "abs(" + a + ")";
+        case 10: return "ln(" + a + ")";
+        case 11: return pickOf({"sin", "cos", "tan", "asin"}) + "(" + a + ")";
+        case 12: return "-(" + a + ")";
+        case 13: return atom() + "/(" + a + ")";
+        case 14: return "log(" + pickOf({"2", "10", "b"}) + ", " + a + ")";
+        default: return atom() + "*" + atom() + " + " + a;
+        }
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    std::string pickOf(std::initializer_list<const char*> choices)
+    {
+        return *(choices.begin() + pick(int(choices.size())));
+    }
+
+    std::string atom()
+    {
+        switch (pick(14)) {
+        case 0: return std::to_string(pick(20));
+        case 1: return "-" + std::to_string(pick(9) + 1);
+        case 2: return std::to_string(pick(9) + 1) + "." + std::to_string(pick(99) + 1);
+        case 3: return pickOf({"x", "y", "a", "b", "n", "r", "V"});
+        case 4: return std::to_string(pick(9) + 2) + pickOf({"x", "y", "x^2", "xy", "a^3b"});
+        case 5: return pickOf({"PI", "e", "i", "2i", "-3i", "THETA", "ALPHA", "2PI", "PI*x", "PI*r^2", "i*PI",
+                               "2*i*PI", "e*x", "i*THETA"});
+        case 6: return pickOf({"x_1", "a_n", "x_12", "y_k^2", "x_[n + 1]", "a_n*x", "x_1*y", "(x_1)^2"});
+        case 7: return pickOf({"m*u", "n*u", "t*a*u", "r*h*o", "d*e*l*t*a", "b*o*x", "X*I", "P*I", "e*t*a",
+                               "p*h*i", "c*h*i", "p*s*i", "x*i", "i*o*t*a", "b*e*t*a", "m*u_1"});
+        case 8: return pickOf({"0.1234567890123456", "123456.789012345", "0.00001", "0.0000123", "1/3",
+                               "100000000000000000000", "2.718281828459045"});
+        case 9: return pickOf({"x^-1", "x^-2*y", "3x^-2", "a^2b^3", "x^10"});
+        case 10: return std::to_string(pick(9) + 1) + "/" + std::to_string(pick(9) + 2);
+        default: return pickOf({"x", "2", "3x", "y", "-x"});
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+std::string typedOf(MExpression& expression)
+{
+    CString out;
+    return expression.typedText(out, 0, 0).c_str();
+}
+
+// The tree with the terms of every product multiplied into one term (the
+// first): what a term read back as the product of its parts becomes again.
+void joinTermFactors(MExpression& expression)
+{
+    for (MExpression* child : expression.childArray())
+        joinTermFactors(*child);
+    if (expression.kind() != ExpressionProduct)
+        return;
+    MExpressionArray& factors = expression.childArray();
+    MExpression* first = nullptr;
+    for (int i = 0; i < factors.count();) {
+        MExpression* factor = factors.at(i);
+        if (factor->kind() != ExpressionTerm) {
+            ++i;
+        } else if (!first) {
+            first = factor;
+            ++i;
+        } else {
+            first->term() *= factor->term();
+            factors.deleteAt(i);
+        }
+    }
+    if (first)
+        first->term().normalize();
+    expression.unwrapSingleChild();
+}
+
+// Whether some term of the tree is written with an operator in it, so that
+// it reads back as the product (or power) of its parts.
+bool holdsSplitTerm(const MExpression& expression)
+{
+    if (expression.kind() == ExpressionTerm) {
+        const CString text = expression.term().typedText();
+        return text.findChar('*') >= 0 || text.findChar('^') >= 0;
+    }
+    for (int i = 0; i < expression.childCount(); ++i) {
+        if (expression.child(i) && holdsSplitTerm(*expression.child(i)))
+            return true;
+    }
+    return false;
+}
+
+// Empty when the text of `written` reads back into it; otherwise what went
+// wrong.
+std::string roundTripFault(MExpression& written)
+{
+    const std::string text = typedOf(written);
+    const MExpression reread(text.c_str());
+    if (!reread.isValid())
+        return "'" + text + "' does not read back";
+    if (MExpression::isSameTree(reread, written))
+        return {};
+    if (holdsSplitTerm(written)) {
+        MExpression joinedReread(reread);
+        MExpression joinedWritten(written);
+        joinTermFactors(joinedReread);
+        joinTermFactors(joinedWritten);
+        if (MExpression::isSameTree(joinedReread, joinedWritten))
+            return {};
+    }
+    MExpression rereadCopy(reread);
+    return "'" + text + "' reads back as '" + typedOf(rereadCopy) + "'";
+}
+
+class TypedTextRoundTrip : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(TypedTextRoundTrip, SimplifiedResultsReadBack)
+{
+    const int command = GetParam();
+    RoundTripCorpus corpus(kSeed);
+    int checked = 0;
+    int failures = 0;
+    std::ostringstream listed;
+    for (int n = 0; n < kCorpusSize; ++n) {
+        const std::string input = corpus.expression();
+        MExpression result(input.c_str());
+        if (!result.isValid())
+            continue;
+        result.applyCommand(command);
+        if (!result.isValid())
+            continue;
+        ++checked;
+        const std::string fault = roundTripFault(result);
+        if (fault.empty())
+            continue;
+        if (++failures <= kListedFailures)
+            listed << "\n  " << input << ": " << fault;
+    }
+    EXPECT_EQ(failures, 0) << "command " << command << ", " << failures << " of " << checked
+                           << " results do not round-trip:" << listed.str();
+    EXPECT_GT(checked, kCorpusSize / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, TypedTextRoundTrip, testing::ValuesIn(kCommands));
+
+// --- Forms found by reading the written text back -----------------------------------------------
+
+std::string simplifiedText(const char* input)
+{
+    MExpression expression(input);
+    expression.applyCommand(MExpression::CommandSimplify);
+    return typedOf(expression);
+}
+
+// A term that is written with "*" stands in parentheses after "/" and as an
+// exponent; an imaginary coefficient is kept apart from a named symbol.
+TEST(TypedTextRoundTripForms, TermsWrittenWithTimesAreGrouped)
+{
+    const struct
+    {
+        const char* input;
+        const char* text;
+    } cases[] = {
+        {"V/(PI*r^2)", "V / (PI*rr)"},
+        {"2^(PI*x)", "2 ^ (PI*x)"},
+        {"a/(x_1)^2", "a / (x_1*x_1)"},
+        {"1/(a_n*x)", "1 / (a_n*x)"},
+        {"2*i*PI", "2i*PI"},
+        {"i*THETA", "i*THETA"},
+        {"3^(i*PI)", "3 ^ (i*PI)"},
+        {"PI*r^2", "PI*rr"},
+        {"x/y", "x / y"},
+    };
+    for (const auto& c : cases) {
+        MExpression expression(c.input);
+        expression.applyCommand(MExpression::CommandSimplify);
+        EXPECT_EQ(typedOf(expression), c.text) << c.input;
+        EXPECT_EQ(roundTripFault(expression), "") << c.input;
+    }
+}
+
+// Letters that spell a name the reader knows, with or without the i of a
+// coefficient before them, are written in another order and read back as
+// the same term.
+TEST(TypedTextRoundTripForms, LettersThatSpellASymbolNameStayLetters)
+{
+    for (int code = 1; code <= SymbolCodeBox; ++code) {
+        const CString name = symbolName(code);
+        ASSERT_TRUE(MTerm::readsLeadingSymbol(name.data(), name.length())) << name.c_str();
+        for (const bool lower : {true, false}) {
+            for (const MNumber& coefficient : {MNumber(1), MNumber(2), MNumber(-1), numberI, MNumber(2) * numberI}) {
+                MTerm spelled(coefficient);
+                for (int k = 0; k < name.length(); ++k) {
+                    const char letter = lower ? char(std::tolower(name.charAt(k))) : name.charAt(k);
+                    spelled *= MTerm(MVariablePower(letter, 1));
+                }
+                spelled.normalize();
+                MExpression written(spelled);
+                const std::string text = typedOf(written);
+                const MExpression reread(text.c_str());
+                EXPECT_TRUE(MExpression::isSameTree(reread, written))
+                    << coefficient.toText().c_str() << " and the letters of " << name.c_str() << " written as '"
+                    << text << "'";
+            }
+        }
+    }
+    EXPECT_EQ(simplifiedText("m*u"), "um");
+    EXPECT_EQ(simplifiedText("m*u_1"), "u_1*m");
+    EXPECT_EQ(simplifiedText("m*x"), "mx");
+}
+
+// Decimals keep every digit the reader needs, in positional form.
+TEST(TypedTextRoundTripForms, DecimalsReadBackToTheSameNumber)
+{
+    for (const double value : {0.1234567890123456, 1.0 / 3, -2.0 / 3, 123456.789012345, 2.718281828459045, 0.1, 1e-5,
+                               1.2345678901234567e-7, -1.5e20, 3.141592653589793e10}) {
+        MExpression written{MTerm(MNumber(value), MVariablePower('x', 1))};
+        const std::string text = typedOf(written);
+        EXPECT_EQ(text.find('e'), std::string::npos) << text;
+        const MExpression reread(text.c_str());
+        EXPECT_TRUE(MExpression::isSameTree(reread, written)) << value << " written as '" << text << "'";
+    }
+    MExpression tenth(0.1);
+    EXPECT_EQ(typedOf(tenth), "0.1");
+}
+
+// A negative power inside a term is written as a power node rather than
+// dropped; the term reads back as the product of its parts.
+TEST(TypedTextRoundTripForms, NegativePowersInTermsAreWritten)
+{
+    MVariablePower subscripted = MTerm("x_1").variables().entries().front();
+    subscripted.setExponent(-2);
+    MTerm withSubscript(MNumber(1), subscripted);
+    withSubscript *= MTerm('y', 1);
+    const auto pi = [] { return new MExpression(MTerm(SymbolCodePi, 1, 1)); };
+    const struct
+    {
+        MTerm term;
+        const char* text;
+        MExpression* reading;
+    } cases[] = {
+        {MTerm(MNumber(3), MVariablePower('x', -2)), "3*(x)^-2",
+         node(ExpressionProduct, {num(3), node(ExpressionPower, {var('x'), num(-2)})})},
+        {MTerm(MNumber(1), MVariablePower('x', -1)), "(x)^-1", node(ExpressionPower, {var('x'), num(-1)})},
+        {MTerm(MNumber(-1), MVariablePower(char(SymbolCodePi), -1)), "-1*(PI)^-1",
+         node(ExpressionProduct, {num(-1), node(ExpressionPower, {pi(), num(-1)})})},
+        {withSubscript, "y*(x_1)^-2",
+         node(ExpressionProduct, {var('y'), node(ExpressionPower, {new MExpression(MTerm("x_1")), num(-2)})})},
+    };
+    for (const auto& c : cases) {
+        const auto reading = own(c.reading);
+        MExpression written(c.term);
+        EXPECT_EQ(typedOf(written), c.text);
+        EXPECT_TRUE(MExpression::isSameTree(MExpression(c.text), *reading)) << c.text;
+        // Beside "/" and as an exponent the term keeps together.
+        MExpression inPower(ExpressionPower, new MExpression(ExpressionQuotient, num(2), new MExpression(c.term)),
+                            new MExpression(c.term));
+        const std::string text = typedOf(inPower);
+        const auto expected = own(node(ExpressionPower, {node(ExpressionQuotient, {num(2), new MExpression(*reading)}),
+                                                         new MExpression(*reading)}));
+        EXPECT_TRUE(MExpression::isSameTree(MExpression(text.c_str()), *expected)) << text;
+    }
+}
+
+} // namespace
