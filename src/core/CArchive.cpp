@@ -18,9 +18,6 @@ constexpr uint16_t kStringWideWord = 0xFFFF;
 constexpr int kStringShortLimit = 255;
 constexpr int kStringWordLimit = 65534;
 
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
-
 // Restores a value when the scope ends, also when an exception leaves it.
 template <class T>
 class ValueRestorer

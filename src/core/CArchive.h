@@ -77,6 +77,8 @@ public:
     static constexpr uint16_t NewClassTag = 0xFFFF;
     static constexpr uint32_t BigClassTagBit = 0x80000000u;
     static constexpr uint8_t TransformVersion = 1;
+    // The smallest object reference is one tag word.
+    static constexpr qint64 MinObjectReferenceBytes = 2;
 
     CArchive(QByteArray* buffer, Mode mode);
     CArchive(QIODevice* device, Mode mode);

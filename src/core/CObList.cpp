@@ -4,13 +4,6 @@
 
 #include <QList>
 
-namespace {
-
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
-
-} // namespace
-
 IMPLEMENT_RUNTIME_CLASS(CObList, CObject, 0)
 
 CObList::~CObList() = default;
@@ -44,7 +37,7 @@ void CObList::load(CArchive& ar, bool owned)
     const qint64 countOffset = ar.position();
     const uint32_t loadCount = ar.readCount();
     ar.trace(MArchiveEvent::Count, countOffset, 0, loadCount);
-    ar.requireCount(loadCount, kMinObjectReferenceBytes);
+    ar.requireCount(loadCount, CArchive::MinObjectReferenceBytes);
 
     // A load that fails part-way leaves the list as it was and releases the
     // objects it made; references to objects read earlier belong to others.

@@ -1,5 +1,6 @@
 #include "core/ExpressionBuilders.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/ExactTrigValues.h"
@@ -27,7 +28,6 @@ constexpr int kSimplifyKeepingFractionsCommand = 603;
 
 // Angles in degrees are shown in 12-point type.
 constexpr int kAnglePoints = 12;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The variable of f(x) when the right side has none.
 constexpr char kDefaultFunctionVariable = 'x';

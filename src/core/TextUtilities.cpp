@@ -1,5 +1,6 @@
 #include "core/TextUtilities.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CStringArray.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr int kDigitsPerGroup = 3;
 constexpr char kGroupSeparator = ',';
 

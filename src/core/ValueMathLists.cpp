@@ -1,5 +1,6 @@
 #include "core/ValueMathLists.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "math/display/MApproximation.h"
 #include "math/display/MEquation.h"
@@ -19,15 +20,12 @@
 
 namespace {
 
-constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kPercentSign = "%";
 constexpr const char* kEqualsText = " = ";
 constexpr const char* kPlusMinusText = "\xC2\xB1 ";
 constexpr const char* kCandidateSeparator = ", ";
 constexpr const char* kNotNumericText = "Expression not numeric";
 
-// Run sizes are set in twentieths of a point, given negative.
-constexpr int kTwentiethsPerPoint = 20;
 // isNearInteger's tolerance factor for a number shown as a whole number.
 constexpr double kNearIntegerFactor = 4000.0;
 constexpr double kNearlyEqualFactor = 4.0;

@@ -1,5 +1,6 @@
 #include "geometry/MArc.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MLineSegment.h"
@@ -11,8 +12,6 @@ IMPLEMENT_RUNTIME_CLASS(MArc, MShape, 1)
 
 namespace {
 
-constexpr double kQuarterTurn = 90.0;
-constexpr const char* kGroupSuffix = " Group";
 
 } // namespace
 

@@ -18,6 +18,8 @@ class MElementStyle : public CObject
     DECLARE_RUNTIME_CLASS(MElementStyle)
 
 public:
+    static constexpr int32_t kSchema = 2;
+
     // Fields of the pen style code.
     static constexpr int32_t DashMask = 0x000F;
     static constexpr int32_t CapMask = 0x0F00;

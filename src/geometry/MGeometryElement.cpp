@@ -1,5 +1,6 @@
 #include "geometry/MGeometryElement.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kSchema = 1;
 // Trimmed from both ends of every name.
 constexpr const char* kNameBlanks = " \t\n";
 constexpr int kManualEditPrefixLength = 11;
@@ -25,7 +25,6 @@ constexpr uint32_t kHashRight = 7000u;
 
 // Far enough apart to give the mirror lines a direction.
 constexpr double kMirrorLength = 1000.0;
-constexpr double kRightAngle = 90.0;
 
 struct RoleTag
 {

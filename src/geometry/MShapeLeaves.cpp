@@ -4,6 +4,7 @@
 
 #include "geometry/MShape.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CObList.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -146,7 +147,6 @@ QList<T*> leavesOf(const MShape& shape)
 // direction.
 constexpr double kMirrorLength = 2000.0;
 constexpr int kEvenOdds = 50;
-constexpr int kFullTurn = 360;
 
 } // namespace
 
@@ -379,7 +379,7 @@ void MShape::randomlyReflectAndRotate(int reflectPercent, int rotatePercent, int
             reflect(MSimpleLineSegment(0, 0, kMirrorLength, 0, CString()));
     }
     if (percentChance(rotatePercent) && stepDegrees > 0) {
-        const int steps = randomIntInRange(1, kFullTurn / stepDegrees, false);
+        const int steps = randomIntInRange(1, kDegreesPerTurn / stepDegrees, false);
         rotate(MPoint(0, 0), double(stepDegrees) * steps);
     }
 }

@@ -32,15 +32,13 @@ constexpr int kPointsPerQuarter = 3;
 constexpr int kExtentSteps = 100;
 
 // Hash weights of the centre and the axes.
-constexpr double kHashXWeight = 177000310.0;
-constexpr double kHashYWeight = 91700.0;
+constexpr double kEllipseHashXWeight = 177000310.0;
+constexpr double kEllipseHashYWeight = 91700.0;
 constexpr double kHashHeightWeight = 337.0;
 
 // Tangent search: the error a search starts from.
 constexpr double kInitialTangentError = 100000.0;
 
-constexpr double kRightAngle = 90.0;
-constexpr double kHalfTurn = 180.0;
 
 // The first on-curve point of the quarter searched for each quadrant 1 to 4.
 constexpr int kQuadrantQuarterStart[] = {kTop, kLeft, kBottom, kRight};
@@ -230,7 +228,7 @@ int MSimpleEllipse::positionHash() const
 {
     const MPoint c = snapPointToGrid(centre(), 1.0, 1.0);
     return roundToInt(roundToMultiple(axisWidth(), 1.0)
-                      + (c.x * kHashXWeight + c.y * kHashYWeight
+                      + (c.x * kEllipseHashXWeight + c.y * kEllipseHashYWeight
                          + roundToMultiple(axisHeight(), 1.0) * kHashHeightWeight));
 }
 

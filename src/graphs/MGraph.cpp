@@ -145,14 +145,11 @@ void storeItems(CArchive& ar, const std::vector<std::unique_ptr<T>>& items)
         ar.writeObject(item.get());
 }
 
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
-
 template <typename T>
 std::vector<std::unique_ptr<T>> loadItems(CArchive& ar)
 {
     const uint32_t count = ar.readCount();
-    ar.requireCount(count, kMinObjectReferenceBytes);
+    ar.requireCount(count, CArchive::MinObjectReferenceBytes);
     std::vector<std::unique_ptr<T>> items;
     items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {

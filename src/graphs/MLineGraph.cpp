@@ -47,8 +47,6 @@ const QColor kMarkColor(10, 10, 240);
 
 // Label step multipliers stop doubling here.
 constexpr int kMaxStepDoublings = 30;
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
 
 QPen squarePen(const QColor& colour, int width)
 {
@@ -317,7 +315,7 @@ void MLineGraph::serialize(CArchive& ar)
     const double widthInches = ar.readDouble();
     const int colorMode = ar.readInt();
     const uint32_t count = ar.readCount();
-    ar.requireCount(count, kMinObjectReferenceBytes);
+    ar.requireCount(count, CArchive::MinObjectReferenceBytes);
     std::vector<std::unique_ptr<MInterval>> marks;
     marks.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {

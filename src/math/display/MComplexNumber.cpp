@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kSinFunction = 0;
 constexpr int kCosFunction = 1;
-constexpr int kFullTurn = 360;
 constexpr int kHashFactor = 51;
 // Angles of rectangular numbers are kept to a tenth of a degree.
 constexpr int kAngleFraction = 10;
@@ -247,12 +246,12 @@ std::vector<MComplexNumber> MComplexNumber::roots(int n) const
     result.reserve(size_t(n));
     for (int k = 0; k < n; ++k) {
         MExpression angle =
-            simplified((polar.m_parts.angle + MExpression(kFullTurn * k)) / MExpression(n));
+            simplified((polar.m_parts.angle + MExpression(kDegreesPerTurn * k)) / MExpression(n));
         double value = 0.0;
         if (angle.evaluate(&value)) {
-            const int turns = int(std::floor(value / kFullTurn));
+            const int turns = int(std::floor(value / kDegreesPerTurn));
             if (turns != 0)
-                angle = simplified(angle - MExpression(kFullTurn * turns));
+                angle = simplified(angle - MExpression(kDegreesPerTurn * turns));
         }
         result.emplace_back(rootModulus, angle, Polar);
     }

@@ -18,7 +18,7 @@ namespace {
 // The direction angle is shown to the nearest 1/100 degree, at 12 points.
 constexpr int kAngleFraction = 100;
 constexpr int kAnglePoints = 12;
-constexpr bool kDegreeSign = true;
+constexpr bool kWithDegreeSign = true;
 
 double numericValueOr0(const MExpression& e)
 {
@@ -106,7 +106,7 @@ MMathList MExpVector2D::directionAngle() const
     bool ok = false;
     const MVector numeric = toVector(ok);
     const double degrees = normalizeDegrees(roundToFraction(numeric.angle(), kAngleFraction));
-    return numberToMathList(degrees, kDegreeSign, kAnglePoints);
+    return numberToMathList(degrees, kWithDegreeSign, kAnglePoints);
 }
 
 void MExpVector2D::serialize(CArchive& ar)

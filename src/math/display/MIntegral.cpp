@@ -25,7 +25,6 @@ using namespace payloadPartSupport;
 namespace {
 
 // Command codes of the expression engine used here.
-constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
 constexpr int kSimplifyCommand = MExpression::CommandSimplify;
 constexpr char kDifferentialSymbol = 'd';
 
@@ -51,7 +50,7 @@ constexpr int kSpaceQuarters = 4;
 MExpression* readTidiedExpression(const CString& text)
 {
     auto* expression = new MExpression(text);
-    expression->simplify(kTidyCommand);
+    expression->simplify(MExpression::CommandNormalizeTerms);
     return expression;
 }
 

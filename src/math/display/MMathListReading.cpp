@@ -14,8 +14,6 @@ namespace {
 constexpr char kOpenBracket = '[';
 constexpr char kCloseBracket = ']';
 constexpr char kEscape = '\\';
-constexpr char kBlank = ' ';
-constexpr char kLineFeed = '\n';
 
 constexpr const char* kCongruenceNotations[] = {"[is congruent to]", "[congruent to]", "[congruent]"};
 

@@ -4,6 +4,7 @@
 // painters share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/AngleUtilities.h"
 #include "math/expression/MExpressionDrawSupport.h"
@@ -87,12 +88,6 @@ constexpr int kSubscriptGapDivisor = 4;
 bool isTrigKind(int kind)
 {
     return kind >= ExpressionSin && kind <= ExpressionCot;
-}
-
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-           || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
 }
 
 bool isSingleVariable(const MExpression& node)

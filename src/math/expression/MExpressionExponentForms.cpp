@@ -2,17 +2,13 @@
 // the two sides of a quotient share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "math/values/MVariablePower.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-constexpr int kBase = 0;
-constexpr int kExponent = 1;
 
 // Which way moveNegativeExponents moves factors.
 constexpr int kNegativeToDenominator = 1;
@@ -23,11 +19,6 @@ constexpr int kCancelStepsPerPair = 2;
 bool isPowerNode(const MExpression* node)
 {
     return node && node->kind() == ExpressionPower && node->childCount() == 2;
-}
-
-bool isQuotientNode(const MExpression& node)
-{
-    return node.kind() == ExpressionQuotient && node.childCount() == 2;
 }
 
 bool hasNegativeExponentNode(const MExpression* node)

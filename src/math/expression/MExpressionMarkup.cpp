@@ -7,6 +7,7 @@
 // is glued to a piece that cannot merge with it.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -34,17 +35,6 @@ bool isAsciiMath(int format)
 bool isKind(const MExpression& node, std::initializer_list<int> kinds)
 {
     return std::find(kinds.begin(), kinds.end(), node.kind()) != kinds.end();
-}
-
-bool isDirectTrigKind(int kind)
-{
-    return kind >= ExpressionSin && kind <= ExpressionCot;
-}
-
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
 }
 
 bool isDirectTrig(const MExpression& node)

@@ -3,18 +3,13 @@
 // that question builders present.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
 namespace {
-
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-constexpr int kExponent = 1;
-constexpr int kIndex = 0;
-constexpr int kRadicand = 1;
 
 // Flags of the variable queries.
 constexpr int kSkipE = 1;

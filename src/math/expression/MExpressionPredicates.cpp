@@ -3,6 +3,7 @@
 // probes the graphs use to find jumps.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "math/values/MVariableList.h"
@@ -32,13 +33,6 @@ constexpr TrigBit kTrigBits[] = {
     {ExpressionSin, 1}, {ExpressionCos, 2}, {ExpressionTan, 4},
     {ExpressionCsc, 8}, {ExpressionSec, 16}, {ExpressionCot, 32},
 };
-
-bool isFunctionKind(int kind)
-{
-    return kind == ExpressionAbs || kind == ExpressionRoot || kind == ExpressionLog
-        || (kind >= ExpressionSin && kind <= ExpressionArcTan) || (kind >= ExpressionArcSec && kind <= ExpressionArcCot)
-        || (kind >= ExpressionGreatestInteger && kind <= ExpressionNorm);
-}
 
 bool anyChild(const MExpression& node, auto predicate)
 {

@@ -6,6 +6,7 @@
 // reproduced from its sequence of draws.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/RandomHelpers.h"
 
@@ -39,11 +40,6 @@ bool startsWithNegativeFactor(const MExpression& summand)
     default:
         return false;
     }
-}
-
-bool isConstantZero(const MExpression& e)
-{
-    return !e.hasVariablesOrImaginary(0) && e == expressionZero;
 }
 
 // The sine-cosine form of a tangent, cotangent, secant or cosecant of u;

@@ -9,6 +9,7 @@
 // the same wrong answers.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -46,11 +47,6 @@ bool isFixedSlot(const MExpression& node, int index)
     case ExpressionLeibnizDerivative: return index != 1;      // order and variable
     default: return false;
     }
-}
-
-bool isConstantZero(const MExpression& operand)
-{
-    return !operand.hasVariablesOrImaginary(0) && operand == expressionZero;
 }
 
 bool isConstantOne(const MExpression& operand)

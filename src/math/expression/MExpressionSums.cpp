@@ -3,6 +3,7 @@
 // logarithms condensed.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 #include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
@@ -14,13 +15,6 @@ namespace {
 // The sweeps below rescan a sum after each change; a sum never holds more
 // quotients than children, but a stray cycle must not spin for ever.
 constexpr int kMaxQuotientMerges = 10000;
-
-bool isFunctionKind(int kind)
-{
-    return kind == ExpressionAbs || kind == ExpressionRoot || kind == ExpressionLog
-        || (kind >= ExpressionSin && kind <= ExpressionArcTan) || (kind >= ExpressionArcSec && kind <= ExpressionArcCot)
-        || (kind >= ExpressionGreatestInteger && kind <= ExpressionNorm);
-}
 
 int firstChildOfKind(const MExpression& node, int kind, int from = 0)
 {

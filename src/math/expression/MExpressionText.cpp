@@ -3,6 +3,7 @@
 // people), and the small kind tables the writers share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/AngleUtilities.h"
 #include "core/TextUtilities.h"
@@ -46,13 +47,7 @@ constexpr std::array<TrigPair, 6> kTrigPairs = {{
     {ExpressionCot, ExpressionArcCot},
 }};
 
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
-}
-
-bool isTrigKind(int kind)
+bool isAnyTrigKind(int kind)
 {
     return (kind >= ExpressionSin && kind <= ExpressionCot) || isInverseTrigKind(kind);
 }
@@ -260,7 +255,7 @@ public:
         case ExpressionInvalid: m_out += kTypedIllegalText; return;
         default: break;
         }
-        if (isTrigKind(kind)) {
+        if (isAnyTrigKind(kind)) {
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         } else if (const char* name = callName(kind)) {
             writeJoined(node, QByteArray(name) + "(", ", ", ")");
@@ -371,7 +366,7 @@ public:
         case ExpressionInvalid: m_out += kDebugIllegalText; return;
         default: break;
         }
-        if (isTrigKind(kind))
+        if (isAnyTrigKind(kind))
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         else if (const char* name = callName(kind))
             writeJoined(node, QByteArray(name) + "(", ", ", ")");

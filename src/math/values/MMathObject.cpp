@@ -57,8 +57,6 @@ constexpr int32_t kSchemaWithSizeAndColor = 2;
 constexpr int32_t kSchemaWithFullStyle = 3;
 // A finite list of solutions, the only set with markup of its own in a run.
 constexpr int kFiniteSolutionList = -3;
-// The one line-feed holder that stands between lines of text.
-constexpr const char* kLineFeedText = "\n";
 
 int magnitude(int value)
 {

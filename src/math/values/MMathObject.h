@@ -45,6 +45,14 @@ enum MMathObjectKind : int {
     MathApproximation = 1408,
 };
 
+// Text items of a run: the line-feed holder that stands between lines of
+// text, the blank that an empty wrapped line holds so that it keeps its
+// height, and the characters that split lines and words.
+inline constexpr const char* kLineFeedText = "\n";
+inline constexpr const char* kEmptyLineText = " ";
+inline constexpr char kLineFeed = '\n';
+inline constexpr char kBlank = ' ';
+
 // The one container through which a piece of question text, a choice, an
 // answer or a variable's subscript travels: exactly one mathematical or
 // textual item plus a text style. Drawing, markup, text forms, hashing,

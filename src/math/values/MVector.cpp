@@ -11,7 +11,6 @@ IMPLEMENT_RUNTIME_CLASS(MVector, CObject, MPoint::kSchema)
 
 namespace {
 
-constexpr double kRightAngle = 90.0;
 
 } // namespace
 
