@@ -7,13 +7,7 @@
 #include "geometry/MSimpleArc.h"
 #include "math/values/MVector.h"
 
-
 IMPLEMENT_RUNTIME_CLASS(MArc, MShape, 1)
-
-namespace {
-
-
-} // namespace
 
 MArc::MArc() : MShape(CString(kGroupSuffix))
 {

@@ -13,7 +13,6 @@ IMPLEMENT_RUNTIME_CLASS(MPointElement, CObject, 1)
 
 namespace {
 
-
 // Weights of the snapped coordinates in the position hash.
 constexpr double kHashX = 190000.0;
 constexpr double kHashY = 3.0;

@@ -39,7 +39,6 @@ constexpr double kHashHeightWeight = 337.0;
 // Tangent search: the error a search starts from.
 constexpr double kInitialTangentError = 100000.0;
 
-
 // The first on-curve point of the quarter searched for each quadrant 1 to 4.
 constexpr int kQuadrantQuarterStart[] = {kTop, kLeft, kBottom, kRight};
 

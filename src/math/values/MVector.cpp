@@ -9,11 +9,6 @@
 
 IMPLEMENT_RUNTIME_CLASS(MVector, CObject, MPoint::kSchema)
 
-namespace {
-
-
-} // namespace
-
 MVector::MVector(const MPoint& from, const MPoint& to)
     : x(to.x - from.x), y(to.y - from.y)
 {
