@@ -1,5 +1,7 @@
 #include "geometry/MLabel.h"
 
+#include "PrimitiveTestSupport.h"
+#include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MSimpleLineSegment.h"
@@ -21,28 +23,14 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
 // A label clearly wider than tall.
 MLabel wideLabel(const MPoint& anchor = MPoint(), int alignment = MLabel::AlignCentred)
 {
     return MLabel(CString("ABCDEFGH"), anchor, alignment, CString("wide"));
 }
 
-struct Extent
-{
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-};
-
-Extent extentOf(const MGeometryElement& element, const IntPoint& origin = IntPoint(), bool ink = false)
-{
-    Extent e;
-    EXPECT_TRUE(element.getExtent(origin, e.left, e.right, e.bottom, e.top, ink));
-    return e;
-}
+using primitives::Extent;
+using primitives::extentOf;
 
 QByteArray stored(MLabel& label)
 {
@@ -256,7 +244,7 @@ TEST(MLabelExtent, TheExtentMovesWithTheOriginAtEveryRotation)
         MLabel label = wideLabel(MPoint(300, 200), MLabel::AlignLeft);
         label.setRotation(rotation);
         const Extent atZero = extentOf(label);
-        const Extent moved = extentOf(label, IntPoint(1000, -400));
+        const Extent moved = extentOf(label, false, IntPoint(1000, -400));
         EXPECT_NEAR(moved.left, atZero.left + 1000, 1) << rotation;
         EXPECT_NEAR(moved.right, atZero.right + 1000, 1) << rotation;
         EXPECT_NEAR(moved.bottom, atZero.bottom - 400, 1) << rotation;

@@ -1,5 +1,6 @@
 #include "geometry/MLineSegment.h"
 
+#include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MLabel.h"
@@ -15,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
-
-void expectPoint(const MPoint& p, double x, double y, const char* what = "")
-{
-    EXPECT_NEAR(p.x, x, kTolerance) << what;
-    EXPECT_NEAR(p.y, y, kTolerance) << what;
-}
 
 // The segment AB from (0, 0) to (1000, 0), default width 10.
 std::unique_ptr<MLineSegment> segmentAB()

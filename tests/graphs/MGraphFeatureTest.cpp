@@ -1,5 +1,6 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "graphs/GraphTestSupport.h"
 #include "graphs/MGraphFeature.h"
 #include "graphs/MGraphFunction.h"
 #include "graphs/MGraphPoint.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
+using namespace graphtest;
+
 constexpr int32_t kGreen = 0x00FF00;
-
-MGraphFunction functionOf(const char* text, int32_t relation = kGraphRelationNone, int32_t color = kBlue)
-{
-    return MGraphFunction(MExpression(text), color, MGraphFeature::kDefaultPenWidth, MGraphFeature::kSolidStyle,
-                          relation);
-}
-
-MGraphPoint pointOf(const char* x, const char* y)
-{
-    return MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), kRed, 18, MGraphFeature::kSolidStyle);
-}
 
 // --- Pen and brush ----------------------------------------------------------------------
 

@@ -26,23 +26,11 @@ namespace {
 using namespace graphtest;
 using Region = MGraph::Region;
 
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kRed = 0x0000FF;
 constexpr int kSolid = MGraphFeature::kSolidStyle;
-
-MGraphFunction functionOf(const char* text, int32_t relation = kGraphRelationNone, int32_t color = kBlue)
-{
-    return MGraphFunction(MExpression(text), color, 18, kSolid, relation);
-}
 
 MVerticalLine lineAt(double x, int32_t relation = kGraphRelationNone)
 {
     return MVerticalLine(x, kBlue, 18, kSolid, relation);
-}
-
-MGraphPoint pointOf(const char* x, const char* y, int32_t color = kRed)
-{
-    return MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), color, 18, kSolid);
 }
 
 MOrderedPair pair(int x, int y)

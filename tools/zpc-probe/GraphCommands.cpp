@@ -25,8 +25,6 @@
 namespace {
 
 constexpr double kGraphZoomPercent = 100;
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
 // Blue items of medium weight, as question types draw them.
 constexpr int32_t kItemColor = 0xD20000;
 constexpr int32_t kItemPenWidth = 25;

@@ -20,8 +20,6 @@ namespace {
 // room around the drawing.
 constexpr double kDefaultZoomPercent = 100;
 constexpr double kMaxZoomPercent = 2000;
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
 // Runs of text are looked at larger than single formulas; widths are twips.
 constexpr double kMathListZoomPercent = 200;
 constexpr double kMaxWrapWidth = 1440000;

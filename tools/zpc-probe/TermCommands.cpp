@@ -11,8 +11,6 @@ namespace {
 
 // The rendering a person looks at: screen size, with room around the term.
 constexpr double kRenderZoomPercent = 100;
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
 
 // Reads TEXT as a typed term and normalises it, as the expression reader
 // does with each of its leaves.

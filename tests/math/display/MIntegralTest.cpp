@@ -49,7 +49,7 @@ std::string boundText(const MMathList* bound)
 }
 
 // Loaded over other parts, so that a load that keeps them shows.
-std::unique_ptr<MIntegral> loadedFrom(const QByteArray& bytes)
+std::unique_ptr<MIntegral> loadedIntegralFrom(const QByteArray& bytes)
 {
     return loadedInto(bytes, std::make_unique<MIntegral>(expr("y")));
 }
@@ -322,7 +322,7 @@ TEST(MIntegralRecord, RoundTripsByteExact)
     };
     for (MIntegral& integral : cases) {
         const QByteArray bytes = recordOf(integral);
-        std::unique_ptr<MIntegral> loaded = loadedFrom(bytes);
+        std::unique_ptr<MIntegral> loaded = loadedIntegralFrom(bytes);
         EXPECT_BYTES_EQ(recordOf(*loaded), bytes) << integral.plainText().data();
         EXPECT_EQ(loaded->isComplete(), integral.isComplete());
         EXPECT_EQ(std::string(loaded->plainText().data()), integral.plainText().data());
@@ -338,10 +338,10 @@ TEST(MIntegralRecord, RoundTripsByteExact)
 TEST(MIntegralRecord, NewerSchemaAndShortRecordsAreRefused)
 {
     QByteArray future = QByteArray::fromHex("02000000");
-    EXPECT_THROW(loadedFrom(future), MLoadingFutureVersionException);
+    EXPECT_THROW(loadedIntegralFrom(future), MLoadingFutureVersionException);
     MIntegral integral(expr("x^2"), expr("0"), expr("1"));
     const QByteArray bytes = recordOf(integral);
-    EXPECT_THROW(loadedFrom(bytes.left(bytes.size() - 3)), MArchiveEndOfData);
+    EXPECT_THROW(loadedIntegralFrom(bytes.left(bytes.size() - 3)), MArchiveEndOfData);
 }
 
 TEST(MIntegralRecord, InsideAnExpressionRecord)

@@ -11,6 +11,7 @@
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 void expectDefault(const MInterval& interval, const char* what)
 {
@@ -37,7 +36,7 @@ QByteArray stored(MInterval& interval)
     return storeToBytes([&](CArchive& ar) { interval.serialize(ar); });
 }
 
-MInterval loaded(const QByteArray& bytes)
+MInterval loadedInterval(const QByteArray& bytes)
 {
     QByteArray data(bytes);
     CArchive ar(&data, CArchive::Load);
@@ -116,7 +115,7 @@ TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
         ar.writeInt(0);
     });
     EXPECT_EQ(bytes, expected);
-    MInterval back = loaded(bytes);
+    MInterval back = loadedInterval(bytes);
     EXPECT_TRUE(back.equals(original));
     EXPECT_EQ(stored(back), bytes);
 
@@ -128,7 +127,7 @@ TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
         ar.writeInt(1);
         ar.writeInt(1);
     });
-    expectDefault(loaded(reversed), "reversed record");
+    expectDefault(loadedInterval(reversed), "reversed record");
 
     QByteArray newer = storeToBytes([](CArchive& ar) { ar.writeInt(MInterval::kSchema + 1); });
     CArchive ar(&newer, CArchive::Load);

@@ -13,6 +13,7 @@
 #include "math/expression/MExpression.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 #include "support/RandomTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,6 @@ MOrderedPair point(const char* x, const char* y)
 std::string asciiMath(const MEquation& equation)
 {
     return equation.markup(MarkupAsciiMath).data();
-}
-
-std::string plain(const MExpression& expression)
-{
-    CString out;
-    return expression.toText(out).data();
 }
 
 // Whether A x + B y = C holds at the point.

@@ -3,6 +3,7 @@
 // random integer matrices.
 
 #include "math/display/MMatrix.h"
+#include "DisplayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ constexpr int kSimplify = MExpression::CommandSimplify;
 constexpr int kNormalize = 601;
 constexpr double kTolerance = 1e-7;
 
-std::string typed(const MMatrix& m)
-{
-    return m.typedText().data();
-}
-
 // The matrix with every entry simplified.
 MMatrix simplified(MMatrix m)
 {
@@ -32,7 +28,7 @@ MMatrix simplified(MMatrix m)
     return m;
 }
 
-double valueOf(const MExpression& e)
+double simplifiedValueOf(const MExpression& e)
 {
     MExpression copy(e);
     copy.simplify(kSimplify);
@@ -47,7 +43,7 @@ DoubleMatrix valuesOf(const MMatrix& m)
     DoubleMatrix values(size_t(m.rowCount()), std::vector<double>(size_t(m.columnCount()), 0.0));
     for (int i = 0; i < m.rowCount(); ++i) {
         for (int j = 0; j < m.columnCount(); ++j)
-            values[size_t(i)][size_t(j)] = valueOf(*m.entry(i + 1, j + 1));
+            values[size_t(i)][size_t(j)] = simplifiedValueOf(*m.entry(i + 1, j + 1));
     }
     return values;
 }
@@ -372,7 +368,7 @@ TEST(MMatrixAlgebra, DeterminantsOfRandomMatricesMatchDirectComputation)
             for (int column = 0; column <= n + 1; ++column) {
                 MExpression det;
                 ASSERT_TRUE(m.determinant(det, column));
-                EXPECT_NEAR(valueOf(det), expected, kTolerance * (1 + std::fabs(expected))) << "column " << column;
+                EXPECT_NEAR(simplifiedValueOf(det), expected, kTolerance * (1 + std::fabs(expected))) << "column " << column;
             }
         }
     }
@@ -393,7 +389,7 @@ TEST(MMatrixAlgebra, SarrusAgreesWithCofactorExpansion)
         MExpression cofactors;
         ASSERT_TRUE(m.determinant(sarrus, 1));
         ASSERT_TRUE(fromInts(bordered).determinant(cofactors, 3));
-        EXPECT_NEAR(valueOf(sarrus), valueOf(cofactors), kTolerance) << typed(m);
+        EXPECT_NEAR(simplifiedValueOf(sarrus), simplifiedValueOf(cofactors), kTolerance) << typed(m);
     }
 
     // Symbolically as well.

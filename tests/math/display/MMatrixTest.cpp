@@ -3,6 +3,7 @@
 
 #include "math/display/MMatrix.h"
 
+#include "DisplayTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::string typed(const MMatrix& m)
-{
-    return m.typedText().data();
-}
 
 MMatrix withFlags(const char* text, int determinant, int augmented)
 {

@@ -40,7 +40,7 @@ MVectorVar subscripted(char letter, const char* subscript)
     return MVectorVar(letter, new MMathObject(MExpression(subscript)));
 }
 
-QByteArray recordOf(const MVectorVar& vector)
+QByteArray objectRecordOf(const MVectorVar& vector)
 {
     return storeToBytes([&](CArchive& ar) { ar.writeObject(&vector); });
 }
@@ -123,9 +123,9 @@ TEST(MVectorVarReading, RefusedTextsChangeNothing)
 {
     for (const char* text : {"2v", "", "3", "_a", "-v", "2"}) {
         MVectorVar vector = vectorFrom("AB");
-        const QByteArray before = recordOf(vector);
+        const QByteArray before = objectRecordOf(vector);
         EXPECT_FALSE(vector.setFromText(text)) << text;
-        EXPECT_EQ(recordOf(vector), before) << text;
+        EXPECT_EQ(objectRecordOf(vector), before) << text;
     }
 }
 
@@ -324,13 +324,13 @@ TEST(MVectorVarArchive, RoundTripIsByteExact)
     const MVectorVar vectors[] = {MVectorVar(), vectorFrom("v"), vectorFrom("v_1"), vectorFrom("AB"),
                                   MVectorVar(SymbolCodeTheta, nullptr)};
     for (const MVectorVar& vector : vectors) {
-        QByteArray bytes = recordOf(vector);
+        QByteArray bytes = objectRecordOf(vector);
         CArchive ar(&bytes, CArchive::Load);
         std::unique_ptr<MVectorVar> loaded(readOwnedObject<MVectorVar>(ar));
         ASSERT_TRUE(loaded) << vector.plainText().c_str();
         EXPECT_EQ(*loaded, vector);
         EXPECT_EQ(loaded->name(), vector.name());
-        EXPECT_BYTES_EQ(recordOf(*loaded), recordOf(vector));
+        EXPECT_BYTES_EQ(objectRecordOf(*loaded), objectRecordOf(vector));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ MMathList textRun(const char* text)
     return MMathList(MMathObject(text));
 }
 
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
-}
-
-int textWidth(const char* text)
+int timesTextWidth(const char* text)
 {
     MDrawContext context;
     context.setZoom(0, 1);
@@ -363,8 +358,8 @@ TEST(MVerticalListLines, OnlyBracketFreeListsOfTextualLinesAreTextual)
 
 TEST(MVerticalListText, WrapsAtTheLastWordThatFits)
 {
-    const int width = textWidth("one two");
-    ASSERT_GT(textWidth("one two three"), width);
+    const int width = timesTextWidth("one two");
+    ASSERT_GT(timesTextWidth("one two three"), width);
     EXPECT_EQ(lineTexts(MVerticalList("one two three", width)), (std::vector<std::string>{"one two", "three"}));
 }
 
@@ -379,14 +374,14 @@ TEST(MVerticalListText, LineFeedsEndLinesAndEmptyLinesHoldABlank)
 TEST(MVerticalListText, AWordWiderThanTheLineIsCutAndHyphenated)
 {
     const char* word = "antidisestablishmentarianism";
-    const int width = textWidth(word) / 3;
+    const int width = timesTextWidth(word) / 3;
     const MVerticalList list(word, width);
     const std::vector<std::string> lines = lineTexts(list);
     ASSERT_GE(lines.size(), 3u);
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        EXPECT_LE(textWidth(line.c_str()), width) << line;
+        EXPECT_LE(timesTextWidth(line.c_str()), width) << line;
         const bool last = i + 1 == lines.size();
         EXPECT_EQ(line.back() == '-', !last) << line;
         joined += last ? line : line.substr(0, line.size() - 1);
@@ -405,7 +400,7 @@ TEST(MVerticalListText, ParagraphLinesStayWithinTheWidthAndKeepEveryWord)
     ASSERT_GT(list.lineCount(), 3);
     std::string words;
     for (const std::string& line : lineTexts(list)) {
-        EXPECT_LE(textWidth(line.c_str()), width) << line;
+        EXPECT_LE(timesTextWidth(line.c_str()), width) << line;
         words += line + " ";
     }
     const auto squeezed = [](std::string text) {

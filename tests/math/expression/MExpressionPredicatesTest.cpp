@@ -2,6 +2,7 @@
 
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
+#include "support/VariableFactors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 using namespace trees;
 
 namespace {
-
-constexpr char kPi = char(SymbolCodePi);
 
 // --- Yes-or-no queries ----------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "ExpressionTestTrees.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,6 @@ using namespace trees;
 namespace {
 
 constexpr const char* kIllegal = "# Illegal expression-Error 86 # ";
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 // --- One step on a parsed tree -----------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +108,6 @@ private:
 
     std::mt19937 m_random;
 };
-
-std::string typedOf(MExpression& expression)
-{
-    CString out;
-    return expression.typedText(out, 0, 0).c_str();
-}
 
 // The tree with the terms of every product multiplied into one term (the
 // first): what a term read back as the product of its parts becomes again.

@@ -7,6 +7,7 @@
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
-
-MNumber fraction(int numerator, int denominator)
-{
-    return MNumber(numerator, denominator, 0, 0);
-}
 
 // A normal term read the way expressions read their leaves.
 MTerm typed(const char* text)
