@@ -215,6 +215,25 @@ TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
     EXPECT_GT(measured(*sum).width(), message.width());
 }
 
+TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
+{
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    for (const char* text : {"vector(AB)", "vector(v)", "vector(3,4)", "vector(1,2,3)"}) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        ASSERT_TRUE(expression.hasPayload());
+        MExpression payloadCopy(expression);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent payload;
+        payloadCopy.drawPayload(payload, context, position, cachedTimesFont(), 1);
+        EXPECT_EQ(measured(expression), payload);
+        EXPECT_NE(payload, message);
+        EXPECT_TRUE(render(expression, 1).hasInk);
+    }
+}
+
 TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
 {
     // As deep as typed mathematics goes.
