@@ -11,7 +11,7 @@ const ProbeCommand kCommands[] = {
     {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
     {"term", "term TEXT    a typed term, normalised: its typed text, LaTeX and AsciiMath, one per line", runTerm},
     {"render-term", "render-term TEXT OUT.png  draw a typed term at screen size into a PNG", runRenderTerm},
-    {"render", "render TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented]  draw typed mathematics into a PNG; prints the extent",
+    {"render", "render TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented] [--simplify CODE] [--incomplete-limits]  draw typed mathematics into a PNG; prints the extent",
      runRender},
     {"mathlist", "mathlist TEXT OUT.png [--width W]  read question text with its bracket notation, wrap it at W twips, draw it into a PNG",
      runMathList},

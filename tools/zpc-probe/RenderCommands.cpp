@@ -25,6 +25,7 @@ constexpr int kRenderPad = 10;
 // Runs of text are looked at larger than single formulas; widths are twips.
 constexpr double kMathListZoomPercent = 200;
 constexpr double kMaxWrapWidth = 1440000;
+constexpr double kMaxCommandCode = 999;
 
 // The rendering is transparent; people look at it on white.
 QImage onWhite(const QImage& image)
@@ -69,6 +70,20 @@ bool takeOption(QStringList& args, const char* name, double max, double& value)
     return ok && std::isfinite(value) && value > 0 && value <= max;
 }
 
+// Cuts every limit of the tree down to its variable and target, as a
+// damaged stored limit would come back; typed text cannot say this.
+void cutLimits(MExpression& node)
+{
+    constexpr int kKeptLimitChildren = 2;
+    if (node.kind() == ExpressionLimit) {
+        while (node.childCount() > kKeptLimitChildren)
+            node.childArray().deleteAt(node.childCount() - 1);
+        node.clearLayoutCache();
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        cutLimits(*node.child(i));
+}
+
 } // namespace
 
 int runRender(const QStringList& args)
@@ -82,9 +97,16 @@ int runRender(const QStringList& args)
     const bool asHolder = rest.removeAll(QStringLiteral("--holder")) > 0;
     // --augmented draws a matrix as the augmented matrix of a linear system.
     const bool augmented = rest.removeAll(QStringLiteral("--augmented")) > 0;
+    // --simplify CODE runs the command first (fraction coefficients become
+    // numbers); --incomplete-limits then leaves every limit without its
+    // function.
+    double simplifyCode = 0;
+    if (!takeOption(rest, "--simplify", kMaxCommandCode, simplifyCode))
+        return probeBadArgument(QStringLiteral("--simplify takes a command code"));
+    const bool incompleteLimits = rest.removeAll(QStringLiteral("--incomplete-limits")) > 0;
     if (rest.size() != 2)
-        return probeBadArgument(
-            QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented]"));
+        return probeBadArgument(QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented] "
+                                               "[--simplify CODE] [--incomplete-limits]"));
 
     const QByteArray text = rest.first().toUtf8();
     MExpression expression;
@@ -98,6 +120,10 @@ int runRender(const QStringList& args)
         expression = MExpression(text.constData());
         if (!expression.isValid())
             std::fprintf(stderr, "zpc-probe: '%s' is not a valid expression; drawing it anyway\n", text.constData());
+        if (simplifyCode > 0)
+            expression.simplify(int(simplifyCode));
+        if (incompleteLimits)
+            cutLimits(expression);
         if (augmented) {
             if (!expression.matrix())
                 return probeBadArgument(QStringLiteral("--augmented needs a matrix"));

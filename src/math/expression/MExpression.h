@@ -225,6 +225,9 @@ public:
     // A node kind, or a variable code looked for in subscripts and payloads.
     bool containsKind(int code) const;
     bool containsRoot() const { return containsKind(ExpressionRoot); }
+    // A summation, limit or integral node in the tree, in the expression
+    // subscripts of its terms or in its payloads' expressions.
+    bool containsLimitSumOrIntegral() const;
     bool containsTrig() const;
     bool containsTanSecCscCot() const;
     bool containsExpression(const MExpression& pattern) const;
@@ -954,8 +957,8 @@ public:
     bool isTrigPowerForm() const;
     // A quotient of two constant terms, alone or after a factor 1 or -1.
     bool isSignedConstantFraction() const;
-    // A summation, limit or integral anywhere, subscripts included.
-    bool containsBigOperator() const;
+    // The markup's name for containsLimitSumOrIntegral.
+    bool containsBigOperator() const { return containsLimitSumOrIntegral(); }
     bool isStackedFraction() const { return isStackedQuotient(); }
     // The last factor, followed down through products, is a real constant
     // term (plain e and pi allowed).
@@ -1499,6 +1502,9 @@ public:
 
     // The payload of a node of its kind; null for any other node.
     const MMatrix* matrix() const;
+    // A matrix node copies its matrix into `out` and answers true; any
+    // other node answers false and leaves `out` alone.
+    bool getMatrix(MMatrix& out) const;
     MMatrix* matrix();
     const MSummation* summation() const;
     MSummation* summation();

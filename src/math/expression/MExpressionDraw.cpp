@@ -431,7 +431,10 @@ MExtent paintKind(MExpression& node, MDrawContext& context, IntPoint origin, con
     case ExpressionMatrix:
     case ExpressionSummation:
     case ExpressionEvaluation:
-    case ExpressionIntegral: {
+    case ExpressionIntegral:
+    case ExpressionVectorVar:
+    case ExpressionVector2D:
+    case ExpressionVector3D: {
         // The payload object draws itself.
         if (!node.hasPayload())
             break;

@@ -3,6 +3,7 @@
 #include "ExpressionTestTrees.h"
 #include "support/FontTestSupport.h"
 
+#include "math/display/MFancyText.h"
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionDrawSupport.h"
 #include "math/values/MDrawContext.h"
@@ -66,6 +67,7 @@ struct Rendering
     double bottom = 0;
     double top = 0;
     double unitsPerPixel = 0;
+    QImage image;
 };
 
 Rendering render(MExpression& expression, double zoom)
@@ -100,6 +102,7 @@ Rendering render(MExpression& expression, double zoom)
         }
     }
     result.hasInk = !ink.isNull();
+    result.image = image;
     if (result.hasInk) {
         result.left = ink.left() * result.unitsPerPixel - origin.x;
         result.right = (ink.right() + 1) * result.unitsPerPixel - origin.x;
@@ -210,6 +213,25 @@ TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
     // Inside a sum the message takes the place of the broken part.
     auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionInvalid, {})}));
     EXPECT_GT(measured(*sum).width(), message.width());
+}
+
+TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
+{
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    for (const char* text : {"vector(AB)", "vector(v)", "vector(3,4)", "vector(1,2,3)"}) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        ASSERT_TRUE(expression.hasPayload());
+        MExpression payloadCopy(expression);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent payload;
+        payloadCopy.drawPayload(payload, context, position, cachedTimesFont(), 1);
+        EXPECT_EQ(measured(expression), payload);
+        EXPECT_NE(payload, message);
+        EXPECT_TRUE(render(expression, 1).hasInk);
+    }
 }
 
 TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
@@ -455,9 +477,48 @@ TEST(ExpressionDrawTest, LimitsMarkOnlyOneSidedApproaches)
     EXPECT_GT(fromRight.width(), twoSided.width());
     // The subscript row hangs below the baseline.
     EXPECT_GT(measured("lim(x,2,x)").descent(), measured("x").descent());
+}
 
-    auto broken = own(node(ExpressionLimit, {var('x'), num(2)}));
-    EXPECT_EQ(measured(*broken), textExtent(cachedTimesFont(), QStringLiteral("Invalid Limit")));
+TEST(ExpressionDrawTest, IncompleteLimitIsRedStyledTextInTheNodesFont)
+{
+    for (const int pixelSize : {240, 480}) {
+        SCOPED_TRACE(pixelSize);
+        QFont font = cachedTimesFont();
+        font.setPixelSize(pixelSize);
+        MFancyText warning(CString("Invalid Limit"), font);
+        warning.setColor(MFancyText::kRed);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent expected;
+        warning.draw(expected, context, position, 1);
+
+        auto broken = own(node(ExpressionLimit, {var('x'), num(2)}));
+        MExtent extent;
+        EXPECT_EQ(broken->drawNode(extent, context, position, font, false, false, false, 1, false), expected);
+        // The styled text trims the plain text's descent.
+        EXPECT_NE(expected, textExtent(font, QStringLiteral("Invalid Limit")));
+    }
+
+    // Every inked pixel is red.
+    auto broken = own(node(ExpressionLimit, {var('x')}));
+    constexpr double kZoom = 2;
+    const Rendering r = render(*broken, kZoom);
+    ASSERT_TRUE(r.hasInk);
+    ASSERT_FALSE(r.image.isNull());
+    int inked = 0;
+    for (int y = 0; y < r.image.height(); ++y) {
+        for (int x = 0; x < r.image.width(); ++x) {
+            const QColor colour = r.image.pixelColor(x, y);
+            if (colour.alpha() < 128)
+                continue;
+            ++inked;
+            EXPECT_GT(colour.red(), 200) << x << "," << y;
+            EXPECT_LT(colour.green(), 60) << x << "," << y;
+            EXPECT_LT(colour.blue(), 60) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 50);
 }
 
 TEST(ExpressionDrawTest, PrimeMarksCountTheOrderUpToThree)
