@@ -325,6 +325,10 @@ void MExpression::trigSteps(int passCode, MSimplifyOptions* options)
     // arcsin(1/2) -> 30
     else
         evaluateInverseTrigOfConstant();
+    // The exact value goes through its own row, alone or inside a larger
+    // tree alike: tan 90 -> 1/0 -> invalid
+    if (m_kind != kind)
+        runPass(passCode, options);
 }
 
 void MExpression::floorSteps(int passCode, MSimplifyOptions* options)
