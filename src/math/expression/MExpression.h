@@ -514,6 +514,11 @@ public:
     // What a rewriting step does after changing a node: the pass of the
     // pass code (800 normalizeNode, 801 simplifyNode); other codes nothing.
     void runPass(int passCode, MSimplifyOptions* options = nullptr);
+    // Cap of the nesting of the two passes on one thread, whatever record
+    // (or none) each call carries: the record's budget restarts with every
+    // nested command that passes no record, so only a count per thread
+    // bounds the stack. A pass that would go deeper makes its node invalid.
+    static constexpr int kMaxPassNesting = 2000;
 
     // Writes the state into the node and every descendant; with
     // `markTerms` a term also records whether it is now in normal form,
@@ -554,6 +559,25 @@ public:
     void dropNeutralElements();
 
 private:
+    // One level of either pass: takes one from the per-thread nesting and
+    // from the record's budget on the way in and gives both back on the way
+    // out, also when a step throws. Not open (nothing taken) when either is
+    // exhausted.
+    class PassLevel
+    {
+    public:
+        explicit PassLevel(MSimplifyOptions* options);
+        ~PassLevel();
+        PassLevel(const PassLevel&) = delete;
+        PassLevel& operator=(const PassLevel&) = delete;
+        bool isOpen() const { return m_open; }
+
+    private:
+        MSimplifyOptions* m_options;
+        bool m_budgeted = false;
+        bool m_open = false;
+    };
+
     // The step rows the two passes share; the pass code says which pass
     // the steps re-run and which rows differ.
     void runChildren(int passCode, MSimplifyOptions* options);
