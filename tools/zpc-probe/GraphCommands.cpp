@@ -25,8 +25,6 @@
 namespace {
 
 constexpr double kGraphZoomPercent = 100;
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
 // Blue items of medium weight, as question types draw them.
 constexpr int32_t kItemColor = 0xD20000;
 constexpr int32_t kItemPenWidth = 25;
@@ -171,11 +169,8 @@ int writeHolder(MMathObject& holder, const QString& path)
     holder.measure(extent);
     std::printf("kind %d\n%s\n", holder.kind(), extent.toString().c_str());
     QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!holder.renderToImage(image, kGraphZoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
+    if (!renderForProbe(holder, kGraphZoomPercent, image, "item"))
         return ProbeFailed;
-    }
     QImage onWhite(image.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, image);

@@ -1,6 +1,5 @@
 #include "ProbeCommands.h"
 
-#include "core/IntGeometry.h"
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
@@ -16,12 +15,9 @@
 
 namespace {
 
-// The rendering a person looks at: screen size unless told otherwise, with
-// room around the drawing.
+// The rendering a person looks at: screen size unless told otherwise.
 constexpr double kDefaultZoomPercent = 100;
 constexpr double kMaxZoomPercent = 2000;
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
 // Runs of text are looked at larger than single formulas; widths are twips.
 constexpr double kMathListZoomPercent = 200;
 constexpr double kMaxWrapWidth = 1440000;
@@ -45,11 +41,8 @@ int writeRendering(MPrintable& printable, double zoomPercent, const QString& pat
     std::printf("%s\n", extent.toString().c_str());
 
     QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!printable.renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
+    if (!renderForProbe(printable, zoomPercent, image, "item"))
         return ProbeFailed;
-    }
     if (!onWhite(image).save(path, "PNG")) {
         std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
         return ProbeFailed;

@@ -1474,9 +1474,11 @@ public:
     // undefined; false (and `out` untouched) when that fails.
     bool solveForZero(class MSolutionSet& out, const struct MSolveRange* range, int depth = 0) const;
     // The values where this expression is undefined: zero denominators and
-    // 0^0.
+    // 0^0. `complete`, when given, is set to false when a denominator (or a
+    // base and exponent that both hold the variable) could not be solved, so
+    // that the set may miss values.
     class MSolutionSet& undefinedPoints(class MSolutionSet& out, const struct MSolveRange* range,
-                                        int depth = 0) const;
+                                        int depth = 0, bool* complete = nullptr) const;
     // Copies of a quotient's numerator or denominator into `out` (cleared
     // first); false for any other node.
     bool numerator(MExpression& out) const;

@@ -6,6 +6,7 @@
 #include "math/display/MFancyText.h"
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionDrawSupport.h"
+#include "math/expression/MExpressionParse.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "model/MPreferences.h"
@@ -210,9 +211,47 @@ TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
         EXPECT_EQ(measured(*expression), message);
         EXPECT_TRUE(render(*expression, 1).hasInk);
     }
-    // Inside a sum the message takes the place of the broken part.
+    // A tree with a broken part anywhere is one message: its valid parts are
+    // not laid out.
     auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionInvalid, {})}));
-    EXPECT_GT(measured(*sum).width(), message.width());
+    EXPECT_EQ(measured(*sum), message);
+    auto nested = own(node(ExpressionQuotient, {num(1), node(ExpressionPower, {var('x'), node(ExpressionBracketError, {})})}));
+    EXPECT_EQ(measured(*nested), message);
+    EXPECT_TRUE(render(*nested, 1).hasInk);
+    // Parentheses asked for still enclose it.
+    MExtent enclosed;
+    MDrawContext context;
+    context.setZoom(0, 1);
+    IntPoint at;
+    sum->drawNode(enclosed, context, at, cachedTimesFont(), true, false, false, 1, false);
+    EXPECT_GT(enclosed.width(), message.width());
+}
+
+TEST(ExpressionDrawTest, TypedTextPastTheNestingBoundDrawsOnlyTheMessage)
+{
+    // One quotient more than the reader takes: it keeps the first levels
+    // and marks the deepest invalid. Laid out, the chain would stand
+    // hundreds of lines tall.
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    for (const int count : {kMaxTypedNestingDepth + 1, 4 * kMaxTypedNestingDepth}) {
+        std::string text = "1";
+        for (int i = 1; i < count; ++i)
+            text += "/1";
+        MExpression chain(text.c_str());
+        ASSERT_FALSE(chain.isValid()) << count;
+        ASSERT_NE(chain.kind(), ExpressionInvalid) << count;
+        EXPECT_EQ(measured(chain), message) << count;
+        const Rendering drawn = render(chain, 1);
+        EXPECT_TRUE(drawn.hasInk);
+        EXPECT_LE(drawn.top - drawn.bottom, message.height()) << count;
+    }
+    // Just inside the bound the chain is drawn in full.
+    std::string text = "1";
+    for (int i = 1; i < kMaxTypedNestingDepth; ++i)
+        text += "/1";
+    MExpression chain(text.c_str());
+    ASSERT_TRUE(chain.isValid());
+    EXPECT_GT(measured(chain).height(), 50 * message.height());
 }
 
 TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
@@ -246,14 +285,13 @@ TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
     EXPECT_GT(extent.width(), 150 * 4 * 50);
     EXPECT_TRUE(render(typed, 0.05).hasInk);
 
-    // Far deeper, built by code: drawn down to a bound, then cut short.
+    // Far deeper, built by code: past the drawing bound the tree is the
+    // message, not a partial layout.
     MExpression* deep = var('x');
     for (int i = 0; i < 5000; ++i)
         deep = node(ExpressionAbs, {deep});
     auto owned = own(deep);
-    const MExtent deepExtent = measured(*owned);
-    EXPECT_GT(deepExtent.width(), 0);
-    EXPECT_LT(deepExtent.width(), 5000 * 4 * 50);
+    EXPECT_EQ(measured(*owned), textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText)));
 }
 
 // --- Sums, products and quotients --------------------------------------------------------------
