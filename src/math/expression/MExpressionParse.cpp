@@ -12,6 +12,7 @@
 #include "core/CStringArray.h"
 #include "core/TextUtilities.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MTerm.h"
 
 #include <QByteArray>
 
@@ -325,7 +326,16 @@ void wrapPowerBases(const std::string& text, std::string& result)
                 out.insert(start, 1, '(');
                 out.push_back(')');
             } else if (isLetter(before)) {
-                out.insert(out.size() - 1, 1, '(');
+                // A named symbol is the base as a whole: pi^2 is PI squared,
+                // not p times i squared; other letters are factors of their own.
+                size_t start = out.size() - 1;
+                while (start > 0 && isLetter(out[start - 1]))
+                    --start;
+                const bool inSubscript = start > 0 && out[start - 1] == '_';
+                const int runLength = int(out.size() - start);
+                if (inSubscript || !MTerm::readsLeadingSymbol(out.data() + start, runLength))
+                    start = out.size() - 1;
+                out.insert(start, 1, '(');
                 out.push_back(')');
             }
         }
