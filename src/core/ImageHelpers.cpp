@@ -80,6 +80,12 @@ private:
 
 } // namespace
 
+bool imageSizeAllowed(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide
+           && width * height <= kMaxImagePixels;
+}
+
 void imageContentMargins(const QImage& source, int& top, int& bottom, int& left, int& right, uint32_t key)
 {
     const QImage image = source.depth() == 32 ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -87,6 +87,33 @@ TEST(ImageContentMarginsTest, NullImageHasNoMargins)
     EXPECT_EQ(marginsOf(QImage()), (Margins{0, 0, 0, 0}));
 }
 
+TEST(ImageSizeAllowedTest, RefusesEmptyAndOversizedImages)
+{
+    struct Case
+    {
+        qint64 width;
+        qint64 height;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {1, 1, true},
+        {1920, 1080, true},
+        {8192, 8192, true},                    // exactly the pixel cap
+        {8192, 8193, false},                   // one row over it
+        {kMaxImageSide, 64, true},             // the widest image
+        {kMaxImageSide + 1, 1, false},         // one column wider
+        {1, kMaxImageSide + 1, false},
+        {1600000, 93, false},                  // a 100 000-character line at 200 %
+        {qint64(1) << 31, qint64(1) << 31, false},
+        {0, 10, false},
+        {10, 0, false},
+        {-5, 10, false},
+    };
+    static_assert(qint64(8192) * 8192 == kMaxImagePixels);
+    for (const Case& c : cases)
+        EXPECT_EQ(imageSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
+}
+
 TEST(RectToStringTest, TopComesBeforeLeft)
 {
     EXPECT_EQ(rectToString(QRect(10, 20, 300, 200)), QStringLiteral("(20, 10) and 300 x 200"));

@@ -169,11 +169,8 @@ int writeHolder(MMathObject& holder, const QString& path)
     holder.measure(extent);
     std::printf("kind %d\n%s\n", holder.kind(), extent.toString().c_str());
     QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!holder.renderToImage(image, kGraphZoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
+    if (!renderForProbe(holder, kGraphZoomPercent, image, "item"))
         return ProbeFailed;
-    }
     QImage onWhite(image.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, image);

@@ -1,9 +1,19 @@
 #include "ProbeCommands.h"
 
+#include "core/ImageHelpers.h"
+#include "core/IntGeometry.h"
+#include "math/values/MPrintable.h"
+
+#include <QImage>
+
 #include <cstdio>
 #include <iterator>
 
 namespace {
+
+// Room around every rendering, in pixels, and the padding after trimming.
+constexpr int kRenderMinMargin = 18;
+constexpr int kRenderPad = 10;
 
 const ProbeCommand kCommands[] = {
     {"dump", "dump FILE    walk an archive stream: class tags, objects, counts, keyed lists, with byte offsets", runDump},
@@ -11,7 +21,7 @@ const ProbeCommand kCommands[] = {
     {"words", "words NUMBER NUMBER in English words, as word problems spell it", runWords},
     {"term", "term TEXT    a typed term, normalised: its typed text, LaTeX and AsciiMath, one per line", runTerm},
     {"render-term", "render-term TEXT OUT.png  draw a typed term at screen size into a PNG", runRenderTerm},
-    {"render", "render TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented]  draw typed mathematics into a PNG; prints the extent",
+    {"render", "render TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented] [--simplify CODE] [--incomplete-limits]  draw typed mathematics into a PNG; prints the extent",
      runRender},
     {"mathlist", "mathlist TEXT OUT.png [--width W]  read question text with its bracket notation, wrap it at W twips, draw it into a PNG",
      runMathList},
@@ -59,4 +69,23 @@ int probeBadArgument(const QString& message)
 {
     std::fprintf(stderr, "zpc-probe: %s\n", message.toUtf8().constData());
     return ProbeBadArgument;
+}
+
+bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, const char* what)
+{
+    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
+    bool tooLarge = false;
+    printable.renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad, &tooLarge);
+    if (tooLarge) {
+        std::fprintf(stderr,
+                     "zpc-probe: the %s is too large to render: its image would be over %lld pixels or over %lld "
+                     "pixels on a side\n",
+                     what, static_cast<long long>(kMaxImagePixels), static_cast<long long>(kMaxImageSide));
+        return false;
+    }
+    if (image.isNull()) {
+        std::fprintf(stderr, "zpc-probe: the %s could not be rendered\n", what);
+        return false;
+    }
+    return true;
 }

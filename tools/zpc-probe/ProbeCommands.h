@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class MPrintable;
+class QImage;
+
 enum ProbeExitCode { ProbeOk = 0, ProbeFailed = 1, ProbeBadArgument = 2 };
 
 struct ProbeCommand
@@ -23,6 +26,12 @@ inline constexpr int kRenderPad = 10;
 
 // Prints a message on standard error and returns ProbeBadArgument.
 int probeBadArgument(const QString& message);
+
+// Renders `printable` at zoomPercent with the probe's margins and padding.
+// False, with the reason on standard error, when no image was made (an
+// image over the size cap is refused, never allocated); `what` names the
+// item in the message.
+bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, const char* what);
 
 int runDump(const QStringList& args);
 int runCrc16(const QStringList& args);

@@ -1,6 +1,5 @@
 #include "ProbeCommands.h"
 
-#include "core/IntGeometry.h"
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
@@ -16,13 +15,13 @@
 
 namespace {
 
-// The rendering a person looks at: screen size unless told otherwise, with
-// room around the drawing.
+// The rendering a person looks at: screen size unless told otherwise.
 constexpr double kDefaultZoomPercent = 100;
 constexpr double kMaxZoomPercent = 2000;
 // Runs of text are looked at larger than single formulas; widths are twips.
 constexpr double kMathListZoomPercent = 200;
 constexpr double kMaxWrapWidth = 1440000;
+constexpr double kMaxCommandCode = 999;
 
 // The rendering is transparent; people look at it on white.
 QImage onWhite(const QImage& image)
@@ -42,11 +41,8 @@ int writeRendering(MPrintable& printable, double zoomPercent, const QString& pat
     std::printf("%s\n", extent.toString().c_str());
 
     QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!printable.renderToImage(image, zoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the item could not be rendered\n");
+    if (!renderForProbe(printable, zoomPercent, image, "item"))
         return ProbeFailed;
-    }
     if (!onWhite(image).save(path, "PNG")) {
         std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
         return ProbeFailed;
@@ -67,6 +63,20 @@ bool takeOption(QStringList& args, const char* name, double max, double& value)
     return ok && std::isfinite(value) && value > 0 && value <= max;
 }
 
+// Cuts every limit of the tree down to its variable and target, as a
+// damaged stored limit would come back; typed text cannot say this.
+void cutLimits(MExpression& node)
+{
+    constexpr int kKeptLimitChildren = 2;
+    if (node.kind() == ExpressionLimit) {
+        while (node.childCount() > kKeptLimitChildren)
+            node.childArray().deleteAt(node.childCount() - 1);
+        node.clearLayoutCache();
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        cutLimits(*node.child(i));
+}
+
 } // namespace
 
 int runRender(const QStringList& args)
@@ -80,9 +90,16 @@ int runRender(const QStringList& args)
     const bool asHolder = rest.removeAll(QStringLiteral("--holder")) > 0;
     // --augmented draws a matrix as the augmented matrix of a linear system.
     const bool augmented = rest.removeAll(QStringLiteral("--augmented")) > 0;
+    // --simplify CODE runs the command first (fraction coefficients become
+    // numbers); --incomplete-limits then leaves every limit without its
+    // function.
+    double simplifyCode = 0;
+    if (!takeOption(rest, "--simplify", kMaxCommandCode, simplifyCode))
+        return probeBadArgument(QStringLiteral("--simplify takes a command code"));
+    const bool incompleteLimits = rest.removeAll(QStringLiteral("--incomplete-limits")) > 0;
     if (rest.size() != 2)
-        return probeBadArgument(
-            QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented]"));
+        return probeBadArgument(QStringLiteral("render takes TEXT OUT.png [--zoom PERCENT] [--holder] [--augmented] "
+                                               "[--simplify CODE] [--incomplete-limits]"));
 
     const QByteArray text = rest.first().toUtf8();
     MExpression expression;
@@ -96,6 +113,10 @@ int runRender(const QStringList& args)
         expression = MExpression(text.constData());
         if (!expression.isValid())
             std::fprintf(stderr, "zpc-probe: '%s' is not a valid expression; drawing it anyway\n", text.constData());
+        if (simplifyCode > 0)
+            expression.simplify(int(simplifyCode));
+        if (incompleteLimits)
+            cutLimits(expression);
         if (augmented) {
             if (!expression.matrix())
                 return probeBadArgument(QStringLiteral("--augmented needs a matrix"));

@@ -1,6 +1,5 @@
 #include "ProbeCommands.h"
 
-#include "core/IntGeometry.h"
 #include "math/values/MPrintable.h"
 #include "math/values/MTerm.h"
 
@@ -51,11 +50,8 @@ int runRenderTerm(const QStringList& args)
         return notATerm(args.first());
 
     QImage image;
-    IntRect margins(kRenderMinMargin, kRenderMinMargin, kRenderMinMargin, kRenderMinMargin);
-    if (!term.renderToImage(image, kRenderZoomPercent, margins, kRenderMinMargin, kRenderPad) && image.isNull()) {
-        std::fprintf(stderr, "zpc-probe: the term could not be rendered\n");
+    if (!renderForProbe(term, kRenderZoomPercent, image, "term"))
         return ProbeFailed;
-    }
     if (!image.save(args.at(1), "PNG")) {
         std::fprintf(stderr, "zpc-probe: could not write '%s'\n", args.at(1).toUtf8().constData());
         return ProbeFailed;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -39,6 +40,29 @@ constexpr std::array<int, 6> kTrigSearchOrder = {ExpressionSin, ExpressionCos, E
 bool holdsRealVariable(const MExpression& expression)
 {
     return expression.variableCount(1, 1) > 0;
+}
+
+// A power of the variable to a whole exponent. The expansion of the
+// factors (expandedFactors) writes every such power out as repeated factors
+// up to its size bound; one still standing went past that bound, and then
+// degree and term counts no longer describe what holds it (x^300 - x reads
+// as degree 1, x^1000 - 1 as degree 0).
+bool isUnexpandedPower(const MExpression& node)
+{
+    if (node.kind() != ExpressionPower || node.childCount() != 2 || !holdsRealVariable(*node.child(0)))
+        return false;
+    const MExpression& exponent = *node.child(1);
+    double value = 0.0;
+    return !holdsRealVariable(exponent) && exponent.isInteger() && exponent.evaluate(&value) && value > 0.0;
+}
+
+bool holdsUnexpandedPower(const MExpression& node)
+{
+    if (isUnexpandedPower(node))
+        return true;
+    const MExpressionArray& children = node.childArray();
+    return std::any_of(children.begin(), children.end(),
+                       [](const MExpression* child) { return holdsUnexpandedPower(*child); });
 }
 
 // A working set that counts multiplicities exactly when `like` does.
@@ -99,6 +123,23 @@ bool checkAndUnite(const MEquation& equation, MSolutionSet& factorSet, MSolution
     return true;
 }
 
+// Removes the real solutions at which the equation does not hold; false
+// when the set is no finite list that can be checked.
+bool removeFailingRealSolutions(const MEquation& equation, MSolutionSet& out)
+{
+    MSolutionSet rejected = workingSetLike(out);
+    if (!equation.checkSolutions(out, rejected))
+        return false;
+    const int count = rejected.count();
+    for (int index = 0; index < count; ++index) {
+        MExpression candidate;
+        double value = 0.0;
+        if (rejected.solutionAt(index, candidate) && candidate.evaluate(&value))
+            out.removeValue(candidate);
+    }
+    return true;
+}
+
 // The transcendental methods, chosen by the first kind of node that holds
 // the variable.
 bool solveTranscendentalFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet,
@@ -120,8 +161,49 @@ bool solveTranscendentalFactor(const MEquation& equation, const MExpression& fac
         out.unite(factorSet);
         return true;
     }
-    factorSet.restrictToInterval(range->low, range->lowInclusive != 0, range->high, range->highInclusive != 0);
+    // A restriction that gives up (a family with more members in the range
+    // than are listed) leaves the general solutions, which no check can
+    // evaluate: the factor is not solved, rather than solved with none.
+    if (!factorSet.restrictToInterval(range->low, range->lowInclusive != 0, range->high,
+                                      range->highInclusive != 0))
+        return false;
     return checkAndUnite(equation, factorSet, out);
+}
+
+bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
+                 const MSolveRange* range, bool inDegrees, int depth);
+
+// A factor base^n that the expansion left whole: its zeros are those of the
+// base, each n times, as the n copies the expansion would have made give
+// them. False when the base is not solved.
+bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& out,
+                         const MSolveRange* range, bool inDegrees, int depth)
+{
+    double exponent = 0.0;
+    if (!factor.child(1)->evaluate(&exponent) || exponent > double(std::numeric_limits<int>::max()))
+        return false;
+    const MExpression base = factor.childCopy(0);
+    MSolutionSet baseSet = workingSetLike(out);
+    MSolutionSet baseFactorSet = workingSetLike(out);
+    if (holdsUnexpandedPower(base) || !solveFactor(equation, base, baseFactorSet, baseSet, range, inDegrees, depth))
+        return false;
+    MSolutionSet repeated = workingSetLike(out);
+    const int count = baseSet.count();
+    for (int index = 0; index < count; ++index) {
+        MExpression value;
+        int multiplicity = 1;
+        baseSet.solutionAndMultiplicityAt(index, value, multiplicity);
+        if (!out.countsMultiplicity()) {
+            repeated.addSolution(value, 1);
+            continue;
+        }
+        const double total = double(std::max(multiplicity, 1)) * exponent;
+        if (total > double(std::numeric_limits<int>::max()))
+            return false;
+        repeated.addSolution(value, int(total));
+    }
+    out.unite(repeated);
+    return true;
 }
 
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
@@ -130,6 +212,12 @@ bool solveFactor(const MEquation& equation, const MExpression& factor, MSolution
     // A constant factor has no zeros.
     if (!holdsRealVariable(factor))
         return true;
+    // Past the expansion's bound only a whole power of a factor is solved;
+    // anything else holding such a power is not.
+    if (isUnexpandedPower(factor))
+        return solveRepeatedFactor(equation, factor, out, range, inDegrees, depth);
+    if (holdsUnexpandedPower(factor))
+        return false;
     const int degree = factor.degree(true, true);
     switch (degree) {
     case 1:
@@ -192,6 +280,11 @@ bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRan
 
     out.clear();
     difference.applyCommand(MExpression::CommandNormalForm);
+    // A normal form that came out invalid (an undefined form such as a
+    // logarithm of 0, or an exhausted simplification budget) is no equation
+    // with no solutions: it is not solved.
+    if (!difference.isValid())
+        return false;
     if (difference.kind() == ExpressionQuotient) {
         MExpression top;
         difference.numerator(top);
@@ -214,10 +307,18 @@ bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRan
     if (removeUndefined) {
         MSolutionSet undefined;
         MSolutionSet undefinedRight;
-        equation.left.undefinedPoints(undefined, nullptr, depth);
-        equation.right.undefinedPoints(undefinedRight, nullptr, depth);
+        bool complete = true;
+        equation.left.undefinedPoints(undefined, nullptr, depth, &complete);
+        equation.right.undefinedPoints(undefinedRight, nullptr, depth, &complete);
         undefined.unite(undefinedRight);
         out.subtract(undefined);
+        // Undefined points that could not all be found (a denominator past
+        // every method) may have left a value where a side has none: each
+        // real solution is checked on the equation instead (a complex one
+        // has no value to check with and stays), and a set that cannot be
+        // checked is not solved.
+        if (!complete && !removeFailingRealSolutions(equation, out))
+            return false;
     }
     return true;
 }
@@ -526,25 +627,34 @@ bool MExpression::solveForZero(MSolutionSet& out, const MSolveRange* range, int 
     return solveEquation(MEquation(*this, expressionZero), out, range, true, depth + 1);
 }
 
-MSolutionSet& MExpression::undefinedPoints(MSolutionSet& out, const MSolveRange* range, int depth) const
+MSolutionSet& MExpression::undefinedPoints(MSolutionSet& out, const MSolveRange* range, int depth,
+                                           bool* complete) const
 {
     out.clear();
     if (m_kind == ExpressionTerm || m_kind == ExpressionInvalid)
         return out;
+    const auto missed = [complete] {
+        if (complete)
+            *complete = false;
+    };
     for (const MExpression* node : m_children) {
         MSolutionSet childPoints;
-        node->undefinedPoints(childPoints, range, depth);
+        node->undefinedPoints(childPoints, range, depth, complete);
         out.unite(childPoints);
     }
     if (m_kind == ExpressionQuotient && childCount() >= 2) {
         MSolutionSet zeros;
         if (child(1)->solveForZero(zeros, range, depth))
             out.unite(zeros);
+        else if (holdsRealVariable(*child(1)))
+            missed();
     } else if (m_kind == ExpressionPower && childCount() >= 2) {
         MSolutionSet baseZeros;
         MSolutionSet exponentZeros;
         if (child(0)->solveForZero(baseZeros, range, depth) && child(1)->solveForZero(exponentZeros, range, depth))
             out.unite(MSolutionSet::intersection(baseZeros, exponentZeros));
+        else if (holdsRealVariable(*child(0)) && holdsRealVariable(*child(1)))
+            missed();
     }
     return out;
 }

@@ -17,10 +17,6 @@ namespace {
 
 // The room left around a run rendered to find its ink, on every side.
 constexpr int kInkMargin = 50;
-// Ink is found on an image of one pixel per logical unit; a run whose image
-// would be larger than this is not rendered, and its extent stands in for
-// its ink.
-constexpr qint64 kMaxInkImagePixels = qint64(64) * 1024 * 1024;
 constexpr uint32_t kInkBackground = 0xFFFFFFFFu;
 
 bool isTextItem(const MMathObject& item)
@@ -297,7 +293,10 @@ std::optional<InkMargins> renderInk(MMathList& run, double zoom)
     run.measure(ink.extent);
     const qint64 width = qint64(ink.extent.width()) + 2 * kInkMargin;
     const qint64 height = qint64(ink.extent.height()) + 2 * kInkMargin;
-    if (width <= 0 || height <= 0 || width * height > kMaxInkImagePixels)
+    // Ink is found on an image of one pixel per logical unit; a run whose
+    // image would be over the cap is not rendered, and its extent stands in
+    // for its ink.
+    if (!imageSizeAllowed(width, height))
         return std::nullopt;
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())

@@ -2,6 +2,8 @@
 
 #include "core/CArchive.h"
 #include "core/TextUtilities.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
@@ -12,7 +14,6 @@
 #include "platform/FontSetup.h"
 
 #include <QFontMetrics>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -37,11 +38,19 @@ constexpr int kBoldNarrowTrailDivisor = 10; // s / 10 after k, K, R and mu
 // The arrow runs a space above the ink and reaches 7/12 of a space past it.
 constexpr int kArrowOverhangNumerator = 7;
 constexpr int kArrowOverhangDivisor = 12;
-// Arrowhead length and half-width as fractions of a space.
-constexpr double kArrowHeadLength = 1.0;
-constexpr double kArrowHeadHalfWidth = 0.4;
+// The arrow is a figure segment: solid with square caps, a small end
+// arrowhead, the line stopping short of the arrowhead's tip.
+constexpr int kArrowPenStyle = 0x100;
+constexpr double kArrowheadSize = 0.4;
+constexpr bool kShortenForArrowhead = true;
 
 constexpr int kRaisedEllipsisPercent = 21;
+
+// 0x00BBGGRR, as figures keep colours.
+int colorRefOf(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
 
 bool arrowPreference()
 {
@@ -326,30 +335,27 @@ MExtent& MVectorVar::drawWithFont(MExtent& extent, MDrawContext& context, IntPoi
         const QRect ink = inkBox(*face, inkText);
         const int overhang = space * kArrowOverhangNumerator / kArrowOverhangDivisor;
         arrowEnd = leading + ink.right() + 1 + overhang;
-        // y up: the ink's top is -ink.top() above the baseline.
-        const int rise = -ink.top() + space;
-        const double headLength = kArrowHeadLength * space;
-        const double headHalf = kArrowHeadHalfWidth * space;
+        // The arrow's origin: the ink's left edge at the ink's top (y up).
+        const IntPoint arrowOrigin(textLeft + ink.left(), position.y - ink.top());
+        MLineSegment arrowShape(0.0, double(space), double(ink.width() + overhang), double(space), CString());
+        arrowShape.segment()->style().setPenStyle(kArrowPenStyle);
+        arrowShape.addEndArrow(kArrowheadSize, kShortenForArrowhead);
         // Tall letters would put the arrowhead above the "+" height; the
         // extent keeps all the ink inside it.
-        const int arrowTop = rise + int(std::ceil(headHalf)) + ruleThickness(font);
-        if (total.ascent() < arrowTop)
-            total.setAscent(arrowTop);
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int top = 0;
+        // Measured from the baseline, so that where it is drawn cannot change
+        // how the coordinates round.
+        if (arrowShape.getExtent(IntPoint(0, -ink.top()), left, right, bottom, top, true)) {
+            const int arrowTop = top + ruleThickness(font);
+            if (total.ascent() < arrowTop)
+                total.setAscent(arrowTop);
+        }
         if (!measureOnly) {
-            const double left = textLeft + ink.left();
-            const double right = textLeft + ink.right() + 1 + overhang;
-            const double height = position.y + rise;
-            QPainter* painter = context.painter();
-            painter->save();
-            painter->setPen(context.linePenForFont(font));
-            painter->drawLine(QPointF(left, height), QPointF(right - headLength / 2, height));
-            QPainterPath head;
-            head.moveTo(right, height);
-            head.lineTo(right - headLength, height + headHalf);
-            head.lineTo(right - headLength, height - headHalf);
-            head.closeSubpath();
-            painter->fillPath(head, painter->pen().color());
-            painter->restore();
+            arrowShape.setColorRecursively(colorRefOf(context.painter()->pen().color()));
+            arrowShape.drawElement(context, arrowOrigin, false);
         }
     }
 

@@ -225,6 +225,9 @@ public:
     // A node kind, or a variable code looked for in subscripts and payloads.
     bool containsKind(int code) const;
     bool containsRoot() const { return containsKind(ExpressionRoot); }
+    // A summation, limit or integral node in the tree, in the expression
+    // subscripts of its terms or in its payloads' expressions.
+    bool containsLimitSumOrIntegral() const;
     bool containsTrig() const;
     bool containsTanSecCscCot() const;
     bool containsExpression(const MExpression& pattern) const;
@@ -511,6 +514,11 @@ public:
     // What a rewriting step does after changing a node: the pass of the
     // pass code (800 normalizeNode, 801 simplifyNode); other codes nothing.
     void runPass(int passCode, MSimplifyOptions* options = nullptr);
+    // Cap of the nesting of the two passes on one thread, whatever record
+    // (or none) each call carries: the record's budget restarts with every
+    // nested command that passes no record, so only a count per thread
+    // bounds the stack. A pass that would go deeper makes its node invalid.
+    static constexpr int kMaxPassNesting = 2000;
 
     // Writes the state into the node and every descendant; with
     // `markTerms` a term also records whether it is now in normal form,
@@ -551,6 +559,25 @@ public:
     void dropNeutralElements();
 
 private:
+    // One level of either pass: takes one from the per-thread nesting and
+    // from the record's budget on the way in and gives both back on the way
+    // out, also when a step throws. Not open (nothing taken) when either is
+    // exhausted.
+    class PassLevel
+    {
+    public:
+        explicit PassLevel(MSimplifyOptions* options);
+        ~PassLevel();
+        PassLevel(const PassLevel&) = delete;
+        PassLevel& operator=(const PassLevel&) = delete;
+        bool isOpen() const { return m_open; }
+
+    private:
+        MSimplifyOptions* m_options;
+        bool m_budgeted = false;
+        bool m_open = false;
+    };
+
     // The step rows the two passes share; the pass code says which pass
     // the steps re-run and which rows differ.
     void runChildren(int passCode, MSimplifyOptions* options);
@@ -954,8 +981,8 @@ public:
     bool isTrigPowerForm() const;
     // A quotient of two constant terms, alone or after a factor 1 or -1.
     bool isSignedConstantFraction() const;
-    // A summation, limit or integral anywhere, subscripts included.
-    bool containsBigOperator() const;
+    // The markup's name for containsLimitSumOrIntegral.
+    bool containsBigOperator() const { return containsLimitSumOrIntegral(); }
     bool isStackedFraction() const { return isStackedQuotient(); }
     // The last factor, followed down through products, is a real constant
     // term (plain e and pi allowed).
@@ -1447,9 +1474,11 @@ public:
     // undefined; false (and `out` untouched) when that fails.
     bool solveForZero(class MSolutionSet& out, const struct MSolveRange* range, int depth = 0) const;
     // The values where this expression is undefined: zero denominators and
-    // 0^0.
+    // 0^0. `complete`, when given, is set to false when a denominator (or a
+    // base and exponent that both hold the variable) could not be solved, so
+    // that the set may miss values.
     class MSolutionSet& undefinedPoints(class MSolutionSet& out, const struct MSolveRange* range,
-                                        int depth = 0) const;
+                                        int depth = 0, bool* complete = nullptr) const;
     // Copies of a quotient's numerator or denominator into `out` (cleared
     // first); false for any other node.
     bool numerator(MExpression& out) const;
@@ -1499,6 +1528,9 @@ public:
 
     // The payload of a node of its kind; null for any other node.
     const MMatrix* matrix() const;
+    // A matrix node copies its matrix into `out` and answers true; any
+    // other node answers false and leaves `out` alone.
+    bool getMatrix(MMatrix& out) const;
     MMatrix* matrix();
     const MSummation* summation() const;
     MSummation* summation();

@@ -24,6 +24,21 @@ constexpr int kMaxDrawDepth = 4 * kMaxTypedNestingDepth;
 
 constexpr char kIllegalExpressionText[] = "Illegal Expression";
 
+// Whether every node down to kMaxDrawDepth levels below `node` has a kind
+// that can be drawn and the tree ends by then. An expression that fails
+// draws as one message: laying out the valid rest of a tree the reader
+// refused (a quotient chain past its nesting bound) costs as much as drawing
+// the whole chain and shows nothing a reader can use. Payloads draw their
+// own invalid forms and are not entered.
+bool treeIsDrawable(const MExpression& node, int depth)
+{
+    if (depth > kMaxDrawDepth || node.kind() == ExpressionInvalid || node.kind() == ExpressionBracketError)
+        return false;
+    const MExpressionArray& children = node.childArray();
+    return std::all_of(children.begin(), children.end(),
+                       [depth](const MExpression* child) { return treeIsDrawable(*child, depth + 1); });
+}
+
 // Built-up quotients: the bar reaches this far past the wider part on each
 // side.
 constexpr int kBarOverhangUnits = 20;
@@ -431,7 +446,10 @@ MExtent paintKind(MExpression& node, MDrawContext& context, IntPoint origin, con
     case ExpressionMatrix:
     case ExpressionSummation:
     case ExpressionEvaluation:
-    case ExpressionIntegral: {
+    case ExpressionIntegral:
+    case ExpressionVectorVar:
+    case ExpressionVector2D:
+    case ExpressionVector3D: {
         // The payload object draws itself.
         if (!node.hasPayload())
             break;
@@ -460,6 +478,14 @@ MExtent paintNode(MExpression& node, MDrawContext& context, IntPoint origin, con
         return node.extent();
     if (flags.depth > kMaxDrawDepth)
         return paintMessage(context, origin, font, QString::fromLatin1(kIllegalExpressionText), flags.measureOnly);
+    // A drawing checks its whole tree once, where it starts (inside the
+    // parentheses it asked for, if any).
+    if (flags.depth == 0 && !flags.parenthesize && !treeIsDrawable(node, 0)) {
+        const MExtent extent =
+            paintMessage(context, origin, font, QString::fromLatin1(kIllegalExpressionText), flags.measureOnly);
+        node.setCachedExtent(extent);
+        return extent;
+    }
 
     // Terms draw their own parentheses; everything else is enclosed here,
     // and the enclosed form is not what the node keeps.

@@ -7,6 +7,7 @@
 #include "math/expression/MExpressionShapes.h"
 
 #include "core/AngleUtilities.h"
+#include "math/display/MFancyText.h"
 #include "math/expression/MExpressionDrawSupport.h"
 #include "model/MPreferences.h"
 
@@ -25,8 +26,6 @@ constexpr char kLogName[] = "log";
 constexpr char kNaturalLogName[] = "ln";
 constexpr char kLimitName[] = "lim";
 constexpr char kInvalidLimitText[] = "Invalid Limit";
-// The warning colour of a malformed limit.
-constexpr QRgb kInvalidLimitColour = 0xFFFF0000;
 
 // Limits: the subscript font is 12/20 of the node's, the arrow's half of
 // it; the direction mark is 9/12 of the subscript's symbol face. Lengths
@@ -236,12 +235,10 @@ MExtent paintLimit(MExpression& node, MDrawContext& context, IntPoint origin, co
                    const PaintFlags& flags)
 {
     if (node.childCount() < kLimitChildren) {
+        MFancyText warning(CString(kInvalidLimitText), font);
+        warning.setColor(MFancyText::kRed);
         MExtent extent;
-        if (flags.measureOnly)
-            return context.drawText(extent, font, QString::fromLatin1(kInvalidLimitText), origin, 1);
-        MPenGuard guard(context.painter());
-        context.painter()->setPen(QColor::fromRgb(kInvalidLimitColour));
-        return context.drawText(extent, font, QString::fromLatin1(kInvalidLimitText), origin, 0);
+        return warning.draw(extent, context, origin, flags.measureOnly ? 1 : 0);
     }
 
     MExpression& variable = *node.child(0);

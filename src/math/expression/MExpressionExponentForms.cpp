@@ -311,6 +311,13 @@ void moveNegativeExponentsIn(MExpression& node, int command, int mode, MSimplify
 
 // --- cancelQuotientFactors ------------------------------------------------------------------
 
+enum class PairOutcome {
+    Kept,               // nothing applied
+    NumeratorDeleted,   // P[h] is now another factor: restart the denominators
+    DenominatorRemoved, // Q[g] is now another factor
+    Rewritten,          // both stay, changed
+};
+
 // The two factor lists of one quotient and the running sign.
 struct CancelScan
 {
@@ -330,13 +337,19 @@ struct CancelScan
         *power.child(kExponent) -= subtrahend;
         rewriteExponent(power);
     }
-};
-
-enum class PairOutcome {
-    Kept,               // nothing applied
-    NumeratorDeleted,   // P[h] is now another factor: restart the denominators
-    DenominatorRemoved, // Q[g] is now another factor
-    Rewritten,          // both stay, changed
+    // A numerator power that has cancelled down to exponent 0 is the factor 1
+    // and leaves at once. Kept in the scan, it would go on cancelling the
+    // further denominator powers of its base and leave b^-k·b^k behind, a
+    // product the common-factor step takes apart again without end.
+    // b^0 -> 1
+    PairOutcome dropSpentNumerator(int h)
+    {
+        const MExpression& power = *p.at(h);
+        if (!power.child(kExponent)->equalsInteger(0) || power.child(kBase)->equalsInteger(0))
+            return PairOutcome::DenominatorRemoved;
+        p.deleteAt(h);
+        return PairOutcome::NumeratorDeleted;
+    }
 };
 
 PairOutcome cancelPair(CancelScan& scan, int h, int g)
@@ -352,7 +365,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
             // b^m / b^k -> b^(m-k)
             scan.subtractExponent(*n, *d->child(kExponent));
             scan.q.deleteAt(g);
-            return PairOutcome::DenominatorRemoved;
+            return scan.dropSpentNumerator(h);
         }
         if (equalsNegationOf(dBase, nBase)) {
             if (integerExponent(*d->child(kExponent), value)) {
@@ -360,7 +373,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
                 scan.subtractExponent(*n, *d->child(kExponent));
                 scan.signCount += std::abs(value);
                 scan.q.deleteAt(g);
-                return PairOutcome::DenominatorRemoved;
+                return scan.dropSpentNumerator(h);
             }
             if (integerExponent(*n->child(kExponent), value)) {
                 // b^m / (-b)^k -> (-1)^m / (-b)^(k-m)
@@ -423,7 +436,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
                 ++scan.signCount;
             scan.subtractExponent(*n, expressionOne);
             scan.q.deleteAt(g);
-            return PairOutcome::DenominatorRemoved;
+            return scan.dropSpentNumerator(h);
         }
     }
 

@@ -400,11 +400,6 @@ bool MExpression::isSignedConstantFraction() const
         && (child(0)->equalsInteger(1) || child(0)->equalsInteger(-1)) && child(1)->isQuotientOfConstants();
 }
 
-bool MExpression::containsBigOperator() const
-{
-    return containsKind(ExpressionSummation) || containsKind(ExpressionLimit) || containsKind(ExpressionIntegral);
-}
-
 bool MExpression::endsWithConstant() const
 {
     const MExpression* node = this;

@@ -11,13 +11,10 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     if (m_simplifyState == StateNormalized)
         return;
 
-    const bool budgeted = options && options->depthBudget >= 0;
-    if (budgeted) {
-        if (options->depthBudget == 0) {
-            clearToIllegal();
-            return;
-        }
-        --options->depthBudget;
+    const PassLevel level(options);
+    if (!level.isOpen()) {
+        clearToIllegal();
+        return;
     }
 
     switch (m_kind) {
@@ -94,8 +91,6 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateNormalized);
-    if (budgeted)
-        ++options->depthBudget;
 }
 
 void MExpression::normalizeChildren(MSimplifyOptions* options)
@@ -139,6 +134,10 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     }
     // x^2 - 9 -> (x + 3)(x - 3), on both forms
     factorSum(options);
+    // A factoring that ran out of nesting is not outdone by the other form:
+    // the invalid node rises to the root.
+    if (m_kind == ExpressionInvalid)
+        return;
     simplified.factorSum(options);
 
     const bool takeSimplified = [&] {

@@ -12,11 +12,16 @@
 #include "core/CStringArray.h"
 #include "core/TextUtilities.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MTerm.h"
 
-#include <QList>
+#include <QByteArray>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -83,14 +88,35 @@ constexpr FunctionRow kFunctionTable[] = {
     {"norm", ExpressionNorm, 1, 1},
 };
 
-bool isLetterOrDigit(char c)
+// ASCII only, as the typed alphabet is; inline, since the reader asks for
+// every character several times.
+constexpr bool isLetter(char c)
 {
-    return isAlpha(c) || isDigit(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+
+constexpr bool isNumeral(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool isLetterOrDigit(char c)
+{
+    return isLetter(c) || isNumeral(c);
+}
+
+constexpr std::array<bool, 256> kTypedCharacters = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = isLetterOrDigit(char(c));
+    for (const char c : std::string_view(kTypedPunctuation))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 bool isTypedCharacter(char c)
 {
-    return isLetterOrDigit(c) || (c != '\0' && std::strchr(kTypedPunctuation, c) != nullptr);
+    return kTypedCharacters[static_cast<unsigned char>(c)];
 }
 
 bool sameNameNoCase(std::string_view text, std::string_view name)
@@ -113,16 +139,24 @@ const FunctionRow* findFunction(std::string_view name)
     return nullptr;
 }
 
+constexpr size_t kLongestFunctionName = [] {
+    size_t longest = 0;
+    for (const FunctionRow& row : kFunctionTable)
+        longest = std::max(longest, row.name.size());
+    return longest;
+}();
+
 // The length of "name(" when a call of a listed function begins at `at`.
-qsizetype functionCallLengthAt(const QByteArray& text, qsizetype at)
+// The names are all letters, so the only candidate is the run of letters
+// at `at` when a "(" follows it.
+size_t functionCallLengthAt(std::string_view text, size_t at)
 {
-    for (const FunctionRow& row : kFunctionTable) {
-        const auto length = qsizetype(row.name.size());
-        if (at + length < text.size() && text[at + length] == '('
-            && sameNameNoCase(std::string_view(text.constData() + at, size_t(length)), row.name))
-            return length + 1;
-    }
-    return 0;
+    size_t end = at;
+    while (end < text.size() && end - at <= kLongestFunctionName && isLetter(text[end]))
+        ++end;
+    if (end == at || end - at > kLongestFunctionName || end >= text.size() || text[end] != '(')
+        return 0;
+    return findFunction(text.substr(at, end - at)) ? end - at + 1 : 0;
 }
 
 // The index of the bracket closing the one at `open`, counting only that
@@ -162,12 +196,12 @@ bool balancedAndTyped(std::string_view text)
 
 // The positions of `op` outside every bracket pair and outside quotes.
 // Brackets count inside quotes too, as the syntax has it.
-QList<qsizetype> topLevelPositions(const QByteArray& text, char op)
+std::vector<size_t> topLevelPositions(std::string_view text, char op)
 {
-    QList<qsizetype> positions;
+    std::vector<size_t> positions;
     int depth = 0;
     bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"')
             quoted = !quoted;
@@ -176,49 +210,59 @@ QList<qsizetype> topLevelPositions(const QByteArray& text, char op)
         else if (c == ')' || c == ']')
             --depth;
         else if (c == op && depth == 0 && !quoted)
-            positions.append(i);
+            positions.push_back(i);
     }
     return positions;
 }
 
-QList<QByteArray> piecesBetween(const QByteArray& text, const QList<qsizetype>& cuts)
+// Views into `text`, which outlives them.
+std::vector<std::string_view> piecesBetween(std::string_view text, const std::vector<size_t>& cuts)
 {
-    QList<QByteArray> pieces;
-    qsizetype start = 0;
-    for (const qsizetype cut : cuts) {
-        pieces.append(text.mid(start, cut - start));
+    std::vector<std::string_view> pieces;
+    pieces.reserve(cuts.size() + 1);
+    size_t start = 0;
+    for (const size_t cut : cuts) {
+        pieces.push_back(text.substr(start, cut - start));
         start = cut + 1;
     }
-    pieces.append(text.mid(start));
+    pieces.push_back(text.substr(start));
     return pieces;
 }
 
+bool endsWith(const std::string& text, char c)
+{
+    return !text.empty() && text.back() == c;
+}
+
 // --- Normalisation, one pass per step ------------------------------------------------------
+//
+// Each step reads the text once and writes the next text into a second
+// buffer; the two buffers trade places after every step, so a level of
+// reading allocates them once whatever the number of steps.
 
 // Walks the text keeping track of double quotes: `rewrite` sees every
 // character outside quotes together with the text written so far.
 template <typename Rewrite>
-QByteArray rewriteOutsideQuotes(const QByteArray& text, Rewrite rewrite)
+void rewriteOutsideQuotes(const std::string& in, std::string& out, Rewrite rewrite)
 {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 4 + 4);
+    out.clear();
+    out.reserve(in.size() + in.size() / 4 + 4);
     bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
         if (c == '"')
             quoted = !quoted;
         if (quoted || c == '"')
-            out.append(c);
+            out.push_back(c);
         else
-            i = rewrite(text, i, out);
+            i = rewrite(in, i, out);
     }
-    return out;
 }
 
-QByteArray removeBlanks(const QByteArray& text)
+void removeBlanks(const std::string& text, std::string& result)
 {
     int brackets = 0;
-    return rewriteOutsideQuotes(text, [&](const QByteArray& in, qsizetype i, QByteArray& out) {
+    rewriteOutsideQuotes(text, result, [&](const std::string& in, size_t i, std::string& out) {
         const char c = in[i];
         if (c == '[')
             ++brackets;
@@ -226,175 +270,273 @@ QByteArray removeBlanks(const QByteArray& text)
             --brackets;
         // Bracketed objects keep their words apart.
         if (c != ' ' || brackets > 0)
-            out.append(c);
+            out.push_back(c);
         return i;
     });
 }
 
-QByteArray foldDoubleMinus(const QByteArray& text)
+void foldDoubleMinus(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // a--b -> a+b
         if (in[i] == '-' && i + 1 < in.size() && in[i + 1] == '-') {
-            out.append('+');
+            out.push_back('+');
             return i + 1;
         }
-        out.append(in[i]);
+        out.push_back(in[i]);
         return i;
     });
 }
 
-QByteArray foldPlusRuns(const QByteArray& text)
+void foldPlusRuns(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        if (in[i] != '+' || !out.endsWith('+'))
-            out.append(in[i]);
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // a++b -> a+b
+        if (in[i] != '+' || !endsWith(out, '+'))
+            out.push_back(in[i]);
         return i;
     });
 }
 
-QByteArray dropRedundantPlus(const QByteArray& text)
+void dropRedundantPlus(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // +x -> x, x*+y -> x*y
         const bool redundant =
-            in[i] == '+' && (out.isEmpty() || out.endsWith('*') || out.endsWith('/') || out.endsWith('^'));
+            in[i] == '+' && (out.empty() || out.back() == '*' || out.back() == '/' || out.back() == '^');
         if (!redundant)
-            out.append(in[i]);
+            out.push_back(in[i]);
         return i;
     });
 }
 
 // ‹12^x› becomes ‹(12)^x› and ‹ab^2› becomes ‹a(b)^2›, so that an exponent
 // binds to one number or one letter.
-QByteArray wrapPowerBases(const QByteArray& text)
+void wrapPowerBases(const std::string& text, std::string& result)
 {
-    constexpr qsizetype kFirstWrappedIndex = 2;
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
+    constexpr size_t kFirstWrappedIndex = 2;
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
         if (in[i] == '^' && out.size() >= kFirstWrappedIndex) {
             const char before = out.back();
-            if (isDigit(before)) {
-                qsizetype start = out.size() - 1;
-                while (start > 0 && (isDigit(out[start - 1]) || out[start - 1] == '.'))
+            if (isNumeral(before)) {
+                // The insertion moves only the digits of the base.
+                size_t start = out.size() - 1;
+                while (start > 0 && (isNumeral(out[start - 1]) || out[start - 1] == '.'))
                     --start;
-                out.insert(start, '(');
-                out.append(')');
-            } else if (isAlpha(before)) {
-                out.insert(out.size() - 1, '(');
-                out.append(')');
+                out.insert(start, 1, '(');
+                out.push_back(')');
+            } else if (isLetter(before)) {
+                // A named symbol is the base as a whole: pi^2 is PI squared,
+                // not p times i squared; other letters are factors of their own.
+                size_t start = out.size() - 1;
+                while (start > 0 && isLetter(out[start - 1]))
+                    --start;
+                const bool inSubscript = start > 0 && out[start - 1] == '_';
+                const int runLength = int(out.size() - start);
+                if (inSubscript || !MTerm::readsLeadingSymbol(out.data() + start, runLength))
+                    start = out.size() - 1;
+                out.insert(start, 1, '(');
+                out.push_back(')');
             }
         }
-        out.append(in[i]);
+        out.push_back(in[i]);
         return i;
     });
 }
 
-QByteArray starBeforeCallAfterDigit(const QByteArray& text)
+void starBeforeCallAfterDigit(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        out.append(in[i]);
-        if (isDigit(in[i]) && functionCallLengthAt(in, i + 1) > 0)
-            out.append('*');
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // 2sin(x) -> 2*sin(x)
+        out.push_back(in[i]);
+        if (isNumeral(in[i]) && functionCallLengthAt(in, i + 1) > 0)
+            out.push_back('*');
         return i;
     });
 }
 
-QByteArray starBetweenGroups(const QByteArray& text)
+void starBetweenGroups(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        out.append(in[i]);
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // (a)(b) -> (a)*(b)
+        out.push_back(in[i]);
         if (in[i] == ')' && i + 1 < in.size() && in[i + 1] == '(')
-            out.append('*');
+            out.push_back('*');
         return i;
     });
 }
 
 // ‹x(y+1)› becomes ‹x*(y+1)›; a call of a listed function is passed over.
-QByteArray starBeforeGroup(const QByteArray& text)
+void starBeforeGroup(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        if (const qsizetype call = functionCallLengthAt(in, i)) {
-            out.append(in.constData() + i, call);
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        if (const size_t call = functionCallLengthAt(in, i)) {
+            out.append(in, i, call);
             return i + call - 1;
         }
-        out.append(in[i]);
+        out.push_back(in[i]);
         if (isLetterOrDigit(in[i]) && i + 1 < in.size() && in[i + 1] == '(')
-            out.append('*');
+            out.push_back('*');
         return i;
     });
 }
 
-QByteArray starAfterGroup(const QByteArray& text)
+void starAfterGroup(const std::string& text, std::string& result)
 {
-    return rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        out.append(in[i]);
+    rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
+        // (x+1)y -> (x+1)*y
+        out.push_back(in[i]);
         if (in[i] == ')' && i + 1 < in.size() && isLetterOrDigit(in[i + 1]))
-            out.append('*');
+            out.push_back('*');
         return i;
     });
 }
 
 // There is no subtraction: ‹a-b› becomes ‹a+-b›.
-QByteArray subtractionToSum(const QByteArray& text)
+void subtractionToSum(const std::string& text, std::string& result)
 {
     constexpr std::string_view kKeepMinusAfter = "^(*+/";
-    return rewriteOutsideQuotes(text, [&](const QByteArray& in, qsizetype i, QByteArray& out) {
-        if (in[i] == '-' && !out.isEmpty() && kKeepMinusAfter.find(out.back()) == std::string_view::npos)
-            out.append('+');
-        out.append(in[i]);
+    rewriteOutsideQuotes(text, result, [&](const std::string& in, size_t i, std::string& out) {
+        if (in[i] == '-' && !out.empty() && kKeepMinusAfter.find(out.back()) == std::string_view::npos)
+            out.push_back('+');
+        out.push_back(in[i]);
         return i;
     });
+}
+
+void normalizeText(std::string& text, std::string& scratch)
+{
+    for (const auto step : {removeBlanks, foldDoubleMinus, foldPlusRuns, dropRedundantPlus, wrapPowerBases,
+                            starBeforeCallAfterDigit, starBetweenGroups, starBeforeGroup, starAfterGroup,
+                            subtractionToSum}) {
+        step(text, scratch);
+        text.swap(scratch);
+    }
+}
+
+// The number of parenthesis pairs that enclose the whole text, one inside
+// the other, each closing at the mirror position of its opening. One walk
+// matches every parenthesis, so the count costs the length of the text
+// however deep the pairs go.
+size_t enclosingPairCount(std::string_view text)
+{
+    size_t leading = 0;
+    while (leading < text.size() && text[leading] == '(')
+        ++leading;
+    if (leading == 0)
+        return 0;
+    // closeOf[k]: where the k-th leading "(" closes, or npos.
+    std::vector<size_t> closeOf(leading, std::string_view::npos);
+    std::vector<size_t> open;
+    open.reserve(leading);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            open.push_back(i);
+        } else if (text[i] == ')' && !open.empty()) {
+            if (open.back() < leading)
+                closeOf[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    size_t pairs = 0;
+    // Stripping k pairs leaves text[k .. size-1-k]; its "(" must close at
+    // its last character and that text must keep two characters.
+    while (pairs < leading && text.size() - 2 * pairs >= 2 && closeOf[pairs] == text.size() - 1 - pairs)
+        ++pairs;
+    return pairs;
+}
+
+void prepareText(std::string& text, std::string& scratch)
+{
+    const size_t pairs = enclosingPairCount(text);
+    if (pairs > 0)
+        text = text.substr(pairs, text.size() - 2 * pairs);
+
+    // ‹-(x+1)› is ‹-1*(x+1)› and ‹-sin(x)› is ‹-1*sin(x)›.
+    rewriteOutsideQuotes(text, scratch, [](const std::string& in, size_t i, std::string& out) {
+        out.push_back(in[i]);
+        const bool negatesGroup = in[i] == '-' && i + 1 < in.size() && !(i > 0 && in[i - 1] == '^')
+            && (in[i + 1] == '(' || in[i + 1] == '[' || functionCallLengthAt(in, i + 1) > 0);
+        if (negatesGroup)
+            out.append("1*");
+        return i;
+    });
+    text.swap(scratch);
 }
 
 // --- Reading ------------------------------------------------------------------------------------
 
 void readTypedText(MExpression& node, std::string_view text, int depth);
-bool splitNormalized(MExpression& node, QByteArray& text, int depth);
+bool splitNormalized(MExpression& node, std::string& text, int depth);
 
-MExpression* readPiece(const QByteArray& piece, int depth)
+MExpression* readPiece(std::string_view piece, int depth)
 {
     auto* node = new MExpression();
-    readTypedText(*node, std::string_view(piece.constData(), size_t(piece.size())), depth);
+    readTypedText(*node, piece, depth);
     return node;
 }
 
 // The node becomes an operator node over the pieces, in order.
-void buildFlatNode(MExpression& node, int kind, const QList<QByteArray>& pieces, int depth)
+void buildFlatNode(MExpression& node, int kind, const std::vector<std::string_view>& pieces, int depth)
 {
     node.childArray().reserve(int(pieces.size()));
-    for (const QByteArray& piece : pieces)
+    for (const std::string_view piece : pieces)
         node.appendChild(readPiece(piece, depth + 1));
     node.setKind(kind);
     node.setSimplifyState(StateNotSimplified);
 }
 
 // Quotients lean left (a/b/c is (a/b)/c), powers right (a^b^c is a^(b^c)).
-void buildChain(MExpression& node, int kind, const QList<QByteArray>& pieces, int depth, bool leansLeft)
+void buildChain(MExpression& node, int kind, const std::vector<std::string_view>& pieces, int depth,
+                bool leansLeft)
 {
     const int pieceDepth = depth + int(pieces.size());
-    const qsizetype last = pieces.size() - 1;
+    const size_t last = pieces.size() - 1;
     if (leansLeft) {
-        MExpression* chain = readPiece(pieces.first(), pieceDepth);
-        for (qsizetype k = 1; k < last; ++k)
-            chain = new MExpression(kind, chain, readPiece(pieces.at(k), pieceDepth));
+        MExpression* chain = readPiece(pieces.front(), pieceDepth);
+        for (size_t k = 1; k < last; ++k)
+            chain = new MExpression(kind, chain, readPiece(pieces[k], pieceDepth));
         node.appendChild(chain);
-        node.appendChild(readPiece(pieces.at(last), pieceDepth));
+        node.appendChild(readPiece(pieces[last], pieceDepth));
     } else {
-        MExpression* chain = readPiece(pieces.at(last), pieceDepth);
-        for (qsizetype k = last - 1; k > 0; --k)
-            chain = new MExpression(kind, readPiece(pieces.at(k), pieceDepth), chain);
-        node.appendChild(readPiece(pieces.first(), pieceDepth));
+        MExpression* chain = readPiece(pieces[last], pieceDepth);
+        for (size_t k = last - 1; k > 0; --k)
+            chain = new MExpression(kind, readPiece(pieces[k], pieceDepth), chain);
+        node.appendChild(readPiece(pieces.front(), pieceDepth));
         node.appendChild(chain);
     }
     node.setKind(kind);
     node.setSimplifyState(StateNotSimplified);
 }
 
+// What lies between the first "(" and the last character.
+std::string_view callInner(std::string_view text)
+{
+    const size_t open = text.find('(');
+    return text.substr(open + 1, text.size() - open - 2);
+}
+
+// The part QByteArray::mid gives: clamped to the text, a negative length
+// running to its end.
+std::string_view midView(std::string_view text, int position, int length)
+{
+    if (position < 0 || size_t(position) > text.size())
+        return {};
+    const std::string_view rest = text.substr(size_t(position));
+    return length < 0 ? rest : rest.substr(0, size_t(length));
+}
+
+CString toCString(std::string_view text)
+{
+    return CString(text.data(), int(text.size()));
+}
+
 // The node's children become the call's arguments; an empty argument or one
 // that does not parse leaves none.
-void parseArguments(MExpression& node, const QByteArray& text, int depth)
+void parseArguments(MExpression& node, std::string_view text, int depth)
 {
     node.childArray().deleteAll();
-    const qsizetype open = text.indexOf('(');
-    const CString inner(text.constData() + open + 1, int(text.size() - open - 2));
+    const CString inner = toCString(callInner(text));
     int start = -1;
     while (true) {
         const int comma = findTopLevelComma(inner, start);
@@ -403,7 +545,7 @@ void parseArguments(MExpression& node, const QByteArray& text, int depth)
             node.childArray().deleteAll();
             return;
         }
-        const QByteArray piece(inner.data() + start + 1, end - start - 1);
+        const std::string_view piece(inner.data() + start + 1, size_t(end - start - 1));
         MExpression* argument = readPiece(piece, depth + 1);
         node.appendChild(argument);
         if (argument->kind() == ExpressionInvalid) {
@@ -416,7 +558,7 @@ void parseArguments(MExpression& node, const QByteArray& text, int depth)
     }
 }
 
-bool parseFunctionCall(MExpression& node, int kind, const QByteArray& text, int minimum, int maximum, int depth)
+bool parseFunctionCall(MExpression& node, int kind, std::string_view text, int minimum, int maximum, int depth)
 {
     parseArguments(node, text, depth);
     const int count = node.childCount();
@@ -430,9 +572,9 @@ bool parseFunctionCall(MExpression& node, int kind, const QByteArray& text, int 
 }
 
 // Whether `keyword` stands outside square brackets in the lower-cased text.
-bool containsTopLevelWord(const QByteArray& text, std::string_view keyword)
+bool containsTopLevelWord(std::string_view text, std::string_view keyword)
 {
-    QByteArray outside;
+    std::string outside;
     int depth = 0;
     for (const char c : text) {
         if (c == '[')
@@ -440,20 +582,22 @@ bool containsTopLevelWord(const QByteArray& text, std::string_view keyword)
         else if (c == ']')
             --depth;
         else if (depth == 0 && c != ' ')
-            outside.append(asciiLower(c));
+            outside.push_back(asciiLower(c));
     }
-    return outside.contains(QByteArrayView(keyword.data(), qsizetype(keyword.size())));
+    return outside.find(keyword) != std::string::npos;
 }
 
 // ‹lim(as [v] approaches [a] of [f])›, optionally "from the left" or "from
 // the right" before "of".
-bool parseLimitPhrase(MExpression& node, const QByteArray& phrase, int depth)
+bool parseLimitPhrase(MExpression& node, std::string_view phrase, int depth)
 {
     node.childArray().deleteAll();
-    QByteArray text = phrase.trimmed();
-    if (text.startsWith('[') && text.endsWith(']'))
-        text = text.mid(1, text.size() - 2);
-    const CString searched(text.constData(), int(text.size()));
+    // Trimmed of ASCII white space, as QByteArray::trimmed does.
+    const QByteArray trimmed = QByteArray(phrase.data(), qsizetype(phrase.size())).trimmed();
+    std::string_view text(trimmed.constData(), size_t(trimmed.size()));
+    if (!text.empty() && text.front() == '[' && text.back() == ']')
+        text = text.substr(1, text.size() - 2);
+    const CString searched = toCString(text);
 
     constexpr const char* kKeywords[] = {"as", "approaches", "of"};
     for (const char* keyword : kKeywords) {
@@ -463,7 +607,7 @@ bool parseLimitPhrase(MExpression& node, const QByteArray& phrase, int depth)
             node.clear();
             return false;
         }
-        MExpression* part = readPiece(text.mid(open + 1, close - open - 1), depth + 1);
+        MExpression* part = readPiece(midView(text, open + 1, close - open - 1), depth + 1);
         part->simplify(kTidyPartsCommand);
         node.appendChild(part);
     }
@@ -480,10 +624,10 @@ bool parseLimitPhrase(MExpression& node, const QByteArray& phrase, int depth)
 
 enum class CallOutcome { Built, Failed, NotACall };
 
-CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
+CallOutcome parseCall(MExpression& node, std::string_view text, int depth)
 {
-    const qsizetype open = text.indexOf('(');
-    const FunctionRow* row = findFunction(std::string_view(text.constData(), size_t(open)));
+    const size_t open = text.find('(');
+    const FunctionRow* row = findFunction(text.substr(0, open));
     if (!row)
         return CallOutcome::NotACall;
 
@@ -505,11 +649,11 @@ CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
     case CallForm::Limit:
         if (parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth))
             return CallOutcome::Built;
-        if (parseLimitPhrase(node, text.mid(open + 1, text.size() - open - 2), depth))
+        if (parseLimitPhrase(node, callInner(text), depth))
             return CallOutcome::Built;
         return CallOutcome::NotACall;
     case CallForm::Determinant:
-        if (node.readDeterminant(CString(text.constData() + open + 1, int(text.size() - open - 2))))
+        if (node.readDeterminant(toCString(callInner(text))))
             return CallOutcome::Built;
         node.clear();
         return CallOutcome::Failed;
@@ -528,7 +672,7 @@ CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
     case CallForm::Vector: {
         // Two or three components give a vector value; anything else is the
         // name of a vector variable.
-        const CString argument(text.constData() + open + 1, int(text.size() - open - 2));
+        const CString argument = toCString(callInner(text));
         if (!parseFunctionCall(node, row->kind, text, row->minArguments, row->maxArguments, depth))
             node.clear();
         if (node.readVectorCall(argument))
@@ -540,21 +684,24 @@ CallOutcome parseCall(MExpression& node, const QByteArray& text, int depth)
     return CallOutcome::NotACall;
 }
 
-bool splitNormalized(MExpression& node, QByteArray& text, int depth)
+bool splitNormalized(MExpression& node, std::string& text, int depth)
 {
     node.childArray().deleteAll();
-    prepareTextForSplit(text);
+    {
+        std::string scratch;
+        prepareText(text, scratch);
+    }
 
     for (const char op : {'+', '*'}) {
-        const QList<qsizetype> cuts = topLevelPositions(text, op);
-        if (!cuts.isEmpty()) {
+        const std::vector<size_t> cuts = topLevelPositions(text, op);
+        if (!cuts.empty()) {
             buildFlatNode(node, op == '+' ? ExpressionSum : ExpressionProduct, piecesBetween(text, cuts), depth);
             return true;
         }
     }
     for (const char op : {'/', '^'}) {
-        const QList<qsizetype> cuts = topLevelPositions(text, op);
-        if (!cuts.isEmpty()) {
+        const std::vector<size_t> cuts = topLevelPositions(text, op);
+        if (!cuts.empty()) {
             const bool quotient = op == '/';
             buildChain(node, quotient ? ExpressionQuotient : ExpressionPower, piecesBetween(text, cuts), depth,
                        quotient);
@@ -562,7 +709,8 @@ bool splitNormalized(MExpression& node, QByteArray& text, int depth)
         }
     }
 
-    if (text.endsWith(')') && text.indexOf('(') >= 1) {
+    const size_t open = text.find('(');
+    if (endsWith(text, ')') && open != std::string::npos && open >= 1) {
         switch (parseCall(node, text, depth)) {
         case CallOutcome::Built: return true;
         case CallOutcome::Failed: return false;
@@ -570,9 +718,9 @@ bool splitNormalized(MExpression& node, QByteArray& text, int depth)
         }
     }
 
-    if (text.startsWith('[')) {
+    if (!text.empty() && text.front() == '[') {
         // Matrices, summations, evaluations and integrals read themselves.
-        if (node.readBracketObject(CString(text.constData(), int(text.size()))))
+        if (node.readBracketObject(toCString(text)))
             return true;
         node.clear();
         node.setKind(ExpressionBracketError);
@@ -580,7 +728,7 @@ bool splitNormalized(MExpression& node, QByteArray& text, int depth)
     }
 
     MTerm term;
-    if (!term.parse(text.constData())) {
+    if (!term.parse(text.c_str())) {
         node.clear();
         return true;
     }
@@ -617,8 +765,11 @@ void readTypedText(MExpression& node, std::string_view text, int depth)
         node = MExpression();
         return;
     }
-    QByteArray work(text.data(), qsizetype(text.size()));
-    normalizeTypedText(work);
+    std::string work(text);
+    {
+        std::string scratch;
+        normalizeText(work, scratch);
+    }
     splitNormalized(node, work, depth);
     if (node.kind() != ExpressionInvalid)
         node.setSimplifyState(StateNotSimplified);
@@ -677,7 +828,10 @@ MExpression::MExpression(const CString& text)
 
 bool MExpression::splitTypedText(QByteArray& text)
 {
-    return splitNormalized(*this, text, 0);
+    std::string work(text.constData(), size_t(text.size()));
+    const bool split = splitNormalized(*this, work, 0);
+    text = QByteArray(work.data(), qsizetype(work.size()));
+    return split;
 }
 
 // --- Text helpers ---------------------------------------------------------------------------------
@@ -714,8 +868,7 @@ bool startsWithFunctionName(const char* text)
 {
     if (!text)
         return false;
-    const QByteArray bytes = QByteArray::fromRawData(text, qsizetype(std::strlen(text)));
-    return functionCallLengthAt(bytes, 0) > 0;
+    return functionCallLengthAt(std::string_view(text), 0) > 0;
 }
 
 bool isFunctionName(const CString& text)
@@ -786,33 +939,18 @@ bool splitTopLevelCommas(const CString& callText, CStringArray& pieces, CString&
 
 void normalizeTypedText(QByteArray& text)
 {
-    text = removeBlanks(text);
-    text = foldDoubleMinus(text);
-    text = foldPlusRuns(text);
-    text = dropRedundantPlus(text);
-    text = wrapPowerBases(text);
-    text = starBeforeCallAfterDigit(text);
-    text = starBetweenGroups(text);
-    text = starBeforeGroup(text);
-    text = starAfterGroup(text);
-    text = subtractionToSum(text);
+    std::string work(text.constData(), size_t(text.size()));
+    std::string scratch;
+    normalizeText(work, scratch);
+    text = QByteArray(work.data(), qsizetype(work.size()));
 }
 
 void prepareTextForSplit(QByteArray& text)
 {
-    while (text.size() >= 2 && text.startsWith('(')
-           && closingBracket(std::string_view(text.constData(), size_t(text.size())), 0) == text.size() - 1)
-        text = text.mid(1, text.size() - 2);
-
-    // ‹-(x+1)› is ‹-1*(x+1)› and ‹-sin(x)› is ‹-1*sin(x)›.
-    text = rewriteOutsideQuotes(text, [](const QByteArray& in, qsizetype i, QByteArray& out) {
-        out.append(in[i]);
-        const bool negatesGroup = in[i] == '-' && i + 1 < in.size() && !(i > 0 && in[i - 1] == '^')
-            && (in[i + 1] == '(' || in[i + 1] == '[' || functionCallLengthAt(in, i + 1) > 0);
-        if (negatesGroup)
-            out.append("1*");
-        return i;
-    });
+    std::string work(text.constData(), size_t(text.size()));
+    std::string scratch;
+    prepareText(work, scratch);
+    text = QByteArray(work.data(), qsizetype(work.size()));
 }
 
 // --- Lists ------------------------------------------------------------------------------------------

@@ -208,6 +208,15 @@ MMatrix* MExpression::matrix()
     return m_kind == ExpressionMatrix ? m_matrix : nullptr;
 }
 
+bool MExpression::getMatrix(MMatrix& out) const
+{
+    const MMatrix* object = matrix();
+    if (!object)
+        return false;
+    out.assign(*object);
+    return true;
+}
+
 const MSummation* MExpression::summation() const
 {
     return m_kind == ExpressionSummation ? m_summation : nullptr;

@@ -56,13 +56,13 @@ int64_t multinomialTermCount(int summands, int exponent)
     return count > 0 ? count : -1;
 }
 
-// Whether base^exponent may be multiplied out within the size limit.
+// Whether base^exponent may be multiplied out within the size limit: the
+// number of factors of a product of copies, or for a sum the number of
+// summands of the expansion, whatever the exponent.
 bool expansionWithinLimit(const MExpression& base, int exponent)
 {
-    if (exponent > MExpression::kMaxExpansionSize)
-        return false;
     if (base.kind() != ExpressionSum)
-        return true;
+        return exponent <= MExpression::kMaxExpansionSize;
     const int64_t count = multinomialTermCount(base.childCount(), exponent);
     return count > 0 && count <= MExpression::kMaxExpansionSize;
 }
@@ -484,6 +484,25 @@ bool MExpression::expandIntegerPower(int passCode, MSimplifyOptions* options)
     if (base->kind() == ExpressionTerm && base->term().variables().isEmpty() && base->term().coefficient().isReal()
         && base->term().coefficient().kind() != MNumber::Decimal && exponent > 1)
         return false;
+
+    // (a+b)^n -> (a+b)^(n-1)·(a+b) multiplied out, one factor at a time.
+    // The n copies at once would be k^n summands before collecting, far
+    // beyond the product bound, and would only gather into the power again;
+    // every partial expansion here has at most the final count of summands.
+    if (base->kind() == ExpressionSum && exponent > 1 && passCode == PassSimplify) {
+        MExpression expanded(*base);
+        for (int i = 1; i < exponent; ++i) {
+            MExpression next(ExpressionProduct, new MExpression(std::move(expanded)), new MExpression(*base));
+            next.simplifyNode(options);
+            expanded = std::move(next);
+            if (expanded.kind() == ExpressionInvalid)
+                break;
+        }
+        absorb(expanded);
+        setSimplifyState(StateNotSimplified);
+        runPass(passCode, options);
+        return true;
+    }
 
     // x^n -> x·x·...·x
     m_children.removeAt(0);

@@ -42,6 +42,9 @@ bool integerOperand(const MExpression* node, int& value)
     return node && node->toInt(value);
 }
 
+// How many passes are open on this thread, one inside the other.
+thread_local int t_passNesting = 0;
+
 } // namespace
 
 // --- The pass ----------------------------------------------------------------------------------
@@ -51,15 +54,10 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     if (m_simplifyState == StateSimplified)
         return;
 
-    // The budget bounds the nesting of passes, not their number: it is
-    // taken on the way in and given back on the way out.
-    const bool budgeted = options && options->depthBudget >= 0;
-    if (budgeted) {
-        if (options->depthBudget == 0) {
-            clearToIllegal();
-            return;
-        }
-        --options->depthBudget;
+    const PassLevel level(options);
+    if (!level.isOpen()) {
+        clearToIllegal();
+        return;
     }
 
     switch (m_kind) {
@@ -155,8 +153,32 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateSimplified);
-    if (budgeted)
-        ++options->depthBudget;
+}
+
+// The budget bounds the nesting of passes, not their number: it is taken on
+// the way in and given back on the way out.
+MExpression::PassLevel::PassLevel(MSimplifyOptions* options)
+    : m_options(options)
+{
+    if (t_passNesting >= kMaxPassNesting)
+        return;
+    m_budgeted = m_options && m_options->depthBudget >= 0;
+    if (m_budgeted) {
+        if (m_options->depthBudget == 0)
+            return;
+        --m_options->depthBudget;
+    }
+    ++t_passNesting;
+    m_open = true;
+}
+
+MExpression::PassLevel::~PassLevel()
+{
+    if (!m_open)
+        return;
+    --t_passNesting;
+    if (m_budgeted)
+        ++m_options->depthBudget;
 }
 
 void MExpression::simplifyChildren(MSimplifyOptions* options)
@@ -299,6 +321,10 @@ void MExpression::trigSteps(int passCode, MSimplifyOptions* options)
     // arcsin(1/2) -> 30
     else
         evaluateInverseTrigOfConstant();
+    // The exact value goes through its own row, alone or inside a larger
+    // tree alike: tan 90 -> 1/0 -> invalid
+    if (m_kind != kind)
+        runPass(passCode, options);
 }
 
 void MExpression::floorSteps(int passCode, MSimplifyOptions* options)

@@ -209,6 +209,20 @@ bool MExpression::containsKind(int code) const
                        [code](const MExpression* child) { return child->containsKind(code); });
 }
 
+bool MExpression::containsLimitSumOrIntegral() const
+{
+    static constexpr std::array<int, 3> kBigOperatorKinds = {ExpressionSummation, ExpressionLimit,
+                                                            ExpressionIntegral};
+    if (std::ranges::find(kBigOperatorKinds, m_kind) != kBigOperatorKinds.end())
+        return true;
+    if (m_kind == ExpressionTerm)
+        return m_term.subscriptHasLimitSumOrIntegral();
+    if (isPayloadKind(m_kind))
+        return std::ranges::any_of(kBigOperatorKinds, [this](int kind) { return payloadContainsCode(kind); });
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [](const MExpression* child) { return child->containsLimitSumOrIntegral(); });
+}
+
 bool MExpression::hasKind(int kind, int variableFlag) const
 {
     if (m_kind == kind && (!variableFlag || variableCount(1, 1) > 0))

@@ -5,6 +5,7 @@
 #include "core/NumericUtilities.h"
 #include "core/Sha256.h"
 #include "core/TextUtilities.h"
+#include "math/values/MarkupHelpers.h"
 
 #include <algorithm>
 #include <bit>
@@ -115,13 +116,6 @@ void splitIntegerRoot(int64_t value, int n, int64_t& outside, int64_t& inside)
             outside *= k;
         }
     }
-}
-
-// LaTeX takes a single digit as a bare argument and anything else in braces.
-CString latexArgument(int64_t value)
-{
-    return value >= 0 && value <= 9 ? formatToString("%lld", static_cast<long long>(value))
-                                    : formatToString("{%lld}", static_cast<long long>(value));
 }
 
 } // namespace
@@ -675,9 +669,9 @@ CString MNumber::markupText(int format, int hideSign, int hideOne) const
         const int64_t numerator = hideSign ? magnitude(m_numerator) : m_numerator;
         const long long denominator = m_denominator;
         if (latex && numerator < 0 && denominator > 0)
-            text = "-\\frac" + latexArgument(-numerator) + latexArgument(denominator);
+            text = "-\\frac" + latexIntegerArgument(-numerator) + latexIntegerArgument(denominator);
         else if (latex)
-            text = "\\frac" + latexArgument(numerator) + latexArgument(denominator);
+            text = "\\frac" + latexIntegerArgument(numerator) + latexIntegerArgument(denominator);
         else if (numerator < 0 && denominator < 0)
             text = formatToString("(%lld)/%lld", static_cast<long long>(numerator), denominator);
         else
@@ -688,8 +682,8 @@ CString MNumber::markupText(int format, int hideSign, int hideOne) const
         const int64_t whole = hideSign ? std::abs(wholePart()) : wholePart();
         const int64_t remainder = properRemainder();
         if (latex)
-            text = formatToString("%lld\\frac%s%s", static_cast<long long>(whole), latexArgument(remainder).c_str(),
-                                  latexArgument(m_denominator).c_str());
+            text = formatToString("%lld\\frac%s%s", static_cast<long long>(whole),
+                                  latexIntegerArgument(remainder).c_str(), latexIntegerArgument(m_denominator).c_str());
         else
             text = formatToString("%lld %lld/%d", static_cast<long long>(whole), static_cast<long long>(remainder),
                                   m_denominator);

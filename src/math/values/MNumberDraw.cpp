@@ -1,26 +1,14 @@
 #include "math/values/MNumber.h"
 
-#include "core/NumericUtilities.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 
 #include <QFont>
-#include <QPainter>
-#include <QPen>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-// Built-up fractions: the bar reaches this far (units at pixel size 240)
-// past the wider part on each side, and sits at this share of three fifths
-// of the line height above the baseline.
-constexpr int kFractionBarOverhang = 20;
-constexpr int kBarRaiseNumerator = 9;
-constexpr int kBarRaiseDenominator = 20;
-// The gap after a leading minus, in quarters of a space.
-constexpr int kLeadingMinusGapQuarters = 3;
 
 MExtent drawMinusSign(MDrawContext& context, IntPoint& position, const QFont& digitFont, int measureOnly)
 {
@@ -44,54 +32,14 @@ MExtent drawSignedDigits(MDrawContext& context, IntPoint& position, const QFont&
     return extent;
 }
 
-// top over bottom, laid out as the expression engine lays out a quotient of
-// two integer terms: a minus sign in front when only the top is negative,
-// both parts centred over each other and a bar across.
+// top over bottom as the expression engine draws the quotient of two
+// integer terms, so a number's fraction and a typed one look alike.
 MExtent drawStackedFraction(MDrawContext& context, IntPoint& position, const QFont& font, int64_t top,
-                            int64_t bottom, bool hideSign, int measureOnly)
+                            int64_t bottom, bool hideSign, bool hideOne, int measureOnly)
 {
-    const QFont digitFont = symbolFont(font, QFont::StyleNormal);
+    MExpression quotient(ExpressionQuotient, new MExpression(int(top)), new MExpression(int(bottom)));
     MExtent extent;
-    bool hideTopSign = hideSign;
-    if (top < 0 && bottom >= 0) {
-        if (!hideSign) {
-            extent += drawMinusSign(context, position, digitFont, measureOnly);
-            const int gap = context.spaceWidth(font) * kLeadingMinusGapQuarters / 4;
-            extent.grow(gap, 0, 0);
-            if (!measureOnly)
-                position.x += gap;
-        }
-        hideTopSign = true;
-    }
-
-    IntPoint origin = position;
-    const MExtent topExtent = drawSignedDigits(context, origin, digitFont, top, hideTopSign, false, true);
-    const MExtent bottomExtent = drawSignedDigits(context, origin, digitFont, bottom, false, false, true);
-    const int width = std::max(topExtent.width(), bottomExtent.width());
-    const int overhang = mulDivRound(kFractionBarOverhang, std::abs(fontPixelSize(font)), kDefaultFontPixelSize);
-    const int numeratorGap = fractionNumeratorGap(context, font);
-    const int denominatorGap = fractionDenominatorGap(context, font);
-
-    if (!measureOnly) {
-        IntPoint topPosition(position.x + (width - topExtent.width()) / 2 + overhang,
-                             position.y + topExtent.descent() + numeratorGap);
-        drawSignedDigits(context, topPosition, digitFont, top, hideTopSign, false, false);
-        IntPoint bottomPosition(position.x + (width - bottomExtent.width()) / 2 + overhang,
-                                position.y - denominatorGap - bottomExtent.ascent());
-        drawSignedDigits(context, bottomPosition, digitFont, bottom, false, false, false);
-
-        const int barY =
-            position.y + fontLineHeightThreeFifths(font) * kBarRaiseNumerator / kBarRaiseDenominator;
-        MPenGuard penGuard(context.painter());
-        context.painter()->setPen(context.linePenForFont(font));
-        context.drawLine(position.x, barY, position.x + width + 2 * overhang, barY);
-        position.x += width + 2 * overhang;
-    }
-
-    extent += MExtent(width + 2 * overhang,
-                      topExtent.height() + numeratorGap + denominatorGap + bottomExtent.height(),
-                      bottomExtent.height() + denominatorGap);
-    return extent;
+    return quotient.drawNode(extent, context, position, font, false, hideSign, hideOne, measureOnly, false);
 }
 
 } // namespace
@@ -115,11 +63,13 @@ MExtent& MNumber::drawNumber(MExtent& extent, MDrawContext& context, IntPoint& p
         extent.grow(halfSpace, 0, 0);
         if (!measureOnly)
             position.x += halfSpace;
-        extent += drawStackedFraction(context, position, font, properRemainder(), m_denominator, false, measureOnly);
+        extent += drawStackedFraction(context, position, font, properRemainder(), m_denominator, false, false,
+                                      measureOnly);
         break;
     }
     case Fraction:
-        extent += drawStackedFraction(context, position, font, m_numerator, m_denominator, hideSign, measureOnly);
+        extent += drawStackedFraction(context, position, font, m_numerator, m_denominator, hideSign, hideOne,
+                                      measureOnly);
         break;
     case Integer:
         if (m_imaginary && m_integerValue == 1)

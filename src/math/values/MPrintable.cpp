@@ -9,7 +9,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -21,10 +20,15 @@ constexpr int kMaxRenderRetries = 4;
 
 constexpr QImage::Format kRenderFormat = QImage::Format_ARGB32_Premultiplied;
 
-QImage transparentImage(int width, int height)
+// A null image when the size is over the image cap; nothing is allocated
+// then.
+QImage transparentImage(qint64 width, qint64 height)
 {
-    QImage image(width, height, kRenderFormat);
-    image.fill(Qt::transparent);
+    if (!imageSizeAllowed(width, height))
+        return QImage();
+    QImage image(int(width), int(height), kRenderFormat);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
     return image;
 }
 
@@ -44,7 +48,9 @@ CString asciiMathWrapped(const CString& text)
 }
 
 // One pass of renderToImage: the drawing with the requested room around it.
-QImage renderWithMargins(MPrintable& printable, double zoom, const IntRect& margins)
+// A null image when there is nothing to draw on or the image would be over
+// the cap (then `tooLarge` is set and the drawing is not made).
+QImage renderWithMargins(MPrintable& printable, double zoom, const IntRect& margins, bool& tooLarge)
 {
     MExtent extent;
     IntPoint size;
@@ -61,10 +67,10 @@ QImage renderWithMargins(MPrintable& printable, double zoom, const IntRect& marg
 
     const qint64 width = qint64(margins.left) + margins.right + size.x;
     const qint64 height = qint64(margins.top) + margins.bottom + size.y;
-    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max()
-        || height > std::numeric_limits<int>::max())
+    if (width <= 0 || height <= 0)
         return QImage();
-    QImage image = transparentImage(int(width), int(height));
+    tooLarge = !imageSizeAllowed(width, height);
+    QImage image = transparentImage(width, height);
     if (image.isNull())
         return image;
 
@@ -79,7 +85,9 @@ QImage padded(const QImage& image, int pad)
 {
     if (pad == 0)
         return image;
-    QImage result = transparentImage(image.width() + 2 * pad, image.height() + 2 * pad);
+    QImage result = transparentImage(qint64(image.width()) + 2 * qint64(pad), qint64(image.height()) + 2 * qint64(pad));
+    if (result.isNull())
+        return result;
     QPainter painter(&result);
     painter.drawImage(pad, pad, image);
     return result;
@@ -153,9 +161,11 @@ MExtent& MPrintable::measure(MExtent& extent)
     return draw(extent, context, origin, 1);
 }
 
-bool MPrintable::renderToImage(QImage& image, double zoomPercent, IntRect& margins, int minMargin, int pad)
+bool MPrintable::renderToImage(QImage& image, double zoomPercent, IntRect& margins, int minMargin, int pad,
+                                bool* tooLarge)
 {
     const double zoom = zoomPercent / 100;
+    bool overCap = false;
     QImage rendered;
     int top = 0;
     int bottom = 0;
@@ -163,7 +173,9 @@ bool MPrintable::renderToImage(QImage& image, double zoomPercent, IntRect& margi
     int right = 0;
     bool roomy = false;
     for (int pass = 0; pass <= kMaxRenderRetries; ++pass) {
-        rendered = renderWithMargins(*this, zoom, margins);
+        rendered = renderWithMargins(*this, zoom, margins, overCap);
+        if (rendered.isNull())
+            break;
         imageContentMargins(rendered, top, bottom, left, right, 0);
         roomy = top >= minMargin && bottom >= minMargin && left >= minMargin && right >= minMargin;
         if (roomy || pass == kMaxRenderRetries)
@@ -179,14 +191,16 @@ bool MPrintable::renderToImage(QImage& image, double zoomPercent, IntRect& margi
         widen(bottom, margins.bottom);
     }
 
-    if (rendered.isNull()) {
-        image = QImage();
-        return false;
+    if (!rendered.isNull()) {
+        const QRect content(left, top, std::max(1, rendered.width() - left - right),
+                            std::max(1, rendered.height() - top - bottom));
+        overCap = !imageSizeAllowed(qint64(content.width()) + 2 * qint64(pad), qint64(content.height()) + 2 * qint64(pad));
+        rendered = overCap ? QImage() : padded(rendered.copy(content), pad);
     }
-    const QRect content(left, top, std::max(1, rendered.width() - left - right),
-                        std::max(1, rendered.height() - top - bottom));
-    image = padded(rendered.copy(content), pad);
-    return roomy;
+    if (tooLarge)
+        *tooLarge = overCap;
+    image = rendered;
+    return roomy && !image.isNull();
 }
 
 bool MPrintable::copyToClipboard(int zoomPercent, double marginInches)

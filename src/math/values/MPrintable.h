@@ -53,11 +53,15 @@ public:
     // place and the rendering repeated. Returns false (with the last
     // rendering, trimmed and padded as far as it goes) when the drawing
     // still touches an edge after the last retry, or when the image could
-    // not be made.
-    bool renderToImage(QImage& image, double zoomPercent, IntRect& margins, int minMargin, int pad);
+    // not be made. An image over the cap of `imageSizeAllowed` is never
+    // allocated: the result is then a null image, and `tooLarge`, when
+    // given, is set.
+    bool renderToImage(QImage& image, double zoomPercent, IntRect& margins, int minMargin, int pad,
+                       bool* tooLarge = nullptr);
 
     // Puts the printable, at zoomPercent and with marginInches of empty
-    // room around it, on the clipboard as an image.
+    // room around it, on the clipboard as an image; false when the image
+    // could not be made or would be over the image cap.
     bool copyToClipboard(int zoomPercent, double marginInches);
 
     // The printable as an SVG document at 96 dots per inch.

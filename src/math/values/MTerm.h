@@ -144,6 +144,7 @@ public:
     bool leadingVariable(MVariablePower& entry, int skipE) const;
     bool allExponentsOne() const { return m_variables.allExponentsOne(); }
     bool subscriptContainsCode(int code) const { return m_variables.subscriptContainsCode(code); }
+    bool subscriptHasLimitSumOrIntegral() const { return m_variables.subscriptHasLimitSumOrIntegral(); }
     // Asked of a normalised copy unless the term is normal, so i·i is real.
     bool isImaginary() const;
     bool equalsInteger(int value) const;

@@ -507,6 +507,12 @@ bool MVariableList::subscriptContainsCode(int code) const
                        [code](const MVariablePower& entry) { return entry.subscriptContainsCode(code); });
 }
 
+bool MVariableList::subscriptHasLimitSumOrIntegral() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const MVariablePower& entry) { return entry.subscriptHasLimitSumOrIntegral(); });
+}
+
 uint32_t MVariableList::hash() const
 {
     uint32_t product = 1;

@@ -121,6 +121,8 @@ public:
     // among equals; the empty entry when no exponent is positive.
     MVariablePower firstVariable(int skipE) const;
     bool subscriptContainsCode(int code) const;
+    // Some expression subscript holds a limit, a summation or an integral.
+    bool subscriptHasLimitSumOrIntegral() const;
     // The product of (2 x exponent + 51) over the entries, wrapping in 32
     // bits; symbols and subscripts do not enter.
     uint32_t hash() const;

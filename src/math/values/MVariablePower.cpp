@@ -226,6 +226,22 @@ bool MVariablePower::subscriptContainsCode(int code) const
     return m_subscript && m_subscript->containsCode(code);
 }
 
+bool MVariablePower::foldSubscriptMinusOne()
+{
+    if (!m_subscript || m_subscript->kind() != MathExpression)
+        return false;
+    MExpression* expression = m_subscript->mutableExpressionPayload();
+    return expression && expression->foldLeadingMinusOne();
+}
+
+bool MVariablePower::subscriptHasLimitSumOrIntegral() const
+{
+    if (!m_subscript || m_subscript->kind() != MathExpression)
+        return false;
+    const MExpression* expression = m_subscript->expressionPayload();
+    return expression && expression->containsLimitSumOrIntegral();
+}
+
 bool MVariablePower::supportsMarkup(int format) const
 {
     if (!m_subscript)

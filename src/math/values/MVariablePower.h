@@ -85,6 +85,12 @@ public:
     // Exponent 1 and a subscript that stays on one text line.
     bool isPlain() const;
     bool subscriptContainsCode(int code) const;
+    // An expression subscript loses a doubled sign (-1·(-2) -> 2) through
+    // MExpression::foldLeadingMinusOne; false for any other subscript or
+    // when nothing changed.
+    bool foldSubscriptMinusOne();
+    // An expression subscript holds a limit, a summation or an integral.
+    bool subscriptHasLimitSumOrIntegral() const;
     bool supportsMarkup(int format) const;
 
     // --- Text forms -------------------------------------------------------------

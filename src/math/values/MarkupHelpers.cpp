@@ -513,11 +513,12 @@ CString latexBraced(const CString& text)
     return isLatexSingleToken(text) ? text : "{" + text + "}";
 }
 
-CString latexIntegerArgument(uint32_t value)
+CString latexIntegerArgument(int64_t value)
 {
-    constexpr uint32_t kFirstBracedValue = 10;
+    // A minus sign makes two tokens, so negative values are braced too.
+    constexpr int64_t kFirstBracedValue = 10;
     CString text;
-    text.format(value < kFirstBracedValue ? "%u" : "{%u}", value);
+    text.format(value >= 0 && value < kFirstBracedValue ? "%lld" : "{%lld}", static_cast<long long>(value));
     return text;
 }
 

@@ -53,8 +53,8 @@ bool isLatexSingleToken(const CString& text);
 
 // The text in braces unless it is a single token.
 CString latexBraced(const CString& text);
-// "7", "{12}": a numerator or denominator after "\frac".
-CString latexIntegerArgument(uint32_t value);
+// "7", "{12}", "{-3}": a numerator or denominator after "\frac".
+CString latexIntegerArgument(int64_t value);
 // The relation sign of a relation code (40 <, 50 >, 60 at most, 70 at
 // least, 100 not equal); empty for any other code.
 CString relationMarkup(int format, int relationCode);

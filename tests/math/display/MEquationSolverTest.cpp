@@ -234,6 +234,9 @@ TEST(SolveMultiplicity, RepeatedRootsAreCountedWhenTheSetCounts)
         {"(x - 1)^2 = 0", 1.0, 2},
         {"x^2 - 4x + 4 = 0", 2.0, 2},
         {"x^3 = 0", 0.0, 3},
+        // Powers past the expansion's size bound count as their copies would.
+        {"x^257 = 0", 0.0, 257},
+        {"(x + 1)^300 = 0", -1.0, 300},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.equation);
@@ -373,6 +376,56 @@ TEST(SolveFailure, RangeWhoseLowBoundIsNotBelowItsHighBoundFails)
         EXPECT_FALSE(MEquation("sin(x) = 1/2").solve(solutions, &range, true));
         EXPECT_EQ(solutions.count(), 1);
     }
+}
+
+// A bound that stops the work (members of a family listed in a range,
+// powers too large to expand or factor) is a failure, never an empty answer;
+// what stays within the bounds is solved.
+TEST(SolveFailure, BoundsThatStopTheWorkAreFailures)
+{
+    struct Row
+    {
+        const char* equation;
+        bool ranged;
+        double low;
+        double high;
+        bool solved;
+        std::vector<double> values;
+    };
+    const Row rows[] = {
+        // Two million members of 180n; ten thousand of each family.
+        {"sin(x) = 0", true, -1e9, 1e9, false, {}},
+        {"sin(x) = 0.5", true, 0.0, 3600000.0, false, {}},
+        {"sin(x) = 0", true, -360.0, 360.0, true, {-360.0, -180.0, 0.0, 180.0, 360.0}},
+        // x^1000 - 1 and x^300 - x stay unfactored; the power method does not
+        // apply to a power of the variable, and a degree read past the
+        // unexpanded power would be wrong (x^300 - x is not linear).
+        {"x^1000 = 1", false, 0, 0, false, {}},
+        {"x^257 = 1", false, 0, 0, false, {}},
+        {"x^300 - x = 0", false, 0, 0, false, {}},
+        // A whole power of a factor has the zeros of the factor.
+        {"x^257 = 0", false, 0, 0, true, {0.0}},
+        {"(x + 1)^300 = 0", false, 0, 0, true, {-1.0}},
+        {"x^257 (x - 2) = 0", false, 0, 0, true, {0.0, 2.0}},
+        // Undefined points past every method: the real solutions are
+        // checked instead (at 1 the left side is 0/0).
+        {"(x - 1)/(x^1000 - 1) = 0", false, 0, 0, true, {}},
+        {"x/(x^3 + x + 1) = 0", false, 0, 0, true, {0.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        const MSolveRange range(row.low, 1, row.high, 1);
+        MSolutionSet solutions;
+        ASSERT_EQ(bool(MEquation(row.equation).solve(solutions, row.ranged ? &range : nullptr, true)), row.solved);
+        if (row.solved)
+            expectValues(solutions, row.values);
+    }
+
+    // Within the bound a family is listed member by member.
+    const MSolveRange hundredTurns(0.0, 1, 36000.0, 0);
+    MSolutionSet listed;
+    ASSERT_TRUE(MEquation("sin(x) = 0.5").solve(listed, &hundredTurns, true));
+    EXPECT_EQ(listed.count(), 200);
 }
 
 // ---- Checking candidates ------------------------------------------------------------------------

@@ -5,8 +5,11 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MElementStyle.h"
+#include "geometry/PrimitiveTestSupport.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
 #include "support/ArchiveTestSupport.h"
@@ -446,4 +449,64 @@ TEST(MVectorVarDrawing, ArrowInkStaysInsideTheExtent)
         // One device pixel of antialiasing is allowed.
         EXPECT_GE(firstRow, top.y - 1) << text;
     }
+}
+
+// The arrow is a figure segment: a line that stops short of a six-point
+// arrowhead, in the pen colour of the context, a space above the letters.
+TEST(MVectorVarDrawing, ArrowIsAFigureSegmentInThePenColour)
+{
+    using primitives::PaintOperation;
+    PreferencesGuard guard;
+    setVectorStyle(MPreferences::kVectorArrow);
+    const QColor penColour(10, 20, 230);
+    // The carried segment's default width; the tip stands 1.75 widths past
+    // the shortened line.
+    constexpr double kTipBeyondLine = 1.75 * MElementStyle::DefaultWidth;
+    std::vector<double> arrowHeights;
+    for (const char* text : {"v", "AB", "W"}) {
+        SCOPED_TRACE(text);
+        MVectorVar vector = vectorFrom(text);
+        primitives::RecordingPaintDevice device;
+        MDrawContext context(&device);
+        context.setZoom(0, 1.0);
+        context.painter()->setPen(penColour);
+        const IntPoint start(1000, -3000);
+        IntPoint position = start;
+        MExtent extent;
+        vector.draw(extent, context, position, 0);
+        const int space = context.spaceWidth(italicFont(cachedTimesFont()));
+
+        std::vector<QPolygonF> heads;
+        std::vector<QLineF> lines;
+        for (const PaintOperation& op : device.operations()) {
+            const QPainterPath logical = op.transform.inverted().map(op.devicePath);
+            if (op.kind == PaintOperation::Polygon) {
+                EXPECT_EQ(op.brush.color(), penColour);
+                EXPECT_NE(op.brush.style(), Qt::NoBrush);
+                heads.push_back(logical.toFillPolygon());
+            } else if (op.kind == PaintOperation::Line) {
+                EXPECT_EQ(op.pen.color(), penColour);
+                lines.emplace_back(logical.elementAt(0), logical.elementAt(1));
+            }
+        }
+        ASSERT_EQ(heads.size(), 1u);
+        ASSERT_EQ(lines.size(), 1u);
+        // toFillPolygon closes the ring by repeating the first point.
+        EXPECT_EQ(heads.front().size(), 7);
+        const QLineF line = lines.front();
+        EXPECT_EQ(line.y1(), line.y2());
+        // A space above the ink: higher over capitals than over a small v.
+        EXPECT_GT(line.y1() - start.y, space);
+        EXPECT_LE(line.y1(), start.y + extent.ascent());
+        arrowHeights.push_back(line.y1() - start.y);
+        EXPECT_GT(line.length(), space);
+        // The tip lies on the line, past its shortened end.
+        const QRectF head = heads.front().boundingRect();
+        EXPECT_NEAR(head.right(), line.x2() + kTipBeyondLine, 1.0);
+        EXPECT_NEAR(head.center().y(), line.y1(), 1.0);
+        EXPECT_LT(head.top(), start.y + extent.ascent() + 1) << "the arrowhead stays inside the extent";
+        EXPECT_LE(head.right(), position.x);
+    }
+    ASSERT_EQ(arrowHeights.size(), 3u);
+    EXPECT_LT(arrowHeights[0], arrowHeights[2]) << "over v lower than over W";
 }

@@ -245,6 +245,51 @@ TEST(ExpressionPayload, AccessorsAnswerOnlyForTheirKind)
     EXPECT_EQ(sum.simplifyState(), StateNotSimplified);
 }
 
+TEST(ExpressionPayload, GetMatrixCopiesOnlyFromAMatrixNode)
+{
+    const MExpression node("[[1, 2], [3, x]]");
+    MMatrix out("[[7]]");
+    ASSERT_TRUE(node.getMatrix(out));
+    EXPECT_TRUE(out.equals(*node.matrix()));
+    // A copy, not the node's own matrix.
+    EXPECT_NE(&out, node.matrix());
+
+    const MMatrix before = out;
+    for (const char* text : {"x + 1", "vector(3, 4)", "[sum from [k = 1] to [5] of [k]]"}) {
+        EXPECT_FALSE(MExpression(text).getMatrix(out)) << text;
+        EXPECT_TRUE(out.equals(before)) << text;
+    }
+}
+
+TEST(ExpressionPayload, LimitsSumsAndIntegralsAreFoundWhereverTheyStand)
+{
+    const struct
+    {
+        const char* text;
+        bool contains;
+    } cases[] = {
+        {"x + 1", false},
+        {"sin(x)/eval(x^2, 3)", false},
+        {"y_[n+1]", false},
+        {"lim(x,0,1/x)", true},
+        {"2*[sum from [k = 1] to [n] of [k]] + 1", true},
+        {"3 - integral(x^2, x, 0, 1)", true},
+        // In the subscripts of terms, however deep.
+        {"2a_[integral(x,x)]+1", true},
+        {"x_[b_[[sum from [k = 1] to [5] of [k]]]]", true},
+        {"abs(c_[lim(x,0,x)])", true},
+        // In the expressions of payloads.
+        {"[[1, integral(x, x)], [3, 4]]", true},
+        {"vector(1, lim(x,0,x), 5)", true},
+    };
+    for (const auto& c : cases) {
+        const MExpression e(c.text);
+        ASSERT_TRUE(e.isValid()) << c.text;
+        EXPECT_EQ(e.containsLimitSumOrIntegral(), c.contains) << c.text;
+        EXPECT_EQ(e.containsBigOperator(), c.contains) << c.text;
+    }
+}
+
 TEST(ExpressionPayload, DegreeSignsReachThePartsOfAPayload)
 {
     MExpression e("[sum from [k = 1] to [4] of [30k]]");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ using trees::node;
 using trees::num;
 using trees::own;
 using trees::var;
+
+// The typed text the reader and writer give the expected side.
+std::string expectedTyped(const char* text)
+{
+    MExpression expected(text);
+    return typedOf(expected);
+}
 
 // (3/4)·x as one term.
 MExpression threeQuartersX()
@@ -157,6 +165,41 @@ TEST(MExpressionCommand, SimplestFormPrefersTheEarlierFormOnTies)
     budgeted.applyCommand(MExpression::CommandSimplest, &options);
     EXPECT_EQ(options.depthBudget, 50);
     EXPECT_EQ(budgeted.kind(), ExpressionProduct);
+}
+
+// A sum whose summands share a product of equal exponential powers (the
+// derivative of e^P/e^Q has this form) once sent the common-factor step and
+// the normalising pass into each other without end.
+TEST(MExpressionCommand, SharedPowersOfOneBaseFactorOutOnce)
+{
+    const char* inputs[] = {
+        "e^(x+1) e^(x+1) x + e^(x+1) e^(x+1)",
+        "2^(x+1) 2^(x+1) x + 2^(x+1) 2^(x+1)",
+        "x 2^(-1-x) 2^(x+1) + 2^(-1-x) 2^(x+1)",
+        "e^(x+1) e^(x+1) e^(x+1) x + e^(x+1) e^(x+1)",
+    };
+    const int commands[] = {MExpression::CommandSimplify, MExpression::CommandNormalForm,
+                            MExpression::CommandSimplest};
+    for (const char* input : inputs) {
+        for (int command : commands) {
+            MExpression result(input);
+            ASSERT_TRUE(result.isValid()) << input;
+            result.applyCommand(command);
+            SCOPED_TRACE(std::string(input) + " under " + std::to_string(command) + " -> " + typedOf(result));
+            ASSERT_TRUE(result.isValid());
+            for (double x : {-1.7, 0.3, 1.9}) {
+                double expected = 0;
+                double actual = 0;
+                ASSERT_TRUE(MExpression(input).evaluate(&expected, 'x', x));
+                ASSERT_TRUE(result.evaluate(&actual, 'x', x));
+                EXPECT_NEAR(actual, expected, 1e-9 * (1 + std::abs(expected))) << "x = " << x;
+            }
+        }
+    }
+    // The normal form takes the shared power out once.
+    MExpression normal("e^(x+1) e^(x+1) x + e^(x+1) e^(x+1)");
+    normal.applyCommand(MExpression::CommandNormalForm);
+    EXPECT_EQ(typedOf(normal), expectedTyped("e^(2x+2) (x+1)"));
 }
 
 TEST(MExpressionCommand, ExponentFormsLeaveTheTreeUnsimplified)

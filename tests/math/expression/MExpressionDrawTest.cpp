@@ -3,8 +3,10 @@
 #include "ExpressionTestTrees.h"
 #include "support/FontTestSupport.h"
 
+#include "math/display/MFancyText.h"
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionDrawSupport.h"
+#include "math/expression/MExpressionParse.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "model/MPreferences.h"
@@ -66,6 +68,7 @@ struct Rendering
     double bottom = 0;
     double top = 0;
     double unitsPerPixel = 0;
+    QImage image;
 };
 
 Rendering render(MExpression& expression, double zoom)
@@ -100,6 +103,7 @@ Rendering render(MExpression& expression, double zoom)
         }
     }
     result.hasInk = !ink.isNull();
+    result.image = image;
     if (result.hasInk) {
         result.left = ink.left() * result.unitsPerPixel - origin.x;
         result.right = (ink.right() + 1) * result.unitsPerPixel - origin.x;
@@ -207,9 +211,66 @@ TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
         EXPECT_EQ(measured(*expression), message);
         EXPECT_TRUE(render(*expression, 1).hasInk);
     }
-    // Inside a sum the message takes the place of the broken part.
+    // A tree with a broken part anywhere is one message: its valid parts are
+    // not laid out.
     auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionInvalid, {})}));
-    EXPECT_GT(measured(*sum).width(), message.width());
+    EXPECT_EQ(measured(*sum), message);
+    auto nested = own(node(ExpressionQuotient, {num(1), node(ExpressionPower, {var('x'), node(ExpressionBracketError, {})})}));
+    EXPECT_EQ(measured(*nested), message);
+    EXPECT_TRUE(render(*nested, 1).hasInk);
+    // Parentheses asked for still enclose it.
+    MExtent enclosed;
+    MDrawContext context;
+    context.setZoom(0, 1);
+    IntPoint at;
+    sum->drawNode(enclosed, context, at, cachedTimesFont(), true, false, false, 1, false);
+    EXPECT_GT(enclosed.width(), message.width());
+}
+
+TEST(ExpressionDrawTest, TypedTextPastTheNestingBoundDrawsOnlyTheMessage)
+{
+    // One quotient more than the reader takes: it keeps the first levels
+    // and marks the deepest invalid. Laid out, the chain would stand
+    // hundreds of lines tall.
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    for (const int count : {kMaxTypedNestingDepth + 1, 4 * kMaxTypedNestingDepth}) {
+        std::string text = "1";
+        for (int i = 1; i < count; ++i)
+            text += "/1";
+        MExpression chain(text.c_str());
+        ASSERT_FALSE(chain.isValid()) << count;
+        ASSERT_NE(chain.kind(), ExpressionInvalid) << count;
+        EXPECT_EQ(measured(chain), message) << count;
+        const Rendering drawn = render(chain, 1);
+        EXPECT_TRUE(drawn.hasInk);
+        EXPECT_LE(drawn.top - drawn.bottom, message.height()) << count;
+    }
+    // Just inside the bound the chain is drawn in full.
+    std::string text = "1";
+    for (int i = 1; i < kMaxTypedNestingDepth; ++i)
+        text += "/1";
+    MExpression chain(text.c_str());
+    ASSERT_TRUE(chain.isValid());
+    EXPECT_GT(measured(chain).height(), 50 * message.height());
+}
+
+TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
+{
+    const MExtent message = textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText));
+    for (const char* text : {"vector(AB)", "vector(v)", "vector(3,4)", "vector(1,2,3)"}) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        ASSERT_TRUE(expression.hasPayload());
+        MExpression payloadCopy(expression);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent payload;
+        payloadCopy.drawPayload(payload, context, position, cachedTimesFont(), 1);
+        EXPECT_EQ(measured(expression), payload);
+        EXPECT_NE(payload, message);
+        EXPECT_TRUE(render(expression, 1).hasInk);
+    }
 }
 
 TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
@@ -224,14 +285,13 @@ TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
     EXPECT_GT(extent.width(), 150 * 4 * 50);
     EXPECT_TRUE(render(typed, 0.05).hasInk);
 
-    // Far deeper, built by code: drawn down to a bound, then cut short.
+    // Far deeper, built by code: past the drawing bound the tree is the
+    // message, not a partial layout.
     MExpression* deep = var('x');
     for (int i = 0; i < 5000; ++i)
         deep = node(ExpressionAbs, {deep});
     auto owned = own(deep);
-    const MExtent deepExtent = measured(*owned);
-    EXPECT_GT(deepExtent.width(), 0);
-    EXPECT_LT(deepExtent.width(), 5000 * 4 * 50);
+    EXPECT_EQ(measured(*owned), textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText)));
 }
 
 // --- Sums, products and quotients --------------------------------------------------------------
@@ -455,9 +515,48 @@ TEST(ExpressionDrawTest, LimitsMarkOnlyOneSidedApproaches)
     EXPECT_GT(fromRight.width(), twoSided.width());
     // The subscript row hangs below the baseline.
     EXPECT_GT(measured("lim(x,2,x)").descent(), measured("x").descent());
+}
 
-    auto broken = own(node(ExpressionLimit, {var('x'), num(2)}));
-    EXPECT_EQ(measured(*broken), textExtent(cachedTimesFont(), QStringLiteral("Invalid Limit")));
+TEST(ExpressionDrawTest, IncompleteLimitIsRedStyledTextInTheNodesFont)
+{
+    for (const int pixelSize : {240, 480}) {
+        SCOPED_TRACE(pixelSize);
+        QFont font = cachedTimesFont();
+        font.setPixelSize(pixelSize);
+        MFancyText warning(CString("Invalid Limit"), font);
+        warning.setColor(MFancyText::kRed);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent expected;
+        warning.draw(expected, context, position, 1);
+
+        auto broken = own(node(ExpressionLimit, {var('x'), num(2)}));
+        MExtent extent;
+        EXPECT_EQ(broken->drawNode(extent, context, position, font, false, false, false, 1, false), expected);
+        // The styled text trims the plain text's descent.
+        EXPECT_NE(expected, textExtent(font, QStringLiteral("Invalid Limit")));
+    }
+
+    // Every inked pixel is red.
+    auto broken = own(node(ExpressionLimit, {var('x')}));
+    constexpr double kZoom = 2;
+    const Rendering r = render(*broken, kZoom);
+    ASSERT_TRUE(r.hasInk);
+    ASSERT_FALSE(r.image.isNull());
+    int inked = 0;
+    for (int y = 0; y < r.image.height(); ++y) {
+        for (int x = 0; x < r.image.width(); ++x) {
+            const QColor colour = r.image.pixelColor(x, y);
+            if (colour.alpha() < 128)
+                continue;
+            ++inked;
+            EXPECT_GT(colour.red(), 200) << x << "," << y;
+            EXPECT_LT(colour.green(), 60) << x << "," << y;
+            EXPECT_LT(colour.blue(), 60) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 50);
 }
 
 TEST(ExpressionDrawTest, PrimeMarksCountTheOrderUpToThree)

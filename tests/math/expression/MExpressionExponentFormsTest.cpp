@@ -106,6 +106,12 @@ TEST(CancelQuotientFactors, CancelsBasesFactorsAndOpposites)
         {"(x-1)/(1-x)", "-1"},
         // two sign changes cancel
         {"((x-1)(y-1))/((1-x)(1-y))", "1"},
+        // a numerator power spent down to exponent 0 cancels no further
+        // denominator: not x·2^(-x-1)·2^(x+1)
+        {"(x 2^(x+1) 2^(x+1))/(2^(x+1) 2^(x+1))", "x"},
+        {"(e^(x+1) e^(x+1))/(e^(x+1) e^(x+1))", "1"},
+        {"((x+1)^2*(x+1)^2*y)/((x+1)^2*(x+1)^2)", "y"},
+        {"((x+1)^2*(x+1)*y)/((x+1)*(x+1)*(x+1))", "y"},
     };
     for (const ShapeRow& row : rows) {
         MExpression expression(row.input);

@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Grouping, ReadTypedTextTest,
                                            ReadCase{"2^-(x)", "pow(2,prod(-1,x))"},
                                            ReadCase{"f(x)", "prod(f,x)"}));
 
+// A named symbol before "^" is the base as a whole; other letters stay
+// factors of their own, as they do without the exponent.
+INSTANTIATE_TEST_SUITE_P(NamedSymbolBases, ReadTypedTextTest,
+                         ::testing::Values(ReadCase{"pi^x", "pow(PI,x)"},
+                                           ReadCase{"PI^x", "pow(PI,x)"},
+                                           ReadCase{"2pi^2", "prod(2,pow(PI,2))"},
+                                           ReadCase{"theta^2", "pow(THETA,2)"},
+                                           ReadCase{"api^2", "prod(ap,pow(i,2))"}));
+
 INSTANTIATE_TEST_SUITE_P(Functions, ReadTypedTextTest,
                          ::testing::Values(ReadCase{"ln(x)", "log(e,x)"},
                                            ReadCase{"sqrt(9)", "root(2,9)"},

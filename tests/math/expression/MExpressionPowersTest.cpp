@@ -151,6 +151,53 @@ TEST(PowerExpansionBounds, MultinomialVisitsEveryMultisetOnce)
     EXPECT_FALSE(kept.expandPowerOfSum(&options));
 }
 
+// Powers of sums above the multinomial's exponents are multiplied out as
+// long as the expansion stays within the summand bound, whatever the
+// exponent; beyond it they stay powers.
+TEST(PowerExpansionBounds, SumsExpandUpToTheSummandBoundNotAnExponentBound)
+{
+    const struct
+    {
+        const char* input;
+        int summands; // of the expansion; 0 when the power stays
+    } cases[] = {
+        {"(x+1)^13", 14},
+        {"(x-1)^17", 18},
+        {"(2x-3)^15", 16},
+        {"(x+y)^20", 21},
+        {"(x+1)^40", 41},
+        {"(x+y+z)^13", 105},
+        {"(x+y+z)^21", 253}, // C(23, 2), the largest within 256
+        {"(x+y+z)^22", 0},   // C(24, 2) = 276
+        {"(x+1)^256", 0},    // 257 summands
+        {"(a+b+c+d+f+g)^13", 0},
+    };
+    // Where the summands of the expansion do not cancel each other away, so
+    // the doubles of the two sides can agree closely.
+    static constexpr double kPoints[][3] = {{4.5, 0.6, 0.25}, {7.0, -0.4, 0.8}, {10.0, 0.3, -0.55}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const MExpression power(c.input);
+        MExpression e(power);
+        e.applyCommand(MExpression::CommandSimplify);
+        ASSERT_TRUE(e.isValid());
+        if (c.summands == 0) {
+            EXPECT_EQ(shape(e), shape(power));
+            continue;
+        }
+        ASSERT_EQ(e.kind(), ExpressionSum) << typedTextOf(e).substr(0, 80);
+        EXPECT_EQ(e.childCount(), c.summands);
+        for (const auto& point : kPoints) {
+            const MExpression::VariableValue values[] = {{'x', point[0]}, {'y', point[1]}, {'z', point[2]}};
+            double expected = 0.0;
+            double actual = 0.0;
+            ASSERT_TRUE(power.evaluateWith(&expected, values));
+            ASSERT_TRUE(e.evaluateWith(&actual, values));
+            EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << "x = " << point[0];
+        }
+    }
+}
+
 // --- Whole simplification ----------------------------------------------------------------------
 
 struct GoldenCase

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -109,6 +111,49 @@ TEST(MExpressionSimplify, BudgetLimitsNestingNotTotalWork)
     ASSERT_TRUE(wide.isValid());
     EXPECT_TRUE(wide.equalsInteger(6 + 20 + 42 + 72 + 110 + 156));
     EXPECT_EQ(options.depthBudget, 6);
+}
+
+// sin(sin(...sin(x)...)), each level one nested pass.
+std::unique_ptr<MExpression> nestedSines(int depth)
+{
+    MExpression* tree = var('x');
+    for (int i = 0; i < depth; ++i)
+        tree = node(ExpressionSin, {tree});
+    return own(tree);
+}
+
+TEST(MExpressionSimplify, PassNestingIsCappedPerThreadWhateverTheRecord)
+{
+    // Nested commands that pass no record start an unlimited budget of their
+    // own, so a rewrite and its undoing calling each other would nest until
+    // the stack runs out; the count per thread stops them all.
+    const int tooDeep = MExpression::kMaxPassNesting + 10;
+    MSimplifyOptions unlimited;
+    MSimplifyOptions generous;
+    generous.depthBudget = 10 * MExpression::kMaxPassNesting;
+    const struct
+    {
+        const char* name;
+        std::function<void(MExpression&)> run;
+    } runs[] = {
+        {"600 without a record", [](MExpression& e) { e.applyCommand(MExpression::CommandSimplify); }},
+        {"601 without a record", [](MExpression& e) { e.applyCommand(MExpression::CommandNormalForm); }},
+        {"simplifyNode, budget -1", [&](MExpression& e) { e.simplifyNode(&unlimited); }},
+        {"normalizeNode, large budget", [&](MExpression& e) { e.normalizeNode(&generous); }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        auto deep = nestedSines(tooDeep);
+        run.run(*deep);
+        EXPECT_EQ(deep->kind(), ExpressionInvalid);
+        EXPECT_EQ(unlimited.depthBudget, -1);
+        EXPECT_EQ(generous.depthBudget, 10 * MExpression::kMaxPassNesting);
+
+        // Every level was given back: a tree within the cap passes again.
+        auto within = nestedSines(MExpression::kMaxPassNesting - 10);
+        run.run(*within);
+        EXPECT_TRUE(within->isValid());
+    }
 }
 
 TEST(MExpressionSimplify, InvalidChildMakesEveryAncestorInvalid)

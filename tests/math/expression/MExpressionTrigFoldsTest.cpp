@@ -1,5 +1,8 @@
 #include "math/expression/MExpression.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +135,35 @@ TEST(MExpressionTrigFoldsTest, UndefinedValuesBecomeInvalid)
     MExpression e("tan(90)+1");
     e.applyCommand(MExpression::CommandSimplify);
     EXPECT_EQ(e.kind(), ExpressionInvalid);
+}
+
+// An undefined exact value is invalid whether the function is the whole
+// expression or one part of a larger one, under every full command.
+TEST(MExpressionTrigFoldsTest, UndefinedValuesAreInvalidAloneAndInside)
+{
+    const struct
+    {
+        const char* function;
+        int angleUnit;
+    } undefined[] = {
+        {"tan(90)", AngleDegrees}, {"sec(90)", AngleDegrees},  {"csc(0)", AngleDegrees},
+        {"cot(0)", AngleDegrees},  {"tan(pi/2)", AngleRadians}, {"cot(pi)", AngleRadians},
+    };
+    const char* contexts[] = {"%1", "x+%1", "2*%1"};
+    const int commands[] = {MExpression::CommandSimplify, MExpression::CommandNormalForm,
+                            MExpression::CommandSimplest};
+    for (const auto& row : undefined) {
+        for (const char* context : contexts) {
+            const QByteArray text = QString::fromLatin1(context).arg(QLatin1String(row.function)).toLatin1();
+            for (int command : commands) {
+                SCOPED_TRACE(text.toStdString() + " under " + std::to_string(command));
+                MExpression e = parsedInUnit(text.constData(), row.angleUnit);
+                ASSERT_TRUE(e.isValid());
+                e.applyCommand(command);
+                EXPECT_EQ(e.kind(), ExpressionInvalid);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MTerm.h"
+#include "math/values/MVariablePower.h"
 
 #include "core/CArchive.h"
 #include "support/ArchiveTestSupport.h"
@@ -130,6 +131,55 @@ TEST(ExpressionSubscriptTest, FlatSubscriptsKeepTheEntryPlain)
 QByteArray stored(MMathObject& holder)
 {
     return storeToBytes([&](CArchive& ar) { holder.serialize(ar); });
+}
+
+TEST(ExpressionSubscriptTest, LimitsSumsAndIntegralsInSubscripts)
+{
+    const struct
+    {
+        const char* term;
+        bool found;
+    } cases[] = {
+        {"3x", false},
+        {"a_n", false},
+        {"a_[n+1]b", false},
+        {"a_[lim(x,0,1/x)]", true},
+        {"2xb_[integral(x,x)]", true},
+        {"x_[b_[[sum from [k = 1] to [5] of [k]]]]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        MTerm term;
+        ASSERT_TRUE(term.parse(c.term));
+        EXPECT_EQ(term.subscriptHasLimitSumOrIntegral(), c.found);
+        EXPECT_EQ(term.variables().subscriptHasLimitSumOrIntegral(), c.found);
+    }
+
+    // A text subscript spelling a limit is only text.
+    MVariablePower text('a', 1, new MMathObject(CString("lim")));
+    EXPECT_FALSE(text.subscriptHasLimitSumOrIntegral());
+}
+
+TEST(ExpressionSubscriptTest, FoldingTheSubscriptsDoubledSign)
+{
+    // -1·(-2k) -> 2k inside the subscript, once.
+    MExpression folded("-1*(-2k)");
+    ASSERT_TRUE(folded.foldLeadingMinusOne());
+    MVariablePower entry('a', 1, new MMathObject(MExpression("-1*(-2k)")));
+    EXPECT_TRUE(entry.foldSubscriptMinusOne());
+    ASSERT_NE(entry.subscript()->expressionPayload(), nullptr);
+    EXPECT_TRUE(MExpression::isSameTree(*entry.subscript()->expressionPayload(), folded));
+    EXPECT_FALSE(entry.foldSubscriptMinusOne()) << "nothing is left to fold";
+
+    MVariablePower unchanged('a', 1, new MMathObject(MExpression("-1*(3k)")));
+    EXPECT_FALSE(unchanged.foldSubscriptMinusOne());
+    EXPECT_TRUE(MExpression::isSameTree(*unchanged.subscript()->expressionPayload(), MExpression("-1*(3k)")));
+
+    MVariablePower bare('a', 1, nullptr);
+    EXPECT_FALSE(bare.foldSubscriptMinusOne());
+    MVariablePower text('a', 1, new MMathObject(CString("-1*(-2k)")));
+    EXPECT_FALSE(text.foldSubscriptMinusOne());
+    EXPECT_STREQ(text.subscript()->text().c_str(), "-1*(-2k)");
 }
 
 TEST(ExpressionHolderTest, HoldsADeepCopy)

@@ -1,6 +1,7 @@
 #include "math/values/MNumber.h"
 
 #include "core/CArchive.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -687,6 +689,8 @@ TEST(MNumberTextTest, Markup)
         {fraction(-7, 2), MarkupLatex, 1, 0, "\\frac72"},
         {fraction(3, -4), MarkupLatex, 0, 0, "\\frac3{-4}"},
         {fraction(-3, -4), MarkupLatex, 0, 0, "\\frac{-3}{-4}"},
+        {fraction(kIntMin, 3), MarkupLatex, 1, 0, "\\frac{2147483648}3"},
+        {mixed(23, -4), MarkupLatex, 0, 0, "-5\\frac3{-4}"},
         {imaginary(fraction(1, 2)), MarkupLatex, 0, 0, "\\frac12i"},
         {fraction(-7, 2), MarkupAsciiMath, 0, 0, "-7/2"},
         {fraction(3, -4), MarkupAsciiMath, 0, 0, "3/-4"},
@@ -1032,6 +1036,94 @@ TEST_F(MNumberDrawTest, FractionsAreBuiltUp)
     EXPECT_EQ(mixedExtent.width(), three.width() + m_context.spaceWidth(m_font) / 2 + half.width());
     EXPECT_EQ(mixedExtent.height(), half.height());
     EXPECT_GT(half.height(), three.height());
+}
+
+// What a drawing leaves on a page: the pixels of both at zoom 3, so that
+// a bar or a digit one unit off shows.
+QImage drawnPage(const std::function<void(MDrawContext&, IntPoint&)>& draw)
+{
+    constexpr double kZoom = 3;
+    QImage page(360, 240, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    MDrawContext context(&page);
+    context.setZoom(0, kZoom);
+    IntPoint position(60, -900);
+    draw(context, position);
+    return page;
+}
+
+TEST_F(MNumberDrawTest, FractionsDrawAsTheQuotientOfTheirIntegers)
+{
+    struct Case
+    {
+        MNumber number;
+        int numerator;
+        int denominator;
+        int hideSign;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {fraction(3, 4), 3, 4, 0, 240},   {fraction(-3, 4), -3, 4, 0, 240}, {fraction(-3, 4), -3, 4, 1, 240},
+        {fraction(3, -4), 3, -4, 0, 240}, {fraction(-3, -4), -3, -4, 0, 240}, {fraction(12, 175), 12, 175, 0, 240},
+        {fraction(-5, 16), -5, 16, 0, 144}, {fraction(7, 9), 7, 9, 0, 410},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number.toText().c_str() << " hideSign " << c.hideSign << " size "
+                                        << c.pixelSize);
+        QFont font = m_font;
+        font.setPixelSize(c.pixelSize);
+        MExpression quotient(ExpressionQuotient, new MExpression(c.numerator), new MExpression(c.denominator));
+        MExtent expected;
+        IntPoint expectedEnd;
+        const QImage typed = drawnPage([&](MDrawContext& context, IntPoint& position) {
+            quotient.drawNode(expected, context, position, font, false, c.hideSign, false, 0, false);
+            expectedEnd = position;
+        });
+        MExtent drawn;
+        IntPoint drawnEnd;
+        const QImage number = drawnPage([&](MDrawContext& context, IntPoint& position) {
+            c.number.drawNumber(drawn, context, position, font, c.hideSign, 0, 0);
+            drawnEnd = position;
+        });
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(drawnEnd, expectedEnd);
+        EXPECT_TRUE(number == typed) << "the number's pixels differ from the quotient's";
+    }
+}
+
+TEST_F(MNumberDrawTest, MixedNumbersDrawTheirProperPartAsAQuotient)
+{
+    struct Case
+    {
+        MNumber number;
+        int whole;
+        int remainder;
+        int denominator;
+    };
+    const Case cases[] = {{mixed(7, 2), 3, 1, 2}, {mixed(-37, 12), -3, 1, 12}};
+    for (const Case& c : cases) {
+        const MNumber& number = c.number;
+        SCOPED_TRACE(number.toText().c_str());
+        MExpression quotient(ExpressionQuotient, new MExpression(c.remainder), new MExpression(c.denominator));
+        MExtent expected;
+        const QImage typed = drawnPage([&](MDrawContext& context, IntPoint& position) {
+            MExtent whole;
+            integer(c.whole).drawNumber(whole, context, position, m_font, 0, 0, 0);
+            const int halfSpace = context.spaceWidth(m_font) / 2;
+            position.x += halfSpace;
+            MExtent part;
+            quotient.drawNode(part, context, position, m_font, false, false, false, 0, false);
+            expected = whole;
+            expected.grow(halfSpace, 0, 0);
+            expected += part;
+        });
+        MExtent drawn;
+        const QImage drawnNumber = drawnPage([&](MDrawContext& context, IntPoint& position) {
+            number.drawNumber(drawn, context, position, m_font, 0, 0, 0);
+        });
+        EXPECT_EQ(drawn, expected);
+        EXPECT_TRUE(drawnNumber == typed) << "the number's pixels differ from whole part and quotient";
+    }
 }
 
 TEST_F(MNumberDrawTest, FractionBarIsDrawn)

@@ -251,6 +251,48 @@ TEST_F(RenderToImageTest, GivesUpOnADrawingThatAlwaysReachesTheEdge)
     EXPECT_EQ(qAlpha(image.pixel(kPad, kPad)), 255);
 }
 
+TEST_F(RenderToImageTest, RefusesAnImageOverTheCapWithoutDrawingIt)
+{
+    const int unit = unitsPerPixel();
+    struct Case
+    {
+        int widthPixels;
+        int heightPixels;
+        double zoomPercent;
+        bool tooLarge;
+    };
+    // Sizes before the 20-pixel margins and the padding; the zoom scales them.
+    const Case cases[] = {
+        {400, 300, 100, false},
+        {1600000, 40, 100, true},  // wider than any image is made
+        {200000, 400, 100, true},  // under the side cap, over the pixel cap
+        {4200, 4200, 200, true},   // within the cap at zoom 1, over it at 2
+        {4200, 4200, 100, false},
+    };
+    for (const Case& c : cases) {
+        BlockPrintable block(MExtent(c.widthPixels * unit, c.heightPixels * unit, 0));
+        IntRect margins(20, 20, 20, 20);
+        QImage image;
+        bool tooLarge = !c.tooLarge;
+        const bool rendered = block.renderToImage(image, c.zoomPercent, margins, kMinMargin, kPad, &tooLarge);
+        EXPECT_EQ(tooLarge, c.tooLarge) << c.widthPixels << " x " << c.heightPixels;
+        EXPECT_EQ(rendered, !c.tooLarge) << c.widthPixels << " x " << c.heightPixels;
+        EXPECT_EQ(image.isNull(), c.tooLarge) << c.widthPixels << " x " << c.heightPixels;
+        // Refused: measured once, never drawn, no retries.
+        if (c.tooLarge) {
+            EXPECT_EQ(block.drawCalls, 1) << c.widthPixels << " x " << c.heightPixels;
+        }
+    }
+}
+
+TEST(MPrintableClipboardTest, RefusesAnImageOverTheCap)
+{
+    // Forty thousand inches of line at zoom 1.
+    BlockPrintable block(MExtent(40000 * 1440, 720, 0));
+    EXPECT_FALSE(block.copyToClipboard(100, 0.05));
+    EXPECT_EQ(block.drawCalls, 1);
+}
+
 TEST(MPrintableClipboardTest, CopiesAnImageWithItsMarginAndResolution)
 {
     BlockPrintable block(MExtent(1440, 720, 0));

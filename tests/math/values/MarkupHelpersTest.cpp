@@ -134,8 +134,21 @@ TEST(MarkupHelpersTest, LatexAtomsAndBraces)
         EXPECT_EQ(isLatexAtom(c.text), c.atom) << c.text;
         EXPECT_EQ(latexBraced(c.text), c.braced) << c.text;
     }
-    EXPECT_EQ(latexIntegerArgument(7), "7");
-    EXPECT_EQ(latexIntegerArgument(12), "{12}");
+}
+
+TEST(MarkupHelpersTest, IntegerArgumentsAreBracedUnlessOneDigit)
+{
+    const struct
+    {
+        int64_t value;
+        const char* markup;
+    } cases[] = {
+        {0, "0"}, {7, "7"}, {9, "9"}, {10, "{10}"}, {12, "{12}"},
+        // A sign makes two tokens; a value beyond 32 bits keeps every digit.
+        {-3, "{-3}"}, {-2147483648LL, "{-2147483648}"}, {2147483648LL, "{2147483648}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(latexIntegerArgument(c.value), c.markup) << c.value;
 }
 
 TEST(MarkupHelpersTest, RelationsAndFigureLabels)

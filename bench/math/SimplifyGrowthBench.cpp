@@ -1,0 +1,232 @@
+// How the cost of the engine grows with the size of the families question
+// builders can reach: nested quotients, nested square roots of a sum and of
+// numbers, nested squares and cube roots, products of linear factors
+// differentiated, sums of fractions, and polynomials expanded and factored.
+// Each benchmark reports the time per size, so a family whose time starts
+// to double with each step shows at once; the polynomial families carry a
+// complexity fit.
+//
+// Sizes: the default run measures the sizes that take well under a second
+// today; ZPC_BENCH_LARGE=1 adds the rest (up to depth 32, 60 factors,
+// 32 fractions, degree 60), and a size is skipped once the previous size of
+// its family took longer than two seconds (BenchSizeGuard.h).
+
+#include "BenchSizeGuard.h"
+#include "math/expression/MExpression.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zpcbench::SizeTimer;
+
+// --- The families as typed text -------------------------------------------------------------------
+
+// x+1/(x+2/(x+3/(…(x+k/x))))
+std::string nestedQuotients(int depth)
+{
+    std::string text = "x+" + std::to_string(depth) + "/x";
+    for (int k = depth - 1; k >= 1; --k)
+        text = "x+" + std::to_string(k) + "/(" + text + ")";
+    return text;
+}
+
+// sqrt(sqrt(…sqrt(x+1)+1…)+1)
+std::string nestedSquareRootsOfSum(int depth)
+{
+    std::string text = "x";
+    for (int k = 0; k < depth; ++k)
+        text = "sqrt(" + text + "+1)";
+    return text;
+}
+
+// sqrt(2+sqrt(2+…sqrt(2+sqrt(3))…))
+std::string nestedSquareRootsOfNumbers(int depth)
+{
+    std::string text = "sqrt(3)";
+    for (int k = 1; k < depth; ++k)
+        text = "sqrt(2+" + text + ")";
+    return text;
+}
+
+// ((…((x+1)^2+1)^2…)+1)^2
+std::string nestedSquares(int depth)
+{
+    std::string text = "x";
+    for (int k = 0; k < depth; ++k)
+        text = "(" + text + "+1)^2";
+    return text;
+}
+
+// root(3, root(3, …root(3, x+1)…+1)+1)
+std::string nestedCubeRoots(int depth)
+{
+    std::string text = "x";
+    for (int k = 0; k < depth; ++k)
+        text = "root(3," + text + "+1)";
+    return text;
+}
+
+// (x+1)(x+2)…(x+d)
+std::string productOfLinearFactors(int count)
+{
+    std::string text;
+    for (int k = 1; k <= count; ++k)
+        text += "(x+" + std::to_string(k) + ")";
+    return text;
+}
+
+// 1/(x+1)+1/(x+2)+…+1/(x+n)
+std::string sumOfFractions(int count)
+{
+    std::string text;
+    for (int k = 1; k <= count; ++k)
+        text += (k > 1 ? "+1/(x+" : "1/(x+") + std::to_string(k) + ")";
+    return text;
+}
+
+// (x+1)^d multiplied out, written with its binomial coefficients; they stay
+// below 2^63 up to degree 60.
+std::string expandedBinomialPower(int degree)
+{
+    std::string text;
+    unsigned long long coefficient = 1;
+    for (int k = 0; k <= degree; ++k) {
+        if (k > 0) {
+            coefficient = coefficient * (unsigned long long)(degree - k + 1) / (unsigned long long)k;
+            text += "+";
+        }
+        const int power = degree - k;
+        if (coefficient != 1 || power == 0)
+            text += std::to_string(coefficient);
+        if (power > 0)
+            text += power == 1 ? "x" : "x^" + std::to_string(power);
+    }
+    return text;
+}
+
+// --- Running one size -----------------------------------------------------------------------------
+
+enum class Work { Simplify, NormalForm, Differentiate, DifferentiateSimplify };
+
+void runWork(MExpression& expression, Work work)
+{
+    switch (work) {
+    case Work::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
+    case Work::NormalForm: expression.applyCommand(MExpression::CommandNormalForm); break;
+    case Work::Differentiate: expression.differentiate('x', MExpression::DerivativeCorrect); break;
+    case Work::DifferentiateSimplify:
+        expression.differentiate('x', MExpression::DerivativeCorrect);
+        expression.applyCommand(MExpression::CommandSimplify);
+        break;
+    }
+}
+
+int nodeCount(const MExpression& node)
+{
+    int count = 1;
+    for (const MExpression* child : node.childArray())
+        count += nodeCount(*child);
+    return count;
+}
+
+void runSize(benchmark::State& state, const std::string& family, const std::function<std::string(int)>& text,
+             Work work)
+{
+    if (SizeTimer::skipAfterSlowSize(state, family))
+        return;
+    const auto size = int(state.range(0));
+    const MExpression parsed(text(size).c_str());
+    if (!parsed.isValid()) {
+        state.SkipWithError("the text does not read");
+        return;
+    }
+    int resultNodes = 0;
+    {
+        const SizeTimer timer(state, family);
+        for (auto _ : state) {
+            MExpression copy(parsed);
+            runWork(copy, work);
+            resultNodes = nodeCount(copy);
+            benchmark::DoNotOptimize(copy.kind());
+        }
+    }
+    state.SetComplexityN(size);
+    state.counters["nodes_in"] = nodeCount(parsed);
+    state.counters["nodes_out"] = resultNodes;
+}
+
+struct Family
+{
+    const char* name;
+    std::function<std::string(int)> text;
+    Work work;
+    std::vector<int> sizes;      // always measured
+    std::vector<int> largeSizes; // with ZPC_BENCH_LARGE=1
+    bool complexityFit = false;
+};
+
+std::vector<int> steps(int first, int last, int step)
+{
+    std::vector<int> sizes;
+    for (int size = first; size <= last; size += step)
+        sizes.push_back(size);
+    return sizes;
+}
+
+// Default sizes end where one size takes about half a second on the
+// reference machine.
+std::vector<Family> families()
+{
+    return {
+        {"NestedQuotients/600", nestedQuotients, Work::Simplify, steps(2, 12, 2), steps(14, 32, 2)},
+        {"NestedQuotients/601", nestedQuotients, Work::NormalForm, steps(2, 12, 2), steps(14, 32, 2)},
+        {"NestedSqrtOfSum/600", nestedSquareRootsOfSum, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedSqrtOfNumbers/600", nestedSquareRootsOfNumbers, Work::Simplify, steps(2, 14, 2),
+         steps(16, 32, 2)},
+        {"NestedSquares/600", nestedSquares, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedSquares/Diff", nestedSquares, Work::Differentiate, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedCubeRoots/600", nestedCubeRoots, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"LinearFactors/Diff", productOfLinearFactors, Work::Differentiate, steps(10, 60, 10),
+         {100, 200, 400, 1000}, true},
+        {"LinearFactors/Diff600", productOfLinearFactors, Work::DifferentiateSimplify, {10, 15, 20},
+         steps(25, 60, 5)},
+        {"SumOfFractions/600", sumOfFractions, Work::Simplify, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
+        {"SumOfFractions/601", sumOfFractions, Work::NormalForm, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
+        {"BinomialPower/Expand600", [](int d) { return "(x+1)^" + std::to_string(d); }, Work::Simplify,
+         steps(10, 60, 10), {}, true},
+        {"ExpandedBinomial/Factor601", expandedBinomialPower, Work::NormalForm, steps(10, 30, 10),
+         steps(40, 60, 10)},
+        {"ExpandedBinomial/600", expandedBinomialPower, Work::Simplify, steps(10, 60, 10), {}, true},
+    };
+}
+
+bool registerFamilies()
+{
+    const bool large = zpcbench::largeSizesWanted();
+    for (Family& family : families()) {
+        const std::string name = std::string("BM_Growth/") + family.name;
+        auto* benchmark = benchmark::RegisterBenchmark(
+            name.c_str(), [name, text = family.text, work = family.work](benchmark::State& state) {
+                runSize(state, name, text, work);
+            });
+        benchmark->Unit(benchmark::kMillisecond);
+        for (const int size : family.sizes)
+            benchmark->Arg(size);
+        if (large) {
+            for (const int size : family.largeSizes)
+                benchmark->Arg(size);
+        }
+        if (family.complexityFit)
+            benchmark->Complexity();
+    }
+    return true;
+}
+
+const bool g_registered = registerFamilies();
+
+} // namespace
