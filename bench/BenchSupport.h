@@ -2,6 +2,8 @@
 
 // Set-up the benchmarks share.
 
+#include "math/expression/MExpression.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -17,4 +19,13 @@ inline void ensureApplication()
     static char name[] = "zpc_bench";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
+}
+
+// The number of nodes of a tree, the size the growth figures report.
+inline int nodeCount(const MExpression& node)
+{
+    int count = 1;
+    for (const MExpression* child : node.childArray())
+        count += nodeCount(*child);
+    return count;
 }
