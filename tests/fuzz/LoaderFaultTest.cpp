@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <new>
@@ -39,6 +41,30 @@
 #else
 #include <malloc.h>
 #endif
+
+// Every allocation through new is counted, so that a test can tell how many
+// objects some work made.
+namespace {
+std::atomic<long long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace {
 
@@ -209,10 +235,10 @@ TEST(LoaderFaultTest, ObjectsOfAFailedRecordLeaveTheMap)
 // --- Nested term subscripts -----------------------------------------------------------------
 
 // A term a_[a_[a_[...]]] whose holders all carry a stored comparison copy.
-// Making each copy while loading copied everything below it, copies
-// included, so the memory and work doubled with each level; the copies are
-// now made when first wanted, from holders without copies of their own.
-TEST(LoaderFaultTest, NestedComparedSubscriptsLoadInLinearMemory)
+// Making each copy while loading simplified a copy of everything below it,
+// so the work doubled with each level; the copies are now made when first
+// wanted, from holders without copies of their own.
+TEST(LoaderFaultTest, NestedComparedSubscriptsLoadInLinearWork)
 {
     constexpr int kLevels = 14;
     MMathObject holder{MExpression("a")};
@@ -243,18 +269,19 @@ TEST(LoaderFaultTest, NestedComparedSubscriptsLoadInLinearMemory)
     }
     ASSERT_EQ(holders, kLevels + 1);
 
-    // A level of the file is a few hundred bytes, and so is a level in memory.
-    const qint64 limit = 32 * qint64(bytes.size());
-    const qint64 before = allocatedBytes();
+    // A level of the file is a few hundred bytes and makes a few dozen
+    // objects, when loaded and when copied.
+    const long long limit = bytes.size();
+    const long long before = g_allocations.load();
     auto loaded = std::make_unique<MMathObject>();
     {
         CArchive ar(&bytes, CArchive::Load);
         loaded->serialize(ar);
         EXPECT_EQ(ar.bytesLeft(), 0);
     }
-    EXPECT_LT(allocatedBytes() - before, limit);
+    EXPECT_LT(g_allocations.load() - before, limit);
     const MMathObject copy(*loaded);
-    EXPECT_LT(allocatedBytes() - before, 2 * limit);
+    EXPECT_LT(g_allocations.load() - before, 2 * limit);
     EXPECT_EQ(copy.kind(), MathExpression);
 }
 
