@@ -37,7 +37,7 @@
 #endif
 #endif
 #ifdef ZPC_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
