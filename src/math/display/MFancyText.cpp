@@ -21,6 +21,9 @@ namespace {
 
 // Font pixel sizes are twentieths of a point.
 constexpr int kPixelsPerPoint = 20;
+// A size read from a file may be any int: beyond this many points the font
+// is drawn at this size, whose pixel size still fits in 16 bits.
+constexpr int kMaxDrawnSize = 0x7FFF / kPixelsPerPoint;
 constexpr int kBoldWeight = 700;
 // A font heavier than this reads as bold.
 constexpr int kBoldThreshold = 500;
@@ -203,7 +206,7 @@ QFont MFancyText::font() const
     QFont result = cachedTimesFont();
     result.setFamily(m_family.toQString());
     if (m_size > 0)
-        result.setPixelSize(m_size * kPixelsPerPoint);
+        result.setPixelSize(std::min(m_size, kMaxDrawnSize) * kPixelsPerPoint);
     result.setItalic((m_styleFlags & StyleItalic) != 0);
     result.setWeight((m_styleFlags & StyleBold) ? QFont::Weight(kBoldWeight) : QFont::Normal);
     result.setUnderline((m_styleFlags & StyleUnderline) != 0);
