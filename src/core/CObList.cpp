@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 
 #include <QList>
+#include <QSet>
 
 IMPLEMENT_RUNTIME_CLASS(CObList, CObject, 0)
 
@@ -14,7 +15,7 @@ void CObList::serialize(CArchive& ar)
     if (ar.isStoring())
         store(ar);
     else
-        load(ar, false);
+        load(ar, ar.listOwnsElements() ? OwnsElementsRepeated : SharesElements);
 }
 
 void CObList::serializeOwned(CArchive& ar)
@@ -22,7 +23,7 @@ void CObList::serializeOwned(CArchive& ar)
     if (ar.isStoring())
         store(ar);
     else
-        load(ar, true);
+        load(ar, OwnsElements);
 }
 
 void CObList::store(CArchive& ar) const
@@ -32,7 +33,7 @@ void CObList::store(CArchive& ar) const
         ar.writeObject(static_cast<const CObject*>(getNextValue(position)));
 }
 
-void CObList::load(CArchive& ar, bool owned)
+void CObList::load(CArchive& ar, Ownership ownership)
 {
     const qint64 countOffset = ar.position();
     const uint32_t loadCount = ar.readCount();
@@ -43,13 +44,18 @@ void CObList::load(CArchive& ar, bool owned)
     // objects it made; references to objects read earlier belong to others.
     const POSITION oldTail = getTailPosition();
     QList<CObject*> created;
+    QSet<const CObject*> createdSet;
     try {
         for (uint32_t i = 0; i < loadCount; ++i) {
             CObject* element = ar.readObject();
-            if (ar.lastReadCreatedObject())
+            if (ar.lastReadCreatedObject()) {
                 created.append(element);
-            else if (owned && element)
+                if (ownership == OwnsElementsRepeated)
+                    createdSet.insert(element);
+            } else if (element && ownership != SharesElements
+                       && !(ownership == OwnsElementsRepeated && createdSet.contains(element))) {
                 MArchiveSharedObject().raise();
+            }
             addTail(element);
         }
     } catch (...) {

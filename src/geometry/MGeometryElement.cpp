@@ -128,7 +128,8 @@ IntPoint MGeometryElement::extentSize() const
     int top = 0;
     if (!getExtent(IntPoint(), left, right, bottom, top, false))
         return IntPoint();
-    return IntPoint(right - left + 1, top - bottom + 1);
+    // Coordinates from a file may span more than an int: the size saturates.
+    return IntPoint(truncateToInt(double(right) - left + 1), truncateToInt(double(top) - bottom + 1));
 }
 
 void MGeometryElement::moveCornerToOrigin(int corner)

@@ -19,6 +19,10 @@ IMPLEMENT_RUNTIME_CLASS(MFancyText, CObject, MFancyText::kSchema)
 
 namespace {
 
+// A size read from a file may be any int: beyond this many points the font
+// is drawn at this size, whose pixel size still fits in 16 bits.
+constexpr int kMaxDrawnSize = 0x7FFF / kTwentiethsPerPoint;
+
 // A seventh of a line's height is room above the letters that a run of
 // text does not need.
 constexpr int kHeightTrimDivisor = 7;
@@ -197,7 +201,7 @@ QFont MFancyText::font() const
     QFont result = cachedTimesFont();
     result.setFamily(m_family.toQString());
     if (m_size > 0)
-        result.setPixelSize(m_size * kTwentiethsPerPoint);
+        result.setPixelSize(std::min(m_size, kMaxDrawnSize) * kTwentiethsPerPoint);
     result.setItalic((m_styleFlags & StyleItalic) != 0);
     result.setWeight((m_styleFlags & StyleBold) ? QFont::Bold : QFont::Normal);
     result.setUnderline((m_styleFlags & StyleUnderline) != 0);
