@@ -23,7 +23,6 @@ constexpr double kEighthOffset = 22.5;
 constexpr double kEighthStep = 45.0;
 constexpr int kEighthCount = 8;
 
-constexpr int kPercent = 100;
 
 bool isFunctionCode(int function)
 {
@@ -38,12 +37,6 @@ double toDegrees(double angle, bool inDegrees)
 MExpression squareRoot(int radicand)
 {
     return MExpression::sqrt(MExpression(radicand));
-}
-
-MExpression simplified(MExpression value)
-{
-    value.simplify(MExpression::CommandSimplify);
-    return value;
 }
 
 // The undefined value of the exact tables.

@@ -24,11 +24,6 @@ bool isDomainCharacter(char c)
     return isAlpha(c) || isDigit(c) || c == '-' || c == '.';
 }
 
-char toUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 // Index of the bracket that closes the one at `open`, counting only that
 // bracket kind; -1 when it never closes.
 int findClosingBracket(std::string_view text, int open, char opener, char closer)
@@ -220,7 +215,7 @@ CString capitalizeFirst(const CString& text)
 {
     CString result = text;
     if (!result.isEmpty())
-        result.setAt(0, toUpperAscii(result.charAt(0)));
+        result.setAt(0, asciiUpper(result.charAt(0)));
     return result;
 }
 

@@ -53,23 +53,6 @@ MExpression decimalExpression(double x)
     return MExpression(MNumber(x, 0));
 }
 
-// The positive divisors of |value| in increasing order; none for 0.
-std::vector<int> positiveDivisors(int value)
-{
-    const int64_t r = value < 0 ? -int64_t(value) : int64_t(value);
-    std::vector<int> small;
-    std::vector<int> large;
-    for (int64_t d = 1; d * d <= r; ++d) {
-        if (r % d != 0)
-            continue;
-        small.push_back(int(d));
-        if (d != r / d)
-            large.push_back(int(r / d));
-    }
-    small.insert(small.end(), large.rbegin(), large.rend());
-    return small;
-}
-
 // The numeric value of a coefficient rounded half away from zero, as a
 // magnitude; 0 when it has no value.
 int coefficientMagnitude(const MExpression& polynomial, int power)

@@ -8,6 +8,9 @@
 #include <QPen>
 #include <cstdint>
 
+// The alpha of an opaque colour.
+inline constexpr int kOpaque = 255;
+
 // How one element of a figure is drawn: colour (with alpha), line width in
 // logical units before the line-thickness preference, and a pen style code
 // in the numbering of GDI pen styles (dash in bits 0x000F, end cap in

@@ -5,6 +5,7 @@
 #include "geometry/MShape.h"
 
 #include "core/AngleUtilities.h"
+#include "geometry/MElementStyle.h"
 #include "core/CObList.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -145,7 +146,7 @@ QList<T*> leavesOf(const MShape& shape)
 
 // The mirror lines of randomlyReflectAndRotate: long enough to give them a
 // direction.
-constexpr double kMirrorLength = 2000.0;
+constexpr double kShapeMirrorLength = 2000.0;
 constexpr int kEvenOdds = 50;
 
 } // namespace
@@ -374,9 +375,9 @@ void MShape::randomlyReflectAndRotate(int reflectPercent, int rotatePercent, int
 {
     if (percentChance(reflectPercent)) {
         if (percentChance(kEvenOdds))
-            reflect(MSimpleLineSegment(0, 0, 0, kMirrorLength, CString()));
+            reflect(MSimpleLineSegment(0, 0, 0, kShapeMirrorLength, CString()));
         else
-            reflect(MSimpleLineSegment(0, 0, kMirrorLength, 0, CString()));
+            reflect(MSimpleLineSegment(0, 0, kShapeMirrorLength, 0, CString()));
     }
     if (percentChance(rotatePercent) && stepDegrees > 0) {
         const int steps = randomIntInRange(1, kDegreesPerTurn / stepDegrees, false);
@@ -386,7 +387,6 @@ void MShape::randomlyReflectAndRotate(int reflectPercent, int rotatePercent, int
 
 void MShape::setColorRecursively(int colour, std::optional<int> skipColour, bool keepAlpha)
 {
-    constexpr int kOpaque = 255;
     style().setColor(colour, kOpaque);
     for (const auto& child : m_elements) {
         MElementStyle& childStyle = child->style();

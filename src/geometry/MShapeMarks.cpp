@@ -5,6 +5,7 @@
 #include "geometry/MShape.h"
 
 #include "core/AngleUtilities.h"
+#include "geometry/MElementStyle.h"
 #include "core/GeometryHelpers.h"
 #include "core/NumericUtilities.h"
 #include "geometry/MLabel.h"
@@ -32,7 +33,6 @@ constexpr int kArrowheadWidth = 10;
 constexpr int kArrowheadPenStyle = 0x2100;
 
 constexpr double kRightAngleMarkSide = 140.0;
-constexpr int kOpaque = 255;
 constexpr int kRightAngleMeasureColour = 255; // red
 
 // A template arc's radius before each mark takes its own.

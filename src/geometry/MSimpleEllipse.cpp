@@ -29,7 +29,7 @@ constexpr int kQuarterCount = 4;
 constexpr int kPointsPerQuarter = 3;
 
 // Samples per quarter when measuring.
-constexpr int kExtentSteps = 100;
+constexpr int kQuarterExtentSteps = 100;
 
 // Hash weights of the centre and the axes.
 constexpr double kEllipseHashXWeight = 177000310.0;
@@ -203,7 +203,7 @@ bool MSimpleEllipse::getExtent(const IntPoint& origin, int& left, int& right, in
         double minY = 0.0;
         double maxY = 0.0;
         cubicBezierBounds(m_points[first], m_points[first + 1], m_points[first + 2], m_points[first + 3],
-                          kExtentSteps, &minX, &maxX, &minY, &maxY);
+                          kQuarterExtentSteps, &minX, &maxX, &minY, &maxY);
         const int l = roundToInt(minX) + origin.x;
         const int r = roundToInt(maxX) + origin.x;
         const int b = roundToInt(minY) + origin.y;

@@ -13,7 +13,6 @@ namespace componentListSupport {
 
 namespace {
 
-constexpr const char* kMarkupSeparator = ",";
 
 } // namespace
 

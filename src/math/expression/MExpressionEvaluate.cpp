@@ -28,10 +28,6 @@ constexpr int kIntegerSampleRange = 20;
 constexpr double kEquivalenceTolerance = 1e-6;
 // Band crossings refuse to walk more points than this.
 constexpr double kMaxBandPoints = 1e7;
-// Jump ends: closed on the left, closed on the right, neither.
-constexpr int kEndOpen = 0;
-constexpr int kEndClosed = 1;
-constexpr int kEndNone = 2;
 
 bool isZero(double v)
 {

@@ -20,9 +20,6 @@ namespace {
 constexpr double kJumpStep = 0.001;
 constexpr double kMinJumpGap = 0.05;
 constexpr double kSteepChange = 25.0;
-// End markers of a plotted piece.
-constexpr int kEndOpen = 0;
-constexpr int kEndNone = 2;
 
 struct TrigBit
 {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kAllowPiAndE = 1;
 
 // The term a one-term denominator leads with.
-const MExpression* leadingTermOf(const MExpression& node)
+const MExpression* leadingTermFactorOf(const MExpression& node)
 {
     if (node.kind() == ExpressionTerm)
         return &node;
@@ -41,7 +41,7 @@ MExpression conjugate(const MExpression& sum)
 // imaginary coefficient, i for a negative one, else 1.
 MExpression imaginaryFactor(const MExpression& node)
 {
-    const MExpression* term = leadingTermOf(node);
+    const MExpression* term = leadingTermFactorOf(node);
     if (!term || !term->term().isImaginary())
         return MExpression(1);
     MExpression factor(expressionI);

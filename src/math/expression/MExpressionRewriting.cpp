@@ -26,7 +26,7 @@ constexpr int kMoveOtherTermChance = 35;
 // Sample points of isNumericallyConstant: v/100 for an integer v drawn in
 // [-kSampleRange, kSampleRange], at most kSampleTries times.
 constexpr int kSampleRange = 10000;
-constexpr double kSampleScale = 100.0;
+constexpr double kSampleDivisor = 100.0;
 constexpr int kSampleTries = 5;
 
 bool startsWithNegativeFactor(const MExpression& summand)
@@ -230,7 +230,7 @@ bool MExpression::isNumericallyConstant() const
     double value = 0.0;
     bool found = false;
     for (int attempt = 0; attempt < kSampleTries && !found; ++attempt) {
-        const double x = randomIntInRange(-kSampleRange, kSampleRange, false) / kSampleScale;
+        const double x = randomIntInRange(-kSampleRange, kSampleRange, false) / kSampleDivisor;
         if (variables == 0)
             found = evaluate(&value);
         else if (variables == 1)

@@ -34,7 +34,6 @@ constexpr int kMaxSpread = INT_MAX / 10;
 constexpr int kTenthsPerUnit = 10;
 // A value nearer 0 than this many units of tolerance has no sign.
 constexpr double kSignToleranceFactor = 4.0;
-constexpr int kPercent = 100;
 
 // The child slots of a node that name a variable or count something (a
 // derivative's order): like exponents, the random changes leave them alone,

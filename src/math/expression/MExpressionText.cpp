@@ -23,9 +23,6 @@ constexpr char kTypedUnknownText[] = "# UNKNOWN NODE-ERROR 87 #";
 constexpr char kDebugIllegalText[] = "Illegal expression 62.7";
 constexpr char kDebugUnknownText[] = "UNKNOWN TYPE OF NODE.  E6656.";
 
-constexpr int kLimitDirectionChild = 3;
-constexpr int kFromTheLeft = -1;
-constexpr int kFromTheRight = 1;
 // Digits beyond which a decimal's printed value is too long for a question.
 constexpr int kShortDecimalDigits = 12;
 constexpr int kLongDecimalDigits = 14;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kCountE = 0;
 constexpr int kCountPi = 0;
-constexpr int kSkipPi = 1;
 
 // The exact tables know angles given by constants. In degrees pi counts as
 // a variable (sin(pi/6) means the sine of about 0.52 degrees); in radians

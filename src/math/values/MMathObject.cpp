@@ -61,7 +61,7 @@ constexpr int32_t kSchemaWithFullStyle = 3;
 // A finite list of solutions, the only set with markup of its own in a run.
 constexpr int kFiniteSolutionList = -3;
 
-int magnitude(int value)
+int clampedMagnitude(int value)
 {
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
@@ -375,7 +375,7 @@ void MMathObject::applyStyle(int& field, int value, bool looksDifferent, void (M
 
 void MMathObject::setFontSize(int size)
 {
-    const int magnitudeOfSize = magnitude(size);
+    const int magnitudeOfSize = clampedMagnitude(size);
     applyStyle(m_fontSize, magnitudeOfSize, magnitudeOfSize != m_fontSize, &MVerticalList::setFontSize);
 }
 
@@ -907,7 +907,7 @@ QFont MMathObject::drawingFont() const
         if (m_underline)
             font.setUnderline(true);
         if (!hasDefaultSize())
-            font.setPixelSize(magnitude(m_fontSize));
+            font.setPixelSize(clampedMagnitude(m_fontSize));
     }
     return font;
 }
@@ -1004,7 +1004,7 @@ CString MMathObject::styleText() const
     CString style;
     if (!hasDefaultSize()) {
         CString size;
-        size.format("font-size:%gpt;", roundToFraction(magnitude(m_fontSize) / kSizeUnitsPerPoint, kPointFractions));
+        size.format("font-size:%gpt;", roundToFraction(clampedMagnitude(m_fontSize) / kSizeUnitsPerPoint, kPointFractions));
         style += size;
     }
     if (m_color != 0)
@@ -1328,8 +1328,6 @@ bool MMathObject::toGraphFunction(MExpression& function, int& orientation, CStri
     const MExpression* expression = expressionPayload();
     if (!expression)
         return false;
-    constexpr int kSkipE = 1;
-    constexpr int kSkipPi = 1;
     if (expression->soleVariable() == 'y') {
         function = *expression;
         orientation = kFunctionOfY;

@@ -30,6 +30,9 @@ enum MSymbolCode : int {
     SymbolCodeBox = 31,
 };
 
+// The raised ellipsis sits this share of its ascent above the baseline.
+inline constexpr int kRaisedEllipsisPercent = 21;
+
 inline constexpr char kEulerSymbol = 'e';
 inline constexpr char kImaginarySymbol = 'i';
 inline constexpr int kFirstSymbolCode = SymbolCodePi;
