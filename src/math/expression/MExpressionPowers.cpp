@@ -19,13 +19,11 @@
 
 namespace {
 
-using Options = MSimplifyOptions;
-
 // The factorials of the multinomial coefficients, 0! .. 12!.
 constexpr std::array<int, MExpression::kMultinomialMaxExponent + 1> kFactorials = {
     1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800, 39916800, 479001600};
 
-bool expandsPowers(const Options* options)
+bool expandsPowers(const MSimplifyOptions* options)
 {
     return !options || options->expandPowers != 0;
 }
