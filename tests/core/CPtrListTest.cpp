@@ -202,11 +202,6 @@ TEST_F(CPtrListTest, RemoveAllEmptiesTheList)
 
 // --- CObList ---------------------------------------------------------------
 
-QByteArray intBytes(int32_t value)
-{
-    return bytesOf({value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, (value >> 24) & 0xFF});
-}
-
 // The new-class tag of ListTestItem, schema 1.
 QByteArray itemClassTag()
 {

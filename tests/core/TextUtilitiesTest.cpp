@@ -11,14 +11,6 @@
 
 namespace {
 
-std::vector<std::string> contents(const CStringArray& array)
-{
-    std::vector<std::string> result;
-    for (const CString& s : array)
-        result.push_back(str(s));
-    return result;
-}
-
 // --- CString members ----------------------------------------------------------
 
 TEST(TextUtilitiesTest, PrefixTestsHonourCaseAndLength)

@@ -32,11 +32,6 @@ MLabel wideLabel(const MPoint& anchor = MPoint(), int alignment = MLabel::AlignC
 using primitives::Extent;
 using primitives::extentOf;
 
-QByteArray stored(MLabel& label)
-{
-    return storeToBytes([&](CArchive& ar) { label.serialize(ar); });
-}
-
 std::unique_ptr<MLabel> loaded(QByteArray bytes)
 {
     auto label = std::make_unique<MLabel>();
@@ -446,7 +441,7 @@ TEST(MLabelArchive, RecordsRoundTripWithTheSchemaOfTheirRotation)
         label.setPivot(MPoint(3, 4));
         label.setDirection(MVector(-1, 1));
         label.setRotation(rotation);
-        const QByteArray bytes = stored(label);
+        const QByteArray bytes = serializedBytes(label);
         const qsizetype at = schemaOffset(label);
         int32_t schema = 0;
         std::memcpy(&schema, bytes.constData() + at, sizeof schema);
@@ -458,7 +453,7 @@ TEST(MLabelArchive, RecordsRoundTripWithTheSchemaOfTheirRotation)
         EXPECT_EQ(back->rotation(), rotation);
         EXPECT_TRUE(back->hasPivot());
         EXPECT_NEAR(back->direction().angle(), 135, 1e-9);
-        EXPECT_EQ(stored(*back), bytes);
+        EXPECT_EQ(serializedBytes(*back), bytes);
     }
 }
 
@@ -466,7 +461,7 @@ TEST(MLabelArchive, AFirstSchemaRecordHasNoPivotAndANewerOneIsRefused)
 {
     MLabel label = wideLabel(MPoint(1, 2));
     label.setPivot(MPoint(3, 4));
-    QByteArray bytes = stored(label);
+    QByteArray bytes = serializedBytes(label);
     const qsizetype at = schemaOffset(label);
 
     // Schema 1 ends after the direction: no pivot flag, no pivot record.

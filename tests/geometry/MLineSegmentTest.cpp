@@ -23,11 +23,6 @@ std::unique_ptr<MLineSegment> segmentAB()
     return std::make_unique<MLineSegment>(0, 0, 1000, 0, CString("AB"));
 }
 
-QByteArray stored(MLineSegment& group)
-{
-    return storeToBytes([&](CArchive& ar) { group.serialize(ar); });
-}
-
 } // namespace
 
 TEST(MLineSegment, TheGroupIsNamedAfterItsSegment)
@@ -214,7 +209,7 @@ TEST(MLineSegment, RecordsRoundTripAndNewerOnesAreRefused)
 {
     auto group = segmentAB();
     group->addEndArrow(1.0, true);
-    const QByteArray bytes = stored(*group);
+    const QByteArray bytes = serializedBytes(*group);
 
     QByteArray input = bytes;
     MLineSegment back;
@@ -226,7 +221,7 @@ TEST(MLineSegment, RecordsRoundTripAndNewerOnesAreRefused)
     EXPECT_EQ(back.segment(), back.elementAt(0));
     EXPECT_NEAR(back.endPoint().x, 964.5, kTolerance);
     EXPECT_EQ(back.name(), CString("AB Group"));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(serializedBytes(back), bytes);
 
     // The schema word is the last of the record.
     QByteArray future = bytes;

@@ -22,7 +22,7 @@ constexpr double kMarkTolerance = 1e-6;
 using primitives::Extent;
 using primitives::extentOf;
 
-MLabel textLabel(const char* text)
+MLabel plainTextLabel(const char* text)
 {
     return MLabel(CString(text), MPoint(), MLabel::AlignCentred, CString());
 }
@@ -151,7 +151,7 @@ TEST(MShapeMarks, AVertexAngleMeasuresEitherSide)
 
 TEST(MShapeMarks, LabelsNearAPointFollowTheirMode)
 {
-    const MLabel templateLabel = textLabel("P");
+    const MLabel templateLabel = plainTextLabel("P");
     const double halfDiagonal = 0.5 * std::hypot(templateLabel.extentSize().x, templateLabel.extentSize().y);
     struct Row
     {
@@ -178,7 +178,7 @@ TEST(MShapeMarks, LabelsNearAPointFollowTheirMode)
 
 TEST(MShapeMarks, VertexLabelsGoOutsideAndAngleLabelsInside)
 {
-    const MLabel templateLabel = textLabel("A");
+    const MLabel templateLabel = plainTextLabel("A");
     MShape shape;
     MLabel* outside = shape.addLabelOutsideAngle(templateLabel, kRightAngleAtOrigin.firstArmPoint,
                                                  kRightAngleAtOrigin.vertex, kRightAngleAtOrigin.secondArmPoint, 0,
@@ -198,7 +198,7 @@ TEST(MShapeMarks, VertexLabelsGoOutsideAndAngleLabelsInside)
 TEST(MShapeMarks, ABoxFittedLabelTouchesBothArmsNearTheVertex)
 {
     MShape shape;
-    MLabel* label = shape.addAngleLabelFor(textLabel("XYZ"), kRightAngleAtOrigin, 0, PlaceBoxFitted, CString(), false);
+    MLabel* label = shape.addAngleLabelFor(plainTextLabel("XYZ"), kRightAngleAtOrigin, 0, PlaceBoxFitted, CString(), false);
     const Extent box = extentOf(*label);
     // The box's lower-left corner sits in the corner of the right angle.
     EXPECT_NEAR(box.left, 0, 2);
@@ -206,7 +206,7 @@ TEST(MShapeMarks, ABoxFittedLabelTouchesBothArmsNearTheVertex)
 
     // An offset moves it out along the line from the vertex.
     MLabel* further =
-        shape.addAngleLabelFor(textLabel("XYZ"), kRightAngleAtOrigin, 100, PlaceBoxFitted, CString(), false);
+        shape.addAngleLabelFor(plainTextLabel("XYZ"), kRightAngleAtOrigin, 100, PlaceBoxFitted, CString(), false);
     const double moved = std::hypot(further->anchor().x - label->anchor().x, further->anchor().y - label->anchor().y);
     EXPECT_NEAR(moved, 100, kMarkTolerance);
 }
@@ -216,8 +216,8 @@ TEST(MShapeMarks, SizedAngleLabelsClearTheAngleMarks)
     MShape shape;
     // 36000 / (pi 90) is below the smallest mark radius.
     const double markRadius = 170;
-    MLabel* sized = shape.addAngleLabelFor(textLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), true);
-    MLabel* plain = shape.addAngleLabelFor(textLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), false);
+    MLabel* sized = shape.addAngleLabelFor(plainTextLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), true);
+    MLabel* plain = shape.addAngleLabelFor(plainTextLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), false);
     EXPECT_NEAR(std::hypot(sized->anchor().x, sized->anchor().y), markRadius + 10 + 5, kMarkTolerance);
     EXPECT_NEAR(std::hypot(plain->anchor().x, plain->anchor().y), 40 + 10 + 5, kMarkTolerance);
     EXPECT_NEAR(sized->anchor().x, sized->anchor().y, kMarkTolerance);

@@ -193,11 +193,6 @@ const RecordCase kRecordCases[] = {
      }},
 };
 
-QByteArray recordOf(MGraphFeature& feature)
-{
-    return storeToBytes([&](CArchive& ar) { feature.serialize(ar); });
-}
-
 TEST(MGraphFeatureRecordTest, EveryItemRoundTripsThroughItsClassRecord)
 {
     for (const RecordCase& c : kRecordCases) {
@@ -215,7 +210,7 @@ TEST(MGraphFeatureRecordTest, EveryItemRoundTripsThroughItsClassRecord)
         EXPECT_EQ(loaded->penWidth(), original->penWidth());
         EXPECT_EQ(loaded->style(), original->style());
         EXPECT_TRUE(c.same(*loaded, *original));
-        EXPECT_BYTES_EQ(recordOf(*loaded), recordOf(*original));
+        EXPECT_BYTES_EQ(serializedBytes(*loaded), serializedBytes(*original));
     }
 }
 
@@ -227,7 +222,7 @@ TEST(MGraphFeatureRecordTest, RecordBeginsWithTheFeatureFields)
         ar.writeDouble(-4.0);
         ar.writeInt(RelationAtMost);
     });
-    EXPECT_BYTES_EQ(recordOf(line), expected);
+    EXPECT_BYTES_EQ(serializedBytes(line), expected);
 }
 
 TEST(MGraphFeatureRecordTest, NewerSchemasAreRefusedWhereTheyAreRead)
@@ -236,7 +231,7 @@ TEST(MGraphFeatureRecordTest, NewerSchemasAreRefusedWhereTheyAreRead)
     for (const RecordCase& c : kRecordCases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<MGraphFeature> original = c.make();
-        const QByteArray bytes = recordOf(*original);
+        const QByteArray bytes = serializedBytes(*original);
         for (const qint64 schemaOffset : {qint64(0), kFeatureBytes}) {
             QByteArray newer(bytes);
             newer[int(schemaOffset)] = 2;

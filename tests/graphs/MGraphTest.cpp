@@ -401,16 +401,11 @@ TEST(MGraphTest, LinearEquationsBecomeCurvesOrVerticalLines)
 
 // --- Records ----------------------------------------------------------------------------
 
-QByteArray recordOf(MGraph& graph)
-{
-    return storeToBytes([&](CArchive& ar) { graph.serialize(ar); });
-}
-
 TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
 {
     MGraph original = sampleGraph();
     original.setAnswerMode(1);
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
 
     QByteArray data(bytes);
     CArchive ar(&data, CArchive::Load);
@@ -427,7 +422,7 @@ TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
     EXPECT_EQ(loaded.answerMode(), 0);
     EXPECT_EQ(loaded.shadeColor(), MGraph::kDefaultShadeColor);
     EXPECT_EQ(loaded.functions()[0]->color(), 0x0A0AFF) << "the items keep the colours they were saved with";
-    EXPECT_BYTES_EQ(recordOf(loaded), bytes);
+    EXPECT_BYTES_EQ(serializedBytes(loaded), bytes);
 
     const QByteArray head = storeToBytes([](CArchive& a) {
         a.writeInt(1);
@@ -445,7 +440,7 @@ TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
 TEST(MGraphRecordTest, RefusesNewerSchemasWrongClassesAndDamagedRecords)
 {
     MGraph original = sampleGraph();
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
 
     QByteArray newer(bytes);
     newer[0] = 2;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/CStringArray.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MExtent.h"
 #include "math/values/MNumber.h"
 #include "math/values/MPrintable.h"
 
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <string>
+#include <vector>
 
 // Small helpers that many suites of the mathematics share.
 
@@ -57,4 +61,30 @@ inline MExtent measured(MPrintable& printable)
 inline MNumber fraction(int numerator, int denominator)
 {
     return MNumber(numerator, denominator, 0, 0);
+}
+
+// The strings of the array, in order.
+inline std::vector<std::string> contents(const CStringArray& array)
+{
+    std::vector<std::string> result;
+    for (const CString& string : array)
+        result.push_back(str(string));
+    return result;
+}
+
+// The value of an expression that must evaluate.
+inline double valueOf(const MExpression& e)
+{
+    double value = 0.0;
+    CString text;
+    EXPECT_TRUE(e.evaluate(&value)) << e.toText(text).data();
+    return value;
+}
+
+// The typed text of the expression read from the text, to compare a result
+// with.
+inline std::string expectedTyped(const char* text)
+{
+    MExpression expected(text);
+    return typedOf(expected);
 }

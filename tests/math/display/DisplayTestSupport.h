@@ -5,6 +5,7 @@
 #include "core/CString.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,3 @@ inline std::string typed(const MMatrix& m)
     return m.typedText().data();
 }
 
-// The value of an expression that must evaluate.
-inline double valueOf(const MExpression& e)
-{
-    double value = 0.0;
-    CString text;
-    EXPECT_TRUE(e.evaluate(&value)) << e.toText(text).data();
-    return value;
-}

@@ -43,7 +43,7 @@ std::unique_ptr<MEvaluation> loadedFrom(const QByteArray& bytes)
     return loadedInto(bytes, std::make_unique<MEvaluation>(expr("y"), expr("1"), expr("2")));
 }
 
-MExtent measured(MEvaluation& evaluation, const QFont& font)
+MExtent measuredEvaluation(MEvaluation& evaluation, const QFont& font)
 {
     MDrawContext context;
     IntPoint position(0, 0);
@@ -414,7 +414,7 @@ TEST(MEvaluationDrawing, AtAPointIsTheExpressionThenTheParenthesisedPoint)
 {
     const QFont font = fontOf("Times New Roman", 240);
     MEvaluation evaluation(expr("f"), expr("3"), MEvaluation::AtPoint);
-    const MExtent extent = measured(evaluation, font);
+    const MExtent extent = measuredEvaluation(evaluation, font);
     const MExtent function = measuredExpression(expr("f"), font);
     const MExtent point = measuredExpression(expr("3"), font);
     EXPECT_GT(extent.width(), function.width() + point.width());
@@ -432,7 +432,7 @@ TEST(MEvaluationDrawing, BetweenBoundsFollowsTheBarLayout)
 {
     const QFont font = fontOf("Times New Roman", 240);
     MEvaluation evaluation(simplified("x^2"), expr("1"), expr("3"));
-    const MExtent extent = measured(evaluation, font);
+    const MExtent extent = measuredEvaluation(evaluation, font);
     MDrawContext context;
     const MExtent function = measuredExpression(simplified("x^2"), font);
     // The bounds are at 13/20 of the size.
@@ -456,14 +456,14 @@ TEST(MEvaluationDrawing, BetweenBoundsFollowsTheBarLayout)
     EXPECT_EQ(evaluation.firstValues()->itemAt(0)->fontWeight(), 400);
     QFont bold = font;
     bold.setWeight(QFont::Bold);
-    measured(evaluation, bold);
+    measuredEvaluation(evaluation, bold);
     EXPECT_EQ(evaluation.secondValues()->itemAt(0)->fontWeight(), 700);
 }
 
 TEST(MEvaluationDrawing, IncompleteDrawsItsErrorText)
 {
     MEvaluation empty;
-    const MExtent extent = measured(empty, fontOf("Times New Roman", 240));
+    const MExtent extent = measuredEvaluation(empty, fontOf("Times New Roman", 240));
     EXPECT_GT(extent.width(), 0);
     EXPECT_GT(extent.height(), 0);
 }

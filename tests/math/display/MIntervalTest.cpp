@@ -31,11 +31,6 @@ void expectDefault(const MInterval& interval, const char* what)
     EXPECT_FALSE(interval.isUpperClosed()) << what;
 }
 
-QByteArray stored(MInterval& interval)
-{
-    return storeToBytes([&](CArchive& ar) { interval.serialize(ar); });
-}
-
 MInterval loadedInterval(const QByteArray& bytes)
 {
     QByteArray data(bytes);
@@ -106,7 +101,7 @@ TEST(MIntervalTest, EqualityComparesBoundsExactlyAndFlagsAsTruthValues)
 TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
 {
     MInterval original(1, -0.25, 7.5, 0);
-    const QByteArray bytes = stored(original);
+    const QByteArray bytes = serializedBytes(original);
     const QByteArray expected = storeToBytes([](CArchive& ar) {
         ar.writeInt(1);
         ar.writeDouble(-0.25);
@@ -117,7 +112,7 @@ TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
     EXPECT_EQ(bytes, expected);
     MInterval back = loadedInterval(bytes);
     EXPECT_TRUE(back.equals(original));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(serializedBytes(back), bytes);
 
     // A file is not trusted to keep the bounds in order.
     const QByteArray reversed = storeToBytes([](CArchive& ar) {

@@ -48,7 +48,7 @@ QByteArray objectRecordOf(const MVectorVar& vector)
     return storeToBytes([&](CArchive& ar) { ar.writeObject(&vector); });
 }
 
-MExtent measured(MVectorVar& vector)
+MExtent measuredVector(MVectorVar& vector)
 {
     MDrawContext context;
     IntPoint position(0, 0);
@@ -371,7 +371,7 @@ TEST(MVectorVarDrawing, DrawingAdvancesByMeasuredWidth)
         setVectorStyle(style);
         for (const char* text : {"v", "j", "f", "v_1", "AB"}) {
             MVectorVar vector = vectorFrom(text);
-            const MExtent extent = measured(vector);
+            const MExtent extent = measuredVector(vector);
             EXPECT_GT(extent.width(), 0) << text;
             EXPECT_GT(extent.ascent(), 0) << text;
 
@@ -397,8 +397,8 @@ TEST(MVectorVarDrawing, ExtentsFollowTheStyle)
 
     setVectorStyle(MPreferences::kVectorBold);
     EXPECT_TRUE(plain.isFlat());
-    const MExtent boldPlain = measured(plain);
-    const MExtent boldIndexed = measured(indexed);
+    const MExtent boldPlain = measuredVector(plain);
+    const MExtent boldIndexed = measuredVector(indexed);
     EXPECT_GT(boldIndexed.width(), boldPlain.width());
     EXPECT_GT(boldIndexed.descent(), boldPlain.descent());
     const QImage boldImage = renderedOnWhite(plain, "bold-v.png");
@@ -416,7 +416,7 @@ TEST(MVectorVarDrawing, ExtentsFollowTheStyle)
     renderedOnWhite(theta, "arrow-theta.png");
     // The arrow adds ink above the letter.
     EXPECT_GT(inkedRows(arrowImage), inkedRows(boldImage) + 2);
-    EXPECT_GT(measured(named).width(), measured(plain).width());
+    EXPECT_GT(measuredVector(named).width(), measuredVector(plain).width());
 }
 
 TEST(MVectorVarDrawing, ArrowInkStaysInsideTheExtent)

@@ -22,13 +22,6 @@ using trees::num;
 using trees::own;
 using trees::var;
 
-// The typed text the reader and writer give the expected side.
-std::string expectedTyped(const char* text)
-{
-    MExpression expected(text);
-    return typedOf(expected);
-}
-
 // (3/4)·x as one term.
 MExpression threeQuartersX()
 {

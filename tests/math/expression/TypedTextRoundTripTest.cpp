@@ -33,9 +33,9 @@ using trees::var;
 
 namespace {
 
-constexpr unsigned kSeed = 20260531;
+constexpr unsigned kCorpusSeed = 20260531;
 constexpr int kCorpusSize = 400;
-constexpr int kMaxDepth = 3;
+constexpr int kMaxCorpusDepth = 3;
 // Failures listed in full before the rest are only counted.
 constexpr int kListedFailures = 12;
 
@@ -53,7 +53,7 @@ public:
 
     std::string expression(int depth = 0)
     {
-        if (depth >= kMaxDepth || pick(4) == 0)
+        if (depth >= kMaxCorpusDepth || pick(4) == 0)
             return atom();
         const std::string a = expression(depth + 1);
         const std::string b = expression(depth + 1);
@@ -180,7 +180,7 @@ class TypedTextRoundTrip : public testing::TestWithParam<int>
 TEST_P(TypedTextRoundTrip, SimplifiedResultsReadBack)
 {
     const int command = GetParam();
-    RoundTripCorpus corpus(kSeed);
+    RoundTripCorpus corpus(kCorpusSeed);
     int checked = 0;
     int failures = 0;
     std::ostringstream listed;

@@ -1,4 +1,5 @@
 #include "math/values/MTerm.h"
+#include "support/TermTestSupport.h"
 
 #include "core/CArchive.h"
 #include "core/MException.h"
@@ -18,20 +19,6 @@
 #include <string>
 
 namespace {
-
-// A normal term read the way expressions read their leaves.
-MTerm typed(const char* text)
-{
-    MTerm result;
-    EXPECT_TRUE(result.parse(text)) << text;
-    result.normalize();
-    return result;
-}
-
-std::string show(const MTerm& value)
-{
-    return value.typedText().c_str();
-}
 
 // --- Construction and normal form ---------------------------------------------------
 
