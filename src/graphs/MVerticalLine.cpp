@@ -5,10 +5,6 @@
 
 IMPLEMENT_RUNTIME_CLASS(MVerticalLine, MGraphFeature, MVerticalLine::kSchema)
 
-namespace {
-
-} // namespace
-
 MVerticalLine::MVerticalLine() = default;
 
 MVerticalLine::MVerticalLine(double x, int32_t color, int32_t penWidth, int32_t style, int32_t relation)

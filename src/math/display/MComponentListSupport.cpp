@@ -11,11 +11,6 @@
 
 namespace componentListSupport {
 
-namespace {
-
-
-} // namespace
-
 bool maxNumericValue(std::span<const MExpression* const> components, double& value)
 {
     if (components.empty())
