@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 class CArchive;
 class MDrawContext;
@@ -576,6 +577,30 @@ private:
         MSimplifyOptions* m_options;
         bool m_budgeted = false;
         bool m_open = false;
+    };
+
+    // The result of one pass on one tree, kept while the outermost pass
+    // runs: a subtree met again unchanged (the comparison copy of the
+    // normalising pass, the same operand reached along two routes) is
+    // rewritten once, not once per route. The key is the whole tree with
+    // its states and display codes and the options, so a recalled result is
+    // the one the pass would give; records with a nesting budget are not
+    // remembered, since their results depend on where the pass runs.
+    class PassMemo
+    {
+    public:
+        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node);
+        ~PassMemo();
+        PassMemo(const PassMemo&) = delete;
+        PassMemo& operator=(const PassMemo&) = delete;
+        // Replaces `node` by the remembered result; false when there is none.
+        bool recall(MExpression& node) const;
+        void remember(const MExpression& result);
+
+    private:
+        std::string m_key;
+        bool m_usable = false;
+        bool m_ownsTable = false;
     };
 
     // The step rows the two passes share; the pass code says which pass

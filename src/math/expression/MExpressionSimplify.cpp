@@ -63,6 +63,9 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
+    PassMemo memo(PassSimplify, options, *this);
+    if (memo.recall(*this))
+        return;
 
     switch (m_kind) {
     case ExpressionSum:
@@ -157,6 +160,7 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateSimplified);
+    memo.remember(*this);
 }
 
 // The budget bounds the nesting of passes, not their number: it is taken on
