@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -341,6 +342,14 @@ public:
     MExpression& operator^=(const MExpression& other);
     bool operator==(const MExpression& other) const;
     bool operator!=(const MExpression& other) const { return !(*this == other); }
+    // operator== for operands whose simplified copies are made once and
+    // asked for again: `copyOfA` and `copyOfB` give what the standard
+    // simplification makes of `a` and `b` (simplifiedForComparison), and are
+    // called only where operator== would simplify.
+    using ComparisonCopy = std::function<const MExpression&()>;
+    static bool equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
+                                const ComparisonCopy& copyOfB);
+    static MExpression simplifiedForComparison(const MExpression& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
