@@ -588,10 +588,11 @@ private:
         bool m_open = false;
     };
 
-    // The result of one pass on one tree, kept while the outermost pass
-    // runs: a subtree met again unchanged (the comparison copy of the
-    // normalising pass, the same operand reached along two routes) is
-    // rewritten once, not once per route. The key is the whole tree with
+    // The result of one pass (or of the standard simplification of a
+    // comparison copy) on one tree, kept while the outermost pass runs: a
+    // subtree met again unchanged (the comparison copy of the normalising
+    // pass, the same operand reached along two routes, an operand compared
+    // with many others) is rewritten once, not once per route. The key is the whole tree with
     // its states and display codes and the options, so a recalled result is
     // the one the pass would give; records with a nesting budget are not
     // remembered, since their results depend on where the pass runs.

@@ -22,11 +22,9 @@ MExpression* binaryNode(int kind, const MExpression& a, const MExpression& b)
     return new MExpression(kind, new MExpression(a), new MExpression(b));
 }
 
-MExpression simplifiedCopy(const MExpression& expression, int command = kCommandSimplify)
+MExpression simplifiedCopy(const MExpression& expression)
 {
-    MExpression copy(expression);
-    copy.simplify(command);
-    return copy;
+    return MExpression::simplifiedForComparison(expression);
 }
 
 bool childrenPairwiseEqual(const MExpression& a, const MExpression& b)
@@ -319,7 +317,14 @@ bool MExpression::operator==(const MExpression& other) const
 
 MExpression MExpression::simplifiedForComparison(const MExpression& expression)
 {
-    return simplifiedCopy(expression);
+    // The same operand is compared with many others, often inside one pass.
+    MExpression copy(expression);
+    PassMemo memo(kCommandSimplify, nullptr, expression);
+    if (memo.recall(copy))
+        return copy;
+    copy.simplify(kCommandSimplify);
+    memo.remember(copy);
+    return copy;
 }
 
 bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
