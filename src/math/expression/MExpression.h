@@ -1297,6 +1297,10 @@ public:
     static MExpression addNonZero(const MExpression& a, const MExpression& b);
     static MExpression addThreeNonZero(const MExpression& a, const MExpression& b, const MExpression& c);
     static MExpression multiplyNonOne(const MExpression& a, const MExpression& b);
+    // The same, taking the operands over instead of copying them: a rule
+    // that builds on a large derivative does not copy it at every level.
+    static MExpression addNonZero(MExpression&& a, MExpression&& b);
+    static MExpression multiplyNonOne(MExpression&& a, MExpression&& b);
 
     // Exchanges the two constants; when their signs differ both are then
     // negated (and given the command), so each place keeps its sign.

@@ -236,8 +236,8 @@ void MExpression::differentiateProduct(char variable, int mistake)
         }
         return derivativeOf(factor, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
     };
-    const MExpression du = derivative(u);
-    const MExpression dv = derivative(v);
+    MExpression du = derivative(u);
+    MExpression dv = derivative(v);
 
     MExpression result;
     switch (mistake) {
@@ -265,8 +265,9 @@ void MExpression::differentiateProduct(char variable, int mistake)
             || inRange(mistake, kGeneralFillerFirst, GeneralMistakeLast))
             result = randomFiller();
         else
-            // (uv)' = u·v' + v·u'
-            result = addNonZero(multiplyNonOne(u, dv), multiplyNonOne(v, du));
+            // (uv)' = u·v' + v·u'; v' holds the whole rest of the product
+            // rule and is taken over, not copied
+            result = addNonZero(multiplyNonOne(MExpression(u), std::move(dv)), multiplyNonOne(std::move(v), std::move(du)));
         break;
     }
     absorb(result);
