@@ -529,6 +529,13 @@ public:
     // nested command that passes no record, so only a count per thread
     // bounds the stack. A pass that would go deeper makes its node invalid.
     static constexpr int kMaxPassNesting = 2000;
+    // A pass whose result holds more nodes than this turns the node into
+    // kind -99: only results that grow exponentially with the input (a
+    // power of a sum nested deep, the product rule over very many factors)
+    // get there, and they would take minutes and gigabytes to finish.
+    static constexpr int kMaxResultNodes = 8192;
+    // Whether the tree holds more than `limit` nodes; stops counting there.
+    bool exceedsNodeCount(int limit) const;
 
     // Writes the state into the node and every descendant; with
     // `markTerms` a term also records whether it is now in normal form,
@@ -596,6 +603,22 @@ private:
     // its states and display codes and the options, so a recalled result is
     // the one the pass would give; records with a nesting budget are not
     // remembered, since their results depend on where the pass runs.
+    // Keeps the pass memo for as long as it lives, when no pass has one
+    // open: an entry point that runs many passes one after the other (a
+    // command, a derivative comparing its operands) shares one memo.
+    class PassMemoScope
+    {
+    public:
+        PassMemoScope();
+        ~PassMemoScope();
+        PassMemoScope(const PassMemoScope&) = delete;
+        PassMemoScope& operator=(const PassMemoScope&) = delete;
+
+    private:
+        bool m_ownsTable = false;
+    };
+    // Counts the passes the nesting cap or a budget refused on this thread.
+    static void noteNestingCut();
     class PassMemo
     {
     public:
@@ -609,6 +632,8 @@ private:
 
     private:
         std::string m_key;
+        // Nesting cuts on the thread when the pass began.
+        uint64_t m_cutsBefore = 0;
         bool m_usable = false;
         bool m_ownsTable = false;
     };

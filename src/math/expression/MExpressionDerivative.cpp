@@ -90,6 +90,9 @@ MExpression variableTerm(char variable)
 
 int MExpression::differentiate(char variable, int mistake)
 {
+    // The rules compare operands with constants through simplified copies,
+    // the same operands at every level of a nested tree.
+    const PassMemoScope memo;
     return differentiateNode(variable, mistake);
 }
 

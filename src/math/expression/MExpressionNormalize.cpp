@@ -94,6 +94,8 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateNormalized);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
     memo.remember(*this);
 }
 

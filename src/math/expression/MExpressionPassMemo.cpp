@@ -21,6 +21,7 @@ struct MemoTable
 };
 
 thread_local MemoTable* t_memoTable = nullptr;
+thread_local uint64_t t_nestingCuts = 0;
 
 template <typename T>
 void appendValue(std::string& key, T value)
@@ -117,6 +118,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         m_key.clear();
         return;
     }
+    m_cutsBefore = t_nestingCuts;
     if (!t_memoTable) {
         t_memoTable = new MemoTable;
         m_ownsTable = true;
@@ -145,9 +147,10 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 
 void MExpression::PassMemo::remember(const MExpression& result)
 {
-    // A node cut off by the nesting cap is not passed on to a shallower
-    // place that could have finished it.
-    if (!m_usable || result.kind() == ExpressionInvalid)
+    // A result the nesting cap cut short is not passed on to a shallower
+    // place that could have finished it; one the size bound made invalid
+    // is remembered like any other.
+    if (!m_usable || t_nestingCuts != m_cutsBefore)
         return;
     const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
     if (t_memoTable->bytes + bytes > kMaxMemoBytes)
@@ -155,4 +158,48 @@ void MExpression::PassMemo::remember(const MExpression& result)
     const auto [place, inserted] = t_memoTable->results.try_emplace(m_key, result);
     if (inserted)
         t_memoTable->bytes += bytes;
+}
+
+namespace {
+
+// Counts down from the limit; below zero once the tree holds more.
+void countDown(const MExpression& node, int& left)
+{
+    if (--left < 0)
+        return;
+    for (const MExpression* child : node.childArray()) {
+        countDown(*child, left);
+        if (left < 0)
+            return;
+    }
+}
+
+} // namespace
+
+bool MExpression::exceedsNodeCount(int limit) const
+{
+    int left = limit;
+    countDown(*this, left);
+    return left < 0;
+}
+
+void MExpression::noteNestingCut()
+{
+    ++t_nestingCuts;
+}
+
+MExpression::PassMemoScope::PassMemoScope()
+{
+    if (t_memoTable)
+        return;
+    t_memoTable = new MemoTable;
+    m_ownsTable = true;
+}
+
+MExpression::PassMemoScope::~PassMemoScope()
+{
+    if (m_ownsTable) {
+        delete t_memoTable;
+        t_memoTable = nullptr;
+    }
 }

@@ -160,6 +160,8 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateSimplified);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
     memo.remember(*this);
 }
 
@@ -168,12 +170,16 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
 MExpression::PassLevel::PassLevel(MSimplifyOptions* options)
     : m_options(options)
 {
-    if (t_passNesting >= kMaxPassNesting)
+    if (t_passNesting >= kMaxPassNesting) {
+        noteNestingCut();
         return;
+    }
     m_budgeted = m_options && m_options->depthBudget >= 0;
     if (m_budgeted) {
-        if (m_options->depthBudget == 0)
+        if (m_options->depthBudget == 0) {
+            noteNestingCut();
             return;
+        }
         --m_options->depthBudget;
     }
     ++t_passNesting;
