@@ -534,6 +534,10 @@ public:
     // power of a sum nested deep, the product rule over very many factors)
     // get there, and they would take minutes and gigabytes to finish.
     static constexpr int kMaxResultNodes = 8192;
+    // The product rule over a product whose factors times its nodes exceed
+    // this makes the node invalid: its result would hold about that many
+    // nodes (a product of 1000 linear factors: three million).
+    static constexpr int kMaxDerivativeNodes = 16 * kMaxResultNodes;
     // Whether the tree holds more than `limit` nodes; stops counting there.
     bool exceedsNodeCount(int limit) const;
 

@@ -117,6 +117,11 @@ int MExpression::differentiateNode(char variable, int mistake)
             unwrapSingleChild();
         return 1;
     case ExpressionProduct:
+        // Every factor's summand of the product rule holds all the others.
+        if (childCount() > 1 && exceedsNodeCount(kMaxDerivativeNodes / childCount())) {
+            clearToIllegal();
+            return 0;
+        }
         differentiateProduct(variable, mistake);
         return 1;
     case ExpressionQuotient:
