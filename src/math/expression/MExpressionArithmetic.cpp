@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -98,7 +99,9 @@ bool equalByKind(const MExpression& a, const MExpression& b)
 
 // Equality; `copiesMade` once simplified copies stand in for the operands,
 // so that a simplification that leaves a node unmarked cannot recurse.
-bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
+// The answer from the operands as they are, when there is one without
+// simplified copies.
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
 {
     if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
         return a.term() == b.term();
@@ -109,15 +112,22 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
         double valueB = 0.0;
         return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
     }
+    return std::nullopt;
+}
+
+bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
+{
+    if (const std::optional<bool> answer = equalAsTheyAre(a, b))
+        return *answer;
     if (!copiesMade) {
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
         if (aPending && bPending)
-            return expressionsEqual(simplified(a), simplified(b), true);
+            return expressionsEqual(MExpression::simplifiedForComparison(a), MExpression::simplifiedForComparison(b), true);
         if (aPending)
-            return expressionsEqual(simplified(a), b, true);
+            return expressionsEqual(MExpression::simplifiedForComparison(a), b, true);
         if (bPending)
-            return expressionsEqual(a, simplified(b), true);
+            return expressionsEqual(a, MExpression::simplifiedForComparison(b), true);
     }
     if (a.kind() == ExpressionPrimeDerivative && b.kind() == ExpressionPrimeDerivative) {
         if (!firstTwoChildrenEqual(a, b))
@@ -288,6 +298,34 @@ bool MExpression::operator==(const MExpression& other) const
     return expressionsEqual(*this, other, false);
 }
 
+MExpression MExpression::simplifiedForComparison(const MExpression& expression)
+{
+    // The same operand is compared with many others, often inside one pass.
+    MExpression copy(expression);
+    PassMemo memo(kCommandSimplify, nullptr, expression);
+    if (memo.recall(copy))
+        return copy;
+    copy.simplify(kCommandSimplify);
+    memo.remember(copy);
+    return copy;
+}
+
+bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
+                                  const ComparisonCopy& copyOfB)
+{
+    if (const std::optional<bool> answer = equalAsTheyAre(a, b))
+        return *answer;
+    const bool aPending = a.simplifyState() != StateSimplified;
+    const bool bPending = b.simplifyState() != StateSimplified;
+    if (aPending && bPending)
+        return expressionsEqual(copyOfA(), copyOfB(), true);
+    if (aPending)
+        return expressionsEqual(copyOfA(), b, true);
+    if (bPending)
+        return expressionsEqual(a, copyOfB(), true);
+    return expressionsEqual(a, b, true);
+}
+
 // --- Measures -------------------------------------------------------------------------------
 
 int MExpression::complexity() const
@@ -363,11 +401,11 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     std::vector<MExpression> simpleFirst;
     std::vector<MExpression> simpleSecond;
     for (const auto& f : first)
-        simpleFirst.push_back(simplified(*f));
+        simpleFirst.push_back(MExpression::simplifiedForComparison(*f));
     for (const auto& f : second)
-        simpleSecond.push_back(simplified(*f));
+        simpleSecond.push_back(MExpression::simplifiedForComparison(*f));
     for (size_t i = 0; i < first.size();) {
-        const MExpression negation = simplified(-simpleFirst[i]);
+        const MExpression negation = MExpression::simplifiedForComparison(-simpleFirst[i]);
         size_t j = 0;
         while (j < second.size() && simpleSecond[j] != simpleFirst[i] && simpleSecond[j] != negation)
             ++j;
