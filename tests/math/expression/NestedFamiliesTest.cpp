@@ -6,6 +6,7 @@
 
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,9 @@
 
 namespace {
 
-std::string typedOf(MExpression& expression)
-{
-    CString out;
-    return expression.typedText(out).c_str();
-}
-
 // The typed text of the expected side, written with x^n for the term the
 // typed form spells as n letters (a power node would be another tree).
-std::string expectedTyped(const char* text)
+std::string expectedTypedSpelled(const char* text)
 {
     std::string letters;
     std::smatch match;
@@ -92,7 +87,7 @@ TEST_P(NestedFamilies, KeepTheirFormsAndValues)
     ASSERT_TRUE(expression.isValid()) << row.input;
     const MExpression original(expression);
     expression.applyCommand(row.command);
-    EXPECT_EQ(typedOf(expression), expectedTyped(row.expected)) << row.input;
+    EXPECT_EQ(typedOf(expression), expectedTypedSpelled(row.expected)) << row.input;
 
     // The form is the same value, wherever the input has one.
     for (const double x : {0.7, 2.5}) {
@@ -131,7 +126,7 @@ TEST(NestedFamilies, DifferentiatedProductIsMultipliedOut)
     MExpression expression(linearFactors(6).c_str());
     ASSERT_EQ(expression.differentiate('x', MExpression::DerivativeCorrect), 1);
     expression.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(typedOf(expression), expectedTyped("6x^5 + 105x^4 + 700x^3 + 2205x^2 + 3248x + 1764"));
+    EXPECT_EQ(typedOf(expression), expectedTypedSpelled("6x^5 + 105x^4 + 700x^3 + 2205x^2 + 3248x + 1764"));
 }
 
 TEST(NestedFamilies, ProductRuleOverFortyFactorsKeepsItsValue)
