@@ -202,11 +202,11 @@ TEST_P(ArchiveFuzz, WrongClassesAndRandomEdits)
             case 0: mutated[at] = char(rng()); break;
             case 1: mutated.remove(at, 1 + qsizetype(rng() % 16)); break;
             default: {
-                // Two draws in sequence: as arguments of one call their
-                // order would differ between compilers, and so would the
-                // edits.
-                const int length = 1 + int(rng() % 8);
+                // Two draws in a fixed order (as arguments of one call
+                // their order differs between compilers, and so would the
+                // edits): the filler first, as the first compiler did.
                 const char filler = char(rng());
+                const int length = 1 + int(rng() % 8);
                 mutated.insert(at, QByteArray(length, filler));
                 break;
             }
