@@ -1,6 +1,7 @@
 // Reading typed formulas into trees, and evaluating one tree of about 30
 // nodes at 10000 points, as graphs and answer checks do.
 
+#include "BenchSupport.h"
 #include "math/expression/MExpression.h"
 
 #include <benchmark/benchmark.h>
@@ -36,14 +37,6 @@ constexpr std::array kCorpus = {
 // About 30 nodes: sums, products, quotients, powers, a root, a logarithm
 // and trigonometric functions.
 constexpr const char* kEvaluatedFormula = "sin(x)^2+3x^2-5x+2+sqrt(x^2+1)/(x^2+1)-log(2,x^2+3)+abs(x-1)";
-
-int nodeCount(const MExpression& node)
-{
-    int count = 1;
-    for (const MExpression* child : node.childArray())
-        count += nodeCount(*child);
-    return count;
-}
 
 void BM_ParseCorpus(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 // measuring from scratch, measuring again from the kept extents, and
 // drawing them down a page-sized image.
 
+#include "BenchSupport.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Fonts need an application object; benchmark_main provides none. It is
-// never destroyed: at static destruction Qt's own globals are already gone.
-void ensureApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zpc_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 const char* const kPage[] = {
     "x^2-5x+6",          "(x^2+1)/(x-3)",         "2x(x+1)",             "root(3,x+1)",

@@ -273,7 +273,7 @@ void setCounters(benchmark::State& state, const Corpus& corpus)
 
 // --- Our side -------------------------------------------------------------------------------------
 
-enum class Work { Simplify, NormalForm, NormalFormFactored, Differentiate, DifferentiateSimplify };
+enum class ComparedWork { Simplify, NormalForm, NormalFormFactored, Differentiate, DifferentiateSimplify };
 
 void BM_VersusParseOurs(benchmark::State& state)
 {
@@ -302,33 +302,33 @@ void BM_VersusParseGinac(benchmark::State& state)
     setCounters(state, corpus);
 }
 
-void oursWork(MExpression& expression, Work work)
+void oursWork(MExpression& expression, ComparedWork work)
 {
     switch (work) {
-    case Work::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
-    case Work::NormalForm:
-    case Work::NormalFormFactored: expression.applyCommand(MExpression::CommandNormalForm); break;
-    case Work::Differentiate: expression.differentiate('x', MExpression::DerivativeCorrect); break;
-    case Work::DifferentiateSimplify:
+    case ComparedWork::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
+    case ComparedWork::NormalForm:
+    case ComparedWork::NormalFormFactored: expression.applyCommand(MExpression::CommandNormalForm); break;
+    case ComparedWork::Differentiate: expression.differentiate('x', MExpression::DerivativeCorrect); break;
+    case ComparedWork::DifferentiateSimplify:
         expression.differentiate('x', MExpression::DerivativeCorrect);
         expression.applyCommand(MExpression::CommandSimplify);
         break;
     }
 }
 
-GiNaC::ex ginacWork(const GiNaC::ex& expression, Work work)
+GiNaC::ex ginacWork(const GiNaC::ex& expression, ComparedWork work)
 {
     switch (work) {
-    case Work::Simplify:
-    case Work::NormalForm: return expression.normal();
-    case Work::NormalFormFactored: return GiNaC::factor(expression.normal());
-    case Work::Differentiate: return expression.diff(ginacX());
-    case Work::DifferentiateSimplify: return expression.diff(ginacX()).normal();
+    case ComparedWork::Simplify:
+    case ComparedWork::NormalForm: return expression.normal();
+    case ComparedWork::NormalFormFactored: return GiNaC::factor(expression.normal());
+    case ComparedWork::Differentiate: return expression.diff(ginacX());
+    case ComparedWork::DifferentiateSimplify: return expression.diff(ginacX()).normal();
     }
     return expression;
 }
 
-template <Work W>
+template <ComparedWork W>
 void BM_VersusOurs(benchmark::State& state)
 {
     const Corpus& corpus = sharedCorpus();
@@ -347,7 +347,7 @@ void BM_VersusOurs(benchmark::State& state)
     setCounters(state, corpus);
 }
 
-template <Work W>
+template <ComparedWork W>
 void BM_VersusGinac(benchmark::State& state)
 {
     const Corpus& corpus = sharedCorpus();
@@ -375,29 +375,29 @@ void BM_VersusGinac(benchmark::State& state)
 
 BENCHMARK(BM_VersusParseOurs)->Name("BM_Versus/Parse/Ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VersusParseGinac)->Name("BM_Versus/Parse/GiNaC")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusOurs, Work::Simplify)->Name("BM_Versus/Simplify/Ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusGinac, Work::Simplify)
+BENCHMARK_TEMPLATE(BM_VersusOurs, ComparedWork::Simplify)->Name("BM_Versus/Simplify/Ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_VersusGinac, ComparedWork::Simplify)
     ->Name("BM_Versus/Simplify/GiNaC")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusOurs, Work::NormalForm)
+BENCHMARK_TEMPLATE(BM_VersusOurs, ComparedWork::NormalForm)
     ->Name("BM_Versus/NormalForm/Ours")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusGinac, Work::NormalForm)
+BENCHMARK_TEMPLATE(BM_VersusGinac, ComparedWork::NormalForm)
     ->Name("BM_Versus/NormalForm/GiNaC")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusGinac, Work::NormalFormFactored)
+BENCHMARK_TEMPLATE(BM_VersusGinac, ComparedWork::NormalFormFactored)
     ->Name("BM_Versus/NormalFormFactored/GiNaC")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusOurs, Work::Differentiate)
+BENCHMARK_TEMPLATE(BM_VersusOurs, ComparedWork::Differentiate)
     ->Name("BM_Versus/Differentiate/Ours")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusGinac, Work::Differentiate)
+BENCHMARK_TEMPLATE(BM_VersusGinac, ComparedWork::Differentiate)
     ->Name("BM_Versus/Differentiate/GiNaC")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusOurs, Work::DifferentiateSimplify)
+BENCHMARK_TEMPLATE(BM_VersusOurs, ComparedWork::DifferentiateSimplify)
     ->Name("BM_Versus/DifferentiateSimplify/Ours")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VersusGinac, Work::DifferentiateSimplify)
+BENCHMARK_TEMPLATE(BM_VersusGinac, ComparedWork::DifferentiateSimplify)
     ->Name("BM_Versus/DifferentiateSimplify/GiNaC")
     ->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // each iteration wraps a fresh copy. The lengths show that the time grows
 // in proportion to the paragraph, not with its square.
 
+#include "BenchSupport.h"
 #include "math/display/MMathList.h"
 
 #include <QGuiApplication>
@@ -17,20 +18,6 @@ namespace {
 // Six inches, the width of a custom answer.
 constexpr int kWrapWidth = 8640;
 constexpr int kParagraphLength = 2000;
-
-// Fonts need an application object; benchmark_main provides none. It is
-// never destroyed: at static destruction Qt's own globals are already gone.
-void ensureApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zpc_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 // Typed question text of about `length` characters.
 std::string paragraph(size_t length)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array kCorpus = {
+constexpr std::array kSimplifyCorpus = {
     "2x+3x+y",
     "1/2+1/3+5/6",
     "x+1/x",
@@ -34,8 +34,8 @@ constexpr std::array kCorpus = {
 std::vector<MExpression> parsedCorpus()
 {
     std::vector<MExpression> parsed;
-    parsed.reserve(kCorpus.size());
-    for (const char* text : kCorpus)
+    parsed.reserve(kSimplifyCorpus.size());
+    for (const char* text : kSimplifyCorpus)
         parsed.emplace_back(text);
     return parsed;
 }

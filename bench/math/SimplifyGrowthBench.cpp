@@ -12,6 +12,7 @@
 // its family took longer than two seconds (BenchSizeGuard.h).
 
 #include "BenchSizeGuard.h"
+#include "BenchSupport.h"
 #include "math/expression/MExpression.h"
 
 #include <benchmark/benchmark.h>
@@ -111,31 +112,23 @@ std::string expandedBinomialPower(int degree)
 
 // --- Running one size -----------------------------------------------------------------------------
 
-enum class Work { Simplify, NormalForm, Differentiate, DifferentiateSimplify };
+enum class GrowthWork { Simplify, NormalForm, Differentiate, DifferentiateSimplify };
 
-void runWork(MExpression& expression, Work work)
+void runWork(MExpression& expression, GrowthWork work)
 {
     switch (work) {
-    case Work::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
-    case Work::NormalForm: expression.applyCommand(MExpression::CommandNormalForm); break;
-    case Work::Differentiate: expression.differentiate('x', MExpression::DerivativeCorrect); break;
-    case Work::DifferentiateSimplify:
+    case GrowthWork::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
+    case GrowthWork::NormalForm: expression.applyCommand(MExpression::CommandNormalForm); break;
+    case GrowthWork::Differentiate: expression.differentiate('x', MExpression::DerivativeCorrect); break;
+    case GrowthWork::DifferentiateSimplify:
         expression.differentiate('x', MExpression::DerivativeCorrect);
         expression.applyCommand(MExpression::CommandSimplify);
         break;
     }
 }
 
-int nodeCount(const MExpression& node)
-{
-    int count = 1;
-    for (const MExpression* child : node.childArray())
-        count += nodeCount(*child);
-    return count;
-}
-
 void runSize(benchmark::State& state, const std::string& family, const std::function<std::string(int)>& text,
-             Work work)
+             GrowthWork work)
 {
     if (SizeTimer::skipAfterSlowSize(state, family))
         return;
@@ -164,7 +157,7 @@ struct Family
 {
     const char* name;
     std::function<std::string(int)> text;
-    Work work;
+    GrowthWork work;
     std::vector<int> sizes;      // always measured
     std::vector<int> largeSizes; // with ZPC_BENCH_LARGE=1
     bool complexityFit = false;
@@ -183,25 +176,25 @@ std::vector<int> steps(int first, int last, int step)
 std::vector<Family> families()
 {
     return {
-        {"NestedQuotients/600", nestedQuotients, Work::Simplify, steps(2, 12, 2), steps(14, 32, 2)},
-        {"NestedQuotients/601", nestedQuotients, Work::NormalForm, steps(2, 12, 2), steps(14, 32, 2)},
-        {"NestedSqrtOfSum/600", nestedSquareRootsOfSum, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
-        {"NestedSqrtOfNumbers/600", nestedSquareRootsOfNumbers, Work::Simplify, steps(2, 14, 2),
+        {"NestedQuotients/600", nestedQuotients, GrowthWork::Simplify, steps(2, 12, 2), steps(14, 32, 2)},
+        {"NestedQuotients/601", nestedQuotients, GrowthWork::NormalForm, steps(2, 12, 2), steps(14, 32, 2)},
+        {"NestedSqrtOfSum/600", nestedSquareRootsOfSum, GrowthWork::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedSqrtOfNumbers/600", nestedSquareRootsOfNumbers, GrowthWork::Simplify, steps(2, 14, 2),
          steps(16, 32, 2)},
-        {"NestedSquares/600", nestedSquares, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
-        {"NestedSquares/Diff", nestedSquares, Work::Differentiate, steps(2, 14, 2), steps(16, 32, 2)},
-        {"NestedCubeRoots/600", nestedCubeRoots, Work::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
-        {"LinearFactors/Diff", productOfLinearFactors, Work::Differentiate, steps(10, 60, 10),
+        {"NestedSquares/600", nestedSquares, GrowthWork::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedSquares/Diff", nestedSquares, GrowthWork::Differentiate, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedCubeRoots/600", nestedCubeRoots, GrowthWork::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"LinearFactors/Diff", productOfLinearFactors, GrowthWork::Differentiate, steps(10, 60, 10),
          {100, 200, 400, 1000}, true},
-        {"LinearFactors/Diff600", productOfLinearFactors, Work::DifferentiateSimplify, {10, 15, 20},
+        {"LinearFactors/Diff600", productOfLinearFactors, GrowthWork::DifferentiateSimplify, {10, 15, 20},
          steps(25, 60, 5)},
-        {"SumOfFractions/600", sumOfFractions, Work::Simplify, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
-        {"SumOfFractions/601", sumOfFractions, Work::NormalForm, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
-        {"BinomialPower/Expand600", [](int d) { return "(x+1)^" + std::to_string(d); }, Work::Simplify,
+        {"SumOfFractions/600", sumOfFractions, GrowthWork::Simplify, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
+        {"SumOfFractions/601", sumOfFractions, GrowthWork::NormalForm, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
+        {"BinomialPower/Expand600", [](int d) { return "(x+1)^" + std::to_string(d); }, GrowthWork::Simplify,
          steps(10, 60, 10), {}, true},
-        {"ExpandedBinomial/Factor601", expandedBinomialPower, Work::NormalForm, steps(10, 30, 10),
+        {"ExpandedBinomial/Factor601", expandedBinomialPower, GrowthWork::NormalForm, steps(10, 30, 10),
          steps(40, 60, 10)},
-        {"ExpandedBinomial/600", expandedBinomialPower, Work::Simplify, steps(10, 60, 10), {}, true},
+        {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
     };
 }
 

@@ -1,6 +1,7 @@
 // Measuring 10000 short runs of text through the one text primitive, in the
 // text font and in the symbol font (which translates its encoding first).
 
+#include "BenchSupport.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 
@@ -13,20 +14,6 @@
 namespace {
 
 constexpr int kRunCount = 10000;
-
-// Fonts need an application object; benchmark_main provides none. It is
-// never destroyed: at static destruction Qt's own globals are already gone.
-void ensureApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zpc_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 const std::array<QString, 8> kRuns = {
     QStringLiteral("x"),   QStringLiteral("27"),    QStringLiteral("sin"), QStringLiteral(" = "),

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi; // 3.141592653589793
-constexpr double kFullTurn = 360.0;
-constexpr double kHalfTurn = 180.0;
-constexpr double kQuarterTurn = 90.0;
-constexpr double kThreeQuarterTurn = 270.0;
-
 constexpr int kSpecialReferenceAngles[] = {0, 30, 45, 60, 90};
 
 constexpr const char* kTrigFunctionNames[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
@@ -34,12 +28,12 @@ void setPoint(int point[2], int64_t x, int64_t y)
 
 double degreesToRadians(double degrees)
 {
-    return degrees * kPi / kHalfTurn;
+    return degrees * std::numbers::pi / kHalfTurn;
 }
 
 double radiansToDegrees(double radians)
 {
-    return radians * kHalfTurn / kPi;
+    return radians * kHalfTurn / std::numbers::pi;
 }
 
 double normalizeDegrees(double a)
@@ -147,7 +141,7 @@ CString trigFunctionName(int type)
 double angleMarkRadius(double degrees)
 {
     // The arc of a circle of radius r over d degrees is r * d * pi / 180 long.
-    const double radius = kAngleMarkArcLength * kHalfTurn / (degrees * kPi);
+    const double radius = kAngleMarkArcLength * kHalfTurn / (degrees * std::numbers::pi);
     if (radius > kAngleMarkMaxRadius)
         return kAngleMarkMaxRadius;
     // Also catches NaN.

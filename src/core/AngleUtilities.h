@@ -3,10 +3,25 @@
 #include "core/CString.h"
 #include "core/IntGeometry.h"
 
+#include <numbers>
+
 // Angles in degrees: normalising, comparing, quadrants, reference angles,
 // special angles and the points where a trigonometric function has no value;
 // the names of the six functions; and two pieces of figure arithmetic, the
 // radius of an angle mark and the corners of a radical sign.
+
+// Turns and angles, in degrees.
+inline constexpr double kQuarterTurn = 90.0;
+inline constexpr double kHalfTurn = 180.0;
+inline constexpr double kThreeQuarterTurn = 270.0;
+inline constexpr double kFullTurn = 360.0;
+inline constexpr double kRightAngle = kQuarterTurn;
+inline constexpr double kStraightAngle = kHalfTurn;
+inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+// A whole turn for whole-degree arithmetic.
+inline constexpr int kDegreesPerTurn = 360;
+// The degree sign in UTF-8.
+inline constexpr char kDegreeSign[] = "\xC2\xB0";
 
 // Trigonometric function codes, shared with the question types and the
 // exact-value helpers.

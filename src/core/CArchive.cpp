@@ -7,7 +7,9 @@
 #include <QIODevice>
 #include <QTransform>
 #include <QtEndian>
+#include <limits>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -17,9 +19,6 @@ constexpr uint16_t kStringEmptyWord = 0xFFFE;
 constexpr uint16_t kStringWideWord = 0xFFFF;
 constexpr int kStringShortLimit = 255;
 constexpr int kStringWordLimit = 65534;
-
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
 
 // Restores a value when the scope ends, also when an exception leaves it.
 template <class T>
@@ -73,17 +72,48 @@ bool CArchive::isInMemory() const
     return m_buffer != nullptr || qobject_cast<QBuffer*>(m_device) != nullptr;
 }
 
+std::unique_ptr<CArchive> CArchive::openNested(CArchive& outer, qint64 length)
+{
+    outer.requireMode(Load);
+    outer.requireBytes(length);
+    const qint64 offsetInOuter = outer.position();
+    std::unique_ptr<CArchive> nested;
+    if (outer.m_buffer) {
+        nested = std::make_unique<CArchive>(outer.m_buffer, Load);
+        nested->m_ownedBuffer = outer.m_ownedBuffer;
+        nested->m_viewBegin = outer.m_readPosition;
+        nested->m_viewEnd = outer.m_readPosition + length;
+        nested->m_readPosition = nested->m_viewBegin;
+        outer.m_readPosition += length;
+    } else {
+        auto bytes = std::make_shared<QByteArray>(qsizetype(length), Qt::Uninitialized);
+        if (outer.readBytes(bytes->data(), length) != length)
+            MArchiveEndOfData().raise();
+        nested = std::make_unique<CArchive>(bytes.get(), Load);
+        nested->m_ownedBuffer = std::move(bytes);
+    }
+    outer.prepareBudget();
+    nested->m_budget = outer.m_budget;
+    nested->inheritFrom(outer, offsetInOuter);
+    return nested;
+}
+
+qint64 CArchive::viewEnd() const
+{
+    return m_viewEnd < 0 ? qint64(m_buffer->size()) : qMin<qint64>(m_viewEnd, m_buffer->size());
+}
+
 qint64 CArchive::position() const
 {
     if (m_buffer)
-        return m_readPosition;
+        return m_readPosition - m_viewBegin;
     return m_device ? m_device->pos() : 0;
 }
 
 void CArchive::seek(qint64 position)
 {
     if (m_buffer)
-        m_readPosition = position;
+        m_readPosition = m_viewBegin + position;
     else if (m_device)
         m_device->seek(position);
 }
@@ -91,7 +121,7 @@ void CArchive::seek(qint64 position)
 qint64 CArchive::bytesLeft() const
 {
     if (m_buffer)
-        return qMax<qint64>(0, m_buffer->size() - m_readPosition);
+        return qMax<qint64>(0, viewEnd() - m_readPosition);
     return m_device ? qMax<qint64>(0, m_device->size() - m_device->pos()) : 0;
 }
 
@@ -363,6 +393,41 @@ void CArchive::readTransform(QTransform& transform)
     transform.setMatrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
 }
 
+void CArchive::prepareBudget()
+{
+    if (m_budget)
+        return;
+    m_budget = std::make_shared<LoadBudget>();
+    const qint64 size = bytesLeft();
+    m_budget->left = size > (std::numeric_limits<qint64>::max() - LoadBudgetFloor) / LoadBudgetPerByte
+                         ? std::numeric_limits<qint64>::max()
+                         : size * LoadBudgetPerByte + LoadBudgetFloor;
+}
+
+void CArchive::chargeLoadBudget(qint64 items)
+{
+    if (m_mode != Load)
+        return;
+    prepareBudget();
+    if (items > m_budget->left) {
+        m_budget->left = 0;
+        MArchiveLoadTooLarge().raise();
+    }
+    m_budget->left -= items;
+}
+
+void CArchive::forgetObjectsSince(int32_t mark)
+{
+    if (!m_loadArray)
+        return;
+    for (qsizetype index = qMax(1, mark); index < m_loadArray->size(); ++index) {
+        if ((*m_loadKinds)[index] == KindObject) {
+            (*m_loadArray)[index] = nullptr;
+            (*m_loadKinds)[index] = KindReleased;
+        }
+    }
+}
+
 void CArchive::checkMapCapacity() const
 {
     if (m_mapCount > MaxMapCount)
@@ -378,6 +443,7 @@ void CArchive::prepareMap()
             m_mapCount = 1;
         }
     } else if (!m_loadArray) {
+        prepareBudget();
         m_loadArray = new QList<void*>{nullptr};
         m_loadKinds = new QList<int32_t>{KindNull};
         m_loadedClassSchemas = new QHash<const CRuntimeClass*, int32_t>;
@@ -490,7 +556,7 @@ const CRuntimeClass* CArchive::readClass(const CRuntimeClass* requested, int32_t
         const uint32_t index = t & ~BigClassTagBit;
         if (index == 0 || index >= uint32_t(m_loadArray->size()))
             MArchiveInvalidIndex().raise();
-        if (m_loadKinds->at(index) == KindObject)
+        if (m_loadKinds->at(index) != KindClass)
             MArchiveBadIndex().raise();
         record = static_cast<const CRuntimeClass*>(m_loadArray->at(index));
         classSchema = m_loadedClassSchemas->value(
@@ -516,7 +582,8 @@ CObject* CArchive::readObject(const CRuntimeClass* requested)
     if (!record) {
         if (tag >= uint32_t(m_loadArray->size()))
             MArchiveInvalidIndex().raise();
-        if (m_loadKinds->at(tag) == KindClass)
+        // A class, or an object freed since it was read.
+        if (m_loadKinds->at(tag) == KindClass || m_loadKinds->at(tag) == KindReleased)
             MArchiveBadIndex().raise();
         auto* object = static_cast<CObject*>(m_loadArray->at(tag));
         if (object && requested && !object->isKindOf(requested))
@@ -529,18 +596,33 @@ CObject* CArchive::readObject(const CRuntimeClass* requested)
         MArchiveWrongClass().raise();
     if (m_depth >= MaxObjectNesting)
         MArchiveNestingTooDeep().raise();
+    try {
+        return readNewObject(record, schema, offset);
+    } catch (const std::bad_alloc&) {
+        // Loading promises archive exceptions: memory a damaged file asked
+        // for is one more reason to refuse it.
+        MArchiveLoadTooLarge().raise();
+    }
+}
 
+CObject* CArchive::readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset)
+{
+    chargeLoadBudget();
     std::unique_ptr<CObject> object(record->createObject());
     if (!object)
         MArchiveCreateObjectFailed().raise();
     trace(MArchiveEvent::NewObject, offset, uint32_t(m_mapCount), schema, record->name());
+    const int32_t mark = loadMark();
     mapObject(object.get());
-    {
+    try {
         // An object whose fields fail to load is released here; the ones it
-        // already adopted go with it.
+        // already adopted go with it, so none of them stays in the map.
         ValueRestorer<int32_t> schemaScope(m_loadSchema, schema);
         ValueRestorer<int> depthScope(m_depth, m_depth + 1);
         object->serialize(*this);
+    } catch (...) {
+        forgetObjectsSince(mark);
+        throw;
     }
     m_lastReadCreated = true;
     return object.release();
@@ -563,6 +645,7 @@ CArchive::NestingScope::NestingScope(CArchive& ar)
 {
     if (m_archive.m_depth >= MaxObjectNesting)
         MArchiveNestingTooDeep().raise();
+    m_archive.chargeLoadBudget();
     ++m_archive.m_depth;
 }
 

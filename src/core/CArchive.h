@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <cstdint>
+#include <memory>
 
 class QIODevice;
 class QTransform;
@@ -68,6 +69,11 @@ public:
     static constexpr int32_t MaxMapCount = 0x3FFFFFFD;
     // Counts below this are one word.
     static constexpr uint32_t CountEscape = 0xFFFF;
+    // A load may create this many objects and records per byte of its
+    // input, plus a floor for tiny inputs; more is refused, so that no input
+    // makes work or memory grow faster than its size.
+    static constexpr qint64 LoadBudgetPerByte = 1;
+    static constexpr qint64 LoadBudgetFloor = 4096;
     // Loaded 64-bit buffers are limited to this length.
     static constexpr uint64_t MaxBufferLength = 0x7FFFFFFF;
     // Tag words.
@@ -77,10 +83,19 @@ public:
     static constexpr uint16_t NewClassTag = 0xFFFF;
     static constexpr uint32_t BigClassTagBit = 0x80000000u;
     static constexpr uint8_t TransformVersion = 1;
+    // The smallest object reference is one tag word.
+    static constexpr qint64 MinObjectReferenceBytes = 2;
 
     CArchive(QByteArray* buffer, Mode mode);
     CArchive(QIODevice* device, Mode mode);
     ~CArchive() override;
+
+    // A loading archive over the next `length` bytes of `outer`, which
+    // moves past them. Over a byte array it reads them in place; over a
+    // device they are read once into memory, and archives nested in this one
+    // read that copy in place. The nested archive keeps its own map of
+    // objects and shares the outer one's nesting depth, tracer and budget.
+    static std::unique_ptr<CArchive> openNested(CArchive& outer, qint64 length);
 
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -157,6 +172,24 @@ public:
     // it to release what a failed load made.
     bool lastReadCreatedObject() const { return m_lastReadCreated; }
 
+    // Where the map of loaded objects stands, and the release of every
+    // object mapped since: the caller frees objects it read and will not
+    // keep (a stale copy read past), and a later reference to one of them
+    // is refused with MArchiveBadIndex instead of reaching freed memory.
+    int32_t loadMark() const { return m_loadArray ? int32_t(m_loadArray->size()) : 1; }
+    void forgetObjectsSince(int32_t mark);
+
+    // The list read as the root object of this archive (at nesting depth
+    // `depth`) owns its elements: it may repeat an element it created, but a
+    // reference to any other object (one that another element owns, or the
+    // list itself) is refused with MArchiveSharedObject.
+    void setOwningListDepth(int depth) { m_owningListDepth = depth; }
+    bool listOwnsElements() const { return m_depth == m_owningListDepth; }
+
+    // Counts a record or object that a load makes against the budget the
+    // outermost archive's size allows; MArchiveLoadTooLarge when spent.
+    void chargeLoadBudget(qint64 items = 1);
+
     // Raises MArchiveEndOfData unless n more bytes can be read.
     void requireBytes(qint64 n) const;
     // Raises MArchiveEndOfData when `count` items of at least `minBytesEach`
@@ -191,7 +224,13 @@ public:
 private:
     friend struct CArchiveTestAccess;
 
-    enum LoadKind { KindNull = 0, KindClass = 1, KindObject = 2 };
+    // KindReleased: an object freed after it was mapped.
+    enum LoadKind { KindNull = 0, KindClass = 1, KindObject = 2, KindReleased = 3 };
+
+    struct LoadBudget
+    {
+        qint64 left = 0;
+    };
 
     void requireMode(Mode wanted) const;
     void readExactly(void* destination, qint64 n);
@@ -200,6 +239,9 @@ private:
     void prepareMap();
     void checkMapCapacity() const;
     void writeIndexTag(uint32_t index, bool isClass);
+    qint64 viewEnd() const;
+    void prepareBudget();
+    CObject* readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset);
 
     Mode m_mode;
     int32_t m_mapCount = 0;
@@ -212,7 +254,16 @@ private:
     QIODevice* m_device = nullptr;
     QDataStream m_stream;
     QByteArray* m_buffer = nullptr;
+    // Over a byte array: the absolute read position and the window
+    // [m_viewBegin, m_viewEnd) that this archive reads (m_viewEnd -1: to
+    // the end of the array).
     qint64 m_readPosition = 0;
+    qint64 m_viewBegin = 0;
+    qint64 m_viewEnd = -1;
+    // Bytes a nested archive over a device read into memory.
+    std::shared_ptr<QByteArray> m_ownedBuffer;
+    std::shared_ptr<LoadBudget> m_budget;
+    int m_owningListDepth = -1;
 
     int m_depth = 0;
     MArchiveTracer* m_tracer = nullptr;

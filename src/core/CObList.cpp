@@ -3,13 +3,7 @@
 #include "core/CArchive.h"
 
 #include <QList>
-
-namespace {
-
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
-
-} // namespace
+#include <QSet>
 
 IMPLEMENT_RUNTIME_CLASS(CObList, CObject, 0)
 
@@ -21,7 +15,7 @@ void CObList::serialize(CArchive& ar)
     if (ar.isStoring())
         store(ar);
     else
-        load(ar, false);
+        load(ar, ar.listOwnsElements() ? OwnsElementsRepeated : SharesElements);
 }
 
 void CObList::serializeOwned(CArchive& ar)
@@ -29,7 +23,7 @@ void CObList::serializeOwned(CArchive& ar)
     if (ar.isStoring())
         store(ar);
     else
-        load(ar, true);
+        load(ar, OwnsElements);
 }
 
 void CObList::store(CArchive& ar) const
@@ -39,24 +33,29 @@ void CObList::store(CArchive& ar) const
         ar.writeObject(static_cast<const CObject*>(getNextValue(position)));
 }
 
-void CObList::load(CArchive& ar, bool owned)
+void CObList::load(CArchive& ar, Ownership ownership)
 {
     const qint64 countOffset = ar.position();
     const uint32_t loadCount = ar.readCount();
     ar.trace(MArchiveEvent::Count, countOffset, 0, loadCount);
-    ar.requireCount(loadCount, kMinObjectReferenceBytes);
+    ar.requireCount(loadCount, CArchive::MinObjectReferenceBytes);
 
     // A load that fails part-way leaves the list as it was and releases the
     // objects it made; references to objects read earlier belong to others.
     const POSITION oldTail = getTailPosition();
     QList<CObject*> created;
+    QSet<const CObject*> createdSet;
     try {
         for (uint32_t i = 0; i < loadCount; ++i) {
             CObject* element = ar.readObject();
-            if (ar.lastReadCreatedObject())
+            if (ar.lastReadCreatedObject()) {
                 created.append(element);
-            else if (owned && element)
+                if (ownership == OwnsElementsRepeated)
+                    createdSet.insert(element);
+            } else if (element && ownership != SharesElements
+                       && !(ownership == OwnsElementsRepeated && createdSet.contains(element))) {
                 MArchiveSharedObject().raise();
+            }
             addTail(element);
         }
     } catch (...) {

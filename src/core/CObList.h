@@ -24,6 +24,11 @@ public:
     void serializeOwned(CArchive& ar);
 
 private:
+    // SharesElements: a reference to any object read before is taken.
+    // OwnsElements: none is. OwnsElementsRepeated: only one to an element
+    // this load made (the archive asks for it with setOwningListDepth).
+    enum Ownership { SharesElements, OwnsElements, OwnsElementsRepeated };
+
     void store(CArchive& ar) const;
-    void load(CArchive& ar, bool owned);
+    void load(CArchive& ar, Ownership ownership);
 };

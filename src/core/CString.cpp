@@ -1,6 +1,7 @@
 #include "core/CString.h"
 
 #include "core/CArchive.h"
+#include "core/TextUtilities.h"
 #include "platform/Windows1252.h"
 
 #include <QByteArrayView>
@@ -44,11 +45,6 @@ int checkedLength(qint64 length)
 unsigned char foldAscii(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-char toUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 bool inSet(const char* set, char c)
@@ -445,7 +441,7 @@ void CString::makeLower()
 
 void CString::makeUpper()
 {
-    std::transform(m_data + 0, m_data + m_length, m_data, toUpperAscii);
+    std::transform(m_data + 0, m_data + m_length, m_data, asciiUpper);
 }
 
 void CString::trimChar(char c)

@@ -1,5 +1,6 @@
 #include "core/ExactTrigValues.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
@@ -9,14 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfTurn = 180.0;
-constexpr double kQuarterTurn = 90.0;
-constexpr double kThreeQuarterTurn = 270.0;
 
 // Axis angles and reference angles are recognised this closely.
 constexpr double kAngleTolerance = 1e-12;
@@ -26,7 +23,6 @@ constexpr double kEighthOffset = 22.5;
 constexpr double kEighthStep = 45.0;
 constexpr int kEighthCount = 8;
 
-constexpr int kPercent = 100;
 
 bool isFunctionCode(int function)
 {
@@ -41,12 +37,6 @@ double toDegrees(double angle, bool inDegrees)
 MExpression squareRoot(int radicand)
 {
     return MExpression::sqrt(MExpression(radicand));
-}
-
-MExpression simplified(MExpression value)
-{
-    value.simplify(MExpression::CommandSimplify);
-    return value;
 }
 
 // The undefined value of the exact tables.
@@ -409,7 +399,7 @@ bool inverseTrigDegrees(int function, double& degrees, MExpression value, bool* 
     case TrigCotangent:
         // The principal range is (0, 180), as for the exact values and for
         // evaluation: arccot 0 is 90 and arccot(-1) is 135.
-        radians = kPi / 2 - std::atan(v);
+        radians = std::numbers::pi / 2 - std::atan(v);
         break;
     }
     degrees = radiansToDegrees(radians);
@@ -420,7 +410,6 @@ bool inverseTrigDegrees(int function, double& degrees, MExpression value, bool* 
 
 namespace {
 
-constexpr double kFullTurn = 360.0;
 // More places than a double carries would overflow the rounding grid.
 constexpr int kMaxDecimals = 9;
 
@@ -435,7 +424,7 @@ MExpression solutionAngle(double degrees, bool inDegrees, int decimals)
         return degreesToRadiansExpression(degrees);
     if (whole)
         return MExpression(roundToInt(degrees));
-    MExpression angle(inDegrees ? degrees : degrees * kPi / kHalfTurn);
+    MExpression angle(inDegrees ? degrees : degrees * std::numbers::pi / kHalfTurn);
     if (decimals > 0) {
         int parts = 1;
         for (int i = 0; i < std::min(decimals, kMaxDecimals); ++i)

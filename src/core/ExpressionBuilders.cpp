@@ -1,5 +1,6 @@
 #include "core/ExpressionBuilders.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/ExactTrigValues.h"
@@ -22,12 +23,10 @@ constexpr int kMaxCombinationTries = 1000;
 // Values travel to the question types as thousandths.
 constexpr double kValueScale = 1000.0;
 
-constexpr int kSimplifyCommand = 600;
 constexpr int kSimplifyKeepingFractionsCommand = 603;
 
 // Angles in degrees are shown in 12-point type.
 constexpr int kAnglePoints = 12;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The variable of f(x) when the right side has none.
 constexpr char kDefaultFunctionVariable = 'x';
@@ -59,7 +58,7 @@ MExpression randomNonZeroNumber(int min, int max, int type)
 }
 
 // The term of one variable code (a letter or a named symbol).
-MExpression variableTerm(char code)
+MExpression variableCodeTerm(char code)
 {
     return MExpression(MTerm(MNumber(1), MVariablePower(code, 1)));
 }
@@ -103,7 +102,7 @@ MExpression& randomLinearCombination(MExpression& out, const MExpression& a, con
             out.splitCoefficientFractions(false);
             out.sortTermsByDegree();
         } else {
-            out.simplify(kSimplifyCommand);
+            out.simplify(MExpression::CommandSimplify);
         }
         return out;
     }
@@ -174,7 +173,7 @@ MMathList& functionEquationMathList(MMathList& out, MEquation equation, int asFu
     const MExpression& definition = equation.right;
     const char variable = variableLetter != 0 ? variableLetter
                                               : firstVariableOr(definition, kDefaultFunctionVariable);
-    const MExpression value = MExpression::makeEvaluation(variableTerm(functionLetter), variableTerm(variable));
+    const MExpression value = MExpression::makeEvaluation(variableCodeTerm(functionLetter), variableCodeTerm(variable));
     out = MMathList(MMathObject(MEquation(value, definition)));
     return out;
 }

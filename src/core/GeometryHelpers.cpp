@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kStraightAngle = 180.0;
-constexpr double kFullTurn = 360.0;
 // Distance of the eye from the page on the z axis.
 constexpr double kEyeDistance = 9000.0;
 // Parameter step of the tangent search, and the slope tolerance it accepts.

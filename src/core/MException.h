@@ -75,6 +75,7 @@ ZPC_ARCHIVE_EXCEPTION(MArchiveEndOfData, "Archive ended before the end of its da
 ZPC_ARCHIVE_EXCEPTION(MArchiveNestingTooDeep, "Objects in archive are nested too deeply")
 ZPC_ARCHIVE_EXCEPTION(MArchiveWrongClass, "Object in archive is not of the expected class")
 ZPC_ARCHIVE_EXCEPTION(MArchiveSharedObject, "Object in archive is claimed by more than one owner")
+ZPC_ARCHIVE_EXCEPTION(MArchiveLoadTooLarge, "Archive needs more objects or memory than its size allows")
 
 #undef ZPC_ARCHIVE_EXCEPTION
 

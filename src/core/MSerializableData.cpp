@@ -70,8 +70,9 @@ void MSerializableData::releaseObject()
     CObject* object = *held;
     m_value = std::monostate();
     if (auto* list = dynamic_cast<CObList*>(object)) {
-        // A list read from a file may name one element twice, or itself; each
-        // object is destroyed once.
+        // The datum owns the list and each of its elements, which a list
+        // may name more than once (loading refuses any element that
+        // another object owns); each is destroyed once.
         QSet<CObject*> elements;
         while (!list->isEmpty())
             elements.insert(static_cast<CObject*>(list->removeHead()));

@@ -4,6 +4,8 @@
 #include "core/MException.h"
 #include "core/MLogFile.h"
 
+#include <new>
+
 // List form:  int 1 (version), int n (a plain int), n data.
 // Datum form: int 1 (version), int type code, key (string form), value.
 // Values: INT, LONG int; STRING string form; DOUBLE double; RECT ints top,
@@ -220,8 +222,12 @@ bool storeDatum(const Data& datum, CArchive& ar)
 }
 
 // The value of an OBJECT datum: an object in an archive of its own, so that
-// nothing in it refers to objects outside it. Depth limits and tracing carry
-// over from the outer archive.
+// nothing in it refers to objects outside it. The nested archive reads its
+// bytes in place, so data nested in data cost no copy per level; depth
+// limits, the load budget and tracing carry over from the outer archive.
+//
+// The datum owns the object, and a list there owns its elements: every one
+// must have been made by the list itself (a list may name one twice).
 std::unique_ptr<CObject> loadObjectValue(CArchive& ar)
 {
     const qint64 lengthOffset = ar.position();
@@ -229,16 +235,11 @@ std::unique_ptr<CObject> loadObjectValue(CArchive& ar)
     ar.requireBytes(length);
     ar.trace(MArchiveEvent::NestedBegin, lengthOffset, 0, length);
 
-    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    const qint64 nestedOffset = ar.position();
-    if (ar.readBytes(bytes.data(), length) != length)
-        MArchiveEndOfData().raise();
-
-    CArchive inner(&bytes, CArchive::Load);
-    inner.inheritFrom(ar, nestedOffset);
-    inner.readInt(); // the nested archive's version; any value is accepted
-    std::unique_ptr<CObject> object(inner.readObject());
-    inner.close();
+    std::unique_ptr<CArchive> inner = CArchive::openNested(ar, length);
+    inner->setOwningListDepth(inner->depth() + 1);
+    inner->readInt(); // the nested archive's version; any value is accepted
+    std::unique_ptr<CObject> object(inner->readObject());
+    inner->close();
 
     ar.trace(MArchiveEvent::NestedEnd, ar.position());
     return object;
@@ -420,6 +421,9 @@ bool load(CObList& list, CArchive& ar)
                 datum.release();
             }
         }
+    } catch (const std::bad_alloc&) {
+        destroyData(list);
+        MArchiveLoadTooLarge().raise();
     } catch (...) {
         destroyData(list);
         throw;

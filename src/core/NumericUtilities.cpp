@@ -18,7 +18,6 @@ constexpr double kMachineEpsilon = 0x1p-52;
 // The absolute floor of the tolerance, for values near 0.
 constexpr double kAbsoluteTolerance = 1e-13;
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kMillimetresPerInch = 25.4;
 
 // Below this magnitude no 32-bit fraction comes close enough (1/2147483647).
@@ -469,4 +468,20 @@ bool solveLinear2(const double u[2], const double v[2], const double w[2], doubl
     *x = (w[0] * v[1] - w[1] * v[0]) / determinant;
     *y = (u[0] * w[1] - u[1] * w[0]) / determinant;
     return true;
+}
+
+std::vector<int> positiveDivisors(int value)
+{
+    const int64_t r = value < 0 ? -int64_t(value) : int64_t(value);
+    std::vector<int> small;
+    std::vector<int> large;
+    for (int64_t d = 1; d * d <= r; ++d) {
+        if (r % d != 0)
+            continue;
+        small.push_back(int(d));
+        if (d != r / d)
+            large.push_back(int(r / d));
+    }
+    small.insert(small.end(), large.rbegin(), large.rend());
+    return small;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+// The whole that percentages are shares of.
+inline constexpr int kPercent = 100;
 
 // Shared arithmetic: the tolerance test for computed values, integer number
 // theory for building questions, rounding conventions, two small solvers and
@@ -43,6 +47,8 @@ bool sameSign(int a, int b);
 // the one pair (both the most negative int) whose divisor 2^31 is no int.
 // Callers divide by it, so it is never 0.
 int gcd(int a, int b);
+// The positive divisors of |value| in increasing order; none for 0.
+std::vector<int> positiveDivisors(int value);
 // Divides both by their gcd and returns it.
 int reduceByGcd(int* a, int* b);
 // The largest perfect square dividing |n| (1 for 0 and for ±1).
@@ -93,6 +99,7 @@ int roundIntToMultiple(int a, int b);
 // x with its fractional part rounded to the nearest 1/n, halves away from
 // zero; x itself when n is 0.
 double roundToFraction(double x, int n);
+inline constexpr int kTwipsPerInch = 1440;
 int inchesToTwips(double inches);
 int millimetresToTwips(double millimetres);
 

@@ -23,8 +23,6 @@ namespace {
 // nothing (its range is a single value) or is stopped here.
 constexpr int kMaxRedraws = 1000;
 
-constexpr int kSimplifyCommand = 600;
-
 // Decimals: the scale 10 with this chance, else 100 with kHundredthsPercent
 // per cent of what is left, else 1000.
 constexpr int kTenthsPercent = 85;
@@ -107,10 +105,10 @@ int chooseDenominator(int min, int max)
     return randomIntInRange(min, max, false);
 }
 
-MExpression simplifiedQuotient(int numerator, int denominator)
+MExpression simplifiedIntQuotient(int numerator, int denominator)
 {
     MExpression quotient = MExpression(numerator) / MExpression(denominator);
-    quotient.simplify(kSimplifyCommand);
+    quotient.simplify(MExpression::CommandSimplify);
     return quotient;
 }
 
@@ -190,7 +188,7 @@ MExpression& randomMixedNumberExpression(MExpression& out, int min, int max, boo
     }
 
     if (whole == 0) {
-        out = simplifiedQuotient(n, d);
+        out = simplifiedIntQuotient(n, d);
         return out;
     }
     const int64_t numerator = int64_t(whole) * d + (whole > 0 ? n : -n);
@@ -228,7 +226,7 @@ MExpression& randomFractionExpression(MExpression& out, int min, int max, bool n
             break;
         if (avoid != 0 && n % d == 0 && n / d == avoid)
             continue;
-        out = simplifiedQuotient(n, d);
+        out = simplifiedIntQuotient(n, d);
         return out;
     }
     setFailed(out);
@@ -324,9 +322,9 @@ bool squareRootSides(MExpression& leg1, MExpression& leg2, MExpression& hypotenu
         leg2 = MExpression::sqrt(MExpression(squared - a * a));
     }
 
-    leg1.simplify(kSimplifyCommand);
-    leg2.simplify(kSimplifyCommand);
-    hypotenuse.simplify(kSimplifyCommand);
+    leg1.simplify(MExpression::CommandSimplify);
+    leg2.simplify(MExpression::CommandSimplify);
+    hypotenuse.simplify(MExpression::CommandSimplify);
     if (percentChance(kLegSwapPercent))
         swapExpressions(leg1, leg2);
     return true;

@@ -1,5 +1,6 @@
 #include "core/TextUtilities.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CStringArray.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr int kDigitsPerGroup = 3;
 constexpr char kGroupSeparator = ',';
 
@@ -22,11 +22,6 @@ bool isLocalPartCharacter(char c)
 bool isDomainCharacter(char c)
 {
     return isAlpha(c) || isDigit(c) || c == '-' || c == '.';
-}
-
-char toUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 // Index of the bracket that closes the one at `open`, counting only that
@@ -220,7 +215,7 @@ CString capitalizeFirst(const CString& text)
 {
     CString result = text;
     if (!result.isEmpty())
-        result.setAt(0, toUpperAscii(result.charAt(0)));
+        result.setAt(0, asciiUpper(result.charAt(0)));
     return result;
 }
 

@@ -43,6 +43,11 @@ constexpr char asciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
+// The ASCII letters a to z folded to upper case; every other byte as it is.
+constexpr char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 bool isDigit(char c);
 
 // The UTF-8 sequence check at data[start] with end - start bytes available:

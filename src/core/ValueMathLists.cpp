@@ -1,5 +1,6 @@
 #include "core/ValueMathLists.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "math/display/MApproximation.h"
 #include "math/display/MEquation.h"
@@ -19,15 +20,12 @@
 
 namespace {
 
-constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kPercentSign = "%";
 constexpr const char* kEqualsText = " = ";
 constexpr const char* kPlusMinusText = "\xC2\xB1 ";
 constexpr const char* kCandidateSeparator = ", ";
 constexpr const char* kNotNumericText = "Expression not numeric";
 
-// Run sizes are set in twentieths of a point, given negative.
-constexpr int kTwentiethsPerPoint = 20;
 // isNearInteger's tolerance factor for a number shown as a whole number.
 constexpr double kNearIntegerFactor = 4000.0;
 constexpr double kNearlyEqualFactor = 4.0;
@@ -53,23 +51,6 @@ CString relationFamily()
 MExpression decimalExpression(double x)
 {
     return MExpression(MNumber(x, 0));
-}
-
-// The positive divisors of |value| in increasing order; none for 0.
-std::vector<int> positiveDivisors(int value)
-{
-    const int64_t r = value < 0 ? -int64_t(value) : int64_t(value);
-    std::vector<int> small;
-    std::vector<int> large;
-    for (int64_t d = 1; d * d <= r; ++d) {
-        if (r % d != 0)
-            continue;
-        small.push_back(int(d));
-        if (d != r / d)
-            large.push_back(int(r / d));
-    }
-    small.insert(small.end(), large.rbegin(), large.rend());
-    return small;
 }
 
 // The numeric value of a coefficient rounded half away from zero, as a

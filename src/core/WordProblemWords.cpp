@@ -128,7 +128,7 @@ CString wholeNumberWords(CString digits)
     return words;
 }
 
-bool isNumeral(const CString& text)
+bool isNumeralWord(const CString& text)
 {
     for (int i = 0; i < text.length(); ++i) {
         const char c = text.charAt(i);
@@ -148,7 +148,7 @@ const FirstName& drawFirstName()
 CString numberToWords(CString numeral)
 {
     // The tables are indexed by digit, so anything else is left as it is.
-    if (!isNumeral(numeral))
+    if (!isNumeralWord(numeral))
         return numeral;
 
     const int point = numeral.findChar('.');

@@ -1,20 +1,13 @@
 #include "geometry/MArc.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MSimpleArc.h"
 #include "math/values/MVector.h"
 
-
 IMPLEMENT_RUNTIME_CLASS(MArc, MShape, 1)
-
-namespace {
-
-constexpr double kQuarterTurn = 90.0;
-constexpr const char* kGroupSuffix = " Group";
-
-} // namespace
 
 MArc::MArc() : MShape(CString(kGroupSuffix))
 {

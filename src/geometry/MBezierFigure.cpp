@@ -1,5 +1,6 @@
 #include "geometry/MBezierFigure.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
@@ -16,9 +17,6 @@ IMPLEMENT_RUNTIME_CLASS(MBezierFigure, MShape, 1)
 
 namespace {
 
-constexpr const char* kGroupSuffix = " Group";
-constexpr double kQuarterTurn = 90.0;
-constexpr double kStraightAngle = 180.0;
 // How far from a straight line (degrees) a joint of two segments still
 // counts as straight when a label is placed beside it.
 constexpr double kStraightJointTolerance = 1.0;

@@ -6,12 +6,6 @@
 
 IMPLEMENT_RUNTIME_CLASS(MCircle, MShape, 1)
 
-namespace {
-
-constexpr const char* kGroupSuffix = " Group";
-
-} // namespace
-
 MCircle::MCircle() : MShape(CString(kGroupSuffix))
 {
     addElement(new MSimpleCircle(CString()));

@@ -12,8 +12,6 @@ IMPLEMENT_RUNTIME_CLASS(MElementStyle, CObject, 1)
 
 namespace {
 
-constexpr int32_t kSchema = 2;
-constexpr int kOpaque = 255;
 
 // Long dashes: dash and gap in pen widths.
 constexpr qreal kBigDashLength = 5.0;

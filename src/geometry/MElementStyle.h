@@ -8,6 +8,9 @@
 #include <QPen>
 #include <cstdint>
 
+// The alpha of an opaque colour.
+inline constexpr int kOpaque = 255;
+
 // How one element of a figure is drawn: colour (with alpha), line width in
 // logical units before the line-thickness preference, and a pen style code
 // in the numbering of GDI pen styles (dash in bits 0x000F, end cap in
@@ -18,6 +21,8 @@ class MElementStyle : public CObject
     DECLARE_RUNTIME_CLASS(MElementStyle)
 
 public:
+    static constexpr int32_t kSchema = 2;
+
     // Fields of the pen style code.
     static constexpr int32_t DashMask = 0x000F;
     static constexpr int32_t CapMask = 0x0F00;

@@ -1,5 +1,6 @@
 #include "geometry/MGeometryElement.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kSchema = 1;
 // Trimmed from both ends of every name.
 constexpr const char* kNameBlanks = " \t\n";
 constexpr int kManualEditPrefixLength = 11;
@@ -25,7 +25,6 @@ constexpr uint32_t kHashRight = 7000u;
 
 // Far enough apart to give the mirror lines a direction.
 constexpr double kMirrorLength = 1000.0;
-constexpr double kRightAngle = 90.0;
 
 struct RoleTag
 {
@@ -129,7 +128,8 @@ IntPoint MGeometryElement::extentSize() const
     int top = 0;
     if (!getExtent(IntPoint(), left, right, bottom, top, false))
         return IntPoint();
-    return IntPoint(right - left + 1, top - bottom + 1);
+    // Coordinates from a file may span more than an int: the size saturates.
+    return IntPoint(truncateToInt(double(right) - left + 1), truncateToInt(double(top) - bottom + 1));
 }
 
 void MGeometryElement::moveCornerToOrigin(int corner)

@@ -25,6 +25,8 @@ class MVector;
 class MGeometryElement : public CObject, public MPrintable
 {
 public:
+    static constexpr int32_t kSchema = 1;
+
     // Corners for moveCornerToOrigin.
     enum Corner { BottomLeft = 1, BottomRight = 2, TopRight = 3, TopLeft = 4 };
 

@@ -10,6 +10,7 @@
 #include "math/display/MVerticalList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MNumber.h"
 
@@ -29,17 +30,10 @@ namespace {
 // The horizontal sectors of alignForDirection are this many times narrower
 // than the box's own diagonal angle.
 constexpr double kSectorNarrowing = 10.0;
-constexpr double kHalfTurn = 180.0;
-constexpr double kFullTurn = 360.0;
-constexpr double kQuarterTurn = 90.0;
-constexpr double kThreeQuarterTurn = 270.0;
 
 // Weight of x in the position hash; anchors further out than about 6690
 // units all hash alike.
 constexpr double kHashWeightX = 321010.0;
-
-constexpr int kTwentiethsPerPoint = 20;
-constexpr const char* kDegreeSign = "\xC2\xB0";
 
 // The codes a label chooses from the direction back to its anchor (a, in
 // [0, 360)), given the box's narrow angle e and wide angle f. Rows are tried

@@ -25,7 +25,6 @@ class MLineSegment : public MShape
 
 public:
     static constexpr int32_t kSchema = 1;
-    static constexpr const char* kGroupSuffix = " Group";
 
     // An empty group without a segment (named "Group").
     MLineSegment();

@@ -13,8 +13,6 @@ IMPLEMENT_RUNTIME_CLASS(MPointElement, CObject, 1)
 
 namespace {
 
-constexpr int32_t kSchema = 1;
-
 // Weights of the snapped coordinates in the position hash.
 constexpr double kHashX = 190000.0;
 constexpr double kHashY = 3.0;
@@ -112,12 +110,13 @@ bool MPointElement::getExtent(const IntPoint& origin, int& left, int& right, int
                               bool /*includePenWidth*/) const
 {
     const int reach = dotReach(style().width());
-    const int cx = static_cast<int>(m_position.x) + origin.x;
-    const int cy = static_cast<int>(m_position.y) + origin.y;
-    left = cx - reach;
-    right = cx + reach;
-    bottom = cy - reach;
-    top = cy + reach;
+    // A position from a file may lie beyond the int range: saturate.
+    const double cx = double(truncateToInt(m_position.x)) + origin.x;
+    const double cy = double(truncateToInt(m_position.y)) + origin.y;
+    left = truncateToInt(cx - reach);
+    right = truncateToInt(cx + reach);
+    bottom = truncateToInt(cy - reach);
+    top = truncateToInt(cy + reach);
     return true;
 }
 

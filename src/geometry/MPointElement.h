@@ -11,6 +11,8 @@ class MPointElement : public MGeometryElement
     DECLARE_RUNTIME_CLASS(MPointElement)
 
 public:
+    static constexpr int32_t kSchema = 1;
+
     // The diameter of every new point.
     static constexpr int DefaultDiameter = 72;
 

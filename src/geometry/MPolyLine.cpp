@@ -9,7 +9,6 @@ IMPLEMENT_RUNTIME_CLASS(MPolyLine, MShape, 1)
 
 namespace {
 
-constexpr const char* kGroupSuffix = " Group";
 // How many line widths an arrow's tip lies beyond the end of the line, so
 // that the line's end does not show past the tip.
 constexpr double kTipBeyondEnd = 1.75;

@@ -1,5 +1,6 @@
 #include "geometry/MPolygon.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
@@ -15,7 +16,6 @@ IMPLEMENT_RUNTIME_CLASS(MPolygon, MShape, 1)
 
 namespace {
 
-constexpr double kStraightAngle = 180.0;
 // The temporary outline the regular-polygon constructor is built from.
 constexpr const char* kAssistingPolygonName = "Assisting MPolygon::MPolygon";
 

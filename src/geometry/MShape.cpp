@@ -10,6 +10,8 @@
 
 #include <QFont>
 
+#include "core/NumericUtilities.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -417,29 +419,32 @@ MExtent& MShape::drawAnchored(MExtent& extent, MDrawContext& context, IntPoint& 
         extent = MExtent();
         return extent;
     }
-    const int width = right - left + 1;
-    int height = top - bottom + 1;
+    // Coordinates from a file may lie anywhere in the int range, so sizes
+    // and offsets are worked out wide and saturate.
+    const auto saturated = [](double value) { return truncateToInt(value); };
+    const int width = saturated(double(right) - left + 1);
+    int height = saturated(double(top) - bottom + 1);
     int descent = height;
-    IntPoint at(position.x - left, position.y - top);
+    IntPoint at(saturated(double(position.x) - left), saturated(double(position.y) - top));
     if (m_anchorMode == AnchorStanding) {
         descent = 0;
-        at.y = position.y - bottom;
+        at.y = saturated(double(position.y) - bottom);
     } else if (m_anchorMode == AnchorTextBaseline) {
         if (bottom > 0) {
             height = top;
             descent = 0;
         } else if (top < 0) {
-            height = -bottom;
-            descent = -bottom;
+            height = saturated(-double(bottom));
+            descent = height;
         } else {
-            descent = -bottom;
+            descent = saturated(-double(bottom));
         }
         at.y = position.y;
     }
     extent = MExtent(width, height, descent);
     if (!measureOnly) {
         drawElement(context, at, false);
-        position.x += width;
+        position.x = saturated(double(position.x) + width);
     }
     return extent;
 }

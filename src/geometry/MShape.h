@@ -41,6 +41,8 @@ class MShape : public MGeometryElement
 
 public:
     static constexpr int32_t kSchema = 2;
+    // Appended to a group's name.
+    static constexpr const char* kGroupSuffix = " Group";
 
     // How the figure sits on a text baseline when it stands in a line of
     // text.

@@ -4,6 +4,8 @@
 
 #include "geometry/MShape.h"
 
+#include "core/AngleUtilities.h"
+#include "geometry/MElementStyle.h"
 #include "core/CObList.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -144,9 +146,8 @@ QList<T*> leavesOf(const MShape& shape)
 
 // The mirror lines of randomlyReflectAndRotate: long enough to give them a
 // direction.
-constexpr double kMirrorLength = 2000.0;
+constexpr double kShapeMirrorLength = 2000.0;
 constexpr int kEvenOdds = 50;
-constexpr int kFullTurn = 360;
 
 } // namespace
 
@@ -374,19 +375,18 @@ void MShape::randomlyReflectAndRotate(int reflectPercent, int rotatePercent, int
 {
     if (percentChance(reflectPercent)) {
         if (percentChance(kEvenOdds))
-            reflect(MSimpleLineSegment(0, 0, 0, kMirrorLength, CString()));
+            reflect(MSimpleLineSegment(0, 0, 0, kShapeMirrorLength, CString()));
         else
-            reflect(MSimpleLineSegment(0, 0, kMirrorLength, 0, CString()));
+            reflect(MSimpleLineSegment(0, 0, kShapeMirrorLength, 0, CString()));
     }
     if (percentChance(rotatePercent) && stepDegrees > 0) {
-        const int steps = randomIntInRange(1, kFullTurn / stepDegrees, false);
+        const int steps = randomIntInRange(1, kDegreesPerTurn / stepDegrees, false);
         rotate(MPoint(0, 0), double(stepDegrees) * steps);
     }
 }
 
 void MShape::setColorRecursively(int colour, std::optional<int> skipColour, bool keepAlpha)
 {
-    constexpr int kOpaque = 255;
     style().setColor(colour, kOpaque);
     for (const auto& child : m_elements) {
         MElementStyle& childStyle = child->style();

@@ -5,6 +5,7 @@
 #include "geometry/MShape.h"
 
 #include "core/AngleUtilities.h"
+#include "geometry/MElementStyle.h"
 #include "core/GeometryHelpers.h"
 #include "core/NumericUtilities.h"
 #include "geometry/MLabel.h"
@@ -32,12 +33,10 @@ constexpr int kArrowheadWidth = 10;
 constexpr int kArrowheadPenStyle = 0x2100;
 
 constexpr double kRightAngleMarkSide = 140.0;
-constexpr int kOpaque = 255;
 constexpr int kRightAngleMeasureColour = 255; // red
 
 // A template arc's radius before each mark takes its own.
 constexpr double kTemplateArcRadius = 20.0;
-constexpr double kStraightAngle = 180.0;
 // Angle marks are never further apart than this.
 constexpr double kMaxMarkSpacing = 90.0;
 
@@ -52,8 +51,6 @@ constexpr double kInkZoom = 1.0;
 
 constexpr double kAngleMeasureOffset = 50.0;
 constexpr int kAngleMeasurePoints = 9;
-constexpr const char* kDegreeSign = "\xC2\xB0";
-constexpr double kRightAngle = 90.0;
 
 // The vector made longer by `extra` along its own direction.
 MVector lengthened(const MVector& v, double extra)

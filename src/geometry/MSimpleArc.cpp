@@ -17,7 +17,6 @@ IMPLEMENT_RUNTIME_CLASS(MSimpleArc, CObject, 1)
 
 namespace {
 
-constexpr double kHalfTurn = 180.0;
 // The painter takes arc angles in sixteenths of a degree.
 constexpr double kPainterAngleUnits = 16.0;
 // Sampling step of the extent, in degrees, and the most steps taken: a

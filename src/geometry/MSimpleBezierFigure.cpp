@@ -17,7 +17,7 @@ namespace {
 // Control 1, control 2 and end of every segment after the start point.
 constexpr int kPointsPerSegment = 3;
 // Samples per segment when measuring.
-constexpr int kExtentSteps = 100;
+constexpr int kSegmentExtentSteps = 100;
 
 } // namespace
 
@@ -158,7 +158,7 @@ bool MSimpleBezierFigure::getExtent(const IntPoint& origin, int& left, int& righ
         double maxX = 0.0;
         double minY = 0.0;
         double maxY = 0.0;
-        cubicBezierBounds(point(first), point(first + 1), point(first + 2), point(first + 3), kExtentSteps,
+        cubicBezierBounds(point(first), point(first + 1), point(first + 2), point(first + 3), kSegmentExtentSteps,
                           &minX, &maxX, &minY, &maxY);
         const int l = roundToInt(minX) + origin.x;
         const int r = roundToInt(maxX) + origin.x;

@@ -12,8 +12,8 @@ IMPLEMENT_RUNTIME_CLASS(MSimpleCircle, CObject, 1)
 namespace {
 
 // Hash weights of the centre's coordinates.
-constexpr double kHashXWeight = 1710003.0;
-constexpr double kHashYWeight = 913.0;
+constexpr double kCentreHashXWeight = 1710003.0;
+constexpr double kCentreHashYWeight = 913.0;
 
 } // namespace
 
@@ -127,7 +127,7 @@ bool MSimpleCircle::getExtent(const IntPoint& origin, int& left, int& right, int
 int MSimpleCircle::positionHash() const
 {
     const MPoint c = snapPointToGrid(m_centre, 1.0, 1.0);
-    return roundToInt(roundToMultiple(m_radius, 1.0) + (c.y * kHashYWeight + c.x * kHashXWeight));
+    return roundToInt(roundToMultiple(m_radius, 1.0) + (c.y * kCentreHashYWeight + c.x * kCentreHashXWeight));
 }
 
 bool MSimpleCircle::sameCircle(const MSimpleCircle& other) const

@@ -29,18 +29,15 @@ constexpr int kQuarterCount = 4;
 constexpr int kPointsPerQuarter = 3;
 
 // Samples per quarter when measuring.
-constexpr int kExtentSteps = 100;
+constexpr int kQuarterExtentSteps = 100;
 
 // Hash weights of the centre and the axes.
-constexpr double kHashXWeight = 177000310.0;
-constexpr double kHashYWeight = 91700.0;
+constexpr double kEllipseHashXWeight = 177000310.0;
+constexpr double kEllipseHashYWeight = 91700.0;
 constexpr double kHashHeightWeight = 337.0;
 
 // Tangent search: the error a search starts from.
 constexpr double kInitialTangentError = 100000.0;
-
-constexpr double kRightAngle = 90.0;
-constexpr double kHalfTurn = 180.0;
 
 // The first on-curve point of the quarter searched for each quadrant 1 to 4.
 constexpr int kQuadrantQuarterStart[] = {kTop, kLeft, kBottom, kRight};
@@ -206,7 +203,7 @@ bool MSimpleEllipse::getExtent(const IntPoint& origin, int& left, int& right, in
         double minY = 0.0;
         double maxY = 0.0;
         cubicBezierBounds(m_points[first], m_points[first + 1], m_points[first + 2], m_points[first + 3],
-                          kExtentSteps, &minX, &maxX, &minY, &maxY);
+                          kQuarterExtentSteps, &minX, &maxX, &minY, &maxY);
         const int l = roundToInt(minX) + origin.x;
         const int r = roundToInt(maxX) + origin.x;
         const int b = roundToInt(minY) + origin.y;
@@ -230,7 +227,7 @@ int MSimpleEllipse::positionHash() const
 {
     const MPoint c = snapPointToGrid(centre(), 1.0, 1.0);
     return roundToInt(roundToMultiple(axisWidth(), 1.0)
-                      + (c.x * kHashXWeight + c.y * kHashYWeight
+                      + (c.x * kEllipseHashXWeight + c.y * kEllipseHashYWeight
                          + roundToMultiple(axisHeight(), 1.0) * kHashHeightWeight));
 }
 

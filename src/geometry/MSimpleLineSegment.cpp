@@ -17,8 +17,7 @@ namespace {
 // Below this an x difference makes a segment vertical for intersect.
 constexpr double kVerticalTolerance = 1e-11;
 // Hash weight of the x coordinates.
-constexpr double kHashXWeight = 100000.0;
-constexpr double kHalfTurn = 180.0;
+constexpr double kEndHashXWeight = 100000.0;
 
 } // namespace
 
@@ -144,7 +143,7 @@ int MSimpleLineSegment::positionHash() const
 {
     const MPoint a = snapPointToGrid(m_point1, 1.0, 1.0);
     const MPoint b = snapPointToGrid(m_point2, 1.0, 1.0);
-    return roundToInt(a.x * kHashXWeight + a.y + b.x * kHashXWeight + b.y);
+    return roundToInt(a.x * kEndHashXWeight + a.y + b.x * kEndHashXWeight + b.y);
 }
 
 // --- Plane geometry -------------------------------------------------------------

@@ -9,7 +9,7 @@ IMPLEMENT_RUNTIME_CLASS(MSimplePolyLine, CObject, 1)
 namespace {
 
 // Fewest points that make a line.
-constexpr int kMinDrawnPoints = 2;
+constexpr int kMinPolyLinePoints = 2;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void MSimplePolyLine::serialize(CArchive& ar)
 
 IntPoint MSimplePolyLine::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
 {
-    if (!measureOnly && pointCount() >= kMinDrawnPoints) {
+    if (!measureOnly && pointCount() >= kMinPolyLinePoints) {
         MDrawStateGuard stateGuard(context);
         QPainter* painter = context.painter();
         painter->setPen(style().pen());

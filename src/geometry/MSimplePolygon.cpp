@@ -1,5 +1,6 @@
 #include "geometry/MSimplePolygon.h"
 
+#include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
@@ -12,11 +13,10 @@ IMPLEMENT_RUNTIME_CLASS(MSimplePolygon, CObject, 1)
 namespace {
 
 // Fewest points that enclose an area.
-constexpr int kMinDrawnPoints = 3;
-constexpr double kFullTurn = 360.0;
+constexpr int kMinPolygonPoints = 3;
 // Hash weights of the point count and of a point's x.
 constexpr uint32_t kHashCountWeight = 110117u;
-constexpr double kHashXWeight = 214700.0;
+constexpr double kPointHashXWeight = 214700.0;
 
 } // namespace
 
@@ -65,7 +65,7 @@ void MSimplePolygon::serialize(CArchive& ar)
 
 IntPoint MSimplePolygon::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
 {
-    if (!measureOnly && pointCount() >= kMinDrawnPoints) {
+    if (!measureOnly && pointCount() >= kMinPolygonPoints) {
         MDrawStateGuard stateGuard(context);
         QPainter* painter = context.painter();
         painter->setPen(style().pen());
@@ -90,7 +90,7 @@ int MSimplePolygon::positionHash() const
     uint32_t hash = uint32_t(pointCount()) * kHashCountWeight;
     for (int i = 0; i < pointCount(); ++i) {
         const MPoint p = snapPointToGrid(point(i), 1.0, 1.0);
-        hash ^= uint32_t(roundToInt(p.x * kHashXWeight + p.y));
+        hash ^= uint32_t(roundToInt(p.x * kPointHashXWeight + p.y));
     }
     return int(m_filled ? ~hash : hash);
 }

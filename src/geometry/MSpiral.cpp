@@ -13,7 +13,6 @@ IMPLEMENT_RUNTIME_CLASS(MSpiral, MBezierFigure, 1)
 
 namespace {
 
-constexpr double kQuarterTurn = 90.0;
 // The curve passes through the midpoint of each piece at this parameter.
 constexpr double kMidParameter = 0.5;
 

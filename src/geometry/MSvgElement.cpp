@@ -18,8 +18,6 @@ IMPLEMENT_RUNTIME_CLASS(MSvgElement, CObject, 1)
 
 namespace {
 
-constexpr int32_t kSchema = 1;
-
 // Picture names by id, 1 to 48: the keys of the clip-art table.
 constexpr std::array<const char*, MSvgElement::LastPicture> kPictureNames = {
     "leaf",      "banana",      "bird",       "butterfly",   "cat",       "dog",

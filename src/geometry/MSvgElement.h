@@ -15,6 +15,8 @@ class MSvgElement : public MGeometryElement
     DECLARE_RUNTIME_CLASS(MSvgElement)
 
 public:
+    static constexpr int32_t kSchema = 1;
+
     static constexpr int NoPicture = 0;
     static constexpr int FirstPicture = 1;
     static constexpr int LastPicture = 48;

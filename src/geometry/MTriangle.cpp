@@ -14,7 +14,6 @@ IMPLEMENT_RUNTIME_CLASS(MTriangle, MPolygon, 1)
 
 namespace {
 
-constexpr double kStraightAngle = 180.0;
 // The legs of the right triangle that stands in for side data no triangle
 // fits.
 constexpr double kFallbackLeg = 100.0;

@@ -1,9 +1,9 @@
 #include "geometry/MVertexAngle.h"
 
+#include "core/AngleUtilities.h"
 #include "core/GeometryHelpers.h"
 
 namespace {
-constexpr double kFullTurn = 360.0;
 }
 
 double MVertexAngle::measure() const

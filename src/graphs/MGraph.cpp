@@ -32,8 +32,6 @@ constexpr int kMaxSamples = int(MGraph::kMaxPlotInches) * kSamplesPerInch + 2;
 constexpr double kMinTickInches = 0.12;
 // Tick spacings stop growing here, so that no range can overflow them.
 constexpr int kMaxTickPower = 18;
-// Label step multipliers stop doubling here.
-constexpr int kMaxStepDoublings = 30;
 
 // Items made from a linear equation.
 constexpr int32_t kLinearEquationColor = rgbColorRef(0, 0, 210);
@@ -85,11 +83,6 @@ bool shadesBelow(int32_t relation)
     return relation == RelationLess || relation == RelationAtMost;
 }
 
-bool isStrict(int32_t relation)
-{
-    return relation == RelationLess || relation == RelationGreater;
-}
-
 // Adds the rectangle between two corners when it has an area.
 void addStrip(MGraph::Region& region, double x1, double y1, double x2, double y2)
 {
@@ -120,7 +113,7 @@ void forEachMultiple(int low, int high, int64_t step, Visit visit)
 int64_t stepMultiplier(int64_t distance, int64_t need)
 {
     int64_t m = 1;
-    for (int doublings = 0; m * distance < need && doublings < kMaxStepDoublings; ++doublings)
+    for (int doublings = 0; m * distance < need && doublings < MGraph::kMaxStepDoublings; ++doublings)
         m *= 2;
     return m;
 }
@@ -145,14 +138,11 @@ void storeItems(CArchive& ar, const std::vector<std::unique_ptr<T>>& items)
         ar.writeObject(item.get());
 }
 
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
-
 template <typename T>
 std::vector<std::unique_ptr<T>> loadItems(CArchive& ar)
 {
     const uint32_t count = ar.readCount();
-    ar.requireCount(count, kMinObjectReferenceBytes);
+    ar.requireCount(count, CArchive::MinObjectReferenceBytes);
     std::vector<std::unique_ptr<T>> items;
     items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -492,7 +482,7 @@ bool MGraph::drawFunctions(MDrawContext* context, const Plot& plot, bool collect
             combine(region, met, strips);
         } else {
             QPen pen = function->pen();
-            if (isStrict(relation))
+            if (isStrictRelation(relation))
                 pen.setStyle(Qt::DashLine);
             context->painter()->strokePath(path, pen);
         }

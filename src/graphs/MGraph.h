@@ -41,6 +41,8 @@ public:
     // Room around the plot on every side.
     static constexpr int kMargin = 250;
     static constexpr int kTwipsPerInch = 1440;
+    // Label step multipliers stop doubling here.
+    static constexpr int kMaxStepDoublings = 30;
     // A plot larger than this (the extent of a drawing window) is not drawn.
     static constexpr double kMaxPlotInches = 100.0;
 

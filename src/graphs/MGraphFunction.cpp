@@ -7,9 +7,6 @@ IMPLEMENT_RUNTIME_CLASS(MGraphFunction, MGraphFeature, MGraphFunction::kSchema)
 namespace {
 
 constexpr char kCommonVariable = 'x';
-// e and pi are constants here, not variables.
-constexpr int kSkipE = 1;
-constexpr int kSkipPi = 1;
 
 } // namespace
 

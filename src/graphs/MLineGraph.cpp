@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/NumericUtilities.h"
 #include "graphs/MGraph.h"
 #include "math/display/MInterval.h"
 #include "math/values/MDrawContext.h"
@@ -17,7 +18,6 @@ IMPLEMENT_RUNTIME_CLASS(MLineGraph, CObject, MLineGraph::kSchema)
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 
 // Vertical layout below the position: the arrowheads span the whole
 // height, the axis runs through their points, the ticks hang around it and
@@ -36,19 +36,15 @@ constexpr int kExtraHeight = 104;
 constexpr int kChevronDepth = 80;
 constexpr int kChevronOverhang = 20;
 
-constexpr int kAxisPenWidth = 24;
+constexpr int kLineAxisPenWidth = 24;
 constexpr int kBarPenWidth = 56;
 constexpr int kCirclePenWidth = 8;
 constexpr int kEndCircleDiameter = 144;
 
-const QColor kAnswerAxisColor(210, 4, 4);
+const QColor kLineAnswerAxisColor(210, 4, 4);
 const QColor kAnswerMarkColor(250, 10, 10);
 const QColor kMarkColor(10, 10, 240);
 
-// Label step multipliers stop doubling here.
-constexpr int kMaxStepDoublings = 30;
-// The smallest object reference is one tag word.
-constexpr qint64 kMinObjectReferenceBytes = 2;
 
 QPen squarePen(const QColor& colour, int width)
 {
@@ -208,8 +204,8 @@ MExtent MLineGraph::drawNumberLine(MDrawContext& context, IntPoint& position, in
     {
         MDrawStateGuard guard(context);
         QPainter* painter = context.painter();
-        const QPen pen = squarePen(m_colorMode == kAnswerColors ? kAnswerAxisColor : QColor(Qt::black),
-                                   kAxisPenWidth);
+        const QPen pen = squarePen(m_colorMode == kAnswerColors ? kLineAnswerAxisColor : QColor(Qt::black),
+                                   kLineAxisPenWidth);
         painter->setPen(pen);
 
         painter->drawLine(QLineF(ruler.px, ruler.axisY, ruler.right, ruler.axisY));
@@ -224,7 +220,7 @@ MExtent MLineGraph::drawNumberLine(MDrawContext& context, IntPoint& position, in
         const int64_t widest = std::max(firstSize.width(), lastSize.width());
         const int64_t tickDistance = ruler.widthTwips * t / ruler.span;
         int64_t m = 1;
-        for (int doublings = 0; m * tickDistance < 4 * widest / 3 && doublings < kMaxStepDoublings; ++doublings)
+        for (int doublings = 0; m * tickDistance < 4 * widest / 3 && doublings < MGraph::kMaxStepDoublings; ++doublings)
             m *= 2;
 
         for (int64_t v = first; v <= last; v += t) {
@@ -317,7 +313,7 @@ void MLineGraph::serialize(CArchive& ar)
     const double widthInches = ar.readDouble();
     const int colorMode = ar.readInt();
     const uint32_t count = ar.readCount();
-    ar.requireCount(count, kMinObjectReferenceBytes);
+    ar.requireCount(count, CArchive::MinObjectReferenceBytes);
     std::vector<std::unique_ptr<MInterval>> marks;
     marks.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {

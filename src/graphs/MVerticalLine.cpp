@@ -5,19 +5,10 @@
 
 IMPLEMENT_RUNTIME_CLASS(MVerticalLine, MGraphFeature, MVerticalLine::kSchema)
 
-namespace {
-
-bool isStrict(int32_t relation)
-{
-    return relation == RelationLess || relation == RelationGreater;
-}
-
-} // namespace
-
 MVerticalLine::MVerticalLine() = default;
 
 MVerticalLine::MVerticalLine(double x, int32_t color, int32_t penWidth, int32_t style, int32_t relation)
-    : MGraphFeature(color, penWidth, isStrict(relation) ? kDashedStyle : style), m_x(x), m_relation(relation)
+    : MGraphFeature(color, penWidth, isStrictRelation(relation) ? kDashedStyle : style), m_x(x), m_relation(relation)
 {
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char kTimesFamily[] = "Times New Roman";
-constexpr char kSymbolFamily[] = "Symbol";
 constexpr char kTimesStandIn[] = "Liberation Serif";
 // Family names of the installed symbol faces start with this (each foundry
 // of the face is listed as its own family).

@@ -10,6 +10,10 @@
 // only one with a Unicode character map can show Greek letters and operators
 // (the Type 1 face that fontconfig picks for "Symbol" maps them to nothing).
 
+// The logical families kept in the model and in saved files.
+inline constexpr char kTimesFamily[] = "Times New Roman";
+inline constexpr char kSymbolFamily[] = "Symbol";
+
 // The face drawn for `logical`: the same font with an installed family
 // substituted where the logical one is missing, and hinting off so that
 // screen, images and PDF measure alike. Safe on any thread.

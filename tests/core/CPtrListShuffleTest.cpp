@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint32_t kWeightedEngineSeed = 3;
-constexpr uint32_t kShuffleEngineSeed = 77;
+constexpr uint32_t kListWeightedSeed = 3;
+constexpr uint32_t kListShuffleSeed = 77;
 
 std::vector<void*> elementsOf(const CPtrList& list)
 {
@@ -39,7 +39,7 @@ TEST(CPtrListShuffleTest, PlacesElementsInTheShuffledIndexOrder)
 
         // The list follows the index order the shuffle engine gives for the
         // same seed.
-        seedSharedRandomEnginesForTesting(kWeightedEngineSeed, kShuffleEngineSeed);
+        seedSharedRandomEnginesForTesting(kListWeightedSeed, kListShuffleSeed);
         std::vector<int> order(static_cast<size_t>(count));
         std::iota(order.begin(), order.end(), 0);
         shuffleInts(order.data(), count);
@@ -47,7 +47,7 @@ TEST(CPtrListShuffleTest, PlacesElementsInTheShuffledIndexOrder)
         for (const int index : order)
             expected.push_back(&items[size_t(index)]);
 
-        seedSharedRandomEnginesForTesting(kWeightedEngineSeed, kShuffleEngineSeed);
+        seedSharedRandomEnginesForTesting(kListWeightedSeed, kListShuffleSeed);
         list.shuffle();
         EXPECT_EQ(list.count(), count);
         EXPECT_EQ(elementsOf(list), expected) << count;
@@ -72,11 +72,11 @@ TEST(CPtrListShuffleTest, ReachesEveryOrder)
 TEST(CPtrListShuffleTest, FewerThanTwoElementsStayAndTakeNothingFromTheEngine)
 {
     int items[2] = {};
-    seedSharedRandomEnginesForTesting(kWeightedEngineSeed, kShuffleEngineSeed);
+    seedSharedRandomEnginesForTesting(kListWeightedSeed, kListShuffleSeed);
     std::vector<int> pair = {0, 1};
     shuffleInts(pair.data(), 2);
 
-    seedSharedRandomEnginesForTesting(kWeightedEngineSeed, kShuffleEngineSeed);
+    seedSharedRandomEnginesForTesting(kListWeightedSeed, kListShuffleSeed);
     CPtrList empty;
     empty.shuffle();
     EXPECT_TRUE(empty.isEmpty());

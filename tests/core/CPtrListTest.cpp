@@ -4,6 +4,7 @@
 #include "core/MException.h"
 
 #include "support/ArchiveTestSupport.h"
+#include "support/ByteMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 namespace {
 
 using ListTestItem = CountedTestItem;
-
 
 std::vector<void*> forward(const CPtrList& list)
 {
@@ -201,19 +201,6 @@ TEST_F(CPtrListTest, RemoveAllEmptiesTheList)
 }
 
 // --- CObList ---------------------------------------------------------------
-
-QByteArray bytesOf(std::initializer_list<int> bytes)
-{
-    QByteArray result;
-    for (int byte : bytes)
-        result.append(char(byte));
-    return result;
-}
-
-QByteArray intBytes(int32_t value)
-{
-    return bytesOf({value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, (value >> 24) & 0xFF});
-}
 
 // The new-class tag of ListTestItem, schema 1.
 QByteArray itemClassTag()

@@ -1,4 +1,5 @@
 #include "core/CStringArray.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@ CStringArray arrayOf(const std::vector<const char*>& strings)
     for (const char* string : strings)
         array.add(string);
     return array;
-}
-
-std::vector<std::string> contents(const CStringArray& array)
-{
-    std::vector<std::string> result;
-    for (const CString& string : array)
-        result.emplace_back(string.c_str(), size_t(string.length()));
-    return result;
 }
 
 TEST(CStringArrayTest, RemoveDuplicatesKeepsFirstOfEachGroup)

@@ -6,6 +6,7 @@
 #include "math/display/MOrderedPair.h"
 #include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 #include "support/RandomTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kFirstSeed = 9101;
-constexpr int kSeedsPerCase = 120;
-
-double valueOf(const MExpression& expression)
-{
-    double value = 0.0;
-    EXPECT_TRUE(expression.evaluate(&value));
-    return value;
-}
+constexpr uint32_t kFirstBuilderSeed = 9101;
+constexpr int kBuilderSeedsPerCase = 120;
 
 // The combination's value at x = 2, y = -3, against c1·2 + c2·(-3).
 void expectCombinationValue(const MExpression& out, const MExpression& c1, const MExpression& c2)
@@ -56,7 +50,7 @@ TEST(RandomLinearCombinationTest, CoefficientsValuesAndResultAgree)
     const MExpression y("y");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+        for (uint32_t seed = kFirstBuilderSeed; seed < kFirstBuilderSeed + kBuilderSeedsPerCase; ++seed) {
             threadSrand(seed);
             MExpression out, c1, c2;
             int value1 = 0;
@@ -96,7 +90,7 @@ TEST(RandomLinearCombinationTest, OnlyFractionsRedraw)
     const MExpression y("y");
     uint64_t fewest = UINT64_MAX;
     uint64_t most = 0;
-    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+    for (uint32_t seed = kFirstBuilderSeed; seed < kFirstBuilderSeed + kBuilderSeedsPerCase; ++seed) {
         threadSrand(seed);
         MExpression out;
         // Positive integers: no zero to redraw.
@@ -123,7 +117,7 @@ TEST(RandomLinearCombinationTest, FailedCoefficientGivesInvalidResult)
 TEST(RandomNumberExpressionWithValueTest, ValueIsThousandthsTruncatedTowardZero)
 {
     int negatives = 0;
-    for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsPerCase; ++seed) {
+    for (uint32_t seed = kFirstBuilderSeed; seed < kFirstBuilderSeed + kBuilderSeedsPerCase; ++seed) {
         threadSrand(seed);
         MExpression out;
         int value = 0;
@@ -145,7 +139,7 @@ TEST(RandomNumberExpressionWithValueTest, ValueIsThousandthsTruncatedTowardZero)
 
 TEST(RandomVariableTest, OneLetterOfThePool)
 {
-    threadSrand(kFirstSeed);
+    threadSrand(kFirstBuilderSeed);
     MExpression out;
     EXPECT_EQ(drawsMadeBy([&] { randomVariable(out, "qq"); }), 1u);
     EXPECT_TRUE(out == MExpression("q"));

@@ -6,6 +6,7 @@
 #include "core/MSerializeHelper.h"
 
 #include "support/ArchiveTestSupport.h"
+#include "support/ByteMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,6 @@ void writeDatumHeader(CArchive& ar, int32_t type, const char* key)
     ar.writeInt(1);
     ar.writeInt(type);
     ar.writeString(key);
-}
-
-QByteArray intBytes(int32_t value)
-{
-    return storeToBytes([value](CArchive& ar) { ar.writeInt(value); });
 }
 
 // Every test ends with the log's indentation where it started, also after a

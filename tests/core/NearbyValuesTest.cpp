@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kSeeds = 2000;
 
 // Counts the draws one call makes on this thread.

@@ -1,4 +1,5 @@
 #include "core/NumericUtilities.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // --- Tolerance and tests ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include "math/display/MMatrix.h"
 #include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 #include "support/RandomTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,6 @@ namespace {
 
 constexpr uint32_t kFirstSeed = 7001;
 constexpr int kSeedsPerCase = 150;
-
-double valueOf(const MExpression& expression)
-{
-    double value = 0.0;
-    EXPECT_TRUE(expression.evaluate(&value));
-    return value;
-}
 
 MExpression drawNumber(int min, int max, int type, bool nonZero = false, int avoid = 0, int denominator = 0,
                        int places = 0)

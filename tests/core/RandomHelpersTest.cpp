@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t kSeed = 20240611;
 constexpr uint32_t kWeightedEngineSeed = 11;
 constexpr uint32_t kShuffleEngineSeed = 22;
-constexpr int kSeedsPerCase = 200;
+constexpr int kSeedsPerHelperCase = 200;
 
 class RandomHelpersTest : public testing::Test
 {
@@ -62,7 +62,7 @@ struct DrawCase
 void expectDrawCases(const std::vector<DrawCase>& cases)
 {
     for (const DrawCase& drawCase : cases) {
-        for (uint32_t seed = 1; seed <= kSeedsPerCase; ++seed) {
+        for (uint32_t seed = 1; seed <= kSeedsPerHelperCase; ++seed) {
             threadSrand(seed);
             bool holds = false;
             const uint64_t draws = drawsMadeBy([&] { holds = drawCase.resultHolds(); });
@@ -159,7 +159,7 @@ TEST_F(RandomHelpersTest, ResultsFollowTheDrawnValues)
 {
     const std::vector<int> divisorsOf36 = {2, 3, 4, 6, 9, 12, 18, 36};
     constexpr std::array kPrimes = {2, 3, 5, 7, 11, 13};
-    for (uint32_t seed = 1; seed <= kSeedsPerCase; ++seed) {
+    for (uint32_t seed = 1; seed <= kSeedsPerHelperCase; ++seed) {
         std::vector<int> r = peekDraws(seed, 1);
         EXPECT_EQ(randomIntInRange(-3, 8, false), -3 + r[0] % 12);
         r = peekDraws(seed, 1);
@@ -183,7 +183,7 @@ TEST_F(RandomHelpersTest, ResultsFollowTheDrawnValues)
 
 TEST_F(RandomHelpersTest, RotationStepFollowsItsDraws)
 {
-    for (uint32_t seed = 1; seed <= kSeedsPerCase; ++seed) {
+    for (uint32_t seed = 1; seed <= kSeedsPerHelperCase; ++seed) {
         const std::vector<int> r = peekDraws(seed, 2);
         const bool left = r[0] % 100 <= 32;
         const bool right = !left && r[1] % 100 < 50;

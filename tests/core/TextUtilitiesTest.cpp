@@ -1,6 +1,7 @@
 #include "core/TextUtilities.h"
 
 #include "core/CStringArray.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string str(const CString& s)
-{
-    return std::string(s.c_str(), size_t(s.length()));
-}
-
-std::vector<std::string> contents(const CStringArray& array)
-{
-    std::vector<std::string> result;
-    for (const CString& s : array)
-        result.push_back(str(s));
-    return result;
-}
 
 // --- CString members ----------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "core/WordProblemWords.h"
 
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include <utility>
 
 namespace {
-
-std::string str(const CString& s)
-{
-    return std::string(s.c_str(), size_t(s.length()));
-}
 
 TEST(WordProblemWordsTest, NumberToWords)
 {

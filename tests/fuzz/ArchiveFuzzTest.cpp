@@ -55,7 +55,6 @@ void feed(Tally& tally, const QByteArray& bytes, bool onDevice = false)
     (loadOnce(bytes, onDevice) == Outcome::Loaded ? tally.loaded : tally.refused)++;
 }
 
-
 QList<QByteArray> seeds()
 {
     QList<QByteArray> result;
@@ -87,13 +86,13 @@ QList<QByteArray> seeds()
     return result;
 }
 
+} // namespace
+
 class ArchiveFuzz : public ::testing::TestWithParam<int>
 {
 protected:
     QByteArray seed() const { return seeds().at(GetParam()); }
 };
-
-} // namespace
 
 TEST_P(ArchiveFuzz, SeedLoadsOnBothBackEnds)
 {

@@ -43,7 +43,7 @@ MMathList read(const char* text)
     return list;
 }
 
-MExtent measured(MMathList list)
+MExtent measuredList(MMathList list)
 {
     MExtent extent;
     return list.measure(extent);
@@ -143,10 +143,10 @@ TEST(GeometryNotationTest, BarsSpanTheLabelAndAtLeastAHundredUnits)
 
 TEST(GeometryNotationTest, FiguresRiseAboveTheirLabels)
 {
-    const MExtent text = measured(read("AB"));
+    const MExtent text = measuredList(read("AB"));
     for (const NotationRow& row : notationRows()) {
         SCOPED_TRACE(row.name);
-        const MExtent figure = measured(row.build());
+        const MExtent figure = measuredList(row.build());
         EXPECT_GT(figure.width(), 0);
         EXPECT_GT(figure.ascent(), 0);
         // Every figure but the bare length stands on the baseline without

@@ -1,4 +1,5 @@
 #include "core/CArchive.h"
+#include "ShapeTestSupport.h"
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
 #include "geometry/MArc.h"
@@ -35,12 +36,6 @@ constexpr double kArrowNotchDepth = 64.0;
 constexpr int kArrowTipIndex = 0;
 constexpr int kArrowNotchIndex = 3;
 
-void expectPointNear(const MPoint& actual, const MPoint& expected, double tolerance = 1e-6)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 // The arrowhead's tip lies at `tip` and it points along `direction`.
 void expectArrow(const MSimplePolygon* arrow, const MPoint& tip, const MVector& direction)
 {
@@ -50,21 +45,10 @@ void expectArrow(const MSimplePolygon* arrow, const MPoint& tip, const MVector& 
     expectPointNear(arrow->point(kArrowNotchIndex), tip - direction.unitVector() * kArrowNotchDepth);
 }
 
-QByteArray storeObject(const CObject& object)
-{
-    return storeToBytes([&](CArchive& ar) { ar.writeObject(&object); });
-}
-
 std::unique_ptr<MShape> loadShape(QByteArray bytes)
 {
     CArchive ar(&bytes, CArchive::Load);
     return std::unique_ptr<MShape>(readOwnedObject<MShape>(ar));
-}
-
-void setInt32At(QByteArray& bytes, qsizetype offset, int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = char((uint32_t(value) >> (8 * i)) & 0xFF);
 }
 
 MLabel templateLabel()

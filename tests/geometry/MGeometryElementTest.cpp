@@ -1,5 +1,6 @@
 #include "geometry/MGeometryElement.h"
 
+#include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
@@ -98,12 +99,6 @@ private:
 };
 
 IMPLEMENT_RUNTIME_CLASS(GeometryTestBox, CObject, 1)
-
-void expectPoint(const MPoint& actual, double x, double y)
-{
-    EXPECT_NEAR(actual.x, x, 1e-9);
-    EXPECT_NEAR(actual.y, y, 1e-9);
-}
 
 } // namespace
 

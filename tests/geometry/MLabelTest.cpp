@@ -1,5 +1,7 @@
 #include "geometry/MLabel.h"
 
+#include "PrimitiveTestSupport.h"
+#include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MSimpleLineSegment.h"
@@ -21,33 +23,14 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
 // A label clearly wider than tall.
 MLabel wideLabel(const MPoint& anchor = MPoint(), int alignment = MLabel::AlignCentred)
 {
     return MLabel(CString("ABCDEFGH"), anchor, alignment, CString("wide"));
 }
 
-struct Extent
-{
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-};
-
-Extent extentOf(const MGeometryElement& element, const IntPoint& origin = IntPoint(), bool ink = false)
-{
-    Extent e;
-    EXPECT_TRUE(element.getExtent(origin, e.left, e.right, e.bottom, e.top, ink));
-    return e;
-}
-
-QByteArray stored(MLabel& label)
-{
-    return storeToBytes([&](CArchive& ar) { label.serialize(ar); });
-}
+using primitives::Extent;
+using primitives::extentOf;
 
 std::unique_ptr<MLabel> loaded(QByteArray bytes)
 {
@@ -256,7 +239,7 @@ TEST(MLabelExtent, TheExtentMovesWithTheOriginAtEveryRotation)
         MLabel label = wideLabel(MPoint(300, 200), MLabel::AlignLeft);
         label.setRotation(rotation);
         const Extent atZero = extentOf(label);
-        const Extent moved = extentOf(label, IntPoint(1000, -400));
+        const Extent moved = extentOf(label, false, IntPoint(1000, -400));
         EXPECT_NEAR(moved.left, atZero.left + 1000, 1) << rotation;
         EXPECT_NEAR(moved.right, atZero.right + 1000, 1) << rotation;
         EXPECT_NEAR(moved.bottom, atZero.bottom - 400, 1) << rotation;
@@ -458,7 +441,7 @@ TEST(MLabelArchive, RecordsRoundTripWithTheSchemaOfTheirRotation)
         label.setPivot(MPoint(3, 4));
         label.setDirection(MVector(-1, 1));
         label.setRotation(rotation);
-        const QByteArray bytes = stored(label);
+        const QByteArray bytes = serializedBytes(label);
         const qsizetype at = schemaOffset(label);
         int32_t schema = 0;
         std::memcpy(&schema, bytes.constData() + at, sizeof schema);
@@ -470,7 +453,7 @@ TEST(MLabelArchive, RecordsRoundTripWithTheSchemaOfTheirRotation)
         EXPECT_EQ(back->rotation(), rotation);
         EXPECT_TRUE(back->hasPivot());
         EXPECT_NEAR(back->direction().angle(), 135, 1e-9);
-        EXPECT_EQ(stored(*back), bytes);
+        EXPECT_EQ(serializedBytes(*back), bytes);
     }
 }
 
@@ -478,7 +461,7 @@ TEST(MLabelArchive, AFirstSchemaRecordHasNoPivotAndANewerOneIsRefused)
 {
     MLabel label = wideLabel(MPoint(1, 2));
     label.setPivot(MPoint(3, 4));
-    QByteArray bytes = stored(label);
+    QByteArray bytes = serializedBytes(label);
     const qsizetype at = schemaOffset(label);
 
     // Schema 1 ends after the direction: no pivot flag, no pivot record.

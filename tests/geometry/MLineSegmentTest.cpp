@@ -1,5 +1,6 @@
 #include "geometry/MLineSegment.h"
 
+#include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MLabel.h"
@@ -16,23 +17,10 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
-void expectPoint(const MPoint& p, double x, double y, const char* what = "")
-{
-    EXPECT_NEAR(p.x, x, kTolerance) << what;
-    EXPECT_NEAR(p.y, y, kTolerance) << what;
-}
-
 // The segment AB from (0, 0) to (1000, 0), default width 10.
 std::unique_ptr<MLineSegment> segmentAB()
 {
     return std::make_unique<MLineSegment>(0, 0, 1000, 0, CString("AB"));
-}
-
-QByteArray stored(MLineSegment& group)
-{
-    return storeToBytes([&](CArchive& ar) { group.serialize(ar); });
 }
 
 } // namespace
@@ -221,7 +209,7 @@ TEST(MLineSegment, RecordsRoundTripAndNewerOnesAreRefused)
 {
     auto group = segmentAB();
     group->addEndArrow(1.0, true);
-    const QByteArray bytes = stored(*group);
+    const QByteArray bytes = serializedBytes(*group);
 
     QByteArray input = bytes;
     MLineSegment back;
@@ -233,7 +221,7 @@ TEST(MLineSegment, RecordsRoundTripAndNewerOnesAreRefused)
     EXPECT_EQ(back.segment(), back.elementAt(0));
     EXPECT_NEAR(back.endPoint().x, 964.5, kTolerance);
     EXPECT_EQ(back.name(), CString("AB Group"));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(serializedBytes(back), bytes);
 
     // The schema word is the last of the record.
     QByteArray future = bytes;

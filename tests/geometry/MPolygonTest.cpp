@@ -1,4 +1,5 @@
 #include "core/CArchive.h"
+#include "ShapeTestSupport.h"
 #include "core/MException.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
-
-void expectPointNear(const MPoint& actual, const MPoint& expected, double tolerance = 1e-6)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 std::unique_ptr<MPolygon> polygonThrough(const std::vector<MPoint>& points, const CString& name = "P")
 {
@@ -57,22 +50,11 @@ void expectClosedChain(const MPolygon& polygon)
     }
 }
 
-QByteArray storeObject(const CObject& object)
-{
-    return storeToBytes([&](CArchive& ar) { ar.writeObject(&object); });
-}
-
 template <class T>
 std::unique_ptr<T> loadObject(QByteArray bytes)
 {
     CArchive ar(&bytes, CArchive::Load);
     return std::unique_ptr<T>(readOwnedObject<T>(ar));
-}
-
-void setInt32At(QByteArray& bytes, qsizetype offset, int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = char((uint32_t(value) >> (8 * i)) & 0xFF);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "geometry/MShape.h"
 
+#include "PrimitiveTestSupport.h"
 #include "core/GeometryHelpers.h"
 #include "geometry/MLabel.h"
 #include "geometry/MSimpleArc.h"
@@ -16,29 +17,17 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
+constexpr double kMarkTolerance = 1e-6;
 
-struct Extent
-{
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-};
+using primitives::Extent;
+using primitives::extentOf;
 
-Extent extentOf(const MGeometryElement& element)
-{
-    Extent e;
-    EXPECT_TRUE(element.getExtent(IntPoint(), e.left, e.right, e.bottom, e.top, false));
-    return e;
-}
-
-MLabel textLabel(const char* text)
+MLabel plainTextLabel(const char* text)
 {
     return MLabel(CString(text), MPoint(), MLabel::AlignCentred, CString());
 }
 
-void expectPoint(const MPoint& p, double x, double y, const char* what = "")
+void expectPointRoughly(const MPoint& p, double x, double y, const char* what = "")
 {
     EXPECT_NEAR(p.x, x, 0.01) << what;
     EXPECT_NEAR(p.y, y, 0.01) << what;
@@ -63,16 +52,16 @@ TEST(MShapeMarks, AnArrowheadSweepsBackFromItsTip)
     EXPECT_EQ(arrow->style(), MElementStyle(0, 10, 0x2100));
 
     // T, P4, P5, P3, P2, P1: symmetric about the axis, notch on it.
-    expectPoint(arrow->point(0), 0, 0, "tip");
-    expectPoint(arrow->point(3), -64, 0, "notch");
+    expectPointRoughly(arrow->point(0), 0, 0, "tip");
+    expectPointRoughly(arrow->point(3), -64, 0, "notch");
     EXPECT_NEAR(arrow->point(2).x, -87.6, 0.1);
     EXPECT_NEAR(arrow->point(4).x, -87.6, 0.1);
-    EXPECT_NEAR(arrow->point(1).y, -arrow->point(5).y, kTolerance);
+    EXPECT_NEAR(arrow->point(1).y, -arrow->point(5).y, kMarkTolerance);
     EXPECT_LT(arrow->point(1).y, 0);
 
     // Twice the size, pointing down.
     MSimplePolygon* big = shape.addArrowhead(MPoint(10, 10), MVector(0, -1), 2.0, CString());
-    expectPoint(big->point(3), 10, 10 + 128, "notch of the large arrow");
+    expectPointRoughly(big->point(3), 10, 10 + 128, "notch of the large arrow");
 }
 
 TEST(MShapeMarks, ARightAngleMarkClosesTheSquareBetweenTheArms)
@@ -85,10 +74,10 @@ TEST(MShapeMarks, ARightAngleMarkClosesTheSquareBetweenTheArms)
     const auto* first = dynamic_cast<const MSimpleLineSegment*>(mark->elementAt(0));
     const auto* second = dynamic_cast<const MSimpleLineSegment*>(mark->elementAt(1));
     ASSERT_TRUE(first && second);
-    expectPoint(first->point1(), 140, 0);
-    expectPoint(first->point2(), 140, 140);
-    expectPoint(second->point1(), 0, 140);
-    expectPoint(second->point2(), 140, 140);
+    expectPointRoughly(first->point1(), 140, 0);
+    expectPointRoughly(first->point2(), 140, 140);
+    expectPointRoughly(second->point1(), 0, 140);
+    expectPointRoughly(second->point2(), 140, 140);
     EXPECT_EQ(first->name(), CString("M Part 1"));
     EXPECT_EQ(second->name(), CString("M Part 2"));
     const MGeometryElement* parts[] = {mark, mark->elementAt(0), mark->elementAt(1)};
@@ -130,7 +119,7 @@ TEST(MShapeMarks, AngleMarksSpreadEvenlyButNeverMoreThanNinetyApart)
             ASSERT_NE(arc, nullptr);
             EXPECT_NEAR(arc->radius(), row.radii[i], 0.01);
             EXPECT_EQ(arc->name(), CString(row.names[i]));
-            EXPECT_NEAR(arc->endAngle() - arc->startAngle(), 60, kTolerance);
+            EXPECT_NEAR(arc->endAngle() - arc->startAngle(), 60, kMarkTolerance);
         }
     }
 }
@@ -142,27 +131,27 @@ TEST(MShapeMarks, TheReflexFlagMarksTheOtherSideOfTheAngle)
     const double radius = shape.addAngleMarksFor(1, reflex, 0, 1.0, CString("R"), 0x00FF00);
     const auto* arc = dynamic_cast<const MSimpleArc*>(shape.elementAt(0));
     ASSERT_NE(arc, nullptr);
-    EXPECT_NEAR(arc->endAngle() - arc->startAngle(), 270, kTolerance);
+    EXPECT_NEAR(arc->endAngle() - arc->startAngle(), 270, kMarkTolerance);
     // 36000 / (pi 270) is below the smallest radius.
-    EXPECT_NEAR(radius, 170.0 / 2, kTolerance);
+    EXPECT_NEAR(radius, 170.0 / 2, kMarkTolerance);
     EXPECT_EQ(arc->style().colorRef(), 0x00FF00);
 }
 
 TEST(MShapeMarks, AVertexAngleMeasuresEitherSide)
 {
-    EXPECT_NEAR(kRightAngleAtOrigin.measure(), 90, kTolerance);
+    EXPECT_NEAR(kRightAngleAtOrigin.measure(), 90, kMarkTolerance);
     const MVertexAngle wide(MPoint(1, 0), MPoint(0, 0), MPoint(-1, 1), 1);
-    EXPECT_NEAR(wide.measure(), 225, kTolerance);
+    EXPECT_NEAR(wide.measure(), 225, kMarkTolerance);
     const MVector inside = kRightAngleAtOrigin.bisector();
-    EXPECT_NEAR(inside.x, std::sqrt(0.5), kTolerance);
-    EXPECT_NEAR(inside.y, std::sqrt(0.5), kTolerance);
+    EXPECT_NEAR(inside.x, std::sqrt(0.5), kMarkTolerance);
+    EXPECT_NEAR(inside.y, std::sqrt(0.5), kMarkTolerance);
 }
 
 // --- Labels ---------------------------------------------------------------------------------------
 
 TEST(MShapeMarks, LabelsNearAPointFollowTheirMode)
 {
-    const MLabel templateLabel = textLabel("P");
+    const MLabel templateLabel = plainTextLabel("P");
     const double halfDiagonal = 0.5 * std::hypot(templateLabel.extentSize().x, templateLabel.extentSize().y);
     struct Row
     {
@@ -181,7 +170,7 @@ TEST(MShapeMarks, LabelsNearAPointFollowTheirMode)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->name(), CString("L"));
         EXPECT_EQ(label->alignment(), row.alignment) << char(row.mode);
-        expectPoint(label->anchor(), 100, 100 - row.distance, "anchor");
+        expectPointRoughly(label->anchor(), 100, 100 - row.distance, "anchor");
         // Whatever the mode, the box lies below the point.
         EXPECT_LT(extentOf(*label).top, 100) << char(row.mode);
     }
@@ -189,7 +178,7 @@ TEST(MShapeMarks, LabelsNearAPointFollowTheirMode)
 
 TEST(MShapeMarks, VertexLabelsGoOutsideAndAngleLabelsInside)
 {
-    const MLabel templateLabel = textLabel("A");
+    const MLabel templateLabel = plainTextLabel("A");
     MShape shape;
     MLabel* outside = shape.addLabelOutsideAngle(templateLabel, kRightAngleAtOrigin.firstArmPoint,
                                                  kRightAngleAtOrigin.vertex, kRightAngleAtOrigin.secondArmPoint, 0,
@@ -209,7 +198,7 @@ TEST(MShapeMarks, VertexLabelsGoOutsideAndAngleLabelsInside)
 TEST(MShapeMarks, ABoxFittedLabelTouchesBothArmsNearTheVertex)
 {
     MShape shape;
-    MLabel* label = shape.addAngleLabelFor(textLabel("XYZ"), kRightAngleAtOrigin, 0, PlaceBoxFitted, CString(), false);
+    MLabel* label = shape.addAngleLabelFor(plainTextLabel("XYZ"), kRightAngleAtOrigin, 0, PlaceBoxFitted, CString(), false);
     const Extent box = extentOf(*label);
     // The box's lower-left corner sits in the corner of the right angle.
     EXPECT_NEAR(box.left, 0, 2);
@@ -217,9 +206,9 @@ TEST(MShapeMarks, ABoxFittedLabelTouchesBothArmsNearTheVertex)
 
     // An offset moves it out along the line from the vertex.
     MLabel* further =
-        shape.addAngleLabelFor(textLabel("XYZ"), kRightAngleAtOrigin, 100, PlaceBoxFitted, CString(), false);
+        shape.addAngleLabelFor(plainTextLabel("XYZ"), kRightAngleAtOrigin, 100, PlaceBoxFitted, CString(), false);
     const double moved = std::hypot(further->anchor().x - label->anchor().x, further->anchor().y - label->anchor().y);
-    EXPECT_NEAR(moved, 100, kTolerance);
+    EXPECT_NEAR(moved, 100, kMarkTolerance);
 }
 
 TEST(MShapeMarks, SizedAngleLabelsClearTheAngleMarks)
@@ -227,11 +216,11 @@ TEST(MShapeMarks, SizedAngleLabelsClearTheAngleMarks)
     MShape shape;
     // 36000 / (pi 90) is below the smallest mark radius.
     const double markRadius = 170;
-    MLabel* sized = shape.addAngleLabelFor(textLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), true);
-    MLabel* plain = shape.addAngleLabelFor(textLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), false);
-    EXPECT_NEAR(std::hypot(sized->anchor().x, sized->anchor().y), markRadius + 10 + 5, kTolerance);
-    EXPECT_NEAR(std::hypot(plain->anchor().x, plain->anchor().y), 40 + 10 + 5, kTolerance);
-    EXPECT_NEAR(sized->anchor().x, sized->anchor().y, kTolerance);
+    MLabel* sized = shape.addAngleLabelFor(plainTextLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), true);
+    MLabel* plain = shape.addAngleLabelFor(plainTextLabel("a"), kRightAngleAtOrigin, 5, PlaceCentre, CString(), false);
+    EXPECT_NEAR(std::hypot(sized->anchor().x, sized->anchor().y), markRadius + 10 + 5, kMarkTolerance);
+    EXPECT_NEAR(std::hypot(plain->anchor().x, plain->anchor().y), 40 + 10 + 5, kMarkTolerance);
+    EXPECT_NEAR(sized->anchor().x, sized->anchor().y, kMarkTolerance);
 }
 
 TEST(MShapeMarks, AnAngleMeasureIsALabelOrARedRightAngleMark)
@@ -251,13 +240,13 @@ TEST(MShapeMarks, AnAngleMeasureIsALabelOrARedRightAngleMark)
     ASSERT_NE(label->content().itemAt(0)->expressionPayload(), nullptr);
     double shown = 0;
     ASSERT_TRUE(label->content().itemAt(0)->maxNumericValue(shown));
-    EXPECT_NEAR(shown, 90, kTolerance);
+    EXPECT_NEAR(shown, 90, kMarkTolerance);
     EXPECT_EQ(label->content().itemAt(1)->text(), CString("\xC2\xB0"));
 
     // A given value is rounded to the step.
     MLabel* rounded = labelled.addAngleMeasure(kRightAngleAtOrigin, 47.26, 0.5, true);
     ASSERT_TRUE(rounded->content().itemAt(0)->maxNumericValue(shown));
-    EXPECT_NEAR(shown, 47.5, kTolerance);
+    EXPECT_NEAR(shown, 47.5, kMarkTolerance);
 }
 
 // --- Crowded figures ------------------------------------------------------------------------------

@@ -17,7 +17,7 @@
 
 namespace {
 
-IntRect extentOf(const MSvgElement& picture)
+IntRect boundsOf(const MSvgElement& picture)
 {
     return picture.boundingRect(IntPoint());
 }
@@ -70,7 +70,7 @@ TEST(MSvgElementTest, NewPictureIsTheBirdCentredOnItsBox)
     EXPECT_EQ(picture.pictureScale(), 1.0);
     EXPECT_EQ(picture.anchor(), MPoint(50, 50));
     EXPECT_TRUE(picture.transform().isIdentity());
-    EXPECT_EQ(extentOf(picture), IntRect(0, 100, 100, 0));
+    EXPECT_EQ(boundsOf(picture), IntRect(0, 100, 100, 0));
     // The picture's y axis points down: its top edge (y 0) lands at the top.
     EXPECT_EQ(picture.placement().map(QPointF(0, 0)), QPointF(0, 100));
 
@@ -117,7 +117,7 @@ TEST(MSvgElementTest, TransformsGatherAfterThePlacement)
     for (const auto& c : cases) {
         MSvgElement picture;
         c.apply(picture);
-        EXPECT_EQ(extentOf(picture), c.expected) << c.what;
+        EXPECT_EQ(boundsOf(picture), c.expected) << c.what;
         EXPECT_EQ(picture.anchor(), MPoint(50, 50)) << c.what;
         EXPECT_EQ(picture.pictureScale(), 1.0) << c.what;
     }
@@ -193,7 +193,7 @@ TEST(MSvgElementTest, CopiesAndRecordsKeepEverything)
     EXPECT_EQ(loaded->name(), "Fish");
     EXPECT_EQ(loaded->description(), "");
     EXPECT_EQ(loaded->positionHash(), picture.positionHash());
-    EXPECT_EQ(extentOf(*loaded), extentOf(picture));
+    EXPECT_EQ(boundsOf(*loaded), boundsOf(picture));
     EXPECT_BYTES_EQ(loaded->toByteArray(), bytes);
 }
 
@@ -207,7 +207,7 @@ TEST(MSvgElementTest, LoadingRefusesNewerSchemasAndUnknownPictures)
 
     const auto empty = load(withWordAfterBase(picture, 4, 0));
     EXPECT_EQ(empty->pictureId(), MSvgElement::NoPicture);
-    EXPECT_EQ(extentOf(*empty), extentOf(picture));
+    EXPECT_EQ(boundsOf(*empty), boundsOf(picture));
 }
 
 TEST(MSvgElementTest, DrawsInsideItsExtentAndNothingWithoutAPicture)

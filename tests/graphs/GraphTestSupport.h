@@ -1,9 +1,14 @@
 #pragma once
 
 // Rendering graphs on an offscreen image and looking for ink in regions of
-// it, for the drawing tests of the question graph and the number line.
+// it, for the drawing tests of the question graph and the number line; and
+// the features those tests put on a graph.
 
 #include "core/IntGeometry.h"
+#include "graphs/MGraphFunction.h"
+#include "graphs/MGraphPoint.h"
+#include "math/display/MOrderedPair.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 
 #include <QColor>
@@ -14,6 +19,22 @@
 #include <functional>
 
 namespace graphtest {
+
+// Colour references, 0x00BBGGRR.
+inline constexpr int32_t kRed = 0x0000FF;
+inline constexpr int32_t kBlue = 0xFF0000;
+
+inline MGraphFunction functionOf(const char* text, int32_t relation = kGraphRelationNone, int32_t color = kBlue)
+{
+    return MGraphFunction(MExpression(text), color, MGraphFeature::kDefaultPenWidth, MGraphFeature::kSolidStyle,
+                          relation);
+}
+
+inline MGraphPoint pointOf(const char* x, const char* y, int32_t color = kRed)
+{
+    return MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), color, MGraphFeature::kDefaultPenWidth,
+                       MGraphFeature::kSolidStyle);
+}
 
 // At zoom 1 on a 96 dpi image one pixel is 15 twips.
 constexpr int kTwipsPerPixel = 15;

@@ -1,5 +1,6 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "graphs/GraphTestSupport.h"
 #include "graphs/MGraphFeature.h"
 #include "graphs/MGraphFunction.h"
 #include "graphs/MGraphPoint.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
+using namespace graphtest;
+
 constexpr int32_t kGreen = 0x00FF00;
-
-MGraphFunction functionOf(const char* text, int32_t relation = kGraphRelationNone, int32_t color = kBlue)
-{
-    return MGraphFunction(MExpression(text), color, MGraphFeature::kDefaultPenWidth, MGraphFeature::kSolidStyle,
-                          relation);
-}
-
-MGraphPoint pointOf(const char* x, const char* y)
-{
-    return MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), kRed, 18, MGraphFeature::kSolidStyle);
-}
 
 // --- Pen and brush ----------------------------------------------------------------------
 
@@ -203,11 +193,6 @@ const RecordCase kRecordCases[] = {
      }},
 };
 
-QByteArray recordOf(MGraphFeature& feature)
-{
-    return storeToBytes([&](CArchive& ar) { feature.serialize(ar); });
-}
-
 TEST(MGraphFeatureRecordTest, EveryItemRoundTripsThroughItsClassRecord)
 {
     for (const RecordCase& c : kRecordCases) {
@@ -225,7 +210,7 @@ TEST(MGraphFeatureRecordTest, EveryItemRoundTripsThroughItsClassRecord)
         EXPECT_EQ(loaded->penWidth(), original->penWidth());
         EXPECT_EQ(loaded->style(), original->style());
         EXPECT_TRUE(c.same(*loaded, *original));
-        EXPECT_BYTES_EQ(recordOf(*loaded), recordOf(*original));
+        EXPECT_BYTES_EQ(serializedBytes(*loaded), serializedBytes(*original));
     }
 }
 
@@ -237,7 +222,7 @@ TEST(MGraphFeatureRecordTest, RecordBeginsWithTheFeatureFields)
         ar.writeDouble(-4.0);
         ar.writeInt(RelationAtMost);
     });
-    EXPECT_BYTES_EQ(recordOf(line), expected);
+    EXPECT_BYTES_EQ(serializedBytes(line), expected);
 }
 
 TEST(MGraphFeatureRecordTest, NewerSchemasAreRefusedWhereTheyAreRead)
@@ -246,7 +231,7 @@ TEST(MGraphFeatureRecordTest, NewerSchemasAreRefusedWhereTheyAreRead)
     for (const RecordCase& c : kRecordCases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<MGraphFeature> original = c.make();
-        const QByteArray bytes = recordOf(*original);
+        const QByteArray bytes = serializedBytes(*original);
         for (const qint64 schemaOffset : {qint64(0), kFeatureBytes}) {
             QByteArray newer(bytes);
             newer[int(schemaOffset)] = 2;

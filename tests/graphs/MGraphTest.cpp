@@ -26,23 +26,11 @@ namespace {
 using namespace graphtest;
 using Region = MGraph::Region;
 
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kRed = 0x0000FF;
 constexpr int kSolid = MGraphFeature::kSolidStyle;
-
-MGraphFunction functionOf(const char* text, int32_t relation = kGraphRelationNone, int32_t color = kBlue)
-{
-    return MGraphFunction(MExpression(text), color, 18, kSolid, relation);
-}
 
 MVerticalLine lineAt(double x, int32_t relation = kGraphRelationNone)
 {
     return MVerticalLine(x, kBlue, 18, kSolid, relation);
-}
-
-MGraphPoint pointOf(const char* x, const char* y, int32_t color = kRed)
-{
-    return MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), color, 18, kSolid);
 }
 
 MOrderedPair pair(int x, int y)
@@ -413,16 +401,11 @@ TEST(MGraphTest, LinearEquationsBecomeCurvesOrVerticalLines)
 
 // --- Records ----------------------------------------------------------------------------
 
-QByteArray recordOf(MGraph& graph)
-{
-    return storeToBytes([&](CArchive& ar) { graph.serialize(ar); });
-}
-
 TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
 {
     MGraph original = sampleGraph();
     original.setAnswerMode(1);
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
 
     QByteArray data(bytes);
     CArchive ar(&data, CArchive::Load);
@@ -439,7 +422,7 @@ TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
     EXPECT_EQ(loaded.answerMode(), 0);
     EXPECT_EQ(loaded.shadeColor(), MGraph::kDefaultShadeColor);
     EXPECT_EQ(loaded.functions()[0]->color(), 0x0A0AFF) << "the items keep the colours they were saved with";
-    EXPECT_BYTES_EQ(recordOf(loaded), bytes);
+    EXPECT_BYTES_EQ(serializedBytes(loaded), bytes);
 
     const QByteArray head = storeToBytes([](CArchive& a) {
         a.writeInt(1);
@@ -457,7 +440,7 @@ TEST(MGraphRecordTest, RoundTripsWithoutAnswerModeOrShading)
 TEST(MGraphRecordTest, RefusesNewerSchemasWrongClassesAndDamagedRecords)
 {
     MGraph original = sampleGraph();
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
 
     QByteArray newer(bytes);
     newer[0] = 2;

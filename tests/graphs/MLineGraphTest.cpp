@@ -31,7 +31,7 @@ MLineGraph lineWith(std::initializer_list<MInterval> marks, int minimum = -10, i
     return line;
 }
 
-MExtent measured(MLineGraph& line, IntPoint& position)
+MExtent measuredLine(MLineGraph& line, IntPoint& position)
 {
     MDrawContext context;
     MExtent extent;
@@ -61,7 +61,7 @@ TEST(MLineGraphTest, MeasuresFromTheTickSpacingAndTheLastLabel)
         MLineGraph line(c.minimum, c.maximum, c.width);
         EXPECT_EQ(line.tickSpacing(), c.spacing) << c.minimum << ".." << c.maximum;
         IntPoint position(40, -80);
-        const MExtent extent = measured(line, position);
+        const MExtent extent = measuredLine(line, position);
         const int h = context.measureText(graphLabelFont(), QString::number(c.lastLabel)).height();
         EXPECT_EQ(extent, MExtent(c.boxWidth, h + 104, 3 * h / 4)) << c.minimum << ".." << c.maximum;
         EXPECT_EQ(position, IntPoint(40, -80)) << "measuring leaves the position alone";
@@ -79,7 +79,7 @@ TEST(MLineGraphTest, LinesWithoutARangeOrWidthAreEmpty)
         line.addIntervalCopy(MInterval(1, -2.0, 2.0, 1));
         EXPECT_FALSE(line.isDrawable());
         IntPoint position(0, 0);
-        EXPECT_EQ(measured(line, position), MExtent());
+        EXPECT_EQ(measuredLine(line, position), MExtent());
         const QImage image = renderTwips(4000, 800, [&](MDrawContext& context) {
             EXPECT_EQ(line.drawNumberLine(context, position, 0), MExtent());
         });
@@ -91,12 +91,12 @@ TEST(MLineGraphTest, LinesWithoutARangeOrWidthAreEmpty)
 // --- Drawing ----------------------------------------------------------------------------
 
 // The line drawn at (0, 0) on an image of its box plus a little room.
-QImage rendered(MLineGraph& line, IntPoint& position)
+QImage renderedLine(MLineGraph& line, IntPoint& position)
 {
     IntPoint size;
     {
         IntPoint origin;
-        size = measured(line, origin).toSize();
+        size = measuredLine(line, origin).toSize();
     }
     return renderTwips(size.x + 300, size.y + 300, [&](MDrawContext& context) {
         MExtent extent;
@@ -122,7 +122,7 @@ TEST(MLineGraphTest, DrawingMovesThePositionByTheWidth)
 {
     MLineGraph line;
     IntPoint position(0, 0);
-    const QImage image = rendered(line, position);
+    const QImage image = renderedLine(line, position);
     EXPECT_EQ(position, IntPoint(3380, 0));
     // The axis runs from end to end; ticks and labels are black.
     EXPECT_GT(countPixels(image, aroundTwips(1690, kAxisY, 0), near(Qt::black, 40)), 0);
@@ -150,7 +150,7 @@ TEST(MLineGraphTest, MarksShowClosedOpenAndRunawayEnds)
         SCOPED_TRACE(c.what);
         MLineGraph line = lineWith({c.mark});
         IntPoint position(0, 0);
-        const QImage image = rendered(line, position);
+        const QImage image = renderedLine(line, position);
         const auto blue = near(kMarkBlue, 30);
         const auto white = near(Qt::white, 30);
         if (c.lowArrow) {
@@ -175,7 +175,7 @@ TEST(MLineGraphTest, MarksWhollyOffTheLineDrawNothing)
     for (const MInterval& mark : {MInterval(0, 12.0, 15.0, 0), MInterval(1, -40.0, -11.0, 1)}) {
         MLineGraph line = lineWith({mark});
         IntPoint position(0, 0);
-        const QImage image = rendered(line, position);
+        const QImage image = renderedLine(line, position);
         EXPECT_EQ(countPixels(image, image.rect(), near(kMarkBlue, 60)), 0);
     }
 }
@@ -195,7 +195,7 @@ TEST(MLineGraphTest, ColourModesColourAxisAndMarks)
         MLineGraph line = lineWith({MInterval(1, 0.0, 2.0, 1)});
         line.setColorMode(c.mode);
         IntPoint position(0, 0);
-        const QImage image = rendered(line, position);
+        const QImage image = renderedLine(line, position);
         EXPECT_GT(countPixels(image, aroundTwips(tickX(-6), kAxisY, 0), near(c.axis, 20)), 0) << c.mode;
         EXPECT_GT(countPixels(image, aroundTwips(tickX(1), kAxisY, 1), near(c.marks, 20)), 0) << c.mode;
         // The labels take the axis colour.
@@ -241,16 +241,11 @@ TEST(MLineGraphTest, CopiesAndEqualityFollowTheMarks)
 
 // --- Records ----------------------------------------------------------------------------
 
-QByteArray recordOf(MLineGraph& line)
-{
-    return storeToBytes([&](CArchive& ar) { line.serialize(ar); });
-}
-
 TEST(MLineGraphRecordTest, RoundTripsEveryField)
 {
     MLineGraph original = lineWith({MInterval(1, -2.5, 3.0, 0), MInterval(0, 7.0, kInfinity, 0)}, -8, 12, 2.75);
     original.setColorMode(MLineGraph::kAnswerMarksOnly);
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
 
     const QByteArray head = storeToBytes([](CArchive& ar) {
         ar.writeInt(1);
@@ -272,13 +267,13 @@ TEST(MLineGraphRecordTest, RoundTripsEveryField)
     EXPECT_EQ(loaded.widthInches(), 2.75);
     EXPECT_EQ(loaded.colorMode(), MLineGraph::kAnswerMarksOnly);
     EXPECT_TRUE(loaded == original);
-    EXPECT_BYTES_EQ(recordOf(loaded), bytes);
+    EXPECT_BYTES_EQ(serializedBytes(loaded), bytes);
 }
 
 TEST(MLineGraphRecordTest, RefusesNewerSchemasWrongClassesAndDamagedRecords)
 {
     MLineGraph original = lineWith({MInterval(1, -2.0, 3.0, 0)});
-    const QByteArray bytes = recordOf(original);
+    const QByteArray bytes = serializedBytes(original);
     QByteArray newer(bytes);
     newer[0] = 2;
     MGraphFunction notAMark;

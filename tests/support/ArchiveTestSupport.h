@@ -16,6 +16,13 @@ inline QByteArray storeToBytes(const std::function<void(CArchive&)>& write)
     return bytes;
 }
 
+// The bytes of the object's own record.
+template <typename T>
+QByteArray serializedBytes(T& object)
+{
+    return storeToBytes([&](CArchive& ar) { object.serialize(ar); });
+}
+
 // A small saved class that counts its live instances, so that tests see what
 // a load creates and releases.
 class CountedTestItem : public CObject

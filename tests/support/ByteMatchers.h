@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -12,6 +13,12 @@ inline QByteArray bytesOf(std::initializer_list<int> values)
     for (int v : values)
         bytes.append(char(uint8_t(v)));
     return bytes;
+}
+
+// The four bytes of a 32-bit integer as an archive writes them, low byte first.
+inline QByteArray intBytes(int32_t value)
+{
+    return bytesOf({value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, (value >> 24) & 0xFF});
 }
 
 // Compares two byte arrays and names the first differing offset.

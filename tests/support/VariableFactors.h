@@ -6,6 +6,9 @@
 
 #include <initializer_list>
 
+// The pi symbol, as tables write it.
+inline constexpr char kPi = char(SymbolCodePi);
+
 // One factor as written in a test table: symbol, exponent and an optional
 // text subscript.
 struct Factor

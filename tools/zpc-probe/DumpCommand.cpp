@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,14 +66,18 @@ int runDump(const QStringList& args)
     QByteArray bytes = file.readAll();
 
     DumpTracer tracer;
+    // The objects read at the top level live as long as the archive: its map
+    // points at them, and a later reference must find them alive. Declared
+    // before the archive, so they go after it.
+    std::vector<std::unique_ptr<CObject>> topLevel;
     CArchive ar(&bytes, CArchive::Load);
     ar.setTracer(&tracer);
     try {
         while (ar.bytesLeft() > 0) {
-            std::unique_ptr<CObject> object(ar.readObject());
+            CObject* object = ar.readObject();
             // A reference to an object read before is not a new owner.
-            if (!ar.lastReadCreatedObject())
-                (void)object.release();
+            if (ar.lastReadCreatedObject())
+                topLevel.emplace_back(object);
         }
     } catch (const MArchiveException& e) {
         std::fflush(stdout);

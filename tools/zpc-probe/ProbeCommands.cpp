@@ -11,10 +11,6 @@
 
 namespace {
 
-// Room around every rendering, in pixels, and the padding after trimming.
-constexpr int kRenderMinMargin = 18;
-constexpr int kRenderPad = 10;
-
 const ProbeCommand kCommands[] = {
     {"dump", "dump FILE    walk an archive stream: class tags, objects, counts, keyed lists, with byte offsets", runDump},
     {"crc16", "crc16 TEXT   the CRC-16/X-25 of TEXT's UTF-8 bytes, as 0x and four hex digits", runCrc16},

@@ -19,6 +19,11 @@ struct ProbeCommand
 const ProbeCommand* findProbeCommand(const QString& name);
 QString probeUsage();
 
+// Renderings have at least this margin around the drawing (pixels), and
+// this padding inside it.
+inline constexpr int kRenderMinMargin = 18;
+inline constexpr int kRenderPad = 10;
+
 // Prints a message on standard error and returns ProbeBadArgument.
 int probeBadArgument(const QString& message);
 

@@ -14,21 +14,14 @@ namespace {
 
 constexpr int kSinFunction = 0;
 constexpr int kCosFunction = 1;
-constexpr int kFullTurn = 360;
 constexpr int kHashFactor = 51;
 // Angles of rectangular numbers are kept to a tenth of a degree.
-constexpr int kAngleFraction = 10;
+constexpr int kPolarAngleFraction = 10;
 // Above this power the binomial coefficients leave 32 bits; such powers go
 // through the polar form.
 constexpr int kMaxBinomialPower = 30;
 constexpr int kRootModulusPercent = 30;
 constexpr int kMinRandomModulus = 2;
-
-MExpression simplified(MExpression expression)
-{
-    expression.applyCommand(MExpression::CommandSimplify);
-    return expression;
-}
 
 MExpression imaginaryUnit()
 {
@@ -128,7 +121,7 @@ MExpression MComplexNumber::angleExpression(int unit) const
     if (!m_parts.realPart.evaluate(&a) || !m_parts.imaginaryPart.evaluate(&b)
         || (nearlyEqual(a, 0.0, kStandardToleranceFactor) && nearlyEqual(b, 0.0, kStandardToleranceFactor)))
         return MExpression(0);
-    const double degrees = normalizeDegrees(roundToFraction(radiansToDegrees(std::atan2(b, a)), kAngleFraction));
+    const double degrees = normalizeDegrees(roundToFraction(radiansToDegrees(std::atan2(b, a)), kPolarAngleFraction));
     if (unit == AngleRadians)
         return degreesToRadiansExpression(degrees);
     return MExpression(degrees);
@@ -247,12 +240,12 @@ std::vector<MComplexNumber> MComplexNumber::roots(int n) const
     result.reserve(size_t(n));
     for (int k = 0; k < n; ++k) {
         MExpression angle =
-            simplified((polar.m_parts.angle + MExpression(kFullTurn * k)) / MExpression(n));
+            simplified((polar.m_parts.angle + MExpression(kDegreesPerTurn * k)) / MExpression(n));
         double value = 0.0;
         if (angle.evaluate(&value)) {
-            const int turns = int(std::floor(value / kFullTurn));
+            const int turns = int(std::floor(value / kDegreesPerTurn));
             if (turns != 0)
-                angle = simplified(angle - MExpression(kFullTurn * turns));
+                angle = simplified(angle - MExpression(kDegreesPerTurn * turns));
         }
         result.emplace_back(rootModulus, angle, Polar);
     }

@@ -11,12 +11,6 @@
 
 namespace componentListSupport {
 
-namespace {
-
-constexpr const char* kMarkupSeparator = ",";
-
-} // namespace
-
 bool maxNumericValue(std::span<const MExpression* const> components, double& value)
 {
     if (components.empty())

@@ -16,6 +16,8 @@ namespace componentListSupport {
 
 // The text between the components when drawn and in plain text.
 inline constexpr const char* kSeparator = ", ";
+// Between components in markup.
+inline constexpr const char* kMarkupSeparator = ",";
 
 // The largest of the components' largest numbers; false, with `value` left
 // alone, for no components or when one has none.

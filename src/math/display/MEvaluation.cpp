@@ -26,14 +26,10 @@ using namespace payloadPartSupport;
 
 namespace {
 
-constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
 // Bounds between the bar are drawn at 13/20 of the font; the lines share
 // the font's weight class.
-constexpr int kBoundScaleNumerator = 13;
-constexpr int kBoundScaleDenominator = 20;
-constexpr int kBoldThreshold = 500;
-constexpr int kNormalWeight = 400;
-constexpr int kBoldWeight = 700;
+constexpr int kBarBoundScaleNumerator = 13;
+constexpr int kBarBoundScaleDenominator = 20;
 // The bounds overlap the expression by 1/20 of the ascent of an "x".
 constexpr int kBoundOverlapDivisor = 20;
 
@@ -117,7 +113,7 @@ MEvaluation::MEvaluation(const CString& source)
             m_secondValues = readTidiedList(groupText(text, toOpen, toClose));
     }
     m_expression = new MExpression(groupText(text, evalOpen, evalClose));
-    m_expression->simplify(kTidyCommand);
+    m_expression->simplify(MExpression::CommandNormalizeTerms);
 }
 
 MEvaluation::~MEvaluation()
@@ -402,8 +398,8 @@ MExtent& MEvaluation::drawWithFont(MExtent& extent, MDrawContext& context, IntPo
         return displayDrawSupport::drawErrorText(extent, context, position, font, kInvalidText, measureOnly);
 
     const int size = fontPixelSize(font);
-    const int listSize = m_mode == AtPoint ? size : size * kBoundScaleNumerator / kBoundScaleDenominator;
-    const int weight = font.weight() > kBoldThreshold ? kBoldWeight : kNormalWeight;
+    const int listSize = m_mode == AtPoint ? size : size * kBarBoundScaleNumerator / kBarBoundScaleDenominator;
+    const int weight = readsAsBold(font) ? QFont::Bold : QFont::Normal;
     for (MMathList* list : {m_firstValues, m_secondValues}) {
         if (list) {
             list->setFontSize(listSize);

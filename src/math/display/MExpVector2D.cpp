@@ -16,9 +16,9 @@
 namespace {
 
 // The direction angle is shown to the nearest 1/100 degree, at 12 points.
-constexpr int kAngleFraction = 100;
-constexpr int kAnglePoints = 12;
-constexpr bool kDegreeSign = true;
+constexpr int kDirectionAngleFraction = 100;
+constexpr int kDirectionAnglePoints = 12;
+constexpr bool kWithDegreeSign = true;
 
 double numericValueOr0(const MExpression& e)
 {
@@ -105,8 +105,8 @@ MMathList MExpVector2D::directionAngle() const
 {
     bool ok = false;
     const MVector numeric = toVector(ok);
-    const double degrees = normalizeDegrees(roundToFraction(numeric.angle(), kAngleFraction));
-    return numberToMathList(degrees, kDegreeSign, kAnglePoints);
+    const double degrees = normalizeDegrees(roundToFraction(numeric.angle(), kDirectionAngleFraction));
+    return numberToMathList(degrees, kWithDegreeSign, kDirectionAnglePoints);
 }
 
 void MExpVector2D::serialize(CArchive& ar)

@@ -25,7 +25,6 @@ constexpr const char* kTypedOpen = "vector(";
 constexpr const char* kTypedClose = ")";
 constexpr const char* kPlainOpen = "<";
 constexpr const char* kPlainClose = ">";
-constexpr const char* kMarkupSeparator = ",";
 constexpr const char* kLatexOpen = "\\langle";
 constexpr const char* kLatexClose = "\\rangle";
 constexpr const char* kLatexStretch = "\\left";
@@ -244,7 +243,7 @@ CString MExpVectorBase::markup(int format) const
         text = stretch ? CString(kLatexStretch) + kLatexOpen : CString(kLatexOpen);
     for (int i = 1; i <= m_dimension; ++i) {
         if (i > 1)
-            text = joinMarkup(format, text, kMarkupSeparator);
+            text = joinMarkup(format, text, componentListSupport::kMarkupSeparator);
         text = joinMarkup(format, text, component(i)->markup(format));
     }
     if (!latex)

@@ -19,11 +19,9 @@ IMPLEMENT_RUNTIME_CLASS(MFancyText, CObject, MFancyText::kSchema)
 
 namespace {
 
-// Font pixel sizes are twentieths of a point.
-constexpr int kPixelsPerPoint = 20;
-constexpr int kBoldWeight = 700;
-// A font heavier than this reads as bold.
-constexpr int kBoldThreshold = 500;
+// A size read from a file may be any int: beyond this many points the font
+// is drawn at this size, whose pixel size still fits in 16 bits.
+constexpr int kMaxDrawnSize = 0x7FFF / kTwentiethsPerPoint;
 
 // A seventh of a line's height is room above the letters that a run of
 // text does not need.
@@ -157,7 +155,7 @@ MFancyText::MFancyText(const CString& text, int styleFlags, int size, const CStr
 MFancyText::MFancyText(const CString& text, const QFont& font)
     : m_text(text),
       m_styleFlags(0),
-      m_size(std::abs(font.pixelSize()) / kPixelsPerPoint),
+      m_size(std::abs(font.pixelSize()) / kTwentiethsPerPoint),
       m_family(CString::fromQString(font.family())),
       m_color(kBlack)
 {
@@ -165,7 +163,7 @@ MFancyText::MFancyText(const CString& text, const QFont& font)
         m_styleFlags |= StyleItalic;
     if (font.underline())
         m_styleFlags |= StyleUnderline;
-    if (font.weight() > kBoldThreshold)
+    if (readsAsBold(font))
         m_styleFlags |= StyleBold;
 }
 
@@ -203,9 +201,9 @@ QFont MFancyText::font() const
     QFont result = cachedTimesFont();
     result.setFamily(m_family.toQString());
     if (m_size > 0)
-        result.setPixelSize(m_size * kPixelsPerPoint);
+        result.setPixelSize(std::min(m_size, kMaxDrawnSize) * kTwentiethsPerPoint);
     result.setItalic((m_styleFlags & StyleItalic) != 0);
-    result.setWeight((m_styleFlags & StyleBold) ? QFont::Weight(kBoldWeight) : QFont::Normal);
+    result.setWeight((m_styleFlags & StyleBold) ? QFont::Bold : QFont::Normal);
     result.setUnderline((m_styleFlags & StyleUnderline) != 0);
     return result;
 }

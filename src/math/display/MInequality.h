@@ -26,6 +26,11 @@ enum MRelationCode : int {
 QString relationSymbol(int code);
 // "<", ">", "<=", ">=" or "<>"; "?" for a code that is not a relation.
 CString relationText(int code);
+// < and >, which leave out the boundary.
+inline bool isStrictRelation(int32_t relation)
+{
+    return relation == RelationLess || relation == RelationGreater;
+}
 
 // left < right, left > right, left <= right, left >= right or left <> right.
 // Question types use it for prompts, answers and choices; two of them make

@@ -9,6 +9,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MPayloadPartSupport.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MPoint.h"
@@ -24,10 +25,6 @@ using namespace payloadPartSupport;
 
 namespace {
 
-// Command codes of the expression engine used here.
-constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
-constexpr int kSimplifyCommand = MExpression::CommandSimplify;
-constexpr char kDifferentialSymbol = 'd';
 
 // Layout: bounds at 25/36 of the font; the sign at 29/12 of the symbol font,
 // stretched against a content box 1977 wide, slanted by 12 degrees and
@@ -51,7 +48,7 @@ constexpr int kSpaceQuarters = 4;
 MExpression* readTidiedExpression(const CString& text)
 {
     auto* expression = new MExpression(text);
-    expression->simplify(kTidyCommand);
+    expression->simplify(MExpression::CommandNormalizeTerms);
     return expression;
 }
 
@@ -87,7 +84,7 @@ CString asciiMathScript(const char* mark, const CString& markup)
 MExpression combinedDifferential(const MExpression& variable)
 {
     MExpression differential = MExpression(CString(kDifferentialSymbol)) * variable;
-    differential.simplify(kSimplifyCommand);
+    differential.simplify(MExpression::CommandSimplify);
     return differential;
 }
 

@@ -22,12 +22,6 @@ bool isRationalConstant(const MExpression& expression)
     return expression.variableCount(1, 1) == 0 && expression.isRationalForm(0);
 }
 
-MExpression simplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
 } // namespace
 
 MLinearEquation::MLinearEquation(const MLinearEquation& other)
@@ -193,7 +187,7 @@ namespace {
 // Redraws of a coordinate that must differ from another. Any range of at
 // least 1 succeeds within a few draws; the bound only stops a range of 0,
 // where no second value exists.
-constexpr int kMaxRedraws = 1000;
+constexpr int kMaxCoordinateRedraws = 1000;
 // Chance of a vertical rather than a horizontal special line.
 constexpr int kVerticalPercent = 50;
 
@@ -210,7 +204,7 @@ int randomCoordinate(int range)
 // run out.
 bool randomCoordinateOtherThan(int other, int range, int& value)
 {
-    for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
+    for (int attempt = 0; attempt < kMaxCoordinateRedraws; ++attempt) {
         value = randomCoordinate(range);
         if (value != other)
             return true;
@@ -244,7 +238,7 @@ bool randomLinearEquation(MLinearEquation& line, MOrderedPair& first, MOrderedPa
             found = randomCoordinateOtherThan(x1, range, x2);
         }
     } else {
-        for (int attempt = 0; attempt < kMaxRedraws && !found; ++attempt) {
+        for (int attempt = 0; attempt < kMaxCoordinateRedraws && !found; ++attempt) {
             y2 = randomCoordinate(range);
             x2 = randomCoordinate(range);
             found = y2 != y1 && x2 != x1;

@@ -24,7 +24,7 @@ constexpr uint32_t kHashFold = 3;
 constexpr const char* kAllRealNumbersText = "All real numbers";
 constexpr const char* kAllRealsExceptLineText = "All reals except:";
 constexpr const char* kAllRealsExceptText = "All reals except ";
-constexpr const char* kAndText = " and ";
+constexpr const char* kListAndText = " and ";
 constexpr const char* kSeparatorText = ", ";
 
 } // namespace
@@ -87,7 +87,7 @@ MMathList::MMathList(const MSolutionSet& set, int style)
     const bool joinWithAnd = style == SolutionsWithAnd && count == 2;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            append(MMathObject(joinWithAnd ? kAndText : kSeparatorText));
+            append(MMathObject(joinWithAnd ? kListAndText : kSeparatorText));
         if (set.solutionAt(i, value))
             append(MMathObject(value));
     }

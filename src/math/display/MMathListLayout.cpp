@@ -19,12 +19,6 @@ namespace {
 constexpr int kInkMargin = 50;
 constexpr uint32_t kInkBackground = 0xFFFFFFFFu;
 
-constexpr char kLineFeed = '\n';
-constexpr const char* kLineFeedText = "\n";
-constexpr char kBlank = ' ';
-// What an empty line of a wrapped run holds, so that it keeps its height.
-constexpr const char* kEmptyLineText = " ";
-
 bool isTextItem(const MMathObject& item)
 {
     return item.kind() == MathText || item.kind() == MathFancyText;

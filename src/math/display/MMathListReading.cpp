@@ -14,8 +14,6 @@ namespace {
 constexpr char kOpenBracket = '[';
 constexpr char kCloseBracket = ']';
 constexpr char kEscape = '\\';
-constexpr char kBlank = ' ';
-constexpr char kLineFeed = '\n';
 
 constexpr const char* kCongruenceNotations[] = {"[is congruent to]", "[congruent to]", "[congruent]"};
 
@@ -43,14 +41,14 @@ constexpr NotationPrefix kTrianglePrefixes[] = {{"[triangle ", ""}};
 // How the label is found once the brackets are gone: the rest after a
 // fixed number of characters (the notation's word and its blank), or after
 // the first occurrence of a keyword.
-struct NotationForm
+struct LabelNotationForm
 {
     std::span<const NotationPrefix> prefixes;
     int labelOffset;     // used when keyword is null
     const char* keyword; // the word the label follows, ignoring case
 };
 
-NotationForm notationForm(MMathList::GeometryNotation notation)
+LabelNotationForm notationForm(MMathList::GeometryNotation notation)
 {
     using Notation = MMathList::GeometryNotation;
     switch (notation) {
@@ -180,7 +178,7 @@ void MMathList::appendBracketNotation(const CString& text)
 
 bool MMathList::readGeometryNotation(const CString& text, GeometryNotation notation, CString& label, CString& mode)
 {
-    const NotationForm form = notationForm(notation);
+    const LabelNotationForm form = notationForm(notation);
     const CString trimmed = trimNotationBlanks(text);
     const NotationPrefix* match = nullptr;
     for (const NotationPrefix& prefix : form.prefixes) {

@@ -7,13 +7,6 @@
 
 namespace payloadPartSupport {
 
-namespace {
-
-// Tidying what was read: flattening and term normal forms.
-constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
-
-} // namespace
-
 MExpression* copyOf(const MExpression* expression)
 {
     return expression ? new MExpression(*expression) : nullptr;
@@ -33,7 +26,7 @@ MMathList* readTidiedList(const CString& text)
 {
     auto* list = new MMathList;
     list->setTextWrapped(text, kLineWrapWidth);
-    list->applyOperation(kTidyCommand);
+    list->applyOperation(MExpression::CommandNormalizeTerms);
     return list;
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kDefaultMessage = "No solution.";
-
 // Hash of all real numbers, of an empty list, and the factor that marks an
 // exclusion list.
 constexpr uint32_t kAllRealsHash = 314159u;

@@ -160,6 +160,9 @@ public:
     void load(CArchive& archive);
 
 private:
+    // The message of an empty set until another is set or loaded.
+    static constexpr const char* kDefaultMessage = "No solution.";
+
     SolutionNode* nodeAt(int index) const;
     SolutionNode* lastNode() const;
     void deleteNodes();

@@ -17,8 +17,7 @@ const char* const kIllegalKindTyped = "# Illegal meaning-Error 87 #";
 const char* const kIllegalKindPlain = "ERROR 33.112";
 const char* const kMultiplicityText = " mult. %i";
 const char* const kMultiplicityWord = "mult. %i";
-const char* const kSeparatorText = ", ";
-const char* const kDefaultMessage = "No solution.";
+const char* const kSolutionSeparatorText = ", ";
 
 // Record layout: schema, kind, [flag, message], count, then per solution
 // the expression [and its multiplicity]; the bracketed fields since schema 2.
@@ -52,7 +51,7 @@ CString MSolutionSet::typedText() const
     CString body;
     for (const SolutionNode* node = m_solutions; node; node = node->next) {
         if (node != m_solutions)
-            body += kSeparatorText;
+            body += kSolutionSeparatorText;
         // Writing typed text rewrites the tree, so it works on a copy.
         MExpression copy(node->value);
         CString piece;
@@ -77,7 +76,7 @@ CString MSolutionSet::plainText() const
     CString body;
     for (const SolutionNode* node = m_solutions; node; node = node->next) {
         if (node != m_solutions)
-            body += kSeparatorText;
+            body += kSolutionSeparatorText;
         CString piece;
         body += node->value.toText(piece);
         if (showMultiplicity && node->multiplicity > 1)
@@ -185,7 +184,7 @@ MExtent& MSolutionSet::drawWithFont(MExtent& extent, MDrawContext& context, IntP
         for (SolutionNode* node = m_solutions; node; node = node->next) {
             MExtent piece;
             if (node != m_solutions)
-                total += context.drawText(piece, font, QString::fromLatin1(kSeparatorText), at, measure);
+                total += context.drawText(piece, font, QString::fromLatin1(kSolutionSeparatorText), at, measure);
             total += node->value.drawNode(piece, context, at, font, false, false, false, measure, false);
             if (showMultiplicity && node->multiplicity > 1) {
                 const CString text = multiplicityText(kMultiplicityText, node->multiplicity);

@@ -27,9 +27,6 @@ constexpr const char* kOfTag = "of";
 // Accepted openings of the typed form (compared without regard to case).
 constexpr const char* kOpenings[] = {"sum", "the sum", "thesum"};
 
-// The command that tidies what was read: flattening and term normal forms.
-constexpr int kTidyCommand = MExpression::CommandNormalizeTerms;
-
 // The variable that stands for the index while the terms are written out.
 constexpr char kPlaceholderVariable = 'O';
 // A written-out sum longer than this is not built: no question shows one,
@@ -109,9 +106,9 @@ MSummation::MSummation(const CString& text)
     m_index = new MEquation(indexText);
     m_upperBound = new MExpression(upperText);
     m_summand = new MExpression(summandText);
-    m_index->applyOperation(kTidyCommand);
-    m_upperBound->simplify(kTidyCommand);
-    m_summand->simplify(kTidyCommand);
+    m_index->applyOperation(MExpression::CommandNormalizeTerms);
+    m_upperBound->simplify(MExpression::CommandNormalizeTerms);
+    m_summand->simplify(MExpression::CommandNormalizeTerms);
 }
 
 MSummation::MSummation(const MSummation& other)
@@ -329,7 +326,7 @@ void MSummation::expandRange(MExpression& out, int start, int last, int step, in
             sum += term;
         first = false;
     }
-    sum.simplify(kTidyCommand);
+    sum.simplify(MExpression::CommandNormalizeTerms);
     if (grouping)
         sum.setDisplayCode(NegativeParentheses);
     out = std::move(sum);

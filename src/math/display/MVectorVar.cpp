@@ -44,7 +44,6 @@ constexpr int kArrowPenStyle = 0x100;
 constexpr double kArrowheadSize = 0.4;
 constexpr bool kShortenForArrowhead = true;
 
-constexpr int kRaisedEllipsisPercent = 21;
 
 // 0x00BBGGRR, as figures keep colours.
 int colorRefOf(const QColor& colour)

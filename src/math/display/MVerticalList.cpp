@@ -43,8 +43,6 @@ constexpr int kServiceRaiseFractions = 100;
 constexpr const char* kLineSeparator = "\r\n";
 // Vertical lists do not nest in typed text.
 constexpr int kNoVerticalLists = 0;
-// An empty wrapped line still takes a line's height.
-constexpr const char* kEmptyLineText = " ";
 constexpr const char* kHyphen = "-";
 
 // The delimiter glyph on one side of a bracket style; empty for none.

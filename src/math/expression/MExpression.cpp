@@ -1,4 +1,5 @@
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/CArchive.h"
 #include "core/MException.h"
@@ -23,8 +24,6 @@ constexpr int32_t kFirstSchema = 1;
 // In the oldest form, a third int above this packs the negative style
 // (thousands) and the imaginary style (remainder).
 constexpr int32_t kPackedStylesBase = 1000;
-// Loaded limits carry a direction as an optional fourth child.
-constexpr int kLimitChildren = 3;
 constexpr int kLimitChildrenWithDirection = 4;
 constexpr int kMinCompositionChildren = 2;
 constexpr int kPrimeDerivativeChildren = 2;

@@ -115,6 +115,10 @@ struct MSimplifyOptions
 // vector). Payload handling is gathered in MExpressionPayloads.cpp.
 //
 // Not a CObject: saved by its own archive operators, never by class tag.
+// Flags of the variable queries: e and pi are constants, not variables.
+inline constexpr int kSkipE = 1;
+inline constexpr int kSkipPi = 1;
+
 class MExpression : public MPrintable
 {
 public:
@@ -232,7 +236,8 @@ public:
     bool containsTanSecCscCot() const;
     bool containsExpression(const MExpression& pattern) const;
     int countTermsWithSymbol(char symbol) const;
-    // Distinct variables; with both flags 0, e and pi count.
+    // Distinct variables; with both flags 0, e and pi count (kSkipE and
+    // kSkipPi leave them out).
     int variableCount(int skipE, int skipPi) const;
     // The code of the only variable (e and pi not counted); 0 when there is
     // not exactly one.
@@ -325,6 +330,10 @@ public:
     static bool numericallyEquivalent(MExpression a, MExpression b);
     bool countBandCrossings(int& entries, int& exits, double start, double end, double low, double high,
                             double step) const;
+    // Ends of a jump as classifyFloorJump and jumpEndpoints report them.
+    static constexpr int kEndOpen = 0;
+    static constexpr int kEndClosed = 1;
+    static constexpr int kEndNone = 2;
     bool classifyFloorJump(double a, double b, int variable, int& left, int& right) const;
     bool toMixedNumber(MExpression& out) const;
 
@@ -1735,3 +1744,11 @@ extern const MExpression expressionFour;
 extern const MExpression expressionMinusOne;
 extern const MExpression expressionE;
 extern const MExpression expressionI;
+
+// A copy of the expression after the command, by default the standard
+// simplification.
+inline MExpression simplified(MExpression expression, int command = MExpression::CommandSimplify)
+{
+    expression.simplify(command);
+    return expression;
+}

@@ -2,6 +2,7 @@
 // the common factor and multiple of two expressions.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 
@@ -19,13 +20,6 @@ using FactorList = std::vector<std::unique_ptr<MExpression>>;
 MExpression* binaryNode(int kind, const MExpression& a, const MExpression& b)
 {
     return new MExpression(kind, new MExpression(a), new MExpression(b));
-}
-
-MExpression simplifiedCopy(const MExpression& expression, int command = kCommandSimplify)
-{
-    MExpression copy(expression);
-    copy.simplify(command);
-    return copy;
 }
 
 bool childrenPairwiseEqual(const MExpression& a, const MExpression& b)
@@ -60,19 +54,6 @@ bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
             return false;
     }
     return true;
-}
-
-// -1 from the left, 1 from the right, 0 both sides.
-int limitDirection(const MExpression& limit)
-{
-    if (limit.childCount() < 4)
-        return 0;
-    const MExpression& direction = *limit.child(3);
-    if (direction.equalsInteger(-1))
-        return -1;
-    if (direction.equalsInteger(1))
-        return 1;
-    return 0;
 }
 
 bool holdsOnlyConstants(const MExpression& expression)
@@ -132,11 +113,11 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
         if (aPending && bPending)
-            return expressionsEqual(simplifiedCopy(a), simplifiedCopy(b), true);
+            return expressionsEqual(simplified(a), simplified(b), true);
         if (aPending)
-            return expressionsEqual(simplifiedCopy(a), b, true);
+            return expressionsEqual(simplified(a), b, true);
         if (bPending)
-            return expressionsEqual(a, simplifiedCopy(b), true);
+            return expressionsEqual(a, simplified(b), true);
     }
     if (a.kind() == ExpressionPrimeDerivative && b.kind() == ExpressionPrimeDerivative) {
         if (!firstTwoChildrenEqual(a, b))
@@ -382,11 +363,11 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     std::vector<MExpression> simpleFirst;
     std::vector<MExpression> simpleSecond;
     for (const auto& f : first)
-        simpleFirst.push_back(simplifiedCopy(*f));
+        simpleFirst.push_back(simplified(*f));
     for (const auto& f : second)
-        simpleSecond.push_back(simplifiedCopy(*f));
+        simpleSecond.push_back(simplified(*f));
     for (size_t i = 0; i < first.size();) {
-        const MExpression negation = simplifiedCopy(-simpleFirst[i]);
+        const MExpression negation = simplified(-simpleFirst[i]);
         size_t j = 0;
         while (j < second.size() && simpleSecond[j] != simpleFirst[i] && simpleSecond[j] != negation)
             ++j;

@@ -3,6 +3,7 @@
 // results from copies and never simplify them as a whole.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionDerivativeSupport.h"
 
 #include "core/RandomHelpers.h"
 #include "math/values/MVariableList.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr char kVariableE = 'e';
 constexpr char kVariableI = 'i';
 
-// Range of the random filler of most rules; the logarithm's starts at 1.
-constexpr int kFillerBound = 10;
 constexpr int kLogFillerLow = 1;
 
 // Where the random fillers of the rules begin within their families.
@@ -62,12 +61,6 @@ MExpression logFiller()
 bool isConstantValue(const MExpression& x, int n)
 {
     return !x.hasVariablesOrImaginary(0) && x == MExpression(n);
-}
-
-// A product node of copies, in the order given, even where a factor is 1.
-MExpression productNode(const MExpression& a, const MExpression& b)
-{
-    return MExpression(ExpressionProduct, new MExpression(a), new MExpression(b));
 }
 
 // A copy of the node differentiated with the code.

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kSkipE = 1;
-constexpr int kSkipPi = 1;
-
 bool isTermNode(const MExpression* node)
 {
     return node && node->kind() == ExpressionTerm;

@@ -7,7 +7,7 @@ namespace {
 
 // The term a division step divides by: the first summand of a sum ordered
 // by descending degree, or the whole expression when it has one term.
-const MExpression& leadingTermOf(const MExpression& polynomial)
+const MExpression& leadingSummandOf(const MExpression& polynomial)
 {
     if (polynomial.kind() == ExpressionSum && polynomial.childCount() > 0)
         return *polynomial.child(0);
@@ -49,7 +49,7 @@ bool MExpression::polynomialLongDivision(const MExpression& dividend, const MExp
     // nothing (a constant divisor never lowers the degree, terms in several
     // variables need not).
     for (int step = 0; step < kMaxDivisionSteps; ++step) {
-        MExpression t(ExpressionQuotient, new MExpression(leadingTermOf(f)), new MExpression(leadingTermOf(g)));
+        MExpression t(ExpressionQuotient, new MExpression(leadingSummandOf(f)), new MExpression(leadingSummandOf(g)));
         t.simplifyNode();
         if (!t.isPolynomial())
             return false;

@@ -3,6 +3,7 @@
 // powers, absolute values and roots.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "math/expression/MExpressionDrawSupport.h"
@@ -22,7 +23,6 @@ namespace {
 // stack.
 constexpr int kMaxDrawDepth = 4 * kMaxTypedNestingDepth;
 
-constexpr char kIllegalExpressionText[] = "Illegal Expression";
 
 // Whether every node down to kMaxDrawDepth levels below `node` has a kind
 // that can be drawn and the tree ends by then. An expression that fails
@@ -63,7 +63,6 @@ constexpr int kIndexAlignNumerator = 3;
 constexpr int kIndexAlignDenominator = 4;
 constexpr int kIndexRaiseNumerator = 4;
 constexpr int kIndexRaiseDenominator = 5;
-constexpr int kSquareRootIndex = 2;
 
 // The gap between base and exponent, in script-font spaces.
 constexpr int kExponentGapDivisor = 3;

@@ -4,6 +4,7 @@
 // painters share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/AngleUtilities.h"
 #include "math/display/MFancyText.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr char kLogName[] = "log";
 constexpr char kNaturalLogName[] = "ln";
 constexpr char kLimitName[] = "lim";
-constexpr char kInvalidLimitText[] = "Invalid Limit";
 
 // Limits: the subscript font is 12/20 of the node's, the arrow's half of
 // it; the direction mark is 9/12 of the subscript's symbol face. Lengths
@@ -35,8 +35,6 @@ constexpr int kMarkDropTenths = 17;
 constexpr int kArrowRaiseDivisor = 8;
 constexpr int kRowGapDivisor = 4;
 constexpr int kRowPaddingQuarters = 3;
-constexpr int kLimitChildren = 3;
-constexpr int kLimitDirectionChild = 3;
 
 // Compositions: the circle stands this many tenths of its size above the
 // baseline.
@@ -55,7 +53,6 @@ constexpr int kPrimeReachTenths = 8;
 constexpr int kLeibnizInset = 20;
 constexpr int kLeibnizBarExtra = 40;
 constexpr int kLeibnizWidthExtra = 48;
-constexpr char kDifferentialSymbol = 'd';
 
 // Greatest integer. The argument's box grows by these thirds of a space
 // (height, descent) before brackets are fitted to it.
@@ -88,23 +85,9 @@ bool isTrigKind(int kind)
     return kind >= ExpressionSin && kind <= ExpressionCot;
 }
 
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-           || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
-}
-
 bool isSingleVariable(const MExpression& node)
 {
     return node.isSimpleVariable(false, true);
-}
-
-int limitDirection(const MExpression& node)
-{
-    if (node.childCount() <= kLimitDirectionChild)
-        return 0;
-    const MExpression& mark = *node.child(kLimitDirectionChild);
-    return mark.equalsInteger(1) ? 1 : mark.equalsInteger(-1) ? -1 : 0;
 }
 
 // A term node of the variable `d` raised to `exponent`, with `attached`

@@ -4,6 +4,7 @@
 
 #include "math/expression/MExpression.h"
 
+#include "core/AngleUtilities.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/values/MVariableList.h"
@@ -16,8 +17,6 @@ namespace {
 using VariableValue = MExpression::VariableValue;
 using Substitutions = std::span<const VariableValue>;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 // Odd roots of negative bases are taken for exponents n/d with d up to this.
 constexpr int kMaxOddRootDenominator = 99;
 // Sampling equivalence: first at hundredths in [-100, 100], then at integers.
@@ -29,10 +28,6 @@ constexpr int kIntegerSampleRange = 20;
 constexpr double kEquivalenceTolerance = 1e-6;
 // Band crossings refuse to walk more points than this.
 constexpr double kMaxBandPoints = 1e7;
-// Jump ends: closed on the left, closed on the right, neither.
-constexpr int kEndOpen = 0;
-constexpr int kEndClosed = 1;
-constexpr int kEndNone = 2;
 
 bool isZero(double v)
 {
@@ -156,7 +151,7 @@ bool evaluateRoot(double index, double radicand, double& result)
 bool evaluateTrig(int kind, double angle, bool degrees, double& result)
 {
     if (degrees)
-        angle *= kPi / 180.0;
+        angle *= std::numbers::pi / 180.0;
     const double s = std::sin(angle);
     const double c = std::cos(angle);
     switch (kind) {
@@ -220,7 +215,7 @@ bool evaluateInverseTrig(int kind, double x, bool degrees, double& result)
         break;
     case ExpressionArcCot:
         // In degrees the subtraction happens in degrees.
-        result = degrees ? 90.0 - std::atan(x) * kDegreesPerRadian : kPi / 2 - std::atan(x);
+        result = degrees ? 90.0 - std::atan(x) * kDegreesPerRadian : std::numbers::pi / 2 - std::atan(x);
         return true;
     default:
         return false;

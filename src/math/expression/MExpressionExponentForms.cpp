@@ -2,6 +2,7 @@
 // the two sides of a quotient share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "math/values/MVariablePower.h"
 
@@ -9,34 +10,24 @@
 
 namespace {
 
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-constexpr int kBase = 0;
-constexpr int kExponent = 1;
-
 // Which way moveNegativeExponents moves factors.
 constexpr int kNegativeToDenominator = 1;
 constexpr int kDenominatorToNegative = 2;
 // Scan steps allowed per pair of factors when cancelling.
 constexpr int kCancelStepsPerPair = 2;
 
-bool isPowerNode(const MExpression* node)
+bool isPowerNodeAt(const MExpression* node)
 {
-    return node && node->kind() == ExpressionPower && node->childCount() == 2;
-}
-
-bool isQuotientNode(const MExpression& node)
-{
-    return node.kind() == ExpressionQuotient && node.childCount() == 2;
+    return node && isPowerNode(*node);
 }
 
 bool hasNegativeExponentNode(const MExpression* node)
 {
-    return isPowerNode(node) && node->child(kExponent)->firstTermNegative();
+    return isPowerNodeAt(node) && node->child(kExponent)->firstTermNegative();
 }
 
 // The exponent is multiplied by -1 and rewritten with the command.
-void negateExponent(MExpression& power, int command, MSimplifyOptions* options)
+void negatePowerExponent(MExpression& power, int command, MSimplifyOptions* options)
 {
     MExpression& exponent = *power.child(kExponent);
     exponent *= expressionMinusOne;
@@ -132,7 +123,7 @@ void negativePowersOfProductDown(MExpression& product, int command, MSimplifyOpt
             continue;
         }
         product.childArray().removeAt(i);
-        negateExponent(*factor, command, options);
+        negatePowerExponent(*factor, command, options);
         if (!denominator) {
             denominator = factor;
         } else {
@@ -176,7 +167,7 @@ void negativePowersOfQuotientAcross(MExpression& quotient, int command, MSimplif
                 ++i;
                 continue;
             }
-            negateExponent(*from.at(i), command, options);
+            negatePowerExponent(*from.at(i), command, options);
             to.push(from.at(i));
             from.removeAt(i);
         }
@@ -224,9 +215,9 @@ void denominatorToNegativePowers(MExpression& quotient, int command, MSimplifyOp
     MExpressionArray kept;
     MExpressionArray gone;
     for (MExpression* factor : factors) {
-        if (isPowerNode(factor)) {
+        if (isPowerNodeAt(factor)) {
             // x/y^2 -> x·y^-2
-            negateExponent(*factor, command, options);
+            negatePowerExponent(*factor, command, options);
             multiplyInto(numerator, *factor);
             gone.push(factor);
             moved = true;
@@ -307,7 +298,7 @@ void moveNegativeExponentsIn(MExpression& node, int command, int mode, MSimplify
         // A factor's negative power is moved by its product instead.
         if (mode == kNegativeToDenominator && !isFactor && hasNegativeExponentNode(&node)) {
             // x^-2 -> 1/x^2
-            negateExponent(node, command, options);
+            negatePowerExponent(node, command, options);
             auto* power = new MExpression;
             power->absorb(node);
             becomeQuotient(node, new MExpression(1), power);
@@ -367,7 +358,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
     MExpression* d = scan.q.at(g);
     int value = 0;
 
-    if (isPowerNode(n) && isPowerNode(d)) {
+    if (isPowerNodeAt(n) && isPowerNodeAt(d)) {
         const MExpression& nBase = *n->child(kBase);
         const MExpression& dBase = *d->child(kBase);
         if (nBase == dBase) {
@@ -396,7 +387,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
         }
     }
 
-    if (isPowerNode(n) && n->child(kBase)->kind() == ExpressionTerm && d->kind() == ExpressionTerm) {
+    if (isPowerNodeAt(n) && n->child(kBase)->kind() == ExpressionTerm && d->kind() == ExpressionTerm) {
         // x^n / (3x^2) -> x^(n-2) / 3
         const int taken = d->term().divideOutPowerOf(n->child(kBase)->term());
         d->setSimplifyState(StateNotSimplified);
@@ -406,7 +397,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
         }
     }
 
-    if (n->kind() == ExpressionTerm && isPowerNode(d) && d->child(kBase)->kind() == ExpressionTerm) {
+    if (n->kind() == ExpressionTerm && isPowerNodeAt(d) && d->child(kBase)->kind() == ExpressionTerm) {
         // 3x^2 / x^n -> 3 · x^(2-n)
         const int taken = n->term().divideOutPowerOf(d->child(kBase)->term());
         n->setSimplifyState(StateNotSimplified);
@@ -420,7 +411,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
         }
     }
 
-    if (isPowerNode(d) && !isPowerNode(n)) {
+    if (isPowerNodeAt(d) && !isPowerNodeAt(n)) {
         const MExpression& base = *d->child(kBase);
         const bool equal = *n == base;
         if (equal || equalsNegationOf(*n, base)) {
@@ -436,7 +427,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
         }
     }
 
-    if (isPowerNode(n) && !isPowerNode(d)) {
+    if (isPowerNodeAt(n) && !isPowerNodeAt(d)) {
         const MExpression& base = *n->child(kBase);
         const bool equal = *d == base;
         if (equal || equalsNegationOf(*d, base)) {
@@ -449,7 +440,7 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
         }
     }
 
-    if (!isPowerNode(n) && !isPowerNode(d)) {
+    if (!isPowerNodeAt(n) && !isPowerNodeAt(d)) {
         const bool equal = *n == *d;
         if (equal || equalsNegationOf(*n, *d)) {
             // u·v / (u·w) -> v/w

@@ -83,23 +83,6 @@ MExpression scaled(const MNumber& n, const MTerm& x)
     return MExpression(term);
 }
 
-// The positive divisors of |n| in ascending order; empty for 0.
-std::vector<int32_t> positiveDivisors(int32_t n)
-{
-    const int64_t m = std::llabs(int64_t(n));
-    std::vector<int32_t> low;
-    std::vector<int32_t> high;
-    for (int64_t d = 1; d * d <= m; ++d) {
-        if (m % d != 0)
-            continue;
-        low.push_back(int32_t(d));
-        if (d * d != m)
-            high.push_back(int32_t(m / d));
-    }
-    low.insert(low.end(), high.rbegin(), high.rend());
-    return low;
-}
-
 // Takes one linear factor f1·t + f0 out of the polynomial (rational roots,
 // negative ones first, smallest denominators and numerators first); the
 // polynomial keeps the rest. False, unchanged, when it has none.
@@ -156,7 +139,7 @@ MExpression groupedSum(const MExpression& sum, const std::vector<int>& first)
     return MExpression(ExpressionSum, new MExpression(std::move(left)), new MExpression(std::move(right)));
 }
 
-bool isZeroValue(const MExpression& node)
+bool evaluatesNearZero(const MExpression& node)
 {
     double value = 0.0;
     return node.evaluate(&value) && nearlyEqual(value, 0.0, kRootToleranceFactor);
@@ -446,14 +429,14 @@ bool MExpression::factorOutRationalRoots(int degree, MSimplifyOptions* options)
         if (root.kind() != MNumber::Error && root.isReal()) {
             MExpression atRoot(f);
             atRoot.substitute(symbol, MExpression(root), false);
-            isRoot = isZeroValue(atRoot);
+            isRoot = evaluatesNearZero(atRoot);
         }
         if (isRoot) {
             // F = (x - r)·Q
             MExpression linear = variable + MExpression(-root);
             MExpression quotient;
             MExpression remainder;
-            if (!polynomialLongDivision(f, linear, quotient, remainder) || !isZeroValue(remainder))
+            if (!polynomialLongDivision(f, linear, quotient, remainder) || !evaluatesNearZero(remainder))
                 return false;
             collected = found ? collected * linear : linear;
             found = true;

@@ -7,6 +7,8 @@
 // is glued to a piece that cannot merge with it.
 
 #include "math/expression/MExpression.h"
+#include "core/TextUtilities.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -20,11 +22,8 @@
 
 namespace {
 
-constexpr const char* kIllegalExpressionText = "Illegal Expression";
-constexpr const char* kInvalidLimitText = "Invalid Limit";
 // Orders up to this are written as prime marks.
 constexpr int kMostPrimeMarks = 3;
-constexpr char kDifferentialSymbol = 'd';
 
 bool isAsciiMath(int format)
 {
@@ -34,17 +33,6 @@ bool isAsciiMath(int format)
 bool isKind(const MExpression& node, std::initializer_list<int> kinds)
 {
     return std::find(kinds.begin(), kinds.end(), node.kind()) != kinds.end();
-}
-
-bool isDirectTrigKind(int kind)
-{
-    return kind >= ExpressionSin && kind <= ExpressionCot;
-}
-
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
 }
 
 bool isDirectTrig(const MExpression& node)
@@ -188,14 +176,9 @@ bool startsWithMinus(const MExpression& argument)
     return argument.startsNegative();
 }
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool isAsciiAlphanumeric(char c)
 {
-    return isAsciiLetter(c) || (c >= '0' && c <= '9');
+    return isAlpha(c) || (c >= '0' && c <= '9');
 }
 
 bool isPositiveIntegerConstant(const MExpression& node, int& value)
@@ -718,7 +701,7 @@ CString MExpression::logMarkup(int format) const
     const bool wrap = isKind(argument, {ExpressionSum, ExpressionProduct}) || startsWithMinus(argument);
     const CString argumentMarkup = functionArgumentMarkup(format, argument, wrap);
     // log_b a: some AsciiMath readers would take "ba" for one subscript.
-    if (isAsciiMath(format) && isAsciiLetter(name.charAt(name.length() - 1))
+    if (isAsciiMath(format) && isAlpha(name.charAt(name.length() - 1))
         && isAsciiAlphanumeric(argumentMarkup.charAt(0)) && name.findChar('_') >= 0)
         return name + " " + argumentMarkup;
     return joinMarkup(format, name, argumentMarkup);

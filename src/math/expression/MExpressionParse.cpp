@@ -12,6 +12,7 @@
 #include "core/CStringArray.h"
 #include "core/TextUtilities.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 #include "math/values/MTerm.h"
 
 #include <QByteArray>
@@ -27,10 +28,6 @@ namespace {
 
 // Command that tidies the parts of limits as they are read.
 constexpr int kTidyPartsCommand = 605;
-// Direction marks of one-sided limits.
-constexpr int kFromTheLeft = -1;
-constexpr int kFromTheRight = 1;
-constexpr int kSquareRootIndex = 2;
 
 constexpr char kTypedPunctuation[] = " \"()[]*+,-./<=>^_";
 

@@ -3,6 +3,7 @@
 // that question builders present.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,15 +11,6 @@
 
 namespace {
 
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-constexpr int kExponent = 1;
-constexpr int kIndex = 0;
-constexpr int kRadicand = 1;
-
-// Flags of the variable queries.
-constexpr int kSkipE = 1;
-constexpr int kSkipPi = 1;
 
 constexpr char kPiSymbol = char(SymbolCodePi);
 
@@ -149,7 +141,7 @@ int simplifiedDegree(const MExpression& work, bool piConstant, bool eConstant)
 
 // --- Keys of orderKey ------------------------------------------------------------------------------
 
-bool valueOf(const MExpression& node, double& value)
+bool nodeValue(const MExpression& node, double& value)
 {
     return node.evaluate(&value);
 }
@@ -158,8 +150,8 @@ bool quotientValue(const MExpression& quotient, double& value)
 {
     double numerator = 0.0;
     double denominator = 0.0;
-    if (quotient.childCount() != 2 || !valueOf(*quotient.child(kNumerator), numerator)
-        || !valueOf(*quotient.child(kDenominator), denominator) || denominator == 0.0)
+    if (quotient.childCount() != 2 || !nodeValue(*quotient.child(kNumerator), numerator)
+        || !nodeValue(*quotient.child(kDenominator), denominator) || denominator == 0.0)
         return false;
     value = numerator / denominator;
     return true;
@@ -190,7 +182,7 @@ bool exponentKey(const MExpression& exponent, double& key)
             return true;
         }
     }
-    return valueOf(exponent, key);
+    return nodeValue(exponent, key);
 }
 
 bool isPowerWithTermExponent(const MExpression& node)
@@ -215,14 +207,14 @@ bool quotientKey(const MExpression& quotient, double& key)
     }
     double value = 0.0;
     if (denominator.kind() == ExpressionPower && denominator.childCount() == 2) {
-        if (!valueOf(*denominator.child(kExponent), value))
+        if (!nodeValue(*denominator.child(kExponent), value))
             return false;
         key = -value;
         return true;
     }
     if (denominator.kind() == ExpressionProduct && denominator.childCount() > 1
         && denominator.child(1)->kind() == ExpressionPower && denominator.child(1)->childCount() == 2) {
-        if (!valueOf(*denominator.child(1)->child(kExponent), value))
+        if (!nodeValue(*denominator.child(1)->child(kExponent), value))
             return false;
         key = -value;
         return true;
@@ -243,7 +235,7 @@ bool rootKey(const MExpression& root, double& key)
     if (root.childCount() != 2 || root.child(kIndex)->kind() != ExpressionTerm)
         return false;
     double index = 0.0;
-    if (!valueOf(*root.child(kIndex), index) || index == 0.0)
+    if (!nodeValue(*root.child(kIndex), index) || index == 0.0)
         return false;
     const MExpression& radicand = *root.child(kRadicand);
     if (radicand.kind() == ExpressionTerm) {
@@ -252,7 +244,7 @@ bool rootKey(const MExpression& root, double& key)
         return true;
     }
     double exponent = 0.0;
-    if (isPowerWithTermExponent(radicand) && valueOf(*radicand.child(kExponent), exponent)) {
+    if (isPowerWithTermExponent(radicand) && nodeValue(*radicand.child(kExponent), exponent)) {
         key = exponent / index;
         return true;
     }
@@ -276,7 +268,7 @@ bool productKey(const MExpression& product, double& key)
             break;
         case ExpressionRoot: {
             double index = 0.0;
-            known = factor->childCount() == 2 && valueOf(*factor->child(kIndex), index) && index != 0.0;
+            known = factor->childCount() == 2 && nodeValue(*factor->child(kIndex), index) && index != 0.0;
             if (known) {
                 const int radicandDegree = factor->child(kRadicand)->degree();
                 known = radicandDegree >= 0;

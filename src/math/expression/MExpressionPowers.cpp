@@ -7,6 +7,7 @@
 // costs nothing.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "math/values/MVariablePower.h"
@@ -18,18 +19,11 @@
 
 namespace {
 
-using Options = MSimplifyOptions;
-
 // The factorials of the multinomial coefficients, 0! .. 12!.
 constexpr std::array<int, MExpression::kMultinomialMaxExponent + 1> kFactorials = {
     1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800, 39916800, 479001600};
 
-bool isPowerNode(const MExpression& node)
-{
-    return node.kind() == ExpressionPower && node.childCount() == 2;
-}
-
-bool expandsPowers(const Options* options)
+bool expandsPowers(const MSimplifyOptions* options)
 {
     return !options || options->expandPowers != 0;
 }

@@ -3,6 +3,7 @@
 // probes the graphs use to find jumps.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "math/values/MVariableList.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr double kJumpStep = 0.001;
 constexpr double kMinJumpGap = 0.05;
 constexpr double kSteepChange = 25.0;
-// End markers of a plotted piece.
-constexpr int kEndOpen = 0;
-constexpr int kEndNone = 2;
 
 struct TrigBit
 {
@@ -32,13 +30,6 @@ constexpr TrigBit kTrigBits[] = {
     {ExpressionSin, 1}, {ExpressionCos, 2}, {ExpressionTan, 4},
     {ExpressionCsc, 8}, {ExpressionSec, 16}, {ExpressionCot, 32},
 };
-
-bool isFunctionKind(int kind)
-{
-    return kind == ExpressionAbs || kind == ExpressionRoot || kind == ExpressionLog
-        || (kind >= ExpressionSin && kind <= ExpressionArcTan) || (kind >= ExpressionArcSec && kind <= ExpressionArcCot)
-        || (kind >= ExpressionGreatestInteger && kind <= ExpressionNorm);
-}
 
 bool anyChild(const MExpression& node, auto predicate)
 {

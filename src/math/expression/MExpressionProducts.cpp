@@ -24,7 +24,7 @@ constexpr int kMaxGatherRounds = 16;
 // 32-bit coefficient can hold.
 constexpr int kMaxRepeatedDivisions = 64;
 
-bool isRealConstantTerm(const MExpression* node)
+bool isRealNumberTerm(const MExpression* node)
 {
     return node && node->kind() == ExpressionTerm && node->term().variableCount(0, 0) == 0
         && node->term().coefficient().isReal();
@@ -598,8 +598,8 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
 
 bool MExpression::isNumericFraction() const
 {
-    return m_kind == ExpressionQuotient && childCount() == 2 && isRealConstantTerm(child(0))
-        && isRealConstantTerm(child(1));
+    return m_kind == ExpressionQuotient && childCount() == 2 && isRealNumberTerm(child(0))
+        && isRealNumberTerm(child(1));
 }
 
 void MExpression::arrangeProducts(bool alternative)
@@ -610,7 +610,7 @@ void MExpression::arrangeProducts(bool alternative)
         node->arrangeProducts(false);
 
     if (m_kind == ExpressionQuotient && childCount() == 2
-        && (isRealConstantTerm(child(0)) || isRealConstantTerm(child(1)))) {
+        && (isRealNumberTerm(child(0)) || isRealNumberTerm(child(1)))) {
         // 6/4 -> 3/2, 2x/4 -> x/2
         cancelTermFactors();
         removeUnitFactor();
@@ -646,18 +646,18 @@ bool MExpression::mergeConstantFactors()
 {
     if (m_kind != ExpressionProduct)
         return false;
-    int constant = firstFactor(*this, isRealConstantTerm);
+    int constant = firstFactor(*this, isRealNumberTerm);
     if (constant < 0)
         return false;
     // A leading -1 stays apart, as the sign of the product.
     if (constant == 0 && child(0)->equalsInteger(-1)) {
-        constant = firstFactor(*this, isRealConstantTerm, 1);
+        constant = firstFactor(*this, isRealNumberTerm, 1);
         if (constant < 0)
             return false;
     }
     bool changed = false;
     for (int j = constant + 1; j < childCount(); ++j) {
-        if (!isRealConstantTerm(child(j)))
+        if (!isRealNumberTerm(child(j)))
             continue;
         // 3·x·2 -> 6·x
         child(constant)->term() *= child(j)->term();
@@ -723,7 +723,7 @@ bool MExpression::constantIntoFraction()
     int target = firstFactor(*this, [](const MExpression* f) { return f->isNumericFraction(); });
     if (target < 0) {
         target = firstFactor(*this, [](const MExpression* f) {
-            return f->kind() == ExpressionQuotient && isRealConstantTerm(f->child(0));
+            return f->kind() == ExpressionQuotient && isRealNumberTerm(f->child(0));
         });
     }
     if (target < 0)
@@ -731,7 +731,7 @@ bool MExpression::constantIntoFraction()
     MExpression* fraction = child(target);
     MTerm& numerator = fraction->child(0)->term();
 
-    const int constant = firstFactor(*this, isRealConstantTerm);
+    const int constant = firstFactor(*this, isRealNumberTerm);
     if (constant >= 0) {
         // 2·(5/21) -> 10/21
         numerator *= child(constant)->term();

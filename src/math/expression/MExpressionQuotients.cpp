@@ -2,22 +2,13 @@
 // cancel, split and untangle quotients.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "math/values/MVariablePower.h"
 
 #include <vector>
 
 namespace {
-
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-// A quotient node always holds exactly these two children.
-constexpr int kQuotientChildren = 2;
-
-bool isQuotientNode(const MExpression& node)
-{
-    return node.kind() == ExpressionQuotient && node.childCount() == kQuotientChildren;
-}
 
 // The node turns into the integer term, marked changed.
 void makeInteger(MExpression& node, int value)

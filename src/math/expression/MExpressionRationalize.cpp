@@ -1,23 +1,15 @@
 // Clearing roots and the imaginary unit out of denominators.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 namespace {
 
-constexpr int kNumerator = 0;
-constexpr int kDenominator = 1;
-constexpr int kIndex = 0;
-constexpr int kRadicand = 1;
 // pi and e do not make a denominator irrational.
 constexpr int kAllowPiAndE = 1;
 
-bool isQuotientNode(const MExpression& node)
-{
-    return node.kind() == ExpressionQuotient && node.childCount() == 2;
-}
-
 // The term a one-term denominator leads with.
-const MExpression* leadingTermOf(const MExpression& node)
+const MExpression* leadingTermFactorOf(const MExpression& node)
 {
     if (node.kind() == ExpressionTerm)
         return &node;
@@ -49,7 +41,7 @@ MExpression conjugate(const MExpression& sum)
 // imaginary coefficient, i for a negative one, else 1.
 MExpression imaginaryFactor(const MExpression& node)
 {
-    const MExpression* term = leadingTermOf(node);
+    const MExpression* term = leadingTermFactorOf(node);
     if (!term || !term->term().isImaginary())
         return MExpression(1);
     MExpression factor(expressionI);

@@ -6,6 +6,7 @@
 // reproduced from its sequence of draws.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/RandomHelpers.h"
 
@@ -25,7 +26,7 @@ constexpr int kMoveOtherTermChance = 35;
 // Sample points of isNumericallyConstant: v/100 for an integer v drawn in
 // [-kSampleRange, kSampleRange], at most kSampleTries times.
 constexpr int kSampleRange = 10000;
-constexpr double kSampleScale = 100.0;
+constexpr double kSampleDivisor = 100.0;
 constexpr int kSampleTries = 5;
 
 bool startsWithNegativeFactor(const MExpression& summand)
@@ -39,11 +40,6 @@ bool startsWithNegativeFactor(const MExpression& summand)
     default:
         return false;
     }
-}
-
-bool isConstantZero(const MExpression& e)
-{
-    return !e.hasVariablesOrImaginary(0) && e == expressionZero;
 }
 
 // The sine-cosine form of a tangent, cotangent, secant or cosecant of u;
@@ -234,7 +230,7 @@ bool MExpression::isNumericallyConstant() const
     double value = 0.0;
     bool found = false;
     for (int attempt = 0; attempt < kSampleTries && !found; ++attempt) {
-        const double x = randomIntInRange(-kSampleRange, kSampleRange, false) / kSampleScale;
+        const double x = randomIntInRange(-kSampleRange, kSampleRange, false) / kSampleDivisor;
         if (variables == 0)
             found = evaluate(&value);
         else if (variables == 1)

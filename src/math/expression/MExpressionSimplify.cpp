@@ -1,4 +1,5 @@
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 #include "math/display/MMatrix.h"
 
 #include "core/NumericUtilities.h"
@@ -30,11 +31,6 @@ constexpr int kLimitSide = 3;
 constexpr int kLeibnizOrder = 0;
 constexpr int kLeibnizOperand = 1;
 constexpr int kLeibnizVariable = 2;
-
-bool isDirectTrig(int kind)
-{
-    return kind >= ExpressionSin && kind <= ExpressionCot;
-}
 
 // The operand as an int when it is an integer constant term.
 bool integerOperand(const MExpression* node, int& value)
@@ -316,7 +312,7 @@ void MExpression::trigSteps(int passCode, MSimplifyOptions* options)
     if (m_kind != kind)
         return;
     // sin 30 -> 1/2
-    if (isDirectTrig(kind))
+    if (isDirectTrigKind(kind))
         evaluateTrigOfConstant();
     // arcsin(1/2) -> 30
     else

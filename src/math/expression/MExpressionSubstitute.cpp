@@ -9,6 +9,7 @@
 // the same wrong answers.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -33,7 +34,6 @@ constexpr int kMaxSpread = INT_MAX / 10;
 constexpr int kTenthsPerUnit = 10;
 // A value nearer 0 than this many units of tolerance has no sign.
 constexpr double kSignToleranceFactor = 4.0;
-constexpr int kPercent = 100;
 
 // The child slots of a node that name a variable or count something (a
 // derivative's order): like exponents, the random changes leave them alone,
@@ -46,11 +46,6 @@ bool isFixedSlot(const MExpression& node, int index)
     case ExpressionLeibnizDerivative: return index != 1;      // order and variable
     default: return false;
     }
-}
-
-bool isConstantZero(const MExpression& operand)
-{
-    return !operand.hasVariablesOrImaginary(0) && operand == expressionZero;
 }
 
 bool isConstantOne(const MExpression& operand)

@@ -3,6 +3,7 @@
 // logarithms condensed.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 #include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
@@ -13,14 +14,7 @@ namespace {
 
 // The sweeps below rescan a sum after each change; a sum never holds more
 // quotients than children, but a stray cycle must not spin for ever.
-constexpr int kMaxQuotientMerges = 10000;
-
-bool isFunctionKind(int kind)
-{
-    return kind == ExpressionAbs || kind == ExpressionRoot || kind == ExpressionLog
-        || (kind >= ExpressionSin && kind <= ExpressionArcTan) || (kind >= ExpressionArcSec && kind <= ExpressionArcCot)
-        || (kind >= ExpressionGreatestInteger && kind <= ExpressionNorm);
-}
+constexpr int kMaxQuotientSweeps = 10000;
 
 int firstChildOfKind(const MExpression& node, int kind, int from = 0)
 {
@@ -169,7 +163,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
     if (m_kind == ExpressionSum && firstChildOfKind(*this, ExpressionQuotient) >= 0) {
         // a/b + c/d -> (a·d' + c·b')/(b·d'), b' and d' reduced by their
         // common factor
-        for (int merges = 0; merges < kMaxQuotientMerges && addQuotientSummands(options); ++merges) {
+        for (int merges = 0; merges < kMaxQuotientSweeps && addQuotientSummands(options); ++merges) {
             if (m_kind != ExpressionSum) {
                 simplifyNode(options);
                 return;
@@ -360,7 +354,7 @@ bool MExpression::addFractionsInSum(int passCode, MSimplifyOptions* options)
 {
     if (m_kind != ExpressionSum || firstChildOfKind(*this, ExpressionQuotient) < 0)
         return false;
-    for (int merges = 0; merges < kMaxQuotientMerges && m_kind == ExpressionSum; ++merges) {
+    for (int merges = 0; merges < kMaxQuotientSweeps && m_kind == ExpressionSum; ++merges) {
         if (!addQuotientSummands(options))
             break;
     }

@@ -3,6 +3,7 @@
 // people), and the small kind tables the writers share.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/AngleUtilities.h"
 #include "core/TextUtilities.h"
@@ -22,9 +23,6 @@ constexpr char kTypedUnknownText[] = "# UNKNOWN NODE-ERROR 87 #";
 constexpr char kDebugIllegalText[] = "Illegal expression 62.7";
 constexpr char kDebugUnknownText[] = "UNKNOWN TYPE OF NODE.  E6656.";
 
-constexpr int kLimitDirectionChild = 3;
-constexpr int kFromTheLeft = -1;
-constexpr int kFromTheRight = 1;
 // Digits beyond which a decimal's printed value is too long for a question.
 constexpr int kShortDecimalDigits = 12;
 constexpr int kLongDecimalDigits = 14;
@@ -46,13 +44,7 @@ constexpr std::array<TrigPair, 6> kTrigPairs = {{
     {ExpressionCot, ExpressionArcCot},
 }};
 
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
-}
-
-bool isTrigKind(int kind)
+bool isAnyTrigKind(int kind)
 {
     return (kind >= ExpressionSin && kind <= ExpressionCot) || isInverseTrigKind(kind);
 }
@@ -260,7 +252,7 @@ public:
         case ExpressionInvalid: m_out += kTypedIllegalText; return;
         default: break;
         }
-        if (isTrigKind(kind)) {
+        if (isAnyTrigKind(kind)) {
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         } else if (const char* name = callName(kind)) {
             writeJoined(node, QByteArray(name) + "(", ", ", ")");
@@ -371,7 +363,7 @@ public:
         case ExpressionInvalid: m_out += kDebugIllegalText; return;
         default: break;
         }
-        if (isTrigKind(kind))
+        if (isAnyTrigKind(kind))
             writeJoined(node, trigName(kind) + "(", ", ", ")");
         else if (const char* name = callName(kind))
             writeJoined(node, QByteArray(name) + "(", ", ", ")");

@@ -2,6 +2,7 @@
 // wrong derivatives of the mistake codes 301-305. One row per function.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionDerivativeSupport.h"
 
 #include "core/RandomHelpers.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFillerBound = 10;
 constexpr int kDegreesPerHalfTurn = 180;
 // The filler starts at 306 for the direct functions, at 305 for the inverse
 // ones (which have no fifth wrong form).
@@ -80,11 +80,6 @@ const InverseRow* inverseRow(int kind)
             return &row;
     }
     return nullptr;
-}
-
-MExpression productNode(const MExpression& a, const MExpression& b)
-{
-    return MExpression(ExpressionProduct, new MExpression(a), new MExpression(b));
 }
 
 // The derivative of the unit change between degrees and radians: pi/180

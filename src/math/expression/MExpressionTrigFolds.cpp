@@ -2,6 +2,7 @@
 // inverse functions of exact values become their angles.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
 
 #include "core/ExactTrigValues.h"
 
@@ -9,18 +10,6 @@ namespace {
 
 constexpr int kCountE = 0;
 constexpr int kCountPi = 0;
-constexpr int kSkipPi = 1;
-
-bool isDirectTrigKind(int kind)
-{
-    return kind >= ExpressionSin && kind <= ExpressionCot;
-}
-
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= ExpressionArcSin && kind <= ExpressionArcTan)
-        || (kind >= ExpressionArcSec && kind <= ExpressionArcCot);
-}
 
 // The exact tables know angles given by constants. In degrees pi counts as
 // a variable (sin(pi/6) means the sine of about 0.52 degrees); in radians

@@ -40,7 +40,7 @@ constexpr double kRadicalVertexOfDescent = 0.75;
 constexpr double kRadicalThickStroke = 1.5;
 constexpr int kRadicalThinDivisor = 25;
 
-QPointF unitVector(double degrees)
+QPointF unitVectorAtDegrees(double degrees)
 {
     const double radians = degreesToRadians(degrees);
     return QPointF(std::cos(radians), std::sin(radians));
@@ -89,12 +89,12 @@ std::optional<QPolygonF> radicalOutline(double hookWidth, double width, double h
     const double F = angleBetween(directionOf(p1, p0), 180) - alpha;
 
     const QPointF q(-t / 2, p0.y() - (p0.x() + t / 2) / std::tan(degreesToRadians(F)));
-    const QPointF r1 = q + t * unitVector(360 - F);
-    const QPointF r2 = r1 + (distance(q, p0) - T) * unitVector(directionOf(q, p0));
+    const QPointF r1 = q + t * unitVectorAtDegrees(360 - F);
+    const QPointF r2 = r1 + (distance(q, p0) - T) * unitVectorAtDegrees(directionOf(q, p0));
 
     // Where the inner edges of the two strokes meet.
     const double k = std::sin(degreesToRadians(180 - A - F));
-    const QPointF v = p1 + (T / k) * unitVector(A) + (t / k) * unitVector(180 - F);
+    const QPointF v = p1 + (T / k) * unitVectorAtDegrees(A) + (t / k) * unitVectorAtDegrees(180 - F);
 
     const QPolygonF outline{p0, q, r1, r2, p1, u1, QPointF(B + width, H - t), QPointF(B + width, H), u2, v};
     for (const QPointF& point : outline) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FontSetup.h"
+
 #include <QFont>
 #include <QString>
 
@@ -9,11 +11,11 @@ class MDrawContext;
 // are pixel sizes in logical units: 240 is a sixth of an inch, 12 points at
 // zoom 1. Layout lengths are given for 240 and scale with the font.
 
-// The logical families kept in the model and in saved files; the platform
-// layer maps them onto installed fonts.
-inline constexpr char kTimesFamily[] = "Times New Roman";
-inline constexpr char kSymbolFamily[] = "Symbol";
+// The logical families (kTimesFamily, kSymbolFamily) come from the platform
+// layer, which maps them onto installed fonts.
 
+// Pixel sizes are twentieths of a point.
+inline constexpr int kTwentiethsPerPoint = 20;
 inline constexpr int kDefaultFontPixelSize = 240;
 inline constexpr int kLargeFontPixelSize = 320;
 inline constexpr int kSmallSymbolPixelSize = 140;
@@ -33,6 +35,12 @@ bool onlineExportMode();
 void setOnlineExportMode(bool on);
 
 // --- Fonts --------------------------------------------------------------------
+
+// A font heavier than medium reads as bold.
+inline bool readsAsBold(const QFont& font)
+{
+    return font.weight() > QFont::Medium;
+}
 
 // The calling thread's default font, built on first use and kept for the
 // run: Times New Roman at 240, preferring quality.

@@ -45,7 +45,7 @@ Wide saturate(Wide v)
 
 // The positive divisors of |n| in increasing order; 1, 0 for 0. Divisors
 // beyond the value guard (only of -2^31) are left out: no factor can use them.
-std::vector<int32_t> positiveDivisors(int64_t n)
+std::vector<int32_t> candidateDivisors(int64_t n)
 {
     const int64_t magnitude = n < 0 ? -n : n;
     if (magnitude == 0)
@@ -69,7 +69,7 @@ std::vector<int32_t> positiveDivisors(int64_t n)
 // the same order.
 std::vector<int32_t> signedDivisors(int64_t n)
 {
-    std::vector<int32_t> divisors = positiveDivisors(n);
+    std::vector<int32_t> divisors = candidateDivisors(n);
     const size_t positives = divisors.size();
     for (size_t i = 0; i < positives; ++i)
         divisors.push_back(-divisors[i]);
@@ -615,8 +615,8 @@ bool MIntPolynomial::extractLinearFactors(CPtrList& factors)
     if (m_degree == 2 && Wide(c1) * c1 - Wide(4) * c2 * c0 < 0)
         return false;
 
-    const std::vector<int32_t> leadingDivisors = positiveDivisors(m_coefficients[size_t(m_degree)]);
-    const std::vector<int32_t> constantDivisors = positiveDivisors(c0);
+    const std::vector<int32_t> leadingDivisors = candidateDivisors(m_coefficients[size_t(m_degree)]);
+    const std::vector<int32_t> constantDivisors = candidateDivisors(c0);
     // Each success lowers the degree, so the repetition ends by itself.
     bool found = false;
     const auto tryRoots = [&](int sign) {
@@ -651,7 +651,7 @@ bool MIntPolynomial::extractQuadraticFactors(CPtrList& factors, int allowLinearT
 
     // A factor Q = A x^2 + B x + C has Q(-1) = m, Q(0) = C, Q(1) = w, each
     // dividing the polynomial's value there; m is taken positive.
-    const std::vector<int32_t> mValues = positiveDivisors(atMinusOne);
+    const std::vector<int32_t> mValues = candidateDivisors(atMinusOne);
     const std::vector<int32_t> cValues = signedDivisors(m_coefficients[0]);
     const std::vector<int32_t> wValues = signedDivisors(atOne);
     int64_t candidates = 0;
@@ -759,8 +759,8 @@ int rationalCandidateCount(int32_t leading, int32_t constant)
     // Values rounded to three decimals, kept as whole thousandths: two
     // distinct ones differ by far more than the comparison tolerance.
     std::set<int64_t> kept;
-    for (int32_t p : positiveDivisors(constant)) {
-        for (int32_t q : positiveDivisors(leading)) {
+    for (int32_t p : candidateDivisors(constant)) {
+        for (int32_t q : candidateDivisors(leading)) {
             const double value = double(p) / q;
             const double whole = std::floor(value);
             const double thousandths = std::floor((value - whole) * kCandidateScale + kCandidateRounding);

@@ -45,6 +45,9 @@ constexpr int kDefaultSize = kDefaultFontPixelSize;
 constexpr double kSizeUnitsPerPoint = 20.0;
 // Span sizes are written to the nearest tenth of a point.
 constexpr int kPointFractions = 10;
+// Set while an expression is copied to become a comparison copy.
+thread_local bool t_copyingForComparison = false;
+
 // The simplification an expression's comparison copy is made with.
 constexpr int kComparisonCommand = MExpression::CommandSimplify;
 // Typed text is read with the term normal forms only, so that it keeps the
@@ -57,10 +60,8 @@ constexpr int32_t kSchemaWithSizeAndColor = 2;
 constexpr int32_t kSchemaWithFullStyle = 3;
 // A finite list of solutions, the only set with markup of its own in a run.
 constexpr int kFiniteSolutionList = -3;
-// The one line-feed holder that stands between lines of text.
-constexpr const char* kLineFeedText = "\n";
 
-int magnitude(int value)
+int clampedMagnitude(int value)
 {
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
@@ -171,7 +172,7 @@ Result MMathObject::visitPayload(Result fallback, Visitor&& visitor) const
 template <typename T>
 void MMathObject::setPayload(int kind, std::unique_ptr<T> payload)
 {
-    m_comparisonCopy.reset();
+    dropComparisonCopy();
     m_kind = kind;
     m_payload = std::move(payload);
 }
@@ -281,7 +282,7 @@ MMathObject::~MMathObject() = default;
 void MMathObject::clear()
 {
     m_payload = std::monostate();
-    m_comparisonCopy.reset();
+    dropComparisonCopy();
     m_kind = MathEmpty;
     m_fontSize = 0;
     m_color = 0;
@@ -320,7 +321,28 @@ void MMathObject::copyFrom(const MMathObject& other)
                 return slot ? std::make_unique<typename Slot::element_type>(*slot) : Slot();
         },
         other.m_payload);
+    // A comparison copy is made from a plain copy of the expression: the
+    // holders inside it start uncompared. Were their copies carried along,
+    // each level of nested subscripts would double what the next one holds.
+    if (t_copyingForComparison) {
+        dropComparisonCopy();
+        return;
+    }
+    m_compared = other.m_compared;
     m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
+}
+
+void MMathObject::dropComparisonCopy()
+{
+    m_comparisonCopy.reset();
+    m_compared = false;
+}
+
+const MExpression* MMathObject::comparisonCopy() const
+{
+    if (m_compared)
+        ensureComparisonCopy();
+    return m_comparisonCopy.get();
 }
 
 const void* MMathObject::payload() const
@@ -330,13 +352,13 @@ const void* MMathObject::payload() const
 
 void* MMathObject::payload()
 {
-    m_comparisonCopy.reset();
+    dropComparisonCopy();
     return const_cast<void*>(std::as_const(*this).payload());
 }
 
 MExpression* MMathObject::mutableExpressionPayload()
 {
-    m_comparisonCopy.reset();
+    dropComparisonCopy();
     return mutablePayloadAs<MExpression>();
 }
 
@@ -353,7 +375,7 @@ void MMathObject::applyStyle(int& field, int value, bool looksDifferent, void (M
 
 void MMathObject::setFontSize(int size)
 {
-    const int magnitudeOfSize = magnitude(size);
+    const int magnitudeOfSize = clampedMagnitude(size);
     applyStyle(m_fontSize, magnitudeOfSize, magnitudeOfSize != m_fontSize, &MVerticalList::setFontSize);
 }
 
@@ -410,7 +432,19 @@ void MMathObject::ensureComparisonCopy() const
     const MExpression* expression = expressionPayload();
     if (m_comparisonCopy || !expression)
         return;
-    auto copy = std::make_unique<MExpression>(*expression);
+    m_compared = true;
+    std::unique_ptr<MExpression> copy;
+    {
+        const bool outer = t_copyingForComparison;
+        t_copyingForComparison = true;
+        try {
+            copy = std::make_unique<MExpression>(*expression);
+        } catch (...) {
+            t_copyingForComparison = outer;
+            throw;
+        }
+        t_copyingForComparison = outer;
+    }
     copy->simplify(kComparisonCommand);
     m_comparisonCopy = std::move(copy);
 }
@@ -720,6 +754,7 @@ void MMathObject::serialize(CArchive& ar)
     m_kind = loaded.m_kind;
     m_payload = std::move(loaded.m_payload);
     m_comparisonCopy = std::move(loaded.m_comparisonCopy);
+    m_compared = loaded.m_compared;
     m_fontSize = loaded.m_fontSize;
     m_color = loaded.m_color;
     m_weight = loaded.m_weight;
@@ -752,9 +787,12 @@ void MMathObject::storePayload(CArchive& ar)
         break;
     case MathExpression:
         ar << (expressionPayload() ? *expressionPayload() : MExpression());
-        ar.writeInt(m_comparisonCopy ? 1 : 0);
-        if (m_comparisonCopy)
-            ar << *m_comparisonCopy;
+        if (const MExpression* copy = comparisonCopy()) {
+            ar.writeInt(1);
+            ar << *copy;
+        } else {
+            ar.writeInt(0);
+        }
         break;
     case MathEquation: storeOrDefault(ar, mutablePayloadAs<MEquation>()); break;
     case MathApproximation: storeOrDefault(ar, mutablePayloadAs<MApproximation>()); break;
@@ -814,10 +852,20 @@ void MMathObject::loadPayload(CArchive& ar, int kind)
         if (ar.readInt() != 0) {
             // A stored copy may be older than the expression it sits beside
             // (an in-place edit did not refresh it), so it is read past and
-            // made again from the expression.
-            MExpression stale;
-            ar >> stale;
-            ensureComparisonCopy();
+            // made again from the expression when it is first wanted: made
+            // here, every level of nested subscripts would simplify a copy
+            // of everything below it. The objects the stale copy held are
+            // freed with it, so the archive forgets them.
+            const int32_t mark = ar.loadMark();
+            try {
+                MExpression stale;
+                ar >> stale;
+            } catch (...) {
+                ar.forgetObjectsSince(mark);
+                throw;
+            }
+            ar.forgetObjectsSince(mark);
+            m_compared = true;
         }
         break;
     }
@@ -859,7 +907,7 @@ QFont MMathObject::drawingFont() const
         if (m_underline)
             font.setUnderline(true);
         if (!hasDefaultSize())
-            font.setPixelSize(magnitude(m_fontSize));
+            font.setPixelSize(clampedMagnitude(m_fontSize));
     }
     return font;
 }
@@ -956,7 +1004,7 @@ CString MMathObject::styleText() const
     CString style;
     if (!hasDefaultSize()) {
         CString size;
-        size.format("font-size:%gpt;", roundToFraction(magnitude(m_fontSize) / kSizeUnitsPerPoint, kPointFractions));
+        size.format("font-size:%gpt;", roundToFraction(clampedMagnitude(m_fontSize) / kSizeUnitsPerPoint, kPointFractions));
         style += size;
     }
     if (m_color != 0)
@@ -1280,8 +1328,6 @@ bool MMathObject::toGraphFunction(MExpression& function, int& orientation, CStri
     const MExpression* expression = expressionPayload();
     if (!expression)
         return false;
-    constexpr int kSkipE = 1;
-    constexpr int kSkipPi = 1;
     if (expression->soleVariable() == 'y') {
         function = *expression;
         orientation = kFunctionOfY;

@@ -45,6 +45,14 @@ enum MMathObjectKind : int {
     MathApproximation = 1408,
 };
 
+// Text items of a run: the line-feed holder that stands between lines of
+// text, the blank that an empty wrapped line holds so that it keeps its
+// height, and the characters that split lines and words.
+inline constexpr const char* kLineFeedText = "\n";
+inline constexpr const char* kEmptyLineText = " ";
+inline constexpr char kLineFeed = '\n';
+inline constexpr char kBlank = ' ';
+
 // The one container through which a piece of question text, a choice, an
 // answer or a variable's subscript travels: exactly one mathematical or
 // textual item plus a text style. Drawing, markup, text forms, hashing,
@@ -123,8 +131,9 @@ public:
     // As above, for editing in place; drops the comparison copy.
     MExpression* mutableExpressionPayload();
     // The simplified copy an expression holder compares with; null until
-    // the first comparison (or a load of a compared holder) makes it.
-    const MExpression* comparisonCopy() const { return m_comparisonCopy.get(); }
+    // the holder is first compared (or loaded as a compared holder). It is
+    // made when first wanted, not by the load.
+    const MExpression* comparisonCopy() const;
 
     // --- Style ----------------------------------------------------------------
 
@@ -254,6 +263,8 @@ private:
     CString styleText() const;
     // Makes the comparison copy of an expression holder when it has none.
     void ensureComparisonCopy() const;
+    // Forgets the copy and that the holder was compared.
+    void dropComparisonCopy();
     // The font the item is drawn and measured in.
     QFont drawingFont() const;
     void loadPayload(CArchive& ar, int kind);
@@ -269,6 +280,9 @@ private:
     // A cache of the simplified expression: made by comparing, so even a
     // comparison writes it.
     mutable std::unique_ptr<MExpression> m_comparisonCopy;
+    // Compared, or loaded with a copy: the copy is part of the holder and
+    // saved with it, made again from the expression when it is missing.
+    mutable bool m_compared = false;
     int m_fontSize = 0;
     int m_color = 0;
     int32_t m_weight = kNormalWeight;

@@ -20,7 +20,7 @@ constinit const MNumber numberMinusOne(-1);
 
 namespace {
 
-__extension__ typedef __int128 Wide;
+__extension__ typedef __int128 WideInt;
 
 constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
@@ -33,23 +33,23 @@ constexpr uint32_t kHashBitsOffset = 10;
 constexpr uint32_t kHashRealOffset = 165;
 constexpr uint32_t kHashImaginaryOffset = 2979;
 
-bool fitsInt32(Wide value)
+bool fitsInt32(WideInt value)
 {
     return value >= kInt32Min && value <= kInt32Max;
 }
 
-Wide wideAbs(Wide value)
+WideInt wideAbs(WideInt value)
 {
     return value < 0 ? -value : value;
 }
 
 // Of the magnitudes; 0 only when both are 0.
-Wide wideGcd(Wide a, Wide b)
+WideInt wideGcd(WideInt a, WideInt b)
 {
     a = wideAbs(a);
     b = wideAbs(b);
     while (b != 0) {
-        const Wide rest = a % b;
+        const WideInt rest = a % b;
         a = b;
         b = rest;
     }

@@ -4,20 +4,17 @@
 #include "core/NumericUtilities.h"
 #include "core/Sha256.h"
 #include "core/TextUtilities.h"
+#include "math/values/MVariablePower.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// Powers of i repeat every four.
-constexpr int32_t kImaginaryPeriod = 4;
-
 // The term hash: coefficient hash ^ (rotated variable hash) mod 2^32 - 5.
-constexpr unsigned kHashModulus = 4294967291u;
+constexpr unsigned kTermHashModulus = 4294967291u;
 constexpr uint32_t kVariableHashRotation = 5;
-
-constexpr double kPi = 3.141592653589793;
 
 // A zero denominator makes the error number.
 MNumber errorNumber()
@@ -500,7 +497,7 @@ bool MTerm::numericValue(double& value, int variable, double x)
     const int32_t eExponent = exponentOf(kEulerSymbol);
     const int32_t piExponent = exponentOf(SymbolCodePi);
     const double eFactor = eExponent != 0 ? std::exp(double(eExponent)) : 1.0;
-    const double piFactor = piExponent != 0 ? std::pow(kPi, double(piExponent)) : 1.0;
+    const double piFactor = piExponent != 0 ? std::pow(std::numbers::pi, double(piExponent)) : 1.0;
 
     double variableFactor = 1.0;
     if (variable == 0) {
@@ -525,7 +522,7 @@ bool MTerm::numericValue(double& value, int variable, double x)
 uint32_t MTerm::hash() const
 {
     const uint32_t exponent = rotateRight32(m_variables.hash(), kVariableHashRotation);
-    return modPow(m_coefficient.hashValue(), int(exponent), kHashModulus);
+    return modPow(m_coefficient.hashValue(), int(exponent), kTermHashModulus);
 }
 
 // --- MPrintable ---------------------------------------------------------------------------------------

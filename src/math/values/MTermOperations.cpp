@@ -3,6 +3,7 @@
 // power rule and substitution.
 
 #include "math/values/MTerm.h"
+#include "math/values/MVariablePower.h"
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
@@ -16,16 +17,9 @@ namespace {
 
 // Random constants of the wrong-answer modes lie in [-10, 10], never 0.
 constexpr int kRandomConstantBound = 10;
-// Powers of the imaginary unit repeat after four.
-constexpr int kImaginaryPeriod = 4;
 // A power taken out of a coefficient is computed exactly up to this
 // exponent; beyond it (only for decimal coefficients) through pow.
 constexpr int kMaxExactPower = 64;
-
-bool fitsExponent(int64_t exponent)
-{
-    return exponent >= std::numeric_limits<int32_t>::min() && exponent <= std::numeric_limits<int32_t>::max();
-}
 
 // A term node of coefficient 1 and this one variable power.
 MExpression variableFactor(const MVariablePower& entry, int32_t exponent)

@@ -23,11 +23,6 @@ constexpr qint64 kMinEntryBytes = 4 + 1 + 4 + 4;
 constexpr qint64 kMinOldEntryBytes = 1 + 4;
 constexpr int32_t kOldestSchema = 1;
 
-bool fitsExponent(int64_t value)
-{
-    return value >= kExponentMin && value <= kExponentMax;
-}
-
 // Where each variable of a list first occurs. Entries without a subscript
 // are found by symbol at once; entries with one by comparing subscripts
 // among those of the same symbol. Keeps merging and comparing linear in the

@@ -23,8 +23,6 @@ namespace {
 // exponent cannot make a huge text.
 constexpr int64_t kMaxRepeatedFactors = 1000;
 
-// The raised ellipsis sits this share of its ascent above the baseline.
-constexpr int kRaisedEllipsisPercent = 21;
 
 // The box, in fractions of the font's pixel size s.
 constexpr int kBoxInsetDivisor = 16;        // left edge after s/16

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 class CArchive;
@@ -29,10 +30,21 @@ enum MSymbolCode : int {
     SymbolCodeBox = 31,
 };
 
+// The raised ellipsis sits this share of its ascent above the baseline.
+inline constexpr int kRaisedEllipsisPercent = 21;
+
 inline constexpr char kEulerSymbol = 'e';
 inline constexpr char kImaginarySymbol = 'i';
 inline constexpr int kFirstSymbolCode = SymbolCodePi;
 inline constexpr int kLastSymbolCode = SymbolCodeBox;
+// Powers of the imaginary unit repeat every four.
+inline constexpr int kImaginaryPeriod = 4;
+
+// Whether an exponent worked out in 64 bits fits the 32 bits a power keeps.
+inline bool fitsExponent(int64_t exponent)
+{
+    return exponent >= std::numeric_limits<int32_t>::min() && exponent <= std::numeric_limits<int32_t>::max();
+}
 
 // Whether the byte, taken unsigned, is a named symbol (1..31).
 bool isSymbolCode(int code);

@@ -9,12 +9,6 @@
 
 IMPLEMENT_RUNTIME_CLASS(MVector, CObject, MPoint::kSchema)
 
-namespace {
-
-constexpr double kRightAngle = 90.0;
-
-} // namespace
-
 MVector::MVector(const MPoint& from, const MPoint& to)
     : x(to.x - from.x), y(to.y - from.y)
 {

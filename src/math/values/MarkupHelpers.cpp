@@ -1,5 +1,6 @@
 #include "math/values/MarkupHelpers.h"
 
+#include "core/TextUtilities.h"
 #include "math/values/MPrintable.h"
 
 #include <QList>
@@ -72,11 +73,6 @@ const std::vector<CodePoints>& asciiMathSymbols()
     return symbols;
 }
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -109,10 +105,10 @@ CString joinAsciiMath(const CString& a, const CString& b)
 
 CString joinLatex(const CString& a, const CString& b)
 {
-    if (!isAsciiLetter(b.charAt(0)))
+    if (!isAlpha(b.charAt(0)))
         return a + b;
     int i = a.length() - 1;
-    while (i >= 0 && isAsciiLetter(a.charAt(i)))
+    while (i >= 0 && isAlpha(a.charAt(i)))
         --i;
     int backslashes = 0;
     for (int j = i; j >= 0 && a.charAt(j) == '\\'; --j)
@@ -179,7 +175,7 @@ CString textMarkup(int format, const CString& text)
     }
     const CString escaped = escapeMarkupHtml(escapeLatexText(text));
     if (escaped.length() == 1)
-        return (isAsciiLetter(escaped.charAt(0)) ? "\\text " : "\\text") + escaped;
+        return (isAlpha(escaped.charAt(0)) ? "\\text " : "\\text") + escaped;
     return "\\text{" + escaped + "}";
 }
 
@@ -261,7 +257,7 @@ std::string_view view(const CString& text)
 
 bool isAsciiLetterOrDigit(char c)
 {
-    return isAsciiLetter(c) || isAsciiDigit(c);
+    return isAlpha(c) || isAsciiDigit(c);
 }
 
 // The index of the ")" matching the "(" at `open`; -1 when it never closes.
@@ -370,7 +366,7 @@ std::string_view commandWord(std::string_view text)
     if (text.size() < 2 || text[0] != '\\')
         return {};
     qsizetype end = 1;
-    while (end < qsizetype(text.size()) && isAsciiLetter(text[end]))
+    while (end < qsizetype(text.size()) && isAlpha(text[end]))
         ++end;
     return text.substr(1, end - 1);
 }
@@ -544,7 +540,7 @@ CString shapeLabelMarkup(int format, const CString& text)
     const std::string_view label = view(text);
     if (label.empty())
         return CString();
-    if (std::all_of(label.begin(), label.end(), isAsciiLetter)) {
+    if (std::all_of(label.begin(), label.end(), isAlpha)) {
         if (format != MarkupAsciiMath)
             return text;
         CString joined;

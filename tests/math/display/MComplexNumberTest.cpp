@@ -3,6 +3,7 @@
 
 #include "math/display/MComplexNumber.h"
 
+#include "DisplayTestSupport.h"
 #include "core/ExactTrigValues.h"
 #include "math/expression/MExpression.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-MExpression simplified(MExpression expression)
+MExpression simplifiedByCommand(MExpression expression)
 {
     expression.applyCommand(MExpression::CommandSimplify);
     return expression;
@@ -29,13 +30,6 @@ MComplexNumber rectangular(int a, int b)
     return MComplexNumber(MExpression(a), MExpression(b), MComplexNumber::Rectangular);
 }
 
-double valueOf(const MExpression& expression)
-{
-    double value = std::nan("");
-    EXPECT_TRUE(expression.evaluate(&value));
-    return value;
-}
-
 std::string textOf(const MExpression& expression)
 {
     CString text;
@@ -45,7 +39,7 @@ std::string textOf(const MExpression& expression)
 
 MExpression rootOf(int n)
 {
-    return simplified(MExpression::sqrt(MExpression(n)));
+    return simplifiedByCommand(MExpression::sqrt(MExpression(n)));
 }
 
 } // namespace
@@ -125,12 +119,12 @@ TEST(MComplexNumberForms, RectangularFormLeavesOutZeros)
     const Row rows[] = {
         {rectangular(3, 0), MExpression(3)},
         {rectangular(0, 0), MExpression(0)},
-        {rectangular(3, 4), simplified(MExpression("3+4i"))},
-        {rectangular(0, -2), simplified(MExpression("-2i"))},
-        {polar(2, 60), simplified(MExpression(1) + MExpression("i") * rootOf(3))},
+        {rectangular(3, 4), simplifiedByCommand(MExpression("3+4i"))},
+        {rectangular(0, -2), simplifiedByCommand(MExpression("-2i"))},
+        {polar(2, 60), simplifiedByCommand(MExpression(1) + MExpression("i") * rootOf(3))},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(simplified(row.number.rectangularForm()), row.expected) << textOf(row.number.rectangularForm());
+        EXPECT_EQ(simplifiedByCommand(row.number.rectangularForm()), row.expected) << textOf(row.number.rectangularForm());
 }
 
 TEST(MComplexNumberForms, PolarAndExponentialForms)
@@ -155,7 +149,7 @@ TEST(MComplexNumberArithmetic, MixedFormsMultiplyInPolar)
 {
     const MComplexNumber product = rectangular(1, 1).multiply(polar(2, 90));
     ASSERT_TRUE(product.isPolar());
-    EXPECT_EQ(product.parts().modulus, simplified(MExpression(2) * rootOf(2))) << textOf(product.parts().modulus);
+    EXPECT_EQ(product.parts().modulus, simplifiedByCommand(MExpression(2) * rootOf(2))) << textOf(product.parts().modulus);
     EXPECT_NEAR(valueOf(product.parts().angle), 135.0, 1e-9);
 
     const MComplexNumber quotient = polar(6, 100).divide(polar(3, 40));
@@ -183,8 +177,8 @@ TEST(MComplexNumberArithmetic, RectangularProductsAndQuotients)
     for (const Row& row : rows) {
         const MComplexNumber result = row.dividing ? row.a.divide(row.b) : row.a.multiply(row.b);
         EXPECT_FALSE(result.isPolar());
-        EXPECT_EQ(result.realPart(), simplified(MExpression(row.real))) << textOf(result.realPart());
-        EXPECT_EQ(result.imaginaryPart(), simplified(MExpression(row.imaginary))) << textOf(result.imaginaryPart());
+        EXPECT_EQ(result.realPart(), simplifiedByCommand(MExpression(row.real))) << textOf(result.realPart());
+        EXPECT_EQ(result.imaginaryPart(), simplifiedByCommand(MExpression(row.imaginary))) << textOf(result.imaginaryPart());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,6 @@ namespace {
 using namespace displayrecords;
 
 using Compound = MCompoundInequality;
-
-std::string text(const CString& value)
-{
-    return value.data();
-}
-
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
-}
 
 } // namespace
 
@@ -89,10 +79,10 @@ TEST(MCompoundInequalityReading, OrAndAndChains)
         EXPECT_EQ(compound.isTextual(), compound.isValid()) << row.input;
         EXPECT_EQ(compound.isDoubleInequality(), row.chain) << row.input;
         if (row.first) {
-            EXPECT_EQ(text(compound.firstPart().plainText()), row.first) << row.input;
+            EXPECT_EQ(str(compound.firstPart().plainText()), row.first) << row.input;
         }
         if (row.second) {
-            EXPECT_EQ(text(compound.secondPart().plainText()), row.second) << row.input;
+            EXPECT_EQ(str(compound.secondPart().plainText()), row.second) << row.input;
         }
     }
 }
@@ -107,11 +97,11 @@ TEST(MCompoundInequalityReading, ConstructorsKeepOnlyKnownConnectives)
 
     const Compound chain(MExpression(1), RelationLess, MExpression("x"), RelationAtMost, MExpression(5));
     EXPECT_TRUE(chain.isDoubleInequality());
-    EXPECT_EQ(text(chain.plainText()), "1 < x <= 5");
+    EXPECT_EQ(str(chain.plainText()), "1 < x <= 5");
 
     const Compound never;
     EXPECT_EQ(never.connective(), Compound::ConnectiveAnd);
-    EXPECT_EQ(text(never.plainText()), "1 < 1 and 1 > 1");
+    EXPECT_EQ(str(never.plainText()), "1 < 1 and 1 > 1");
     EXPECT_FALSE(never.holdsAt(MExpression("x"), MExpression(1)));
 }
 
@@ -253,8 +243,8 @@ TEST(MCompoundInequalityTexts, PlainAndTypedText)
         {Compound("x < 4"), "ERROR 197.7"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(text(row.compound.plainText()), row.plain);
-        EXPECT_EQ(text(row.compound.typedText()), std::string("[") + row.plain + "]");
+        EXPECT_EQ(str(row.compound.plainText()), row.plain);
+        EXPECT_EQ(str(row.compound.typedText()), std::string("[") + row.plain + "]");
     }
 }
 
@@ -278,7 +268,7 @@ TEST(MCompoundInequalityMarkup, GoldenRows)
     };
     for (const Row& row : rows) {
         const Compound compound(row.compound);
-        EXPECT_EQ(text(compound.markup(row.format)), row.expected) << row.compound << " in " << row.format;
+        EXPECT_EQ(str(compound.markup(row.format)), row.expected) << row.compound << " in " << row.format;
         EXPECT_EQ(compound.supportsMarkup(row.format), *row.expected != '\0') << row.compound;
     }
 }

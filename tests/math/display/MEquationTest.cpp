@@ -11,6 +11,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MVariablePower.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string plain(const MExpression& side)
-{
-    CString text;
-    return side.toText(text).c_str();
-}
 
 // A side as the equation reader makes it from its text.
 std::string readSide(const char* text)
@@ -64,12 +59,6 @@ QByteArray equationRecord(int32_t version, const MExpression& left, const MExpre
         ar.writeInt(version);
         ar << left << right;
     });
-}
-
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
 }
 
 MExtent relationSignExtent(int symbolCode)

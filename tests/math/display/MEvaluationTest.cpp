@@ -15,6 +15,7 @@
 #include "math/values/MMathObject.h"
 #include "support/ByteMatchers.h"
 #include "support/FontTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,13 @@ MMathList expressionLine(const char* text)
     return MMathList(MMathObject(expr(text)));
 }
 
-std::string text(const CString& value)
-{
-    return value.data();
-}
-
 // Loaded over other parts, so that a load that keeps them shows.
 std::unique_ptr<MEvaluation> loadedFrom(const QByteArray& bytes)
 {
     return loadedInto(bytes, std::make_unique<MEvaluation>(expr("y"), expr("1"), expr("2")));
 }
 
-MExtent measured(MEvaluation& evaluation, const QFont& font)
+MExtent measuredEvaluation(MEvaluation& evaluation, const QFont& font)
 {
     MDrawContext context;
     IntPoint position(0, 0);
@@ -91,7 +87,7 @@ TEST(MEvaluationText, BracketedFormsReadAndWriteBack)
         ASSERT_TRUE(evaluation.isComplete()) << row.input;
         EXPECT_EQ(evaluation.mode(), row.mode) << row.input;
         EXPECT_EQ(evaluation.secondValues() != nullptr, row.hasSecond) << row.input;
-        EXPECT_EQ(text(evaluation.typedText()), row.typedText) << row.input;
+        EXPECT_EQ(str(evaluation.typedText()), row.typedText) << row.input;
     }
 }
 
@@ -103,8 +99,8 @@ TEST(MEvaluationText, TextsThatDoNotFitLeaveTheRestState)
         EXPECT_FALSE(evaluation.isComplete()) << input;
         EXPECT_EQ(evaluation.mode(), MEvaluation::AtPoint) << input;
         EXPECT_EQ(evaluation.expression(), nullptr) << input;
-        EXPECT_EQ(text(evaluation.typedText()), "[Invalid Evaluation]") << input;
-        EXPECT_EQ(text(evaluation.plainText()), "Invalid Evaluation") << input;
+        EXPECT_EQ(str(evaluation.typedText()), "[Invalid Evaluation]") << input;
+        EXPECT_EQ(str(evaluation.plainText()), "Invalid Evaluation") << input;
     }
 }
 
@@ -131,11 +127,11 @@ TEST(MEvaluationText, TypedTextReadsBack)
 
 TEST(MEvaluationText, PlainTextShowsModeAndBounds)
 {
-    EXPECT_EQ(text(MEvaluation(expr("3x"), expr("3"), MEvaluation::AtPoint).plainText()),
+    EXPECT_EQ(str(MEvaluation(expr("3x"), expr("3"), MEvaluation::AtPoint).plainText()),
               "eval [ 3x ] at [" + lineText("3") + "]");
-    EXPECT_EQ(text(MEvaluation(expr("3x"), expr("1"), expr("3")).plainText()),
+    EXPECT_EQ(str(MEvaluation(expr("3x"), expr("1"), expr("3")).plainText()),
               "eval [ 3x ] from [" + lineText("1") + "] to [" + lineText("3") + "]");
-    EXPECT_EQ(text(MEvaluation(expr("3x"), expr("3"), 7).plainText()), "Invalid Evaluation");
+    EXPECT_EQ(str(MEvaluation(expr("3x"), expr("3"), 7).plainText()), "Invalid Evaluation");
 }
 
 // --- Markup ---------------------------------------------------------------------------------------
@@ -166,8 +162,8 @@ TEST(MEvaluationMarkup, GoldenRows)
         EXPECT_TRUE(row.evaluation.supportsMarkup(MarkupShorter)) << name;
         EXPECT_TRUE(row.evaluation.supportsMarkup(MarkupLatex)) << name;
         EXPECT_EQ(row.evaluation.supportsMarkup(MarkupAsciiMath), *row.asciiMath != '\0') << name;
-        EXPECT_EQ(text(row.evaluation.markup(MarkupLatex)), row.latex);
-        EXPECT_EQ(text(row.evaluation.markup(MarkupAsciiMath)), row.asciiMath) << name;
+        EXPECT_EQ(str(row.evaluation.markup(MarkupLatex)), row.latex);
+        EXPECT_EQ(str(row.evaluation.markup(MarkupAsciiMath)), row.asciiMath) << name;
     }
     EXPECT_FALSE(MEvaluation().supportsMarkup(MarkupLatex));
     EXPECT_TRUE(MEvaluation().markup(MarkupLatex).isEmpty());
@@ -345,7 +341,7 @@ TEST(MEvaluationBuilder, MakeEvaluationBuildsAKind31Node)
     ASSERT_EQ(node.kind(), ExpressionEvaluation);
     ASSERT_NE(node.evaluation(), nullptr);
     EXPECT_EQ(node.evaluation()->mode(), MEvaluation::AtPoint);
-    EXPECT_EQ(text(node.evaluation()->typedText()), "eval(f, x)");
+    EXPECT_EQ(str(node.evaluation()->typedText()), "eval(f, x)");
 
     const MExpression between = MExpression::makeEvaluation(simplified("x^2"), expr("1"), MEvaluation::BetweenBounds);
     ASSERT_NE(between.evaluation(), nullptr);
@@ -418,7 +414,7 @@ TEST(MEvaluationDrawing, AtAPointIsTheExpressionThenTheParenthesisedPoint)
 {
     const QFont font = fontOf("Times New Roman", 240);
     MEvaluation evaluation(expr("f"), expr("3"), MEvaluation::AtPoint);
-    const MExtent extent = measured(evaluation, font);
+    const MExtent extent = measuredEvaluation(evaluation, font);
     const MExtent function = measuredExpression(expr("f"), font);
     const MExtent point = measuredExpression(expr("3"), font);
     EXPECT_GT(extent.width(), function.width() + point.width());
@@ -436,7 +432,7 @@ TEST(MEvaluationDrawing, BetweenBoundsFollowsTheBarLayout)
 {
     const QFont font = fontOf("Times New Roman", 240);
     MEvaluation evaluation(simplified("x^2"), expr("1"), expr("3"));
-    const MExtent extent = measured(evaluation, font);
+    const MExtent extent = measuredEvaluation(evaluation, font);
     MDrawContext context;
     const MExtent function = measuredExpression(simplified("x^2"), font);
     // The bounds are at 13/20 of the size.
@@ -460,14 +456,14 @@ TEST(MEvaluationDrawing, BetweenBoundsFollowsTheBarLayout)
     EXPECT_EQ(evaluation.firstValues()->itemAt(0)->fontWeight(), 400);
     QFont bold = font;
     bold.setWeight(QFont::Bold);
-    measured(evaluation, bold);
+    measuredEvaluation(evaluation, bold);
     EXPECT_EQ(evaluation.secondValues()->itemAt(0)->fontWeight(), 700);
 }
 
 TEST(MEvaluationDrawing, IncompleteDrawsItsErrorText)
 {
     MEvaluation empty;
-    const MExtent extent = measured(empty, fontOf("Times New Roman", 240));
+    const MExtent extent = measuredEvaluation(empty, fontOf("Times New Roman", 240));
     EXPECT_GT(extent.width(), 0);
     EXPECT_GT(extent.height(), 0);
 }

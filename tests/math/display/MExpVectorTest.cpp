@@ -40,12 +40,6 @@ MExpVector3D vector3(const char* x, const char* y, const char* z)
     return MExpVector3D(e(x), e(y), e(z));
 }
 
-MExpression simplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
 MOrderedNTuple tuple(int a, int b, int c)
 {
     return MOrderedNTuple(MExpression(a), MExpression(b), MExpression(c));

@@ -27,7 +27,7 @@ constexpr int kItalic = MFancyText::StyleItalic;
 constexpr int kUnderline = MFancyText::StyleUnderline;
 constexpr int kOverline = MFancyText::StyleOverline;
 
-MExtent measured(MFancyText& text)
+MExtent measuredText(MFancyText& text)
 {
     MDrawContext context;
     IntPoint origin;
@@ -272,7 +272,7 @@ TEST(MFancyTextTest, ExtentIsTrimmedToTheLine)
         const MExtent raw = context.measureText(text.font(), text.text().toQString());
         ASSERT_GT(raw.descent(), 0);
         const int trim = raw.height() / 7;
-        const MExtent extent = measured(text);
+        const MExtent extent = measuredText(text);
         EXPECT_EQ(extent.width(), raw.width()) << row.text;
         if (row.keepsFullExtent) {
             EXPECT_EQ(extent, raw) << row.text;
@@ -293,7 +293,7 @@ TEST(MFancyTextTest, SymbolCodesShowAsTheirCharactersInBothModes)
         const QFont shownIn = symbolFont(pi.font(), QFont::StyleNormal);
         const int piWidth = context.measureText(shownIn, unicode ? QStringLiteral("\u03C0") : QStringLiteral("p")).width();
         ASSERT_NE(piWidth, context.measureText(cachedTimesFont(), QStringLiteral("p")).width());
-        EXPECT_EQ(measured(pi).width(), piWidth) << unicode;
+        EXPECT_EQ(measuredText(pi).width(), piWidth) << unicode;
     }
 }
 
@@ -344,7 +344,7 @@ TEST(MFancyTextTest, DrawsInItsColourWithTheOverlineAboveTheText)
     const QImage overImage = rendered(overlined, overPosition, overExtent);
 
     EXPECT_EQ(overExtent, plainExtent);
-    EXPECT_EQ(overExtent, measured(overlined));
+    EXPECT_EQ(overExtent, measuredText(overlined));
     EXPECT_EQ(overPosition.x, 100 + overExtent.width());
     const QList<int> plainRows = inkRows(plainImage, kBlue);
     const QList<int> overRows = inkRows(overImage, kBlue);

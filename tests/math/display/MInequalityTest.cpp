@@ -8,6 +8,7 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ MExpression side(const char* text)
     MExpression expression(text);
     expression.simplify(MExpression::CommandNormalizeTerms);
     return expression;
-}
-
-std::string plain(const MExpression& expression)
-{
-    CString out;
-    return expression.toText(out).data();
 }
 
 void expectZeroAtMostZero(const MInequality& inequality, const char* text)

@@ -23,7 +23,7 @@ namespace {
 
 using namespace payloadtest;
 
-std::string typed(const MExpression* expression)
+std::string typedNode(const MExpression* expression)
 {
     if (!expression)
         return "<absent>";
@@ -35,7 +35,7 @@ std::string typed(const MExpression* expression)
 std::string typedOf(const char* text)
 {
     const MExpression expression = expr(text);
-    return typed(&expression);
+    return typedNode(&expression);
 }
 
 // "[e]" for a bound holding the expression e, else the bound's plain text.
@@ -44,17 +44,17 @@ std::string boundText(const MMathList* bound)
     if (!bound)
         return "<absent>";
     if (const MExpression* single = bound->singleExpression())
-        return "[" + typed(single) + "]";
+        return "[" + typedNode(single) + "]";
     return bound->plainText().data();
 }
 
 // Loaded over other parts, so that a load that keeps them shows.
-std::unique_ptr<MIntegral> loadedFrom(const QByteArray& bytes)
+std::unique_ptr<MIntegral> loadedIntegralFrom(const QByteArray& bytes)
 {
     return loadedInto(bytes, std::make_unique<MIntegral>(expr("y")));
 }
 
-MExtent measured(MIntegral& integral)
+MExtent measuredIntegral(MIntegral& integral)
 {
     MDrawContext context;
     IntPoint position(0, 0);
@@ -95,9 +95,9 @@ TEST(MIntegralReading, BracketedFormsGiveTheirParts)
     for (const Row& row : rows) {
         const MIntegral integral{CString(row.text)};
         ASSERT_TRUE(integral.isComplete()) << row.text;
-        EXPECT_EQ(typed(integral.integrand()), typedOf(row.integrand))
+        EXPECT_EQ(typedNode(integral.integrand()), typedOf(row.integrand))
             << row.text;
-        EXPECT_EQ(typed(integral.variable()), row.variable) << row.text;
+        EXPECT_EQ(typedNode(integral.variable()), row.variable) << row.text;
         EXPECT_EQ(boundText(integral.lowerBound()), row.lower) << row.text;
         EXPECT_EQ(boundText(integral.upperBound()), row.upper) << row.text;
     }
@@ -322,7 +322,7 @@ TEST(MIntegralRecord, RoundTripsByteExact)
     };
     for (MIntegral& integral : cases) {
         const QByteArray bytes = recordOf(integral);
-        std::unique_ptr<MIntegral> loaded = loadedFrom(bytes);
+        std::unique_ptr<MIntegral> loaded = loadedIntegralFrom(bytes);
         EXPECT_BYTES_EQ(recordOf(*loaded), bytes) << integral.plainText().data();
         EXPECT_EQ(loaded->isComplete(), integral.isComplete());
         EXPECT_EQ(std::string(loaded->plainText().data()), integral.plainText().data());
@@ -338,10 +338,10 @@ TEST(MIntegralRecord, RoundTripsByteExact)
 TEST(MIntegralRecord, NewerSchemaAndShortRecordsAreRefused)
 {
     QByteArray future = QByteArray::fromHex("02000000");
-    EXPECT_THROW(loadedFrom(future), MLoadingFutureVersionException);
+    EXPECT_THROW(loadedIntegralFrom(future), MLoadingFutureVersionException);
     MIntegral integral(expr("x^2"), expr("0"), expr("1"));
     const QByteArray bytes = recordOf(integral);
-    EXPECT_THROW(loadedFrom(bytes.left(bytes.size() - 3)), MArchiveEndOfData);
+    EXPECT_THROW(loadedIntegralFrom(bytes.left(bytes.size() - 3)), MArchiveEndOfData);
 }
 
 TEST(MIntegralRecord, InsideAnExpressionRecord)
@@ -376,16 +376,16 @@ TEST(MIntegralDrawing, TheSignCoversAFractionAndGrowsWithTheIntegrand)
     MIntegral plain(expr("x"));
     MIntegral fraction(expr("1/x"));
     MIntegral nested(expr("(1/(1/x))/(1/x)"));
-    const MExtent plainExtent = measured(plain);
-    const MExtent fractionExtent = measured(fraction);
-    const MExtent nestedExtent = measured(nested);
+    const MExtent plainExtent = measuredIntegral(plain);
+    const MExtent fractionExtent = measuredIntegral(fraction);
+    const MExtent nestedExtent = measuredIntegral(nested);
     // A plain term gets the height a simple fraction gives.
     EXPECT_EQ(plainExtent.height(), fractionExtent.height());
     EXPECT_GT(plainExtent.width(), 0);
     EXPECT_GT(nestedExtent.height(), fractionExtent.height());
 
     MIntegral definite(expr("x"), expr("0"), expr("1"));
-    const MExtent definiteExtent = measured(definite);
+    const MExtent definiteExtent = measuredIntegral(definite);
     EXPECT_GT(definiteExtent.height(), plainExtent.height());
     EXPECT_GT(definiteExtent.width(), plainExtent.width());
     // The bounds are set at 25/36 of the default size.
@@ -395,7 +395,7 @@ TEST(MIntegralDrawing, TheSignCoversAFractionAndGrowsWithTheIntegrand)
 TEST(MIntegralDrawing, DrawingAdvancesByTheMeasuredWidth)
 {
     MIntegral integral(expr("x^2"), expr("0"), expr("1"));
-    const MExtent extent = measured(integral);
+    const MExtent extent = measuredIntegral(integral);
     MDrawContext context;
     IntPoint position(100, -2000);
     MExtent drawn;
@@ -407,7 +407,7 @@ TEST(MIntegralDrawing, DrawingAdvancesByTheMeasuredWidth)
 TEST(MIntegralDrawing, IncompleteIntegralDrawsItsErrorText)
 {
     MIntegral empty;
-    const MExtent extent = measured(empty);
+    const MExtent extent = measuredIntegral(empty);
     EXPECT_GT(extent.width(), 0);
     EXPECT_GT(extent.height(), 0);
 }

@@ -11,6 +11,7 @@
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 void expectDefault(const MInterval& interval, const char* what)
 {
     EXPECT_EQ(interval.lower(), MInterval::kDefaultBound) << what;
@@ -32,12 +31,7 @@ void expectDefault(const MInterval& interval, const char* what)
     EXPECT_FALSE(interval.isUpperClosed()) << what;
 }
 
-QByteArray stored(MInterval& interval)
-{
-    return storeToBytes([&](CArchive& ar) { interval.serialize(ar); });
-}
-
-MInterval loaded(const QByteArray& bytes)
+MInterval loadedInterval(const QByteArray& bytes)
 {
     QByteArray data(bytes);
     CArchive ar(&data, CArchive::Load);
@@ -107,7 +101,7 @@ TEST(MIntervalTest, EqualityComparesBoundsExactlyAndFlagsAsTruthValues)
 TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
 {
     MInterval original(1, -0.25, 7.5, 0);
-    const QByteArray bytes = stored(original);
+    const QByteArray bytes = serializedBytes(original);
     const QByteArray expected = storeToBytes([](CArchive& ar) {
         ar.writeInt(1);
         ar.writeDouble(-0.25);
@@ -116,9 +110,9 @@ TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
         ar.writeInt(0);
     });
     EXPECT_EQ(bytes, expected);
-    MInterval back = loaded(bytes);
+    MInterval back = loadedInterval(bytes);
     EXPECT_TRUE(back.equals(original));
-    EXPECT_EQ(stored(back), bytes);
+    EXPECT_EQ(serializedBytes(back), bytes);
 
     // A file is not trusted to keep the bounds in order.
     const QByteArray reversed = storeToBytes([](CArchive& ar) {
@@ -128,7 +122,7 @@ TEST(MIntervalTest, RecordRoundTripsAndIsCheckedOnLoading)
         ar.writeInt(1);
         ar.writeInt(1);
     });
-    expectDefault(loaded(reversed), "reversed record");
+    expectDefault(loadedInterval(reversed), "reversed record");
 
     QByteArray newer = storeToBytes([](CArchive& ar) { ar.writeInt(MInterval::kSchema + 1); });
     CArchive ar(&newer, CArchive::Load);

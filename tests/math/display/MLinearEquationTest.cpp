@@ -13,6 +13,7 @@
 #include "math/expression/MExpression.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 #include "support/RandomTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,6 @@ std::string asciiMath(const MEquation& equation)
     return equation.markup(MarkupAsciiMath).data();
 }
 
-std::string plain(const MExpression& expression)
-{
-    CString out;
-    return expression.toText(out).data();
-}
-
 // Whether A x + B y = C holds at the point.
 bool passesThrough(const MLinearEquation& line, const MOrderedPair& p)
 {
@@ -68,7 +63,7 @@ bool passesThrough(const MLinearEquation& line, const MOrderedPair& p)
 }
 
 template <class T>
-std::unique_ptr<T> loadRecord(QByteArray bytes)
+std::unique_ptr<T> loadedLinearRecord(QByteArray bytes)
 {
     CArchive ar(&bytes, CArchive::Load);
     auto object = std::make_unique<T>();
@@ -321,14 +316,14 @@ TEST(MLinearEquationArchive, RecordLayoutAndRoundTrip)
     MLinearEquation line = lineFrom(2, -3, 5);
     const QByteArray bytes = storeToBytes([&](CArchive& ar) { line.serialize(ar); });
     EXPECT_BYTES_EQ(bytes, bytesOf({1, 0, 0, 0, 2, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0}));
-    EXPECT_EQ(coefficientsOf(*loadRecord<MLinearEquation>(bytes)), (Coefficients{2, -3, 5}));
+    EXPECT_EQ(coefficientsOf(*loadedLinearRecord<MLinearEquation>(bytes)), (Coefficients{2, -3, 5}));
 }
 
 TEST(MLinearEquationArchive, InequalityRecordFollowsTheLineRecord)
 {
     QByteArray bytes = bytesOf({1, 0, 0, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0,  // the line
                                 1, 0, 0, 0, 70, 0, 0, 0});
-    const auto loaded = loadRecord<MLinearInequality>(bytes);
+    const auto loaded = loadedLinearRecord<MLinearInequality>(bytes);
     EXPECT_EQ(coefficientsOf(*loaded), (Coefficients{1, -2, 7}));
     EXPECT_EQ(loaded->relation(), RelationAtLeast);
     const QByteArray again = storeToBytes([&](CArchive& ar) { loaded->serialize(ar); });
@@ -371,7 +366,7 @@ TEST(MLinearEquationArchive, ClassRecordsRoundTripThroughTheRegistry)
     EXPECT_TRUE(inequalityClass->isDerivedFrom(lineClass));
 
     QByteArray record = bytesOf({1, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 60, 0, 0, 0});
-    const auto inequality = loadRecord<MLinearInequality>(record);
+    const auto inequality = loadedLinearRecord<MLinearInequality>(record);
     const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(inequality.get()); });
     QByteArray input = bytes;
     CArchive ar(&input, CArchive::Load);

@@ -9,6 +9,7 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
+#include "support/MathTestSupport.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -24,12 +25,6 @@ MMathList read(const char* text)
     MMathList run;
     run.appendMarkup(text);
     return run;
-}
-
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
 }
 
 // The lines of a wrapped run: the vertical list's lines, or the run itself.

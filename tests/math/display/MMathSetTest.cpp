@@ -18,7 +18,7 @@
 
 namespace {
 
-MMathObject point(int x, int y)
+MMathObject pointObject(int x, int y)
 {
     return MMathObject(MOrderedPair(MExpression(x), MExpression(y)));
 }
@@ -33,7 +33,7 @@ std::unique_ptr<MMathSet> points(std::initializer_list<std::pair<int, int>> coor
 {
     auto set = std::make_unique<MMathSet>();
     for (const auto& [x, y] : coordinates)
-        set->insert(point(x, y));
+        set->insert(pointObject(x, y));
     return set;
 }
 
@@ -53,9 +53,9 @@ using Texts = std::vector<std::string>;
 TEST(MMathSetTest, InsertKeepsOneOfEqualItems)
 {
     MMathSet set;
-    EXPECT_TRUE(set.insert(point(1, 2)));
-    EXPECT_FALSE(set.insert(point(1, 2)));
-    EXPECT_TRUE(set.insert(point(2, 1)));
+    EXPECT_TRUE(set.insert(pointObject(1, 2)));
+    EXPECT_FALSE(set.insert(pointObject(1, 2)));
+    EXPECT_TRUE(set.insert(pointObject(2, 1)));
     EXPECT_EQ(set.count(), 2);
 
     // Equal by value, not by spelling; different kinds never match.
@@ -67,23 +67,23 @@ TEST(MMathSetTest, InsertKeepsOneOfEqualItems)
     EXPECT_EQ(set.itemAt(-1), nullptr);
     EXPECT_EQ(set.itemAt(4), nullptr);
     ASSERT_NE(set.itemAt(0), nullptr);
-    EXPECT_TRUE(*set.itemAt(0) == point(1, 2));
+    EXPECT_TRUE(*set.itemAt(0) == pointObject(1, 2));
 }
 
 TEST(MMathSetTest, InsertedItemsAreCopies)
 {
     MMathSet set;
-    MMathObject item = point(3, 4);
+    MMathObject item = pointObject(3, 4);
     set.insert(item);
-    item = point(5, 6);
-    EXPECT_TRUE(*set.itemAt(0) == point(3, 4));
+    item = pointObject(5, 6);
+    EXPECT_TRUE(*set.itemAt(0) == pointObject(3, 4));
 }
 
 TEST(MMathSetTest, RemoveDeletesTheEqualItem)
 {
     auto set = points({{1, 2}, {3, 4}, {5, 6}});
-    EXPECT_TRUE(set->remove(point(3, 4)));
-    EXPECT_FALSE(set->remove(point(3, 4)));
+    EXPECT_TRUE(set->remove(pointObject(3, 4)));
+    EXPECT_FALSE(set->remove(pointObject(3, 4)));
     EXPECT_EQ(texts(*set), (Texts{"(1, 2)", "(5, 6)"}));
     set->removeAll();
     EXPECT_EQ(set->count(), 0);

@@ -3,6 +3,7 @@
 // random integer matrices.
 
 #include "math/display/MMatrix.h"
+#include "DisplayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,14 @@ constexpr int kSimplify = MExpression::CommandSimplify;
 constexpr int kNormalize = 601;
 constexpr double kTolerance = 1e-7;
 
-std::string typed(const MMatrix& m)
-{
-    return m.typedText().data();
-}
-
 // The matrix with every entry simplified.
-MMatrix simplified(MMatrix m)
+MMatrix simplifiedMatrix(MMatrix m)
 {
     m.applyOperation(kSimplify);
     return m;
 }
 
-double valueOf(const MExpression& e)
+double simplifiedValueOf(const MExpression& e)
 {
     MExpression copy(e);
     copy.simplify(kSimplify);
@@ -42,12 +38,12 @@ double valueOf(const MExpression& e)
     return value;
 }
 
-DoubleMatrix valuesOf(const MMatrix& m)
+DoubleMatrix matrixValues(const MMatrix& m)
 {
     DoubleMatrix values(size_t(m.rowCount()), std::vector<double>(size_t(m.columnCount()), 0.0));
     for (int i = 0; i < m.rowCount(); ++i) {
         for (int j = 0; j < m.columnCount(); ++j)
-            values[size_t(i)][size_t(j)] = valueOf(*m.entry(i + 1, j + 1));
+            values[size_t(i)][size_t(j)] = simplifiedValueOf(*m.entry(i + 1, j + 1));
     }
     return values;
 }
@@ -153,9 +149,9 @@ TEST(MMatrixAlgebra, AddAndSubtractNeedTheSameSize)
     MMatrix out;
     ASSERT_TRUE(a.add(b, out));
     EXPECT_EQ(out.entry(1, 1)->kind(), ExpressionSum);
-    EXPECT_EQ(typed(simplified(out)), "[[6, 8], [10, 12]]");
+    EXPECT_EQ(typed(simplifiedMatrix(out)), "[[6, 8], [10, 12]]");
     ASSERT_TRUE(a.subtract(b, out));
-    EXPECT_EQ(typed(simplified(out)), "[[-4, -4], [-4, -4]]");
+    EXPECT_EQ(typed(simplifiedMatrix(out)), "[[-4, -4], [-4, -4]]");
 
     MMatrix untouched("[[9]]");
     EXPECT_FALSE(a.add(MMatrix("[[1,2,3],[4,5,6]]"), untouched));
@@ -185,7 +181,7 @@ TEST(MMatrixAlgebra, MultiplyBuildsSumsOfProducts)
     ASSERT_EQ(first.kind(), ExpressionSum);
     EXPECT_EQ(first.child(0)->kind(), ExpressionSum);
     EXPECT_EQ(first.child(1)->kind(), ExpressionProduct);
-    EXPECT_EQ(typed(simplified(out)), "[[58, 64], [139, 154]]");
+    EXPECT_EQ(typed(simplifiedMatrix(out)), "[[58, 64], [139, 154]]");
 
     MMatrix untouched("[[9]]");
     EXPECT_FALSE(a.multiply(a, untouched));
@@ -194,7 +190,7 @@ TEST(MMatrixAlgebra, MultiplyBuildsSumsOfProducts)
     // In place: the result may be one of the operands.
     MMatrix square("[[1,1],[0,1]]");
     ASSERT_TRUE(square.multiply(square, square));
-    EXPECT_EQ(typed(simplified(square)), "[[1, 2], [0, 1]]");
+    EXPECT_EQ(typed(simplifiedMatrix(square)), "[[1, 2], [0, 1]]");
 }
 
 TEST(MMatrixAlgebra, ScalarMultiples)
@@ -205,14 +201,14 @@ TEST(MMatrixAlgebra, ScalarMultiples)
     EXPECT_EQ(left.isDeterminant(), 1);
     EXPECT_EQ(left.entry(1, 2)->kind(), ExpressionProduct);
     EXPECT_TRUE(*left.entry(1, 2)->child(0) == MExpression("x"));
-    EXPECT_EQ(typed(simplified(left)), "det([[x, 2x], [3x, 4x]])");
+    EXPECT_EQ(typed(simplifiedMatrix(left)), "det([[x, 2x], [3x, 4x]])");
 
     const MMatrix right = m.times(MExpression(3));
     EXPECT_TRUE(right.entry(2, 1)->child(0)->equalsInteger(3));
-    EXPECT_EQ(typed(simplified(right)), "det([[3, 6], [9, 12]])");
+    EXPECT_EQ(typed(simplifiedMatrix(right)), "det([[3, 6], [9, 12]])");
 
     m.scale(MExpression(-1));
-    EXPECT_EQ(typed(simplified(m)), "det([[-1, -2], [-3, -4]])");
+    EXPECT_EQ(typed(simplifiedMatrix(m)), "det([[-1, -2], [-3, -4]])");
 }
 
 // --- Shape ---------------------------------------------------------------------------------------------
@@ -317,7 +313,7 @@ TEST(MMatrixAlgebra, EchelonFormsOfRandomMatricesStaircaseDown)
             const MMatrix m = fromInts(randomInts(engine, rows, columns));
             SCOPED_TRACE(typed(m));
             const MMatrix r = m.reducedRowEchelon(kNormalize);
-            const DoubleMatrix values = valuesOf(r);
+            const DoubleMatrix values = matrixValues(r);
             int lastLead = -1;
             for (int i = 0; i < rows; ++i) {
                 int lead = 0;
@@ -372,7 +368,7 @@ TEST(MMatrixAlgebra, DeterminantsOfRandomMatricesMatchDirectComputation)
             for (int column = 0; column <= n + 1; ++column) {
                 MExpression det;
                 ASSERT_TRUE(m.determinant(det, column));
-                EXPECT_NEAR(valueOf(det), expected, kTolerance * (1 + std::fabs(expected))) << "column " << column;
+                EXPECT_NEAR(simplifiedValueOf(det), expected, kTolerance * (1 + std::fabs(expected))) << "column " << column;
             }
         }
     }
@@ -393,7 +389,7 @@ TEST(MMatrixAlgebra, SarrusAgreesWithCofactorExpansion)
         MExpression cofactors;
         ASSERT_TRUE(m.determinant(sarrus, 1));
         ASSERT_TRUE(fromInts(bordered).determinant(cofactors, 3));
-        EXPECT_NEAR(valueOf(sarrus), valueOf(cofactors), kTolerance) << typed(m);
+        EXPECT_NEAR(simplifiedValueOf(sarrus), simplifiedValueOf(cofactors), kTolerance) << typed(m);
     }
 
     // Symbolically as well.
@@ -442,7 +438,7 @@ TEST(MMatrixAlgebra, InversesOfRandomMatricesMatchDirectComputation)
             ++done;
             ASSERT_TRUE(m.inverse(inverse));
             const DoubleMatrix expected = directInverse(values);
-            const DoubleMatrix actual = valuesOf(inverse);
+            const DoubleMatrix actual = matrixValues(inverse);
             for (int i = 0; i < n; ++i) {
                 for (int j = 0; j < n; ++j)
                     EXPECT_NEAR(actual[size_t(i)][size_t(j)], expected[size_t(i)][size_t(j)], kTolerance);
@@ -450,7 +446,7 @@ TEST(MMatrixAlgebra, InversesOfRandomMatricesMatchDirectComputation)
             // And symbolically: A · A⁻¹ simplifies to the identity.
             MMatrix product;
             ASSERT_TRUE(m.multiply(inverse, product));
-            EXPECT_TRUE(simplified(product).equals(MMatrix(n))) << typed(simplified(product));
+            EXPECT_TRUE(simplifiedMatrix(product).equals(MMatrix(n))) << typed(simplifiedMatrix(product));
         }
         EXPECT_EQ(done, kTrials) << n;
     }

@@ -3,6 +3,7 @@
 
 #include "math/display/MMatrix.h"
 
+#include "DisplayTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::string typed(const MMatrix& m)
-{
-    return m.typedText().data();
-}
 
 MMatrix withFlags(const char* text, int determinant, int augmented)
 {
@@ -61,7 +57,7 @@ QByteArray handRecord(int32_t schema, int32_t rows, int32_t columns, int32_t det
     });
 }
 
-MExtent measured(MMatrix& m, const QFont& font)
+MExtent measuredMatrix(MMatrix& m, const QFont& font)
 {
     MDrawContext context;
     context.setZoom(0, 1);
@@ -416,7 +412,7 @@ TEST(MMatrixDraw, ExtentFollowsTheLayoutRule)
 {
     const QFont font = fontOf("Times New Roman", 240);
     MMatrix m("[[1,2],[3,4]]");
-    const MExtent extent = measured(m, font);
+    const MExtent extent = measuredMatrix(m, font);
 
     // A = 110, B = 20, C = 30, D = 260, F = 12 at pixel size 240.
     const MExtent one = measuredEntry("1", font);
@@ -434,16 +430,16 @@ TEST(MMatrixDraw, ExtentFollowsTheLayoutRule)
 
     // Determinant bars take the same room.
     MMatrix det = withFlags("[[1,2],[3,4]]", 1, 0);
-    EXPECT_EQ(measured(det, font), extent);
+    EXPECT_EQ(measuredMatrix(det, font), extent);
 
     // An odd number of rows sits on the middle row's baseline.
     MMatrix column("[[1],[2],[3]]");
-    const MExtent c = measured(column, font);
+    const MExtent c = measuredMatrix(column, font);
     EXPECT_EQ(c.descent(), 20 + 12 + one.descent() + one.height() + 30);
 
     // Twice the font, about twice the size, once the entries are measured afresh.
     m.invalidateLayout();
-    const MExtent large = measured(m, fontOf("Times New Roman", 480));
+    const MExtent large = measuredMatrix(m, fontOf("Times New Roman", 480));
     EXPECT_NEAR(large.width(), 2 * extent.width(), 8);
     EXPECT_NEAR(large.height(), 2 * extent.height(), 8);
 }
@@ -454,8 +450,8 @@ TEST(MMatrixDraw, EmptyMatrixDrawsTheInvalidPlaceholder)
     MMatrix empty;
     MMatrix placeholder("[[Invalid], [Matrix]]");
     ASSERT_TRUE(placeholder.isNonEmpty());
-    const MExtent extent = measured(empty, font);
-    EXPECT_EQ(extent, measured(placeholder, font));
+    const MExtent extent = measuredMatrix(empty, font);
+    EXPECT_EQ(extent, measuredMatrix(placeholder, font));
     EXPECT_GT(extent.width(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "math/values/MMathObject.h"
 #include "math/values/MPoint.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,6 @@ QByteArray withSchema(QByteArray bytes, int32_t schema)
     const QByteArray word = storeToBytes([&](CArchive& ar) { ar.writeInt(schema); });
     bytes.replace(0, word.size(), word);
     return bytes;
-}
-
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kValueTolerance = 1e-12;
+constexpr double kSetValueTolerance = 1e-12;
 
 MSolutionSet makeSet(int kind, std::initializer_list<const char*> values)
 {
@@ -66,7 +66,7 @@ std::vector<double> valuesOf(const MSolutionSet& set)
     return values;
 }
 
-QByteArray stored(const MSolutionSet& set)
+QByteArray storedSet(const MSolutionSet& set)
 {
     QBuffer device;
     device.open(QIODevice::WriteOnly);
@@ -302,7 +302,7 @@ TEST(MSolutionSetTest, TextsAndMarkup)
 TEST(MSolutionSetTest, UnknownKindWritesItsErrorTexts)
 {
     // Only a loaded record can carry a kind outside -1 .. -3.
-    QByteArray bytes = stored(finite({"1"}));
+    QByteArray bytes = storedSet(finite({"1"}));
     const int32_t unknownKind = 7;
     memcpy(bytes.data() + sizeof(int32_t), &unknownKind, sizeof unknownKind);
     MSolutionSet set;
@@ -373,7 +373,7 @@ TEST(MSolutionSetTest, RecordRoundTrip)
     MSolutionSet original = counted({{2, 3}, {-1, 1}});
     original.addSolution(MExpression("x/2 + pi"), 2);
     original.setMessage("None at all.");
-    QByteArray bytes = stored(original);
+    QByteArray bytes = storedSet(original);
 
     MSolutionSet loaded = finite({"9"});
     CArchive in(&bytes, CArchive::Load);
@@ -382,16 +382,16 @@ TEST(MSolutionSetTest, RecordRoundTrip)
     EXPECT_TRUE(loaded.countsMultiplicity());
     EXPECT_EQ(loaded.message(), "None at all.");
     EXPECT_EQ(loaded.typedText(), original.typedText());
-    EXPECT_EQ(stored(loaded), bytes);
+    EXPECT_EQ(storedSet(loaded), bytes);
 
     for (const MSolutionSet& set : {allReals(), except({"1", "x"}), finite({})}) {
-        QByteArray record = stored(set);
+        QByteArray record = storedSet(set);
         MSolutionSet back;
         CArchive reader(&record, CArchive::Load);
         back.load(reader);
         EXPECT_TRUE(back.equals(set));
         EXPECT_EQ(back.kind(), set.kind());
-        EXPECT_EQ(stored(back), record);
+        EXPECT_EQ(storedSet(back), record);
     }
 }
 
@@ -417,14 +417,14 @@ TEST(MSolutionSetTest, OlderAndNewerRecords)
     EXPECT_EQ(set.message(), "No solution.");
     EXPECT_EQ(set.typedText(), "{[ 4 ], [ 5 ]}");
 
-    QByteArray newer = stored(finite({"1"}));
+    QByteArray newer = storedSet(finite({"1"}));
     const int32_t futureSchema = 3;
     memcpy(newer.data(), &futureSchema, sizeof futureSchema);
     CArchive future(&newer, CArchive::Load);
     EXPECT_THROW(set.load(future), MLoadingFutureVersionException);
 
     // A count beyond the bytes left is refused before anything is read.
-    QByteArray hugeCount = stored(finite({}));
+    QByteArray hugeCount = storedSet(finite({}));
     const int32_t huge = 1 << 30;
     memcpy(hugeCount.data() + hugeCount.size() - sizeof(int32_t), &huge, sizeof huge);
     CArchive bad(&hugeCount, CArchive::Load);
@@ -499,7 +499,7 @@ TEST(MSolutionSetTest, RewritingEverySolution)
     EXPECT_EQ(first.kind(), ExpressionTerm);
     double value = 0.0;
     ASSERT_TRUE(first.evaluate(&value));
-    EXPECT_NEAR(value, 0.33, kValueTolerance);
+    EXPECT_NEAR(value, 0.33, kSetValueTolerance);
 
     MSolutionSet mixed = finite({"7/2", "1/2"});
     mixed.toMixedNumbers();
@@ -531,8 +531,8 @@ TEST(MSolutionSetTest, RestrictingAFamilyListsItsMembersInside)
     ASSERT_TRUE(set.restrictToInterval(0, true, 4 * pi, false));
     const std::vector<double> values = valuesOf(set);
     ASSERT_EQ(values.size(), 2u);
-    EXPECT_NEAR(values[0], pi / 6, kValueTolerance);
-    EXPECT_NEAR(values[1], pi / 6 + 2 * pi, kValueTolerance);
+    EXPECT_NEAR(values[0], pi / 6, kSetValueTolerance);
+    EXPECT_NEAR(values[1], pi / 6 + 2 * pi, kSetValueTolerance);
 
     // Members are listed as plain values, not as the family at an index.
     MSolutionSet degrees = finite({"30 + 360*n"});
@@ -550,9 +550,9 @@ TEST(MSolutionSetTest, RestrictingAFamilyListsItsMembersInside)
     ASSERT_TRUE(multiples.restrictToIntervalExpr(MExpression(0), false, MExpression("2*pi"), true));
     const std::vector<double> inside = valuesOf(multiples);
     ASSERT_EQ(inside.size(), 3u);
-    EXPECT_NEAR(inside[0], pi, kValueTolerance);
-    EXPECT_NEAR(inside[1], 2 * pi, kValueTolerance);
-    EXPECT_NEAR(inside[2], pi / 2, kValueTolerance);
+    EXPECT_NEAR(inside[0], pi, kSetValueTolerance);
+    EXPECT_NEAR(inside[1], 2 * pi, kSetValueTolerance);
+    EXPECT_NEAR(inside[2], pi / 2, kSetValueTolerance);
 }
 
 struct RangeCase

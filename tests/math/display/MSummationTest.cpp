@@ -5,6 +5,7 @@
 
 #include "DisplayRecordSupport.h"
 
+#include "DisplayTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/display/MEquation.h"
@@ -33,13 +34,6 @@ std::string plainOf(const MExpression& e)
 {
     CString text;
     return e.toText(text).c_str();
-}
-
-double valueOf(const MExpression& e)
-{
-    double value = 0.0;
-    EXPECT_TRUE(e.evaluate(&value)) << plainOf(e);
-    return value;
 }
 
 // The values of the summands of a written-out sum, in order.

@@ -43,12 +43,12 @@ MVectorVar subscripted(char letter, const char* subscript)
     return MVectorVar(letter, new MMathObject(MExpression(subscript)));
 }
 
-QByteArray recordOf(const MVectorVar& vector)
+QByteArray objectRecordOf(const MVectorVar& vector)
 {
     return storeToBytes([&](CArchive& ar) { ar.writeObject(&vector); });
 }
 
-MExtent measured(MVectorVar& vector)
+MExtent measuredVector(MVectorVar& vector)
 {
     MDrawContext context;
     IntPoint position(0, 0);
@@ -126,9 +126,9 @@ TEST(MVectorVarReading, RefusedTextsChangeNothing)
 {
     for (const char* text : {"2v", "", "3", "_a", "-v", "2"}) {
         MVectorVar vector = vectorFrom("AB");
-        const QByteArray before = recordOf(vector);
+        const QByteArray before = objectRecordOf(vector);
         EXPECT_FALSE(vector.setFromText(text)) << text;
-        EXPECT_EQ(recordOf(vector), before) << text;
+        EXPECT_EQ(objectRecordOf(vector), before) << text;
     }
 }
 
@@ -329,13 +329,13 @@ TEST(MVectorVarArchive, RoundTripIsByteExact)
     const MVectorVar vectors[] = {MVectorVar(), vectorFrom("v"), vectorFrom("v_1"), vectorFrom("AB"),
                                   MVectorVar(SymbolCodeTheta, nullptr)};
     for (const MVectorVar& vector : vectors) {
-        QByteArray bytes = recordOf(vector);
+        QByteArray bytes = objectRecordOf(vector);
         CArchive ar(&bytes, CArchive::Load);
         std::unique_ptr<MVectorVar> loaded(readOwnedObject<MVectorVar>(ar));
         ASSERT_TRUE(loaded) << vector.plainText().c_str();
         EXPECT_EQ(*loaded, vector);
         EXPECT_EQ(loaded->name(), vector.name());
-        EXPECT_BYTES_EQ(recordOf(*loaded), recordOf(vector));
+        EXPECT_BYTES_EQ(objectRecordOf(*loaded), objectRecordOf(vector));
     }
 }
 
@@ -373,7 +373,7 @@ TEST(MVectorVarDrawing, DrawingAdvancesByMeasuredWidth)
         setVectorStyle(style);
         for (const char* text : {"v", "j", "f", "v_1", "AB"}) {
             MVectorVar vector = vectorFrom(text);
-            const MExtent extent = measured(vector);
+            const MExtent extent = measuredVector(vector);
             EXPECT_GT(extent.width(), 0) << text;
             EXPECT_GT(extent.ascent(), 0) << text;
 
@@ -399,8 +399,8 @@ TEST(MVectorVarDrawing, ExtentsFollowTheStyle)
 
     setVectorStyle(MPreferences::kVectorBold);
     EXPECT_TRUE(plain.isFlat());
-    const MExtent boldPlain = measured(plain);
-    const MExtent boldIndexed = measured(indexed);
+    const MExtent boldPlain = measuredVector(plain);
+    const MExtent boldIndexed = measuredVector(indexed);
     EXPECT_GT(boldIndexed.width(), boldPlain.width());
     EXPECT_GT(boldIndexed.descent(), boldPlain.descent());
     const QImage boldImage = renderedOnWhite(plain, "bold-v.png");
@@ -418,7 +418,7 @@ TEST(MVectorVarDrawing, ExtentsFollowTheStyle)
     renderedOnWhite(theta, "arrow-theta.png");
     // The arrow adds ink above the letter.
     EXPECT_GT(inkedRows(arrowImage), inkedRows(boldImage) + 2);
-    EXPECT_GT(measured(named).width(), measured(plain).width());
+    EXPECT_GT(measuredVector(named).width(), measuredVector(plain).width());
 }
 
 TEST(MVectorVarDrawing, ArrowInkStaysInsideTheExtent)

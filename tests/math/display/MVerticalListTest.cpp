@@ -15,6 +15,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -28,18 +29,12 @@ namespace {
 
 using namespace displayrecords;
 
-MMathList textRun(const char* text)
+MMathList singleTextRun(const char* text)
 {
     return MMathList(MMathObject(text));
 }
 
-MExtent measured(MPrintable& printable)
-{
-    MExtent extent;
-    return printable.measure(extent);
-}
-
-int textWidth(const char* text)
+int timesTextWidth(const char* text)
 {
     MDrawContext context;
     context.setZoom(0, 1);
@@ -47,7 +42,7 @@ int textWidth(const char* text)
 }
 
 // The text of each line of a list made by the text constructor.
-std::vector<std::string> lineTexts(const MVerticalList& list)
+std::vector<std::string> verticalLineTexts(const MVerticalList& list)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < list.lineCount(); ++i) {
@@ -63,7 +58,7 @@ std::vector<std::string> lineTexts(const MVerticalList& list)
 std::unique_ptr<MVerticalList> textAndFraction()
 {
     auto list = std::make_unique<MVerticalList>();
-    list->appendLine(textRun("first line"));
+    list->appendLine(singleTextRun("first line"));
     list->appendItemLine(MMathObject(MExpression(CString("(x+1)/(x-2)"))));
     return list;
 }
@@ -170,7 +165,7 @@ TEST(MVerticalListLayout, BraceInkReachesPastTheLines)
 TEST(MVerticalListMarkup, OneLineWritesThatLineAndSeveralATaggedBlock)
 {
     MVerticalList one;
-    one.appendLine(textRun("a < b"));
+    one.appendLine(singleTextRun("a < b"));
     EXPECT_EQ(one.delimitedMarkup(MarkupLatex), one.line(0).delimitedMarkup(MarkupLatex));
 
     MVerticalList none;
@@ -178,8 +173,8 @@ TEST(MVerticalListMarkup, OneLineWritesThatLineAndSeveralATaggedBlock)
     EXPECT_TRUE(none.supportsMarkup(MarkupLatex));
 
     MVerticalList two;
-    two.appendLine(textRun("a < b"));
-    two.appendLine(textRun("c"));
+    two.appendLine(singleTextRun("a < b"));
+    two.appendLine(singleTextRun("c"));
     const CString block = two.delimitedMarkup(MarkupAsciiMath);
     const QRegularExpression pattern(QStringLiteral("^<V(-?\\.\\d\\d|-?[1-9]\\d*\\.\\d\\d)?><L>a &lt; b</L><L>c</L></V>$"));
     EXPECT_TRUE(pattern.match(block.toQString()).hasMatch()) << block.c_str();
@@ -196,7 +191,7 @@ TEST(MVerticalListMarkup, OneLineWritesThatLineAndSeveralATaggedBlock)
 TEST(MVerticalListMarkup, BracketsAndGapsHaveNoMarkup)
 {
     MVerticalList list;
-    list.appendLine(textRun("x"));
+    list.appendLine(singleTextRun("x"));
     EXPECT_TRUE(list.supportsMarkup(MarkupLatex));
     list.setBracketStyle(MVerticalList::Parentheses);
     EXPECT_FALSE(list.supportsMarkup(MarkupLatex));
@@ -228,7 +223,7 @@ TEST(MVerticalListArchive, RoundTripsByteForByte)
 
 TEST(MVerticalListArchive, OlderSchemasLeaveTheLaterFieldsZero)
 {
-    MMathList line = textRun("old");
+    MMathList line = singleTextRun("old");
     const auto record = [&line](int32_t schema) {
         return storeToBytes([&](CArchive& ar) {
             ar.writeInt(schema);
@@ -262,7 +257,7 @@ TEST(MVerticalListArchive, OlderSchemasLeaveTheLaterFieldsZero)
 TEST(MVerticalListArchive, RefusesFutureSchemasAndForeignLines)
 {
     MVerticalList list;
-    list.appendLine(textRun("kept"));
+    list.appendLine(singleTextRun("kept"));
 
     QByteArray future = storeToBytes([](CArchive& ar) { ar.writeInt(MVerticalList::kSchema + 1); });
     CArchive futureArchive(&future, CArchive::Load);
@@ -287,7 +282,7 @@ TEST(MVerticalListArchive, RefusesFutureSchemasAndForeignLines)
 
     // A failed load leaves the lines as they were.
     ASSERT_EQ(list.lineCount(), 1);
-    EXPECT_TRUE(list.line(0).equals(textRun("kept")));
+    EXPECT_TRUE(list.line(0).equals(singleTextRun("kept")));
 }
 
 // --- Lines and queries ---------------------------------------------------------------------------
@@ -302,17 +297,17 @@ TEST(MVerticalListLines, LinesAreCreatedOnlyWhenAsked)
 
     list.appendItemToLine(4, MMathObject("e"));
     EXPECT_EQ(list.lineCount(), 5);
-    list.appendToLine(0, textRun("a"));
-    MMathList copy = textRun("unchanged");
+    list.appendToLine(0, singleTextRun("a"));
+    MMathList copy = singleTextRun("unchanged");
     EXPECT_TRUE(list.copyLine(4, copy));
-    EXPECT_TRUE(copy.equals(textRun("e")));
+    EXPECT_TRUE(copy.equals(singleTextRun("e")));
     EXPECT_FALSE(list.copyLine(5, copy));
-    EXPECT_TRUE(copy.equals(textRun("e")));
+    EXPECT_TRUE(copy.equals(singleTextRun("e")));
 
     EXPECT_TRUE(list.removeLine(1));
     EXPECT_FALSE(list.removeLine(4));
     EXPECT_EQ(list.lineCount(), 4);
-    EXPECT_TRUE(list.containsLine(textRun("e")));
+    EXPECT_TRUE(list.containsLine(singleTextRun("e")));
     EXPECT_EQ(list.typedText(), "a\r\n\r\n\r\ne");
 }
 
@@ -328,7 +323,7 @@ TEST(MVerticalListLines, EqualityIgnoresColourAndGapButNotBrackets)
     b.setBracketStyle(MVerticalList::Braces);
     EXPECT_FALSE(a->equals(b));
     b.setBracketStyle(MVerticalList::NoBrackets);
-    b.appendLine(textRun("more"));
+    b.appendLine(singleTextRun("more"));
     EXPECT_FALSE(a->equals(b));
     EXPECT_NE(a->hash(), b.hash());
 }
@@ -355,7 +350,7 @@ TEST(MVerticalListLines, OnlyBracketFreeListsOfTextualLinesAreTextual)
     numbers.appendItemLine(MMathObject(MExpression(CString("12"))));
     EXPECT_TRUE(numbers.maxNumericValue(largest));
     EXPECT_EQ(largest, 12);
-    numbers.appendLine(textRun("words"));
+    numbers.appendLine(singleTextRun("words"));
     EXPECT_FALSE(numbers.maxNumericValue(largest));
 }
 
@@ -363,30 +358,30 @@ TEST(MVerticalListLines, OnlyBracketFreeListsOfTextualLinesAreTextual)
 
 TEST(MVerticalListText, WrapsAtTheLastWordThatFits)
 {
-    const int width = textWidth("one two");
-    ASSERT_GT(textWidth("one two three"), width);
-    EXPECT_EQ(lineTexts(MVerticalList("one two three", width)), (std::vector<std::string>{"one two", "three"}));
+    const int width = timesTextWidth("one two");
+    ASSERT_GT(timesTextWidth("one two three"), width);
+    EXPECT_EQ(verticalLineTexts(MVerticalList("one two three", width)), (std::vector<std::string>{"one two", "three"}));
 }
 
 TEST(MVerticalListText, LineFeedsEndLinesAndEmptyLinesHoldABlank)
 {
     const std::vector<std::string> expected{"first", " ", "second"};
     constexpr int kWide = 100000;
-    EXPECT_EQ(lineTexts(MVerticalList("first\n\nsecond", kWide)), expected);
-    EXPECT_EQ(lineTexts(MVerticalList("first\r\n\r\nsecond", kWide)), expected);
+    EXPECT_EQ(verticalLineTexts(MVerticalList("first\n\nsecond", kWide)), expected);
+    EXPECT_EQ(verticalLineTexts(MVerticalList("first\r\n\r\nsecond", kWide)), expected);
 }
 
 TEST(MVerticalListText, AWordWiderThanTheLineIsCutAndHyphenated)
 {
     const char* word = "antidisestablishmentarianism";
-    const int width = textWidth(word) / 3;
+    const int width = timesTextWidth(word) / 3;
     const MVerticalList list(word, width);
-    const std::vector<std::string> lines = lineTexts(list);
+    const std::vector<std::string> lines = verticalLineTexts(list);
     ASSERT_GE(lines.size(), 3u);
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        EXPECT_LE(textWidth(line.c_str()), width) << line;
+        EXPECT_LE(timesTextWidth(line.c_str()), width) << line;
         const bool last = i + 1 == lines.size();
         EXPECT_EQ(line.back() == '-', !last) << line;
         joined += last ? line : line.substr(0, line.size() - 1);
@@ -404,8 +399,8 @@ TEST(MVerticalListText, ParagraphLinesStayWithinTheWidthAndKeepEveryWord)
     const MVerticalList list(paragraph.c_str(), width);
     ASSERT_GT(list.lineCount(), 3);
     std::string words;
-    for (const std::string& line : lineTexts(list)) {
-        EXPECT_LE(textWidth(line.c_str()), width) << line;
+    for (const std::string& line : verticalLineTexts(list)) {
+        EXPECT_LE(timesTextWidth(line.c_str()), width) << line;
         words += line + " ";
     }
     const auto squeezed = [](std::string text) {

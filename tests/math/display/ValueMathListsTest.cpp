@@ -11,6 +11,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
+#include "math/values/SymbolModeGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -81,16 +82,6 @@ std::string candidateRows(const MMathList& list)
         text += (i ? " | " : "") + runText(rows->line(i));
     return text;
 }
-
-class SymbolModeGuard
-{
-public:
-    explicit SymbolModeGuard(bool on) : m_saved(unicodeSymbolMode()) { setUnicodeSymbolMode(on); }
-    ~SymbolModeGuard() { setUnicodeSymbolMode(m_saved); }
-
-private:
-    bool m_saved;
-};
 
 } // namespace
 

@@ -22,11 +22,9 @@ TEST_P(FactorGolden, GivesTheExpectedForm)
     });
 }
 
-constexpr int kSimplify = MExpression::CommandSimplify;
-constexpr int kNormalForm = MExpression::CommandNormalForm;
 
 // clang-format off
-const GoldenRow kRows[] = {
+const GoldenRow kFactorRows[] = {
     // Integer polynomials in one variable: factored by the integer
     // factoriser alone, in the order it finds the factors.
     {"x^2-5x+6", kNormalForm, "(x-3)(x-2)"},
@@ -72,6 +70,6 @@ const GoldenRow kRows[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Rows, FactorGolden, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, FactorGolden, testing::ValuesIn(kFactorRows));
 
 } // namespace

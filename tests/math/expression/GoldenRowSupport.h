@@ -16,6 +16,10 @@
 #include <functional>
 #include <ostream>
 #include <string>
+
+// The commands the golden tables apply.
+inline constexpr int kSimplify = MExpression::CommandSimplify;
+inline constexpr int kNormalForm = MExpression::CommandNormalForm;
 #include <vector>
 
 struct GoldenRow

@@ -1,6 +1,7 @@
 #include "ExpressionTestTrees.h"
 
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 namespace {
 
 using trees::shape;
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 // --- Builders ---------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "math/display/MSolutionSet.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 MExpression inRadians(const char* text)
 {
@@ -50,25 +45,25 @@ void expectSlopeMatches(const MExpression& f, const MExpression& d, double x, co
 
 // --- Correct derivatives -------------------------------------------------------------------------
 
-struct GoldenRow
+struct DerivativeGoldenRow
 {
     const char* text;
     const char* derivative;
     double point; // checked here and a little to the right
 };
 
-void PrintTo(const GoldenRow& row, std::ostream* out)
+void PrintTo(const DerivativeGoldenRow& row, std::ostream* out)
 {
     *out << row.text;
 }
 
-class DerivativeGoldenTest : public ::testing::TestWithParam<GoldenRow>
+class DerivativeGoldenTest : public ::testing::TestWithParam<DerivativeGoldenRow>
 {
 };
 
 TEST_P(DerivativeGoldenTest, TypedTextAndSlope)
 {
-    const GoldenRow& row = GetParam();
+    const DerivativeGoldenRow& row = GetParam();
     const MExpression f = inRadians(row.text);
     const MExpression d = derivativeOf(f, 'x');
     EXPECT_EQ(typedTextOf(d), row.derivative) << row.text;
@@ -81,44 +76,44 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, DerivativeGoldenTest,
     ::testing::Values(
         // terms, sums, products
-        GoldenRow{"3x^2+5", "3 (2 * x)", 0.5},
-        GoldenRow{"4x^3-x", "(4 (3 ((x) ^ 2))) - 1", 0.5},
-        GoldenRow{"x*sin(x)", "(x (cos(x) * 1)) + sin(x)", 0.5},
-        GoldenRow{"x*(x+1)*(x-2)", "(x ((x + 1) + (x - 2))) + ((x + 1) (x - 2))", 0.5},
+        DerivativeGoldenRow{"3x^2+5", "3 (2 * x)", 0.5},
+        DerivativeGoldenRow{"4x^3-x", "(4 (3 ((x) ^ 2))) - 1", 0.5},
+        DerivativeGoldenRow{"x*sin(x)", "(x (cos(x) * 1)) + sin(x)", 0.5},
+        DerivativeGoldenRow{"x*(x+1)*(x-2)", "(x ((x + 1) + (x - 2))) + ((x + 1) (x - 2))", 0.5},
         // quotients: both vary, constant numerator, constant denominator
-        GoldenRow{"(x^2+1)/(x-1)", "(((x - 1) (2 * x)) + (-1 (((x) ^ 2) + 1))) / ((x - 1) ^ 2)", 1.5},
-        GoldenRow{"x/(x+1)", "((x + 1) + (-1 (x * 1))) / ((x + 1) ^ 2)", 0.5},
-        GoldenRow{"1/(x+1)", "(-1 * 1) / ((x + 1) ^ 2)", 0.5},
-        GoldenRow{"3/(x+1)", "(-1 * 3) / ((x + 1) ^ 2)", 0.5},
-        GoldenRow{"1/x^2", "(-1 * 2) ((x) ^ -3)", 0.5},
-        GoldenRow{"5/(2x^3)", "(5 ((-1 * 3) ((x) ^ -4))) / 2", 0.5},
-        GoldenRow{"1/(3x)", "(-1 ((x) ^ -2)) / 3", 0.5},
-        GoldenRow{"2/e^x", "2 (((e) ^ ((-1 * x))) * -1)", 0.5},
-        GoldenRow{"(x^2+1)/4", "(2 * x) / 4", 0.5},
+        DerivativeGoldenRow{"(x^2+1)/(x-1)", "(((x - 1) (2 * x)) + (-1 (((x) ^ 2) + 1))) / ((x - 1) ^ 2)", 1.5},
+        DerivativeGoldenRow{"x/(x+1)", "((x + 1) + (-1 (x * 1))) / ((x + 1) ^ 2)", 0.5},
+        DerivativeGoldenRow{"1/(x+1)", "(-1 * 1) / ((x + 1) ^ 2)", 0.5},
+        DerivativeGoldenRow{"3/(x+1)", "(-1 * 3) / ((x + 1) ^ 2)", 0.5},
+        DerivativeGoldenRow{"1/x^2", "(-1 * 2) ((x) ^ -3)", 0.5},
+        DerivativeGoldenRow{"5/(2x^3)", "(5 ((-1 * 3) ((x) ^ -4))) / 2", 0.5},
+        DerivativeGoldenRow{"1/(3x)", "(-1 ((x) ^ -2)) / 3", 0.5},
+        DerivativeGoldenRow{"2/e^x", "2 (((e) ^ ((-1 * x))) * -1)", 0.5},
+        DerivativeGoldenRow{"(x^2+1)/4", "(2 * x) / 4", 0.5},
         // powers, roots, logarithms
-        GoldenRow{"(x^2+1)^3", "(3 ((((x) ^ 2) + 1) ^ 2)) (2 * x)", 0.5},
-        GoldenRow{"x^x", "((x) ^ x) ((1 * log(e, x)) + (x / x))", 0.5},
-        GoldenRow{"e^(2x)", "((e) ^ 2x) * 2", 0.5},
-        GoldenRow{"2^x", "((2 ^ x) * log(e, 2)) * 1", 0.5},
-        GoldenRow{"sqrt(x^3)", "(3 / 2) ((x) ^ ((1 / 2)))", 0.5},
-        GoldenRow{"root(3,x+1)", "(1 / 3) ((x + 1) ^ ((-2 / 3)))", 0.5},
-        GoldenRow{"sqrt(4x^3)", "((1 / 2) (((4 ((x) ^ 3))) ^ ((-1 / 2)))) (4 (3 ((x) ^ 2)))", 0.5},
-        GoldenRow{"log(2,x)", "(1 / (x * log(e, 2))) * 1", 0.5},
-        GoldenRow{"ln(x^2+1)", "(1 / (((x) ^ 2) + 1)) (2 * x)", 0.5},
-        GoldenRow{"log(x,3)", "((-1 * 1) * log(e, 3)) / (x (log(e, x) ^ 2))", 1.5},
+        DerivativeGoldenRow{"(x^2+1)^3", "(3 ((((x) ^ 2) + 1) ^ 2)) (2 * x)", 0.5},
+        DerivativeGoldenRow{"x^x", "((x) ^ x) ((1 * log(e, x)) + (x / x))", 0.5},
+        DerivativeGoldenRow{"e^(2x)", "((e) ^ 2x) * 2", 0.5},
+        DerivativeGoldenRow{"2^x", "((2 ^ x) * log(e, 2)) * 1", 0.5},
+        DerivativeGoldenRow{"sqrt(x^3)", "(3 / 2) ((x) ^ ((1 / 2)))", 0.5},
+        DerivativeGoldenRow{"root(3,x+1)", "(1 / 3) ((x + 1) ^ ((-2 / 3)))", 0.5},
+        DerivativeGoldenRow{"sqrt(4x^3)", "((1 / 2) (((4 ((x) ^ 3))) ^ ((-1 / 2)))) (4 (3 ((x) ^ 2)))", 0.5},
+        DerivativeGoldenRow{"log(2,x)", "(1 / (x * log(e, 2))) * 1", 0.5},
+        DerivativeGoldenRow{"ln(x^2+1)", "(1 / (((x) ^ 2) + 1)) (2 * x)", 0.5},
+        DerivativeGoldenRow{"log(x,3)", "((-1 * 1) * log(e, 3)) / (x (log(e, x) ^ 2))", 1.5},
         // trigonometric functions and their inverses
-        GoldenRow{"sin(2x)", "cos(2x) * 2", 0.5},
-        GoldenRow{"cos(x^2)", "(-1 * sin(((x) ^ 2))) (2 * x)", 0.5},
-        GoldenRow{"tan(3x)", "((sec(3x)) ^ 2) * 3", 0.2},
-        GoldenRow{"cot(x)", "(-1 ((csc(x)) ^ 2)) * 1", 0.5},
-        GoldenRow{"sec(x)", "(sec(x) * tan(x)) * 1", 0.5},
-        GoldenRow{"csc(x)", "((-1 * csc(x)) * cot(x)) * 1", 0.5},
-        GoldenRow{"asin(x)", "(1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", 0.2},
-        GoldenRow{"acos(2x)", "((-1 * 1) / root(2, (1 + (-1 ((2x) ^ 2))))) * 2", 0.05},
-        GoldenRow{"atan(x)", "(1 / (((x) ^ 2) + 1)) * 1", 0.5},
-        GoldenRow{"acot(x)", "((-1 * 1) / (((x) ^ 2) + 1)) * 1", 0.5},
-        GoldenRow{"asec(x)", "(1 / (abs(x) * root(2, (((x) ^ 2) + (-1 * 1))))) * 1", 1.5},
-        GoldenRow{"acsc(x)", "((-1 * 1) / (abs(x) * root(2, (((x) ^ 2) + (-1 * 1))))) * 1", -2.5}));
+        DerivativeGoldenRow{"sin(2x)", "cos(2x) * 2", 0.5},
+        DerivativeGoldenRow{"cos(x^2)", "(-1 * sin(((x) ^ 2))) (2 * x)", 0.5},
+        DerivativeGoldenRow{"tan(3x)", "((sec(3x)) ^ 2) * 3", 0.2},
+        DerivativeGoldenRow{"cot(x)", "(-1 ((csc(x)) ^ 2)) * 1", 0.5},
+        DerivativeGoldenRow{"sec(x)", "(sec(x) * tan(x)) * 1", 0.5},
+        DerivativeGoldenRow{"csc(x)", "((-1 * csc(x)) * cot(x)) * 1", 0.5},
+        DerivativeGoldenRow{"asin(x)", "(1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", 0.2},
+        DerivativeGoldenRow{"acos(2x)", "((-1 * 1) / root(2, (1 + (-1 ((2x) ^ 2))))) * 2", 0.05},
+        DerivativeGoldenRow{"atan(x)", "(1 / (((x) ^ 2) + 1)) * 1", 0.5},
+        DerivativeGoldenRow{"acot(x)", "((-1 * 1) / (((x) ^ 2) + 1)) * 1", 0.5},
+        DerivativeGoldenRow{"asec(x)", "(1 / (abs(x) * root(2, (((x) ^ 2) + (-1 * 1))))) * 1", 1.5},
+        DerivativeGoldenRow{"acsc(x)", "((-1 * 1) / (abs(x) * root(2, (((x) ^ 2) + (-1 * 1))))) * 1", -2.5}));
 
 // --- Mistake codes -------------------------------------------------------------------------------
 

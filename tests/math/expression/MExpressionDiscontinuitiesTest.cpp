@@ -4,6 +4,7 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ namespace {
 constexpr const char* kUntouchedMessage = "untouched";
 constexpr const char* kNoneMessage = "None";
 
-std::string typed(MExpression expression)
-{
-    CString out;
-    return expression.typedText(out).data();
-}
-
 // The listed values in order, as typed text of their simplified forms.
 std::vector<std::string> values(const MSolutionSet& set)
 {
@@ -30,7 +25,7 @@ std::vector<std::string> values(const MSolutionSet& set)
     MExpression value;
     for (int i = 0; set.solutionAt(i, value); ++i) {
         value.applyCommand(MExpression::CommandSimplify);
-        result.push_back(typed(value));
+        result.push_back(typedTextOf(value));
     }
     return result;
 }
@@ -41,7 +36,7 @@ std::vector<std::string> typedValues(std::initializer_list<const char*> texts)
     for (const char* text : texts) {
         MExpression value(text);
         value.applyCommand(MExpression::CommandSimplify);
-        result.push_back(typed(value));
+        result.push_back(typedTextOf(value));
     }
     return result;
 }
@@ -128,7 +123,7 @@ TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
         MExpression value;
         ASSERT_TRUE(asymptotes.solutionAt(0, value));
         double number = 0.0;
-        ASSERT_TRUE(value.evaluate(&number)) << typed(value);
+        ASSERT_TRUE(value.evaluate(&number)) << typedTextOf(value);
         EXPECT_NEAR(number, row.asymptote, 1e-9);
     }
 }
@@ -199,7 +194,7 @@ TEST(MExpressionHorizontalAsymptote, FromDegreesAndLeadingCoefficients)
         EXPECT_EQ(MExpression(row.function).horizontalAsymptote(out), row.result) << row.function;
         MExpression expected = row.asymptote ? MExpression(*row.asymptote) : marker;
         expected.applyCommand(MExpression::CommandSimplify);
-        EXPECT_TRUE(MExpression::isSameTree(out, expected)) << row.function << ": " << typed(out);
+        EXPECT_TRUE(MExpression::isSameTree(out, expected)) << row.function << ": " << typedTextOf(out);
     }
 }
 
@@ -220,7 +215,7 @@ TEST(MExpressionHorizontalAsymptote, LogarithmsOfConstantsAreCoefficients)
         MExpression out(77);
         ASSERT_EQ(MExpression(row.function).horizontalAsymptote(out), MExpression::AsymptoteFound);
         double value = 0.0;
-        ASSERT_TRUE(out.evaluate(&value)) << typed(out);
+        ASSERT_TRUE(out.evaluate(&value)) << typedTextOf(out);
         EXPECT_NEAR(value, row.asymptote, 1e-9);
     }
 }

@@ -11,14 +11,14 @@ using namespace trees;
 
 namespace {
 
-std::string simplifiedText(MExpression e)
+std::string simplifiedTyped(MExpression e)
 {
     e.applyCommand(MExpression::CommandSimplify);
     CString out;
     return e.typedText(out).data();
 }
 
-double valueAt(const MExpression& e, double x, double y)
+double valueAtXY(const MExpression& e, double x, double y)
 {
     const MExpression::VariableValue point[] = {{'x', x}, {'y', y}};
     double value = 0.0;
@@ -26,7 +26,7 @@ double valueAt(const MExpression& e, double x, double y)
     return value;
 }
 
-constexpr double kSamplePoints[] = {-2.5, -0.5, 0.75, 3.0};
+constexpr double kDivisionSamplePoints[] = {-2.5, -0.5, 0.75, 3.0};
 
 } // namespace
 
@@ -57,14 +57,14 @@ TEST(MExpressionLongDivision, QuotientAndRemainderRebuildTheDividend)
         MExpression quotient("7");
         MExpression remainder("7");
         ASSERT_TRUE(MExpression::polynomialLongDivision(dividend, divisor, quotient, remainder));
-        EXPECT_EQ(simplifiedText(quotient), simplifiedText(MExpression(row.quotient)));
-        EXPECT_EQ(simplifiedText(remainder), simplifiedText(MExpression(row.remainder)));
+        EXPECT_EQ(simplifiedTyped(quotient), simplifiedTyped(MExpression(row.quotient)));
+        EXPECT_EQ(simplifiedTyped(remainder), simplifiedTyped(MExpression(row.remainder)));
         EXPECT_TRUE(MExpression::isSameTree(dividend, dividendBefore));
         // dividend = quotient · divisor + remainder
-        for (const double x : kSamplePoints) {
+        for (const double x : kDivisionSamplePoints) {
             const double y = x / 2 + 1;
-            EXPECT_NEAR(valueAt(dividend, x, y),
-                        valueAt(quotient, x, y) * valueAt(divisor, x, y) + valueAt(remainder, x, y), 1e-9);
+            EXPECT_NEAR(valueAtXY(dividend, x, y),
+                        valueAtXY(quotient, x, y) * valueAtXY(divisor, x, y) + valueAtXY(remainder, x, y), 1e-9);
         }
     }
 }
@@ -116,7 +116,7 @@ TEST(MExpressionLongDivision, CommandDivideOutSplitsSumQuotients)
         e.applyCommand(MExpression::CommandDivideOut);
         CString got;
         EXPECT_EQ(std::string(e.typedText(got).data()), row.expected);
-        for (const double x : kSamplePoints)
-            EXPECT_NEAR(valueAt(e, x, 0.0), valueAt(input, x, 0.0), 1e-9);
+        for (const double x : kDivisionSamplePoints)
+            EXPECT_NEAR(valueAtXY(e, x, 0.0), valueAtXY(input, x, 0.0), 1e-9);
     }
 }

@@ -33,16 +33,16 @@ constexpr char kIllegalText[] = "Illegal Expression";
 // The bar overhang of a built-up quotient at the default size.
 constexpr int kBarOverhang = 20;
 
-MExtent measured(MExpression& expression)
+MExtent measuredExpression(MExpression& expression)
 {
     MExtent extent;
     return expression.measure(extent);
 }
 
-MExtent measured(const char* text)
+MExtent measuredExpression(const char* text)
 {
     MExpression expression(text);
-    return measured(expression);
+    return measuredExpression(expression);
 }
 
 MExtent textExtent(const QFont& font, const QString& text)
@@ -75,7 +75,7 @@ Rendering render(MExpression& expression, double zoom)
 {
     constexpr int kMarginPixels = 40;
     Rendering result;
-    result.extent = measured(expression);
+    result.extent = measuredExpression(expression);
     result.unitsPerPixel = MDrawContext::kLogicalUnitsPerInch / (MDrawContext::kFallbackDpi * zoom);
     const int margin = int(std::lround(kMarginPixels * result.unitsPerPixel));
     const int width = int(std::ceil(result.extent.width() / result.unitsPerPixel)) + 2 * kMarginPixels;
@@ -176,12 +176,12 @@ TEST(ExpressionDrawTest, InkStaysWithinTheMeasuredExtent)
 TEST(ExpressionDrawTest, MeasuringUsesTheCacheUntilTheNodeChanges)
 {
     MExpression expression("(x+1)/2");
-    const MExtent real = measured(expression);
+    const MExtent real = measuredExpression(expression);
     EXPECT_TRUE(expression.layoutCached());
 
     const MExtent planted(1, 2, 1);
     expression.setCachedExtent(planted);
-    EXPECT_EQ(measured(expression), planted);
+    EXPECT_EQ(measuredExpression(expression), planted);
 
     // Drawing always lays out afresh.
     QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
@@ -193,11 +193,11 @@ TEST(ExpressionDrawTest, MeasuringUsesTheCacheUntilTheNodeChanges)
 
     expression.setCachedExtent(planted);
     expression.clearLayoutCache();
-    EXPECT_EQ(measured(expression), real);
+    EXPECT_EQ(measuredExpression(expression), real);
 
     // A display change clears the cache too: the one-line form is flatter.
     expression.setDisplayCode(QuotientOnOneLine);
-    EXPECT_LT(measured(expression).height(), real.height());
+    EXPECT_LT(measuredExpression(expression).height(), real.height());
 }
 
 TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
@@ -208,15 +208,15 @@ TEST(ExpressionDrawTest, InvalidNodesDrawTheirMessage)
     auto unknown = own(node(77, {num(1)}));
     auto oneChildQuotient = own(node(ExpressionQuotient, {num(1)}));
     for (MExpression* expression : {invalid.get(), bracketError.get(), unknown.get(), oneChildQuotient.get()}) {
-        EXPECT_EQ(measured(*expression), message);
+        EXPECT_EQ(measuredExpression(*expression), message);
         EXPECT_TRUE(render(*expression, 1).hasInk);
     }
     // A tree with a broken part anywhere is one message: its valid parts are
     // not laid out.
     auto sum = own(node(ExpressionSum, {var('x'), node(ExpressionInvalid, {})}));
-    EXPECT_EQ(measured(*sum), message);
+    EXPECT_EQ(measuredExpression(*sum), message);
     auto nested = own(node(ExpressionQuotient, {num(1), node(ExpressionPower, {var('x'), node(ExpressionBracketError, {})})}));
-    EXPECT_EQ(measured(*nested), message);
+    EXPECT_EQ(measuredExpression(*nested), message);
     EXPECT_TRUE(render(*nested, 1).hasInk);
     // Parentheses asked for still enclose it.
     MExtent enclosed;
@@ -240,7 +240,7 @@ TEST(ExpressionDrawTest, TypedTextPastTheNestingBoundDrawsOnlyTheMessage)
         MExpression chain(text.c_str());
         ASSERT_FALSE(chain.isValid()) << count;
         ASSERT_NE(chain.kind(), ExpressionInvalid) << count;
-        EXPECT_EQ(measured(chain), message) << count;
+        EXPECT_EQ(measuredExpression(chain), message) << count;
         const Rendering drawn = render(chain, 1);
         EXPECT_TRUE(drawn.hasInk);
         EXPECT_LE(drawn.top - drawn.bottom, message.height()) << count;
@@ -251,7 +251,7 @@ TEST(ExpressionDrawTest, TypedTextPastTheNestingBoundDrawsOnlyTheMessage)
         text += "/1";
     MExpression chain(text.c_str());
     ASSERT_TRUE(chain.isValid());
-    EXPECT_GT(measured(chain).height(), 50 * message.height());
+    EXPECT_GT(measuredExpression(chain).height(), 50 * message.height());
 }
 
 TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
@@ -267,7 +267,7 @@ TEST(ExpressionDrawTest, VectorNodesDrawTheirPayload)
         IntPoint position(0, 0);
         MExtent payload;
         payloadCopy.drawPayload(payload, context, position, cachedTimesFont(), 1);
-        EXPECT_EQ(measured(expression), payload);
+        EXPECT_EQ(measuredExpression(expression), payload);
         EXPECT_NE(payload, message);
         EXPECT_TRUE(render(expression, 1).hasInk);
     }
@@ -281,7 +281,7 @@ TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
         text = "abs(" + text + ")";
     MExpression typed(text.c_str());
     ASSERT_TRUE(typed.isValid());
-    const MExtent extent = measured(typed);
+    const MExtent extent = measuredExpression(typed);
     EXPECT_GT(extent.width(), 150 * 4 * 50);
     EXPECT_TRUE(render(typed, 0.05).hasInk);
 
@@ -291,7 +291,7 @@ TEST(ExpressionDrawTest, DeepTreesDrawWithoutExhaustingTheStack)
     for (int i = 0; i < 5000; ++i)
         deep = node(ExpressionAbs, {deep});
     auto owned = own(deep);
-    EXPECT_EQ(measured(*owned), textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText)));
+    EXPECT_EQ(measuredExpression(*owned), textExtent(cachedTimesFont(), QString::fromLatin1(kIllegalText)));
 }
 
 // --- Sums, products and quotients --------------------------------------------------------------
@@ -302,16 +302,16 @@ TEST(ExpressionDrawTest, SumsSpaceTheirSigns)
     const MExtent space = textExtent(signFont(), QStringLiteral(" "));
     const MExtent minus = textExtent(signFont(), symbolText(SymbolMinus));
     const MExtent plus = textExtent(signFont(), symbolText(SymbolPlus));
-    const int x = measured("x").width();
-    const int two = measured("2").width();
-    EXPECT_EQ(measured("x-2").width(), x + 2 * space.width() + minus.width() + two);
-    EXPECT_EQ(measured("x+2").width(), x + 2 * space.width() + plus.width() + two);
+    const int x = measuredExpression("x").width();
+    const int two = measuredExpression("2").width();
+    EXPECT_EQ(measuredExpression("x-2").width(), x + 2 * space.width() + minus.width() + two);
+    EXPECT_EQ(measuredExpression("x+2").width(), x + 2 * space.width() + plus.width() + two);
 }
 
 TEST(ExpressionDrawTest, ParenthesesWidenAFactorButNotItsHeight)
 {
     MExpression sum("x+1");
-    const MExtent bare = measured(sum);
+    const MExtent bare = measuredExpression(sum);
     MDrawContext context;
     context.setZoom(0, 1);
     IntPoint position;
@@ -320,13 +320,13 @@ TEST(ExpressionDrawTest, ParenthesesWidenAFactorButNotItsHeight)
     EXPECT_GT(enclosed.width(), bare.width());
     EXPECT_EQ(enclosed.height(), bare.height());
     // The enclosed form is not what the node keeps.
-    EXPECT_EQ(measured(sum), bare);
+    EXPECT_EQ(measuredExpression(sum), bare);
 
     // A sum factor is enclosed, a term factor is not.
-    const int factors = measured("2").width() + bare.width();
-    EXPECT_GT(measured("2(x+1)").width(), factors);
+    const int factors = measuredExpression("2").width() + bare.width();
+    EXPECT_GT(measuredExpression("2(x+1)").width(), factors);
     auto termProduct = own(node(ExpressionProduct, {num(2), var('x')}));
-    EXPECT_LE(measured(*termProduct).width(), measured("2").width() + measured("x").width());
+    EXPECT_LE(measuredExpression(*termProduct).width(), measuredExpression("2").width() + measuredExpression("x").width());
 }
 
 TEST(ExpressionDrawTest, ParenthesisedProductStyleEnclosesEveryFactor)
@@ -335,10 +335,10 @@ TEST(ExpressionDrawTest, ParenthesisedProductStyleEnclosesEveryFactor)
     auto dotted = own(node(ExpressionProduct, {num(3), num(4)}));
     auto enclosed = own(node(ExpressionProduct, {num(3), num(4)}));
     enclosed->setDisplayCode(ProductParentheses);
-    const int digits = measured("3").width() + measured("4").width();
+    const int digits = measuredExpression("3").width() + measuredExpression("4").width();
     const MExtent dot = textExtent(signFont(), symbolText(SymbolDotOperator));
     const MExtent space = textExtent(signFont(), QStringLiteral(" "));
-    EXPECT_EQ(measured(*dotted).width(), digits + dot.width() + 2 * space.width());
+    EXPECT_EQ(measuredExpression(*dotted).width(), digits + dot.width() + 2 * space.width());
 
     MDrawContext context;
     context.setZoom(0, 1);
@@ -347,11 +347,11 @@ TEST(ExpressionDrawTest, ParenthesisedProductStyleEnclosesEveryFactor)
         for (bool left : {true, false}) {
             IntPoint position;
             MExtent parenthesis;
-            context.drawParenthesis(parenthesis, position, cachedTimesFont(), measured(digit), left, 1);
+            context.drawParenthesis(parenthesis, position, cachedTimesFont(), measuredExpression(digit), left, 1);
             parentheses += parenthesis.width();
         }
     }
-    EXPECT_EQ(measured(*enclosed).width(), digits + parentheses);
+    EXPECT_EQ(measuredExpression(*enclosed).width(), digits + parentheses);
 }
 
 TEST(ExpressionDrawTest, TermsEncloseThemselvesUnderTheirDisplayStyles)
@@ -375,7 +375,7 @@ TEST(ExpressionDrawTest, TermsEncloseThemselvesUnderTheirDisplayStyles)
         MExpression plain(c.text);
         MExpression styled(c.text);
         styled.setDisplayCode(c.code);
-        EXPECT_EQ(measured(styled).width() > measured(plain).width(), c.enclosed);
+        EXPECT_EQ(measuredExpression(styled).width() > measuredExpression(plain).width(), c.enclosed);
     }
     // A numerator or denominator, or a term whose sign the caller drew,
     // keeps its negative constant bare.
@@ -388,24 +388,24 @@ TEST(ExpressionDrawTest, TermsEncloseThemselvesUnderTheirDisplayStyles)
         MExtent extent;
         styled.clearLayoutCache();
         styled.drawNode(extent, context, position, cachedTimesFont(), false, !inFraction, false, 1, inFraction);
-        EXPECT_LE(extent.width(), measured("-3").width());
+        EXPECT_LE(extent.width(), measuredExpression("-3").width());
     }
 }
 
 TEST(ExpressionDrawTest, FunctionNamesStandApartFromPrecedingFactors)
 {
     const int space = textExtent(cachedTimesFont(), QStringLiteral(" ")).width();
-    EXPECT_EQ(measured("2sin(x)").width(), measured("2").width() + space + measured("sin(x)").width());
-    EXPECT_EQ(measured("sin(x)cos(x)").width(), measured("sin(x)").width() + space + measured("cos(x)").width());
-    EXPECT_EQ(measured("2log(3,x)").width(), measured("2").width() + space / 2 + measured("log(3,x)").width());
+    EXPECT_EQ(measuredExpression("2sin(x)").width(), measuredExpression("2").width() + space + measuredExpression("sin(x)").width());
+    EXPECT_EQ(measuredExpression("sin(x)cos(x)").width(), measuredExpression("sin(x)").width() + space + measuredExpression("cos(x)").width());
+    EXPECT_EQ(measuredExpression("2log(3,x)").width(), measuredExpression("2").width() + space / 2 + measuredExpression("log(3,x)").width());
 }
 
 TEST(ExpressionDrawTest, BuiltUpQuotientStacksItsParts)
 {
     MExpression quotient("(x^2+1)/(x-3)");
-    const MExtent top = measured(*quotient.child(0));
-    const MExtent bottom = measured(*quotient.child(1));
-    const MExtent whole = measured(quotient);
+    const MExtent top = measuredExpression(*quotient.child(0));
+    const MExtent bottom = measuredExpression(*quotient.child(1));
+    const MExtent whole = measuredExpression(quotient);
     EXPECT_EQ(whole.width(), std::max(top.width(), bottom.width()) + 2 * kBarOverhang);
     EXPECT_GT(whole.height(), top.height() + bottom.height());
     // The denominator hangs below the baseline, the numerator stands above.
@@ -420,9 +420,9 @@ TEST(ExpressionDrawTest, OneLineQuotientIsFlat)
 {
     MExpression quotient("(x^2+1)/(x-3)");
     quotient.setDisplayCode(QuotientOnOneLine);
-    const MExtent top = measured(*quotient.child(0));
-    const MExtent bottom = measured(*quotient.child(1));
-    const MExtent whole = measured(quotient);
+    const MExtent top = measuredExpression(*quotient.child(0));
+    const MExtent bottom = measuredExpression(*quotient.child(1));
+    const MExtent whole = measuredExpression(quotient);
     EXPECT_LE(whole.height(), std::max(top.height(), bottom.height()));
     // Both sums are enclosed, and a division sign stands between them.
     EXPECT_GT(whole.width(), top.width() + bottom.width()
@@ -434,60 +434,60 @@ TEST(ExpressionDrawTest, NegativeQuotientDrawsItsMinusBeforeTheBar)
     // -3/4: the minus sign, three quarters of a space, then 3 over 4.
     const MExtent minus = textExtent(signFont(), symbolText(SymbolMinus));
     const int gap = textExtent(cachedTimesFont(), QStringLiteral(" ")).width() * 3 / 4;
-    const int digit = measured("3").width();
-    EXPECT_EQ(measured("-3/4").width(), minus.width() + gap + digit + 2 * kBarOverhang);
+    const int digit = measuredExpression("3").width();
+    EXPECT_EQ(measuredExpression("-3/4").width(), minus.width() + gap + digit + 2 * kBarOverhang);
 
     // On one line: -3 ÷ 4.
     MExpression oneLine("-3/4");
     oneLine.setDisplayCode(QuotientOnOneLine);
-    EXPECT_EQ(measured(oneLine).height(), measured("-3").height());
+    EXPECT_EQ(measuredExpression(oneLine).height(), measuredExpression("-3").height());
 }
 
 // --- Powers, roots, absolute values ------------------------------------------------------------
 
 TEST(ExpressionDrawTest, ExponentsRaiseTheAscentAndWidenThePower)
 {
-    const MExtent base = measured("(x+1)");
-    const MExtent power = measured("(x+1)^2");
+    const MExtent base = measuredExpression("(x+1)");
+    const MExtent power = measuredExpression("(x+1)^2");
     EXPECT_GT(power.ascent(), base.ascent());
     EXPECT_EQ(power.descent(), base.descent());
     // The base of a power is enclosed: wider than the sum and its exponent.
-    EXPECT_GT(power.width(), base.width() + measured("2").width() * 2 / 3);
+    EXPECT_GT(power.width(), base.width() + measuredExpression("2").width() * 2 / 3);
 }
 
 TEST(ExpressionDrawTest, RadicalIndexTakesRoomOnlyWhenShown)
 {
-    const MExtent square = measured("sqrt(x+1)");
-    EXPECT_EQ(measured("root(2,x+1)"), square);
+    const MExtent square = measuredExpression("sqrt(x+1)");
+    EXPECT_EQ(measuredExpression("root(2,x+1)"), square);
     // A small index sits over the hook: as wide, but taller.
-    const MExtent cube = measured("root(3,x+1)");
+    const MExtent cube = measuredExpression("root(3,x+1)");
     EXPECT_EQ(cube.width(), square.width());
     EXPECT_GT(cube.height(), square.height());
     // A wide index pushes the radical to the right.
-    EXPECT_GT(measured("root(100,x+1)").width(), square.width());
+    EXPECT_GT(measuredExpression("root(100,x+1)").width(), square.width());
     // The radical adds room on every side of its radicand.
-    const MExtent radicand = measured("x+1");
+    const MExtent radicand = measuredExpression("x+1");
     EXPECT_GT(square.width(), radicand.width());
     EXPECT_GT(square.height(), radicand.height());
 }
 
 TEST(ExpressionDrawTest, AbsoluteValueBarsAddFixedRoom)
 {
-    const MExtent argument = measured("x-3");
-    const MExtent bars = measured("abs(x-3)");
+    const MExtent argument = measuredExpression("x-3");
+    const MExtent bars = measuredExpression("abs(x-3)");
     EXPECT_EQ(bars.width(), argument.width() + 4 * 50 + 2 * 12);
     EXPECT_EQ(bars.height(), argument.height() + 2 * 10);
     EXPECT_EQ(bars.descent(), argument.descent() + 10);
-    EXPECT_EQ(measured("norm(x-3)"), bars);
+    EXPECT_EQ(measuredExpression("norm(x-3)"), bars);
 }
 
 // --- Function notations --------------------------------------------------------------------------
 
 TEST(ExpressionDrawTest, LogarithmsShowOnlyUnusualBases)
 {
-    const MExtent common = measured("log(10,x)");
-    const MExtent binary = measured("log(2,x)");
-    const MExtent natural = measured("ln(x)");
+    const MExtent common = measuredExpression("log(10,x)");
+    const MExtent binary = measuredExpression("log(2,x)");
+    const MExtent natural = measuredExpression("ln(x)");
     EXPECT_GT(binary.width(), common.width());
     EXPECT_GT(binary.descent(), common.descent());
     EXPECT_LT(natural.width(), common.width());
@@ -496,25 +496,25 @@ TEST(ExpressionDrawTest, LogarithmsShowOnlyUnusualBases)
 
 TEST(ExpressionDrawTest, InverseAndPowersOfTrigonometricFunctionsRaiseAnExponent)
 {
-    const MExtent sine = measured("sin(x)");
-    const MExtent inverse = measured("asin(x)");
-    const MExtent square = measured("sin(x)^2");
+    const MExtent sine = measuredExpression("sin(x)");
+    const MExtent inverse = measuredExpression("asin(x)");
+    const MExtent square = measuredExpression("sin(x)^2");
     EXPECT_GT(inverse.ascent(), sine.ascent());
     EXPECT_GT(square.ascent(), sine.ascent());
     EXPECT_GT(inverse.width(), square.width()); // "-1" is wider than "2"
     // sin²x, not (sin x)²: no parentheses around the function.
-    EXPECT_LT(square.width(), measured("(sin(x))").width() + measured("2").width());
+    EXPECT_LT(square.width(), measuredExpression("(sin(x))").width() + measuredExpression("2").width());
 }
 
 TEST(ExpressionDrawTest, LimitsMarkOnlyOneSidedApproaches)
 {
-    const MExtent twoSided = measured("lim(x,0,1/x)");
-    const MExtent fromLeft = measured("lim(x,0,1/x,-1)");
-    const MExtent fromRight = measured("lim(x,0,1/x,1)");
+    const MExtent twoSided = measuredExpression("lim(x,0,1/x)");
+    const MExtent fromLeft = measuredExpression("lim(x,0,1/x,-1)");
+    const MExtent fromRight = measuredExpression("lim(x,0,1/x,1)");
     EXPECT_GT(fromLeft.width(), twoSided.width());
     EXPECT_GT(fromRight.width(), twoSided.width());
     // The subscript row hangs below the baseline.
-    EXPECT_GT(measured("lim(x,2,x)").descent(), measured("x").descent());
+    EXPECT_GT(measuredExpression("lim(x,2,x)").descent(), measuredExpression("x").descent());
 }
 
 TEST(ExpressionDrawTest, IncompleteLimitIsRedStyledTextInTheNodesFont)
@@ -561,40 +561,40 @@ TEST(ExpressionDrawTest, IncompleteLimitIsRedStyledTextInTheNodesFont)
 
 TEST(ExpressionDrawTest, PrimeMarksCountTheOrderUpToThree)
 {
-    const int first = measured("lagrange(1,f)").width();
-    const int second = measured("lagrange(2,f)").width();
-    const int third = measured("lagrange(3,f)").width();
+    const int first = measuredExpression("lagrange(1,f)").width();
+    const int second = measuredExpression("lagrange(2,f)").width();
+    const int third = measuredExpression("lagrange(3,f)").width();
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
     // From the fourth on the order is a raised (4).
-    EXPECT_GT(measured("lagrange(4,f)").width(), measured("f").width() + measured("(4)").width() / 2);
+    EXPECT_GT(measuredExpression("lagrange(4,f)").width(), measuredExpression("f").width() + measuredExpression("(4)").width() / 2);
     auto bare = own(node(ExpressionPrimeDerivative, {num(1)}));
-    EXPECT_EQ(measured(*bare), MExtent());
+    EXPECT_EQ(measuredExpression(*bare), MExtent());
 }
 
 TEST(ExpressionDrawTest, LeibnizDerivativeIsAFraction)
 {
     // dy/dx: d and y on top of d and x, 48 units more than the wider part.
-    const MExtent derivative = measured("leibniz(1,y,x)");
-    EXPECT_GT(derivative.height(), 2 * measured("y").height());
-    EXPECT_GE(derivative.width(), measured("dy").width() + 48);
+    const MExtent derivative = measuredExpression("leibniz(1,y,x)");
+    EXPECT_GT(derivative.height(), 2 * measuredExpression("y").height());
+    EXPECT_GE(derivative.width(), measuredExpression("dy").width() + 48);
     // A function that is not a single variable follows the fraction.
-    EXPECT_GT(measured("leibniz(2,sin(x),x)").width(), derivative.width() + measured("sin(x)").width());
+    EXPECT_GT(measuredExpression("leibniz(2,sin(x),x)").width(), derivative.width() + measuredExpression("sin(x)").width());
     auto bare = own(node(ExpressionLeibnizDerivative, {num(1), var('y')}));
-    EXPECT_EQ(measured(*bare), MExtent());
+    EXPECT_EQ(measuredExpression(*bare), MExtent());
 }
 
 TEST(ExpressionDrawTest, GreatestIntegerFollowsThePreferredNotation)
 {
     PreferencesGuard guard;
-    const MExtent argument = measured("x");
+    const MExtent argument = measuredExpression("x");
     MExtent extents[3];
     const int styles[] = {MPreferences::kGreatIntSingleBracket, MPreferences::kGreatIntHollowBracket,
                           MPreferences::kGreatIntFloor};
     for (int i = 0; i < 3; ++i) {
         livePreferencesForTesting().greatIntStyle = styles[i];
         MExpression floor("floor(x)");
-        extents[i] = measured(floor);
+        extents[i] = measuredExpression(floor);
         EXPECT_GT(extents[i].width(), argument.width());
         EXPECT_GT(extents[i].height(), argument.height());
         EXPECT_TRUE(render(floor, 2).hasInk);
@@ -611,18 +611,18 @@ TEST(ExpressionDrawTest, PermutationsAndCombinationsFollowThePreferredNotation)
     const int nameDifference = textExtent(italic, QStringLiteral("C")).width()
                                - textExtent(italic, QStringLiteral("P")).width();
     const int gapAfterC = textExtent(cachedTimesFont(), QStringLiteral("C")).descent() / 4;
-    const MExtent perm = measured("perm(5,2)");
-    const MExtent comb = measured("comb(5,2)");
+    const MExtent perm = measuredExpression("perm(5,2)");
+    const MExtent comb = measuredExpression("comb(5,2)");
     EXPECT_EQ(comb.width() - perm.width(), nameDifference + gapAfterC);
-    EXPECT_GT(perm.descent(), measured("5").descent());
+    EXPECT_GT(perm.descent(), measuredExpression("5").descent());
 
     livePreferencesForTesting().combinatoricsStyle = MPreferences::kCombinatoricsFunction;
-    const MExtent function = measured("perm(5,2)");
+    const MExtent function = measuredExpression("perm(5,2)");
     const int comma = textExtent(cachedTimesFont(), QStringLiteral(", ")).width();
-    EXPECT_GT(function.width(), measured("5").width() + measured("2").width() + comma
+    EXPECT_GT(function.width(), measuredExpression("5").width() + measuredExpression("2").width() + comma
                                     + textExtent(italic, QStringLiteral("P")).width());
     // The parentheses fit the arguments, not the comma's taller face.
-    EXPECT_EQ(function.height(), (measured("5") + textExtent(cachedTimesFont(), QStringLiteral(", "))).height());
+    EXPECT_EQ(function.height(), (measuredExpression("5") + textExtent(cachedTimesFont(), QStringLiteral(", "))).height());
 }
 
 TEST(ExpressionDrawTest, PainterHelpersScaleWithTheFont)
@@ -642,7 +642,7 @@ TEST(ExpressionDrawTest, LargerFontsDrawLarger)
     for (const char* text : {"(x^2+1)/(x-3)", "abs(x)", "root(3,x)", "lim(x,2,x)"}) {
         SCOPED_TRACE(text);
         MExpression expression(text);
-        const MExtent normal = measured(expression);
+        const MExtent normal = measuredExpression(expression);
         expression.clearLayoutCache();
         MDrawContext context;
         context.setZoom(0, 1);

@@ -12,17 +12,12 @@
 
 namespace {
 
+using trees::ShapeRow;
 using trees::shape;
 
 constexpr int kCommand = MExpression::CommandSimplify;
 constexpr int kToDenominator = 1;
 constexpr int kToNegativePowers = 2;
-
-struct ShapeRow
-{
-    const char* input;
-    const char* expected; // trees::shape of the result
-};
 
 // The rewrite keeps the value wherever the input has one.
 void expectSameValue(const char* input, const MExpression& result)

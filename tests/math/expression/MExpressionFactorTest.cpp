@@ -4,6 +4,7 @@
 
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 
 namespace {
 
-std::string typedOf(MExpression expression)
-{
-    CString out;
-    return expression.typedText(out).c_str();
-}
-
 // The factor list as typed texts; the list's nodes are freed.
 std::vector<std::string> factorTexts(const char* text)
 {
@@ -28,7 +23,7 @@ std::vector<std::string> factorTexts(const char* text)
     std::vector<std::string> texts;
     for (MExpression* factor : list) {
         std::unique_ptr<MExpression> owned(factor);
-        texts.push_back(typedOf(*owned));
+        texts.push_back(typedTextOf(*owned));
     }
     return texts;
 }
@@ -37,7 +32,7 @@ std::string normalTypedOf(const char* text)
 {
     MExpression expression(text);
     expression.applyCommand(MExpression::CommandNormalForm);
-    return typedOf(expression);
+    return typedTextOf(expression);
 }
 
 int value(const MNumber& n)
@@ -129,7 +124,7 @@ TEST(FactorStrategies, IntegerPolynomialAnswersOnlyForOneVariable)
     for (const Row& row : rows) {
         MExpression e(row.text);
         EXPECT_EQ(e.factorIntegerPolynomial(MExpression::kFactorCoefficientLimit), row.applies) << row.text;
-        EXPECT_EQ(typedOf(e), typedOf(MExpression(row.after))) << row.text;
+        EXPECT_EQ(typedTextOf(e), typedTextOf(MExpression(row.after))) << row.text;
     }
 }
 
@@ -143,8 +138,8 @@ TEST(FactorStrategies, FormsThatDoNotFitChangeNothing)
     EXPECT_FALSE(noQuadratic.factorQuadraticForm());
     MExpression lowDegree("xx-1");
     EXPECT_FALSE(lowDegree.factorOutRationalRoots(2));
-    EXPECT_EQ(typedOf(threeSummands), typedOf(MExpression("ax+ay+bx")));
-    EXPECT_EQ(typedOf(noQuadratic), typedOf(MExpression("xx+xy+yy")));
+    EXPECT_EQ(typedTextOf(threeSummands), typedTextOf(MExpression("ax+ay+bx")));
+    EXPECT_EQ(typedTextOf(noQuadratic), typedTextOf(MExpression("xx+xy+yy")));
 }
 
 TEST(FactorStrategies, RationalRootsOfAQuarticWithDecimals)
@@ -156,7 +151,7 @@ TEST(FactorStrategies, RationalRootsOfAQuarticWithDecimals)
     const MExpression linear("x-1");
     EXPECT_TRUE(std::any_of(e.childArray().begin(), e.childArray().end(),
                             [&](const MExpression* factor) { return *factor == linear; }))
-        << typedOf(e);
+        << typedTextOf(e);
     for (double x : {-2.0, 0.5, 3.0}) {
         double before = 0.0;
         double after = 0.0;
@@ -170,11 +165,11 @@ TEST(FactorStrategies, CommonFactorNeedsMoreThanOne)
 {
     MExpression withOne("2x+1");
     withOne.factorOutCommonFactor();
-    EXPECT_EQ(typedOf(withOne), typedOf(MExpression("2x+1")));
+    EXPECT_EQ(typedTextOf(withOne), typedTextOf(MExpression("2x+1")));
 
     MExpression common("6xxy+4xyy");
     common.factorOutCommonFactor();
-    EXPECT_EQ(typedOf(common), typedOf(MExpression("2xy(3x+2y)")));
+    EXPECT_EQ(typedTextOf(common), typedTextOf(MExpression("2xy(3x+2y)")));
 }
 
 TEST(FactorStrategies, NormalFormOfFactorsIsStable)
@@ -214,7 +209,7 @@ TEST(CommonFactors, GreatestCommonFactorOfFactoredSums)
     for (const Row& row : rows) {
         MExpression common;
         MExpression::greatestCommonFactor(common, MExpression(row.a), MExpression(row.b));
-        EXPECT_EQ(typedOf(common), typedOf(MExpression(row.common))) << row.a << " , " << row.b;
+        EXPECT_EQ(typedTextOf(common), typedTextOf(MExpression(row.common))) << row.a << " , " << row.b;
     }
 }
 
@@ -252,12 +247,12 @@ TEST(CommonFactors, ExtractPowerOfATerm)
     MExpression term("12xxxy");
     std::optional<MExpression> taken = term.extractPowerOf(MExpression("x"), MExpression("n"));
     ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(typedOf(*taken), typedOf(MExpression("x^3")));
-    EXPECT_EQ(typedOf(term), typedOf(MExpression("12y")));
+    EXPECT_EQ(typedTextOf(*taken), typedTextOf(MExpression("x^3")));
+    EXPECT_EQ(typedTextOf(term), typedTextOf(MExpression("12y")));
 
     MExpression power("x^2");
     EXPECT_FALSE(power.extractPowerOf(MExpression("x"), MExpression("1/2")).has_value());
-    EXPECT_EQ(typedOf(power), typedOf(MExpression("x^2")));
+    EXPECT_EQ(typedTextOf(power), typedTextOf(MExpression("x^2")));
 }
 
 TEST(CommonFactors, PowerExtractionKeepsWholePowersFromFractionalOnes)
@@ -285,7 +280,7 @@ TEST(CommonFactors, CancelPowerFactorsSubtractsExponents)
     ASSERT_TRUE(MExpression::cancelPowerFactors(numerator, denominator));
     MExpression quotient = numerator / denominator;
     quotient.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(typedOf(quotient), typedOf(MExpression("xx/y")));
+    EXPECT_EQ(typedTextOf(quotient), typedTextOf(MExpression("xx/y")));
 
     // A bare factor counts as its own first power.
     MExpression squared("(x+1)^2");
@@ -293,7 +288,7 @@ TEST(CommonFactors, CancelPowerFactorsSubtractsExponents)
     ASSERT_TRUE(MExpression::cancelPowerFactors(squared, withBareFactor));
     MExpression reduced = squared / withBareFactor;
     reduced.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(typedOf(reduced), typedOf(MExpression("(x+1)/y")));
+    EXPECT_EQ(typedTextOf(reduced), typedTextOf(MExpression("(x+1)/y")));
 }
 
 TEST(CommonFactors, FunctionNodesCompareAsMultisets)
@@ -335,7 +330,7 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         MExpression expected(row.after);
         e.applyCommand(MExpression::CommandSimplify);
         expected.applyCommand(MExpression::CommandSimplify);
-        EXPECT_EQ(typedOf(e), typedOf(expected)) << row.text;
+        EXPECT_EQ(typedTextOf(e), typedTextOf(expected)) << row.text;
     }
 }
 

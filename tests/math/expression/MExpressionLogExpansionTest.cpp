@@ -1,5 +1,6 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 // Positive values for every letter the rows use, so that both sides of a
 // law of logarithms have a value.

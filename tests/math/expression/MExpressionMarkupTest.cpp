@@ -35,7 +35,7 @@ private:
     MPreferences m_saved;
 };
 
-MExpression read(const MarkupGoldenRow& row)
+MExpression readRow(const MarkupGoldenRow& row)
 {
     MExpression expression(row.typed);
     for (int code : row.displayCodes) {
@@ -55,7 +55,7 @@ TEST(MExpressionMarkupTest, GoldenRows)
     for (const MarkupGoldenRow& row : kMarkupGoldenRows) {
         SCOPED_TRACE(row.typed);
         const NotationScope notation(row.greatIntStyle, row.combinatoricsStyle);
-        const MExpression expression = read(row);
+        const MExpression expression = readRow(row);
         ASSERT_TRUE(expression.isValid());
         ASSERT_TRUE(expression.supportsMarkup(MarkupLatex));
         EXPECT_EQ(text(expression.markup(MarkupLatex)), row.latex);

@@ -181,13 +181,13 @@ TEST(ReadTypedText, SplitReportsFailedCallsAndBrackets)
 
 // --- Normalisation and preparation ------------------------------------------------------------------
 
-struct RewriteCase
+struct ParseRewriteCase
 {
     const char* input;
     const char* output;
 };
 
-class NormalizeTypedTextTest : public ::testing::TestWithParam<RewriteCase>
+class NormalizeTypedTextTest : public ::testing::TestWithParam<ParseRewriteCase>
 {
 };
 
@@ -199,29 +199,29 @@ TEST_P(NormalizeTypedTextTest, Rewrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NormalizeTypedTextTest,
-                         ::testing::Values(RewriteCase{"a + b", "a+b"},
-                                           RewriteCase{"[a b] c", "[a b]c"},
-                                           RewriteCase{"x_\"a b\" + 1", "x_\"a b\"+1"},
-                                           RewriteCase{"a---b", "a+-b"},
-                                           RewriteCase{"a+++b", "a+b"},
-                                           RewriteCase{"+x*+y", "x*y"},
-                                           RewriteCase{"x^2", "x^2"},
-                                           RewriteCase{"2x^2", "2*(x)^2"},
-                                           RewriteCase{"a+12.5^3", "a+(12.5)^3"},
-                                           RewriteCase{"2sin(x)", "2*sin(x)"},
-                                           RewriteCase{"(a)(b)", "(a)*(b)"},
-                                           RewriteCase{"x(y+1)", "x*(y+1)"},
-                                           RewriteCase{"ab(x)", "ab*(x)"},
-                                           RewriteCase{"sin(x)", "sin(x)"},
-                                           RewriteCase{"xsin(x)", "xsin(x)"},
-                                           RewriteCase{"(x+1)y", "(x+1)*y"},
-                                           RewriteCase{"a-b", "a+-b"},
-                                           RewriteCase{"2^-x", "2^-x"},
-                                           RewriteCase{"3*-x", "3*-x"},
-                                           RewriteCase{"(-x)", "(-x)"},
-                                           RewriteCase{"x_\"a(b)-c\"", "x_\"a(b)-c\""}));
+                         ::testing::Values(ParseRewriteCase{"a + b", "a+b"},
+                                           ParseRewriteCase{"[a b] c", "[a b]c"},
+                                           ParseRewriteCase{"x_\"a b\" + 1", "x_\"a b\"+1"},
+                                           ParseRewriteCase{"a---b", "a+-b"},
+                                           ParseRewriteCase{"a+++b", "a+b"},
+                                           ParseRewriteCase{"+x*+y", "x*y"},
+                                           ParseRewriteCase{"x^2", "x^2"},
+                                           ParseRewriteCase{"2x^2", "2*(x)^2"},
+                                           ParseRewriteCase{"a+12.5^3", "a+(12.5)^3"},
+                                           ParseRewriteCase{"2sin(x)", "2*sin(x)"},
+                                           ParseRewriteCase{"(a)(b)", "(a)*(b)"},
+                                           ParseRewriteCase{"x(y+1)", "x*(y+1)"},
+                                           ParseRewriteCase{"ab(x)", "ab*(x)"},
+                                           ParseRewriteCase{"sin(x)", "sin(x)"},
+                                           ParseRewriteCase{"xsin(x)", "xsin(x)"},
+                                           ParseRewriteCase{"(x+1)y", "(x+1)*y"},
+                                           ParseRewriteCase{"a-b", "a+-b"},
+                                           ParseRewriteCase{"2^-x", "2^-x"},
+                                           ParseRewriteCase{"3*-x", "3*-x"},
+                                           ParseRewriteCase{"(-x)", "(-x)"},
+                                           ParseRewriteCase{"x_\"a(b)-c\"", "x_\"a(b)-c\""}));
 
-class PrepareTextForSplitTest : public ::testing::TestWithParam<RewriteCase>
+class PrepareTextForSplitTest : public ::testing::TestWithParam<ParseRewriteCase>
 {
 };
 
@@ -233,14 +233,14 @@ TEST_P(PrepareTextForSplitTest, Rewrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PrepareTextForSplitTest,
-                         ::testing::Values(RewriteCase{"-(x+1)", "-1*(x+1)"},
-                                           RewriteCase{"-sin(x)", "-1*sin(x)"},
-                                           RewriteCase{"-[[1]]", "-1*[[1]]"},
-                                           RewriteCase{"((a+b))", "a+b"},
-                                           RewriteCase{"(a)+(b)", "(a)+(b)"},
-                                           RewriteCase{"2^-(x)", "2^-(x)"},
-                                           RewriteCase{"-xsin(x)", "-xsin(x)"},
-                                           RewriteCase{"x-", "x-"}));
+                         ::testing::Values(ParseRewriteCase{"-(x+1)", "-1*(x+1)"},
+                                           ParseRewriteCase{"-sin(x)", "-1*sin(x)"},
+                                           ParseRewriteCase{"-[[1]]", "-1*[[1]]"},
+                                           ParseRewriteCase{"((a+b))", "a+b"},
+                                           ParseRewriteCase{"(a)+(b)", "(a)+(b)"},
+                                           ParseRewriteCase{"2^-(x)", "2^-(x)"},
+                                           ParseRewriteCase{"-xsin(x)", "-xsin(x)"},
+                                           ParseRewriteCase{"x-", "x-"}));
 
 // --- Text helpers -------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include "ExpressionTestTrees.h"
 #include "math/values/MMathObject.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 using namespace trees;
 
 namespace {
-
-std::string typed(MExpression e)
-{
-    CString out;
-    return e.typedText(out).data();
-}
 
 // coefficient·pi
 MTerm piTerm(int coefficient)
@@ -416,7 +411,7 @@ TEST(MExpressionOrdering, SortsOfSums)
         const MExpression before(e);
         EXPECT_EQ(row.sort(e), row.answer);
         const MExpression expected(row.expected);
-        EXPECT_EQ(typed(e), typed(expected));
+        EXPECT_EQ(typedTextOf(e), typedTextOf(expected));
         expectSameValues(e, before);
     }
 }

@@ -1,4 +1,5 @@
 #include "ExpressionTestTrees.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@
 using namespace trees;
 
 namespace {
-
-// No re-run of a pass: the steps' own rewriting is what these tests see.
-constexpr int kNoPass = 0;
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 // Values at a few points with x negative, so rules that lose a sign show.
 bool sameValues(const MExpression& a, const MExpression& b)
@@ -263,7 +255,6 @@ TEST(PowerOfTerm, DistributedOnlyWhenTheOptionsAsk)
     EXPECT_EQ(distributed.kind(), ExpressionProduct);
     EXPECT_TRUE(sameValues(original, distributed)) << shape(distributed);
 }
-
 
 TEST(ExpandIntegerPowersDeep, EveryPowerBecomesItsFactors)
 {

@@ -2,6 +2,7 @@
 
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
+#include "support/VariableFactors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 using namespace trees;
 
 namespace {
-
-constexpr char kPi = char(SymbolCodePi);
 
 // --- Yes-or-no queries ----------------------------------------------------------------------------
 
@@ -377,7 +376,7 @@ TEST(MExpressionKindQueries, ChildCopyIsDeepAndBounded)
 
 // --- Numeric probes -----------------------------------------------------------------------------------
 
-struct ValueCase
+struct PredicateValueCase
 {
     const char* text;
     double x;
@@ -386,13 +385,13 @@ struct ValueCase
     double value;
 };
 
-class MExpressionValueAt : public ::testing::TestWithParam<ValueCase>
+class MExpressionValueAt : public ::testing::TestWithParam<PredicateValueCase>
 {
 };
 
 TEST_P(MExpressionValueAt, ChoosesTheVariable)
 {
-    const ValueCase& c = GetParam();
+    const PredicateValueCase& c = GetParam();
     const MExpression e(c.text);
     int ok = -1;
     const double value = e.valueAt(c.x, c.code, &ok);
@@ -403,13 +402,13 @@ TEST_P(MExpressionValueAt, ChoosesTheVariable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MExpressionValueAt,
-                         ::testing::Values(ValueCase{"x^2", 3.0, 0, true, 9.0},
-                                           ValueCase{"t + 1", 1.5, 0, true, 2.5},
-                                           ValueCase{"3", 7.0, 0, true, 3.0},
-                                           ValueCase{"x*y", 2.0, 0, false, 0.0},
-                                           ValueCase{"x*y", 2.0, 'x', false, 0.0},
-                                           ValueCase{"t + 1", 1.0, 't', true, 2.0},
-                                           ValueCase{"x + 1", 1.0, 'y', false, 0.0}));
+                         ::testing::Values(PredicateValueCase{"x^2", 3.0, 0, true, 9.0},
+                                           PredicateValueCase{"t + 1", 1.5, 0, true, 2.5},
+                                           PredicateValueCase{"3", 7.0, 0, true, 3.0},
+                                           PredicateValueCase{"x*y", 2.0, 0, false, 0.0},
+                                           PredicateValueCase{"x*y", 2.0, 'x', false, 0.0},
+                                           PredicateValueCase{"t + 1", 1.0, 't', true, 2.0},
+                                           PredicateValueCase{"x + 1", 1.0, 'y', false, 0.0}));
 
 struct JumpCase
 {

@@ -2,6 +2,7 @@
 // simplification pass, and the arrangement of products for display.
 
 #include "ExpressionTestTrees.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 #include <vector>
 
 using namespace trees;
-
-namespace {
-
-constexpr int kNoPass = 0;
-
-} // namespace
 
 // --- Product steps of the passes --------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "ExpressionTestTrees.h"
 
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,8 @@
 
 namespace {
 
+using trees::ShapeRow;
 using trees::shape;
-
-struct ShapeRow
-{
-    const char* input;
-    const char* expected; // trees::shape of the result
-};
-
-std::string typed(const MExpression& expression)
-{
-    MExpression copy(expression);
-    CString out;
-    copy.typedText(out);
-    return out.data();
-}
 
 MExpression simplified(const char* text, MSimplifyOptions* options = nullptr)
 {
@@ -39,7 +27,7 @@ MExpression simplified(const char* text, MSimplifyOptions* options = nullptr)
 
 // Both evaluate to the same number at a few points for a, b, c, x and y,
 // or neither evaluates (imaginary values).
-void expectSameValues(const MExpression& input, const MExpression& result)
+void expectSameValuesWhereDefined(const MExpression& input, const MExpression& result)
 {
     static constexpr std::array<double, 3> kSamples = {0.7, 1.9, 3.4};
     for (double s : kSamples) {
@@ -78,9 +66,9 @@ TEST_P(QuotientSimplifyTest, MatchesTheFlatForm)
     const MExpression result = simplified(row.input);
     const MExpression expected = simplified(row.expected);
     // Equal up to the order of summands, factors and variables.
-    EXPECT_EQ(result.kind(), expected.kind()) << row.input << " gave " << typed(result);
-    EXPECT_TRUE(result == expected) << row.input << " gave " << typed(result) << ", not " << typed(expected);
-    expectSameValues(MExpression(row.input), result);
+    EXPECT_EQ(result.kind(), expected.kind()) << row.input << " gave " << typedTextOf(result);
+    EXPECT_TRUE(result == expected) << row.input << " gave " << typedTextOf(result) << ", not " << typedTextOf(expected);
+    expectSameValuesWhereDefined(MExpression(row.input), result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +94,7 @@ TEST(QuotientSimplify, UndefinedQuotientsBecomeIllegal)
 {
     for (const char* text : {"x/0", "(x-x)/(x-x)", "2.5/0", "0/0", "(x+1)/(2-2)"}) {
         const MExpression result = simplified(text);
-        EXPECT_EQ(result.kind(), ExpressionInvalid) << text << " gave " << typed(result);
+        EXPECT_EQ(result.kind(), ExpressionInvalid) << text << " gave " << typedTextOf(result);
     }
 }
 
@@ -122,8 +110,8 @@ TEST(QuotientSimplify, OptionsSwitchRationalisingOffAndPowerCancellingOn)
     EXPECT_EQ(shape(simplified("((x+1)^5)/((x+1)^3)", &thorough)), "pow(sum(x,1),2)");
     const MExpression cancelled = simplified("(3x^5)/(x^3(y+1))", &thorough);
     EXPECT_EQ(cancelled.kind(), ExpressionQuotient);
-    EXPECT_FALSE(cancelled.child(1)->containsVariable('x')) << typed(cancelled);
-    expectSameValues(MExpression("(3x^5)/(x^3(y+1))"), cancelled);
+    EXPECT_FALSE(cancelled.child(1)->containsVariable('x')) << typedTextOf(cancelled);
+    expectSameValuesWhereDefined(MExpression("(3x^5)/(x^3(y+1))"), cancelled);
 }
 
 // --- Cancelling ---------------------------------------------------------------------------------
@@ -282,7 +270,7 @@ TEST(NestedQuotients, AreUntangledWithoutAndWithThePass)
     resimplified.invertNestedDenominator(MExpression::PassSimplify);
     EXPECT_EQ(resimplified.simplifyState(), StateSimplified);
     EXPECT_EQ(resimplified.kind(), ExpressionQuotient);
-    expectSameValues(MExpression("a/(b/c)"), resimplified);
+    expectSameValuesWhereDefined(MExpression("a/(b/c)"), resimplified);
 }
 
 // --- Fraction coefficients ----------------------------------------------------------------------
@@ -335,7 +323,7 @@ TEST(RationalizingFactor, ClearsRootsAndTheImaginaryUnit)
         EXPECT_EQ(shape(factor), row.expected) << row.input;
         MExpression product = denominator * factor;
         product.applyCommand(MExpression::CommandSimplify);
-        EXPECT_TRUE(product.isRationalForm(1)) << row.input << " times the factor gave " << typed(product);
+        EXPECT_TRUE(product.isRationalForm(1)) << row.input << " times the factor gave " << typedTextOf(product);
     }
     // cbrt(u) is completed by cbrt(u^2)
     MExpression sumUnderRoot("root(3,x+1)");
@@ -390,7 +378,7 @@ TEST(RationalizeDenominator, RespectsTheOptionsAndRemovesAbsoluteValues)
     for (const char* text : {"1/root(3,x+1)", "x/root(3,x^2+1)"}) {
         const MExpression result = simplified(text);
         EXPECT_NE(result.kind(), ExpressionInvalid) << text;
-        expectSameValues(MExpression(text), result);
+        expectSameValuesWhereDefined(MExpression(text), result);
     }
 
     // The power rules of 607 turn the multiplier into powers, which do not

@@ -2,6 +2,7 @@
 
 #include "core/RandomHelpers.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
 
 double valueAt(const MExpression& e, double x)
 {

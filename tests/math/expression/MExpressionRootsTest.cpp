@@ -1,4 +1,5 @@
 #include "ExpressionTestTrees.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,9 @@ namespace {
 
 constexpr const char* kIllegal = "# Illegal expression-Error 86 # ";
 
-std::string typedTextOf(MExpression e)
-{
-    CString text;
-    return e.typedText(text).c_str();
-}
-
 // --- One step on a parsed tree -----------------------------------------------------------------
 
-struct StepCase
+struct RootStepCase
 {
     const char* input;
     std::function<bool(MExpression&)> step;
@@ -28,13 +23,13 @@ struct StepCase
     const char* after; // shape of the tree afterwards
 };
 
-class RootLogAbsSteps : public ::testing::TestWithParam<StepCase>
+class RootLogAbsSteps : public ::testing::TestWithParam<RootStepCase>
 {
 };
 
 TEST_P(RootLogAbsSteps, RewriteAsDescribed)
 {
-    const StepCase& c = GetParam();
+    const RootStepCase& c = GetParam();
     MExpression e(c.input);
     ASSERT_TRUE(e.isValid()) << c.input;
     EXPECT_EQ(c.step(e), c.changed) << c.input;
@@ -62,28 +57,28 @@ const auto variableRootsToPowers = [](MExpression& e) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RootLogAbsSteps,
     ::testing::Values(
-        StepCase{"root(0, x)", trivialRoot, true, "ERR"}, StepCase{"root(1, x)", trivialRoot, true, "x"},
-        StepCase{"root(3, 0)", trivialRoot, true, "0"}, StepCase{"root(5, 1)", trivialRoot, true, "1"},
-        StepCase{"root(3, x)", trivialRoot, false, "root(3,x)"},
+        RootStepCase{"root(0, x)", trivialRoot, true, "ERR"}, RootStepCase{"root(1, x)", trivialRoot, true, "x"},
+        RootStepCase{"root(3, 0)", trivialRoot, true, "0"}, RootStepCase{"root(5, 1)", trivialRoot, true, "1"},
+        RootStepCase{"root(3, x)", trivialRoot, false, "root(3,x)"},
         // The domain of logarithms; log(b, 1) is 0 for any base.
-        StepCase{"log(1, 5)", domain, false, "ERR"}, StepCase{"log(-2, 5)", domain, false, "ERR"},
-        StepCase{"log(2, 0)", domain, false, "ERR"}, StepCase{"log(2, -3)", domain, false, "ERR"},
-        StepCase{"log(b, 1)", domain, true, "0"}, StepCase{"ln(1)", domain, true, "0"},
-        StepCase{"log(2, x)", domain, false, "log(2,x)"},
-        StepCase{"abs(abs(abs(x)))", nestedAbs, true, "abs(x)"}, StepCase{"abs(x)", nestedAbs, false, "abs(x)"},
-        StepCase{"floor(3.7)", floorValue, true, "3"}, StepCase{"floor(-7/2)", floorValue, true, "-4"},
-        StepCase{"floor(x)", floorValue, false, "floor(x)"},
+        RootStepCase{"log(1, 5)", domain, false, "ERR"}, RootStepCase{"log(-2, 5)", domain, false, "ERR"},
+        RootStepCase{"log(2, 0)", domain, false, "ERR"}, RootStepCase{"log(2, -3)", domain, false, "ERR"},
+        RootStepCase{"log(b, 1)", domain, true, "0"}, RootStepCase{"ln(1)", domain, true, "0"},
+        RootStepCase{"log(2, x)", domain, false, "log(2,x)"},
+        RootStepCase{"abs(abs(abs(x)))", nestedAbs, true, "abs(x)"}, RootStepCase{"abs(x)", nestedAbs, false, "abs(x)"},
+        RootStepCase{"floor(3.7)", floorValue, true, "3"}, RootStepCase{"floor(-7/2)", floorValue, true, "-4"},
+        RootStepCase{"floor(x)", floorValue, false, "floor(x)"},
         // Beyond the int range the floor stays rather than saturating.
-        StepCase{"floor(10^12 + 0.5)", floorValue, false, "floor(sum(pow(10,12),0.5))"},
-        StepCase{"root(3, x^6)", toPower, true, "pow(x,2)"},
+        RootStepCase{"floor(10^12 + 0.5)", floorValue, false, "floor(sum(pow(10,12),0.5))"},
+        RootStepCase{"root(3, x^6)", toPower, true, "pow(x,2)"},
         // An even power under an even root keeps the sign away.
-        StepCase{"root(4, x^2)", toPower, true, "pow(abs(x),quot(1,2))"},
-        StepCase{"root(2, (x+1)^4)", toPower, true, "pow(abs(sum(x,1)),2)"},
-        StepCase{"root(3, 2xxxxxx)", toPower, true, "pow(2xxxxxx,quot(1,3))"},
-        StepCase{"root(3, x)", allToPowers, true, "pow(x,quot(1,3))"},
-        StepCase{"root(2, root(3, x))", allToPowers, true, "pow(pow(x,quot(1,3)),quot(1,2))"},
-        StepCase{"x^(1/2) + y^(2/3)", allToRoots, true, "sum(root(2,x),root(3,pow(y,2)))"},
-        StepCase{"root(2, 3) + root(2, x)", variableRootsToPowers, true, "sum(root(2,3),pow(x,quot(1,2)))"}));
+        RootStepCase{"root(4, x^2)", toPower, true, "pow(abs(x),quot(1,2))"},
+        RootStepCase{"root(2, (x+1)^4)", toPower, true, "pow(abs(sum(x,1)),2)"},
+        RootStepCase{"root(3, 2xxxxxx)", toPower, true, "pow(2xxxxxx,quot(1,3))"},
+        RootStepCase{"root(3, x)", allToPowers, true, "pow(x,quot(1,3))"},
+        RootStepCase{"root(2, root(3, x))", allToPowers, true, "pow(pow(x,quot(1,3)),quot(1,2))"},
+        RootStepCase{"x^(1/2) + y^(2/3)", allToRoots, true, "sum(root(2,x),root(3,pow(y,2)))"},
+        RootStepCase{"root(2, 3) + root(2, x)", variableRootsToPowers, true, "sum(root(2,3),pow(x,quot(1,2)))"}));
 
 // --- Factors leaving a root ----------------------------------------------------------------------
 
@@ -123,19 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Table, RootFactorExtraction,
 
 // --- Whole simplification ----------------------------------------------------------------------
 
-struct GoldenCase
+struct RootGoldenCase
 {
     const char* input;
     const char* expected;
 };
 
-class RootLogSimplification : public ::testing::TestWithParam<GoldenCase>
+class RootLogSimplification : public ::testing::TestWithParam<RootGoldenCase>
 {
 };
 
 TEST_P(RootLogSimplification, GivesTheExpectedText)
 {
-    const GoldenCase& c = GetParam();
+    const RootGoldenCase& c = GetParam();
     MExpression e(c.input);
     e.applyCommand(MExpression::CommandSimplify);
     EXPECT_EQ(typedTextOf(e), c.expected) << c.input;
@@ -143,15 +138,15 @@ TEST_P(RootLogSimplification, GivesTheExpectedText)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RootLogSimplification,
-    ::testing::Values(GoldenCase{"root(2, 50)", "5 * root(2, 2)"}, GoldenCase{"root(2, 12)", "2 * root(2, 3)"},
-                      GoldenCase{"sqrt(x^2)", "abs(x)"}, GoldenCase{"root(3, x^6)", "xx"},
-                      GoldenCase{"root(2, 4/9)", "2 / 3"}, GoldenCase{"root(2, root(3, x))", "root(6, x)"},
-                      GoldenCase{"root(0, x)", kIllegal}, GoldenCase{"root(2, 0^(-1))", kIllegal}, GoldenCase{"root(1, x)", "x"},
-                      GoldenCase{"log(2, 8)", "3"}, GoldenCase{"log(4, 2)", "1 / 2"}, GoldenCase{"log(3, 3)", "1"},
-                      GoldenCase{"log(2, 2^x)", "x"}, GoldenCase{"log(x, x^3)", "3"},
-                      GoldenCase{"log(b, xyz)", "log(b, xyz)"}, GoldenCase{"log(1, 5)", kIllegal},
-                      GoldenCase{"log(2, 0)", kIllegal}, GoldenCase{"ln(1)", "0"}, GoldenCase{"floor(3.7)", "3"},
-                      GoldenCase{"abs(abs(x))", "abs(x)"}));
+    ::testing::Values(RootGoldenCase{"root(2, 50)", "5 * root(2, 2)"}, RootGoldenCase{"root(2, 12)", "2 * root(2, 3)"},
+                      RootGoldenCase{"sqrt(x^2)", "abs(x)"}, RootGoldenCase{"root(3, x^6)", "xx"},
+                      RootGoldenCase{"root(2, 4/9)", "2 / 3"}, RootGoldenCase{"root(2, root(3, x))", "root(6, x)"},
+                      RootGoldenCase{"root(0, x)", kIllegal}, RootGoldenCase{"root(2, 0^(-1))", kIllegal}, RootGoldenCase{"root(1, x)", "x"},
+                      RootGoldenCase{"log(2, 8)", "3"}, RootGoldenCase{"log(4, 2)", "1 / 2"}, RootGoldenCase{"log(3, 3)", "1"},
+                      RootGoldenCase{"log(2, 2^x)", "x"}, RootGoldenCase{"log(x, x^3)", "3"},
+                      RootGoldenCase{"log(b, xyz)", "log(b, xyz)"}, RootGoldenCase{"log(1, 5)", kIllegal},
+                      RootGoldenCase{"log(2, 0)", kIllegal}, RootGoldenCase{"ln(1)", "0"}, RootGoldenCase{"floor(3.7)", "3"},
+                      RootGoldenCase{"abs(abs(x))", "abs(x)"}));
 
 TEST(RootSimplification, AbsoluteValuesForEvenRootsFollowTheOption)
 {

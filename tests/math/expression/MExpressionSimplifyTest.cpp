@@ -6,6 +6,7 @@
 
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ using trees::node;
 using trees::num;
 using trees::own;
 using trees::var;
-
-std::string typedOf(MExpression& expression)
-{
-    CString out;
-    return expression.typedText(out).c_str();
-}
-
-// The typed text the reader and writer give the expected side.
-std::string expectedTyped(const char* text)
-{
-    MExpression expected(text);
-    return typedOf(expected);
-}
 
 int countKind(const MExpression& expression, int kind)
 {

@@ -162,7 +162,7 @@ const auto bareVariable = [](const MExpression& e) { return e.startsWithBareVari
 const auto squareRoots = [](const MExpression& e) { return e.onlySquareRoots(); };
 const auto flat = [](const MExpression& e) { return e.isFlat(); };
 const auto stacked = [](const MExpression& e) { return e.isStackedQuotient(); };
-const auto valid = [](const MExpression& e) { return e.isValid(); };
+const auto isValidNode = [](const MExpression& e) { return e.isValid(); };
 const auto hasSin = [](const MExpression& e) { return e.containsKind(ExpressionSin); };
 const auto trig = [](const MExpression& e) { return e.containsTrig(); };
 const auto tanSecCscCot = [](const MExpression& e) { return e.containsTanSecCscCot(); };
@@ -211,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return withCode(node(ExpressionQuotient, {mixedNumberTerm(), num(3)}), QuotientBuiltUpForTerms); },
                   stacked, false},
         QueryCase{"not a quotient", [] { return node(ExpressionSum, {var('x'), num(1)}); }, stacked, false},
-        QueryCase{"a sound tree is valid", [] { return node(ExpressionSum, {var('x'), node(ExpressionSin, {num(1)})}); }, valid, true},
+        QueryCase{"a sound tree is isValidNode", [] { return node(ExpressionSum, {var('x'), node(ExpressionSin, {num(1)})}); }, isValidNode, true},
         QueryCase{"an error deep inside", [] { return node(ExpressionSum, {var('x'), node(ExpressionSin, {node(ExpressionInvalid, {})})}); },
-                  valid, false},
-        QueryCase{"a failed bracket object", [] { return node(ExpressionBracketError, {}); }, valid, false},
-        QueryCase{"a payload kind without its payload", [] { return node(ExpressionIntegral, {}); }, valid, false},
+                  isValidNode, false},
+        QueryCase{"a failed bracket object", [] { return node(ExpressionBracketError, {}); }, isValidNode, false},
+        QueryCase{"a payload kind without its payload", [] { return node(ExpressionIntegral, {}); }, isValidNode, false},
         QueryCase{"sin found below", [] { return node(ExpressionSum, {var('x'), node(ExpressionSin, {var('y')})}); }, hasSin, true},
         QueryCase{"no sin", [] { return node(ExpressionSum, {var('x'), node(ExpressionCos, {var('y')})}); }, hasSin, false},
         QueryCase{"sin in a subscript",

@@ -21,7 +21,7 @@ using trees::num;
 using trees::shape;
 using trees::var;
 
-double valueOf(const MExpression& e, int variable = 0, double at = 0.0)
+double evaluatedAt(const MExpression& e, int variable = 0, double at = 0.0)
 {
     double value = 0.0;
     EXPECT_TRUE(e.evaluate(&value, variable, at)) << shape(e);
@@ -94,7 +94,7 @@ TEST(ExpressionSubstituteTest, SubstituteANegativePowerKeepsItsExponent)
         MExpression e{MTerm(MNumber(1), MVariablePower('x', -2))};
         e.substitute('x', MExpression("y+1"), c.unitFlag);
         EXPECT_EQ(shape(e), c.expected);
-        EXPECT_NEAR(valueOf(e, 'y', 1.0), 0.25, 1e-12);
+        EXPECT_NEAR(evaluatedAt(e, 'y', 1.0), 0.25, 1e-12);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(ExpressionSubstituteTest, Translated)
         f.translated(out, c.h, c.k);
         EXPECT_EQ(shape(out), c.expected) << c.text;
         const int variable = f.soleVariable();
-        EXPECT_NEAR(valueOf(out, variable, c.at), valueOf(f, variable, c.at - c.h) + c.k, 1e-9) << c.text;
+        EXPECT_NEAR(evaluatedAt(out, variable, c.at), evaluatedAt(f, variable, c.at - c.h) + c.k, 1e-9) << c.text;
     }
     // Without one variable only k applies.
     MExpression out;
@@ -261,13 +261,13 @@ TEST(ExpressionSubstituteTest, PerturbationWithoutEffect)
         MExpression still(text);
         still.perturbNumbers(0, 100, false, false);
         EXPECT_TRUE(sameSkeleton(still, original)) << text;
-        EXPECT_NEAR(valueOf(still, 'x', 3.0), valueOf(original, 'x', 3.0), 1e-12) << text;
+        EXPECT_NEAR(evaluatedAt(still, 'x', 3.0), evaluatedAt(original, 'x', 3.0), 1e-12) << text;
     }
     // A nudged coefficient is real, even when nothing was added.
     MExpression imaginary{MNumber(3, 1)};
     imaginary.perturbNumbers(0, 100, false, false);
     EXPECT_FALSE(imaginary.hasImaginary());
-    EXPECT_DOUBLE_EQ(valueOf(imaginary), 3.0);
+    EXPECT_DOUBLE_EQ(evaluatedAt(imaginary), 3.0);
 }
 
 TEST(ExpressionSubstituteTest, PerturbationLeavesExponentsIndicesAndBases)
@@ -317,13 +317,13 @@ TEST(ExpressionSubstituteTest, PerturbationStepsAndSigns)
         threadSrand(seed);
         MExpression whole(-3);
         whole.perturbNumbers(1, 100, true, false);
-        EXPECT_GE(valueOf(whole), 2.0) << "nonNegative: -3 ± 1 turned positive";
-        EXPECT_LE(valueOf(whole), 4.0);
-        EXPECT_TRUE(isNearInteger(valueOf(whole), 400)) << "integers move by whole steps";
+        EXPECT_GE(evaluatedAt(whole), 2.0) << "nonNegative: -3 ± 1 turned positive";
+        EXPECT_LE(evaluatedAt(whole), 4.0);
+        EXPECT_TRUE(isNearInteger(evaluatedAt(whole), 400)) << "integers move by whole steps";
 
         MExpression decimal("2.5");
         decimal.perturbNumbers(1, 100, false, false);
-        const double v = valueOf(decimal);
+        const double v = evaluatedAt(decimal);
         low = std::min(low, v);
         high = std::max(high, v);
         tenths = tenths || !isNearInteger(v * 2, 400);
@@ -414,7 +414,7 @@ std::vector<double> matrixValues(const MExpression& e)
         return values;
     for (int row = 1; row <= matrix->rowCount(); ++row) {
         for (int column = 1; column <= matrix->columnCount(); ++column)
-            values.push_back(valueOf(*matrix->entry(row, column), 'x', 2.0));
+            values.push_back(evaluatedAt(*matrix->entry(row, column), 'x', 2.0));
     }
     return values;
 }
@@ -550,7 +550,7 @@ TEST(ExpressionSubstituteTest, SplitCoefficient)
     const MExpression withPi{MTerm(SymbolCodePi, 1, -2) * MTerm('x', 1)};
     ASSERT_TRUE(withPi.splitCoefficient(coefficient, rest));
     EXPECT_EQ(shape(coefficient), "-2");
-    EXPECT_NEAR(valueOf(rest, 'x', 1.0), M_PI, 1e-12) << "pi stays in the variable part";
+    EXPECT_NEAR(evaluatedAt(rest, 'x', 1.0), M_PI, 1e-12) << "pi stays in the variable part";
 
     EXPECT_FALSE(MExpression("x+1").splitCoefficient(coefficient, rest));
     EXPECT_EQ(shape(coefficient), "-2") << "untouched";
@@ -607,8 +607,8 @@ TEST(ExpressionSubstituteTest, SwapKeepingSigns)
         MExpression a(c.a);
         MExpression b(c.b);
         ASSERT_TRUE(a.swapKeepingSigns(b, MExpression::CommandSimplify)) << c.a << ", " << c.b;
-        EXPECT_DOUBLE_EQ(valueOf(a), c.expectedA) << c.a << ", " << c.b;
-        EXPECT_DOUBLE_EQ(valueOf(b), c.expectedB) << c.a << ", " << c.b;
+        EXPECT_DOUBLE_EQ(evaluatedAt(a), c.expectedA) << c.a << ", " << c.b;
+        EXPECT_DOUBLE_EQ(evaluatedAt(b), c.expectedB) << c.a << ", " << c.b;
     }
     MExpression constant(3);
     MExpression variable("x");

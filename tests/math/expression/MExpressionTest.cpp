@@ -20,7 +20,7 @@ using namespace trees;
 
 namespace {
 
-QByteArray intBytes(std::initializer_list<int32_t> values)
+QByteArray intListBytes(std::initializer_list<int32_t> values)
 {
     QByteArray bytes;
     for (int32_t value : values) {
@@ -252,10 +252,10 @@ TEST(MExpressionArchive, GoldenRecordOfASum)
         sum.appendChild(new MExpression(term));
     sum.child(0)->setSimplifyState(StateSimplified);
 
-    QByteArray expected = intBytes({50, 3, 101, 201, 302, 402, 90, 10, 850, 3});
+    QByteArray expected = intListBytes({50, 3, 101, 201, 302, 402, 90, 10, 850, 3});
     const int childStates[] = {851, 850, 850};
     for (int i = 0; i < 3; ++i) {
-        expected += intBytes({50, 3, 101, 201, 302, 402, 90, 14, childStates[i]});
+        expected += intListBytes({50, 3, 101, 201, 302, 402, 90, 14, childStates[i]});
         expected += termBytes(terms[i]);
     }
     EXPECT_BYTES_EQ(storedBytes(sum), expected);
@@ -320,7 +320,7 @@ TEST(MExpressionArchive, OldestFormWithoutMarker)
     };
     const Case cases[] = {{301 * 1000 + 401, 301, 401}, {301, 301, ImaginaryPlain}, {302 * 1000 + 402, 302, 402}};
     for (const Case& c : cases) {
-        const QByteArray bytes = intBytes({102, 202, c.styles, 14, 851}) + termBytes(MTerm(6));
+        const QByteArray bytes = intListBytes({102, 202, c.styles, 14, 851}) + termBytes(MTerm(6));
         MExpression loaded;
         loaded.setDisplayCode(AngleRadians);
         loadFromBytes(bytes, loaded);
@@ -336,8 +336,8 @@ TEST(MExpressionArchive, OldestFormWithoutMarker)
 TEST(MExpressionArchive, OlderSchemasReadAlike)
 {
     for (int32_t schema : {1, 2, 3}) {
-        const QByteArray bytes = intBytes({50, schema, 101, 201, 302, 402, 91, 15, 850})
-                               + intBytes({50, schema, 101, 201, 302, 402, 91, 14, 850}) + termBytes(MTerm('z', 1));
+        const QByteArray bytes = intListBytes({50, schema, 101, 201, 302, 402, 91, 15, 850})
+                               + intListBytes({50, schema, 101, 201, 302, 402, 91, 14, 850}) + termBytes(MTerm('z', 1));
         MExpression loaded;
         loadFromBytes(bytes, loaded);
         EXPECT_EQ(shape(loaded), "abs(z)") << schema;
@@ -348,7 +348,7 @@ TEST(MExpressionArchive, OlderSchemasReadAlike)
 // A record the loader refuses, and the exception it raises.
 TEST(MExpressionArchive, RefusedRecords)
 {
-    const QByteArray header = intBytes({50, 3, 101, 201, 302, 402, 90});
+    const QByteArray header = intListBytes({50, 3, 101, 201, 302, 402, 90});
     struct Case
     {
         const char* name;
@@ -358,17 +358,17 @@ TEST(MExpressionArchive, RefusedRecords)
     const auto future = [](CArchive& ar, MExpression& e) { EXPECT_THROW(ar >> e, MLoadingFutureVersionException); };
     const auto damaged = [](CArchive& ar, MExpression& e) { EXPECT_THROW(ar >> e, MArchiveException); };
     const Case cases[] = {
-        {"newer schema", intBytes({50, 4, 101, 201, 302, 402, 90, 14, 851}), future},
-        {"matrix payload cut short", header + intBytes({18, 850}), damaged},
-        {"vector payload cut short", header + intBytes({43, 850}), damaged},
-        {"unknown kind", header + intBytes({9, 850}), damaged},
-        {"kind beyond the table", header + intBytes({46, 850}), damaged},
-        {"schema zero", intBytes({50, 0, 101, 201, 302, 402, 90, 14, 851}), damaged},
-        {"negative count", header + intBytes({10, 850, -1}), damaged},
-        {"count beyond the data", header + intBytes({11, 850, 1000000000}), damaged},
-        {"limit of two", header + intBytes({29, 850, 2}), damaged},
-        {"composition of one", header + intBytes({30, 850, 1}), damaged},
-        {"truncated child", header + intBytes({13, 850}) + header + intBytes({14}), damaged},
+        {"newer schema", intListBytes({50, 4, 101, 201, 302, 402, 90, 14, 851}), future},
+        {"matrix payload cut short", header + intListBytes({18, 850}), damaged},
+        {"vector payload cut short", header + intListBytes({43, 850}), damaged},
+        {"unknown kind", header + intListBytes({9, 850}), damaged},
+        {"kind beyond the table", header + intListBytes({46, 850}), damaged},
+        {"schema zero", intListBytes({50, 0, 101, 201, 302, 402, 90, 14, 851}), damaged},
+        {"negative count", header + intListBytes({10, 850, -1}), damaged},
+        {"count beyond the data", header + intListBytes({11, 850, 1000000000}), damaged},
+        {"limit of two", header + intListBytes({29, 850, 2}), damaged},
+        {"composition of one", header + intListBytes({30, 850, 1}), damaged},
+        {"truncated child", header + intListBytes({13, 850}) + header + intListBytes({14}), damaged},
         {"empty", QByteArray(), damaged},
     };
     for (const Case& c : cases) {
@@ -386,8 +386,8 @@ QByteArray nestedAbsRecord(int depth)
 {
     QByteArray bytes;
     for (int i = 0; i < depth; ++i)
-        bytes += intBytes({50, 3, 101, 201, 302, 402, 90, 15, 850});
-    return bytes + intBytes({50, 3, 101, 201, 302, 402, 90, 14, 851}) + termBytes(MTerm(1));
+        bytes += intListBytes({50, 3, 101, 201, 302, 402, 90, 15, 850});
+    return bytes + intListBytes({50, 3, 101, 201, 302, 402, 90, 14, 851}) + termBytes(MTerm(1));
 }
 
 TEST(MExpressionArchive, NestingIsBounded)
@@ -463,7 +463,7 @@ TEST(MExpressionArchiveFuzz, DamagedRecordsNeverMisbehave)
         default: // plant a large or negative int at an aligned offset
             const int offset = int(random() % (damaged.size() / 4)) * 4;
             const int32_t value = (random() % 2) ? int32_t(random()) : -int32_t(random() % 100);
-            damaged.replace(offset, 4, intBytes({value}));
+            damaged.replace(offset, 4, intListBytes({value}));
             break;
         }
         MExpression loaded(ExpressionAbs, var('q'));

@@ -3,6 +3,7 @@
 #include "ExpressionTestTrees.h"
 #include "core/AngleUtilities.h"
 #include "math/values/MVariablePower.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ std::string debug(const MExpression& e)
 {
     CString out;
     return e.debugText(out).c_str();
-}
-
-std::string plain(const MExpression& e)
-{
-    CString out;
-    return e.toText(out).c_str();
 }
 
 MExpression* termNode(const char* text)

@@ -19,7 +19,7 @@ std::string plainOf(const MExpression& e)
     return e.toText(text).c_str();
 }
 
-double valueAt(const MExpression& e, double n, double k = 0.0)
+double valueAtNK(const MExpression& e, double n, double k = 0.0)
 {
     const std::array<MExpression::VariableValue, 2> values{{{'n', n}, {'k', k}}};
     double value = 0.0;
@@ -59,7 +59,7 @@ TEST(PowerSumForms, SingleTerm)
     EXPECT_TRUE(closed.child(0)->equalsInteger(3));
     EXPECT_EQ(closed.child(1)->kind(), ExpressionQuotient);
     EXPECT_EQ(closed.simplifyState(), StateNotSimplified);
-    EXPECT_DOUBLE_EQ(valueAt(closed, 4), 30.0);
+    EXPECT_DOUBLE_EQ(valueAtNK(closed, 4), 30.0);
 }
 
 TEST(PowerSumForms, PartsOverPowersOfNInOrder)
@@ -76,7 +76,7 @@ TEST(PowerSumForms, PartsOverPowersOfNInOrder)
     EXPECT_TRUE(*sigma.child(1)->child(0) == MExpression("5/n")) << plainOf(*sigma.child(1)->child(0));
     // 2/8 · (2·3·5/6) + 5/2 · 2
     ASSERT_EQ(closed.kind(), ExpressionSum);
-    EXPECT_DOUBLE_EQ(valueAt(closed, 2), 6.25);
+    EXPECT_DOUBLE_EQ(valueAtNK(closed, 2), 6.25);
 }
 
 TEST(PowerSumForms, DenominatorEntersOnlyByItsDegree)
@@ -86,7 +86,7 @@ TEST(PowerSumForms, DenominatorEntersOnlyByItsDegree)
     ASSERT_TRUE(MExpression::powerSumForms(summandOf("3k/(2n^2)"), sigma, closed));
     expectPowerSum(sigma, "k");
     EXPECT_TRUE(*sigma.child(0) == MExpression("3/n^2")) << plainOf(*sigma.child(0));
-    EXPECT_DOUBLE_EQ(valueAt(closed, 2), 0.75 * 3);
+    EXPECT_DOUBLE_EQ(valueAtNK(closed, 2), 0.75 * 3);
 }
 
 // The closed form at n = N is the sum of the summand over k = 1 .. N.
@@ -102,8 +102,8 @@ TEST(PowerSumForms, ClosedFormsAddTheSummand)
         for (const int n : {1, 3, 6}) {
             double direct = 0.0;
             for (int k = 1; k <= n; ++k)
-                direct += valueAt(summand, n, k);
-            EXPECT_NEAR(valueAt(closed, n), direct, 1e-9) << text << " at n = " << n;
+                direct += valueAtNK(summand, n, k);
+            EXPECT_NEAR(valueAtNK(closed, n), direct, 1e-9) << text << " at n = " << n;
         }
     }
 }
@@ -114,7 +114,7 @@ TEST(PowerSumForms, DegreeAboveThreeStopsWithThePartsBefore)
     MExpression closed;
     EXPECT_FALSE(MExpression::powerSumForms(summandOf("3k + k^4 + 2"), sigma, closed));
     expectPowerSum(sigma, "k");
-    EXPECT_DOUBLE_EQ(valueAt(closed, 4), 30.0) << "only the 3k part";
+    EXPECT_DOUBLE_EQ(valueAtNK(closed, 4), 30.0) << "only the 3k part";
 
     MExpression untouchedSigma("x");
     MExpression untouchedClosed("y");

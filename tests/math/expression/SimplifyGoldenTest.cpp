@@ -23,8 +23,6 @@ TEST_P(SimplifyGolden, GivesTheExpectedForm)
     });
 }
 
-constexpr int kSimplify = MExpression::CommandSimplify;
-constexpr int kNormalForm = MExpression::CommandNormalForm;
 constexpr int kSimplest = MExpression::CommandSimplest;
 
 // clang-format off

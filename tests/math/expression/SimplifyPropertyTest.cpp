@@ -10,6 +10,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,6 @@ MExpression* randomTree(int depth)
     }
 }
 
-std::string typedOf(const MExpression& expression)
-{
-    MExpression copy(expression);
-    CString out;
-    return copy.typedText(out).c_str();
-}
-
 bool closeEnough(double a, double b)
 {
     return std::abs(a - b) <= kRelativeTolerance * std::max({1.0, std::abs(a), std::abs(b)});
@@ -104,7 +98,7 @@ TEST_P(SimplifyProperty, CommandKeepsTheValue)
         const std::unique_ptr<MExpression> original(randomTree(0));
         MExpression simplified(*original);
         simplified.applyCommand(command);
-        SCOPED_TRACE(typedOf(*original) + "  ->  " + typedOf(simplified));
+        SCOPED_TRACE(typedTextOf(*original) + "  ->  " + typedTextOf(simplified));
 
         for (double x : kSamplePoints) {
             double before = 0;

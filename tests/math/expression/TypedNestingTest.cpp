@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string nested(const std::string& open, const std::string& core, const std::string& close, int levels)
+std::string nestedText(const std::string& open, const std::string& core, const std::string& close, int levels)
 {
     std::string text;
     for (int i = 0; i < levels; ++i)
@@ -30,12 +30,12 @@ TEST(TypedNesting, SubscriptsShareTheReadersDepthBound)
     // The deepest text one reader accepts, then the same inside subscripts:
     // each subscript starts a fresh reader, and the bound still holds.
     int levels = kMaxTypedNestingDepth + 10;
-    while (levels > 0 && !MExpression(nested("-(", "1", ")", levels).c_str()).isValid())
+    while (levels > 0 && !MExpression(nestedText("-(", "1", ")", levels).c_str()).isValid())
         --levels;
     ASSERT_GT(levels, 10);
-    const std::string inner = nested("-(", "1", ")", levels);
-    EXPECT_FALSE(MExpression(nested("x_[", inner, "]", 4).c_str()).isValid());
-    EXPECT_TRUE(MExpression(nested("x_[", "n+1", "]", 4).c_str()).isValid());
+    const std::string inner = nestedText("-(", "1", ")", levels);
+    EXPECT_FALSE(MExpression(nestedText("x_[", inner, "]", 4).c_str()).isValid());
+    EXPECT_TRUE(MExpression(nestedText("x_[", "n+1", "]", 4).c_str()).isValid());
 }
 
 TEST(TypedNesting, TheDeepestAcceptedTextsSaveAndLoad)
@@ -45,10 +45,10 @@ TEST(TypedNesting, TheDeepestAcceptedTextsSaveAndLoad)
     for (const Pattern& p : patterns) {
         SCOPED_TRACE(p.open);
         int levels = kMaxTypedNestingDepth + 10;
-        while (levels > 0 && !MExpression(nested(p.open, "x", p.close, levels).c_str()).isValid())
+        while (levels > 0 && !MExpression(nestedText(p.open, "x", p.close, levels).c_str()).isValid())
             --levels;
         ASSERT_GE(levels, 8);
-        MExpression deepest(nested(p.open, "x", p.close, levels).c_str());
+        MExpression deepest(nestedText(p.open, "x", p.close, levels).c_str());
         QByteArray bytes = storeToBytes([&](CArchive& ar) { ar << deepest; });
         CArchive in(&bytes, CArchive::Load);
         MExpression loaded;

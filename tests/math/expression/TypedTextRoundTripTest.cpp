@@ -16,6 +16,7 @@
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ using trees::var;
 
 namespace {
 
-constexpr unsigned kSeed = 20260531;
+constexpr unsigned kCorpusSeed = 20260531;
 constexpr int kCorpusSize = 400;
-constexpr int kMaxDepth = 3;
+constexpr int kMaxCorpusDepth = 3;
 // Failures listed in full before the rest are only counted.
 constexpr int kListedFailures = 12;
 
@@ -52,7 +53,7 @@ public:
 
     std::string expression(int depth = 0)
     {
-        if (depth >= kMaxDepth || pick(4) == 0)
+        if (depth >= kMaxCorpusDepth || pick(4) == 0)
             return atom();
         const std::string a = expression(depth + 1);
         const std::string b = expression(depth + 1);
@@ -107,12 +108,6 @@ private:
 
     std::mt19937 m_random;
 };
-
-std::string typedOf(MExpression& expression)
-{
-    CString out;
-    return expression.typedText(out, 0, 0).c_str();
-}
 
 // The tree with the terms of every product multiplied into one term (the
 // first): what a term read back as the product of its parts becomes again.
@@ -185,7 +180,7 @@ class TypedTextRoundTrip : public testing::TestWithParam<int>
 TEST_P(TypedTextRoundTrip, SimplifiedResultsReadBack)
 {
     const int command = GetParam();
-    RoundTripCorpus corpus(kSeed);
+    RoundTripCorpus corpus(kCorpusSeed);
     int checked = 0;
     int failures = 0;
     std::ostringstream listed;

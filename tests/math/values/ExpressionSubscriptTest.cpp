@@ -128,11 +128,6 @@ TEST(ExpressionSubscriptTest, FlatSubscriptsKeepTheEntryPlain)
 
 // --- Expression holders -------------------------------------------------------------------
 
-QByteArray stored(MMathObject& holder)
-{
-    return storeToBytes([&](CArchive& ar) { holder.serialize(ar); });
-}
-
 TEST(ExpressionSubscriptTest, LimitsSumsAndIntegralsInSubscripts)
 {
     const struct
@@ -230,7 +225,7 @@ TEST(ExpressionHolderTest, ComparingMakesAndKeepsComparisonCopies)
     const MMathObject copy(a);
     EXPECT_NE(copy.comparisonCopy(), nullptr);
     MMathObject loaded("previous");
-    QByteArray bytes = stored(a);
+    QByteArray bytes = serializedBytes(a);
     CArchive ar(&bytes, CArchive::Load);
     loaded.serialize(ar);
     EXPECT_EQ(ar.bytesLeft(), 0);
@@ -238,11 +233,11 @@ TEST(ExpressionHolderTest, ComparingMakesAndKeepsComparisonCopies)
     ASSERT_NE(loaded.comparisonCopy(), nullptr);
     EXPECT_TRUE(MExpression::isSameTree(*loaded.expressionPayload(), *a.expressionPayload()));
     EXPECT_TRUE(MExpression::isSameTree(*loaded.comparisonCopy(), *a.comparisonCopy()));
-    EXPECT_EQ(stored(loaded), stored(a));
+    EXPECT_EQ(serializedBytes(loaded), serializedBytes(a));
 
     // Without a comparison the flag is 0 and nothing follows the expression.
     MMathObject fresh{MExpression("y")};
-    QByteArray freshBytes = stored(fresh);
+    QByteArray freshBytes = serializedBytes(fresh);
     CArchive freshArchive(&freshBytes, CArchive::Load);
     MMathObject reloaded;
     reloaded.serialize(freshArchive);

@@ -508,7 +508,7 @@ TEST(MathObjectArchiveTest, RefusesNewerSchemasAndDamagedRecords)
 
 // --- Drawing ----------------------------------------------------------------------
 
-MExtent measured(MMathObject& holder)
+MExtent measuredHolder(MMathObject& holder)
 {
     MExtent extent;
     return holder.measure(extent, nullptr);
@@ -525,24 +525,24 @@ TEST(MathObjectDrawTest, MeasuresWhatItDraws)
         IntPoint position(100, -1000);
         MExtent drawn;
         holder.draw(drawn, context, position, 0);
-        EXPECT_EQ(drawn, measured(holder)) << holder.text().c_str();
+        EXPECT_EQ(drawn, measuredHolder(holder)) << holder.text().c_str();
         EXPECT_EQ(position.x, 100 + drawn.width());
         EXPECT_EQ(position.y, -1000);
     }
-    EXPECT_EQ(measured(cases[2]), MExtent());
+    EXPECT_EQ(measuredHolder(cases[2]), MExtent());
 
     MMathObject plain("Text");
     MMathObject large = styled("Text", -480, 0, 400, 0, 0);
     MMathObject bold = styled("Text", 240, 0, 700, 0, 0);
-    EXPECT_GT(measured(large).height(), measured(plain).height());
-    EXPECT_GT(measured(large).width(), measured(plain).width());
-    EXPECT_EQ(measured(bold).height(), measured(plain).height());
-    EXPECT_NE(measured(bold).width(), measured(plain).width());
+    EXPECT_GT(measuredHolder(large).height(), measuredHolder(plain).height());
+    EXPECT_GT(measuredHolder(large).width(), measuredHolder(plain).width());
+    EXPECT_EQ(measuredHolder(bold).height(), measuredHolder(plain).height());
+    EXPECT_NE(measuredHolder(bold).width(), measuredHolder(plain).width());
 
     MDrawContext context;
     context.setZoom(0, 1);
     MExtent inContext;
-    EXPECT_EQ(plain.measure(inContext, &context), measured(plain));
+    EXPECT_EQ(plain.measure(inContext, &context), measuredHolder(plain));
 }
 
 TEST(MathObjectDrawTest, ExpressionsDrawInTheHolderFont)
@@ -550,21 +550,21 @@ TEST(MathObjectDrawTest, ExpressionsDrawInTheHolderFont)
     MMathObject plain = expressionHolder("x^2+1");
     MMathObject large = expressionHolder("x^2+1");
     large.setFontSize(-480);
-    EXPECT_GT(measured(large).height(), measured(plain).height());
-    EXPECT_GT(measured(large).width(), measured(plain).width());
+    EXPECT_GT(measuredHolder(large).height(), measuredHolder(plain).height());
+    EXPECT_GT(measuredHolder(large).width(), measuredHolder(plain).width());
 
     // A restyled holder is measured afresh, not from the layout it kept.
-    const MExtent before = measured(plain);
+    const MExtent before = measuredHolder(plain);
     plain.setFontSize(480);
-    EXPECT_EQ(measured(plain), measured(large));
+    EXPECT_EQ(measuredHolder(plain), measuredHolder(large));
     plain.setFontSize(0);
-    EXPECT_EQ(measured(plain), before);
+    EXPECT_EQ(measuredHolder(plain), before);
 }
 
 TEST(MathObjectDrawTest, SplitsTextAtAWidth)
 {
     MMathObject run = styled("alpha beta gamma delta", 0, 0x0000FF, 700, 0, 0);
-    const int wholeWidth = measured(run).width();
+    const int wholeWidth = measuredHolder(run).width();
     MDrawContext context;
     context.setZoom(0, 1);
     QFont bold = cachedTimesFont();
@@ -579,7 +579,7 @@ TEST(MathObjectDrawTest, SplitsTextAtAWidth)
     EXPECT_EQ(rest->text(), "gamma delta");
     EXPECT_EQ(first->fontWeight(), 700);
     EXPECT_EQ(rest->color(), 0x0000FF);
-    EXPECT_LE(measured(*first).width(), twoWords + 1);
+    EXPECT_LE(measuredHolder(*first).width(), twoWords + 1);
 
     // Narrow enough already: the whole holder comes back.
     ASSERT_TRUE(run.splitAtWidth(wholeWidth + 1, first, rest, false));
@@ -600,7 +600,7 @@ TEST(MathObjectDrawTest, SplitsTextAtAWidth)
     ASSERT_TRUE(lines.splitAtWidth(oneWidth + 1, first, rest, false));
     EXPECT_EQ(first->text(), "one");
     EXPECT_EQ(rest->text(), "two ");
-    ASSERT_TRUE(lines.splitAtWidth(measured(lines).width() - 1, first, rest, false));
+    ASSERT_TRUE(lines.splitAtWidth(measuredHolder(lines).width() - 1, first, rest, false));
     EXPECT_EQ(first->text(), "one\ntwo");
     EXPECT_EQ(rest, nullptr);
 
@@ -868,7 +868,7 @@ TEST(MathObjectItemTest, FormattedText)
     MExtent ownExtent;
     MFancyText(*holder.payloadAs<MFancyText>()).measure(ownExtent);
     holder.setFontSize(600);
-    EXPECT_EQ(measured(holder), ownExtent);
+    EXPECT_EQ(measuredHolder(holder), ownExtent);
 
     holder.markAsAnswer();
     EXPECT_EQ(holder.payloadAs<MFancyText>()->color(), 255);
@@ -889,7 +889,7 @@ TEST(MathObjectItemTest, VerticalListsTakeTheHolderStyle)
     EXPECT_EQ(holder.children(), list->children());
     MExtent listExtent;
     list->measure(listExtent);
-    EXPECT_EQ(measured(holder), listExtent);
+    EXPECT_EQ(measuredHolder(holder), listExtent);
 
     // Words for pictures come from the lines.
     MVerticalList described;
@@ -939,9 +939,9 @@ TEST(MathObjectItemTest, ItemsDrawInTheHolderFont)
     IntPoint origin;
     MExtent expected;
     inequality.drawWithFont(expected, context, origin, font, 1);
-    EXPECT_EQ(measured(holder), expected);
+    EXPECT_EQ(measuredHolder(holder), expected);
     MMathObject defaultSize(inequality);
-    EXPECT_GT(expected.width(), measured(defaultSize).width());
+    EXPECT_GT(expected.width(), measuredHolder(defaultSize).width());
 }
 
 TEST(MathObjectItemTest, LinesOfTextGoIntoARunOneStretchAtATime)

@@ -6,6 +6,7 @@
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,17 +20,9 @@
 
 namespace {
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();
-
 MNumber integer(int value)
 {
     return MNumber(value);
-}
-
-MNumber fraction(int numerator, int denominator)
-{
-    return MNumber(numerator, denominator, 0, 0);
 }
 
 MNumber mixed(int numerator, int denominator)

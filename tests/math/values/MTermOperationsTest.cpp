@@ -1,4 +1,5 @@
 #include "math/values/MTerm.h"
+#include "support/TermTestSupport.h"
 
 #include "math/expression/ExpressionTestTrees.h"
 #include "math/expression/MExpression.h"
@@ -12,25 +13,11 @@ namespace {
 
 using trees::shape;
 
-// A normal term read from typed term text ("12xxx" is 12x³).
-MTerm typed(const char* text)
-{
-    MTerm result;
-    EXPECT_TRUE(result.parse(text)) << text;
-    result.normalize();
-    return result;
-}
-
 MTerm power(char symbol, int exponent, int coefficient = 1)
 {
     MTerm result(MNumber(coefficient), MVariablePower(symbol, exponent));
     result.normalize();
     return result;
-}
-
-std::string show(const MTerm& term)
-{
-    return term.typedText().c_str();
 }
 
 // --- Powers and roots ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "math/values/MFonts.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVariableList.h"
+#include "support/MathTestSupport.h"
 #include "support/VariableFactors.h"
 
 #include <QImage>
@@ -18,12 +19,10 @@
 
 namespace {
 
-constexpr char kPi = char(SymbolCodePi);
 constexpr char kTheta = char(SymbolCodeTheta);
 constexpr char kDegrees = char(SymbolCodeDegrees);
 // What the symbol face shows for a minus sign.
 constexpr QChar kMinusSign(0x2212);
-
 
 MTerm term(const MNumber& coefficient, std::initializer_list<Factor> factors = {})
 {
@@ -33,11 +32,6 @@ MTerm term(const MNumber& coefficient, std::initializer_list<Factor> factors = {
     result.setState(0);
     result.normalize();
     return result;
-}
-
-MNumber fraction(int numerator, int denominator)
-{
-    return MNumber(numerator, denominator, 0, 0);
 }
 
 // --- Typed text -----------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "math/values/MTerm.h"
+#include "support/TermTestSupport.h"
 
 #include "core/CArchive.h"
 #include "core/MException.h"
@@ -7,6 +8,7 @@
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
-
-MNumber fraction(int numerator, int denominator)
-{
-    return MNumber(numerator, denominator, 0, 0);
-}
-
-// A normal term read the way expressions read their leaves.
-MTerm typed(const char* text)
-{
-    MTerm result;
-    EXPECT_TRUE(result.parse(text)) << text;
-    result.normalize();
-    return result;
-}
-
-std::string show(const MTerm& value)
-{
-    return value.typedText().c_str();
-}
 
 // --- Construction and normal form ---------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 #include "support/VariableFactors.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
-constexpr char kPi = char(SymbolCodePi);
-
 
 // "x^2 y_n", the entries in order, for messages and exact comparisons.
 std::string describe(const MVariableList& variables)

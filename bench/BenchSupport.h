@@ -1,0 +1,31 @@
+#pragma once
+
+// Set-up the benchmarks share.
+
+#include "math/expression/MExpression.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+// Fonts need an application object; benchmark_main provides none. It is
+// never destroyed: at static destruction Qt's own globals are already gone.
+inline void ensureApplication()
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zpc_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+// The number of nodes of a tree, the size the growth figures report.
+inline int nodeCount(const MExpression& node)
+{
+    int count = 1;
+    for (const MExpression* child : node.childArray())
+        count += nodeCount(*child);
+    return count;
+}

@@ -1,0 +1,412 @@
+// Small crafted inputs that once made the loader free an object twice, reach
+// freed memory, blow up in time or memory, let a non-archive exception out,
+// or overflow an int. Each is loaded and then used as the program would.
+
+#include "core/CArchive.h"
+#include "core/CObList.h"
+#include "core/MException.h"
+#include "core/MSerializeHelper.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/display/MEvaluation.h"
+#include "math/display/MFancyText.h"
+#include "math/display/MMathList.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MDrawContext.h"
+#include "math/values/MExtent.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MTerm.h"
+#include "math/values/MVariablePower.h"
+#include "support/ArchiveTestNode.h"
+#include "support/ArchiveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZPC_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZPC_TEST_ASAN 1
+#endif
+#endif
+#ifdef ZPC_TEST_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+// Every allocation through new is counted, so that a test can tell how many
+// objects some work made.
+namespace {
+std::atomic<long long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace {
+
+// Bytes the allocator hands out right now.
+qint64 allocatedBytes()
+{
+#ifdef ZPC_TEST_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
+
+// Reports each event of a load to a callback.
+class CallbackTracer : public MArchiveTracer
+{
+public:
+    explicit CallbackTracer(std::function<void(const MArchiveEvent&)> callback) : m_callback(std::move(callback)) {}
+    void archiveEvent(const MArchiveEvent& event) override { m_callback(event); }
+
+private:
+    std::function<void(const MArchiveEvent&)> m_callback;
+};
+
+std::unique_ptr<ArchiveTestNode> loadNode(QByteArray bytes)
+{
+    CArchive ar(&bytes, CArchive::Load);
+    return std::unique_ptr<ArchiveTestNode>(readObjectOf<ArchiveTestNode>(ar));
+}
+
+// --- Ownership of the objects in keyed data -----------------------------------------------
+
+// A keyed datum owns its list and the list's elements. A stored list that
+// names an object another element owns, or the list itself, would have the
+// datum free that object a second time.
+TEST(LoaderFaultTest, KeyedListElementsOwnedElsewhereAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CObList&, std::vector<std::unique_ptr<CObject>>&)> fill;
+    };
+    const Case cases[] = {
+        {"an element's child",
+         [](CObList& list, std::vector<std::unique_ptr<CObject>>& keep) {
+             auto owner = std::make_unique<ArchiveTestNode>(1, "owner");
+             owner->setChild(new CountedTestItem(5));
+             list.addTail(owner.get());
+             list.addTail(owner->child);
+             keep.push_back(std::move(owner));
+         }},
+        {"the list itself", [](CObList& list, std::vector<std::unique_ptr<CObject>>& keep) {
+             keep.push_back(std::make_unique<CountedTestItem>(6));
+             list.addTail(keep.back().get());
+             list.addTail(&list);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CObList list;
+        std::vector<std::unique_ptr<CObject>> keep;
+        c.fill(list, keep);
+        ArchiveTestNode root(0, "root");
+        MSerializeHelper::addObject(root.keyed, "List", &list, false, false);
+        const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
+        keep.clear();
+
+        const int liveBefore = CountedTestItem::live;
+        EXPECT_THROW(loadNode(bytes), MArchiveSharedObject);
+        EXPECT_EQ(CountedTestItem::live, liveBefore);
+    }
+
+    // An element the list made itself may be named twice; it is freed once.
+    CObList twice;
+    CountedTestItem item(7);
+    twice.addTail(&item);
+    twice.addTail(&item);
+    ArchiveTestNode root(0, "root");
+    MSerializeHelper::addObject(root.keyed, "Twice", &twice, false, false);
+    const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
+    const int liveBefore = CountedTestItem::live;
+    {
+        std::unique_ptr<ArchiveTestNode> loaded = loadNode(bytes);
+        EXPECT_EQ(CountedTestItem::live, liveBefore + 1);
+    }
+    EXPECT_EQ(CountedTestItem::live, liveBefore);
+}
+
+// --- References to freed objects ----------------------------------------------------------
+
+// A holder's record may carry a stale comparison copy, which is read past and
+// freed with the objects inside it. A later reference to one of them is
+// refused rather than followed into freed memory.
+TEST(LoaderFaultTest, ReferenceIntoStaleComparisonCopyIsRefused)
+{
+    MMathList lower;
+    lower.append(MMathObject("a"));
+    MMathList upper;
+    upper.append(MMathObject("b"));
+    const MExpression stale(MEvaluation(MExpression("x^2"), lower, upper));
+    MMathObject placeholder;
+    QByteArray bytes = storeToBytes([&](CArchive& ar) {
+        // A tagged holder written field by field: expression, a stored copy
+        // holding tagged items, default style.
+        ar.WriteClass(&MMathObject::classRecord);
+        ar.mapObject(&placeholder);
+        ar.writeInt(MMathObject::kSchema);
+        ar.writeInt(MathExpression);
+        ar << MExpression("x+x");
+        ar.writeInt(1);
+        ar << stale;
+        ar.writeInt(0);
+        ar.writeInt(0);
+        ar.writeLong(MMathObject::kNormalWeight);
+        ar.writeInt(0);
+        ar.writeInt(0);
+    });
+
+    // The index of the last object the stale copy made.
+    uint32_t lastIndex = 0;
+    {
+        QByteArray probe = bytes;
+        CallbackTracer tracer([&](const MArchiveEvent& e) {
+            if (e.kind == MArchiveEvent::NewObject)
+                lastIndex = e.index;
+        });
+        CArchive ar(&probe, CArchive::Load);
+        ar.setTracer(&tracer);
+        std::unique_ptr<MMathObject> holder(readOwnedObject<MMathObject>(ar));
+    }
+    ASSERT_GT(lastIndex, 2u);
+    ASSERT_LT(lastIndex, uint32_t(CArchive::BigTag));
+    bytes.append(char(lastIndex & 0xFF)).append(char(lastIndex >> 8));
+
+    CArchive ar(&bytes, CArchive::Load);
+    std::unique_ptr<MMathObject> holder(readOwnedObject<MMathObject>(ar));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(*holder == MMathObject(MExpression("2x")));
+    EXPECT_THROW(readObjectOf<MMathObject>(ar), MArchiveBadIndex);
+}
+
+// An object whose record fails part-way is freed with what it made; a caller
+// that goes on reading must not reach them through the map.
+TEST(LoaderFaultTest, ObjectsOfAFailedRecordLeaveTheMap)
+{
+    ArchiveTestNode node(1, "broken");
+    node.setChild(new CountedTestItem(9));
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&node); });
+    // Cut the node's record after its child; then refer to the child
+    // (index 4: node class 1, node 2, child class 3, child 4).
+    const QByteArray child = storeToBytes([](CArchive& ar) {
+        CountedTestItem item(9);
+        ar.writeObject(&item);
+    });
+    const qsizetype childAt = bytes.indexOf(child);
+    ASSERT_GT(childAt, 0);
+    bytes.truncate(childAt + child.size());
+    QByteArray reference = storeToBytes([](CArchive& ar) { ar.writeWord(4); });
+
+    CArchive ar(&bytes, CArchive::Load);
+    const int liveBefore = CountedTestItem::live;
+    EXPECT_THROW(readObjectOf<ArchiveTestNode>(ar), MArchiveEndOfData);
+    EXPECT_EQ(CountedTestItem::live, liveBefore);
+    bytes.append(reference);
+    EXPECT_THROW(readObjectOf<CountedTestItem>(ar), MArchiveBadIndex);
+}
+
+// --- Nested term subscripts -----------------------------------------------------------------
+
+// A term a_[a_[a_[...]]] whose holders all carry a stored comparison copy.
+// Making each copy while loading simplified a copy of everything below it,
+// so the work doubled with each level; the copies are now made when first
+// wanted, from holders without copies of their own.
+TEST(LoaderFaultTest, NestedComparedSubscriptsLoadInLinearWork)
+{
+    constexpr int kLevels = 14;
+    MMathObject holder{MExpression("a")};
+    for (int i = 0; i < kLevels; ++i) {
+        MTerm term(MNumber(1), MVariablePower('a', 1, holder));
+        holder = MMathObject(MExpression(term));
+    }
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { holder.serialize(ar); });
+
+    // Every holder record ends in: flag 0 (no copy), size, colour, weight
+    // 400, italic 0, underline 0. Each flag becomes 1 followed by a stored
+    // copy: the empty expression.
+    const QByteArray tail = storeToBytes([](CArchive& ar) {
+        ar.writeLong(MMathObject::kNormalWeight);
+        ar.writeInt(0);
+        ar.writeInt(0);
+    });
+    const QByteArray flagged = storeToBytes([](CArchive& ar) {
+        ar.writeInt(1);
+        ar << MExpression();
+    });
+    int holders = 0;
+    for (qsizetype at = bytes.lastIndexOf(tail); at >= 12; at = bytes.lastIndexOf(tail, at - 1)) {
+        const qsizetype flag = at - 12;
+        ASSERT_EQ(bytes.mid(flag, 4), QByteArray(4, '\0'));
+        bytes.replace(flag, 4, flagged);
+        ++holders;
+    }
+    ASSERT_EQ(holders, kLevels + 1);
+
+    // A level of the file is a few hundred bytes and makes a few dozen
+    // objects, when loaded and when copied.
+    const long long limit = bytes.size();
+    const long long before = g_allocations.load();
+    auto loaded = std::make_unique<MMathObject>();
+    {
+        CArchive ar(&bytes, CArchive::Load);
+        loaded->serialize(ar);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+    }
+    EXPECT_LT(g_allocations.load() - before, limit);
+    const MMathObject copy(*loaded);
+    EXPECT_LT(g_allocations.load() - before, 2 * limit);
+    EXPECT_EQ(copy.kind(), MathExpression);
+}
+
+// --- Keyed data nested in keyed data ------------------------------------------------------
+
+// The bytes the allocator holds at the deepest point of loading a chain of
+// `levels` objects, each keeping the next in its keyed data.
+qint64 peakWhileLoadingNestedData(int levels)
+{
+    auto root = std::make_unique<ArchiveTestNode>(0, "");
+    ArchiveTestNode* at = root.get();
+    for (int i = 1; i <= levels; ++i) {
+        auto* next = new ArchiveTestNode(i, "");
+        MSerializeHelper::addObject(at->keyed, "Next", next, false, true);
+        at = next;
+    }
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(root.get()); });
+    root.reset();
+
+    qint64 base = -1;
+    qint64 peak = 0;
+    CallbackTracer tracer([&](const MArchiveEvent& e) {
+        if (e.kind != MArchiveEvent::NestedBegin)
+            return;
+        const qint64 now = allocatedBytes();
+        if (base < 0)
+            base = now;
+        peak = qMax(peak, now - base);
+    });
+    CArchive ar(&bytes, CArchive::Load);
+    ar.setTracer(&tracer);
+    std::unique_ptr<ArchiveTestNode> loaded(readObjectOf<ArchiveTestNode>(ar));
+    EXPECT_NE(loaded, nullptr);
+    return peak;
+}
+
+// Each level once copied the rest of the input for its nested archive, so
+// the memory a load held grew with the square of the input's size.
+TEST(LoaderFaultTest, NestedKeyedDataAreReadInPlace)
+{
+    const qint64 shallow = peakWhileLoadingNestedData(250);
+    const qint64 deep = peakWhileLoadingNestedData(500);
+    ASSERT_GT(shallow, 0);
+    // Twice the depth, about twice the memory (a square would give four).
+    EXPECT_LT(deep, 3 * shallow) << shallow << " then " << deep;
+}
+
+// A class whose record runs out of memory.
+class OutOfMemoryItem : public CObject
+{
+    DECLARE_RUNTIME_CLASS(OutOfMemoryItem)
+
+public:
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring())
+            ar.writeInt(0);
+        else
+            throw std::bad_alloc();
+    }
+};
+
+IMPLEMENT_RUNTIME_CLASS(OutOfMemoryItem, CObject, 1)
+
+// Loading promises archive exceptions: running out of memory on a file's
+// say-so is one more damaged file, also inside nested keyed data.
+TEST(LoaderFaultTest, RunningOutOfMemoryIsAnArchiveError)
+{
+    OutOfMemoryItem item;
+    QByteArray direct = storeToBytes([&](CArchive& ar) { ar.writeObject(&item); });
+    CArchive ar(&direct, CArchive::Load);
+    EXPECT_THROW(ar.readObject(), MArchiveLoadTooLarge);
+
+    ArchiveTestNode root(0, "root");
+    MSerializeHelper::addObject(root.keyed, "Item", &item, false, false);
+    QByteArray nested = storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
+    EXPECT_THROW(loadNode(nested), MArchiveLoadTooLarge);
+}
+
+// --- Sizes from loaded values ---------------------------------------------------------------
+
+template <class T>
+T roundTrip(T& original)
+{
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { original.serialize(ar); });
+    T loaded;
+    CArchive ar(&bytes, CArchive::Load);
+    loaded.serialize(ar);
+    return loaded;
+}
+
+// A figure spanning the whole int range: its size and anchored extent
+// saturate instead of overflowing.
+TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
+{
+    MShape original;
+    original.addElement(new MSimpleLineSegment(MPoint(-1e12, -1e12), MPoint(1e12, 1e12), CString()));
+    MShape loaded = roundTrip(original);
+
+    const IntPoint size = loaded.extentSize();
+    EXPECT_EQ(size.x, INT_MAX);
+    EXPECT_EQ(size.y, INT_MAX);
+    MDrawContext context;
+    for (int anchor : {MShape::AnchorHanging, MShape::AnchorStanding, MShape::AnchorTextBaseline}) {
+        SCOPED_TRACE(anchor);
+        loaded.setAnchorMode(anchor);
+        MExtent extent;
+        IntPoint position(100, 100);
+        loaded.drawAnchored(extent, context, position, true);
+        EXPECT_EQ(extent.width(), INT_MAX);
+        EXPECT_GT(extent.height(), 0);
+    }
+}
+
+// A styled text of an absurd size draws no smaller than one of a large size.
+TEST(LoaderFaultTest, StyledTextOfHugeSizeKeepsAValidFont)
+{
+    for (int size : {INT_MAX, 1 << 27, 1 << 30}) {
+        SCOPED_TRACE(size);
+        MFancyText original("x", 0, size, MFancyText::kDefaultFamily, MFancyText::kBlack);
+        MFancyText loaded = roundTrip(original);
+        EXPECT_EQ(loaded.size(), size);
+        const MFancyText large("x", 0, 1000, MFancyText::kDefaultFamily, MFancyText::kBlack);
+        EXPECT_GE(loaded.font().pixelSize(), large.font().pixelSize());
+    }
+}
+
+} // namespace
