@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache lld pkg-config
+    g++ clang libclang-rt-14-dev cmake ninja-build ccache lld pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 xvfb xauth

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release suites, then the loader
-# fuzz again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# fuzz again under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+# libFuzzer targets (clang) replaying their corpus and fuzzing a minute each.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$repo_root"
@@ -11,8 +12,8 @@ npm ci --prefix tools/markup-check --no-audit --no-fund --loglevel=error
 cmake -S . -B build/release "${cmake_common[@]}" -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 
-cmake -S . -B build/asan "${cmake_common[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DZPC_SANITIZE=ON -DZPC_BUILD_BENCH=OFF -DZPC_BUILD_APP=OFF
+cmake -S . -B build/asan "${cmake_common[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+    -DZPC_SANITIZE=ON -DZPC_FUZZERS=ON -DZPC_BUILD_BENCH=OFF -DZPC_BUILD_APP=OFF
 cmake --build build/asan -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen

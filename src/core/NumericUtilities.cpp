@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
-constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
 
 // The relative part of the tolerance: one unit in the last place of a double.
 constexpr double kMachineEpsilon = 0x1p-52;

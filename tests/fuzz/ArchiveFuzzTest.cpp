@@ -200,7 +200,15 @@ TEST_P(ArchiveFuzz, WrongClassesAndRandomEdits)
             switch (rng() % 3) {
             case 0: mutated[at] = char(rng()); break;
             case 1: mutated.remove(at, 1 + qsizetype(rng() % 16)); break;
-            default: mutated.insert(at, QByteArray(1 + int(rng() % 8), char(rng()))); break;
+            default: {
+                // Two draws in a fixed order (as arguments of one call
+                // their order differs between compilers, and so would the
+                // edits): the filler first, as the first compiler did.
+                const char filler = char(rng());
+                const int length = 1 + int(rng() % 8);
+                mutated.insert(at, QByteArray(length, filler));
+                break;
+            }
             }
             if (mutated.isEmpty())
                 break;

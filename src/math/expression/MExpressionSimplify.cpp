@@ -23,10 +23,6 @@ constexpr double kIntegerValueToleranceFactor = 400.0;
 // Highest order of a Leibniz derivative that is worked out.
 constexpr int kMaxLeibnizOrder = 9;
 
-// The side child of a limit: -1 from the left, 1 from the right.
-constexpr int kLimitFromLeft = -1;
-constexpr int kLimitFromRight = 1;
-
 // Child positions of the limit and Leibniz nodes.
 constexpr int kLimitVariable = 0;
 constexpr int kLimitPoint = 1;

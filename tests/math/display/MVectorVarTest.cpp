@@ -225,7 +225,9 @@ TEST(MVectorVarComparison, CopyAndAssignAreDeep)
     ASSERT_TRUE(source.setFromText("PQ"));
     EXPECT_EQ(copy, vectorFrom("v_1"));
     EXPECT_EQ(assigned, vectorFrom("v_1"));
-    assigned = assigned;
+    // Through a reference, so that the compiler lets the self-assignment be.
+    const auto& self = assigned;
+    assigned = self;
     EXPECT_EQ(assigned, vectorFrom("v_1"));
 }
 

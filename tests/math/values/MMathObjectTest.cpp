@@ -99,7 +99,9 @@ TEST(MathObjectTest, CopiesAreDeepAndClearRestoresDefaults)
 
     MMathObject assigned;
     assigned = original;
-    assigned = assigned;
+    // Through a reference, so that the compiler lets the self-assignment be.
+    const auto& self = assigned;
+    assigned = self;
     EXPECT_EQ(assigned.text(), "x");
     EXPECT_EQ(assigned.italic(), 1);
 

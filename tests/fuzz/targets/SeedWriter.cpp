@@ -1,0 +1,155 @@
+// zpc_fuzz_seeds OUTDIR: writes the seed corpus of the fuzz targets into
+// OUTDIR/<target>/ (one file per seed, named by its content's SHA-1, as
+// libFuzzer names what it keeps). The committed corpus under
+// tests/fuzz/corpus/ was made with it; run it again after a change of the
+// stored layout.
+
+#include "FuzzSupport.h"
+
+#include "core/CObList.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+// Typed mathematics of every kind a holder reads: expressions, equations,
+// inequalities, compound inequalities, tuples, text.
+const char* const kTypedTexts[] = {
+    "x^2 + 2x + 1",
+    "a_[n+1]x^2 - sqrt(2PI)/3 + sin(THETA)^2",
+    "(x + 1)/(x - 1) + 1/x",
+    "3x - 7 = 2(x + 4)",
+    "x^2 - 5x + 6 = 0",
+    "2x + 1 < 7",
+    "-3 <= 2x - 1 < 5",
+    "abs(x - 3) >= 2",
+    "log(2, x) + ln(e^3) - log(100)",
+    "e^(i*PI) + 1",
+    "cos(x)^2 + sin(x)^2",
+    "asin(1/2) + tan(PI/4)",
+    "(3, -4)",
+    "(1, 2, 3, 4)",
+    "x_1*y + y_k^2",
+    "0.00001 + 1e-05 + 123456.789012345",
+    "100000000000000000000/3",
+    "2^(x + 1) - 4^x",
+    "sqrt(x^2 + 6x + 9)",
+    "V/(PI*r^2)",
+    "x^-2*y + 3x^-1",
+    "-(x - y)^3",
+    "f(x) = 3x^2 - 2",
+    "y = mx + b",
+    "plain words",
+    "x +",
+    "((x)",
+};
+
+// Question text: plain text with mathematics and notations in brackets.
+const char* const kQuestionTexts[] = {
+    "Solve [x^2 = 9] for x.",
+    "Cost: \\[in dollars]",
+    "A [x = [y]] B",
+    "[x][y] and [2x + 1 < 7]",
+    "Find [angle ABC] if [mangle ABC = 40].",
+    "[line AB] is parallel to [segment CD], and [ray EF] meets [arc GH].",
+    "The [circle O] passes through [triangle PQR].",
+    "Simplify [(x^2 - 1)/(x - 1)] and [sqrt(12)].",
+    "[-3 <= x < 5] or [(1, 2)]",
+    "Let [x + 1",
+};
+
+QByteArray storeObjects(const std::function<void(CArchive&)>& write)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::Store);
+    write(ar);
+    ar.close();
+    return bytes;
+}
+
+void writeSeed(const QString& folder, const QByteArray& bytes)
+{
+    QDir().mkpath(folder);
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fuzz::fail("cannot write a seed", folder.toUtf8());
+}
+
+MMathObject holderOf(const char* typed)
+{
+    MMathObject holder;
+    holder.setFromText(CString(typed));
+    return holder;
+}
+
+MMathList runOf(const char* text)
+{
+    MMathList run;
+    run.appendMarkup(CString(text));
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zpc_fuzz_seeds OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+
+    for (const char* typed : kTypedTexts) {
+        const QByteArray text(typed);
+        writeSeed(out + "/zpc_fuzz_typed", text);
+        MMathObject holder = holderOf(typed);
+        writeSeed(out + "/zpc_fuzz_archive", storeObjects([&](CArchive& ar) { ar.writeObject(&holder); }));
+        MMathList run(holder);
+        writeSeed(out + "/zpc_fuzz_holder", storeObjects([&](CArchive& ar) {
+                      ar.writeObject(&holder);
+                      ar.writeObject(&run);
+                  }));
+    }
+    for (const char* question : kQuestionTexts) {
+        writeSeed(out + "/zpc_fuzz_typed", QByteArray(question));
+        MMathList run = runOf(question);
+        writeSeed(out + "/zpc_fuzz_archive", storeObjects([&](CArchive& ar) { ar.writeObject(&run); }));
+        MMathObject first = run.itemAt(0) ? *run.itemAt(0) : MMathObject(question);
+        run.wrapToWidth(2880);
+        writeSeed(out + "/zpc_fuzz_holder", storeObjects([&](CArchive& ar) {
+                      ar.writeObject(&first);
+                      ar.writeObject(&run);
+                  }));
+    }
+
+    // A list holding one holder twice (a reference after the first), a
+    // compared expression holder (it keeps its comparison copy) and an
+    // empty holder.
+    CObList list;
+    auto* shared = new MMathObject(holderOf("x^2 - 5x + 6 = 0"));
+    list.addTail(shared);
+    list.addTail(shared);
+    auto* compared = new MMathObject(holderOf("(x + 1)^2"));
+    (void)(*compared == holderOf("x^2 + 2x + 1"));
+    list.addTail(compared);
+    auto* empty = new MMathObject;
+    list.addTail(empty);
+    writeSeed(out + "/zpc_fuzz_archive", storeObjects([&](CArchive& ar) {
+                  ar.writeObject(&list);
+                  ar.writeObject(shared);
+              }));
+    list.removeAll();
+    delete shared;
+    delete compared;
+    delete empty;
+    return 0;
+}
