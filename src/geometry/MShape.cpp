@@ -27,11 +27,6 @@ constexpr uint32_t kLeafHashWeight = 21u;
 // The text whose ascent figures are aligned with.
 constexpr char kAlignmentSample[] = "Text";
 
-// The largest size a figure takes in a line of text, far beyond any page
-// (about 700 inches). Coordinates from a file may span the whole int range;
-// bounding the advance keeps the pen position of what follows well inside it.
-constexpr int kMaxFigureExtent = 1 << 20;
-
 } // namespace
 
 IMPLEMENT_RUNTIME_CLASS(MShape, CObject, 1)
@@ -446,8 +441,8 @@ MExtent& MShape::drawAnchored(MExtent& extent, MDrawContext& context, IntPoint& 
         }
         at.y = position.y;
     }
-    extent = MExtent(std::min(width, kMaxFigureExtent), std::min(height, kMaxFigureExtent),
-                     std::clamp(descent, -kMaxFigureExtent, kMaxFigureExtent));
+    extent = MExtent(std::min(width, kMaxAnchoredExtent), std::min(height, kMaxAnchoredExtent),
+                     std::clamp(descent, -kMaxAnchoredExtent, kMaxAnchoredExtent));
     if (!measureOnly) {
         drawElement(context, at, false);
         position.x = saturated(double(position.x) + extent.width());
