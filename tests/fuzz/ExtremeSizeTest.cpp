@@ -201,8 +201,9 @@ TEST(ExtremeSizeTest, HolderFontSizeIsBoundedOnLoad)
         loaded.measure(extent);
         EXPECT_GT(extent.height(), 0);
         EXPECT_LT(extent.height(), 4 * kMaxFontPixelSize);
-        if (c.stored == 480)
+        if (c.stored == 480) {
             EXPECT_EQ(extent, saneExtent);
+        }
         IntPoint position(0, 0);
         drawIntoImage(loaded, position);
     }
