@@ -46,11 +46,6 @@ int saturateToInt(double whole)
     return int(whole);
 }
 
-int saturateToInt(int64_t value)
-{
-    return int(std::clamp<int64_t>(value, kIntMin, kIntMax));
-}
-
 int64_t absolute(int value)
 {
     return value < 0 ? -int64_t(value) : int64_t(value);

@@ -86,6 +86,12 @@ void balanceRanges(int* min1, int* max1, int* min2, int* max2);
 
 // --- Rounding and units -----------------------------------------------------
 
+// value clamped to the 32-bit range; sums and differences of ints worked out
+// in 64 bits go through it.
+constexpr int saturateToInt(int64_t value)
+{
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : int(value);
+}
 // Half away from zero.
 int roundToInt(double x);
 // Toward zero.

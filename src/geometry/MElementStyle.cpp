@@ -6,6 +6,7 @@
 #include "math/values/MDrawContext.h"
 #include "model/MPreferences.h"
 
+#include <algorithm>
 #include <array>
 
 IMPLEMENT_RUNTIME_CLASS(MElementStyle, CObject, 1)
@@ -298,6 +299,6 @@ void MElementStyle::serialize(CArchive& ar)
     // Only the colour's own bytes count; the high byte of a COLORREF is not
     // part of the colour.
     m_color = QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF, qBound(0, alpha, kOpaque));
-    m_width = width;
+    m_width = std::clamp(width, 0, MaxWidth);
     m_penStyle = penStyle;
 }

@@ -50,6 +50,9 @@ public:
     // miter join.
     static constexpr int32_t DefaultPenStyle = DashSolid | CapRound | JoinMiter;
     static constexpr int32_t DefaultWidth = 10;
+    // A loaded width is kept within 0..MaxWidth, so dot and pen sizes
+    // derived from it stay well inside an int.
+    static constexpr int32_t MaxWidth = 0x7FFF;
 
     // The colours of answers (red 200) and of the work, arc and auxiliary
     // roles, as 0x00BBGGRR.

@@ -431,10 +431,11 @@ bool MLabel::getExtent(const IntPoint& origin, int& left, int& right, int& botto
     const double y = origin.y + start.y;
 
     if (m_rotation == 0) {
+        // An anchor from a file may lie at the int limits: the sides saturate.
         left = truncateToInt(x);
-        right = left + extent.width();
-        bottom = truncateToInt(y) - extent.descent();
-        top = truncateToInt(y) + extent.ascent();
+        right = saturateToInt(int64_t(left) + extent.width());
+        bottom = saturateToInt(int64_t(truncateToInt(y)) - extent.descent());
+        top = saturateToInt(int64_t(truncateToInt(y)) + extent.ascent());
         return true;
     }
 

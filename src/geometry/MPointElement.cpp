@@ -93,8 +93,8 @@ IntPoint MPointElement::drawElement(MDrawContext& context, const IntPoint& posit
 {
     const int diameter = style().width();
     if (!measureOnly) {
-        const double cx = static_cast<int>(m_position.x) + position.x;
-        const double cy = static_cast<int>(m_position.y) + position.y;
+        const double cx = double(truncateToInt(m_position.x)) + position.x;
+        const double cy = double(truncateToInt(m_position.y)) + position.y;
         const double radius = diameter / 2.0;
         MDrawStateGuard guard(context);
         QPainter* painter = context.painter();

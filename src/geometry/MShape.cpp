@@ -441,10 +441,11 @@ MExtent& MShape::drawAnchored(MExtent& extent, MDrawContext& context, IntPoint& 
         }
         at.y = position.y;
     }
-    extent = MExtent(width, height, descent);
+    extent = MExtent(std::min(width, kMaxAnchoredExtent), std::min(height, kMaxAnchoredExtent),
+                     std::clamp(descent, -kMaxAnchoredExtent, kMaxAnchoredExtent));
     if (!measureOnly) {
         drawElement(context, at, false);
-        position.x = saturated(double(position.x) + width);
+        position.x = saturated(double(position.x) + extent.width());
     }
     return extent;
 }

@@ -54,6 +54,11 @@ public:
 
     // The text size, in pixels, that figures are aligned with.
     static constexpr int kAlignTextPixelSize = 240;
+    // The largest size a figure takes in a line of text, far beyond any page
+    // (about 700 inches). Coordinates from a file may span the whole int
+    // range; bounding the advance keeps the pen position of what follows
+    // well inside it.
+    static constexpr int kMaxAnchoredExtent = 1 << 20;
 
     explicit MShape(const CString& name = CString());
     // The element becomes the first child; the shape takes it.
@@ -224,8 +229,9 @@ public:
     // Draws with the extent's top-left corner at the position.
     virtual IntPoint drawAtTopLeft(MDrawContext& context, const IntPoint& position, bool measureOnly);
     // Lays the figure out in a line of text by its anchor mode; unless
-    // measuring, draws it and advances position.x by its width. A shape
-    // without extent reports a zero extent and draws nothing.
+    // measuring, draws it and advances position.x by its width. Width and
+    // height are at most kMaxAnchoredExtent. A shape without extent reports
+    // a zero extent and draws nothing.
     MExtent& drawAnchored(MExtent& extent, MDrawContext& context, IntPoint& position, bool measureOnly);
     // Puts the figure's top at the ascent of text of that pixel size above
     // the baseline and its y = 0 on the baseline (anchor mode 3).

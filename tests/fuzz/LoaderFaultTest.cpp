@@ -373,8 +373,8 @@ T roundTrip(T& original)
     return loaded;
 }
 
-// A figure spanning the whole int range: its size and anchored extent
-// saturate instead of overflowing.
+// A figure spanning the whole int range: its size saturates instead of
+// overflowing, and its anchored extent stops at the largest a line takes.
 TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
 {
     MShape original;
@@ -391,7 +391,7 @@ TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
         MExtent extent;
         IntPoint position(100, 100);
         loaded.drawAnchored(extent, context, position, true);
-        EXPECT_EQ(extent.width(), INT_MAX);
+        EXPECT_EQ(extent.width(), MShape::kMaxAnchoredExtent);
         EXPECT_GT(extent.height(), 0);
     }
 }

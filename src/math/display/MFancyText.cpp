@@ -21,7 +21,7 @@ namespace {
 
 // A size read from a file may be any int: beyond this many points the font
 // is drawn at this size, whose pixel size still fits in 16 bits.
-constexpr int kMaxDrawnSize = 0x7FFF / kTwentiethsPerPoint;
+constexpr int kMaxDrawnSize = kMaxFontPixelSize / kTwentiethsPerPoint;
 
 // A seventh of a line's height is room above the letters that a run of
 // text does not need.

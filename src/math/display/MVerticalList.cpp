@@ -23,6 +23,9 @@ namespace {
 // Stored schemas that carry the later fields.
 constexpr int32_t kSchemaWithBrackets = 2;
 constexpr int32_t kSchemaWithLineGap = 3;
+// A loaded line gap is kept within a page's height either way, so adding it
+// to line heights stays far from the int limits.
+constexpr int32_t kMaxLineGap = 16 * kTwipsPerInch;
 // The smallest object reference in a saved line list is one tag word.
 constexpr qint64 kMinLineReferenceBytes = 2;
 // Delimiters grow with the lines by this much beyond their own height.
@@ -429,7 +432,7 @@ void MVerticalList::serialize(CArchive& ar)
     loadLines(ar);
     m_bracketStyle = schema >= kSchemaWithBrackets ? ar.readInt() : int(NoBrackets);
     m_bracketColor = schema >= kSchemaWithBrackets ? ar.readInt() : 0;
-    m_lineGap = schema >= kSchemaWithLineGap ? ar.readLong() : 0;
+    m_lineGap = schema >= kSchemaWithLineGap ? std::clamp(ar.readLong(), -kMaxLineGap, kMaxLineGap) : 0;
 }
 
 void MVerticalList::loadLines(CArchive& ar)
@@ -521,8 +524,10 @@ MExtent& MVerticalList::drawLines(MExtent& extent, MDrawContext& context, IntPoi
                 content = lineExtent;
             } else {
                 // y points up: each baseline lies below the one before.
-                baseline -= extents[i - 1].descent() + m_lineGap + lineExtent.ascent();
-                content.grow(0, m_lineGap + lineExtent.height(), m_lineGap + lineExtent.height());
+                baseline = saturateToInt(int64_t(baseline) - extents[i - 1].descent() - m_lineGap
+                                         - lineExtent.ascent());
+                const int step = saturateToInt(int64_t(m_lineGap) + lineExtent.height());
+                content.grow(0, step, step);
                 content.setWidth(std::max(content.width(), lineExtent.width()));
             }
             if (!measureOnly) {

@@ -1,5 +1,6 @@
 #include "math/values/MDrawContext.h"
 
+#include "core/NumericUtilities.h"
 #include "math/values/MFonts.h"
 #include "platform/FontSetup.h"
 
@@ -46,18 +47,20 @@ QString MDrawContext::displayText(const QFont& font, const QString& text)
 MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QString& text, IntPoint& position,
                                 int measureOnly)
 {
-    int width = 0;
+    // A pen position from a file may sit at the int limits: advances saturate.
+    qint64 advance = 0;
     const FontRestorer restorer(m_painter);
     for (const FaceRun& run : platformRuns(font, displayText(font, text))) {
         m_painter.setFont(run.face);
         if (!measureOnly) {
             m_painter.save();
             m_painter.scale(1, -1);
-            m_painter.drawText(QPointF(position.x + width, -double(position.y)), run.text);
+            m_painter.drawText(QPointF(double(position.x) + double(advance), -double(position.y)), run.text);
             m_painter.restore();
         }
-        width += m_painter.fontMetrics().horizontalAdvance(run.text);
+        advance += m_painter.fontMetrics().horizontalAdvance(run.text);
     }
+    const int width = saturateToInt(advance);
 
     const qint64 px = fontPixelSize(font);
     if (isSymbolFont(font)) {
@@ -69,7 +72,7 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
     }
 
     if (!measureOnly)
-        position.x += width;
+        position.x = saturateToInt(int64_t(position.x) + width);
     return extent;
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -20,7 +19,7 @@ QFont withPixelSize(const QFont& font, qint64 pixelSize)
 {
     QFont result(font);
     // Qt ignores sizes below 1, which would silently keep the old size.
-    result.setPixelSize(int(std::clamp<qint64>(pixelSize, 1, std::numeric_limits<int>::max())));
+    result.setPixelSize(int(std::clamp<qint64>(pixelSize, 1, kMaxFontPixelSize)));
     return result;
 }
 

@@ -20,6 +20,9 @@ inline constexpr int kDefaultFontPixelSize = 240;
 inline constexpr int kLargeFontPixelSize = 320;
 inline constexpr int kSmallSymbolPixelSize = 140;
 inline constexpr int kGraphLabelPixelSize = 140;
+// The largest size drawn (over 1600 points). Sizes read from a file are
+// bounded by it, so lengths derived from a size stay well inside an int.
+inline constexpr int kMaxFontPixelSize = 0x7FFF;
 
 // Symbols are drawn as Unicode in the text font while this is on (the
 // online export), otherwise in the symbol font's own encoding. It is

@@ -61,9 +61,10 @@ constexpr int32_t kSchemaWithFullStyle = 3;
 // A finite list of solutions, the only set with markup of its own in a run.
 constexpr int kFiniteSolutionList = -3;
 
+// The magnitude of a font size, at most the largest size drawn.
 int clampedMagnitude(int value)
 {
-    return value == INT_MIN ? INT_MAX : std::abs(value);
+    return value == INT_MIN ? kMaxFontPixelSize : std::min(std::abs(value), kMaxFontPixelSize);
 }
 
 // Payload classes that answer the item queries (errors, codes, numbers,
@@ -742,7 +743,7 @@ void MMathObject::serialize(CArchive& ar)
     MMathObject loaded;
     loaded.loadPayload(ar, kind);
     if (schema >= kSchemaWithSizeAndColor) {
-        loaded.m_fontSize = ar.readInt();
+        loaded.m_fontSize = std::clamp(ar.readInt(), -kMaxFontPixelSize, kMaxFontPixelSize);
         loaded.m_color = ar.readInt();
     }
     if (schema >= kSchemaWithFullStyle) {
