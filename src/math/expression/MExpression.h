@@ -11,8 +11,10 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 class CArchive;
 class MDrawContext;
@@ -349,6 +351,14 @@ public:
     MExpression& operator^=(const MExpression& other);
     bool operator==(const MExpression& other) const;
     bool operator!=(const MExpression& other) const { return !(*this == other); }
+    // operator== for operands whose simplified copies are made once and
+    // asked for again: `copyOfA` and `copyOfB` give what the standard
+    // simplification makes of `a` and `b` (simplifiedForComparison), and are
+    // called only where operator== would simplify.
+    using ComparisonCopy = std::function<const MExpression&()>;
+    static bool equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
+                                const ComparisonCopy& copyOfB);
+    static MExpression simplifiedForComparison(const MExpression& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
@@ -528,6 +538,13 @@ public:
     // nested command that passes no record, so only a count per thread
     // bounds the stack. A pass that would go deeper makes its node invalid.
     static constexpr int kMaxPassNesting = 2000;
+    // A pass whose result holds more nodes than this turns the node into
+    // kind -99: only results that grow exponentially with the input (a
+    // power of a sum nested deep, the product rule over very many factors)
+    // get there, and they would take minutes and gigabytes to finish.
+    static constexpr int kMaxResultNodes = 8192;
+    // Whether the tree holds more than `limit` nodes; stops counting there.
+    bool exceedsNodeCount(int limit) const;
 
     // Writes the state into the node and every descendant; with
     // `markTerms` a term also records whether it is now in normal form,
@@ -585,6 +602,49 @@ private:
         MSimplifyOptions* m_options;
         bool m_budgeted = false;
         bool m_open = false;
+    };
+
+    // The result of one pass (or of the standard simplification of a
+    // comparison copy) on one tree, kept while the outermost pass runs: a
+    // subtree met again unchanged (the comparison copy of the normalising
+    // pass, the same operand reached along two routes, an operand compared
+    // with many others) is rewritten once, not once per route. The key is the whole tree with
+    // its states and display codes and the options, so a recalled result is
+    // the one the pass would give; records with a nesting budget are not
+    // remembered, since their results depend on where the pass runs.
+    // Keeps the pass memo for as long as it lives, when no pass has one
+    // open: an entry point that runs many passes one after the other (a
+    // command, a derivative comparing its operands) shares one memo.
+    class PassMemoScope
+    {
+    public:
+        PassMemoScope();
+        ~PassMemoScope();
+        PassMemoScope(const PassMemoScope&) = delete;
+        PassMemoScope& operator=(const PassMemoScope&) = delete;
+
+    private:
+        bool m_ownsTable = false;
+    };
+    // Counts the passes the nesting cap or a budget refused on this thread.
+    static void noteNestingCut();
+    class PassMemo
+    {
+    public:
+        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node);
+        ~PassMemo();
+        PassMemo(const PassMemo&) = delete;
+        PassMemo& operator=(const PassMemo&) = delete;
+        // Replaces `node` by the remembered result; false when there is none.
+        bool recall(MExpression& node) const;
+        void remember(const MExpression& result);
+
+    private:
+        std::string m_key;
+        // Nesting cuts on the thread when the pass began.
+        uint64_t m_cutsBefore = 0;
+        bool m_usable = false;
+        bool m_ownsTable = false;
     };
 
     // The step rows the two passes share; the pass code says which pass
@@ -1271,6 +1331,10 @@ public:
     static MExpression addNonZero(const MExpression& a, const MExpression& b);
     static MExpression addThreeNonZero(const MExpression& a, const MExpression& b, const MExpression& c);
     static MExpression multiplyNonOne(const MExpression& a, const MExpression& b);
+    // The same, taking the operands over instead of copying them: a rule
+    // that builds on a large derivative does not copy it at every level.
+    static MExpression addNonZero(MExpression&& a, MExpression&& b);
+    static MExpression multiplyNonOne(MExpression&& a, MExpression&& b);
 
     // Exchanges the two constants; when their signs differ both are then
     // negated (and given the command), so each place keeps its sign.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -98,7 +99,9 @@ bool equalByKind(const MExpression& a, const MExpression& b)
 
 // Equality; `copiesMade` once simplified copies stand in for the operands,
 // so that a simplification that leaves a node unmarked cannot recurse.
-bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
+// The answer from the operands as they are, when there is one without
+// simplified copies.
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
 {
     if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
         return a.term() == b.term();
@@ -109,6 +112,13 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
         double valueB = 0.0;
         return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
     }
+    return std::nullopt;
+}
+
+bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
+{
+    if (const std::optional<bool> answer = equalAsTheyAre(a, b))
+        return *answer;
     if (!copiesMade) {
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
@@ -286,6 +296,34 @@ bool MExpression::isSameTree(const MExpression& a, const MExpression& b)
 bool MExpression::operator==(const MExpression& other) const
 {
     return expressionsEqual(*this, other, false);
+}
+
+MExpression MExpression::simplifiedForComparison(const MExpression& expression)
+{
+    // The same operand is compared with many others, often inside one pass.
+    MExpression copy(expression);
+    PassMemo memo(kCommandSimplify, nullptr, expression);
+    if (memo.recall(copy))
+        return copy;
+    copy.simplify(kCommandSimplify);
+    memo.remember(copy);
+    return copy;
+}
+
+bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
+                                  const ComparisonCopy& copyOfB)
+{
+    if (const std::optional<bool> answer = equalAsTheyAre(a, b))
+        return *answer;
+    const bool aPending = a.simplifyState() != StateSimplified;
+    const bool bPending = b.simplifyState() != StateSimplified;
+    if (aPending && bPending)
+        return expressionsEqual(copyOfA(), copyOfB(), true);
+    if (aPending)
+        return expressionsEqual(copyOfA(), b, true);
+    if (bPending)
+        return expressionsEqual(a, copyOfB(), true);
+    return expressionsEqual(a, b, true);
 }
 
 // --- Measures -------------------------------------------------------------------------------

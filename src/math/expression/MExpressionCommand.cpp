@@ -47,6 +47,8 @@ bool isExponentFormCommand(int command)
 void MExpression::applyCommand(int command, MSimplifyOptions* options)
 {
     const int angleUnit = m_angleUnit;
+    // One memo for every pass of the command.
+    const PassMemoScope memo;
 
     // The arrangements and the sign fold work on the tree as it is, fraction
     // coefficients included.

@@ -9,6 +9,8 @@
 #include "core/NumericUtilities.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -331,22 +333,45 @@ bool MExpression::collectLikeSummands()
     const auto collectable = [](const MExpression* summand) {
         return summand->kind() != ExpressionTerm && summand->kind() != ExpressionQuotient;
     };
+    // Each summand is split, and its rest simplified for the comparison, once
+    // rather than once per pair: a summand is compared with every other.
+    struct Split
+    {
+        std::optional<ScaledSummand> summand;
+        std::optional<MExpression> comparisonCopy;
+    };
+    std::vector<Split> splits(static_cast<size_t>(childCount()));
+    const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
+        Split& split = splits[size_t(index)];
+        if (!split.summand)
+            split.summand = splitRealFactor(*child(index));
+        return *split.summand;
+    };
+    const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
+        Split& split = splits[size_t(index)];
+        if (!split.comparisonCopy)
+            split.comparisonCopy = simplifiedForComparison(splitAt(index).rest);
+        return *split.comparisonCopy;
+    };
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
             continue;
-        ScaledSummand first = splitRealFactor(*child(i));
+        ScaledSummand& first = splitAt(i);
         if (first.rest.childCount() == 0 && first.rest.kind() == ExpressionProduct)
             continue;
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
                 continue;
-            const ScaledSummand later = splitRealFactor(*child(j));
+            const ScaledSummand& later = splitAt(j);
             MNumber total = first.factor;
-            if (!(first.rest == later.rest) || !(total += later.factor))
+            if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
+                                 [&] { return std::cref(comparisonCopyAt(j)); })
+                || !(total += later.factor))
                 continue;
             first.factor = total;
             m_children.deleteAt(j);
+            splits.erase(splits.begin() + j);
             --j;
             grew = true;
         }
@@ -356,6 +381,7 @@ bool MExpression::collectLikeSummands()
         if (first.factor.isZero()) {
             // 2(x+1)^2 - 2(x+1)^2 -> 0
             m_children.deleteAt(i);
+            splits.erase(splits.begin() + i);
             --i;
             continue;
         }

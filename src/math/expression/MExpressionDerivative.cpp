@@ -83,6 +83,9 @@ MExpression variableTerm(char variable)
 
 int MExpression::differentiate(char variable, int mistake)
 {
+    // The rules compare operands with constants through simplified copies,
+    // the same operands at every level of a nested tree.
+    const PassMemoScope memo;
     return differentiateNode(variable, mistake);
 }
 
@@ -229,8 +232,8 @@ void MExpression::differentiateProduct(char variable, int mistake)
         }
         return derivativeOf(factor, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
     };
-    const MExpression du = derivative(u);
-    const MExpression dv = derivative(v);
+    MExpression du = derivative(u);
+    MExpression dv = derivative(v);
 
     MExpression result;
     switch (mistake) {
@@ -258,8 +261,9 @@ void MExpression::differentiateProduct(char variable, int mistake)
             || inRange(mistake, kGeneralFillerFirst, GeneralMistakeLast))
             result = randomFiller();
         else
-            // (uv)' = u·v' + v·u'
-            result = addNonZero(multiplyNonOne(u, dv), multiplyNonOne(v, du));
+            // (uv)' = u·v' + v·u'; v' holds the whole rest of the product
+            // rule and is taken over, not copied
+            result = addNonZero(multiplyNonOne(MExpression(u), std::move(dv)), multiplyNonOne(std::move(v), std::move(du)));
         break;
     }
     absorb(result);

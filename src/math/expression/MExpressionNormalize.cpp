@@ -16,6 +16,9 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
+    PassMemo memo(PassNormalize, options, *this);
+    if (memo.recall(*this))
+        return;
 
     switch (m_kind) {
     case ExpressionSum:
@@ -91,6 +94,9 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateNormalized);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
+    memo.remember(*this);
 }
 
 void MExpression::normalizeChildren(MSimplifyOptions* options)

@@ -55,6 +55,9 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
+    PassMemo memo(PassSimplify, options, *this);
+    if (memo.recall(*this))
+        return;
 
     switch (m_kind) {
     case ExpressionSum:
@@ -149,6 +152,9 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateSimplified);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
+    memo.remember(*this);
 }
 
 // The budget bounds the nesting of passes, not their number: it is taken on
@@ -156,12 +162,16 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
 MExpression::PassLevel::PassLevel(MSimplifyOptions* options)
     : m_options(options)
 {
-    if (t_passNesting >= kMaxPassNesting)
+    if (t_passNesting >= kMaxPassNesting) {
+        noteNestingCut();
         return;
+    }
     m_budgeted = m_options && m_options->depthBudget >= 0;
     if (m_budgeted) {
-        if (m_options->depthBudget == 0)
+        if (m_options->depthBudget == 0) {
+            noteNestingCut();
             return;
+        }
         --m_options->depthBudget;
     }
     ++t_passNesting;

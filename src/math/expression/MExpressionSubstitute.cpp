@@ -357,6 +357,41 @@ MExpression MExpression::multiplyNonOne(const MExpression& a, const MExpression&
     return a * b;
 }
 
+MExpression MExpression::addNonZero(MExpression&& a, MExpression&& b)
+{
+    const bool aZero = isConstantZero(a);
+    const bool bZero = isConstantZero(b);
+    if (aZero && bZero)
+        return MExpression(0);
+    if (aZero)
+        return std::move(b);
+    if (bZero)
+        return std::move(a);
+    return MExpression(ExpressionSum, new MExpression(std::move(a)), new MExpression(std::move(b)));
+}
+
+MExpression MExpression::multiplyNonOne(MExpression&& a, MExpression&& b)
+{
+    const auto product = [&a, &b] {
+        return MExpression(ExpressionProduct, new MExpression(std::move(a)), new MExpression(std::move(b)));
+    };
+    if (a.hasVariablesOrImaginary(0) && b.hasVariablesOrImaginary(0))
+        return product();
+    // 0·x -> 0
+    if (isConstantZero(a) || isConstantZero(b))
+        return MExpression(0);
+    // 1·x -> x
+    const bool aOne = isConstantOne(a);
+    const bool bOne = isConstantOne(b);
+    if (aOne && bOne)
+        return MExpression(1);
+    if (aOne)
+        return std::move(b);
+    if (bOne)
+        return std::move(a);
+    return product();
+}
+
 bool MExpression::swapKeepingSigns(MExpression& other, int command)
 {
     double mine = 0.0;

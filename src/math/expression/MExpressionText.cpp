@@ -209,21 +209,31 @@ bool juxtapositionReadsBack(const QByteArray& text, qsizetype operandEnd)
     return true;
 }
 
-// "* (" becomes "(" where the product reads back from juxtaposition.
+// "* (" becomes "(" where the product reads back from juxtaposition. One
+// pass into a new buffer: removing in place moved the rest of the text at
+// every sign dropped.
 void dropTimesBeforeGroups(QByteArray& text, bool always)
 {
-    constexpr std::string_view kTimesGroup = "* (";
-    qsizetype at = text.indexOf(kTimesGroup.data());
-    while (at >= 0) {
-        bool drop = always;
-        if (!always && at >= 2) {
-            // A bracketed object before the sign keeps it.
-            drop = text[at - 2] != ']' && juxtapositionReadsBack(text, at - 2);
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == '*' && i + 2 < size && text[i + 1] == ' ' && text[i + 2] == '(') {
+            // What is written so far is the text before the sign.
+            const qsizetype at = out.size();
+            bool drop = always;
+            if (!always && at >= 2) {
+                // A bracketed object before the sign keeps it.
+                drop = out[at - 2] != ']' && juxtapositionReadsBack(out, at - 2);
+            }
+            if (drop) {
+                ++i;
+                continue;
+            }
         }
-        if (drop)
-            text.remove(at, 2);
-        at = text.indexOf(kTimesGroup.data(), at + 1);
+        out += text[i];
     }
+    text = std::move(out);
 }
 
 void removeEnclosingParens(QByteArray& text)
