@@ -184,6 +184,7 @@ public:
     // reference to any other object (one that another element owns, or the
     // list itself) is refused with MArchiveSharedObject.
     void setOwningListDepth(int depth) { m_owningListDepth = depth; }
+    int owningListDepth() const { return m_owningListDepth; }
     bool listOwnsElements() const { return m_depth == m_owningListDepth; }
 
     // Counts a record or object that a load makes against the budget the

@@ -45,6 +45,12 @@ void CObList::load(CArchive& ar, Ownership ownership)
     const POSITION oldTail = getTailPosition();
     QList<CObject*> created;
     QSet<const CObject*> createdSet;
+    // An element is read one level deeper; a list there owns its elements
+    // as this one does, so that no element of it is shared with an object
+    // read before (which would free it a second time).
+    const int savedOwningDepth = ar.owningListDepth();
+    if (ownership != SharesElements)
+        ar.setOwningListDepth(ar.depth() + 1);
     try {
         for (uint32_t i = 0; i < loadCount; ++i) {
             CObject* element = ar.readObject();
@@ -59,9 +65,36 @@ void CObList::load(CArchive& ar, Ownership ownership)
             addTail(element);
         }
     } catch (...) {
+        ar.setOwningListDepth(savedOwningDepth);
         while (getTailPosition() != oldTail)
             removeTail();
+        if (ownership != SharesElements) {
+            for (CObject* object : std::as_const(created)) {
+                if (auto* list = dynamic_cast<CObList*>(object))
+                    deleteOwnedElements(*list);
+            }
+        }
         qDeleteAll(created);
         throw;
     }
+    ar.setOwningListDepth(savedOwningDepth);
+}
+
+void deleteOwnedElements(CObList& list)
+{
+    // Iterative: lists may nest as deep as the archive allows.
+    QSet<CObject*> doomed;
+    QList<CObList*> pending{&list};
+    while (!pending.isEmpty()) {
+        CObList* current = pending.takeLast();
+        while (!current->isEmpty()) {
+            auto* element = static_cast<CObject*>(current->removeHead());
+            if (!element || element == &list || doomed.contains(element))
+                continue;
+            doomed.insert(element);
+            if (auto* inner = dynamic_cast<CObList*>(element))
+                pending.append(inner);
+        }
+    }
+    qDeleteAll(doomed);
 }

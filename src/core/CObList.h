@@ -20,7 +20,8 @@ public:
 
     // The same form, for a list that owns its elements: loading refuses a
     // reference to an object read before, since that object has an owner
-    // already and would be freed twice.
+    // already and would be freed twice. A list among the elements of an
+    // owning list owns its own elements in the same way.
     void serializeOwned(CArchive& ar);
 
 private:
@@ -32,3 +33,8 @@ private:
     void store(CArchive& ar) const;
     void load(CArchive& ar, Ownership ownership);
 };
+
+// For the owner of a list that owns its elements (one loaded as owning, or
+// built that way): empties the list and destroys each element once, together
+// with the elements of lists among them. The list itself stays.
+void deleteOwnedElements(CObList& list);

@@ -2,7 +2,6 @@
 
 #include "core/CObList.h"
 
-#include <QSet>
 
 namespace {
 
@@ -69,17 +68,10 @@ void MSerializableData::releaseObject()
         return;
     CObject* object = *held;
     m_value = std::monostate();
-    if (auto* list = dynamic_cast<CObList*>(object)) {
-        // The datum owns the list and each of its elements, which a list
-        // may name more than once (loading refuses any element that
-        // another object owns); each is destroyed once.
-        QSet<CObject*> elements;
-        while (!list->isEmpty())
-            elements.insert(static_cast<CObject*>(list->removeHead()));
-        elements.remove(nullptr);
-        elements.remove(object);
-        qDeleteAll(elements);
-    }
+    // The datum owns the list and each of its elements, and those of lists
+    // among them (loading refuses any element that another object owns).
+    if (auto* list = dynamic_cast<CObList*>(object))
+        deleteOwnedElements(*list);
     delete object;
 }
 

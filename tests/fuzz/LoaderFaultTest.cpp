@@ -153,6 +153,110 @@ TEST(LoaderFaultTest, KeyedListElementsOwnedElsewhereAreRefused)
     EXPECT_EQ(CountedTestItem::live, liveBefore);
 }
 
+// A list that owns its elements may sit at the root of a load (as a fuzz
+// target or a document loader reads one), in a keyed datum or as a node's
+// child, and a list among its elements owns its own. Wherever it is, an
+// element that another loaded object owns is refused, and what loads is
+// freed exactly once, nested lists' elements included.
+TEST(LoaderFaultTest, OwningListsRefuseElementsOwnedElsewhere)
+{
+    using Keep = std::vector<std::unique_ptr<CObject>>;
+    struct Case
+    {
+        const char* name;
+        std::function<void(CObList&, Keep&)> fill;
+        bool refused;
+        int items; // alive while the load is held
+    };
+    const auto ownerWithItem = [](Keep& keep) {
+        auto owner = std::make_unique<ArchiveTestNode>(1, "owner");
+        owner->setChild(new CountedTestItem(5));
+        keep.push_back(std::move(owner));
+        return static_cast<ArchiveTestNode*>(keep.back().get());
+    };
+    const auto innerList = [](Keep& keep) {
+        keep.push_back(std::make_unique<CObList>());
+        return static_cast<CObList*>(keep.back().get());
+    };
+    const Case cases[] = {
+        {"an element's child",
+         [&](CObList& list, Keep& keep) {
+             ArchiveTestNode* owner = ownerWithItem(keep);
+             list.addTail(owner);
+             list.addTail(owner->child);
+         },
+         true, 0},
+        {"an element's child, named by a list inside",
+         [&](CObList& list, Keep& keep) {
+             ArchiveTestNode* owner = ownerWithItem(keep);
+             CObList* inner = innerList(keep);
+             inner->addTail(owner->child);
+             list.addTail(owner);
+             list.addTail(inner);
+         },
+         true, 0},
+        {"one item twice, in a list inside",
+         [&](CObList& list, Keep& keep) {
+             keep.push_back(std::make_unique<CountedTestItem>(6));
+             CObList* inner = innerList(keep);
+             inner->addTail(keep.front().get());
+             inner->addTail(keep.front().get());
+             list.addTail(inner);
+         },
+         false, 1},
+        {"an element's child beside the element",
+         [&](CObList& list, Keep& keep) {
+             list.addTail(ownerWithItem(keep));
+             keep.push_back(std::make_unique<CountedTestItem>(7));
+             list.addTail(keep.back().get());
+         },
+         false, 2},
+    };
+
+    enum Place { Root, Keyed, Child };
+    for (const Case& c : cases) {
+        for (Place place : {Root, Keyed, Child}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", place " << place);
+            CObList list;
+            Keep keep;
+            c.fill(list, keep);
+            ArchiveTestNode node(0, "root");
+            if (place == Keyed)
+                MSerializeHelper::addObject(node.keyed, "List", &list, false, false);
+            else if (place == Child)
+                node.child = &list;
+            const QByteArray bytes = storeToBytes([&](CArchive& ar) {
+                if (place == Root)
+                    ar.writeObject(&list);
+                else
+                    ar.writeObject(&node);
+            });
+            node.child = nullptr;
+            keep.clear();
+
+            const int liveBefore = CountedTestItem::live;
+            const auto load = [&] {
+                if (place != Root) {
+                    const std::unique_ptr<ArchiveTestNode> loaded = loadNode(bytes);
+                    EXPECT_EQ(CountedTestItem::live, liveBefore + c.items);
+                    return;
+                }
+                QByteArray copy = bytes;
+                CArchive ar(&copy, CArchive::Load);
+                ar.setOwningListDepth(ar.depth() + 1);
+                std::unique_ptr<CObList> loaded(readObjectOf<CObList>(ar));
+                EXPECT_EQ(CountedTestItem::live, liveBefore + c.items);
+                deleteOwnedElements(*loaded);
+            };
+            if (c.refused)
+                EXPECT_THROW(load(), MArchiveSharedObject);
+            else
+                EXPECT_NO_THROW(load());
+            EXPECT_EQ(CountedTestItem::live, liveBefore);
+        }
+    }
+}
+
 // --- References to freed objects ----------------------------------------------------------
 
 // A holder's record may carry a stale comparison copy, which is read past and

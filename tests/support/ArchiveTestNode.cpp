@@ -14,11 +14,6 @@ namespace {
 
 constexpr int32_t kNodeVersion = 1;
 
-void deleteElements(CObList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<CObject*>(list.removeHead());
-}
 
 } // namespace
 
@@ -30,13 +25,20 @@ ArchiveTestNode::ArchiveTestNode(int32_t v, const char* t)
 
 ArchiveTestNode::~ArchiveTestNode()
 {
+    // A child that is a list was loaded as an owning one: its elements are
+    // this node's too.
+    if (auto* list = dynamic_cast<CObList*>(child))
+        deleteOwnedElements(*list);
     delete child;
-    deleteElements(children);
-    deleteElements(keyed);
+    deleteOwnedElements(children);
+    while (!keyed.isEmpty())
+        delete static_cast<CObject*>(keyed.removeHead());
 }
 
 void ArchiveTestNode::setChild(CObject* object)
 {
+    if (auto* list = dynamic_cast<CObList*>(child))
+        deleteOwnedElements(*list);
     delete child;
     child = object;
 }
@@ -66,7 +68,18 @@ void ArchiveTestNode::serialize(CArchive& ar)
     ar.readString(text);
     QByteArray* buffer = &bytes;
     ar.readBuffer64(buffer);
-    child = readOwnedObject<CObject>(ar);
+    {
+        // A child that is a list owns its elements, as the children do.
+        const int savedOwningDepth = ar.owningListDepth();
+        ar.setOwningListDepth(ar.depth() + 1);
+        try {
+            child = readOwnedObject<CObject>(ar);
+        } catch (...) {
+            ar.setOwningListDepth(savedOwningDepth);
+            throw;
+        }
+        ar.setOwningListDepth(savedOwningDepth);
+    }
     children.serializeOwned(ar);
     MSerializeHelper::load(keyed, ar);
 }

@@ -26,6 +26,9 @@ constexpr int32_t kFirstSchema = 1;
 constexpr int32_t kPackedStylesBase = 1000;
 constexpr int kLimitChildrenWithDirection = 4;
 constexpr int kMinCompositionChildren = 2;
+// A sum or product of nothing is no expression the reader makes, and every
+// rewrite of one starts from its first child.
+constexpr int kMinSumProductChildren = 1;
 constexpr int kPrimeDerivativeChildren = 2;
 constexpr int kPrimeDerivativeChildrenWithPoint = 3;
 constexpr int kLeibnizChildren = 3;
@@ -50,10 +53,14 @@ bool hasStoredChildCount(int kind)
 }
 
 // Whether a stored child count fits the kind's shape, so that no reader of
-// a loaded tree meets a limit without its function or a composition of one.
+// a loaded tree meets a sum without summands, a limit without its function
+// or a composition of one.
 bool isStoredCountAllowed(int kind, int32_t count)
 {
     switch (kind) {
+    case ExpressionSum:
+    case ExpressionProduct:
+        return count >= kMinSumProductChildren;
     case ExpressionLimit:
         return count == kLimitChildren || count == kLimitChildrenWithDirection;
     case ExpressionComposition:

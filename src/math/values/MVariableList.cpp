@@ -610,7 +610,7 @@ CArchive& operator>>(CArchive& ar, MVariableList& list)
     for (int32_t i = 0; i < count; ++i) {
         MVariablePower entry;
         if (schema <= kOldestSchema) {
-            entry.setSymbol(char(ar.readByte()));
+            entry.setSymbol(readSymbol(ar));
             entry.setExponent(ar.readLong());
         } else {
             ar >> entry;

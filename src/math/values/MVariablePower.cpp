@@ -75,6 +75,8 @@ constexpr const char* kBlankGlyph = "__";
 constexpr const char* kDegreeGlyph = "\xC2\xB0";
 constexpr int32_t kLatexPlainExponentMin = 2;
 constexpr int32_t kLatexPlainExponentMax = 9;
+// The largest symbol byte a record may hold: the last ASCII character.
+constexpr uint8_t kLastStoredSymbol = 0x7F;
 // An expression subscript whose plain text holds one of these is written
 // in its typed form.
 constexpr const char* kSubscriptOperatorCharacters = " +-/^*()[]";
@@ -374,12 +376,23 @@ CArchive& operator<<(CArchive& ar, const MVariablePower& entry)
     return ar;
 }
 
+char readSymbol(CArchive& ar)
+{
+    // Symbols are ASCII: letters and the codes below 32. A byte above 127
+    // is no symbol the program makes, and a tree holding one kept the
+    // simplifier busy without end.
+    const uint8_t symbol = ar.readByte();
+    if (symbol > kLastStoredSymbol)
+        MArchiveUnknownSchema().raise();
+    return char(symbol);
+}
+
 CArchive& operator>>(CArchive& ar, MVariablePower& entry)
 {
     entry.m_subscript.reset();
     if (ar.readInt() > MVariablePower::kSchema)
         throwFutureVersion();
-    entry.m_symbol = char(ar.readByte());
+    entry.m_symbol = readSymbol(ar);
     entry.m_exponent = ar.readLong();
     if (ar.readInt() != 0) {
         auto subscript = std::make_unique<MMathObject>();

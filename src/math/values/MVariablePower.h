@@ -51,6 +51,9 @@ bool isSymbolCode(int code);
 // The symbol's name as typed text writes and reads it ("PI", "THETA", ...);
 // "?" outside the table.
 CString symbolName(int code);
+// Reads the byte of a stored symbol; one above ASCII, which no symbol is,
+// is refused (MArchiveUnknownSchema).
+char readSymbol(CArchive& ar);
 
 // One factor of a variable product: a variable, an integer exponent and an
 // optional subscript, which the entry owns and copies deeply.

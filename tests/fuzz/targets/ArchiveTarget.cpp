@@ -10,7 +10,6 @@
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 
-#include <vector>
 
 namespace {
 
@@ -46,22 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     // The root first, then what follows it; all of it is released on return.
-    std::vector<std::unique_ptr<CObject>> owned;
+    fuzz::LoadedObjects owned;
     CObject* root = nullptr;
     try {
         CArchive ar(&bytes, CArchive::Load);
+        fuzz::LoadedObjects::prepare(ar);
         root = ar.readObject();
-        owned.emplace_back(root);
+        owned.adoptLastRead(ar, root);
         while (ar.bytesLeft() > 0) {
             CObject* next = ar.readObject();
-            if (ar.lastReadCreatedObject())
-                owned.emplace_back(next);
+            owned.adoptLastRead(ar, next);
         }
     } catch (const MArchiveException&) {
-        fuzz::adoptListElements(owned);
         return 0;
     }
-    fuzz::adoptListElements(owned);
     if (root)
         useRoot(*root);
     return 0;

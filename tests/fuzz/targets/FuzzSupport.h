@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <vector>
 
 // The application of a fuzz target is never destroyed, and fontconfig then
@@ -75,25 +74,40 @@ inline void usePrintable(MPrintable& printable)
     }
 }
 
-// A list does not own its elements: whoever loaded it does. Takes over
-// every element of the lists among `owned` (and of lists inside them) that
-// nothing owns yet; an element listed twice is a reference, owned once.
-inline void adoptListElements(std::vector<std::unique_ptr<CObject>>& owned)
+// What a target read at the top level of an archive: the objects each read
+// created (a reference to one read before has its owner already). A list
+// does not own its elements: whoever loaded it does. A top-level list is
+// read as an owning one, as keyed data read theirs, so that the loader has
+// refused any element some other loaded object owns; its elements, and
+// those of lists among them, are then the target's, each once.
+class LoadedObjects
 {
-    std::set<CObject*> seen;
-    for (const auto& object : owned)
-        seen.insert(object.get());
-    for (size_t i = 0; i < owned.size(); ++i) {
-        const auto* list = dynamic_cast<const CObList*>(owned[i].get());
-        if (!list)
-            continue;
-        for (POSITION at = list->getHeadPosition(); at;) {
-            auto* element = static_cast<CObject*>(list->getNextValue(at));
-            if (element && seen.insert(element).second)
-                owned.emplace_back(element);
+public:
+    // Before the first top-level read.
+    static void prepare(CArchive& ar) { ar.setOwningListDepth(ar.depth() + 1); }
+
+    LoadedObjects() = default;
+    LoadedObjects(const LoadedObjects&) = delete;
+    LoadedObjects& operator=(const LoadedObjects&) = delete;
+    ~LoadedObjects()
+    {
+        for (const auto& object : m_objects) {
+            if (auto* list = dynamic_cast<CObList*>(object.get()))
+                deleteOwnedElements(*list);
         }
     }
-}
+
+    // Takes the object the archive's last top-level read returned, if that
+    // read created it.
+    void adoptLastRead(const CArchive& ar, CObject* object)
+    {
+        if (object && ar.lastReadCreatedObject())
+            m_objects.emplace_back(object);
+    }
+
+private:
+    std::vector<std::unique_ptr<CObject>> m_objects;
+};
 
 // The object's fields as serialize writes them, behind a class tag.
 inline QByteArray storeObject(const CObject& object)
@@ -118,15 +132,15 @@ inline void checkSavedCopyLoads(const T& object)
         return;
     }
     T* reloaded = nullptr;
-    std::vector<std::unique_ptr<CObject>> owned;
+    LoadedObjects owned;
     try {
         CArchive ar(&saved, CArchive::Load);
+        LoadedObjects::prepare(ar);
         reloaded = readObjectOf<T>(ar);
-        owned.emplace_back(reloaded);
+        owned.adoptLastRead(ar, reloaded);
     } catch (const MArchiveException& e) {
         fail("a saved object does not load again", QByteArray(e.what()) + "\n" + saved.toHex());
     }
-    adoptListElements(owned);
     if (!reloaded)
         fail("a saved object loads as null", saved.toHex());
     if (reloaded->runtimeClass() != object.runtimeClass())

@@ -278,7 +278,7 @@ TEST(MExpressionArchive, RoundTrips)
         {"term", [] { return var('x', 3, -4); }},
         {"invalid", [] { return node(ExpressionInvalid, {}); }},
         {"bracket error", [] { return node(ExpressionBracketError, {}); }},
-        {"empty sum", [] { return node(ExpressionSum, {}); }},
+        {"sum of one", [] { return node(ExpressionSum, {var('x')}); }},
         {"product of five", [] { return node(ExpressionProduct, {num(2), var('a'), var('b'), var('c'), var('d')}); }},
         {"nested functions",
          [] { return node(ExpressionLog, {num(2), node(ExpressionArcSec, {node(ExpressionRoot, {num(3), var('x')})})}); }},
@@ -368,6 +368,8 @@ TEST(MExpressionArchive, RefusedRecords)
         {"count beyond the data", header + intListBytes({11, 850, 1000000000}), damaged},
         {"limit of two", header + intListBytes({29, 850, 2}), damaged},
         {"composition of one", header + intListBytes({30, 850, 1}), damaged},
+        {"sum of nothing", header + intListBytes({10, 850, 0}), damaged},
+        {"product of nothing", header + intListBytes({11, 850, 0}), damaged},
         {"truncated child", header + intListBytes({13, 850}) + header + intListBytes({14}), damaged},
         {"empty", QByteArray(), damaged},
     };
@@ -420,6 +422,8 @@ TEST(MExpressionArchive, UnreadableShapesAreStoredAsInvalidNodes)
     const Case cases[] = {
         {"payload kind without payload", [] { return node(ExpressionMatrix, {}); }, "ERR"},
         {"power of one child", [] { return node(ExpressionPower, {var('x')}); }, "ERR"},
+        {"sum of nothing", [] { return node(ExpressionQuotient, {node(ExpressionSum, {}), num(2)}); }, "quot(ERR,2)"},
+        {"product of nothing", [] { return node(ExpressionProduct, {}); }, "ERR"},
         {"limit of two", [] { return node(ExpressionSum, {num(1), node(ExpressionLimit, {var('x'), num(0)})}); },
          "sum(1,ERR)"},
         {"leibniz without variable gets the function's variable",

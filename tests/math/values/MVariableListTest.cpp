@@ -439,6 +439,11 @@ TEST(VariableListArchiveTest, RefusesNewerAndDamagedRecords)
     EXPECT_THROW(loaded(bytesOf({0x9C, 0xFF, 0xFF, 0xFF, 0x02, 0, 0, 0, 0x00, 0x00, 0x01, 0x00})), MArchiveEndOfData);
     const QByteArray whole = stored(list({{'x', 1, "abc"}}));
     EXPECT_THROW(loaded(whole.left(whole.size() - 1)), MArchiveEndOfData);
+    // A symbol byte above ASCII, in the current and in the oldest record.
+    QByteArray highSymbol = stored(list({{'x'}}));
+    highSymbol[12 + 4] = char(0xFF);
+    EXPECT_THROW(loaded(highSymbol), MArchiveUnknownSchema);
+    EXPECT_THROW(loaded(bytesOf({0x01, 0x00, 0x00, 0x00, 0x80, 0x01, 0x00, 0x00, 0x00})), MArchiveUnknownSchema);
     // A subscript holding an item this build cannot read yet.
     QByteArray equationSubscript = whole;
     equationSubscript[12 + 13 + 4] = char(MathEquation);
