@@ -122,11 +122,15 @@ IntPoint MSimpleLineSegment::drawElement(MDrawContext& context, const IntPoint& 
         painter->setPen(style().pen());
         // Each coordinate is truncated before the position is added, so a
         // segment lands on the same device pixels wherever it is drawn.
-        context.drawLine(truncateToInt(m_point1.x) + position.x, truncateToInt(m_point1.y) + position.y,
-                         truncateToInt(m_point2.x) + position.x, truncateToInt(m_point2.y) + position.y);
+        // Worked out in 64 bits: coordinates from a file may lie anywhere.
+        const auto at = [](double coordinate, int offset) {
+            return saturateToInt(int64_t(truncateToInt(coordinate)) + offset);
+        };
+        context.drawLine(at(m_point1.x, position.x), at(m_point1.y, position.y), at(m_point2.x, position.x),
+                         at(m_point2.y, position.y));
     }
-    return IntPoint(truncateToInt(std::abs(m_point1.x - m_point2.x)) + 1,
-                    truncateToInt(std::abs(m_point1.y - m_point2.y)) + 1);
+    return IntPoint(saturateToInt(int64_t(truncateToInt(std::abs(m_point1.x - m_point2.x))) + 1),
+                    saturateToInt(int64_t(truncateToInt(std::abs(m_point1.y - m_point2.y))) + 1));
 }
 
 bool MSimpleLineSegment::getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,

@@ -7,6 +7,7 @@
 #include "geometry/MLabel.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MDrawContext.h"
@@ -247,3 +248,25 @@ TEST(ExtremeSizeTest, ScaledFontsStopAtTheLargestSize)
 }
 
 } // namespace
+
+// A segment whose ends lie at the edges of the coordinate range draws and
+// measures without overflowing, wherever the pen stands.
+TEST(ExtremeSizeTest, SegmentAtTheEdgesOfTheRangeDraws)
+{
+    const MPoint ends[][2] = {
+        {MPoint(0, 0), MPoint(100, 50)},
+        {MPoint(INT_MAX, INT_MAX), MPoint(-1e12, 1e12)},
+        {MPoint(-4.4e96, 0), MPoint(4.4e96, 0)},
+    };
+    for (const auto& end : ends) {
+        MMathList run;
+        run.appendShape(new MShape(new MSimpleLineSegment(end[0], end[1], CString()), CString()));
+        MExtent measured;
+        run.measure(measured);
+        EXPECT_GT(measured.width(), 0);
+        EXPECT_LE(measured.width(), MShape::kMaxAnchoredExtent + 10000);
+        IntPoint position(INT_MAX - MShape::kMaxAnchoredExtent - 1000, 0);
+        drawIntoImage(run, position);
+        EXPECT_GE(position.x, INT_MAX - MShape::kMaxAnchoredExtent - 1000);
+    }
+}
