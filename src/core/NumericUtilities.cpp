@@ -35,7 +35,7 @@ constexpr int kFirstTrialDivisor = 29;
 constexpr int kSmallPrimeDivisors[] = {2, 3, 5, 7, 11, 13, 17, 19, 23};
 
 // A double, already whole, as an int, saturating at the limits; NaN gives 0.
-int saturateToInt(double whole)
+int wholeToInt(double whole)
 {
     if (std::isnan(whole))
         return 0;
@@ -387,22 +387,22 @@ void balanceRanges(int* min1, int* max1, int* min2, int* max2)
 int roundToInt(double x)
 {
     // std::round is exact; adding 0.5 first would take 0.49999999999999994 to 1.
-    return saturateToInt(std::round(x));
+    return wholeToInt(std::round(x));
 }
 
 int truncateToInt(double x)
 {
-    return saturateToInt(std::trunc(x));
+    return wholeToInt(std::trunc(x));
 }
 
 int floorToInt(double x)
 {
-    return saturateToInt(std::floor(x));
+    return wholeToInt(std::floor(x));
 }
 
 int ceilToInt(double x)
 {
-    return saturateToInt(std::ceil(x));
+    return wholeToInt(std::ceil(x));
 }
 
 double roundToMultiple(double x, double step)

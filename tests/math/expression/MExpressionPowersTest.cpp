@@ -57,7 +57,7 @@ TEST_P(PowerSteps, RewriteAsDescribed)
 
 const auto trivial = [](MExpression& e) { return e.foldTrivialPower(); };
 const auto constant = [](MExpression& e) { return e.foldConstantPower(); };
-const auto nested = [](MExpression& e) { return e.powerOfPower(); };
+const auto powerOfPowerStep = [](MExpression& e) { return e.powerOfPower(); };
 const auto absEven = [](MExpression& e) { return e.absEvenPower(); };
 const auto logSameBase = [](MExpression& e) { return e.powerOfLogSameBase(); };
 const auto toRoot = [](MExpression& e) { return e.fractionalPowerToRoot(kNoPass); };
@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"2^3", constant, true, "8"}, StepCase{"(-3)^3", constant, true, "-27"},
         StepCase{"2^100", constant, false, "pow(2,100)"}, StepCase{"2^x", constant, false, "pow(2,x)"},
         // Nested powers; an even inner power keeps the sign away.
-        StepCase{"((x+1)^2)^3", nested, true, "pow(sum(x,1),6)"},
-        StepCase{"(x^2)^(1/2)", nested, true, "pow(abs(x),1)"},
-        StepCase{"(x^3)^(1/3)", nested, true, "pow(x,1)"}, StepCase{"(x^a)^b", nested, true, "pow(x,ab)"},
+        StepCase{"((x+1)^2)^3", powerOfPowerStep, true, "pow(sum(x,1),6)"},
+        StepCase{"(x^2)^(1/2)", powerOfPowerStep, true, "pow(abs(x),1)"},
+        StepCase{"(x^3)^(1/3)", powerOfPowerStep, true, "pow(x,1)"}, StepCase{"(x^a)^b", powerOfPowerStep, true, "pow(x,ab)"},
         StepCase{"abs(x)^4", absEven, true, "pow(x,4)"}, StepCase{"abs(x)^3", absEven, false, "pow(abs(x),3)"},
         StepCase{"2^(log(2,x))", logSameBase, true, "x"},
         StepCase{"3^(log(2,x))", logSameBase, false, "pow(3,log(2,x))"},
