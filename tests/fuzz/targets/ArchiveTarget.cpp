@@ -34,10 +34,7 @@ void useRoot(CObject& root)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::initGui();
-    MMathObject warmUp;
-    warmUp.setFromText(CString("sqrt(x^2 + 1)/2 = sin(x)"));
-    fuzz::usePrintable(warmUp);
+    fuzz::startUp();
     return 0;
 }
 

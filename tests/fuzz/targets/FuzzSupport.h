@@ -7,9 +7,11 @@
 #include "core/CArchive.h"
 #include "core/CObList.h"
 #include "core/CObject.h"
+#include "core/CString.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MExtent.h"
+#include "math/values/MMathObject.h"
 #include "math/values/MPrintable.h"
 
 #include <QByteArray>
@@ -72,6 +74,16 @@ inline void usePrintable(MPrintable& printable)
         if (printable.supportsMarkup(format))
             (void)printable.markup(format);
     }
+}
+
+// What every target does once: the application, then one drawing, so that
+// the font caches it makes and keeps are not taken for a leak of an input.
+inline void startUp()
+{
+    initGui();
+    MMathObject warmUp;
+    warmUp.setFromText(CString("sqrt(x^2 + 1)/2 = sin(x)"));
+    usePrintable(warmUp);
 }
 
 // What a target read at the top level of an archive: the objects each read

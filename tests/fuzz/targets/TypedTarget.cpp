@@ -62,10 +62,7 @@ void useExpression(MExpression& expression, const QByteArray& input)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::initGui();
-    MMathObject warmUp;
-    warmUp.setFromText(CString("sqrt(x^2 + 1)/2 = sin(x)"));
-    fuzz::usePrintable(warmUp);
+    fuzz::startUp();
     return 0;
 }
 
