@@ -26,16 +26,6 @@
 
 namespace {
 
-template <class T>
-T reloaded(T& original)
-{
-    QByteArray bytes = storeToBytes([&](CArchive& ar) { original.serialize(ar); });
-    T loaded;
-    CArchive ar(&bytes, CArchive::Load);
-    loaded.serialize(ar);
-    return loaded;
-}
-
 // Draws into a small image from `position`, which is advanced.
 void drawIntoImage(MPrintable& printable, IntPoint& position)
 {

@@ -467,23 +467,13 @@ TEST(LoaderFaultTest, RunningOutOfMemoryIsAnArchiveError)
 
 // --- Sizes from loaded values ---------------------------------------------------------------
 
-template <class T>
-T roundTrip(T& original)
-{
-    QByteArray bytes = storeToBytes([&](CArchive& ar) { original.serialize(ar); });
-    T loaded;
-    CArchive ar(&bytes, CArchive::Load);
-    loaded.serialize(ar);
-    return loaded;
-}
-
 // A figure spanning the whole int range: its size saturates instead of
 // overflowing, and its anchored extent stops at the largest a line takes.
 TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
 {
     MShape original;
     original.addElement(new MSimpleLineSegment(MPoint(-1e12, -1e12), MPoint(1e12, 1e12), CString()));
-    MShape loaded = roundTrip(original);
+    MShape loaded = reloaded(original);
 
     const IntPoint size = loaded.extentSize();
     EXPECT_EQ(size.x, INT_MAX);
@@ -506,7 +496,7 @@ TEST(LoaderFaultTest, StyledTextOfHugeSizeKeepsAValidFont)
     for (int size : {INT_MAX, 1 << 27, 1 << 30}) {
         SCOPED_TRACE(size);
         MFancyText original("x", 0, size, MFancyText::kDefaultFamily, MFancyText::kBlack);
-        MFancyText loaded = roundTrip(original);
+        MFancyText loaded = reloaded(original);
         EXPECT_EQ(loaded.size(), size);
         const MFancyText large("x", 0, 1000, MFancyText::kDefaultFamily, MFancyText::kBlack);
         EXPECT_GE(loaded.font().pixelSize(), large.font().pixelSize());

@@ -23,6 +23,17 @@ QByteArray serializedBytes(T& object)
     return storeToBytes([&](CArchive& ar) { object.serialize(ar); });
 }
 
+// A fresh object loaded from the object's own record.
+template <typename T>
+T reloaded(T& original)
+{
+    QByteArray bytes = serializedBytes(original);
+    T loaded;
+    CArchive ar(&bytes, CArchive::Load);
+    loaded.serialize(ar);
+    return loaded;
+}
+
 // A small saved class that counts its live instances, so that tests see what
 // a load creates and releases.
 class CountedTestItem : public CObject
