@@ -123,8 +123,7 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
         if (aPending && bPending)
-            return expressionsEqual(MExpression::simplifiedForComparison(a),
-                                    MExpression::simplifiedForComparison(b), true);
+            return expressionsEqual(MExpression::simplifiedForComparison(a), MExpression::simplifiedForComparison(b), true);
         if (aPending)
             return expressionsEqual(MExpression::simplifiedForComparison(a), b, true);
         if (bPending)

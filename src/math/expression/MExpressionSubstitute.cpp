@@ -309,7 +309,15 @@ bool MExpression::splitCoefficient(MExpression& coefficient, MExpression& rest) 
 
 MExpression MExpression::addNonZero(const MExpression& a, const MExpression& b)
 {
-    return addNonZero(MExpression(a), MExpression(b));
+    const bool aZero = isConstantZero(a);
+    const bool bZero = isConstantZero(b);
+    if (aZero && bZero)
+        return MExpression(0);
+    if (aZero)
+        return b;
+    if (bZero)
+        return a;
+    return a + b;
 }
 
 MExpression MExpression::addThreeNonZero(const MExpression& a, const MExpression& b, const MExpression& c)
@@ -330,7 +338,23 @@ MExpression MExpression::addThreeNonZero(const MExpression& a, const MExpression
 
 MExpression MExpression::multiplyNonOne(const MExpression& a, const MExpression& b)
 {
-    return multiplyNonOne(MExpression(a), MExpression(b));
+    const bool aVariable = a.hasVariablesOrImaginary(0);
+    const bool bVariable = b.hasVariablesOrImaginary(0);
+    if (aVariable && bVariable)
+        return a * b;
+    // 0·x -> 0
+    if (isConstantZero(a) || isConstantZero(b))
+        return MExpression(0);
+    // 1·x -> x
+    const bool aOne = isConstantOne(a);
+    const bool bOne = isConstantOne(b);
+    if (aOne && bOne)
+        return MExpression(1);
+    if (aOne)
+        return b;
+    if (bOne)
+        return a;
+    return a * b;
 }
 
 MExpression MExpression::addNonZero(MExpression&& a, MExpression&& b)
