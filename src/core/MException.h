@@ -76,6 +76,7 @@ ZPC_ARCHIVE_EXCEPTION(MArchiveNestingTooDeep, "Objects in archive are nested too
 ZPC_ARCHIVE_EXCEPTION(MArchiveWrongClass, "Object in archive is not of the expected class")
 ZPC_ARCHIVE_EXCEPTION(MArchiveSharedObject, "Object in archive is claimed by more than one owner")
 ZPC_ARCHIVE_EXCEPTION(MArchiveLoadTooLarge, "Archive needs more objects or memory than its size allows")
+ZPC_ARCHIVE_EXCEPTION(MArchiveValueOutOfRange, "A count or index in archive is out of its range")
 
 #undef ZPC_ARCHIVE_EXCEPTION
 

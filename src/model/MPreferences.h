@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CString.h"
+
 // The user's preferences as the rest of the system reads them. For now the
 // record holds only the fields the helpers and the expression engine
 // consult; it grows with the preferences subsystem.
@@ -48,6 +50,15 @@ public:
     // "LineThickness": the factor by which lines of diagrams and graphs are
     // made thicker (and grid lines darker).
     double lineThickness = kLineThicknessNormal;
+    // "Letters": the answer-choice letters, five, or ten written as five,
+    // " - " and five.
+    CString letters = "ABCDE";
+    // "Scramble": scrambling a question's choices always moves the answer.
+    int scramble = 1;
+    // "NumChoices": answer choices shown in multiple-choice questions.
+    int numChoices = 4;
+    // "NoneOfThese": 0 never, 1 sometimes, 2 always.
+    int noneOfThese = 0;
 };
 
 // The live preferences, owned by the application-wide object.

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "math/display/MMathList.h"
+#include "model/MQuestion.h"
+
+#include <array>
+#include <memory>
+
+class MGraph;
+class MLineGraph;
+class MMathObject;
+class MShape;
+
+// The one concrete question: a prompt, five answer-choice slots with the
+// index of the correct one, and the graphs, number line and figures the
+// problem needs. A slot never filled holds the single expression 0, which is
+// how a question without real choices is recognised.
+//
+// The question owns everything attached to it.
+class MExpQuestion : public MQuestion
+{
+    DECLARE_RUNTIME_CLASS(MExpQuestion)
+
+public:
+    static constexpr int32_t kSchema = 4;
+    static constexpr int kSlotCount = 5;
+    // A scramble that must move the answer tries this many times; each try
+    // leaves it in place with chance 1/shown at most.
+    static constexpr int kMaxScramblePasses = 64;
+
+    MExpQuestion();
+    MExpQuestion(const MExpQuestion& other);
+    MExpQuestion& operator=(const MExpQuestion& other);
+    ~MExpQuestion() override;
+
+    // The base fields to their defaults, prompt and choices to the
+    // expression 0, every attachment deleted, flags and correct index 0.
+    // The special answer stays.
+    void clearContent();
+
+    // --- Content ------------------------------------------------------------------------
+
+    const MMathList& prompt() const { return m_promptList; }
+    void setPrompt(const MMathList& list);
+
+    // Refuses an index outside 0..4 and a list equal to an earlier choice.
+    bool setChoice(int index, const MMathList& list, bool makeCorrect);
+    // As setChoice, comparing by hash.
+    bool setChoiceByHash(int index, const MMathList& list, bool makeCorrect);
+    // As setChoice for a list of that one item.
+    bool setChoiceObject(int index, const MMathObject& item, bool makeCorrect);
+    bool choiceAt(int index, MMathList& out) const;
+    // Null outside 0..4.
+    const MMathList* choice(int index) const;
+    int correctIndex() const { return m_correctIndex; }
+
+    const MGraph* graph() const { return m_graph.get(); }
+    const MLineGraph* numberLine() const { return m_numberLine.get(); }
+    const MGraph* secondGraph() const { return m_secondGraph.get(); }
+    void setGraph(std::unique_ptr<MGraph> graph);
+    void setNumberLine(std::unique_ptr<MLineGraph> numberLine);
+    void setSecondGraph(std::unique_ptr<MGraph> graph);
+
+    const MShape* workShape() const { return m_workShape.get(); }
+    const MShape* answerShape() const { return m_answerShape.get(); }
+    const MShape* multipleChoiceShape() const { return m_multipleChoiceShape.get(); }
+    void setWorkShape(const MShape& shape);
+    void setWorkShape(std::unique_ptr<MShape> shape);
+    void setAnswerShape(const MShape& shape);
+    void setAnswerShape(std::unique_ptr<MShape> shape);
+    void setMultipleChoiceShape(std::unique_ptr<MShape> shape);
+    int alwaysShowWorkShape() const { return m_alwaysShowWorkShape; }
+    void setAlwaysShowWorkShape(int flag) { m_alwaysShowWorkShape = flag; }
+    int showAnswerWithWorkShape() const { return m_showAnswerWithWorkShape; }
+    void setShowAnswerWithWorkShape(int flag) { m_showAnswerWithWorkShape = flag; }
+
+    const MMathList& specialAnswer() const { return m_specialAnswer; }
+    void setSpecialAnswer(const MMathList& list);
+    // The special answer replaces the correct choice in free-response form.
+    bool usesSpecialAnswer() const;
+
+    bool suppressesChoices() const { return m_suppressChoices; }
+    void setSuppressChoices(bool on) { m_suppressChoices = on; }
+
+    // Typed text for the custom-question editor, or why there is none.
+    CString promptTextForEditing() const;
+    CString choiceTextForEditing(int index) const;
+    bool isPlainTextOnly() const;
+
+    // --- Checks -------------------------------------------------------------------------
+
+    bool lacksChoices() const override;
+    bool hasDuplicateChoices(bool skip) const override;
+    // Whether two of the first n choices (n = -1: those available) have the
+    // same numeric value; choices without one are skipped.
+    bool hasEqualChoiceValues(int n) const;
+    bool containsNodeKind(int code) const override;
+    bool hasGraphicElements() const override;
+    void resetLayout() override;
+
+    // --- Choice order -------------------------------------------------------------------
+
+    // The base operation, then the correct answer moves to a random shown
+    // position; 1 on success, 0 when refused.
+    int setNumChoicesShown(int n) override;
+    // Shuffles the shown positions. Unless `once`, with the Scramble
+    // preference on and the answer among the shown positions, the shuffle
+    // repeats until the answer has moved.
+    void scrambleChoices(bool once) override;
+
+    // --- Output -------------------------------------------------------------------------
+
+    CString toText() const override;
+    // Layout and drawing of questions belong to the page layout; until it
+    // lands a question measures as nothing.
+    IntPoint drawQuestion(MDrawContext& context, const IntPoint& position, bool measureOnly, bool showNumber,
+                          bool forceGrid) override;
+    IntPoint drawAnswer(MDrawContext& context, const IntPoint& position, bool measureOnly) override;
+    // Reduces the choices available so that the stacked question fits on a
+    // page. It needs the document's page size, which the layout of questions
+    // brings; until then it keeps every choice.
+    virtual void fitChoicesToPage();
+
+    void serialize(CArchive& ar) override;
+
+private:
+    bool storeChoice(int index, const MMathList& list, bool makeCorrect);
+    void swapSlots(int a, int b);
+    void loadContent(CArchive& ar);
+
+    MMathList m_promptList;
+    std::array<MMathList, kSlotCount> m_choiceLists;
+    std::unique_ptr<MGraph> m_graph;
+    std::unique_ptr<MLineGraph> m_numberLine;
+    std::unique_ptr<MGraph> m_secondGraph;
+    std::unique_ptr<MShape> m_workShape;
+    int32_t m_alwaysShowWorkShape = 0;
+    std::unique_ptr<MShape> m_answerShape;
+    std::unique_ptr<MShape> m_multipleChoiceShape;
+    MMathList m_specialAnswer;
+    int32_t m_showAnswerWithWorkShape = 0;
+    int32_t m_correctIndex = 0;
+    bool m_suppressChoices = false;
+};

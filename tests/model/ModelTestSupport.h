@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/CString.h"
+#include "core/MSerializableData.h"
+#include "math/display/MMathList.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "support/ArchiveTestSupport.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const CString& text, std::ostream* out)
+{
+    *out << '"' << text.c_str() << '"';
+}
+
+// A run holding one expression read from typed text.
+inline MMathList expressionList(const char* typed)
+{
+    return MMathList(MMathObject(MExpression(typed)));
+}
+
+// A run holding one plain text.
+inline MMathList textList(const char* text)
+{
+    MMathList list;
+    list.assignText(text);
+    return list;
+}
+
+// Bytes of a record written by hand in the archive's forms, for records of
+// older schemas and for damaged ones.
+class RecordBytes
+{
+public:
+    RecordBytes& int32(int32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            m_bytes.append(char((uint32_t(value) >> shift) & 0xFF));
+        return *this;
+    }
+    RecordBytes& int64(int64_t value)
+    {
+        for (int shift = 0; shift < 64; shift += 8)
+            m_bytes.append(char((uint64_t(value) >> shift) & 0xFF));
+        return *this;
+    }
+    RecordBytes& byte(int value)
+    {
+        m_bytes.append(char(uint8_t(value)));
+        return *this;
+    }
+    RecordBytes& text(const char* value)
+    {
+        const QByteArray utf8(value);
+        byte(int(utf8.size()));
+        m_bytes.append(utf8);
+        return *this;
+    }
+    RecordBytes& raw(const QByteArray& bytes)
+    {
+        m_bytes.append(bytes);
+        return *this;
+    }
+    // A keyed list: version 1 and the count; then each datum.
+    RecordBytes& keyedListHeader(int count) { return int32(1).int32(count); }
+    RecordBytes& keyedInt(const char* key, int32_t value)
+    {
+        return int32(1).int32(MSerializableData::TypeInt).text(key).int32(value);
+    }
+    RecordBytes& keyedString(const char* key, const char* value)
+    {
+        return int32(1).int32(MSerializableData::TypeString).text(key).text(value);
+    }
+    // Seconds since the epoch; 0xFFFFFFFF for no time.
+    RecordBytes& keyedDateTime(const char* key, int64_t seconds)
+    {
+        return int32(1).int32(MSerializableData::TypeDateTime).text(key).int64(seconds);
+    }
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Loads `bytes` into a fresh T through its own serialize.
+template <class T>
+std::unique_ptr<T> loadRecord(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    auto object = std::make_unique<T>();
+    CArchive ar(&copy, CArchive::Load);
+    object->serialize(ar);
+    return object;
+}
