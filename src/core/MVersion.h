@@ -41,3 +41,6 @@ public:
     // Lexicographic over major, minor, patch, build.
     constexpr auto operator<=>(const MVersion&) const = default;
 };
+
+// The version of the running program, from the application-wide object.
+MVersion runningProgramVersion();

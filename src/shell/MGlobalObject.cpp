@@ -36,9 +36,17 @@ void setUnicodeSymbolMode(bool on)
     globalObject.embeddedFontMode.store(on);
 }
 
+MVersion runningProgramVersion()
+{
+    return globalObject.programVersion;
+}
+
 MGlobalObject::MGlobalObject()
     : log(CString(), MLogFile::Information, true)
 {
+    // Code that runs before initialize (and every test) reads a usable
+    // record.
+    preferences.setDefaults();
 }
 
 MGlobalObject::~MGlobalObject()
@@ -60,4 +68,6 @@ void MGlobalObject::initialize()
 {
     log.setFileName(logFilePathIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
     installLogMessageHandler();
+    preferences.setDefaults();
+    preferences.load();
 }

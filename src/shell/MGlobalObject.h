@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MLogFile.h"
+#include "core/MVersion.h"
 #include "model/MPreferences.h"
 #include "model/MThreadFontCache.h"
 
@@ -20,13 +21,19 @@ public:
     ~MGlobalObject() override;
 
     // The start-up set-up, called once by main on the GUI thread after the
-    // application object exists.
+    // application object and its names exist: the preferences are set to
+    // their defaults again (now in the language of the run) and loaded from
+    // the settings store.
     void initialize();
+
+    // The version of this program.
+    MVersion programVersion{3, 7, 0, 0};
 
     // One default font per thread that measures text.
     MThreadFontCache fontCache;
-    // The live preferences. Question builders on worker threads read them
-    // without a lock; they change only while no generation runs.
+    // The live preferences, at their defaults from construction on. Question
+    // builders on worker threads read them without a lock; they change only
+    // while no generation runs.
     MPreferences preferences;
     // The application log: information and above, time-stamped; it writes
     // nothing until initialize gives it its file.
