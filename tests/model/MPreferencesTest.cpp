@@ -85,7 +85,7 @@ const std::vector<PreferenceField>& preferenceFields()
          },
          QVariantList{972, 576, 720, 432}, QVariantList{1440, 720, 1000, 360}},
         textField("subtitle", &MPreferences::subtitle, "", QString::fromUtf8("Kapitel \u00DC \u2013 \u03C0")),
-        textField("title", &MPreferences::title, "Assignment", "Quiz 3"),
+        textField("title", &MPreferences::title, "Assignment", "Quiz 3, Part B"),
         textField("nameLineLabel", &MPreferences::nameLineLabel, "Name", "Student"),
         textField("dateLineLabel", &MPreferences::dateLineLabel, "Date", "Day"),
         textField("periodLineLabel", &MPreferences::periodLineLabel, "Period", "Block"),
