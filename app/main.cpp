@@ -7,8 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zerirev Precalculus"));
+    setApplicationNames();
     globalObject.initialize();
     seedRandomFromTime();
 

@@ -99,6 +99,8 @@ public:
     MPreferences() = default;
     MPreferences(const MPreferences&) = default;
     MPreferences& operator=(const MPreferences&) = default;
+    // Field by field.
+    bool operator==(const MPreferences&) const = default;
 
     // Every field to its default; the non-empty heading texts are translated
     // now, so they follow the language of the run.

@@ -2,6 +2,7 @@
 
 #include "core/CObject.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 MGlobalObject globalObject;
@@ -34,6 +35,12 @@ bool unicodeSymbolMode()
 void setUnicodeSymbolMode(bool on)
 {
     globalObject.embeddedFontMode.store(on);
+}
+
+void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zerirev Precalculus"));
 }
 
 MVersion runningProgramVersion()

@@ -46,5 +46,9 @@ public:
 
 extern MGlobalObject globalObject;
 
+// Gives the application object the organisation and application names of
+// this edition, under which the settings store keeps its settings.
+void setApplicationNames();
+
 // "debug.log" in the given application-data folder.
 CString logFilePathIn(const QString& appLocalDataFolder);

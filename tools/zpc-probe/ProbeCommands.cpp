@@ -40,6 +40,7 @@ const ProbeCommand kCommands[] = {
      runSolve},
     {"diff", "diff VAR TEXT [MISTAKE]  the derivative of typed mathematics by VAR (0: its only variable), as typed text",
      runDiff},
+    {"prefs", "prefs        the preferences as loaded from the settings store, one 'field=value' a line", runPrefs},
 };
 
 } // namespace

@@ -50,3 +50,4 @@ int runAsciiMath(const QStringList& args);
 int runMarkupCorpus(const QStringList& args);
 int runSolve(const QStringList& args);
 int runDiff(const QStringList& args);
+int runPrefs(const QStringList& args);
