@@ -98,3 +98,16 @@ std::unique_ptr<T> loadRecord(const QByteArray& bytes)
     object->serialize(ar);
     return object;
 }
+
+// A copy of the question, read back from its record with the numbered flag
+// changed (no operation of the system sets it).
+template <class Q>
+std::unique_ptr<Q> withNumberedFlag(Q& question, bool numbered)
+{
+    // Schema, spacing, number, format, shown (5 ints), five letters, an empty
+    // suffix, two flags, the signature and the choices available come first.
+    constexpr qsizetype kNumberedOffset = 5 * 4 + 5 + 1 + 2 * 4 + 7 * 4 + 4;
+    QByteArray bytes = serializedBytes(question);
+    bytes.replace(kNumberedOffset, 4, QByteArray::fromRawData(numbered ? "\1\0\0\0" : "\0\0\0\0", 4));
+    return loadRecord<Q>(bytes);
+}

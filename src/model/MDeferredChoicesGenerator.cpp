@@ -1,0 +1,46 @@
+#include "model/MDeferredChoicesGenerator.h"
+
+#include "core/RandomHelpers.h"
+
+#include <numeric>
+
+MDeferredChoicesGenerator::MDeferredChoicesGenerator() = default;
+
+MDeferredChoicesGenerator::~MDeferredChoicesGenerator() = default;
+
+void MDeferredChoicesGenerator::addCandidate(const MMathList& candidate)
+{
+    m_candidates.push_back(std::make_unique<MMathList>(candidate));
+}
+
+void MDeferredChoicesGenerator::clearCandidates()
+{
+    m_candidates.clear();
+}
+
+void MDeferredChoicesGenerator::fillDeferredChoices(int& index, MExpQuestion* question, int mode, int percent)
+{
+    if (!question || index > MExpQuestion::kSlotCount - 1)
+        return;
+    const int count = candidateCount();
+    if ((mode == kShuffled || mode == kShuffledByChance) && count >= 2) {
+        // The same order a shuffled pointer list takes.
+        std::vector<int> order(size_t(count), 0);
+        std::iota(order.begin(), order.end(), 0);
+        shuffleInts(order.data(), count);
+        std::vector<std::unique_ptr<MMathList>> shuffled;
+        shuffled.reserve(size_t(count));
+        for (int from : order)
+            shuffled.push_back(std::move(m_candidates[size_t(from)]));
+        m_candidates = std::move(shuffled);
+    }
+    const bool byChance = mode == kByChance || mode == kShuffledByChance;
+    for (const auto& candidate : m_candidates) {
+        if (index >= MExpQuestion::kSlotCount)
+            break;
+        if (byChance && !percentChance(percent))
+            continue;
+        if (question->setChoice(index, *candidate, false))
+            ++index;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "math/display/MMathList.h"
+#include "model/MGenerator.h"
+
+#include <memory>
+#include <vector>
+
+// A question set whose builder prepares wrong answers while it builds a
+// problem and fills the question's free choice slots from them afterwards.
+class MDeferredChoicesGenerator : public MGenerator
+{
+public:
+    // Modes of fillDeferredChoices.
+    static constexpr int kInOrder = 1;
+    static constexpr int kShuffled = 2;
+    static constexpr int kByChance = 3;
+    static constexpr int kShuffledByChance = 4;
+
+    MDeferredChoicesGenerator();
+    ~MDeferredChoicesGenerator() override;
+
+    void addCandidate(const MMathList& candidate);
+    void clearCandidates();
+    int candidateCount() const { return int(m_candidates.size()); }
+
+    // Offers the candidates to the question's slots from `index` on (mode 2
+    // and 4 shuffle them first; 3 and 4 offer each with `percent` per cent
+    // chance); a slot takes a candidate unless it repeats an earlier choice.
+    // `index` ends at the next free slot.
+    void fillDeferredChoices(int& index, MExpQuestion* question, int mode, int percent);
+
+private:
+    std::vector<std::unique_ptr<MMathList>> m_candidates;
+};
