@@ -3,13 +3,16 @@
 #include <QColor>
 #include <QDate>
 #include <QIcon>
+#include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 class OvForm;
-class QWidget;
+class QValidator;
 
 // One entry of a control's drop-down menu. An entry with sub-entries opens a
 // submenu; entries own their sub-entries by value.
@@ -31,6 +34,10 @@ struct OvMenuEntry
 //
 // A record owns its children; the form owns the root. The subclasses add no
 // behaviour: they tag the kind of control with a class of its own.
+//
+// The record and its tree live here; the state operations that consult the
+// bound widget, and the binding itself, belong to the form layer and are
+// defined in model/OvWidgetBinding.cpp.
 class OvWidget
 {
 public:
@@ -85,10 +92,80 @@ public:
     // it. Null, this record or one of its ancestors is refused (null result,
     // nothing changes): the tree would own itself.
     OvWidget* addChild(OvWidget* child);
+    // The same at the index, clamped to [0, number of children].
+    OvWidget* insertChild(int index, OvWidget* child);
+
+    // Depth-first, this record first: the first record of exactly that name.
+    // Layout items never match, but their children are searched.
+    OvWidget* findByName(const QString& name);
+    // The same walk; n counts the matches down and the match at which it was
+    // 0 is returned.
+    OvWidget* findNthByName(const QString& name, int& n);
+    // findByName, then "name#n" for the n-th record of that name (from 0).
+    OvWidget* findWidget(const QString& name);
+
+    // --- Binding (model/OvWidgetBinding.cpp) ---
+
+    // Binds this record (unless it is the root or a layout item) to the first
+    // descendant of root that bears its object name, then its children. A
+    // record that finds no widget adds its name to missing and keeps its
+    // binding as it was.
+    void bindTree(QWidget* root, QStringList& missing);
+
+    // Getters ask a bound widget of a class that holds the value; any other
+    // widget, or none, leaves the answer to the record's own fields.
+    QString text() const;
+    bool isChecked() const;
+    bool isEnabled() const;
+    int currentIndex() const;
+    QString currentText() const;
+    int findText(const QString& text) const;
+    int value() const;
+    double doubleValue() const;
+    int maximum() const;
+    QDate date() const;
+    QColor color() const;
+    QFont font() const;
+    QSize sizeHint() const;
+
+    // Setters store into the record first, then apply to a bound widget of a
+    // class that holds the value.
+    void setText(const QString& text);
+    void setChecked(bool checked);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+    void setCurrentIndex(int index);
+    void setCurrentText(const QString& text);
+    void setRange(double minimum, double maximum);
+    void setMaximum(double maximum);
+    void setValue(double value);
+    void setSingleStep(double step);
+    void setDecimals(int decimals);
+    void setDate(const QDate& date);
+    void setColor(const QColor& color);
+    void setIcon(const QString& path);
+    void setIconSize(int width, int height);
+    void setPlaceholderText(const QString& text);
+    void setAccessibleName(const QString& name);
+    void setValidator(const QValidator* validator);
+    void setStyleSheet(const QString& styleSheet);
+    void setMinimumSize(int width, int height);
+    void setMaximumSize(int width, int height);
+    void setMinimumWidth(int width);
+    void setFocus();
+    void selectAll();
+
+    void addItem(const QString& text);
+    void clear();
+    // The previous blocking state of the bound widget; false when unbound.
+    bool blockSignals(bool block);
+    void setCurrentIndexSilently(int index);
 
     const Kind m_kind;
     QString m_objectName;
-    QWidget* m_widget = nullptr; // not owned: the widget belongs to Qt's widget tree
+    // Not owned: the widget belongs to Qt's widget tree. A widget destroyed
+    // before its record leaves the record unbound instead of dangling.
+    QPointer<QWidget> m_widget;
     OvWidget* m_parent = nullptr;
     OvForm* m_form = nullptr; // the root record of the tree; the root points to itself
     QList<OvWidget*> m_children; // owned
@@ -140,10 +217,17 @@ public:
     int m_spacerWidth = 0;
     int m_spacerHeight = 0;
 
+protected:
+    void setFormOfSubtree(OvForm* form);
+
 private:
     bool isSelfOrAncestorOf(const OvWidget* record) const;
-    void setFormOfSubtree(OvForm* form);
+    double roundedToDecimals(double value) const;
 };
+
+// Takes a record that is being destroyed out of its form's radio groups, so
+// that no group keeps a pointer to it (defined with the form).
+void forgetFormRecord(OvForm* form, OvWidget* record);
 
 class OvGroupBox : public OvWidget
 {
@@ -227,6 +311,11 @@ class OvStackedWidget : public OvWidget
 {
 public:
     explicit OvStackedWidget(const QString& objectName) : OvWidget(StackedWidget, objectName) {}
+
+    // Binding (model/OvWidgetBinding.cpp).
+    void addPage(QWidget* page);
+    int count() const;
+    QWidget* widget(int index) const;
 
     // The pages while no stacked widget is bound; not owned.
     QList<QWidget*> m_pages;
