@@ -9,6 +9,7 @@
 #include "model/MExpQuestion.h"
 #include "model/ModelTestSupport.h"
 #include "model/QuestionDrawingSupport.h"
+#include "support/PreferencesTestSupport.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -20,8 +21,7 @@
 #include <map>
 #include <vector>
 
-using namespace questiontest;
-
+namespace questiontest {
 namespace {
 
 // Where the questions of these tests stand: away from the origin, so that a
@@ -55,7 +55,7 @@ struct Drawing
 {
     IntPoint size;
     std::vector<DrawnText> texts;
-    std::vector<QColor> strokes;
+    std::vector<DrawnStroke> strokes;
 
     std::vector<DrawnText> textsIn(const QColor& colour) const
     {
@@ -93,7 +93,7 @@ Drawing drawQuestion(MExpQuestion& q, bool forceGrid = false)
         drawing.size = q.drawQuestion(context, kOrigin, false, true, forceGrid);
     }
     drawing.texts = device.texts();
-    drawing.strokes = device.strokeColours();
+    drawing.strokes = device.strokes();
     return drawing;
 }
 
@@ -119,7 +119,7 @@ IntPoint measureQuestion(MExpQuestion& q, bool forceGrid = false)
 
 // A numbered multiple-choice question with the given typed choices, all of
 // them shown, the answer at slot `correct`.
-std::unique_ptr<MExpQuestion> multipleChoice(const std::vector<const char*>& choices, int correct = 0,
+std::unique_ptr<MExpQuestion> choiceQuestion(const std::vector<const char*>& choices, int correct = 0,
                                              const char* prompt = "Pick one.")
 {
     auto q = std::make_unique<MExpQuestion>();
@@ -174,7 +174,7 @@ TEST_P(ChoiceArrangement, PlacesEveryEntryInItsRowAndColumn)
 {
     const ArrangementCase& c = GetParam();
     PageFormatScope page(c.columns, 14832);
-    auto q = multipleChoice(c.choices);
+    auto q = choiceQuestion(c.choices);
     const int shown = int(c.choices.size());
 
     std::vector<MExtent> entries;
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MExpQuestionLayoutTest, TwoByTwoGridFitsOnlyWhenNarrowerThanTheWidth)
 {
-    auto q = multipleChoice(kWide);
+    auto q = choiceQuestion(kWide);
     const int wide = textExtent("A)  ").width() + listExtent(*q->choice(0)).width();
     const int grid = 2 * wide + kColumnGap;
     EXPECT_TRUE(q->choicesFitInTwoByTwoGrid(grid + 1));
@@ -279,7 +279,7 @@ TEST(MExpQuestionLayoutTest, TwoByTwoGridFitsOnlyWhenNarrowerThanTheWidth)
 TEST(MExpQuestionLayoutTest, NoneOfTheseStandsInItsPositionAndSuppressedChoicesAreNotDrawn)
 {
     PageFormatScope page(2, 14832);
-    auto q = multipleChoice(kShort);
+    auto q = choiceQuestion(kShort);
     q->setAllowNoneOfThese(true);
     for (int tries = 0; tries < 100 && q->choiceIsNoneOfThese() != 2; ++tries)
         q->placeNoneOfThese();
@@ -343,7 +343,7 @@ TEST(MExpQuestionLayoutTest, NumberLabelAndLeastWidthFollowTheNumberingAndThePag
 TEST(MExpQuestionLayoutTest, SizeIsCachedUntilAChangeAndAForcedGridLeavesTheCacheAlone)
 {
     PageFormatScope page(2, 14832);
-    auto q = multipleChoice(kWide);
+    auto q = choiceQuestion(kWide);
     ASSERT_FALSE(q->isLayoutValid());
     const IntPoint forced = measureQuestion(*q, true);
     EXPECT_FALSE(q->isLayoutValid());
@@ -422,7 +422,7 @@ TEST(MExpQuestionLayoutTest, StarMarksTheCorrectChoiceInRedOnlyWhenRevealed)
     PageFormatScope page(2, 14832);
     for (bool forceGrid : {false, true}) {
         for (int revealed : {0, 1}) {
-            auto q = multipleChoice(kWide, 0);
+            auto q = choiceQuestion(kWide, 0);
             q->setAnswersRevealed(revealed);
             const Drawing drawing = drawQuestion(*q, forceGrid);
             const DrawnText* star = drawing.find("*");
@@ -473,7 +473,7 @@ TEST(MExpQuestionLayoutTest, FiguresTakeRoomOnlyInTheirAnswerFormat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "attachment " << c.attachment << " format " << c.format);
-        auto plain = multipleChoice(kShort);
+        auto plain = choiceQuestion(kShort);
         plain->setAnswerFormat(c.format);
         auto q = std::make_unique<MExpQuestion>(*plain);
         switch (c.attachment) {
@@ -519,7 +519,7 @@ TEST(MExpQuestionLayoutTest, GraphAnswerShowsOnTheQuestionsGraphInRedWithoutRedT
     EXPECT_FALSE(q->answerHasNumberLine());
 
     const auto redStrokes = [](const Drawing& d) {
-        return std::count(d.strokes.begin(), d.strokes.end(), kAnswerRed);
+        return std::count_if(d.strokes.begin(), d.strokes.end(), [](const DrawnStroke& s) { return s.colour == kAnswerRed; });
     };
     EXPECT_EQ(redStrokes(drawQuestion(*q)), 0);
     q->setAnswersRevealed(1);
@@ -528,6 +528,39 @@ TEST(MExpQuestionLayoutTest, GraphAnswerShowsOnTheQuestionsGraphInRedWithoutRedT
     EXPECT_TRUE(revealed.textsIn(kAnswerRed).empty());
     // The question's own graph keeps its features.
     EXPECT_TRUE(q->graph()->functions().empty());
+}
+
+TEST(MExpQuestionLayoutTest, HiddenAnswerLeavesTheWorkShapeWhereItStandsBesideTheAnswer)
+{
+    PageFormatScope page(2, 14832);
+    // The answer reaches further left and higher than the work.
+    MShape work("work");
+    work.addElement(new MSimpleLineSegment(MPoint(0, 0), MPoint(1440, 0), "base"));
+    MShape answer("answer");
+    answer.addElement(new MSimpleLineSegment(MPoint(-720, 0), MPoint(-720, 1000), "height"));
+    answer.setColorRecursively(0x0000FF);
+
+    auto q = freeResponse("5", 480);
+    q->setWorkShape(work);
+    q->setAnswerShape(answer);
+    const auto workStroke = [](const Drawing& d) -> QRectF {
+        for (const DrawnStroke& s : d.strokes) {
+            if (s.colour == QColor(Qt::black))
+                return s.bounds;
+        }
+        return QRectF();
+    };
+    const Drawing hidden = drawQuestion(*q);
+    q->setAnswersRevealed(1);
+    const Drawing revealed = drawQuestion(*q);
+    ASSERT_FALSE(workStroke(hidden).isNull());
+    EXPECT_EQ(workStroke(hidden), workStroke(revealed));
+    // The pair hangs from the shape indent below the prompt.
+    const MExtent head = textExtent("3)  ") + listExtent(q->prompt());
+    const QRectF expectedBase(kOrigin.x + 100 + 720, -(kOrigin.y - head.height() - 140 - 1000), 1440, 0);
+    EXPECT_NEAR(workStroke(hidden).center().x(), expectedBase.center().x(), 1);
+    EXPECT_NEAR(workStroke(hidden).center().y(), expectedBase.center().y(), 1);
+    EXPECT_EQ(hidden.size.y - measureQuestion(*freeResponse("5", 480)).y, 1001 + 140);
 }
 
 // --- Answer-key entries ----------------------------------------------------------------------
@@ -551,7 +584,7 @@ TEST(MExpQuestionLayoutTest, AnswerKeyEntryFollowsTheFormat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto q = multipleChoice({"1", "2", c.answer, "4"}, 2);
+        auto q = choiceQuestion({"1", "2", c.answer, "4"}, 2);
         q->setNumber(3);
         // Put the answer back at slot 2 ("C").
         for (int tries = 0; tries < 1000 && q->correctIndex() != 2; ++tries)
@@ -601,7 +634,7 @@ TEST(MExpQuestionLayoutTest, FitChoicesToPageDropsTrailingChoicesThatOverflowThe
     // Tall choices, so that a few of them fill a small page.
     const char* tall = "(1/2)/(3/4)";
     const std::vector<const char*> choices = {"(1/2)/(3/5)", "(1/2)/(3/7)", "(1/2)/(3/8)", "(1/2)/(3/11)", tall};
-    auto probe = multipleChoice(choices);
+    auto probe = choiceQuestion(choices);
     // What the page must hold after each choice, counted with "A)".
     std::vector<int> used;
     int total = listExtent(probe->prompt()).height() + 85;
@@ -630,7 +663,7 @@ TEST(MExpQuestionLayoutTest, FitChoicesToPageDropsTrailingChoicesThatOverflowThe
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.pageHeight << " correct " << c.correct);
         PageFormatScope page(2, 1000000);
-        auto q = multipleChoice(choices, c.correct);
+        auto q = choiceQuestion(choices, c.correct);
         q->setNumChoicesShown(5);
         // The answer to its slot again: fitting looks at where it is.
         for (int tries = 0; tries < 1000 && q->correctIndex() != c.correct; ++tries)
@@ -651,7 +684,7 @@ TEST(MExpQuestionLayoutTest, FitChoicesToPageDropsTrailingChoicesThatOverflowThe
 
 TEST(MExpQuestionLayoutTest, FitChoicesToPageTrimsTheSpaceAfterAMultipleChoiceQuestion)
 {
-    auto probe = multipleChoice(kShort);
+    auto probe = choiceQuestion(kShort);
     int used = listExtent(probe->prompt()).height() + 85;
     for (int i = 0; i < 4; ++i)
         used += (textExtent("A)") + listExtent(*probe->choice(i))).height() + (i > 0 ? kRowGap : 0);
@@ -668,7 +701,7 @@ TEST(MExpQuestionLayoutTest, FitChoicesToPageTrimsTheSpaceAfterAMultipleChoiceQu
                           {MQuestion::kFreeResponse, used + 100, 480}};
     for (const Case& c : cases) {
         PageFormatScope page(2, c.pageHeight);
-        auto q = multipleChoice(kShort);
+        auto q = choiceQuestion(kShort);
         q->setAnswerFormat(c.format);
         q->fitChoicesToPage();
         EXPECT_EQ(q->spaceAfter(), c.spaceAfter) << c.pageHeight - used << " format " << c.format;
@@ -695,7 +728,7 @@ TEST(MExpQuestionLayoutTest, FillingTheLastSlotFitsTheChoicesToThePage)
 TEST(MExpQuestionLayoutTest, PaintedBoundsCoverTheInkAndReachTheMeasuredHeight)
 {
     PageFormatScope page(2, 14832);
-    auto q = multipleChoice(kWide);
+    auto q = choiceQuestion(kWide);
     const IntPoint measured = measureQuestion(*q);
     for (double zoom : {100.0, 200.0}) {
         SCOPED_TRACE(zoom);
@@ -731,4 +764,35 @@ TEST(MExpQuestionLayoutTest, PaintedBoundsReachTheRedAnswerBesideThePrompt)
     EXPECT_NEAR(revealed.right(), answerRight * 96 / 1440, 3);
 }
 
+// --- The page format question layout reads --------------------------------------------------
+
+TEST(MAssignmentPageFormatTest, NewAssignmentTakesThePreferencesPaperAndMargins)
+{
+    PreferencesGuard guard;
+    struct Case
+    {
+        int paper;
+        int orientation;
+        IntRect margins;
+        int printableHeight;
+    };
+    const Case cases[] = {
+        {MPreferences::kPaperLetter, MPreferences::kPortrait, IntRect(972, 576, 720, 432), 15840 - 1008},
+        {MPreferences::kPaperLegal, MPreferences::kPortrait, IntRect(720, 720, 720, 720), 20160 - 1440},
+        {MPreferences::kPaperA4, MPreferences::kLandscape, IntRect(720, 300, 720, 200), 11906 - 500},
+    };
+    for (const Case& c : cases) {
+        livePreferencesForTesting().defaultPageSize = c.paper;
+        livePreferencesForTesting().defaultPageOrientation = c.orientation;
+        livePreferencesForTesting().margins = c.margins;
+        EXPECT_EQ(assignmentPageFormat(), (MAssignmentPageFormat{2, c.printableHeight})) << c.paper;
+        {
+            PageFormatScope published(1, 5000);
+            EXPECT_EQ(assignmentPageFormat(), (MAssignmentPageFormat{1, 5000}));
+        }
+        EXPECT_EQ(assignmentPageFormat().printableHeight, c.printableHeight);
+    }
+}
+
 } // namespace
+} // namespace questiontest

@@ -1,8 +1,8 @@
 #pragma once
 
 // A paint device that records what a question draws: every text run with
-// its baseline point in logical twips (y up) and its pen colour, and the pen
-// colour of every other stroke. At zoom 1 its 1440 dots per inch make one
+// its baseline point in logical twips (y up) and its pen colour, and every
+// other stroke with its pen colour and device bounds. At zoom 1 its 1440 dots per inch make one
 // device pixel one twip.
 
 #include "math/values/MDrawContext.h"
@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <QTextItem>
 
@@ -25,6 +26,12 @@ struct DrawnText
     QString text;
     QPointF at;  // logical twips, y up
     QColor colour;
+};
+
+struct DrawnStroke
+{
+    QColor colour;
+    QRectF bounds;  // device pixels
 };
 
 class RecordingEngine : public QPaintEngine
@@ -49,17 +56,37 @@ public:
         const QPointF device = m_transform.map(p);
         texts.push_back({item.text(), QPointF(device.x(), -device.y()), m_pen.color()});
     }
-    void drawPath(const QPainterPath&) override { strokeColours.push_back(m_pen.color()); }
-    void drawLines(const QLineF*, int) override { strokeColours.push_back(m_pen.color()); }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { strokeColours.push_back(m_pen.color()); }
-    void drawEllipse(const QRectF&) override { strokeColours.push_back(m_pen.color()); }
+    void drawPath(const QPainterPath& path) override { record(path); }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        QPainterPath path;
+        for (int i = 0; i < count; ++i) {
+            path.moveTo(lines[i].p1());
+            path.lineTo(lines[i].p2());
+        }
+        record(path);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        record(path);
+    }
+    void drawEllipse(const QRectF& rect) override
+    {
+        QPainterPath path;
+        path.addEllipse(rect);
+        record(path);
+    }
     void drawRects(const QRectF*, int) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
     std::vector<DrawnText> texts;
-    std::vector<QColor> strokeColours;
+    std::vector<DrawnStroke> strokes;
 
 private:
+    void record(const QPainterPath& path) { strokes.push_back({m_pen.color(), m_transform.map(path).boundingRect()}); }
+
     QPen m_pen;
     QTransform m_transform;
 };
@@ -72,7 +99,7 @@ public:
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
     const std::vector<DrawnText>& texts() const { return m_engine.texts; }
-    const std::vector<QColor>& strokeColours() const { return m_engine.strokeColours; }
+    const std::vector<DrawnStroke>& strokes() const { return m_engine.strokes; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
