@@ -42,7 +42,7 @@ int runQuestionPng(const QStringList& args)
     QStringList rest = args;
     const bool revealed = rest.removeAll(QStringLiteral("--revealed")) > 0;
     if (rest.size() != 2)
-        return probeBadArgument(QStringLiteral("question-png takes MODE (row, grid or stacked) and OUT.png"));
+        return probeBadArgument(QStringLiteral("question-png takes MODE (row, grid, stacked or free) and OUT.png"));
     const QString mode = rest.at(0);
     MAssignmentPageFormat page = defaultAssignmentPageFormat();
     bool forceGrid = false;
@@ -50,11 +50,13 @@ int runQuestionPng(const QStringList& args)
         page.numColumns = 1;
     else if (mode == QLatin1String("grid"))
         forceGrid = true;
-    else if (mode != QLatin1String("stacked"))
+    else if (mode != QLatin1String("stacked") && mode != QLatin1String("free"))
         return probeBadArgument(QStringLiteral("unknown mode '%1'").arg(mode));
     publishAssignmentPageFormat(page);
 
     std::unique_ptr<MExpQuestion> question = sampleQuestion(revealed);
+    if (mode == QLatin1String("free"))
+        question->setAnswerFormat(MQuestion::kFreeResponse);
     const QRect bounds = question->paintedBounds(kQuestionZoomPercent, forceGrid);
     if (bounds.isNull() || bounds.isEmpty()) {
         std::fprintf(stderr, "zpc-probe: the question painted nothing\n");
