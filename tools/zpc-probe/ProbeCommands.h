@@ -51,3 +51,4 @@ int runMarkupCorpus(const QStringList& args);
 int runSolve(const QStringList& args);
 int runDiff(const QStringList& args);
 int runPrefs(const QStringList& args);
+int runQuestionPng(const QStringList& args);
