@@ -51,3 +51,5 @@ int runMarkupCorpus(const QStringList& args);
 int runSolve(const QStringList& args);
 int runDiff(const QStringList& args);
 int runPrefs(const QStringList& args);
+int runDocNew(const QStringList& args);
+int runDocInfo(const QStringList& args);
