@@ -47,5 +47,5 @@ std::unique_ptr<MGenerator> restoreStoredSet(std::unique_ptr<MGenerator> set)
 
 bool isReadOnlySet(const MGenerator& set)
 {
-    return set.typeName() == CString("MReadOnlyGenerator");
+    return !set.sourceEditionCode().isEmpty();
 }

@@ -22,7 +22,8 @@ std::vector<std::unique_ptr<MGenerator>> adoptStoredSetList(std::unique_ptr<CObj
 // class; the set itself otherwise.
 std::unique_ptr<MGenerator> restoreStoredSet(std::unique_ptr<MGenerator> set);
 
-// Whether a set is one that cannot be regenerated here (a read-only copy).
+// Whether a set is one that cannot be regenerated here: a read-only copy,
+// which names the edition it came from.
 bool isReadOnlySet(const MGenerator& set);
 
 // The magic numbers that begin every file of the current and the keyed

@@ -1,6 +1,7 @@
 #include "model/MDocument.h"
 
 #include "core/NumericUtilities.h"
+#include "model/DocumentSets.h"
 #include "model/MPreferences.h"
 
 #include <QPageSize>
@@ -254,7 +255,7 @@ int MDocument::nonEmptySetCount() const
 bool MDocument::onlyCustomOrReadOnlySets() const
 {
     return std::all_of(m_sets.begin(), m_sets.end(), [](const auto& set) {
-        return set->isCustomQuestionSet() || set->typeName() == CString("MReadOnlyGenerator");
+        return set->isCustomQuestionSet() || isReadOnlySet(*set);
     });
 }
 
