@@ -150,6 +150,17 @@ IntPoint MDocument::printableSize() const
     return IntPoint(page.x - m_margins.left - m_margins.right, page.y - m_margins.top - m_margins.bottom);
 }
 
+bool MDocument::marginsFitPage(const IntRect& m) const
+{
+    if (m.left < 0 || m.top < 0 || m.right < 0 || m.bottom < 0)
+        return false;
+    const IntPoint page = pageSizeTwips();
+    // In 64 bits: margins from a file are arbitrary ints.
+    const int64_t width = int64_t(page.x) - m.left - m.right;
+    const int64_t height = int64_t(page.y) - m.top - m.bottom;
+    return width >= MPreferences::kMinPrintableExtent && height >= MPreferences::kMinPrintableExtent;
+}
+
 namespace {
 
 int figureSizeFor(int width)

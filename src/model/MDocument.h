@@ -89,6 +89,9 @@ public:
     IntPoint pageSizeTwips() const;
     IntRect printableRect() const;
     IntPoint printableSize() const;
+    // Whether margins are not negative and leave at least an inch of
+    // printable width and height on the page.
+    bool marginsFitPage(const IntRect& margins) const;
     int fullWidthFigureSize() const;
     int halfWidthFigureSize() const;
 

@@ -390,7 +390,11 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
 
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyOrientation, value) && (value == kPortrait || value == kLandscape))
         m_orientation = value;
-    MSerializeHelper::getRect(keyed.list, kDocumentKeyDesiredMargins, m_margins);
+    // Margins that leave no page to print on would break every layout: the
+    // assignment keeps those it started with.
+    IntRect margins;
+    if (MSerializeHelper::getRect(keyed.list, kDocumentKeyDesiredMargins, margins) && marginsFitPage(margins))
+        m_margins = margins;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyAnswersRevealed, value))
         m_answersRevealed = value != 0 ? 1 : 0;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyNumColumns, value) && (value == 1 || value == 2))
@@ -429,7 +433,6 @@ bool MDocument::loadLegacy(CArchive& ar)
     }
 
     m_orientation = legacy.orientation == MMFCDocument::kLegacyLandscape ? kLandscape : kPortrait;
-    m_margins = legacy.desiredMargins;
     m_tightLayout = currentPreferences().tightLayout;
     m_answersRevealed = legacy.answersRevealed != 0 ? 1 : 0;
     setStartNumber(legacy.startNumber);
@@ -448,6 +451,8 @@ bool MDocument::loadLegacy(CArchive& ar)
     else if (size.x == kLegacyLegalWidth && size.y == kLegacyLegalHeight)
         code = kPageCodeLegal;
     setPageSizeCode(code);
+    if (marginsFitPage(legacy.desiredMargins))
+        m_margins = legacy.desiredMargins;
     showReadOnlyNoticeIfNeeded();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MSerializeHelper.h"
+#include "core/NumericUtilities.h"
 #include "core/TextUtilities.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
@@ -162,8 +163,8 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
             MExtent drawn;
             context.drawText(drawn, lineFont, text, at, 0);
         }
-        maxX = std::max(maxX, at.x + measured.width());
-        minY = std::min(minY, at.y - measured.descent());
+        maxX = std::max(maxX, saturateToInt(int64_t(at.x) + measured.width()));
+        minY = std::min(minY, saturateToInt(int64_t(at.y) - measured.descent()));
     };
 
     PlacedLine subtitle;
@@ -207,7 +208,7 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
         place(font, secondLine, IntPoint(r.right - line2.extent.width(), line2.baseline), line2.extent);
     }
 
-    minY -= kBottomGap;
+    minY = saturateToInt(int64_t(minY) - kBottomGap);
 
     if (!measureOnly && context.isPdfTarget()) {
         const QString notice =
@@ -230,6 +231,6 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
         }
     }
 
-    extent = MExtent(maxX - r.left, r.top - minY, 0);
+    extent = MExtent(saturateToInt(int64_t(maxX) - r.left), saturateToInt(int64_t(r.top) - minY), 0);
     return extent;
 }

@@ -2,6 +2,7 @@
 #include "core/MException.h"
 #include "core/MSerializableData.h"
 #include "model/DocumentTestSupport.h"
+#include "math/values/MDrawContext.h"
 #include "model/MHeading.h"
 #include "support/PreferencesTestSupport.h"
 
@@ -200,6 +201,44 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         EXPECT_EQ(document.pageSizeCode(), c.code) << c.name;
         EXPECT_EQ(document.startNumber(), c.startNumber) << c.name;
         EXPECT_EQ(document.setCount(), 0) << c.name;
+    }
+}
+
+// Margins that leave no page to print on are not taken from a file.
+TEST(MDocumentFileTest, StoredMarginsMustLeaveAPage)
+{
+    auto withMargins = [](int left, int top, int right, int bottom) {
+        RecordBytes list;
+        list.keyedListHeader(2).keyedInt("PageSize2", 1001);
+        list.int32(1).int32(MSerializableData::TypeRect).text("DesiredMargins");
+        list.int32(top).int32(bottom).int32(left).int32(right);
+        return documentFileAround(compressBytes(bodyWith(list)));
+    };
+    struct Case
+    {
+        IntRect stored;
+        bool taken;
+    };
+    const Case cases[] = {
+        {IntRect(720, 360, 720, 360), true},
+        {IntRect(0, 0, 0, 0), true},
+        {IntRect(5400, 0, 5400, 0), true},
+        {IntRect(5401, 0, 5400, 0), false},
+        {IntRect(-1, 720, 720, 720), false},
+        {IntRect(720, 2000000000, 720, 2000000000), false},
+        {IntRect(INT32_MIN, 0, INT32_MAX, 0), false},
+    };
+    for (const Case& c : cases) {
+        MDocument document;
+        const IntRect before = document.margins();
+        ASSERT_TRUE(document.loadFromBytes(withMargins(c.stored.left, c.stored.top, c.stored.right, c.stored.bottom)));
+        EXPECT_EQ(document.margins(), c.taken ? c.stored : before) << c.stored.left << " " << c.stored.top;
+        MExtent extent;
+        MDrawContext context;
+        context.setZoom(0, 1.0);
+        MHeading heading = document.heading();
+        heading.drawInRect(extent, context, document.printableRect(), true);
+        EXPECT_GT(extent.height(), 0);
     }
 }
 
