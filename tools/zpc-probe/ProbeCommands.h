@@ -52,3 +52,5 @@ int runSolve(const QStringList& args);
 int runDiff(const QStringList& args);
 int runPrefs(const QStringList& args);
 int runQuestionPng(const QStringList& args);
+int runDocNew(const QStringList& args);
+int runDocInfo(const QStringList& args);
