@@ -1,6 +1,5 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
-#include "core/MLogFile.h"
 #include "core/RandomHelpers.h"
 #include "core/Sha256.h"
 #include "model/AddIntegersTestGenerator.h"
@@ -8,8 +7,6 @@
 #include "model/ModelTestSupport.h"
 #include "support/RandomTestSupport.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,29 +50,6 @@ std::vector<CString> questionTexts(const MGenerator& set)
                         + set.questionAt(i)->toText());
     return texts;
 }
-
-// Points the application log at a file of its own while it lives.
-class CapturedLog
-{
-public:
-    CapturedLog() : m_saved(appLog().fileName())
-    {
-        appLog().setFileName(CString::fromQString(m_dir.path() + QStringLiteral("/debug.log")));
-    }
-    ~CapturedLog() { appLog().setFileName(m_saved); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    QString text() const
-    {
-        QFile file(m_dir.path() + QStringLiteral("/debug.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    CString m_saved;
-};
 
 // --- The copy --------------------------------------------------------------------------------
 

@@ -1,4 +1,3 @@
-#include "core/MLogFile.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "graphs/MGraph.h"
@@ -11,16 +10,14 @@
 #include "support/PreferencesTestSupport.h"
 #include "support/RandomTestSupport.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string json(const QJsonObject& object)
+std::string compactJson(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -31,7 +28,7 @@ QByteArray fromBase64Url(const QJsonValue& value)
 }
 
 // Five distinct choices, the first correct, four shown.
-std::unique_ptr<MExpQuestion> choiceQuestion(const char* prompt = "Simplify [x+x].")
+std::unique_ptr<MExpQuestion> exportQuestion(const char* prompt = "Simplify [x+x].")
 {
     auto q = std::make_unique<MExpQuestion>();
     MMathList list;
@@ -76,7 +73,7 @@ TEST(OnlineExportTest, QuestionBodyFollowsItsFigures)
     const auto kindOf = [](const MVeyraMathItem* item) { return !item ? 0 : item->isImage() ? 2 : 1; };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "attachment " << c.attachment);
-        std::unique_ptr<MExpQuestion> q = choiceQuestion();
+        std::unique_ptr<MExpQuestion> q = exportQuestion();
         q->setAnswerFormat(MQuestion::kFreeResponse);
         switch (c.attachment) {
         case Nothing:
@@ -111,13 +108,13 @@ TEST(OnlineExportTest, QuestionBodyFollowsItsFigures)
 
         const QJsonObject body = record->toJson().value("Body").toObject();
         if (c.prompt != 0) {
-            EXPECT_EQ(body.keys(), QStringList{c.prompt == 2 ? "Image" : "Html"}) << json(body);
+            EXPECT_EQ(body.keys(), QStringList{c.prompt == 2 ? "Image" : "Html"}) << compactJson(body);
         } else {
-            EXPECT_EQ(body.keys().size(), 4) << json(body);
+            EXPECT_EQ(body.keys().size(), 4) << compactJson(body);
             const QJsonObject freeResponse = body.value("FreeResponse").toObject();
-            EXPECT_TRUE(freeResponse.contains(c.parts[0] == 2 ? "Image" : "Html")) << json(body);
+            EXPECT_TRUE(freeResponse.contains(c.parts[0] == 2 ? "Image" : "Html")) << compactJson(body);
             const QJsonObject choice = body.value("MultipleChoiceWithAnswer").toObject();
-            EXPECT_TRUE(choice.contains(c.parts[3] == 2 ? "Image" : "Html")) << json(body);
+            EXPECT_TRUE(choice.contains(c.parts[3] == 2 ? "Image" : "Html")) << compactJson(body);
         }
         // The question itself is left as it was.
         EXPECT_EQ(serializedBytes(*q), before);
@@ -128,7 +125,7 @@ TEST(OnlineExportTest, QuestionBodyFollowsItsFigures)
 
 TEST(OnlineExportTest, RenderingsDifferWhereTheQuestionShowsItsAnswer)
 {
-    std::unique_ptr<MExpQuestion> q = choiceQuestion();
+    std::unique_ptr<MExpQuestion> q = exportQuestion();
     q->setGraph(std::make_unique<MGraph>());
     std::unique_ptr<MVeyraQuestionExport> record = q->toVeyraQuestion();
     ASSERT_TRUE(record->part(true, false) && record->part(true, true));
@@ -140,7 +137,7 @@ TEST(OnlineExportTest, RenderingsDifferWhereTheQuestionShowsItsAnswer)
 
 TEST(OnlineExportTest, QuestionChoicesIdentityAndFlags)
 {
-    std::unique_ptr<MExpQuestion> q = choiceQuestion();
+    std::unique_ptr<MExpQuestion> q = exportQuestion();
     q->MQuestion::setNumChoicesShown(5);
     q->setSignature(9001, 1, -2, 300, 4, 5, 70000);
     threadSrand(1);
@@ -152,8 +149,8 @@ TEST(OnlineExportTest, QuestionChoicesIdentityAndFlags)
     const QJsonObject object = record->toJson();
     const QJsonArray choices = object.value("Choice").toArray();
     ASSERT_EQ(choices.size(), 5);
-    EXPECT_TRUE(choices[3].toObject().value("Html").toString().contains("None of these")) << json(object);
-    EXPECT_TRUE(choices[0].toObject().value("Html").toString().contains("x")) << json(object);
+    EXPECT_TRUE(choices[3].toObject().value("Html").toString().contains("None of these")) << compactJson(object);
+    EXPECT_TRUE(choices[0].toObject().value("Html").toString().contains("x")) << compactJson(object);
     EXPECT_EQ(object.value("AnswerIndex").toInt(), q->correctIndex());
     EXPECT_TRUE(record->choicesDistinct());
     EXPECT_FALSE(object.contains("ModifiedByUser"));
@@ -214,15 +211,15 @@ std::unique_ptr<AddIntegersTestGenerator> setOf(const std::vector<SetQuestion>& 
     auto set = std::make_unique<AddIntegersTestGenerator>();
     threadSrand(5);
     int code = 1;
-    for (const SetQuestion& spec : questions) {
-        std::unique_ptr<MExpQuestion> q = choiceQuestion();
+    for (const SetQuestion& wanted : questions) {
+        std::unique_ptr<MExpQuestion> q = exportQuestion();
         q->setSignature(9001, code++, 0, 0, 0, 0, 0);
-        livePreferencesForTesting().units = spec.units;
-        livePreferencesForTesting().variablePreference = spec.variablePreference;
+        livePreferencesForTesting().units = wanted.units;
+        livePreferencesForTesting().variablePreference = wanted.variablePreference;
         q->copyPreferences();
-        for (int tries = 0; spec.noneOfThese && tries < 50 && q->choiceIsNoneOfThese() < 0; ++tries)
+        for (int tries = 0; wanted.noneOfThese && tries < 50 && q->choiceIsNoneOfThese() < 0; ++tries)
             q->placeNoneOfThese();
-        EXPECT_EQ(q->choiceIsNoneOfThese() >= 0, spec.noneOfThese);
+        EXPECT_EQ(q->choiceIsNoneOfThese() >= 0, wanted.noneOfThese);
         EXPECT_TRUE(set->addQuestion(q));
     }
     return set;
@@ -253,7 +250,7 @@ TEST(OnlineExportTest, SetPreferencesSummariseItsQuestions)
         EXPECT_EQ(record->units, c.units);
         EXPECT_EQ(record->noneOfThese, c.noneOfThese);
         EXPECT_EQ(record->variablePreference, c.variablePreference);
-        EXPECT_EQ(json(record->preferencesJson()), c.preferences);
+        EXPECT_EQ(compactJson(record->preferencesJson()), c.preferences);
     }
 }
 
@@ -280,8 +277,8 @@ TEST(OnlineExportTest, SetNotationFlagsWriteTheCurrentStyles)
         MExpQuestion* q = set->questionAt(0);
         q->setChoice(2, c.figure ? MMathList(MMathObject(lineFigure("choice"))) : expressionList(c.choice), false);
         const QJsonObject preferences = set->toVeyraQuestionSet()->preferencesJson();
-        EXPECT_EQ(preferences.value(c.key).toString(), c.value) << json(preferences);
-        EXPECT_EQ(preferences.size(), 3) << json(preferences);
+        EXPECT_EQ(preferences.value(c.key).toString(), c.value) << compactJson(preferences);
+        EXPECT_EQ(preferences.size(), 3) << compactJson(preferences);
     }
 }
 
@@ -291,7 +288,7 @@ TEST(OnlineExportTest, SetRecordNamesItsOrigin)
     set->makeQuestion();
     std::unique_ptr<MVeyraQuestionSetExport> record = set->toVeyraQuestionSet();
     QJsonObject object = record->toJson();
-    EXPECT_EQ(object.value("Directions").toString(), "Add.") << json(object);
+    EXPECT_EQ(object.value("Directions").toString(), "Add.") << compactJson(object);
     EXPECT_EQ(object.value("ClassName").toString(), "AddIntegersTestGenerator");
     EXPECT_EQ(object.value("Description").toString(), "Add Two Integers");
     EXPECT_EQ(fromBase64Url(object.value("Settings")), set->settingsFingerprint());
@@ -305,7 +302,7 @@ TEST(OnlineExportTest, SetRecordNamesItsOrigin)
     set->setDirections("Find each sum [a+b].");
     object = set->toVeyraQuestionSet()->toJson();
     EXPECT_EQ(object.value("ModifiedByUser"), QJsonValue(true));
-    EXPECT_EQ(object.value("Directions").toString(), R"(Find each sum \(a+b\).)") << json(object);
+    EXPECT_EQ(object.value("Directions").toString(), R"(Find each sum \(a+b\).)") << compactJson(object);
     set->setDirections("Add.");
     EXPECT_FALSE(set->toVeyraQuestionSet()->toJson().contains("ModifiedByUser"));
 
@@ -330,18 +327,11 @@ TEST(OnlineExportTest, SetRecordNamesItsOrigin)
 
 TEST(OnlineExportTest, DirectionsWithoutLatexAreLeftEmptyAndLogged)
 {
-    QTemporaryDir dir;
-    const CString saved = appLog().fileName();
-    appLog().setFileName(CString::fromQString(dir.path() + "/debug.log"));
     std::unique_ptr<AddIntegersTestGenerator> set = setOf({{1}});
     set->setDirections("Mark each [congruent] pair.");
-    const QString directions = set->toVeyraQuestionSet()->directions;
-    appLog().setFileName(saved);
-
-    EXPECT_TRUE(directions.isEmpty()) << directions.toStdString();
-    QFile log(dir.path() + "/debug.log");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
+    CapturedLog log;
+    EXPECT_TRUE(set->toVeyraQuestionSet()->directions.isEmpty());
+    const QString text = log.text();
     EXPECT_EQ(text.count("Can't convert the directions"), 1) << text.toStdString();
     EXPECT_TRUE(text.contains("Mark each [congruent] pair.")) << text.toStdString();
 }
