@@ -117,6 +117,10 @@ public:
     // --- Output -------------------------------------------------------------------------
 
     CString toText() const override;
+    // The prompt as one item when the question has no figures; otherwise
+    // four renderings (free response and multiple choice, each without and
+    // with the answer), drawn from a copy of the question.
+    std::unique_ptr<MVeyraQuestionExport> toVeyraQuestion() const override;
     // Lays the question out with its top-left corner at `position`: number
     // label and prompt, the figures under the prompt, the red answer of a
     // revealed free-response question, and the multiple-choice answers in a

@@ -106,9 +106,11 @@ bool MGenerator::skipsChoiceCheck() const
            || record->className() == CString("MInductionGenerator");
 }
 
+// By the class itself: a read-only copy of a custom-question set names that
+// class as its type but is not one.
 bool MGenerator::isCustomQuestionSet() const
 {
-    return typeName() == CString("MCustomQuestionGenerator");
+    return runtimeClass()->className() == CString("MCustomQuestionGenerator");
 }
 
 bool MGenerator::refusesChoicesOf(const MExpQuestion& question) const
@@ -249,6 +251,15 @@ void MGenerator::takeQuestions(QuestionList& target)
     for (auto& question : m_questionList)
         target.push_back(std::move(question));
     m_questionList.clear();
+}
+
+void MGenerator::adoptQuestions(QuestionList& questions)
+{
+    for (auto& question : questions) {
+        if (question)
+            m_questionList.push_back(std::move(question));
+    }
+    questions.clear();
 }
 
 bool MGenerator::swapQuestions(MExpQuestion* a, MExpQuestion* b)

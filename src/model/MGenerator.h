@@ -12,6 +12,8 @@
 #include <vector>
 
 class MQueryOptions;
+class MReadOnlyGenerator;
+class MVeyraQuestionSetExport;
 
 // A question set and, at once, the base of every question type: the
 // questions of one set in order, the set's directions and description, its
@@ -66,7 +68,8 @@ public:
     virtual CString description() const;
     // The edition a read-only set came from; empty for a live set.
     virtual CString sourceEditionCode() const;
-    CString typeName() const;
+    // The class name; a read-only set names the class it was made by.
+    virtual CString typeName() const;
 
     // Types whose choices may have equal values.
     bool skipsChoiceCheck() const;
@@ -99,6 +102,9 @@ public:
     bool removeLastQuestion();
     // Appends every question to `target` and leaves the set empty.
     void takeQuestions(QuestionList& target);
+    // Appends the questions as they are (no checks, numbers kept) and leaves
+    // `questions` empty: the inverse of takeQuestions.
+    void adoptQuestions(QuestionList& questions);
     bool swapQuestions(MExpQuestion* a, MExpQuestion* b);
     // Moves `moving` to `target`'s place; the questions between shift by one.
     // No renumbering.
@@ -156,6 +162,15 @@ public:
     // The record without questions and with start number 0: sets with equal
     // keys are merged.
     QByteArray mergeKey();
+
+    // The set as it is stored in a document: copies of its questions with
+    // what is needed to rebuild the set (its class, options record and
+    // fingerprint, description and edition). A read-only set passes on the
+    // origin it carries. Owned by the caller.
+    std::unique_ptr<MReadOnlyGenerator> toReadOnlyCopy();
+    // The record of the set for the online assignment service, without
+    // questions. Owned by the caller.
+    std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();
 
     // The options panel of the type; the set does not own it.
     MQueryOptions* optionsPanel() const { return m_optionsPanel; }
