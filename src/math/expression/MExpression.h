@@ -641,6 +641,7 @@ private:
         PassMemo& operator=(const PassMemo&) = delete;
         // Replaces `node` by the remembered result; false when there is none.
         bool recall(MExpression& node) const;
+        // Keeps a copy of the result; a pass remembers once, at its end.
         void remember(const MExpression& result);
 
     private:

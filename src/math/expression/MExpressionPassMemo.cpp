@@ -1,12 +1,26 @@
 // The memo of the two passes: results of whole subtrees, keyed by an exact
 // image of the tree, kept for as long as the outermost pass on the thread
 // runs.
+//
+// Most subtrees a pass meets it meets once, and for them the image and the
+// copy of the result are pure cost. So the first meeting of a small tree
+// only notes a fingerprint of it; a tree met again is imaged, and its
+// result is remembered from then on, so a repeated small subtree is
+// rewritten at most twice. A large tree is remembered at once: its pass
+// costs far more than its image and copy, and rewriting it twice is what
+// made the cost of nested forms double with each level.
 
 #include "math/expression/MExpression.h"
 
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -14,9 +28,16 @@ namespace {
 // remembered (recalling goes on), so the memo never outgrows the trees.
 constexpr size_t kMaxMemoBytes = size_t(48) << 20;
 
+// Trees of this many nodes are remembered at their first meeting.
+constexpr int kFirstSightNodes = 24;
+// What one noted fingerprint counts against the bound.
+constexpr size_t kSightingBytes = 2 * sizeof(uint64_t);
+
 struct MemoTable
 {
     std::unordered_map<std::string, MExpression> results;
+    // Fingerprints of the trees a pass has met.
+    std::unordered_set<uint64_t> sighted;
     size_t bytes = 0;
 };
 
@@ -31,8 +52,66 @@ void appendValue(std::string& key, T value)
     key.append(bytes, sizeof(T));
 }
 
+// The image is written field by field in the shortest form that says the
+// value exactly: the usual small values as one byte, anything else as an
+// escape byte followed by the whole value. Each form is told apart by its
+// first byte, so two images are equal only for equal fields.
+constexpr uint8_t kEscape = 0xFF;
+
+void appendCount(std::string& key, int32_t count)
+{
+    if (count >= 0 && count < kEscape) {
+        key.push_back(char(count));
+        return;
+    }
+    key.push_back(char(kEscape));
+    appendValue(key, count);
+}
+
+// Index of the code among the `size` consecutive codes from `first`; -1
+// outside them.
+int codeIndex(int code, int first, int size)
+{
+    return code >= first && code < first + size ? code - first : -1;
+}
+
+// The simplification state and the five display codes of a node in one
+// byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
+void appendStateAndStyles(std::string& key, const MExpression& node)
+{
+    const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
+    const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
+    const int product = codeIndex(node.productStyle(), ProductDot, 3);
+    const int negative = codeIndex(node.negativeStyle(), NegativeParentheses, 2);
+    const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
+    const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
+    if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
+        key.push_back(char(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
+        return;
+    }
+    key.push_back(char(kEscape));
+    appendValue(key, int32_t(node.simplifyState()));
+    appendValue(key, int32_t(node.quotientStyle()));
+    appendValue(key, int32_t(node.productStyle()));
+    appendValue(key, int32_t(node.negativeStyle()));
+    appendValue(key, int32_t(node.imaginaryStyle()));
+    appendValue(key, int32_t(node.angleUnit()));
+}
+
+// An integer whose other fields still hold their initial values takes its
+// value alone; every other number all its fields, unused ones included.
 void appendNumber(std::string& key, const MNumber& number)
 {
+    static const MNumber plainInteger(0);
+    const bool plain = number.kind() == MNumber::Integer
+        && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
+        && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
+    if (plain) {
+        key.push_back(char(number.imaginary() ? 1 : 0));
+        appendValue(key, number.integerValue());
+        return;
+    }
+    key.push_back(char(2));
     appendValue(key, int32_t(number.kind()));
     appendValue(key, number.decimalValue());
     appendValue(key, number.numerator());
@@ -41,57 +120,165 @@ void appendNumber(std::string& key, const MNumber& number)
     appendValue(key, number.imaginary());
 }
 
+// False for a term the image does not capture (a subscripted variable).
+bool appendTerm(std::string& key, const MTerm& term)
+{
+    const MVariableList& variables = term.variables();
+    const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
+    if (state >= 0) {
+        key.push_back(char(state * 2 + (variables.isNormalized() ? 1 : 0)));
+    } else {
+        key.push_back(char(kEscape));
+        appendValue(key, term.state());
+        appendValue(key, variables.isNormalized());
+    }
+    appendNumber(key, term.coefficient());
+    appendCount(key, int32_t(variables.entries().size()));
+    for (const MVariablePower& entry : variables.entries()) {
+        if (entry.subscript())
+            return false;
+        key.push_back(entry.symbol());
+        const int32_t exponent = entry.exponent();
+        if (exponent > INT8_MIN && exponent <= INT8_MAX) {
+            key.push_back(char(int8_t(exponent)));
+        } else {
+            key.push_back(char(INT8_MIN));
+            appendValue(key, exponent);
+        }
+    }
+    return true;
+}
+
 // Every field a pass reads, children in order. False for trees the image
 // does not capture exactly (payload nodes, subscripted variables); those are
 // not remembered.
-bool appendTree(std::string& key, const MExpression& node, size_t& nodes)
+bool appendTree(std::string& key, const MExpression& node)
 {
-    ++nodes;
-    appendValue(key, int32_t(node.kind()));
-    appendValue(key, int32_t(node.childCount()));
-    appendValue(key, int32_t(node.simplifyState()));
-    appendValue(key, int32_t(node.quotientStyle()));
-    appendValue(key, int32_t(node.productStyle()));
-    appendValue(key, int32_t(node.negativeStyle()));
-    appendValue(key, int32_t(node.imaginaryStyle()));
-    appendValue(key, int32_t(node.angleUnit()));
-    if (node.hasPayload() || MExpression::isPayloadKind(node.kind()))
-        return false;
-    if (node.kind() == ExpressionTerm) {
-        const MTerm& term = node.term();
-        appendValue(key, term.state());
-        appendNumber(key, term.coefficient());
-        const MVariableList& variables = term.variables();
-        appendValue(key, variables.isNormalized());
-        appendValue(key, uint32_t(variables.entries().size()));
-        for (const MVariablePower& entry : variables.entries()) {
-            if (entry.subscript())
-                return false;
-            appendValue(key, entry.symbol());
-            appendValue(key, entry.exponent());
-        }
+    const int kind = node.kind();
+    if (kind > INT8_MIN && kind <= INT8_MAX) {
+        key.push_back(char(int8_t(kind)));
+    } else {
+        key.push_back(char(INT8_MIN));
+        appendValue(key, int32_t(kind));
     }
+    appendCount(key, int32_t(node.childCount()));
+    appendStateAndStyles(key, node);
+    if (node.hasPayload() || MExpression::isPayloadKind(kind))
+        return false;
+    if (kind == ExpressionTerm && !appendTerm(key, node.term()))
+        return false;
     for (const MExpression* child : node.childArray()) {
-        if (!appendTree(key, *child, nodes))
+        if (!appendTree(key, *child))
             return false;
     }
     return true;
 }
 
+// The options, each field as one byte when all fit in one.
 void appendOptions(std::string& key, const MSimplifyOptions* options)
 {
-    appendValue(key, options != nullptr);
-    if (!options)
+    if (!options) {
+        key.push_back(char(0));
         return;
-    appendValue(key, options->rootsForRationalExponents);
-    appendValue(key, options->powerOfProductRule);
-    appendValue(key, options->powerOfTermRule);
-    appendValue(key, options->expandPowers);
-    appendValue(key, options->subCommand);
-    appendValue(key, options->thoroughQuotients);
-    appendValue(key, options->rationalizeDenominators);
-    appendValue(key, options->absForEvenRoots);
-    appendValue(key, options->integerFactoringMode);
+    }
+    const int32_t fields[] = {options->rootsForRationalExponents, options->powerOfProductRule,
+                              options->powerOfTermRule,           options->expandPowers,
+                              options->subCommand,                options->thoroughQuotients,
+                              options->rationalizeDenominators,   options->absForEvenRoots,
+                              options->integerFactoringMode};
+    const bool small = std::all_of(std::begin(fields), std::end(fields),
+                                   [](int32_t field) { return field >= INT8_MIN && field <= INT8_MAX; });
+    key.push_back(char(small ? 1 : 2));
+    for (const int32_t field : fields) {
+        if (small)
+            key.push_back(char(int8_t(field)));
+        else
+            appendValue(key, field);
+    }
+}
+
+// The key under construction, kept between passes for its capacity: a pass
+// then makes one allocation of the key's exact size.
+thread_local std::string t_keyScratch;
+
+// A 64-bit digest of the fields the image holds, taken without building
+// it. Equal trees have equal fingerprints; unequal ones that collide only
+// cost an image.
+class Fingerprint
+{
+public:
+    void add(uint64_t value)
+    {
+        m_value = (m_value ^ value) * 0x9E3779B97F4A7C15ull;
+        m_value ^= m_value >> 32;
+    }
+    void addPair(int32_t first, int32_t second) { add(uint64_t(uint32_t(first)) << 32 | uint32_t(second)); }
+    uint64_t value() const { return m_value; }
+
+private:
+    uint64_t m_value = 0x243F6A8885A308D3ull;
+};
+
+void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
+{
+    if (!options) {
+        fingerprint.add(0);
+        return;
+    }
+    fingerprint.addPair(options->rootsForRationalExponents, options->powerOfProductRule);
+    fingerprint.addPair(options->powerOfTermRule, options->expandPowers);
+    fingerprint.addPair(options->subCommand, options->thoroughQuotients);
+    fingerprint.addPair(options->rationalizeDenominators, options->absForEvenRoots);
+    fingerprint.addPair(options->integerFactoringMode, 1);
+}
+
+// False where appendTree is.
+bool addTree(Fingerprint& fingerprint, const MExpression& node)
+{
+    fingerprint.addPair(node.kind(), node.childCount());
+    fingerprint.addPair(node.simplifyState(), node.quotientStyle());
+    fingerprint.addPair(node.productStyle(), node.negativeStyle());
+    fingerprint.addPair(node.imaginaryStyle(), node.angleUnit());
+    if (node.hasPayload() || MExpression::isPayloadKind(node.kind()))
+        return false;
+    if (node.kind() == ExpressionTerm) {
+        const MTerm& term = node.term();
+        const MNumber& number = term.coefficient();
+        fingerprint.addPair(term.state(), term.variables().isNormalized());
+        fingerprint.addPair(number.kind(), number.imaginary());
+        fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
+        fingerprint.addPair(number.numerator(), number.denominator());
+        fingerprint.addPair(number.integerValue(), int32_t(term.variables().entries().size()));
+        for (const MVariablePower& entry : term.variables().entries()) {
+            if (entry.subscript())
+                return false;
+            fingerprint.addPair(entry.symbol(), entry.exponent());
+        }
+    }
+    for (const MExpression* child : node.childArray()) {
+        if (!addTree(fingerprint, *child))
+            return false;
+    }
+    return true;
+}
+
+// Notes the tree when the pass meets it for the first time; true then (and
+// for a tree the image cannot hold), false for a tree met before.
+bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
+{
+    Fingerprint fingerprint;
+    fingerprint.add(uint64_t(passCode));
+    addOptions(fingerprint, options);
+    if (!addTree(fingerprint, node))
+        return true;
+    MemoTable& table = *t_memoTable;
+    if (table.sighted.contains(fingerprint.value()))
+        return false;
+    if (table.bytes + kSightingBytes <= kMaxMemoBytes) {
+        table.sighted.insert(fingerprint.value());
+        table.bytes += kSightingBytes;
+    }
+    return true;
 }
 
 size_t nodeCount(const MExpression& node)
@@ -111,18 +298,20 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         return;
     if (options && options->depthBudget >= 0)
         return;
-    appendValue(m_key, int32_t(passCode));
-    appendOptions(m_key, options);
-    size_t nodes = 0;
-    if (!appendTree(m_key, node, nodes)) {
-        m_key.clear();
-        return;
-    }
-    m_cutsBefore = t_nestingCuts;
     if (!t_memoTable) {
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
+    if (!node.exceedsNodeCount(kFirstSightNodes - 1) && firstSighting(passCode, options, node))
+        return;
+    std::string& key = t_keyScratch;
+    key.clear();
+    appendValue(key, int32_t(passCode));
+    appendOptions(key, options);
+    if (!appendTree(key, node))
+        return;
+    m_key = key;
+    m_cutsBefore = t_nestingCuts;
     m_usable = true;
 }
 
@@ -155,7 +344,9 @@ void MExpression::PassMemo::remember(const MExpression& result)
     const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
     if (t_memoTable->bytes + bytes > kMaxMemoBytes)
         return;
-    const auto [place, inserted] = t_memoTable->results.try_emplace(m_key, result);
+    // The key moves into the table: a pass remembers its result once.
+    m_usable = false;
+    const auto [place, inserted] = t_memoTable->results.try_emplace(std::move(m_key), result);
     if (inserted)
         t_memoTable->bytes += bytes;
 }
