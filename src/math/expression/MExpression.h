@@ -156,6 +156,14 @@ public:
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
 
+    // Nodes are made and freed by the million in one command; each thread
+    // keeps the blocks of freed nodes for the next ones it makes.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Construction in place (containers) stays as it is.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
+
     // --- Fields ------------------------------------------------------------------
 
     int kind() const { return m_kind; }
@@ -1732,6 +1740,12 @@ public:
 
 private:
     void copyPayloadFrom(const MExpression& other);
+    // Whether any payload pointer is set (hasPayload asks for the one the
+    // kind needs).
+    bool holdsPayloadObject() const
+    {
+        return m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D;
+    }
     void takePayloadFrom(MExpression& other);
     bool payloadContainsCode(int code) const;
     bool payloadIsFlat() const;
