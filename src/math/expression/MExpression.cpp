@@ -186,9 +186,23 @@ MExpression::MExpression(int kind, MExpression* child)
 }
 
 MExpression::MExpression(const MExpression& other)
-    : MPrintable(other)
+    : MPrintable(other),
+      m_kind(other.m_kind),
+      m_term(other.m_term),
+      m_quotientStyle(other.m_quotientStyle),
+      m_productStyle(other.m_productStyle),
+      m_negativeStyle(other.m_negativeStyle),
+      m_imaginaryStyle(other.m_imaginaryStyle),
+      m_angleUnit(other.m_angleUnit),
+      m_simplifyState(other.m_simplifyState),
+      m_layoutCached(other.m_layoutCached),
+      m_extent(other.m_extent)
 {
-    copyContentFrom(other);
+    if (other.holdsPayloadObject())
+        copyPayloadFrom(other);
+    m_children.reserve(other.childCount());
+    for (const MExpression* child : other.m_children)
+        m_children.push(new MExpression(*child));
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
@@ -322,25 +336,6 @@ void MExpression::operator delete(void* block, std::size_t size) noexcept
         return;
     }
     ::operator delete(block);
-}
-
-void MExpression::copyContentFrom(const MExpression& other)
-{
-    m_kind = other.m_kind;
-    m_term = other.m_term;
-    m_quotientStyle = other.m_quotientStyle;
-    m_productStyle = other.m_productStyle;
-    m_negativeStyle = other.m_negativeStyle;
-    m_imaginaryStyle = other.m_imaginaryStyle;
-    m_angleUnit = other.m_angleUnit;
-    m_simplifyState = other.m_simplifyState;
-    m_layoutCached = other.m_layoutCached;
-    m_extent = other.m_extent;
-    if (other.holdsPayloadObject())
-        copyPayloadFrom(other);
-    m_children.reserve(other.childCount());
-    for (const MExpression* child : other.m_children)
-        m_children.push(new MExpression(*child));
 }
 
 // --- Fields -----------------------------------------------------------------------------------

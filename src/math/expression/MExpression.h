@@ -1777,8 +1777,6 @@ public:
     // ---- end of block: Payload objects ----
 
 private:
-    // Deep copy of content, codes, state and cache into this empty node.
-    void copyContentFrom(const MExpression& other);
     // The stored form, one node.
     void storeNode(CArchive& ar) const;
     void loadNode(CArchive& ar);

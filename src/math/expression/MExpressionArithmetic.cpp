@@ -301,13 +301,14 @@ bool MExpression::operator==(const MExpression& other) const
 MExpression MExpression::simplifiedForComparison(const MExpression& expression)
 {
     // The same operand is compared with many others, often inside one pass.
-    MExpression copy(expression);
     PassMemo memo(kCommandSimplify, nullptr, expression);
-    if (memo.recall(copy))
-        return copy;
-    copy.simplify(kCommandSimplify);
-    memo.remember(copy);
-    return copy;
+    MExpression result;
+    if (!memo.recall(result)) {
+        result = expression;
+        result.simplify(kCommandSimplify);
+        memo.remember(result);
+    }
+    return result;
 }
 
 bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
