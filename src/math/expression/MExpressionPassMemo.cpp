@@ -20,7 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -33,11 +33,62 @@ constexpr int kFirstSightNodes = 24;
 // What one noted fingerprint counts against the bound.
 constexpr size_t kSightingBytes = 2 * sizeof(uint64_t);
 
+// Fingerprints in one flat array, open addressing with linear probing. The
+// empty slot is 0, so a fingerprint 0 is kept as 1: like any collision,
+// that costs an image, never a wrong result.
+class FingerprintSet
+{
+public:
+    // Whether the value is in the set; when it is not and `mayAdd` allows,
+    // it is added.
+    bool findOrAdd(uint64_t value, bool mayAdd)
+    {
+        value = value == 0 ? 1 : value;
+        if (m_slots.empty())
+            m_slots.assign(kInitialSlots, 0);
+        for (size_t i = slotOf(value);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == value)
+                return true;
+            if (m_slots[i] == 0) {
+                if (mayAdd)
+                    add(i, value);
+                return false;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kInitialSlots = 1024;
+
+    size_t slotOf(uint64_t value) const { return size_t(value) & (m_slots.size() - 1); }
+
+    void add(size_t slot, uint64_t value)
+    {
+        m_slots[slot] = value;
+        // At most half full, so that probes stay short.
+        if (++m_count * 2 <= m_slots.size())
+            return;
+        std::vector<uint64_t> old(m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        for (const uint64_t kept : old) {
+            if (kept == 0)
+                continue;
+            size_t i = slotOf(kept);
+            while (m_slots[i] != 0)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = kept;
+        }
+    }
+
+    std::vector<uint64_t> m_slots;
+    size_t m_count = 0;
+};
+
 struct MemoTable
 {
     std::unordered_map<std::string, MExpression> results;
     // Fingerprints of the trees a pass has met.
-    std::unordered_set<uint64_t> sighted;
+    FingerprintSet sighted;
     size_t bytes = 0;
 };
 
@@ -232,9 +283,10 @@ void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
     fingerprint.addPair(options->integerFactoringMode, 1);
 }
 
-// False where appendTree is.
-bool addTree(Fingerprint& fingerprint, const MExpression& node)
+// False where appendTree is; counts the nodes on the way.
+bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 {
+    ++nodes;
     fingerprint.addPair(node.kind(), node.childCount());
     fingerprint.addPair(node.simplifyState(), node.quotientStyle());
     fingerprint.addPair(node.productStyle(), node.negativeStyle());
@@ -256,28 +308,31 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node)
         }
     }
     for (const MExpression* child : node.childArray()) {
-        if (!addTree(fingerprint, *child))
+        if (!addTree(fingerprint, *child, nodes))
             return false;
     }
     return true;
 }
 
-// Notes the tree when the pass meets it for the first time; true then (and
-// for a tree the image cannot hold), false for a tree met before.
+// Notes a small tree when the pass meets it for the first time; true then
+// (and for a tree the image cannot hold), false for a tree met before and
+// for a large tree.
 bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
     Fingerprint fingerprint;
     fingerprint.add(uint64_t(passCode));
     addOptions(fingerprint, options);
-    if (!addTree(fingerprint, node))
+    int nodes = 0;
+    if (!addTree(fingerprint, node, nodes))
         return true;
-    MemoTable& table = *t_memoTable;
-    if (table.sighted.contains(fingerprint.value()))
+    if (nodes >= kFirstSightNodes)
         return false;
-    if (table.bytes + kSightingBytes <= kMaxMemoBytes) {
-        table.sighted.insert(fingerprint.value());
+    MemoTable& table = *t_memoTable;
+    const bool roomLeft = table.bytes + kSightingBytes <= kMaxMemoBytes;
+    if (table.sighted.findOrAdd(fingerprint.value(), roomLeft))
+        return false;
+    if (roomLeft)
         table.bytes += kSightingBytes;
-    }
     return true;
 }
 
@@ -302,7 +357,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
-    if (!node.exceedsNodeCount(kFirstSightNodes - 1) && firstSighting(passCode, options, node))
+    if (firstSighting(passCode, options, node))
         return;
     std::string& key = t_keyScratch;
     key.clear();
