@@ -1794,13 +1794,15 @@ private:
     MExtent m_extent;
 };
 
-// Arithmetic builders: new nodes of copies of the operands, state 850.
-MExpression operator+(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a);
-MExpression operator*(const MExpression& a, const MExpression& b);
-MExpression operator/(const MExpression& a, const MExpression& b);
-MExpression operator^(const MExpression& a, const MExpression& b);
+// Arithmetic builders: new nodes of the operands, state 850. An operand
+// given as a temporary is moved in, any other copied, so a formula of
+// builders copies each named operand once.
+MExpression operator+(MExpression a, MExpression b);
+MExpression operator-(MExpression a, MExpression b);
+MExpression operator-(MExpression a);
+MExpression operator*(MExpression a, MExpression b);
+MExpression operator/(MExpression a, MExpression b);
+MExpression operator^(MExpression a, MExpression b);
 
 // The code trigFunctionName turns into a name (sin 0, cos 1, tan 2, csc 3,
 // sec 4, cot 5) of a direct or inverse trigonometric kind; -1 otherwise.
