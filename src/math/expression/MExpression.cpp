@@ -77,22 +77,6 @@ bool isStoredCountAllowed(int kind, int32_t count)
 
 // --- Kinds ------------------------------------------------------------------------------
 
-bool MExpression::isPayloadKind(int kind)
-{
-    switch (kind) {
-    case ExpressionMatrix:
-    case ExpressionSummation:
-    case ExpressionEvaluation:
-    case ExpressionIntegral:
-    case ExpressionVectorVar:
-    case ExpressionVector2D:
-    case ExpressionVector3D:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool MExpression::isKnownKind(int kind)
 {
     return kind == ExpressionInvalid || kind == ExpressionBracketError

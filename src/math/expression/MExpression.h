@@ -202,7 +202,21 @@ public:
     void clearLayoutCache();
 
     // Whether the kind keeps its content in a payload object.
-    static bool isPayloadKind(int kind);
+    static bool isPayloadKind(int kind)
+    {
+        switch (kind) {
+        case ExpressionMatrix:
+        case ExpressionSummation:
+        case ExpressionEvaluation:
+        case ExpressionIntegral:
+        case ExpressionVectorVar:
+        case ExpressionVector2D:
+        case ExpressionVector3D:
+            return true;
+        default:
+            return false;
+        }
+    }
     // The child count a stored record of the kind implies; -1 where the
     // record carries it (10, 11, 29, 30, 32).
     static int fixedChildCount(int kind);

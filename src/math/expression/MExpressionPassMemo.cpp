@@ -95,29 +95,64 @@ struct MemoTable
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 
-template <typename T>
-void appendValue(std::string& key, T value)
-{
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    key.append(bytes, sizeof(T));
-}
-
 // The image is written field by field in the shortest form that says the
 // value exactly: the usual small values as one byte, anything else as an
 // escape byte followed by the whole value. Each form is told apart by its
 // first byte, so two images are equal only for equal fields.
 constexpr uint8_t kEscape = 0xFF;
 
-void appendCount(std::string& key, int32_t count)
+// Bytes one node's image takes at most, besides 6 per variable of a term.
+constexpr size_t kMaxNodeImageBytes = 96;
+constexpr size_t kMaxVariableImageBytes = 6;
+
+// Writes an image into a buffer kept between passes for its capacity, so
+// a pass makes one allocation, the key's. Room is made per node; the
+// writes in between need no checks.
+class ImageWriter
 {
-    if (count >= 0 && count < kEscape) {
-        key.push_back(char(count));
-        return;
+public:
+    explicit ImageWriter(std::string& buffer)
+        : m_buffer(buffer)
+    {
     }
-    key.push_back(char(kEscape));
-    appendValue(key, count);
-}
+    void makeRoom(size_t bytes)
+    {
+        if (m_used + bytes > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
+    }
+    void byte(uint8_t value) { m_buffer[m_used++] = char(value); }
+    template <typename T>
+    void value(T value)
+    {
+        std::memcpy(m_buffer.data() + m_used, &value, sizeof(T));
+        m_used += sizeof(T);
+    }
+    void count(int32_t count)
+    {
+        if (count >= 0 && count < kEscape) {
+            byte(uint8_t(count));
+            return;
+        }
+        byte(kEscape);
+        value(count);
+    }
+    // A value that is usually within a signed byte; the byte's lowest value
+    // is the escape.
+    void small(int32_t number)
+    {
+        if (number > INT8_MIN && number <= INT8_MAX) {
+            byte(uint8_t(int8_t(number)));
+            return;
+        }
+        byte(uint8_t(int8_t(INT8_MIN)));
+        value(number);
+    }
+    std::string key() const { return m_buffer.substr(0, m_used); }
+
+private:
+    std::string& m_buffer;
+    size_t m_used = 0;
+};
 
 // Index of the code among the `size` consecutive codes from `first`; -1
 // outside them.
@@ -128,7 +163,7 @@ int codeIndex(int code, int first, int size)
 
 // The simplification state and the five display codes of a node in one
 // byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
-void appendStateAndStyles(std::string& key, const MExpression& node)
+void writeStateAndStyles(ImageWriter& out, const MExpression& node)
 {
     const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
     const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
@@ -137,65 +172,60 @@ void appendStateAndStyles(std::string& key, const MExpression& node)
     const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
     const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
     if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
-        key.push_back(char(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
+        out.byte(uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
         return;
     }
-    key.push_back(char(kEscape));
-    appendValue(key, int32_t(node.simplifyState()));
-    appendValue(key, int32_t(node.quotientStyle()));
-    appendValue(key, int32_t(node.productStyle()));
-    appendValue(key, int32_t(node.negativeStyle()));
-    appendValue(key, int32_t(node.imaginaryStyle()));
-    appendValue(key, int32_t(node.angleUnit()));
+    out.byte(kEscape);
+    out.value(int32_t(node.simplifyState()));
+    out.value(int32_t(node.quotientStyle()));
+    out.value(int32_t(node.productStyle()));
+    out.value(int32_t(node.negativeStyle()));
+    out.value(int32_t(node.imaginaryStyle()));
+    out.value(int32_t(node.angleUnit()));
 }
 
 // An integer whose other fields still hold their initial values takes its
 // value alone; every other number all its fields, unused ones included.
-void appendNumber(std::string& key, const MNumber& number)
+void writeNumber(ImageWriter& out, const MNumber& number)
 {
     static const MNumber plainInteger(0);
     const bool plain = number.kind() == MNumber::Integer
         && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
         && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
     if (plain) {
-        key.push_back(char(number.imaginary() ? 1 : 0));
-        appendValue(key, number.integerValue());
+        out.byte(number.imaginary() ? 1 : 0);
+        out.value(number.integerValue());
         return;
     }
-    key.push_back(char(2));
-    appendValue(key, int32_t(number.kind()));
-    appendValue(key, number.decimalValue());
-    appendValue(key, number.numerator());
-    appendValue(key, number.denominator());
-    appendValue(key, number.integerValue());
-    appendValue(key, number.imaginary());
+    out.byte(2);
+    out.value(int32_t(number.kind()));
+    out.value(number.decimalValue());
+    out.value(number.numerator());
+    out.value(number.denominator());
+    out.value(number.integerValue());
+    out.value(number.imaginary());
 }
 
 // False for a term the image does not capture (a subscripted variable).
-bool appendTerm(std::string& key, const MTerm& term)
+bool writeTerm(ImageWriter& out, const MTerm& term)
 {
     const MVariableList& variables = term.variables();
+    out.makeRoom(kMaxNodeImageBytes + variables.entries().size() * kMaxVariableImageBytes);
     const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
     if (state >= 0) {
-        key.push_back(char(state * 2 + (variables.isNormalized() ? 1 : 0)));
+        out.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
     } else {
-        key.push_back(char(kEscape));
-        appendValue(key, term.state());
-        appendValue(key, variables.isNormalized());
+        out.byte(kEscape);
+        out.value(term.state());
+        out.value(variables.isNormalized());
     }
-    appendNumber(key, term.coefficient());
-    appendCount(key, int32_t(variables.entries().size()));
+    writeNumber(out, term.coefficient());
+    out.count(int32_t(variables.entries().size()));
     for (const MVariablePower& entry : variables.entries()) {
         if (entry.subscript())
             return false;
-        key.push_back(entry.symbol());
-        const int32_t exponent = entry.exponent();
-        if (exponent > INT8_MIN && exponent <= INT8_MAX) {
-            key.push_back(char(int8_t(exponent)));
-        } else {
-            key.push_back(char(INT8_MIN));
-            appendValue(key, exponent);
-        }
+        out.byte(uint8_t(entry.symbol()));
+        out.small(entry.exponent());
     }
     return true;
 }
@@ -203,33 +233,32 @@ bool appendTerm(std::string& key, const MTerm& term)
 // Every field a pass reads, children in order. False for trees the image
 // does not capture exactly (payload nodes, subscripted variables); those are
 // not remembered.
-bool appendTree(std::string& key, const MExpression& node)
+bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    const int kind = node.kind();
-    if (kind > INT8_MIN && kind <= INT8_MAX) {
-        key.push_back(char(int8_t(kind)));
-    } else {
-        key.push_back(char(INT8_MIN));
-        appendValue(key, int32_t(kind));
-    }
-    appendCount(key, int32_t(node.childCount()));
-    appendStateAndStyles(key, node);
-    if (node.hasPayload() || MExpression::isPayloadKind(kind))
+    out.makeRoom(kMaxNodeImageBytes);
+    out.small(node.kind());
+    out.count(int32_t(node.childCount()));
+    writeStateAndStyles(out, node);
+    // Only a payload kind holds a payload.
+    if (MExpression::isPayloadKind(node.kind()))
         return false;
-    if (kind == ExpressionTerm && !appendTerm(key, node.term()))
+    if (node.kind() == ExpressionTerm && !writeTerm(out, node.term()))
         return false;
     for (const MExpression* child : node.childArray()) {
-        if (!appendTree(key, *child))
+        if (!writeTree(out, *child))
             return false;
     }
     return true;
 }
 
-// The options, each field as one byte when all fit in one.
-void appendOptions(std::string& key, const MSimplifyOptions* options)
+// The pass code, then the options, each field as one byte when all fit in
+// one.
+void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions* options)
 {
+    out.makeRoom(kMaxNodeImageBytes);
+    out.value(int32_t(passCode));
     if (!options) {
-        key.push_back(char(0));
+        out.byte(0);
         return;
     }
     const int32_t fields[] = {options->rootsForRationalExponents, options->powerOfProductRule,
@@ -239,18 +268,16 @@ void appendOptions(std::string& key, const MSimplifyOptions* options)
                               options->integerFactoringMode};
     const bool small = std::all_of(std::begin(fields), std::end(fields),
                                    [](int32_t field) { return field >= INT8_MIN && field <= INT8_MAX; });
-    key.push_back(char(small ? 1 : 2));
+    out.byte(small ? 1 : 2);
     for (const int32_t field : fields) {
         if (small)
-            key.push_back(char(int8_t(field)));
+            out.byte(uint8_t(int8_t(field)));
         else
-            appendValue(key, field);
+            out.value(field);
     }
 }
 
-// The key under construction, kept between passes for its capacity: a pass
-// then makes one allocation of the key's exact size.
-thread_local std::string t_keyScratch;
+thread_local std::string t_imageBuffer;
 
 // A 64-bit digest of the fields the image holds, taken without building
 // it. Equal trees have equal fingerprints; unequal ones that collide only
@@ -283,15 +310,18 @@ void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
     fingerprint.addPair(options->integerFactoringMode, 1);
 }
 
-// False where appendTree is; counts the nodes on the way.
+// False where writeTree is; counts the nodes on the way.
 bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 {
     ++nodes;
     fingerprint.addPair(node.kind(), node.childCount());
-    fingerprint.addPair(node.simplifyState(), node.quotientStyle());
-    fingerprint.addPair(node.productStyle(), node.negativeStyle());
-    fingerprint.addPair(node.imaginaryStyle(), node.angleUnit());
-    if (node.hasPayload() || MExpression::isPayloadKind(node.kind()))
+    // The codes folded into one word: unequal only past their usual
+    // ranges, where a collision costs an image.
+    fingerprint.add(uint64_t(node.simplifyState()) ^ uint64_t(node.quotientStyle()) << 12
+                    ^ uint64_t(node.productStyle()) << 24 ^ uint64_t(node.negativeStyle()) << 36
+                    ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
+    // Only a payload kind holds a payload.
+    if (MExpression::isPayloadKind(node.kind()))
         return false;
     if (node.kind() == ExpressionTerm) {
         const MTerm& term = node.term();
@@ -359,13 +389,11 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     }
     if (firstSighting(passCode, options, node))
         return;
-    std::string& key = t_keyScratch;
-    key.clear();
-    appendValue(key, int32_t(passCode));
-    appendOptions(key, options);
-    if (!appendTree(key, node))
+    ImageWriter image(t_imageBuffer);
+    writePassAndOptions(image, passCode, options);
+    if (!writeTree(image, node))
         return;
-    m_key = key;
+    m_key = image.key();
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
 }
