@@ -99,7 +99,7 @@ thread_local uint64_t t_nestingCuts = 0;
 // value exactly: the usual small values as one byte, anything else as an
 // escape byte followed by the whole value. Each form is told apart by its
 // first byte, so two images are equal only for equal fields.
-constexpr uint8_t kEscape = 0xFF;
+constexpr uint8_t kImageEscape = 0xFF;
 
 // Bytes one node's image takes at most, besides 6 per variable of a term.
 constexpr size_t kMaxNodeImageBytes = 96;
@@ -129,11 +129,11 @@ public:
     }
     void count(int32_t count)
     {
-        if (count >= 0 && count < kEscape) {
+        if (count >= 0 && count < kImageEscape) {
             byte(uint8_t(count));
             return;
         }
-        byte(kEscape);
+        byte(kImageEscape);
         value(count);
     }
     // A value that is usually within a signed byte; the byte's lowest value
@@ -175,7 +175,7 @@ void writeStateAndStyles(ImageWriter& out, const MExpression& node)
         out.byte(uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
         return;
     }
-    out.byte(kEscape);
+    out.byte(kImageEscape);
     out.value(int32_t(node.simplifyState()));
     out.value(int32_t(node.quotientStyle()));
     out.value(int32_t(node.productStyle()));
@@ -215,7 +215,7 @@ bool writeTerm(ImageWriter& out, const MTerm& term)
     if (state >= 0) {
         out.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
     } else {
-        out.byte(kEscape);
+        out.byte(kImageEscape);
         out.value(term.state());
         out.value(variables.isNormalized());
     }
