@@ -2,7 +2,7 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "core/Sha256.h"
-#include "model/AddIntegersTestGenerator.h"
+#include "types/AddIntegersTestGenerator.h"
 #include "model/MReadOnlyGenerator.h"
 #include "model/ModelTestSupport.h"
 #include "support/RandomTestSupport.h"

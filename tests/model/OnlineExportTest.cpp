@@ -2,7 +2,7 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "graphs/MGraph.h"
 #include "graphs/MLineGraph.h"
-#include "model/AddIntegersTestGenerator.h"
+#include "types/AddIntegersTestGenerator.h"
 #include "model/MReadOnlyGenerator.h"
 #include "model/ModelTestSupport.h"
 #include "online/MVeyraQuestionExport.h"

@@ -12,6 +12,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace {
@@ -75,22 +76,6 @@ bool isStoredCountAllowed(int kind, int32_t count)
 } // namespace
 
 // --- Kinds ------------------------------------------------------------------------------
-
-bool MExpression::isPayloadKind(int kind)
-{
-    switch (kind) {
-    case ExpressionMatrix:
-    case ExpressionSummation:
-    case ExpressionEvaluation:
-    case ExpressionIntegral:
-    case ExpressionVectorVar:
-    case ExpressionVector2D:
-    case ExpressionVector3D:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool MExpression::isKnownKind(int kind)
 {
@@ -185,9 +170,23 @@ MExpression::MExpression(int kind, MExpression* child)
 }
 
 MExpression::MExpression(const MExpression& other)
-    : MPrintable(other)
+    : MPrintable(other),
+      m_kind(other.m_kind),
+      m_term(other.m_term),
+      m_quotientStyle(other.m_quotientStyle),
+      m_productStyle(other.m_productStyle),
+      m_negativeStyle(other.m_negativeStyle),
+      m_imaginaryStyle(other.m_imaginaryStyle),
+      m_angleUnit(other.m_angleUnit),
+      m_simplifyState(other.m_simplifyState),
+      m_layoutCached(other.m_layoutCached),
+      m_extent(other.m_extent)
 {
-    copyContentFrom(other);
+    if (other.holdsPayloadObject())
+        copyPayloadFrom(other);
+    m_children.reserve(other.childCount());
+    for (const MExpression* child : other.m_children)
+        m_children.push(new MExpression(*child));
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
@@ -244,26 +243,83 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
 
 MExpression::~MExpression()
 {
-    deletePayloads();
+    if (holdsPayloadObject())
+        deletePayloads();
     m_children.deleteAll();
 }
 
-void MExpression::copyContentFrom(const MExpression& other)
+// --- Node blocks --------------------------------------------------------------------------
+
+namespace {
+
+// Freed node blocks of this thread, linked through their first bytes. The
+// list is plain data, so a node freed after the thread's cleanup ran (by a
+// static object's destructor) still finds it, closed.
+struct NodeBlockList
 {
-    m_kind = other.m_kind;
-    m_term = other.m_term;
-    m_quotientStyle = other.m_quotientStyle;
-    m_productStyle = other.m_productStyle;
-    m_negativeStyle = other.m_negativeStyle;
-    m_imaginaryStyle = other.m_imaginaryStyle;
-    m_angleUnit = other.m_angleUnit;
-    m_simplifyState = other.m_simplifyState;
-    m_layoutCached = other.m_layoutCached;
-    m_extent = other.m_extent;
-    copyPayloadFrom(other);
-    m_children.reserve(other.childCount());
-    for (const MExpression* child : other.m_children)
-        m_children.push(new MExpression(*child));
+    struct Block
+    {
+        Block* next;
+    };
+    Block* head = nullptr;
+    int count = 0;
+    bool closed = false;
+};
+
+// A cold start makes nodes faster than it frees them; past this many kept
+// blocks (about a megabyte) a freed node goes back to the allocator.
+constexpr int kMaxKeptNodeBlocks = 4096;
+
+thread_local NodeBlockList t_nodeBlocks;
+
+// Frees the kept blocks when the thread ends.
+struct NodeBlockCleanup
+{
+    ~NodeBlockCleanup()
+    {
+        NodeBlockList& list = t_nodeBlocks;
+        while (list.head)
+            ::operator delete(std::exchange(list.head, list.head->next));
+        list.count = 0;
+        list.closed = true;
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepNodeBlocks = false; // the sanitizer watches every block
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepNodeBlocks = false;
+#else
+constexpr bool kKeepNodeBlocks = true;
+#endif
+#else
+constexpr bool kKeepNodeBlocks = true;
+#endif
+
+} // namespace
+
+void* MExpression::operator new(std::size_t size)
+{
+    NodeBlockList& list = t_nodeBlocks;
+    if (kKeepNodeBlocks && size == sizeof(MExpression) && list.head) {
+        --list.count;
+        return std::exchange(list.head, list.head->next);
+    }
+    return ::operator new(size);
+}
+
+void MExpression::operator delete(void* block, std::size_t size) noexcept
+{
+    NodeBlockList& list = t_nodeBlocks;
+    if (kKeepNodeBlocks && size == sizeof(MExpression) && !list.closed && list.count < kMaxKeptNodeBlocks) {
+        // The cleanup is registered with the first block kept.
+        thread_local NodeBlockCleanup cleanup;
+        list.head = ::new (block) NodeBlockList::Block{list.head};
+        ++list.count;
+        return;
+    }
+    ::operator delete(block);
 }
 
 // --- Fields -----------------------------------------------------------------------------------

@@ -156,6 +156,14 @@ public:
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
 
+    // Nodes are made and freed by the million in one command; each thread
+    // keeps the blocks of freed nodes for the next ones it makes.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Construction in place (containers) stays as it is.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
+
     // --- Fields ------------------------------------------------------------------
 
     int kind() const { return m_kind; }
@@ -194,7 +202,21 @@ public:
     void clearLayoutCache();
 
     // Whether the kind keeps its content in a payload object.
-    static bool isPayloadKind(int kind);
+    static bool isPayloadKind(int kind)
+    {
+        switch (kind) {
+        case ExpressionMatrix:
+        case ExpressionSummation:
+        case ExpressionEvaluation:
+        case ExpressionIntegral:
+        case ExpressionVectorVar:
+        case ExpressionVector2D:
+        case ExpressionVector3D:
+            return true;
+        default:
+            return false;
+        }
+    }
     // The child count a stored record of the kind implies; -1 where the
     // record carries it (10, 11, 29, 30, 32).
     static int fixedChildCount(int kind);
@@ -644,6 +666,7 @@ private:
         PassMemo& operator=(const PassMemo&) = delete;
         // Replaces `node` by the remembered result; false when there is none.
         bool recall(MExpression& node) const;
+        // Keeps a copy of the result; a pass remembers once, at its end.
         void remember(const MExpression& result);
 
     private:
@@ -1734,6 +1757,12 @@ public:
 
 private:
     void copyPayloadFrom(const MExpression& other);
+    // Whether any payload pointer is set (hasPayload asks for the one the
+    // kind needs).
+    bool holdsPayloadObject() const
+    {
+        return m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D;
+    }
     void takePayloadFrom(MExpression& other);
     bool payloadContainsCode(int code) const;
     bool payloadIsFlat() const;
@@ -1765,8 +1794,6 @@ public:
     // ---- end of block: Payload objects ----
 
 private:
-    // Deep copy of content, codes, state and cache into this empty node.
-    void copyContentFrom(const MExpression& other);
     // The stored form, one node.
     void storeNode(CArchive& ar) const;
     void loadNode(CArchive& ar);
@@ -1784,13 +1811,15 @@ private:
     MExtent m_extent;
 };
 
-// Arithmetic builders: new nodes of copies of the operands, state 850.
-MExpression operator+(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a);
-MExpression operator*(const MExpression& a, const MExpression& b);
-MExpression operator/(const MExpression& a, const MExpression& b);
-MExpression operator^(const MExpression& a, const MExpression& b);
+// Arithmetic builders: new nodes of the operands, state 850. An operand
+// given as a temporary is moved in, any other copied, so a formula of
+// builders copies each named operand once.
+MExpression operator+(MExpression a, MExpression b);
+MExpression operator-(MExpression a, MExpression b);
+MExpression operator-(MExpression a);
+MExpression operator*(MExpression a, MExpression b);
+MExpression operator/(MExpression a, MExpression b);
+MExpression operator^(MExpression a, MExpression b);
 
 // The code trigFunctionName turns into a name (sin 0, cos 1, tan 2, csc 3,
 // sec 4, cot 5) of a direct or inverse trigonometric kind; -1 otherwise.

@@ -197,34 +197,43 @@ void takeCommonPowers(FactorList& first, FactorList& second, MExpression& result
 
 // --- Builders -------------------------------------------------------------------------------
 
-MExpression operator+(const MExpression& a, const MExpression& b)
+namespace {
+
+MExpression* takenNode(MExpression& operand)
 {
-    return MExpression(ExpressionSum, new MExpression(a), new MExpression(b));
+    return new MExpression(std::move(operand));
 }
 
-MExpression operator-(const MExpression& a, const MExpression& b)
+} // namespace
+
+MExpression operator+(MExpression a, MExpression b)
 {
-    return MExpression(ExpressionSum, new MExpression(a), new MExpression(-b));
+    return MExpression(ExpressionSum, takenNode(a), takenNode(b));
 }
 
-MExpression operator-(const MExpression& a)
+MExpression operator-(MExpression a, MExpression b)
 {
-    return MExpression(ExpressionProduct, new MExpression(-1), new MExpression(a));
+    return MExpression(ExpressionSum, takenNode(a), new MExpression(-std::move(b)));
 }
 
-MExpression operator*(const MExpression& a, const MExpression& b)
+MExpression operator-(MExpression a)
 {
-    return MExpression(ExpressionProduct, new MExpression(a), new MExpression(b));
+    return MExpression(ExpressionProduct, new MExpression(-1), takenNode(a));
 }
 
-MExpression operator/(const MExpression& a, const MExpression& b)
+MExpression operator*(MExpression a, MExpression b)
 {
-    return MExpression(ExpressionQuotient, new MExpression(a), new MExpression(b));
+    return MExpression(ExpressionProduct, takenNode(a), takenNode(b));
 }
 
-MExpression operator^(const MExpression& a, const MExpression& b)
+MExpression operator/(MExpression a, MExpression b)
 {
-    return MExpression(ExpressionPower, new MExpression(a), new MExpression(b));
+    return MExpression(ExpressionQuotient, takenNode(a), takenNode(b));
+}
+
+MExpression operator^(MExpression a, MExpression b)
+{
+    return MExpression(ExpressionPower, takenNode(a), takenNode(b));
 }
 
 MExpression& MExpression::operator*=(const MExpression& other)
@@ -301,13 +310,14 @@ bool MExpression::operator==(const MExpression& other) const
 MExpression MExpression::simplifiedForComparison(const MExpression& expression)
 {
     // The same operand is compared with many others, often inside one pass.
-    MExpression copy(expression);
     PassMemo memo(kCommandSimplify, nullptr, expression);
-    if (memo.recall(copy))
-        return copy;
-    copy.simplify(kCommandSimplify);
-    memo.remember(copy);
-    return copy;
+    MExpression result;
+    if (!memo.recall(result)) {
+        result = expression;
+        result.simplify(kCommandSimplify);
+        memo.remember(result);
+    }
+    return result;
 }
 
 bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,

@@ -22,8 +22,11 @@ MExpressionArray& MExpressionArray::operator=(MExpressionArray&& other) noexcept
     if (this == &other)
         return *this;
     if (other.isInline()) {
-        // Our own storage (inline or heap) always has room for two.
-        std::copy(other.m_items, other.m_items + other.m_count, m_items);
+        // Our own storage (inline or heap) always has room for two; both
+        // slots are copied, used or not, which is cheaper than a copy loop.
+        static_assert(kInlineCapacity == 2);
+        m_items[0] = other.m_inline[0];
+        m_items[1] = other.m_inline[1];
     } else {
         if (!isInline())
             std::free(m_items);

@@ -223,8 +223,10 @@ void MExpression::differentiateProduct(char variable, int mistake)
         return;
     }
 
-    const MExpression u(*child(0));
-    MExpression v(*this);
+    // The node's content is replaced by the result at the end, so u and the
+    // rest of the product v are taken out of it rather than copied.
+    const MExpression u(std::move(*child(0)));
+    MExpression v(std::move(*this));
     v.childArray().deleteAt(0);
     if (v.childCount() == 1)
         v.unwrapSingleChild();
@@ -355,8 +357,11 @@ void MExpression::differentiateQuotient(char variable, int mistake)
 {
     if (m_kind != ExpressionQuotient || childCount() != 2)
         return;
-    const MExpression n(*child(0));
-    const MExpression d(*child(1));
+    // The operands are read in place until the result replaces them; only
+    // the lifting of a denominator power changes them, and it differentiates
+    // the node anew.
+    const MExpression& n = *child(0);
+    const MExpression& d = *child(1);
     const bool nVar = n.dependsOnVariable(variable);
     const bool dVar = d.dependsOnVariable(variable);
     const bool filler = inRange(mistake, kQuotientFillerFirst, QuotientMistakeLast)
@@ -463,9 +468,10 @@ void MExpression::differentiatePower(char variable, int mistake)
 {
     if (m_kind != ExpressionPower || childCount() != 2)
         return;
-    const MExpression power(*this);
-    const MExpression b(*child(0));
-    const MExpression e(*child(1));
+    // Read in place: the node changes only when the result replaces it.
+    const MExpression& power = *this;
+    const MExpression& b = *child(0);
+    const MExpression& e = *child(1);
     const MExpression db = derivativeOf(b, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
     const MExpression de = derivativeOf(e, variable, DerivativeCorrect);
     const bool eBase = b == expressionE;
@@ -564,8 +570,9 @@ void MExpression::differentiateRoot(char variable, int mistake)
         }
     }
 
-    // root(n, R) -> R^(p/n), with p the radicand's own exponent
-    MExpression radicand(*child(1));
+    // root(n, R) -> R^(p/n), with p the radicand's own exponent; the
+    // radicand is taken out of the node, which the power replaces
+    MExpression radicand(std::move(*child(1)));
     MExpression p(1);
     if (radicand.kind() == ExpressionPower && radicand.childCount() == 2) {
         p = *radicand.child(1);
@@ -591,8 +598,9 @@ void MExpression::differentiateLog(char variable, int mistake)
 {
     if (m_kind != ExpressionLog || childCount() != 2)
         return;
-    const MExpression b(*child(0));
-    const MExpression a(*child(1));
+    // Read in place: the node changes only when the result replaces it.
+    const MExpression& b = *child(0);
+    const MExpression& a = *child(1);
     // Any variable counts here, not only the one differentiated.
     const bool bVar = b.variableCount(1, 1) > 0;
     const bool aVar = a.variableCount(1, 1) > 0;

@@ -8,8 +8,9 @@
 // Range of the random filler of most rules; the logarithm's starts at 1.
 inline constexpr int kFillerBound = 10;
 
-// A product node of copies, in the order given, even where a factor is 1.
-inline MExpression productNode(const MExpression& a, const MExpression& b)
+// A product node of the factors in the order given, even where a factor
+// is 1; temporaries are moved in, like the builders' operands.
+inline MExpression productNode(MExpression a, MExpression b)
 {
-    return MExpression(ExpressionProduct, new MExpression(a), new MExpression(b));
+    return MExpression(ExpressionProduct, new MExpression(std::move(a)), new MExpression(std::move(b)));
 }

@@ -1,13 +1,27 @@
 // The memo of the two passes: results of whole subtrees, keyed by an exact
 // image of the tree, kept for as long as the outermost pass on the thread
 // runs.
+//
+// Most subtrees a pass meets it meets once, and for them the image and the
+// copy of the result are pure cost. So the first meeting of a small tree
+// only notes a fingerprint of it; a tree met again is imaged, and its
+// result is remembered from then on, so a repeated small subtree is
+// rewritten at most twice. A large tree is remembered at once: its pass
+// costs far more than its image and copy, and rewriting it twice is what
+// made the cost of nested forms double with each level.
 
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -15,108 +29,386 @@ namespace {
 // remembered (recalling goes on), so the memo never outgrows the trees.
 constexpr size_t kMaxMemoBytes = size_t(48) << 20;
 
+// Trees of this many nodes are remembered at their first meeting.
+constexpr int kFirstSightNodes = 24;
+// What one noted fingerprint counts against the bound.
+constexpr size_t kSightingBytes = 2 * sizeof(uint64_t);
+
+// Fingerprints in one flat array, open addressing with linear probing. The
+// empty slot is 0, so a fingerprint 0 is kept as 1: like any collision,
+// that costs an image, never a wrong result.
+class FingerprintSet
+{
+public:
+    // Whether the value is in the set; when it is not and `mayAdd` allows,
+    // it is added.
+    bool findOrAdd(uint64_t value, bool mayAdd)
+    {
+        value = value == 0 ? 1 : value;
+        if (m_slots.empty())
+            m_slots.assign(kInitialSlots, 0);
+        for (size_t i = slotOf(value);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == value)
+                return true;
+            if (m_slots[i] == 0) {
+                if (mayAdd)
+                    add(i, value);
+                return false;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kInitialSlots = 1024;
+
+    size_t slotOf(uint64_t value) const { return size_t(value) & (m_slots.size() - 1); }
+
+    void add(size_t slot, uint64_t value)
+    {
+        m_slots[slot] = value;
+        // At most half full, so that probes stay short.
+        if (++m_count * 2 <= m_slots.size())
+            return;
+        std::vector<uint64_t> old(m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        for (const uint64_t kept : old) {
+            if (kept == 0)
+                continue;
+            size_t i = slotOf(kept);
+            while (m_slots[i] != 0)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = kept;
+        }
+    }
+
+    std::vector<uint64_t> m_slots;
+    size_t m_count = 0;
+};
+
 struct MemoTable
 {
     std::unordered_map<std::string, MExpression> results;
+    // Fingerprints of the trees a pass has met.
+    FingerprintSet sighted;
     size_t bytes = 0;
 };
 
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 
-template <typename T>
-void appendValue(std::string& key, T value)
+// The image is written field by field in the shortest form that says the
+// value exactly: the usual small values as one byte, anything else as an
+// escape byte followed by the whole value. Each form is told apart by its
+// first byte, so two images are equal only for equal fields.
+constexpr uint8_t kImageEscape = 0xFF;
+
+// Bytes one node's image takes at most, besides 7 per variable of a term
+// (its subscript's image is made room for on its own).
+constexpr size_t kMaxNodeImageBytes = 96;
+constexpr size_t kMaxVariableImageBytes = 7;
+
+// Writes an image into a buffer kept between passes for its capacity, so
+// a pass makes one allocation, the key's. Room is made per node; the
+// writes in between need no checks.
+class ImageWriter
 {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    key.append(bytes, sizeof(T));
+public:
+    explicit ImageWriter(std::string& buffer)
+        : m_buffer(buffer)
+    {
+    }
+    void makeRoom(size_t bytes)
+    {
+        if (m_used + bytes > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
+    }
+    void byte(uint8_t value) { m_buffer[m_used++] = char(value); }
+    template <typename T>
+    void value(T value)
+    {
+        std::memcpy(m_buffer.data() + m_used, &value, sizeof(T));
+        m_used += sizeof(T);
+    }
+    void count(int32_t count)
+    {
+        if (count >= 0 && count < kImageEscape) {
+            byte(uint8_t(count));
+            return;
+        }
+        byte(kImageEscape);
+        value(count);
+    }
+    // A value that is usually within a signed byte; the byte's lowest value
+    // is the escape.
+    void small(int32_t number)
+    {
+        if (number > INT8_MIN && number <= INT8_MAX) {
+            byte(uint8_t(int8_t(number)));
+            return;
+        }
+        byte(uint8_t(int8_t(INT8_MIN)));
+        value(number);
+    }
+    std::string key() const { return m_buffer.substr(0, m_used); }
+
+private:
+    std::string& m_buffer;
+    size_t m_used = 0;
+};
+
+// Index of the code among the `size` consecutive codes from `first`; -1
+// outside them.
+int codeIndex(int code, int first, int size)
+{
+    return code >= first && code < first + size ? code - first : -1;
 }
 
-void appendNumber(std::string& key, const MNumber& number)
+// The simplification state and the five display codes of a node in one
+// byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
+void writeStateAndStyles(ImageWriter& out, const MExpression& node)
 {
-    appendValue(key, int32_t(number.kind()));
-    appendValue(key, number.decimalValue());
-    appendValue(key, number.numerator());
-    appendValue(key, number.denominator());
-    appendValue(key, number.integerValue());
-    appendValue(key, number.imaginary());
+    const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
+    const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
+    const int product = codeIndex(node.productStyle(), ProductDot, 3);
+    const int negative = codeIndex(node.negativeStyle(), NegativeParentheses, 2);
+    const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
+    const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
+    if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
+        out.byte(uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
+        return;
+    }
+    out.byte(kImageEscape);
+    out.value(int32_t(node.simplifyState()));
+    out.value(int32_t(node.quotientStyle()));
+    out.value(int32_t(node.productStyle()));
+    out.value(int32_t(node.negativeStyle()));
+    out.value(int32_t(node.imaginaryStyle()));
+    out.value(int32_t(node.angleUnit()));
 }
 
-bool appendTree(std::string& key, const MExpression& node, size_t& nodes);
+// An integer whose other fields still hold their initial values takes its
+// value alone; every other number all its fields, unused ones included.
+void writeNumber(ImageWriter& out, const MNumber& number)
+{
+    static const MNumber plainInteger(0);
+    const bool plain = number.kind() == MNumber::Integer
+        && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
+        && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
+    if (plain) {
+        out.byte(number.imaginary() ? 1 : 0);
+        out.value(number.integerValue());
+        return;
+    }
+    out.byte(2);
+    out.value(int32_t(number.kind()));
+    out.value(number.decimalValue());
+    out.value(number.numerator());
+    out.value(number.denominator());
+    out.value(number.integerValue());
+    out.value(number.imaginary());
+}
+
+bool writeTree(ImageWriter& out, const MExpression& node);
 
 // An expression subscript with everything a copy of its holder carries:
 // the style, whether it was compared and the comparison copy it keeps.
 // False for any other subscript.
-bool appendSubscript(std::string& key, const MMathObject& holder, size_t& nodes)
+bool writeSubscript(ImageWriter& out, const MMathObject& holder)
 {
     const MExpression* expression = holder.expressionPayload();
     if (!expression)
         return false;
-    appendValue(key, int32_t(holder.fontSize()));
-    appendValue(key, int32_t(holder.color()));
-    appendValue(key, int32_t(holder.fontWeight()));
-    appendValue(key, int32_t(holder.italic()));
-    appendValue(key, int32_t(holder.underline()));
-    appendValue(key, holder.isCompared());
+    out.makeRoom(kMaxNodeImageBytes);
+    out.value(int32_t(holder.fontSize()));
+    out.value(int32_t(holder.color()));
+    out.value(int32_t(holder.fontWeight()));
+    out.value(int32_t(holder.italic()));
+    out.value(int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
-    appendValue(key, copy != nullptr);
-    if (copy && !appendTree(key, *copy, nodes))
+    out.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    if (copy && !writeTree(out, *copy))
         return false;
-    return appendTree(key, *expression, nodes);
+    return writeTree(out, *expression);
 }
 
-// Every field a pass reads, children in order, subscripts in full. False
-// for trees the image does not capture exactly (payload nodes, subscripts
-// other than expressions); those are not remembered.
-bool appendTree(std::string& key, const MExpression& node, size_t& nodes)
+// False for a term the image does not capture (a subscript that is not an
+// expression).
+bool writeTerm(ImageWriter& out, const MTerm& term)
 {
-    ++nodes;
-    appendValue(key, int32_t(node.kind()));
-    appendValue(key, int32_t(node.childCount()));
-    appendValue(key, int32_t(node.simplifyState()));
-    appendValue(key, int32_t(node.quotientStyle()));
-    appendValue(key, int32_t(node.productStyle()));
-    appendValue(key, int32_t(node.negativeStyle()));
-    appendValue(key, int32_t(node.imaginaryStyle()));
-    appendValue(key, int32_t(node.angleUnit()));
-    if (node.hasPayload() || MExpression::isPayloadKind(node.kind()))
-        return false;
-    if (node.kind() == ExpressionTerm) {
-        const MTerm& term = node.term();
-        appendValue(key, term.state());
-        appendNumber(key, term.coefficient());
-        const MVariableList& variables = term.variables();
-        appendValue(key, variables.isNormalized());
-        appendValue(key, uint32_t(variables.entries().size()));
-        for (const MVariablePower& entry : variables.entries()) {
-            appendValue(key, entry.symbol());
-            appendValue(key, entry.exponent());
-            appendValue(key, entry.subscript() != nullptr);
-            if (entry.subscript() && !appendSubscript(key, *entry.subscript(), nodes))
-                return false;
-        }
+    const MVariableList& variables = term.variables();
+    out.makeRoom(kMaxNodeImageBytes + variables.entries().size() * kMaxVariableImageBytes);
+    const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
+    if (state >= 0) {
+        out.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
+    } else {
+        out.byte(kImageEscape);
+        out.value(term.state());
+        out.value(variables.isNormalized());
     }
-    for (const MExpression* child : node.childArray()) {
-        if (!appendTree(key, *child, nodes))
+    writeNumber(out, term.coefficient());
+    out.count(int32_t(variables.entries().size()));
+    for (const MVariablePower& entry : variables.entries()) {
+        out.makeRoom(kMaxVariableImageBytes);
+        out.byte(uint8_t(entry.symbol()));
+        out.small(entry.exponent());
+        out.byte(entry.subscript() ? 1 : 0);
+        if (entry.subscript() && !writeSubscript(out, *entry.subscript()))
             return false;
     }
     return true;
 }
 
-void appendOptions(std::string& key, const MSimplifyOptions* options)
+// Every field a pass reads, children in order, subscripts in full. False
+// for trees the image does not capture exactly (payload nodes, subscripts
+// other than expressions); those are not remembered.
+bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    appendValue(key, options != nullptr);
-    if (!options)
+    out.makeRoom(kMaxNodeImageBytes);
+    out.small(node.kind());
+    out.count(int32_t(node.childCount()));
+    writeStateAndStyles(out, node);
+    // Only a payload kind holds a payload.
+    if (MExpression::isPayloadKind(node.kind()))
+        return false;
+    if (node.kind() == ExpressionTerm && !writeTerm(out, node.term()))
+        return false;
+    for (const MExpression* child : node.childArray()) {
+        if (!writeTree(out, *child))
+            return false;
+    }
+    return true;
+}
+
+// The pass code, then the options, each field as one byte when all fit in
+// one.
+void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions* options)
+{
+    out.makeRoom(kMaxNodeImageBytes);
+    out.value(int32_t(passCode));
+    if (!options) {
+        out.byte(0);
         return;
-    appendValue(key, options->rootsForRationalExponents);
-    appendValue(key, options->powerOfProductRule);
-    appendValue(key, options->powerOfTermRule);
-    appendValue(key, options->expandPowers);
-    appendValue(key, options->subCommand);
-    appendValue(key, options->thoroughQuotients);
-    appendValue(key, options->rationalizeDenominators);
-    appendValue(key, options->absForEvenRoots);
-    appendValue(key, options->integerFactoringMode);
+    }
+    const int32_t fields[] = {options->rootsForRationalExponents, options->powerOfProductRule,
+                              options->powerOfTermRule,           options->expandPowers,
+                              options->subCommand,                options->thoroughQuotients,
+                              options->rationalizeDenominators,   options->absForEvenRoots,
+                              options->integerFactoringMode};
+    const bool small = std::all_of(std::begin(fields), std::end(fields),
+                                   [](int32_t field) { return field >= INT8_MIN && field <= INT8_MAX; });
+    out.byte(small ? 1 : 2);
+    for (const int32_t field : fields) {
+        if (small)
+            out.byte(uint8_t(int8_t(field)));
+        else
+            out.value(field);
+    }
+}
+
+thread_local std::string t_imageBuffer;
+
+// A 64-bit digest of the fields the image holds, taken without building
+// it. Equal trees have equal fingerprints; unequal ones that collide only
+// cost an image.
+class Fingerprint
+{
+public:
+    void add(uint64_t value)
+    {
+        m_value = (m_value ^ value) * 0x9E3779B97F4A7C15ull;
+        m_value ^= m_value >> 32;
+    }
+    void addPair(int32_t first, int32_t second) { add(uint64_t(uint32_t(first)) << 32 | uint32_t(second)); }
+    uint64_t value() const { return m_value; }
+
+private:
+    uint64_t m_value = 0x243F6A8885A308D3ull;
+};
+
+void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
+{
+    if (!options) {
+        fingerprint.add(0);
+        return;
+    }
+    fingerprint.addPair(options->rootsForRationalExponents, options->powerOfProductRule);
+    fingerprint.addPair(options->powerOfTermRule, options->expandPowers);
+    fingerprint.addPair(options->subCommand, options->thoroughQuotients);
+    fingerprint.addPair(options->rationalizeDenominators, options->absForEvenRoots);
+    fingerprint.addPair(options->integerFactoringMode, 1);
+}
+
+bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes);
+
+// False where writeSubscript is.
+bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& nodes)
+{
+    const MExpression* expression = holder.expressionPayload();
+    if (!expression)
+        return false;
+    fingerprint.addPair(holder.fontSize(), int32_t(holder.color()));
+    fingerprint.addPair(holder.fontWeight(), int32_t(holder.italic()) << 1 | int32_t(holder.underline()));
+    const MExpression* copy = holder.storedComparisonCopy();
+    fingerprint.addPair(holder.isCompared(), copy != nullptr);
+    if (copy && !addTree(fingerprint, *copy, nodes))
+        return false;
+    return addTree(fingerprint, *expression, nodes);
+}
+
+// False where writeTree is; counts the nodes on the way.
+bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
+{
+    ++nodes;
+    fingerprint.addPair(node.kind(), node.childCount());
+    // The codes folded into one word: unequal only past their usual
+    // ranges, where a collision costs an image.
+    fingerprint.add(uint64_t(node.simplifyState()) ^ uint64_t(node.quotientStyle()) << 12
+                    ^ uint64_t(node.productStyle()) << 24 ^ uint64_t(node.negativeStyle()) << 36
+                    ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
+    // Only a payload kind holds a payload.
+    if (MExpression::isPayloadKind(node.kind()))
+        return false;
+    if (node.kind() == ExpressionTerm) {
+        const MTerm& term = node.term();
+        const MNumber& number = term.coefficient();
+        fingerprint.addPair(term.state(), term.variables().isNormalized());
+        fingerprint.addPair(number.kind(), number.imaginary());
+        fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
+        fingerprint.addPair(number.numerator(), number.denominator());
+        fingerprint.addPair(number.integerValue(), int32_t(term.variables().entries().size()));
+        for (const MVariablePower& entry : term.variables().entries()) {
+            fingerprint.addPair(entry.symbol(), entry.exponent());
+            if (entry.subscript() && !addSubscript(fingerprint, *entry.subscript(), nodes))
+                return false;
+        }
+    }
+    for (const MExpression* child : node.childArray()) {
+        if (!addTree(fingerprint, *child, nodes))
+            return false;
+    }
+    return true;
+}
+
+// Notes a small tree when the pass meets it for the first time; true then
+// (and for a tree the image cannot hold), false for a tree met before and
+// for a large tree.
+bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
+{
+    Fingerprint fingerprint;
+    fingerprint.add(uint64_t(passCode));
+    addOptions(fingerprint, options);
+    int nodes = 0;
+    if (!addTree(fingerprint, node, nodes))
+        return true;
+    if (nodes >= kFirstSightNodes)
+        return false;
+    MemoTable& table = *t_memoTable;
+    const bool roomLeft = table.bytes + kSightingBytes <= kMaxMemoBytes;
+    if (table.sighted.findOrAdd(fingerprint.value(), roomLeft))
+        return false;
+    if (roomLeft)
+        table.bytes += kSightingBytes;
+    return true;
 }
 
 size_t nodeCount(const MExpression& node)
@@ -138,18 +430,18 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         return;
     if (options && options->depthBudget >= 0)
         return;
-    appendValue(m_key, int32_t(passCode));
-    appendOptions(m_key, options);
-    size_t nodes = 0;
-    if (!appendTree(m_key, node, nodes)) {
-        m_key.clear();
-        return;
-    }
-    m_cutsBefore = t_nestingCuts;
     if (!t_memoTable) {
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
+    if (firstSighting(passCode, options, node))
+        return;
+    ImageWriter image(t_imageBuffer);
+    writePassAndOptions(image, passCode, options);
+    if (!writeTree(image, node))
+        return;
+    m_key = image.key();
+    m_cutsBefore = t_nestingCuts;
     m_usable = true;
 }
 
@@ -182,7 +474,9 @@ void MExpression::PassMemo::remember(const MExpression& result)
     const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
     if (t_memoTable->bytes + bytes > kMaxMemoBytes)
         return;
-    const auto [place, inserted] = t_memoTable->results.try_emplace(m_key, result);
+    // The key moves into the table: a pass remembers its result once.
+    m_usable = false;
+    const auto [place, inserted] = t_memoTable->results.try_emplace(std::move(m_key), result);
     if (inserted)
         t_memoTable->bytes += bytes;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -416,8 +417,13 @@ int MExpression::degree(bool piConstant, bool eConstant) const
     // Here e and pi count as variables.
     if (!hasVariablesOrImaginary(0))
         return 0;
-    MExpression work(*this);
-    work.simplifyNode();
+    // A simplified node is read as it is; any other through a simplified copy.
+    std::optional<MExpression> copy;
+    if (m_simplifyState != StateSimplified) {
+        copy.emplace(*this);
+        copy->simplifyNode();
+    }
+    const MExpression& work = copy ? *copy : *this;
     if (!work.isPolynomial())
         return -1;
     return simplifiedDegree(work, piConstant, eConstant);

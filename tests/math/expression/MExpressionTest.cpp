@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "support/ByteMatchers.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace trees;
@@ -194,6 +197,34 @@ TEST(MExpressionCopy, SwapExchangesWholeNodes)
     EXPECT_EQ(a.quotientStyle(), QuotientOnOneLine);
     EXPECT_EQ(shape(b), "sum(x,1)");
     EXPECT_EQ(b.quotientStyle(), QuotientBuiltUp);
+}
+
+// Nodes are freed on whichever thread drops their tree, after the thread
+// that made them may have ended; the trees made later on either side must
+// come out whole.
+TEST(MExpressionCopy, TreesOutliveTheThreadThatMadeThem)
+{
+    constexpr int kTrees = 64;
+    const auto simplifiedTree = [](int i) {
+        MExpression e(("(x+" + std::to_string(i) + ")^2/(x+" + std::to_string(i) + ")").c_str());
+        e.applyCommand(MExpression::CommandSimplify);
+        return e;
+    };
+    std::vector<MExpression> made;
+    std::thread worker([&] {
+        for (int i = 0; i < kTrees; ++i)
+            made.push_back(simplifiedTree(i));
+    });
+    worker.join();
+    std::vector<std::string> texts;
+    for (MExpression& e : made)
+        texts.push_back(typedOf(e));
+    made.clear();
+    for (int i = 0; i < kTrees; ++i) {
+        MExpression again = simplifiedTree(i);
+        EXPECT_EQ(typedOf(again), texts[size_t(i)]) << i;
+    }
+    EXPECT_EQ(texts[3], "x + 3");
 }
 
 TEST(MExpressionFields, WritingTheStateClearsTheLayoutCache)
