@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CObList.h"
+#include "core/LoadedElements.h"
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
@@ -11,7 +12,6 @@
 #include "platform/ThreadRandom.h"
 
 #include <QMutex>
-#include <QSet>
 
 #include <algorithm>
 
@@ -621,25 +621,8 @@ void MGenerator::adoptLoadedList(CObject* object)
     auto* list = dynamic_cast<CObList*>(object);
     if (!list)
         MArchiveWrongClass().raise();
-    QSet<const void*> seen;
-    bool wrongClass = false;
-    bool shared = false;
-    for (POSITION position = list->getHeadPosition(); position;) {
-        auto* element = static_cast<CObject*>(list->getNextValue(position));
-        if (!dynamic_cast<MExpQuestion*>(element))
-            wrongClass = true;
-        else if (seen.contains(element))
-            shared = true;
-        seen.insert(element);
-    }
-    if (wrongClass || shared) {
-        deleteOwnedElements(*list);
-        if (wrongClass)
-            MArchiveWrongClass().raise();
-        MArchiveSharedObject().raise();
-    }
-    while (!list->isEmpty())
-        m_questionList.emplace_back(static_cast<MExpQuestion*>(static_cast<CObject*>(list->removeHead())));
+    for (std::unique_ptr<MExpQuestion>& question : adoptLoadedElements<MExpQuestion>(*list))
+        m_questionList.push_back(std::move(question));
 }
 
 void MGenerator::loadOlderSchema(CArchive& ar, int32_t schema)
