@@ -33,6 +33,9 @@ public:
     static constexpr int kRegenerateAttempts = 5;
     // A question with two equal choices is built again this many times.
     static constexpr int kDuplicateChoiceRebuilds = 5;
+    // Questions attempted per question asked for when an edited set is
+    // generated.
+    static constexpr int kEditAttemptsPerQuestion = 20;
 
     MGenerator();
     ~MGenerator() override;
@@ -50,9 +53,10 @@ public:
     virtual bool setAnswerFormat(int format);
     // 10 for an empty set, the common format of 8 or 9, else 11.
     virtual int answerFormat() const;
-    // Shows the options panel and generates the set. The panel and the
-    // generation controllers come with the options-panel work; until then a
-    // set without a panel generates nothing and returns 0.
+    // Shows the options panel and, when it is accepted with a positive
+    // quantity, generates the set anew: the panel's result (1 OK, 909 "Add &&
+    // Continue"), or 0 when nothing was generated (no panel, Cancel, no
+    // question). Then the set's options and texts are as before.
     virtual int editOptions(int optionsEdited, int showContinueButton, int quantity, CString buttonText);
     virtual void resetLayout();
     // One new question of the type, or null when the builder gives up.
@@ -157,7 +161,8 @@ public:
     // keys are merged.
     QByteArray mergeKey();
 
-    // The options panel of the type; the set does not own it.
+    // The options panel of the type. The set does not own it, but hands it
+    // to the event loop for deletion when it goes.
     MQueryOptions* optionsPanel() const { return m_optionsPanel; }
     void setOptionsPanel(MQueryOptions* panel) { m_optionsPanel = panel; }
 
@@ -169,6 +174,9 @@ private:
     class QuestionsSetAside;
 
     int indexOf(const MQuestion* question) const;
+    // Replaces the questions with `quantity` new ones; false (the questions
+    // kept) when none could be made.
+    bool generateEditedSet(int quantity, bool keepLayout);
     bool refusesChoicesOf(const MExpQuestion& question) const;
     void loadOlderSchema(CArchive& ar, int32_t schema);
     void adoptLoadedList(CObject* object);
