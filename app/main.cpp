@@ -7,12 +7,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    setApplicationNames();
     globalObject.initialize();
     seedRandomFromTime();
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zerirev Precalculus"));
+    window.setWindowTitle(globalObject.programInfo.m_trFullName);
     window.resize(1024, 768);
     window.show();
     return app.exec();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The longer fuzz run: scripts/fuzz.sh TARGET [SECONDS] (default an hour)
 # fuzzes one target of the sanitizer build (zpc_fuzz_archive,
-# zpc_fuzz_holder, zpc_fuzz_typed) from its kept corpus. What it finds goes
+# zpc_fuzz_holder, zpc_fuzz_typed, zpc_fuzz_document) from its kept corpus. What it finds goes
 # to build/fuzz/TARGET/ (new inputs in corpus/, failing ones in artifacts/),
 # never into the sources: an input worth keeping is copied into
 # tests/fuzz/corpus/TARGET/ by hand.
@@ -12,7 +12,7 @@ cd "$repo_root"
 target=${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}
 seconds=${2:-3600}
 case "$target" in
-    zpc_fuzz_archive|zpc_fuzz_holder|zpc_fuzz_typed) ;;
+    zpc_fuzz_archive|zpc_fuzz_holder|zpc_fuzz_typed|zpc_fuzz_document) ;;
     *) echo "unknown target '$target'" >&2; exit 2 ;;
 esac
 

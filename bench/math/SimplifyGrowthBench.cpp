@@ -13,7 +13,10 @@
 
 #include "BenchSizeGuard.h"
 #include "BenchSupport.h"
+#include "core/CArchive.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MTerm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +115,7 @@ std::string expandedBinomialPower(int degree)
 
 // --- Running one size -----------------------------------------------------------------------------
 
-enum class GrowthWork { Simplify, NormalForm, Differentiate, DifferentiateSimplify };
+enum class GrowthWork { Simplify, NormalForm, Differentiate, DifferentiateSimplify, DifferentiateNormalForm };
 
 void runWork(MExpression& expression, GrowthWork work)
 {
@@ -123,6 +126,10 @@ void runWork(MExpression& expression, GrowthWork work)
     case GrowthWork::DifferentiateSimplify:
         expression.differentiate('x', MExpression::DerivativeCorrect);
         expression.applyCommand(MExpression::CommandSimplify);
+        break;
+    case GrowthWork::DifferentiateNormalForm:
+        expression.differentiate('x', MExpression::DerivativeCorrect);
+        expression.applyCommand(MExpression::CommandNormalForm);
         break;
     }
 }
@@ -184,9 +191,13 @@ std::vector<Family> families()
         {"NestedSquares/600", nestedSquares, GrowthWork::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
         {"NestedSquares/Diff", nestedSquares, GrowthWork::Differentiate, steps(2, 14, 2), steps(16, 32, 2)},
         {"NestedCubeRoots/600", nestedCubeRoots, GrowthWork::Simplify, steps(2, 14, 2), steps(16, 32, 2)},
+        {"NestedCubeRoots/Diff600", nestedCubeRoots, GrowthWork::DifferentiateSimplify, {2, 3, 4},
+         {5, 6, 8, 10, 12, 16}},
         {"LinearFactors/Diff", productOfLinearFactors, GrowthWork::Differentiate, steps(10, 60, 10),
          {100, 200, 400, 1000}, true},
         {"LinearFactors/Diff600", productOfLinearFactors, GrowthWork::DifferentiateSimplify, {10, 15, 20},
+         steps(25, 60, 5)},
+        {"LinearFactors/Diff601", productOfLinearFactors, GrowthWork::DifferentiateNormalForm, {10, 15, 20},
          steps(25, 60, 5)},
         {"SumOfFractions/600", sumOfFractions, GrowthWork::Simplify, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
         {"SumOfFractions/601", sumOfFractions, GrowthWork::NormalForm, {2, 4, 6, 8, 12, 16}, steps(20, 32, 4)},
@@ -196,6 +207,58 @@ std::vector<Family> families()
          steps(40, 60, 10)},
         {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
     };
+}
+
+// --- Loaded terms with nested subscripts -------------------------------------------------------
+
+// a_(a_(…a_(a)…)): `depth` terms, each the subscript of the next, in a
+// holder stored and loaded again, so that every variable list is loaded
+// unnormalised and every holder makes its comparison copy on first use.
+QByteArray storedNestedSubscripts(int depth)
+{
+    MMathObject holder{MExpression("a")};
+    for (int i = 0; i < depth; ++i) {
+        const MTerm term(MNumber(1), MVariablePower('a', 1, holder));
+        holder = MMathObject(MExpression(term));
+    }
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::Store);
+    holder.serialize(ar);
+    ar.close();
+    return bytes;
+}
+
+MMathObject loadedHolder(QByteArray bytes)
+{
+    MMathObject holder;
+    CArchive ar(&bytes, CArchive::Load);
+    holder.serialize(ar);
+    return holder;
+}
+
+// Two loaded copies compared, then one saved.
+void runNestedSubscripts(benchmark::State& state, const std::string& family)
+{
+    if (SizeTimer::skipAfterSlowSize(state, family))
+        return;
+    const QByteArray bytes = storedNestedSubscripts(int(state.range(0)));
+    bool equal = false;
+    {
+        const SizeTimer timer(state, family);
+        for (auto _ : state) {
+            const MMathObject left = loadedHolder(bytes);
+            const MMathObject right = loadedHolder(bytes);
+            equal = left == right;
+            QByteArray saved;
+            CArchive ar(&saved, CArchive::Store);
+            const_cast<MMathObject&>(left).serialize(ar);
+            ar.close();
+            benchmark::DoNotOptimize(saved.size());
+        }
+    }
+    if (!equal)
+        state.SkipWithError("the loaded copies differ");
+    state.SetComplexityN(state.range(0));
 }
 
 bool registerFamilies()
@@ -216,6 +279,17 @@ bool registerFamilies()
         }
         if (family.complexityFit)
             benchmark->Complexity();
+    }
+
+    const std::string subscripts = "BM_Growth/NestedSubscripts/CompareSave";
+    auto* benchmark = benchmark::RegisterBenchmark(
+        subscripts.c_str(), [subscripts](benchmark::State& state) { runNestedSubscripts(state, subscripts); });
+    benchmark->Unit(benchmark::kMillisecond);
+    for (const int depth : steps(2, 10, 2))
+        benchmark->Arg(depth);
+    if (large) {
+        for (const int depth : steps(12, 40, 4))
+            benchmark->Arg(depth);
     }
     return true;
 }

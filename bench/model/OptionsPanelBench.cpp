@@ -2,7 +2,7 @@
 // controls, makes four samples and repaints the preview after each.
 
 #include "BenchSupport.h"
-#include "model/AddIntegersTestOptions.h"
+#include "types/AddIntegersTestOptions.h"
 
 #include <benchmark/benchmark.h>
 

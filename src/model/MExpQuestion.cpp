@@ -46,8 +46,6 @@ void appendTextPart(CString& text, const CString& part)
     text += part;
 }
 
-constexpr const char* kNoneOfTheseText = "None of these";
-
 } // namespace
 
 MExpQuestion::MExpQuestion()
@@ -432,18 +430,6 @@ CString MExpQuestion::toText() const
     }
     return text;
 }
-
-IntPoint MExpQuestion::drawQuestion(MDrawContext&, const IntPoint&, bool, bool, bool)
-{
-    return IntPoint();
-}
-
-IntPoint MExpQuestion::drawAnswer(MDrawContext&, const IntPoint&, bool)
-{
-    return IntPoint();
-}
-
-void MExpQuestion::fitChoicesToPage() {}
 
 // --- Record ---------------------------------------------------------------------------------
 

@@ -3,6 +3,9 @@
 #include "math/display/MMathList.h"
 #include "model/MQuestion.h"
 
+#include <QRect>
+#include <QString>
+
 #include <array>
 #include <memory>
 
@@ -10,6 +13,7 @@ class MGraph;
 class MLineGraph;
 class MMathObject;
 class MShape;
+class QFont;
 
 // The one concrete question: a prompt, five answer-choice slots with the
 // index of the correct one, and the graphs, number line and figures the
@@ -27,6 +31,8 @@ public:
     // A scramble that must move the answer tries this many times; each try
     // leaves it in place with chance 1/shown at most.
     static constexpr int kMaxScramblePasses = 64;
+    // Shown at the "None of these" position in place of its choice.
+    static constexpr const char* kNoneOfTheseText = "None of these";
 
     MExpQuestion();
     MExpQuestion(const MExpQuestion& other);
@@ -111,19 +117,69 @@ public:
     // --- Output -------------------------------------------------------------------------
 
     CString toText() const override;
-    // Layout and drawing of questions belong to the page layout; until it
-    // lands a question measures as nothing.
+    // The prompt as one item when the question has no figures; otherwise
+    // four renderings (free response and multiple choice, each without and
+    // with the answer), drawn from a copy of the question.
+    std::unique_ptr<MVeyraQuestionExport> toVeyraQuestion() const override;
+    // Lays the question out with its top-left corner at `position`: number
+    // label and prompt, the figures under the prompt, the red answer of a
+    // revealed free-response question, and the multiple-choice answers in a
+    // row, a grid (2 + 2 or 3 + 2) or one a line. Unless measuring, draws
+    // it. Returns the size; a layout without forceGrid is cached.
     IntPoint drawQuestion(MDrawContext& context, const IntPoint& position, bool measureOnly, bool showNumber,
                           bool forceGrid) override;
+    // The answer-key entry ("3)  B", "3)  " and the answer, or "***" for an
+    // unnumbered question) on one baseline hanging from `position`.
     IntPoint drawAnswer(MDrawContext& context, const IntPoint& position, bool measureOnly) override;
-    // Reduces the choices available so that the stacked question fits on a
-    // page. It needs the document's page size, which the layout of questions
-    // brings; until then it keeps every choice.
+    // Drops the choices after the correct one that would take the stacked
+    // question past the printable height of a page (never below two), and
+    // trims the space after a multiple-choice question to what the page
+    // leaves. Questions with graphs, number lines or a multiple-choice
+    // figure keep everything.
     virtual void fitChoicesToPage();
+    // Whether the choices, forced into a 2 + 2 grid, are narrower than
+    // `width` twips.
+    bool choicesFitInTwoByTwoGrid(int width);
+    // The rectangle, in device pixels at zoomPercent and relative to the
+    // question's top-left corner, that the question's drawing covers (with
+    // its number), reaching down at least to its measured height. Null when
+    // the rendering would be over the image cap.
+    QRect paintedBounds(double zoomPercent, bool forceGrid);
+
+    // An item of the correct choice is a graph, or a number line.
+    bool answerHasGraph() const;
+    bool answerHasNumberLine() const;
 
     void serialize(CArchive& ar) override;
 
 private:
+    struct ChoiceBlock;
+    using EntryExtents = std::array<MExtent, kSlotCount>;
+
+    // "B)  " for position 1.
+    QString choiceLabel(int position) const;
+    // Label and content of a shown position side by side; zero for the
+    // positions not shown.
+    EntryExtents measureChoiceEntries(MDrawContext& context, const QFont& font);
+    // Label and content with the baseline's left end at `at`; the star of
+    // the correct position, when answers are revealed, just left of it.
+    void drawChoiceEntry(MDrawContext& context, const QFont& font, int position, IntPoint at, const MExtent& star);
+    bool layoutChoicesInRow(const EntryExtents& entries, const IntPoint& cursor, int64_t width, ChoiceBlock& block,
+                            bool force) const;
+    bool layoutChoicesInGrid(const EntryExtents& entries, const IntPoint& cursor, int64_t width, ChoiceBlock& block,
+                             bool force) const;
+    const MMathList& correctList() const;
+    // What the red free-response answer shows: the special answer or the
+    // correct choice.
+    const MMathList& freeResponseAnswer() const;
+    bool showsRedAnswer() const;
+    void drawGraphUnderPrompt(MDrawContext& context, const IntPoint& topLeft);
+    void drawNumberLineUnderPrompt(MDrawContext& context, const IntPoint& topLeft);
+    // Size of the work shape together with the answer shape; unless
+    // measuring, draws the pair (answers revealed) or the work shape alone
+    // where it stands in the pair.
+    IntPoint drawWorkShape(MDrawContext& context, const IntPoint& topLeft, bool measureOnly);
+
     bool storeChoice(int index, const MMathList& list, bool makeCorrect);
     void swapSlots(int a, int b);
     void loadContent(CArchive& ar);

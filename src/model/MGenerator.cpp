@@ -5,8 +5,10 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
+#include "model/MGenerateProgress.h"
 #include "model/MPreferences.h"
 #include "model/MQueryOptions.h"
+#include "model/MRegenerateThreadController.h"
 #include "model/ScopedKeyedList.h"
 #include "model/TitleCase.h"
 #include "platform/ThreadRandom.h"
@@ -115,9 +117,11 @@ bool MGenerator::skipsChoiceCheck() const
            || record->className() == CString("MInductionGenerator");
 }
 
+// By the class itself: a read-only copy of a custom-question set names that
+// class as its type but is not one.
 bool MGenerator::isCustomQuestionSet() const
 {
-    return typeName() == CString("MCustomQuestionGenerator");
+    return runtimeClass()->className() == CString("MCustomQuestionGenerator");
 }
 
 bool MGenerator::refusesChoicesOf(const MExpQuestion& question) const
@@ -258,6 +262,15 @@ void MGenerator::takeQuestions(QuestionList& target)
     for (auto& question : m_questionList)
         target.push_back(std::move(question));
     m_questionList.clear();
+}
+
+void MGenerator::adoptQuestions(QuestionList& questions)
+{
+    for (auto& question : questions) {
+        if (question)
+            m_questionList.push_back(std::move(question));
+    }
+    questions.clear();
 }
 
 bool MGenerator::swapQuestions(MExpQuestion* a, MExpQuestion* b)
@@ -484,33 +497,16 @@ int MGenerator::editOptions(int optionsEdited, int showContinueButton, int quant
         m_customDirections = panel->m_customDirections;
         m_useCustomDirections = panel->m_directionsModified;
         pullOptions();
-        if (generateEditedSet(panel->m_quantity, optionsEdited == 0))
-            return result;
+        MRegenerateThreadController controller(optionsEdited == 0 ? 1 : 0);
+        controller.addJob(this, panel->m_quantity);
+        MGenerateProgress progress(&controller, panel->parentWidget(), 1);
+        progress.exec();
+        return result;
     }
     pushOptions();
     m_description = keptDescription;
     m_directions = keptDirections;
     return 0;
-}
-
-bool MGenerator::generateEditedSet(int quantity, bool keepLayout)
-{
-    // The generation controllers take this over; until they land the set is
-    // filled here, on this thread, with a bounded number of attempts.
-    QuestionList previous = std::move(m_questionList);
-    m_questionList.clear();
-    const int attempts = quantity * kEditAttemptsPerQuestion;
-    for (int attempt = 0; attempt < attempts && questionCount() < quantity; ++attempt) {
-        std::unique_ptr<MExpQuestion> question = makeQuestion();
-        addQuestion(question);
-    }
-    if (m_questionList.empty()) {
-        m_questionList = std::move(previous);
-        return false;
-    }
-    restoreQuestionLayout(keepLayout ? &previous : nullptr);
-    renumber();
-    return true;
 }
 
 // --- Copies and keys ------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <vector>
 
 class MQueryOptions;
+class MReadOnlyGenerator;
+class MVeyraQuestionSetExport;
 
 // A question set and, at once, the base of every question type: the
 // questions of one set in order, the set's directions and description, its
@@ -33,9 +35,6 @@ public:
     static constexpr int kRegenerateAttempts = 5;
     // A question with two equal choices is built again this many times.
     static constexpr int kDuplicateChoiceRebuilds = 5;
-    // Questions attempted per question asked for when an edited set is
-    // generated.
-    static constexpr int kEditAttemptsPerQuestion = 20;
 
     MGenerator();
     ~MGenerator() override;
@@ -54,9 +53,10 @@ public:
     // 10 for an empty set, the common format of 8 or 9, else 11.
     virtual int answerFormat() const;
     // Shows the options panel and, when it is accepted with a positive
-    // quantity, generates the set anew: the panel's result (1 OK, 909 "Add &&
-    // Continue"), or 0 when nothing was generated (no panel, Cancel, no
-    // question). Then the set's options and texts are as before.
+    // quantity, generates the set anew under a progress dialog: the panel's
+    // result (1 OK, 909 "Add && Continue"), or 0 when nothing was generated
+    // (no panel, Cancel, no quantity); then the set's options and texts are
+    // as before.
     virtual int editOptions(int optionsEdited, int showContinueButton, int quantity, CString buttonText);
     virtual void resetLayout();
     // One new question of the type, or null when the builder gives up.
@@ -70,7 +70,8 @@ public:
     virtual CString description() const;
     // The edition a read-only set came from; empty for a live set.
     virtual CString sourceEditionCode() const;
-    CString typeName() const;
+    // The class name; a read-only set names the class it was made by.
+    virtual CString typeName() const;
 
     // Types whose choices may have equal values.
     bool skipsChoiceCheck() const;
@@ -103,6 +104,9 @@ public:
     bool removeLastQuestion();
     // Appends every question to `target` and leaves the set empty.
     void takeQuestions(QuestionList& target);
+    // Appends the questions as they are (no checks, numbers kept) and leaves
+    // `questions` empty: the inverse of takeQuestions.
+    void adoptQuestions(QuestionList& questions);
     bool swapQuestions(MExpQuestion* a, MExpQuestion* b);
     // Moves `moving` to `target`'s place; the questions between shift by one.
     // No renumbering.
@@ -161,6 +165,15 @@ public:
     // keys are merged.
     QByteArray mergeKey();
 
+    // The set as it is stored in a document: copies of its questions with
+    // what is needed to rebuild the set (its class, options record and
+    // fingerprint, description and edition). A read-only set passes on the
+    // origin it carries. Owned by the caller.
+    std::unique_ptr<MReadOnlyGenerator> toReadOnlyCopy();
+    // The record of the set for the online assignment service, without
+    // questions. Owned by the caller.
+    std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();
+
     // The options panel of the type. The set does not own it, but hands it
     // to the event loop for deletion when it goes.
     MQueryOptions* optionsPanel() const { return m_optionsPanel; }
@@ -174,9 +187,6 @@ private:
     class QuestionsSetAside;
 
     int indexOf(const MQuestion* question) const;
-    // Replaces the questions with `quantity` new ones; false (the questions
-    // kept) when none could be made.
-    bool generateEditedSet(int quantity, bool keepLayout);
     bool refusesChoicesOf(const MExpQuestion& question) const;
     void loadOlderSchema(CArchive& ar, int32_t schema);
     void adoptLoadedList(CObject* object);

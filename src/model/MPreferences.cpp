@@ -2,6 +2,7 @@
 
 #include "core/MVersion.h"
 #include "core/NumericUtilities.h"
+#include "model/MHeading.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -402,6 +403,24 @@ QSize MPreferences::toolbarIconSize() const
 {
     const int side = largeToolbarIcons != 0 ? kToolbarIconSideLarge : kToolbarIconSideSmall;
     return QSize(side, side);
+}
+
+MHeading MPreferences::defaultHeading() const
+{
+    MHeading heading;
+    heading.m_subtitle = subtitle;
+    heading.m_title = title;
+    heading.m_nameLabel = nameLineLabel;
+    heading.m_dateLabel = dateLineLabel;
+    heading.m_periodLabel = periodLineLabel;
+    heading.m_additionalLabel = additionalLineLabel;
+    heading.m_version = 1;
+    heading.m_includeName = nameLine != 0;
+    heading.m_includeDate = dateLine != 0;
+    heading.m_includePeriod = periodLine != 0;
+    heading.m_includeAdditional = additionalLine != 0;
+    heading.m_includeVersion = includeVersion != 0;
+    return heading;
 }
 
 int MPreferences::pageSizeFromStored(int stored)

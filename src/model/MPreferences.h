@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class MHeading;
 class QSettings;
 
 // The user's standing choices: how multiple-choice questions look, how
@@ -115,6 +116,10 @@ public:
     // The method for one merge: kMergeGroupSimilar, kMergeAppend or
     // kMergeCancelled. Asks the user when `mergeMethod` is kMergeAsk.
     int askMergeMethod();
+
+    // The heading of new assignments: the heading texts and line switches,
+    // version 1.
+    MHeading defaultHeading() const;
 
     // 32 x 32 with large toolbar icons, else 16 x 16.
     QSize toolbarIconSize() const;

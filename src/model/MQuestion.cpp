@@ -6,6 +6,7 @@
 #include "core/RandomHelpers.h"
 #include "model/MPreferences.h"
 #include "model/ScopedKeyedList.h"
+#include "online/MVeyraQuestionExport.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ bool MQuestion::hasGraphicElements() const
     return false;
 }
 
-MVeyraQuestionExport* MQuestion::toVeyraQuestion()
+std::unique_ptr<MVeyraQuestionExport> MQuestion::toVeyraQuestion() const
 {
     return nullptr;
 }

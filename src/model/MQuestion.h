@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class MDrawContext;
 class MVeyraQuestionExport;
@@ -77,9 +78,10 @@ public:
                                   bool forceGrid) = 0;
     // The answer-key entry; returns its size.
     virtual IntPoint drawAnswer(MDrawContext& context, const IntPoint& position, bool measureOnly) = 0;
-    // The record the online service receives for the question, owned by the
-    // caller; null until the online export lands.
-    virtual MVeyraQuestionExport* toVeyraQuestion();
+    // The record the online service receives for the question; null for a
+    // question without content. Leaves the question untouched, so export
+    // workers may run it on questions the GUI thread also reads.
+    virtual std::unique_ptr<MVeyraQuestionExport> toVeyraQuestion() const;
 
     // The question without number label, hanging wholly below `position`.
     MExtent& draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly) override;

@@ -24,9 +24,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // The pixels a question paints at zoom percent, relative to its top-left
-    // origin; empty when it paints nothing.
-    static QRect questionPaintedBounds(MExpQuestion& question, int zoom);
     // The strip below the painted area, in pixels at zoom percent.
     static int bottomPadding(int zoom);
 

@@ -37,27 +37,40 @@ void setUnicodeSymbolMode(bool on)
     globalObject.embeddedFontMode.store(on);
 }
 
-void setApplicationNames()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zerirev Precalculus"));
-}
-
 MVersion runningProgramVersion()
 {
-    return globalObject.programVersion;
+    return globalObject.programInfo.m_version;
+}
+
+MDocument& currentDocument()
+{
+    return *globalObject.document;
+}
+
+const ProgramInfo& programInfo()
+{
+    return globalObject.programInfo;
+}
+
+QString applicationPlatformText()
+{
+    return globalObject.platformText;
 }
 
 MGlobalObject::MGlobalObject()
     : log(CString(), MLogFile::Information, true)
 {
-    // Code that runs before initialize (and every test) reads a usable
-    // record.
+    // Code that runs before initialize (and every test) reads usable
+    // records.
+    programInfo.setBuildEdition();
+    programInfo.setEdition(programInfo.m_nEdition);
     preferences.setDefaults();
+    document = std::make_unique<MDocument>();
 }
 
 MGlobalObject::~MGlobalObject()
 {
+    document.reset();
     // The class records themselves are statics; only the name map goes, so
     // that lookups made during the rest of shutdown find nothing.
     releaseRuntimeClassRegistry();
@@ -73,8 +86,11 @@ CString logFilePathIn(const QString& appLocalDataFolder)
 
 void MGlobalObject::initialize()
 {
+    programInfo.applyToApplication();
     log.setFileName(logFilePathIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
     installLogMessageHandler();
     preferences.setDefaults();
     preferences.load();
+    // The first assignment of the run starts from the loaded preferences.
+    document->reset();
 }

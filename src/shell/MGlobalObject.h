@@ -1,13 +1,15 @@
 #pragma once
 
+#include "catalog/ProgramInfo.h"
 #include "core/MLogFile.h"
-#include "core/MVersion.h"
+#include "model/MDocument.h"
 #include "model/MPreferences.h"
 #include "model/MThreadFontCache.h"
 
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 
 // The state the whole application shares, built before main runs and
 // destroyed after it returns. The services of the other subsystems join it as
@@ -21,13 +23,19 @@ public:
     ~MGlobalObject() override;
 
     // The start-up set-up, called once by main on the GUI thread after the
-    // application object and its names exist: the preferences are set to
-    // their defaults again (now in the language of the run) and loaded from
-    // the settings store.
+    // application object exists: the product record names the application
+    // (the settings store is keyed by its names), then the preferences are
+    // set to their defaults again (now in the language of the run) and
+    // loaded from the settings store.
     void initialize();
 
-    // The version of this program.
-    MVersion programVersion{3, 7, 0, 0};
+    // The edition this build carries. Filled from the product table already
+    // when the object is built, so that code before start-up (and every
+    // test) reads the edition's names and version; start-up fills it again
+    // in the language of the run.
+    ProgramInfo programInfo;
+    // Sent to the online service as the operating system.
+    QString platformText = QStringLiteral("Win");
 
     // One default font per thread that measures text.
     MThreadFontCache fontCache;
@@ -38,6 +46,8 @@ public:
     // The application log: information and above, time-stamped; it writes
     // nothing until initialize gives it its file.
     MLogFile log;
+    // The open assignment, made once the preferences it starts from are set.
+    std::unique_ptr<MDocument> document;
     // Set while an assignment is prepared for the online service: symbols
     // are then drawn as Unicode in the text font. Workers read it while the
     // GUI thread sets and clears it.
@@ -45,10 +55,6 @@ public:
 };
 
 extern MGlobalObject globalObject;
-
-// Gives the application object the organisation and application names of
-// this edition, under which the settings store keeps its settings.
-void setApplicationNames();
 
 // "debug.log" in the given application-data folder.
 CString logFilePathIn(const QString& appLocalDataFolder);

@@ -3,7 +3,7 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
-#include "model/AddIntegersTestGenerator.h"
+#include "types/AddIntegersTestGenerator.h"
 #include "model/ModelTestSupport.h"
 #include "model/ScopedKeyedList.h"
 #include "support/ByteMatchers.h"

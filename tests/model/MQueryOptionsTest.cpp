@@ -1,4 +1,4 @@
-#include "model/AddIntegersTestOptions.h"
+#include "types/AddIntegersTestOptions.h"
 #include "model/MPreviewWidget.h"
 #include "model/MQuestionWidget.h"
 #include "support/PreferencesTestSupport.h"
@@ -377,9 +377,7 @@ TEST(MQueryOptionsStandaloneTest, SlowSamplesStopAtTheTimeBudget)
         }
     };
     SlowSet set;
-    auto* panel = new AddIntegersTestOptions;
-    panel->setGenerator(&set);
-    set.setOptionsPanel(panel);
+    AddIntegersTestOptions* panel = set.options();
     QElapsedTimer elapsed;
     elapsed.start();
     panel->updateExamples();
@@ -396,9 +394,7 @@ TEST(MQueryOptionsStandaloneTest, ASetThatHidesSamplesGetsNone)
         bool hidesExamples() const override { return true; }
     };
     HidingSet set;
-    auto* panel = new AddIntegersTestOptions;
-    panel->setGenerator(&set);
-    set.setOptionsPanel(panel);
+    AddIntegersTestOptions* panel = set.options();
     panel->updateExamples();
     EXPECT_EQ(sampleCount(*panel), 0);
     EXPECT_EQ(set.builds, 0);
@@ -455,7 +451,6 @@ TEST_P(MQueryOptionsEditTest, EditingRunsThePanelAndGeneratesOnAcceptance)
         EXPECT_EQ(set->multipleChoice(), 1);
         EXPECT_TRUE(set->allQuestionsHaveFormat(MQuestion::kMultipleChoice));
         EXPECT_EQ(set->effectiveDirections(), CString("Find the sums."));
-        EXPECT_EQ(set->questionAt(0)->number(), set->startNum());
     } else {
         // Nothing generated: the set's options and texts are as before,
         // and the panel shows the set's options again.

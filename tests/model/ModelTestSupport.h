@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CString.h"
+#include "core/MLogFile.h"
 #include "core/MSerializableData.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
@@ -9,6 +10,8 @@
 #include "support/ArchiveTestSupport.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -111,3 +114,26 @@ std::unique_ptr<Q> withNumberedFlag(Q& question, bool numbered)
     bytes.replace(kNumberedOffset, 4, QByteArray::fromRawData(numbered ? "\1\0\0\0" : "\0\0\0\0", 4));
     return loadRecord<Q>(bytes);
 }
+
+// Points the application log at a file of its own while it lives.
+class CapturedLog
+{
+public:
+    CapturedLog() : m_saved(appLog().fileName())
+    {
+        appLog().setFileName(CString::fromQString(m_dir.path() + QStringLiteral("/debug.log")));
+    }
+    ~CapturedLog() { appLog().setFileName(m_saved); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    QString text() const
+    {
+        QFile file(m_dir.path() + QStringLiteral("/debug.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    CString m_saved;
+};

@@ -15,9 +15,11 @@ class SettingsSandbox
 {
 public:
     SettingsSandbox()
-        : m_organization(QCoreApplication::organizationName()), m_application(QCoreApplication::applicationName())
+        : m_organization(QCoreApplication::organizationName())
+        , m_domain(QCoreApplication::organizationDomain())
+        , m_application(QCoreApplication::applicationName())
     {
-        setApplicationNames();
+        globalObject.programInfo.applyToApplication();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     }
     ~SettingsSandbox()
@@ -25,6 +27,7 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         QCoreApplication::setOrganizationName(m_organization);
+        QCoreApplication::setOrganizationDomain(m_domain);
         QCoreApplication::setApplicationName(m_application);
     }
     SettingsSandbox(const SettingsSandbox&) = delete;
@@ -38,5 +41,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_organization;
+    QString m_domain;
     QString m_application;
 };

@@ -34,7 +34,7 @@ int runPrefs(const QStringList& args)
 {
     if (!args.isEmpty())
         return probeBadArgument(QStringLiteral("prefs takes no arguments"));
-    setApplicationNames();
+    globalObject.programInfo.applyToApplication();
     MPreferences p;
     p.setDefaults();
     p.load();

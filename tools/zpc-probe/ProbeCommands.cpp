@@ -41,6 +41,12 @@ const ProbeCommand kCommands[] = {
     {"diff", "diff VAR TEXT [MISTAKE]  the derivative of typed mathematics by VAR (0: its only variable), as typed text",
      runDiff},
     {"prefs", "prefs        the preferences as loaded from the settings store, one 'field=value' a line", runPrefs},
+    {"question-png", "question-png MODE OUT.png [--revealed]  a numbered multiple-choice question with its choices in a row (one-column page), a forced grid, or stacked (two columns), or the same question in free response ('free'), drawn into a PNG",
+     runQuestionPng},
+    {"doc-new", "doc-new OUT.ov-zpc [--sets CLASS:COUNT ...]  save a new assignment, empty or with sets of registered question types",
+     runDocNew},
+    {"doc-info", "doc-info FILE  an assignment's heading, sets and page format, one 'field=value' a line; for a file that cannot be opened the message a user would see (exit 1)",
+     runDocInfo},
 };
 
 } // namespace

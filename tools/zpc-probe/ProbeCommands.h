@@ -51,3 +51,6 @@ int runMarkupCorpus(const QStringList& args);
 int runSolve(const QStringList& args);
 int runDiff(const QStringList& args);
 int runPrefs(const QStringList& args);
+int runQuestionPng(const QStringList& args);
+int runDocNew(const QStringList& args);
+int runDocInfo(const QStringList& args);

@@ -284,6 +284,9 @@ public:
 
     // The public name of applyCommand.
     void simplify(int command, MSimplifyOptions* options = nullptr);
+    // simplify with the default options, taking the result the running
+    // command remembered for the same tree and command when there is one.
+    void simplifyRemembered(int command);
 
     // --- MPrintable ------------------------------------------------------------------
 

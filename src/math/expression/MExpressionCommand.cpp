@@ -164,6 +164,15 @@ void MExpression::simplify(int command, MSimplifyOptions* options)
     applyCommand(command, options);
 }
 
+void MExpression::simplifyRemembered(int command)
+{
+    PassMemo memo(command, nullptr, *this);
+    if (memo.recall(*this))
+        return;
+    applyCommand(command);
+    memo.remember(*this);
+}
+
 void MExpression::tidy()
 {
     applyCommand(CommandTidy);

@@ -3,6 +3,7 @@
 // runs.
 
 #include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 
 #include <cstring>
 #include <memory>
@@ -41,9 +42,32 @@ void appendNumber(std::string& key, const MNumber& number)
     appendValue(key, number.imaginary());
 }
 
-// Every field a pass reads, children in order. False for trees the image
-// does not capture exactly (payload nodes, subscripted variables); those are
-// not remembered.
+bool appendTree(std::string& key, const MExpression& node, size_t& nodes);
+
+// An expression subscript with everything a copy of its holder carries:
+// the style, whether it was compared and the comparison copy it keeps.
+// False for any other subscript.
+bool appendSubscript(std::string& key, const MMathObject& holder, size_t& nodes)
+{
+    const MExpression* expression = holder.expressionPayload();
+    if (!expression)
+        return false;
+    appendValue(key, int32_t(holder.fontSize()));
+    appendValue(key, int32_t(holder.color()));
+    appendValue(key, int32_t(holder.fontWeight()));
+    appendValue(key, int32_t(holder.italic()));
+    appendValue(key, int32_t(holder.underline()));
+    appendValue(key, holder.isCompared());
+    const MExpression* copy = holder.storedComparisonCopy();
+    appendValue(key, copy != nullptr);
+    if (copy && !appendTree(key, *copy, nodes))
+        return false;
+    return appendTree(key, *expression, nodes);
+}
+
+// Every field a pass reads, children in order, subscripts in full. False
+// for trees the image does not capture exactly (payload nodes, subscripts
+// other than expressions); those are not remembered.
 bool appendTree(std::string& key, const MExpression& node, size_t& nodes)
 {
     ++nodes;
@@ -65,10 +89,11 @@ bool appendTree(std::string& key, const MExpression& node, size_t& nodes)
         appendValue(key, variables.isNormalized());
         appendValue(key, uint32_t(variables.entries().size()));
         for (const MVariablePower& entry : variables.entries()) {
-            if (entry.subscript())
-                return false;
             appendValue(key, entry.symbol());
             appendValue(key, entry.exponent());
+            appendValue(key, entry.subscript() != nullptr);
+            if (entry.subscript() && !appendSubscript(key, *entry.subscript(), nodes))
+                return false;
         }
     }
     for (const MExpression* child : node.childArray()) {
@@ -106,8 +131,10 @@ size_t nodeCount(const MExpression& node)
 
 MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
-    // A term is rewritten faster than looked up.
-    if (node.kind() == ExpressionTerm || node.kind() == ExpressionInvalid)
+    // A term is rewritten faster than looked up, unless its subscripts
+    // hold expressions that are simplified with it.
+    if ((node.kind() == ExpressionTerm && !node.term().variables().hasSubscripts())
+        || node.kind() == ExpressionInvalid)
         return;
     if (options && options->depthBudget >= 0)
         return;

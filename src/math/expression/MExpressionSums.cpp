@@ -8,7 +8,9 @@
 #include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,72 @@ bool isFunctionCandidate(const MExpression& summand)
     }
     return false;
 }
+
+// MTerm::isLikeTerm for every pair of a sum's terms, with the normalised
+// copies it compares made once per term instead of once per pair: a loaded
+// sum whose lists are not normalised (subscripts included) otherwise
+// normalised two copies for each pair. Pairs compare the same lists as
+// isLikeTerm would, the terms' own lists where it uses them.
+class LikeTermMatcher
+{
+public:
+    explicit LikeTermMatcher(const MExpression& sum) : m_sum(sum), m_copies(size_t(sum.childCount())) {}
+
+    bool like(int i, int j)
+    {
+        const MTerm& a = m_sum.child(i)->term();
+        const MTerm& b = m_sum.child(j)->term();
+        if (a.isNormal() && b.isNormal()) {
+            const MVariableList& listA = a.variables();
+            const MVariableList& listB = b.variables();
+            const bool sameList = listA.isNormalized() && listB.isNormalized()
+                                      ? listA == listB
+                                      : normalizedList(i) == normalizedList(j);
+            return sameList && a.coefficient().sameImaginaryFlag(b.coefficient());
+        }
+        const Copies& first = normalizedTerm(i);
+        const Copies& second = normalizedTerm(j);
+        return first.termList == second.termList
+            && first.term->coefficient().sameImaginaryFlag(second.term->coefficient());
+    }
+
+    // The term at i changed (or was tried in an addition, which normalises it).
+    void forget(int i) { m_copies[size_t(i)] = Copies(); }
+    void erase(int i) { m_copies.erase(m_copies.begin() + i); }
+
+private:
+    struct Copies
+    {
+        std::optional<MVariableList> list;
+        std::optional<MTerm> term;
+        MVariableList termList;
+    };
+
+    const MVariableList& normalizedList(int i)
+    {
+        Copies& copies = m_copies[size_t(i)];
+        if (!copies.list) {
+            copies.list = m_sum.child(i)->term().variables();
+            copies.list->normalize();
+        }
+        return *copies.list;
+    }
+
+    const Copies& normalizedTerm(int i)
+    {
+        Copies& copies = m_copies[size_t(i)];
+        if (!copies.term) {
+            copies.term = m_sum.child(i)->term();
+            copies.term->normalize();
+            copies.termList = copies.term->variables();
+            copies.termList.normalize();
+        }
+        return copies;
+    }
+
+    const MExpression& m_sum;
+    std::vector<Copies> m_copies;
+};
 
 } // namespace
 
@@ -197,18 +265,22 @@ void MExpression::combineSumTerms()
 
     // 2x + 3x -> 5x
     bool changed = false;
+    LikeTermMatcher matcher(*this);
     for (int i = 0; i < childCount(); ++i) {
         MExpression* first = child(i);
         if (!first || first->kind() != ExpressionTerm)
             continue;
         for (int j = i + 1; j < childCount(); ++j) {
             MExpression* later = child(j);
-            if (!later || later->kind() != ExpressionTerm || !first->term().isLikeTerm(later->term()))
+            if (!later || later->kind() != ExpressionTerm || !matcher.like(i, j))
                 continue;
-            if (!first->term().addLikeTerm(later->term()))
+            const bool added = first->term().addLikeTerm(later->term());
+            matcher.forget(i);
+            if (!added)
                 continue;
             first->setSimplifyState(StateNotSimplified);
             m_children.deleteAt(j);
+            matcher.erase(j);
             --j;
             changed = true;
         }

@@ -134,6 +134,10 @@ public:
     // the holder is first compared (or loaded as a compared holder). It is
     // made when first wanted, not by the load.
     const MExpression* comparisonCopy() const;
+    // The copy as it is now, without making one, and whether the holder
+    // counts as compared: the state a copy of the holder carries along.
+    const MExpression* storedComparisonCopy() const { return m_comparisonCopy.get(); }
+    bool isCompared() const { return m_compared; }
 
     // --- Style ----------------------------------------------------------------
 

@@ -166,10 +166,14 @@ bool MVariableList::normalize(int command)
 
 bool MVariableList::mergeEntries(int command)
 {
+    // Copies of one unnormalised list (the candidates of the simplest form,
+    // comparison copies) each simplify the same subscripts; with subscripts
+    // nested in subscripts that doubled the work per level. The pass memo
+    // gives every copy after the first the remembered result.
     for (MVariablePower& entry : m_entries) {
         MMathObject* subscript = entry.subscript();
         if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr)
-            expression->simplify(command);
+            expression->simplifyRemembered(command);
     }
 
     // Each later entry of a variable adds its exponent to the earliest one,

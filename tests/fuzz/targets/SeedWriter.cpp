@@ -9,6 +9,9 @@
 #include "core/CObList.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
+#include "types/AddIntegersTestGenerator.h"
+#include "model/MDocument.h"
+#include "platform/ThreadRandom.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -96,6 +99,65 @@ MMathList runOf(const char* text)
     return run;
 }
 
+// Whole assignment files: an empty one, one with sets of the test
+// question type in both formats on A2 paper (also its body alone), and the
+// same sets in the older keyed layout.
+void writeDocumentSeeds(const QString& folder)
+{
+    threadSrand(3);
+    // Without the save time, so that the seeds are the same every run.
+    MDocument empty;
+    writeSeed(folder, empty.serializedCopy());
+
+    MDocument document;
+    for (int s = 0; s < 2; ++s) {
+        auto set = std::make_unique<AddIntegersTestGenerator>();
+        set->setMultipleChoice(s);
+        set->pushOptions();
+        for (int attempt = 0; attempt < 100 && set->questionCount() < 3; ++attempt) {
+            std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+            if (question)
+                set->addQuestion(question);
+        }
+        document.appendSet(std::move(set));
+    }
+    document.setStartNumber(4);
+    document.renumber();
+    document.setPageSizeCode(5);
+    document.setOrientation(MDocument::kLandscape);
+    writeSeed(folder, document.serializedCopy());
+    writeSeed(folder, document.writeBody());
+
+    CObList sets;
+    for (const auto& set : document.sets())
+        sets.addTail(set.get());
+    QByteArray listObject = storeObjects([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeObject(&sets);
+    });
+    sets.removeAll();
+    writeSeed(folder, storeObjects([&](CArchive& ar) {
+                  for (uint32_t magic : {8012006u, 3132007u, 8152008u, 4082010u})
+                      ar.writeInt(int32_t(magic));
+                  ar.writeInt(1);
+                  ar.writeInt(1);
+                  ar.writeInt(3);
+                  ar.writeInt(1);
+                  ar.writeInt(12007);
+                  ar.writeString(CString("GenericList"));
+                  ar.writeInt64(listObject.size());
+                  ar.writeBytes(listObject.constData(), listObject.size());
+                  ar.writeInt(1);
+                  ar.writeInt(12001);
+                  ar.writeString(CString("StartNum"));
+                  ar.writeInt(7);
+                  ar.writeInt(1);
+                  ar.writeInt(12002);
+                  ar.writeString(CString("Title"));
+                  ar.writeString(CString("Older Quiz"));
+              }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,6 +210,7 @@ int main(int argc, char** argv)
                   ar.writeObject(shared);
               }));
     list.removeAll();
+    writeDocumentSeeds(out + "/zpc_fuzz_document");
     delete shared;
     delete compared;
     delete empty;

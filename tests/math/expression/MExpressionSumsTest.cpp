@@ -81,6 +81,31 @@ TEST(MExpressionSumTerms, LikeTermsJoinTheFirst)
         [](MExpression& e) { e.combineSumTerms(); });
 }
 
+// Loaded terms keep their lists unnormalised (x·x stays two entries, and
+// subscripts unsimplified until a list is normalised); they join exactly as
+// the typed ones do, however often a term takes part.
+TEST(MExpressionSumTerms, LoadedLikeTermsJoinAsTyped)
+{
+    const ShapeRow rows[] = {
+        {"a_[n+n]b+2ba_[2n]+a_[2n]", "sum(3a_[2n]*b,a_[2n])"},
+        {"xyx+2xxy-3yxx+y", "sum(0,y)"},
+        {"a_[1+1]-a_2+a_[3]+b_[n]b_[n]+b_[n]b_[n]", "sum(0,a_3,2b_n*b_n)"},
+        // An imaginary coefficient joins only its own kind.
+        {"2ix+x+3ix+4x", "sum(5ix,5x)"},
+    };
+    for (const ShapeRow& row : rows) {
+        SCOPED_TRACE(row.input);
+        MExpression typed(row.input);
+        ASSERT_TRUE(typed.isWellFormed());
+        MExpression loaded;
+        loadFromBytes(storedBytes(typed), loaded);
+        typed.combineSumTerms();
+        loaded.combineSumTerms();
+        EXPECT_EQ(shape(loaded), shape(typed));
+        EXPECT_EQ(shape(loaded), row.expected);
+    }
+}
+
 TEST(MExpressionSumTerms, FunctionSummandsDifferingByAConstantAreAdded)
 {
     expectRows(

@@ -245,3 +245,71 @@ TEST(ExpressionHolderTest, ComparingMakesAndKeepsComparisonCopies)
 }
 
 } // namespace
+
+// --- Subscripts nested in subscripts ------------------------------------------------------
+
+// a_[s]+a_[t] around two spellings s, t of the level below, `depth` times,
+// starting from n+n and 2n: every level is 2a_[...] in simplest form.
+std::pair<std::string, std::string> nestedSubscriptSums(int depth)
+{
+    std::pair<std::string, std::string> level{"n+n", "2n"};
+    for (int i = 0; i < depth; ++i) {
+        level = {"a_[" + level.first + "]+a_[" + level.second + "]",
+                 "a_[" + level.second + "]+a_[" + level.first + "]"};
+    }
+    return level;
+}
+
+std::string doubledSubscripts(int depth, const char* innermost)
+{
+    std::string text = innermost;
+    for (int i = 0; i < depth; ++i)
+        text = "2a_[" + text + "]";
+    return text;
+}
+
+// Loaded lists are unnormalised, so each copy the simplest form or a
+// comparison makes simplifies the subscripts below again; every level must
+// still come out the same, whichever copy computed it.
+TEST(ExpressionSubscriptTest, LoadedNestedSubscriptsSimplifyAtEveryLevel)
+{
+    // The deepest the reader takes.
+    constexpr int kDepth = 3;
+    const std::string typed = nestedSubscriptSums(kDepth).first;
+    const MMathObject original{MExpression(typed.c_str())};
+    ASSERT_EQ(original.kind(), MathExpression);
+    ASSERT_TRUE(original.expressionPayload()->isValid());
+    const CString expected = MMathObject(MExpression(doubledSubscripts(kDepth, "2n").c_str())).typedText();
+
+    for (const int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm,
+                              MExpression::CommandSimplest}) {
+        SCOPED_TRACE(command);
+        MMathObject loaded = reloaded(const_cast<MMathObject&>(original));
+        MExpression expression(*loaded.expressionPayload());
+        expression.simplify(command);
+        EXPECT_EQ(std::string(MMathObject(expression).typedText().c_str()), expected.c_str());
+    }
+
+    // Compared as loaded: equal to the simplest spelling, not to one that
+    // differs only at the innermost level.
+    struct Comparison
+    {
+        std::string other;
+        bool equal;
+    };
+    const Comparison comparisons[] = {
+        {doubledSubscripts(kDepth, "2n"), true},
+        {nestedSubscriptSums(kDepth).second, true},
+        {doubledSubscripts(kDepth, "2n+1"), false},
+        {doubledSubscripts(kDepth - 1, "2n"), false},
+    };
+    for (const Comparison& row : comparisons) {
+        SCOPED_TRACE(row.other);
+        MMathObject left = reloaded(const_cast<MMathObject&>(original));
+        MMathObject right{MExpression(row.other.c_str())};
+        ASSERT_TRUE(right.expressionPayload()->isValid());
+        MMathObject loadedRight = reloaded(right);
+        EXPECT_EQ(left == loadedRight, row.equal);
+        EXPECT_EQ(loadedRight == left, row.equal);
+    }
+}

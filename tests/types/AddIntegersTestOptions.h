@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/AddIntegersTestGenerator.h"
+#include "types/AddIntegersTestGenerator.h"
 #include "model/MStandardQueryOptions.h"
 
 #include <array>
@@ -57,17 +57,17 @@ private:
 };
 
 // The addition type with a real options panel: its builder reads the range,
-// the number of choices and the question type from the panel, and its
-// questions draw a sketch of themselves.
+// the number of choices and the question type from the panel.
 class AddIntegersPanelTestGenerator : public AddIntegersTestGenerator
 {
     DECLARE_RUNTIME_CLASS(AddIntegersPanelTestGenerator)
 
 public:
-    AddIntegersPanelTestGenerator() = default;
+    // Every set makes its own panel, linked both ways, as a type's factory
+    // does: clones for the generation workers read their options there too.
+    explicit AddIntegersPanelTestGenerator(unsigned exampleCount = 4);
 
-    // Creates the set with its panel (parent `parent`), linked both ways, as
-    // a type's factory does.
+    // A set whose panel has the parent.
     static std::unique_ptr<AddIntegersPanelTestGenerator> withPanel(QWidget* parent = nullptr,
                                                                     unsigned exampleCount = 4);
     AddIntegersTestOptions* options() const;

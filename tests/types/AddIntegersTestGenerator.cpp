@@ -1,4 +1,4 @@
-#include "model/AddIntegersTestGenerator.h"
+#include "types/AddIntegersTestGenerator.h"
 
 #include "core/CArchive.h"
 #include "core/MException.h"

@@ -1,9 +1,8 @@
-#include "model/AddIntegersTestOptions.h"
+#include "types/AddIntegersTestOptions.h"
 
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "model/OvFormRegistry.h"
-#include "model/SketchTestQuestion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,14 +155,20 @@ void AddIntegersTestOptions::optionsChanged()
 
 // --- The set ----------------------------------------------------------------------------------
 
+AddIntegersPanelTestGenerator::AddIntegersPanelTestGenerator(unsigned exampleCount)
+{
+    auto* panel = new AddIntegersTestOptions(nullptr, exampleCount);
+    panel->setGenerator(this);
+    setOptionsPanel(panel);
+    pushOptions();
+}
+
 std::unique_ptr<AddIntegersPanelTestGenerator> AddIntegersPanelTestGenerator::withPanel(QWidget* parent,
                                                                                         unsigned exampleCount)
 {
-    auto set = std::make_unique<AddIntegersPanelTestGenerator>();
-    auto* panel = new AddIntegersTestOptions(parent, exampleCount);
-    panel->setGenerator(set.get());
-    set->setOptionsPanel(panel);
-    set->pushOptions();
+    auto set = std::make_unique<AddIntegersPanelTestGenerator>(exampleCount);
+    if (parent)
+        set->options()->setParent(parent, set->options()->windowFlags());
     return set;
 }
 
@@ -179,10 +184,7 @@ std::unique_ptr<MExpQuestion> AddIntegersPanelTestGenerator::generateQuestion()
         maxOperand = AddIntegersTestOptions::kRangeMaximum[size_t(std::clamp(panel->m_rangeIndex, 0, 2))];
         setChoiceCount(panel->m_choiceCount);
     }
-    std::unique_ptr<MExpQuestion> question = AddIntegersTestGenerator::generateQuestion();
-    if (!question)
-        return nullptr;
-    return SketchTestQuestion::copyOf(*question);
+    return AddIntegersTestGenerator::generateQuestion();
 }
 
 bool AddIntegersPanelTestGenerator::pushOptions()

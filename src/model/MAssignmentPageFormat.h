@@ -1,0 +1,29 @@
+#pragma once
+
+// What the layout of a single question reads of the open assignment: how
+// many columns its pages have (a question is at least a column wide) and
+// how tall the printable part of a page is (choices that could never fit on
+// a page are dropped while the question is built).
+//
+// The assignment document publishes its values here whenever they change.
+// Until one is published, a new assignment made from the preferences holds:
+// two columns, and the preferences' paper, orientation and margins.
+//
+// Question builders read it on worker threads; it is published on the GUI
+// thread. Both values are read and written together under one lock.
+struct MAssignmentPageFormat
+{
+    int numColumns = 2;
+    // Twips: page height less the top and bottom margins.
+    int printableHeight = 0;
+
+    bool operator==(const MAssignmentPageFormat&) const = default;
+};
+
+MAssignmentPageFormat assignmentPageFormat();
+void publishAssignmentPageFormat(const MAssignmentPageFormat& format);
+// Back to the values of a new assignment made from the preferences.
+void clearAssignmentPageFormat();
+
+// The page format of a new assignment made from the current preferences.
+MAssignmentPageFormat defaultAssignmentPageFormat();

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "core/IntGeometry.h"
+#include "model/MCallbackList.h"
+#include "model/MGenerator.h"
+#include "model/MHeading.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class MMFCDocument;
+
+// The open assignment: its question sets in order, the page format and
+// margins, the heading, the first question number and the switches that
+// apply to the whole assignment. One lives in the application-wide object;
+// merging reads files into short-lived ones.
+//
+// Operations change the document and notify nobody: whoever carries out a
+// user action ends it with markChanged(true), the one place where listeners
+// are called.
+//
+// Lengths are twips; page coordinates have their origin at the top-left
+// corner of the page with y growing upwards.
+class MDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    using SetList = std::vector<std::unique_ptr<MGenerator>>;
+
+    // Values of loadError().
+    enum LoadError { NoLoadError = 0, BadMagic = 1, Unsupported = 2, WrongChecksum = 3 };
+
+    // What a failed open tells the user: title and text of a warning box.
+    using MessageSink = std::function<void(const QString& title, const QString& text)>;
+    // The notice shown once after reading a document that keeps sets this
+    // program cannot regenerate.
+    using ReadOnlyNotice = std::function<void()>;
+
+    static constexpr int kPageCodeLetter = 0;
+    static constexpr int kPageCodeLegal = 1;
+    static constexpr int kPageCodeA4 = 7;
+    static constexpr int kPageCodeCustom = 31;
+    static constexpr int kPortrait = 0;
+    static constexpr int kLandscape = 1;
+    // Figure sizes: a narrow printable width gets this one...
+    static constexpr int kSmallFigure = 3168;
+    // ...up to this width; wider ones get the width less kFigureInset.
+    static constexpr int kSmallFigureLimit = 4320;
+    static constexpr int kFigureInset = 1152;
+
+    explicit MDocument(QObject* parent = nullptr);
+    ~MDocument() override;
+
+    // A new, empty assignment from the preferences. Calls nobody.
+    void reset();
+
+    // --- Sets ---------------------------------------------------------------------------
+
+    const SetList& sets() const { return m_sets; }
+    int setCount() const { return int(m_sets.size()); }
+    MGenerator* setAt(int index) const;
+    void appendSet(std::unique_ptr<MGenerator> set);
+    // Moves every set of `other` to the end of this document, in order.
+    void takeSetsFrom(MDocument& other);
+    void deleteAllSets();
+
+    // --- Page geometry ------------------------------------------------------------------
+
+    int pageSizeCode() const { return m_pageSizeCode; }
+    int orientation() const { return m_orientation; }
+    QSizeF physicalPageSize() const { return m_physicalPageSize; }
+    const IntRect& margins() const { return m_margins; }
+    // The physical size of the page size code (millimetres); a code that
+    // names no page size is taken as Letter.
+    void applyPageSizeCode();
+    void setPageSizeCode(int code);
+    void setOrientation(int orientation);
+    // True when it stored them.
+    bool setMargins(int left, int top, int right, int bottom);
+    // Width and height in twips, swapped in landscape.
+    IntPoint pageSizeTwips() const;
+    IntRect printableRect() const;
+    IntPoint printableSize() const;
+    // Whether margins are not negative and leave at least an inch of
+    // printable width and height on the page.
+    bool marginsFitPage(const IntRect& margins) const;
+    int fullWidthFigureSize() const;
+    int halfWidthFigureSize() const;
+
+    // --- Whole-assignment switches ----------------------------------------------------
+
+    int tightLayout() const { return m_tightLayout; }
+    void setTightLayout(int on);
+    int answersRevealed() const { return m_answersRevealed; }
+    void setAnswersRevealed(bool on);
+    int startNumber() const { return m_startNumber; }
+    // Numbers start at 1 at least: anything lower is taken as 1.
+    void setStartNumber(int n);
+    int numColumns() const { return m_numColumns; }
+    // Refuses anything but 1 or 2, and an unchanged value.
+    bool setNumColumns(int n);
+    const MHeading& heading() const { return m_heading; }
+    void setHeading(const MHeading& heading);
+    void setHeadingVersion(int version);
+    bool isModified() const { return m_modified; }
+    int pageCount() const { return m_pageCount; }
+    void setPageCount(int pages) { m_pageCount = pages; }
+    int loadError() const { return m_loadError; }
+
+    // --- Settings pushed into every set ---------------------------------------------
+
+    void setNumChoicesShown(int n);
+    void setSpaceAfter(int twips);
+    // Formats 8 and 9 only, and only when the document holds a question.
+    void setAnswerFormatAll(int format);
+
+    // --- Queries ------------------------------------------------------------------------
+
+    int questionCount() const;
+    int nonEmptySetCount() const;
+    bool onlyCustomOrReadOnlySets() const;
+    bool allQuestionsHaveFormat(int format) const;
+    bool anyCanBeMultipleChoice() const;
+    // The space after every question, or -1 when two differ or there is none.
+    int commonSpaceAfter() const;
+    MGenerator* setOfQuestion(const MQuestion* question) const;
+    MExpQuestion* findQuestionByNumber(int n) const;
+    // The questions last laid out on the page, in document order.
+    std::vector<MExpQuestion*> questionsOnPage(int page) const;
+
+    // --- Numbering and notification -------------------------------------------------
+
+    void renumber();
+    // Sets the modified flag, calls the page-format callbacks when size or
+    // orientation changed since the last call, then the change callbacks.
+    void markChanged(bool modified);
+    MCallbackList& changeCallbacks() { return m_changeCallbacks; }
+    MCallbackList& pageFormatCallbacks() { return m_pageFormatCallbacks; }
+
+    // --- File ---------------------------------------------------------------------------
+
+    // The whole file on a storing archive (always true); on a loading one,
+    // true when the file was read. A file that cannot be read leaves the
+    // document as it was.
+    bool serialize(CArchive& ar);
+    // The uncompressed body: version, heading, keyed list of sets and
+    // settings.
+    QByteArray writeBody();
+    QByteArray compressedBody();
+    // Appends the sets of a body to the document and takes its heading and
+    // settings. False, with the document unchanged, when the body cannot be
+    // read; messages go to the sink only when asked for.
+    bool readBody(const QByteArray& body, bool showMessages);
+    bool loadBody(const QByteArray& storedBody, bool showMessages);
+    // A file of either older layout; false, with the archive where it was,
+    // when it holds neither.
+    bool loadLegacy(CArchive& ar);
+    // The file image without the save time, compressed at level 9.
+    QByteArray serializedCopy();
+    bool saveToBytes(QByteArray& out);
+    // Through a temporary file that replaces the old one only when every
+    // byte was written; false leaves the old file and the modified flag.
+    bool saveToFile(const QString& path);
+    // A file image read into a fresh assignment that replaces this one only
+    // when the whole file was read.
+    bool loadFromBytes(const QByteArray& bytes);
+    // The file read as loadFromBytes reads its bytes. A file that cannot be
+    // read at all (missing, too large to be an assignment) reports through
+    // the sink as opening does.
+    bool loadFromFile(const QString& path);
+
+    // Where messages of failed reads go (a warning box until replaced; the
+    // probe and tests install their own). An empty function restores the
+    // box.
+    static void setMessageSink(MessageSink sink);
+    static void setReadOnlyNotice(ReadOnlyNotice notice);
+
+    // Largest file an open reads.
+    static constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+
+public Q_SLOTS:
+    bool toggleAnswers();
+
+private:
+    // Takes everything but the callbacks from `other`, which is left empty.
+    void takeContentFrom(MDocument& other);
+    // The file as its layout says, into this (fresh) document.
+    bool readFile(CArchive& ar);
+    void showReadOnlyNoticeIfNeeded();
+    void report(int error, const QString& title, const QString& text, bool show);
+
+    SetList m_sets;
+    int m_pageSizeCode = kPageCodeCustom;
+    int m_orientation = kPortrait;
+    QSizeF m_physicalPageSize;
+    IntRect m_margins;
+    int m_tightLayout = 0;
+    int m_answersRevealed = 1;
+    int m_startNumber = 1;
+    MHeading m_heading;
+    int m_numColumns = 2;
+    bool m_modified = false;
+    int m_lastNotifiedPageSizeCode = kPageCodeLetter;
+    int m_lastNotifiedOrientation = kPortrait;
+    int m_pageCount = 1;
+    bool m_snapshot = false;
+    int m_loadError = NoLoadError;
+    MCallbackList m_changeCallbacks;
+    MCallbackList m_pageFormatCallbacks;
+};
+
+// The open assignment, owned by the application-wide object.
+MDocument& currentDocument();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+
+class MDocument;
+
+// The base of the main window: unlimited undo and redo of the open
+// assignment by whole-document snapshots (compressed bodies). A snapshot is
+// taken after every change, through the change callback that ends each
+// user action; undoing restores the previous one. There is no per-operation
+// undo code.
+class MUndoRedoWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Works on the open assignment unless given another document.
+    explicit MUndoRedoWindow(QWidget* parent = nullptr, MDocument* document = nullptr);
+    ~MUndoRedoWindow() override;
+
+    QByteArray* takeDocumentSnapshot() const;
+    void clearUndoHistory();
+    // Forgets every snapshot and takes one of the present state.
+    void resetUndoHistory();
+    // Puts the document into a snapshot's state without calling its
+    // listeners; whether answers are revealed stays as it is.
+    void restoreDocumentSnapshot(const QByteArray& snapshot);
+
+    int undoCount() const { return int(m_undoStack.size()); }
+    int redoCount() const { return int(m_redoStack.size()); }
+    bool hasCurrentSnapshot() const { return m_current != nullptr; }
+
+public Q_SLOTS:
+    void onUndo();
+    void onRedo();
+    void saveUndoState();
+
+private:
+    MDocument& document() const;
+
+    QList<QByteArray*> m_undoStack;
+    QList<QByteArray*> m_redoStack;
+    QByteArray* m_current = nullptr;
+    MDocument* m_document = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/Compression.h"
+#include "core/SystemHelpers.h"
+#include "types/AddIntegersTestGenerator.h"
+#include "model/MDocument.h"
+#include "model/ModelTestSupport.h"
+#include "platform/ThreadRandom.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// A set of the test type holding `count` questions, made the way generation
+// makes them, with a bound.
+inline std::unique_ptr<AddIntegersTestGenerator> testSetOf(int count, int maxOperand = 9, bool multipleChoice = false)
+{
+    auto set = std::make_unique<AddIntegersTestGenerator>();
+    set->maxOperand = maxOperand;
+    set->setStartNumber(1);
+    set->setMultipleChoice(multipleChoice ? 1 : 0);
+    set->pushOptions();
+    for (int attempt = 0; attempt < 500 && set->questionCount() < count; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        if (question)
+            set->addQuestion(question);
+    }
+    return set;
+}
+
+// The numbers of every question, in document order.
+inline std::vector<int> questionNumbers(const MDocument& document)
+{
+    std::vector<int> numbers;
+    for (const auto& set : document.sets()) {
+        for (int i = 0; i < set->questionCount(); ++i)
+            numbers.push_back(set->questionAt(i)->number());
+    }
+    return numbers;
+}
+
+// What the document shows its user when a read fails, for one test.
+class CapturedMessages
+{
+public:
+    CapturedMessages()
+    {
+        MDocument::setMessageSink([this](const QString& title, const QString& text) {
+            titles.push_back(title);
+            texts.push_back(text);
+        });
+    }
+    ~CapturedMessages() { MDocument::setMessageSink(nullptr); }
+    CapturedMessages(const CapturedMessages&) = delete;
+    CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+    std::vector<QString> titles;
+    std::vector<QString> texts;
+};
+
+// The bytes of a file in the current layout around a stored body, with the
+// header fields given.
+inline QByteArray documentFileAround(const QByteArray& storedBody, int32_t version = 3, uint32_t headerBytes = 2,
+                                     const QByteArray& extraHeader = QByteArray())
+{
+    RecordBytes bytes;
+    bytes.int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(version).int32(int32_t(headerBytes));
+    const quint16 crc = crc16(storedBody.constData(), int(storedBody.size()));
+    bytes.byte(crc & 0xFF).byte(crc >> 8).raw(extraHeader).int32(int32_t(storedBody.size())).raw(storedBody);
+    return bytes.bytes();
+}
+
+// An uncompressed body: version, an empty-field heading, then the keyed
+// list the caller writes (header included).
+inline QByteArray bodyWith(const RecordBytes& keyedList, int32_t version = 1)
+{
+    return RecordBytes().int32(version).int32(1).keyedListHeader(0).raw(keyedList.bytes()).bytes();
+}

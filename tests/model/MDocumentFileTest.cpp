@@ -1,0 +1,490 @@
+#include "core/CObList.h"
+#include "core/MException.h"
+#include "core/MSerializableData.h"
+#include "model/DocumentTestSupport.h"
+#include "math/values/MDrawContext.h"
+#include "model/MHeading.h"
+#include "support/PreferencesTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three sets of the test type with options of their own, settings that
+// differ from a new assignment's, and numbers from 4.
+std::unique_ptr<MDocument> sampleDocument()
+{
+    auto document = std::make_unique<MDocument>();
+    threadSrand(11);
+    document->appendSet(testSetOf(3, 9));
+    document->appendSet(testSetOf(2, 40, true));
+    document->appendSet(testSetOf(4, 99));
+    document->setAt(1)->setDirections("Add the numbers.");
+    document->setStartNumber(4);
+    document->renumber();
+    document->setPageSizeCode(MDocument::kPageCodeA4);
+    document->setOrientation(MDocument::kLandscape);
+    document->setMargins(700, 800, 900, 1000);
+    document->setAnswersRevealed(false);
+    document->setNumColumns(1);
+    MHeading heading = document->heading();
+    heading.m_title = "Logarithms";
+    heading.m_version = 3;
+    heading.m_includePeriod = false;
+    document->setHeading(heading);
+    return document;
+}
+
+// The body a file image holds, uncompressed.
+QByteArray bodyOf(const QByteArray& image)
+{
+    QByteArray copy = image;
+    CArchive ar(&copy, CArchive::Load);
+    ar.seek(26);
+    const uint32_t length = uint32_t(ar.readInt());
+    QByteArray stored(qsizetype(length), Qt::Uninitialized);
+    ar.readBytes(stored.data(), length);
+    return uncompressBytes(stored);
+}
+
+void expectSameDocument(const MDocument& read, const MDocument& written)
+{
+    EXPECT_EQ(read.pageSizeCode(), written.pageSizeCode());
+    EXPECT_EQ(read.orientation(), written.orientation());
+    EXPECT_EQ(read.margins(), written.margins());
+    EXPECT_EQ(read.startNumber(), written.startNumber());
+    EXPECT_EQ(read.answersRevealed(), written.answersRevealed());
+    EXPECT_EQ(read.numColumns(), written.numColumns());
+    EXPECT_TRUE(read.heading() == written.heading());
+    ASSERT_EQ(read.setCount(), written.setCount());
+    for (int i = 0; i < read.setCount(); ++i) {
+        EXPECT_EQ(read.setAt(i)->runtimeClass(), written.setAt(i)->runtimeClass()) << i;
+        EXPECT_EQ(read.setAt(i)->mergeKey(), written.setAt(i)->mergeKey()) << i;
+        EXPECT_EQ(read.setAt(i)->effectiveDirections(), written.setAt(i)->effectiveDirections()) << i;
+    }
+    EXPECT_EQ(questionNumbers(read), questionNumbers(written));
+}
+
+// A document the failed reads below must leave as it is.
+std::unique_ptr<MDocument> openDocument()
+{
+    auto document = std::make_unique<MDocument>();
+    document->appendSet(testSetOf(2));
+    MHeading heading = document->heading();
+    heading.m_title = "Kept";
+    document->setHeading(heading);
+    return document;
+}
+
+void expectUntouched(const MDocument& document)
+{
+    EXPECT_EQ(document.setCount(), 1);
+    EXPECT_EQ(document.questionCount(), 2);
+    EXPECT_EQ(document.heading().m_title, CString("Kept"));
+}
+
+// A set whose class has no factory: the archive refuses to write it.
+const CRuntimeClass kUnwritableRecord("UnwritableTestSet", "MGenerator", nullptr, 1);
+struct UnwritableSet : AddIntegersTestGenerator
+{
+    const CRuntimeClass* runtimeClass() const override { return &kUnwritableRecord; }
+};
+
+const QString kCorrupted = QStringLiteral("Corrupted File");
+const QString kUnableToOpen = QStringLiteral("Unable to Open Assignment");
+
+} // namespace
+
+TEST(MDocumentFileTest, DocumentOfSetsSavesReopensAndSavesToTheSameBody)
+{
+    std::unique_ptr<MDocument> document = sampleDocument();
+    QByteArray image;
+    ASSERT_TRUE(document->saveToBytes(image));
+    EXPECT_EQ(image.left(24).toHex(), QByteArray("e6407a0067ca2f00c8637c005a493e000300000002000000"));
+
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromBytes(image));
+    EXPECT_EQ(reopened.loadError(), MDocument::NoLoadError);
+    expectSameDocument(reopened, *document);
+    for (int i = 0; i < reopened.setCount(); ++i)
+        EXPECT_NE(dynamic_cast<AddIntegersTestGenerator*>(reopened.setAt(i)), nullptr);
+
+    EXPECT_EQ(bodyOf(reopened.serializedCopy()), bodyOf(document->serializedCopy()));
+    EXPECT_TRUE(bodyOf(image).contains("SaveTime"));
+    EXPECT_FALSE(bodyOf(document->serializedCopy()).contains("SaveTime"));
+
+    // Merging takes the sets only, after the open ones.
+    MDocument merged;
+    merged.appendSet(testSetOf(1));
+    MDocument incoming;
+    ASSERT_TRUE(incoming.loadFromBytes(image));
+    merged.takeSetsFrom(incoming);
+    merged.renumber();
+    EXPECT_EQ(incoming.setCount(), 0);
+    ASSERT_EQ(merged.setCount(), 4);
+    EXPECT_EQ(merged.setAt(3)->mergeKey(), document->setAt(2)->mergeKey());
+    EXPECT_EQ(questionNumbers(merged), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST(MDocumentFileTest, EmptyDocumentsKeepTheirSettings)
+{
+    struct Case
+    {
+        int code;
+        int orientation;
+        int startNumber;
+        bool answers;
+        int columns;
+    };
+    const Case cases[] = {
+        {MDocument::kPageCodeLetter, 0, 1, true, 2},
+        {MDocument::kPageCodeLegal, 1, 12, false, 1},
+        {MDocument::kPageCodeA4, 0, 3, false, 2},
+        // Sizes other than the three survive through the key of Qt's number.
+        {int(QPageSize::A2), 1, 1, true, 1},
+        {int(QPageSize::Tabloid), 0, 1, true, 2},
+    };
+    for (const Case& c : cases) {
+        MDocument document;
+        document.setPageSizeCode(c.code);
+        document.setOrientation(c.orientation);
+        document.setStartNumber(c.startNumber);
+        document.setAnswersRevealed(c.answers);
+        document.setNumColumns(c.columns);
+        document.setMargins(c.code, 2 * c.code, 720, 360);
+        QByteArray image;
+        ASSERT_TRUE(document.saveToBytes(image));
+        MDocument reopened;
+        ASSERT_TRUE(reopened.loadFromBytes(image)) << c.code;
+        expectSameDocument(reopened, document);
+    }
+}
+
+// Bodies written by hand: how older writers stored the page size, and
+// values no writer makes.
+TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
+{
+    struct Case
+    {
+        const char* name;
+        RecordBytes list;
+        int code;
+        int startNumber;
+    };
+    auto list = [](int count) { return RecordBytes().keyedListHeader(count); };
+    const Case cases[] = {
+        {"A2 from an older writer reads as Letter", list(1).keyedInt("PageSize2", 1001), 0, 1},
+        {"page size identifier must agree with the coarse size",
+         list(2).keyedInt("PageSize2", 1003).keyedInt("PageSizeId", 5), 7, 1},
+        {"PageSize of a 2.50 file is the old coding",
+         list(2).keyedString("ProductVersion", "2.50").keyedInt("PageSize", 3), 1, 1},
+        {"PageSize of a 3.02 file is the identifier",
+         list(2).keyedString("ProductVersion", "3.02").keyedInt("PageSize", 1), 1, 1},
+        {"PageSize 3 of a 3.02 file is Executive",
+         list(2).keyedString("ProductVersion", "3.02").keyedInt("PageSize", 3), 3, 1},
+        {"an identifier Qt does not know is Letter",
+         list(2).keyedString("ProductVersion", "3.02").keyedInt("PageSize", 4000), 0, 1},
+        {"start number 0 becomes 1", list(1).keyedInt("StartNum", 0), 0, 1},
+        {"negative start number becomes 1", list(1).keyedInt("StartNum", -20), 0, 1},
+        {"start number 9 stays", list(1).keyedInt("StartNum", 9), 0, 9},
+    };
+    for (const Case& c : cases) {
+        const QByteArray image = documentFileAround(compressBytes(bodyWith(c.list)));
+        MDocument document;
+        document.setPageSizeCode(MDocument::kPageCodeLegal);
+        ASSERT_TRUE(document.loadFromBytes(image)) << c.name;
+        EXPECT_EQ(document.pageSizeCode(), c.code) << c.name;
+        EXPECT_EQ(document.startNumber(), c.startNumber) << c.name;
+        EXPECT_EQ(document.setCount(), 0) << c.name;
+    }
+}
+
+// Margins that leave no page to print on are not taken from a file.
+TEST(MDocumentFileTest, StoredMarginsMustLeaveAPage)
+{
+    auto withMargins = [](int left, int top, int right, int bottom) {
+        RecordBytes list;
+        list.keyedListHeader(2).keyedInt("PageSize2", 1001);
+        list.int32(1).int32(MSerializableData::TypeRect).text("DesiredMargins");
+        list.int32(top).int32(bottom).int32(left).int32(right);
+        return documentFileAround(compressBytes(bodyWith(list)));
+    };
+    struct Case
+    {
+        IntRect stored;
+        bool taken;
+    };
+    const Case cases[] = {
+        {IntRect(720, 360, 720, 360), true},
+        {IntRect(0, 0, 0, 0), true},
+        {IntRect(5400, 0, 5400, 0), true},
+        {IntRect(5401, 0, 5400, 0), false},
+        {IntRect(-1, 720, 720, 720), false},
+        {IntRect(720, 2000000000, 720, 2000000000), false},
+        {IntRect(INT32_MIN, 0, INT32_MAX, 0), false},
+    };
+    for (const Case& c : cases) {
+        MDocument document;
+        const IntRect before = document.margins();
+        ASSERT_TRUE(document.loadFromBytes(withMargins(c.stored.left, c.stored.top, c.stored.right, c.stored.bottom)));
+        EXPECT_EQ(document.margins(), c.taken ? c.stored : before) << c.stored.left << " " << c.stored.top;
+        MExtent extent;
+        MDrawContext context;
+        context.setZoom(0, 1.0);
+        MHeading heading = document.heading();
+        heading.drawInRect(extent, context, document.printableRect(), true);
+        EXPECT_GT(extent.height(), 0);
+    }
+}
+
+TEST(MDocumentFileTest, ExtraHeaderBytesAreSkipped)
+{
+    std::unique_ptr<MDocument> document = sampleDocument();
+    const QByteArray body = document->compressedBody();
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromBytes(documentFileAround(body, 3, 6, QByteArray("\1\2\3\4", 4))));
+    expectSameDocument(reopened, *document);
+}
+
+// Every damaged or foreign file gives its message and leaves the open
+// assignment as it was.
+TEST(MDocumentFileTest, FilesThatCannotBeReadLeaveTheDocumentAsItWas)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    QByteArray image;
+    ASSERT_TRUE(sample->saveToBytes(image));
+    const QByteArray stored = sample->compressedBody();
+
+    auto flipped = [&](qsizetype offset) {
+        QByteArray bytes = image;
+        bytes[offset] = char(bytes[offset] ^ 0x20);
+        return bytes;
+    };
+    auto withLength = [&](uint32_t length) {
+        QByteArray bytes = image;
+        for (int i = 0; i < 4; ++i)
+            bytes[26 + i] = char((length >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const QByteArray notAList = compressBytes(bodyWith(RecordBytes().keyedListHeader(1).raw(
+        RecordBytes().int32(1).int32(MSerializableData::TypeObject).text("GenericList").bytes())));
+    MHeading heading;
+    const QByteArray headingObject = storeToBytes([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeObject(&heading);
+    });
+    const QByteArray wrongClass = compressBytes(bodyWith(RecordBytes()
+                                                             .keyedListHeader(1)
+                                                             .int32(1)
+                                                             .int32(MSerializableData::TypeObject)
+                                                             .text("GenericList")
+                                                             .int64(headingObject.size())
+                                                             .raw(headingObject)));
+    const QByteArray legacyKeyedDamaged =
+        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).int32(1).int32(7).bytes();
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int error;
+        QString title;
+        QString textPart;
+    };
+    const Case cases[] = {
+        {"first body byte flipped", flipped(30), 3, kCorrupted, "has been corrupted"},
+        {"middle body byte flipped", flipped(30 + stored.size() / 2), 3, kCorrupted, "has been corrupted"},
+        {"last body byte flipped", flipped(image.size() - 1), 3, kCorrupted, "has been corrupted"},
+        {"magic flipped", flipped(5), 1, kCorrupted, "does not appear to be a valid assignment file"},
+        {"newer format", documentFileAround(stored, 4), 2, kUnableToOpen, "(Error D2-3 <-- 4)"},
+        {"header byte count 1", documentFileAround(stored, 3, 1), 2, kUnableToOpen, "(Error D3-1 B)"},
+        {"header byte count past the end", documentFileAround(stored, 3, 0x7FFFFFF0), 2, kUnableToOpen,
+         "(Error D3-2147483632 B)"},
+        {"absurd body length", withLength(0xFFFFFFF0u), 3, kCorrupted, "has been corrupted"},
+        {"body one byte short", withLength(uint32_t(stored.size() + 1)), 3, kCorrupted, "has been corrupted"},
+        {"truncated in the header", image.left(20), 1, kCorrupted, "does not appear to be a valid assignment file"},
+        {"truncated in the body", image.left(image.size() - 9), 3, kCorrupted, "has been corrupted"},
+        {"newer body", documentFileAround(compressBytes(bodyWith(RecordBytes().keyedListHeader(0), 2))), 2,
+         kUnableToOpen, "(1 loading 2)"},
+        {"body that does not decompress", documentFileAround(QByteArray("\0\0\0\x10garbage", 11)), 2, kUnableToOpen,
+         "newer version of our software.  Please update your software and try again."},
+        {"set list that is no object", documentFileAround(notAList), 2, kUnableToOpen, "newer version"},
+        {"set list that is not a list", documentFileAround(wrongClass), 2, kUnableToOpen, "newer version"},
+        {"older keyed layout that cannot be read", legacyKeyedDamaged, 2, kUnableToOpen, "(Error D3-1 B)"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MDocument> document = openDocument();
+        CapturedMessages messages;
+        EXPECT_FALSE(document->loadFromBytes(c.bytes)) << c.name;
+        EXPECT_EQ(document->loadError(), c.error) << c.name;
+        ASSERT_EQ(messages.titles.size(), 1u) << c.name;
+        EXPECT_EQ(messages.titles[0], c.title) << c.name;
+        EXPECT_TRUE(messages.texts[0].contains(c.textPart)) << c.name << ": " << messages.texts[0].toStdString();
+        expectUntouched(*document);
+    }
+}
+
+// A list element of the wrong family is refused before the element is
+// created: a heading in the set list fails the file.
+TEST(MDocumentFileTest, SetListElementsMustBeQuestionSets)
+{
+    CObList list;
+    MHeading heading;
+    list.addTail(&heading);
+    const QByteArray listObject = storeToBytes([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeObject(&list);
+    });
+    list.removeAll();
+    const QByteArray body = compressBytes(bodyWith(RecordBytes()
+                                                       .keyedListHeader(1)
+                                                       .int32(1)
+                                                       .int32(MSerializableData::TypeObject)
+                                                       .text("GenericList")
+                                                       .int64(listObject.size())
+                                                       .raw(listObject)));
+    std::unique_ptr<MDocument> document = openDocument();
+    CapturedMessages messages;
+    EXPECT_FALSE(document->loadFromBytes(documentFileAround(body)));
+    EXPECT_EQ(document->loadError(), MDocument::Unsupported);
+    expectUntouched(*document);
+}
+
+TEST(MDocumentFileTest, OlderLayoutsAreRead)
+{
+    auto legacyPlain = [](int width, int height, int orientation) {
+        // One set of the test type, then the fields.
+        std::unique_ptr<AddIntegersTestGenerator> set = testSetOf(2, 30);
+        const QByteArray setList = storeToBytes([&](CArchive& ar) {
+            ar.writeCount(1);
+            ar.writeObject(set.get());
+        });
+        RecordBytes bytes;
+        bytes.raw(setList).int32(1).int32(5).int32(width - 2880).int32(height - 2880).int32(width).int32(height);
+        bytes.byte(1).byte(0).byte(orientation).byte(0).text("Sub").text("Old Quiz").int32(6);
+        bytes.int32(1).int32(0).int32(1).int32(1);
+        bytes.int32(1440).int32(1440).int32(1440).int32(1440).int32(360).int32(360).int32(360).int32(360);
+        return bytes.bytes();
+    };
+    struct Case
+    {
+        int width;
+        int height;
+        int orientation;
+        int code;
+    };
+    const Case cases[] = {
+        {11900, 16800, 1, MDocument::kPageCodeA4},
+        {12240, 20160, 2, MDocument::kPageCodeLegal},
+        {12240, 15840, 1, MDocument::kPageCodeLetter},
+        {12000, 16000, 2, MDocument::kPageCodeLetter},
+    };
+    for (const Case& c : cases) {
+        MDocument document;
+        ASSERT_TRUE(document.loadFromBytes(legacyPlain(c.width, c.height, c.orientation))) << c.width;
+        EXPECT_EQ(document.pageSizeCode(), c.code) << c.width;
+        EXPECT_EQ(document.orientation(), c.orientation == 2 ? 1 : 0);
+        EXPECT_EQ(document.startNumber(), 5);
+        EXPECT_EQ(document.heading().m_title, CString("Old Quiz"));
+        EXPECT_EQ(document.heading().m_version, 6);
+        EXPECT_TRUE(document.heading().m_includeName);
+        EXPECT_FALSE(document.heading().m_includeDate);
+        EXPECT_EQ(document.margins(), IntRect(1440, 1440, 1440, 1440));
+        ASSERT_EQ(document.setCount(), 1);
+        EXPECT_EQ(static_cast<AddIntegersTestGenerator*>(document.setAt(0))->maxOperand, 30);
+        EXPECT_EQ(document.questionCount(), 2);
+    }
+
+    // The keyed layout: magic, serial version 1, a keyed list.
+    std::unique_ptr<AddIntegersTestGenerator> set = testSetOf(3);
+    CObList sets;
+    sets.addTail(set.get());
+    const QByteArray listObject = storeToBytes([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeObject(&sets);
+    });
+    sets.removeAll();
+    RecordBytes keyed;
+    keyed.int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(5);
+    keyed.int32(1).int32(MSerializableData::TypeObject).text("GenericList").int64(listObject.size()).raw(listObject);
+    keyed.keyedInt("StartNum", 0).keyedInt("Orientation", 2).keyedString("Title", "Keyed").keyedInt("DocVersion", 8);
+    MDocument document;
+    ASSERT_TRUE(document.loadFromBytes(keyed.bytes()));
+    EXPECT_EQ(document.startNumber(), 1);
+    EXPECT_EQ(document.orientation(), MDocument::kLandscape);
+    EXPECT_EQ(document.heading().m_title, CString("Keyed"));
+    EXPECT_EQ(document.heading().m_version, 8);
+    ASSERT_EQ(document.setCount(), 1);
+    EXPECT_EQ(document.questionCount(), 3);
+}
+
+// A save that cannot be completed keeps the old file; the caller keeps the
+// modified flag.
+TEST(MDocumentFileTest, FailedSavesKeepTheOldFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("quiz.ov-zpc"));
+    std::unique_ptr<MDocument> document = sampleDocument();
+    ASSERT_TRUE(document->saveToFile(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromFile(path));
+    expectSameDocument(reopened, *document);
+
+    // A set whose class cannot be written fails the body: nothing half
+    // written replaces the file.
+    document->appendSet(std::make_unique<UnwritableSet>());
+    document->markChanged(true);
+    QByteArray image;
+    EXPECT_FALSE(document->saveToBytes(image));
+    EXPECT_TRUE(image.isEmpty());
+    EXPECT_FALSE(document->saveToFile(path));
+    EXPECT_TRUE(document->isModified());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    saved.close();
+
+    // A target that cannot be replaced, and one in a folder that is not there.
+    std::unique_ptr<MDocument> plain = sampleDocument();
+    const QString occupied = folder.filePath(QStringLiteral("occupied"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("occupied")));
+    EXPECT_FALSE(plain->saveToFile(occupied));
+    EXPECT_TRUE(QFileInfo(occupied).isDir());
+    EXPECT_FALSE(plain->saveToFile(folder.filePath(QStringLiteral("missing/quiz.ov-zpc"))));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("quiz.ov-zpc")});
+}
+
+TEST(MDocumentFileTest, FilesThatCannotBeOpenedSayWhy)
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("empty.ov-zpc"));
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case
+    {
+        QString path;
+        const char* textPart;
+    };
+    const Case cases[] = {
+        {empty, "The file is empty."},
+        {folder.filePath(QStringLiteral("absent.ov-zpc")), "Could not open file"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MDocument> document = openDocument();
+        CapturedMessages messages;
+        EXPECT_FALSE(document->loadFromFile(c.path));
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_TRUE(messages.texts[0].contains(QLatin1String(c.textPart))) << messages.texts[0].toStdString();
+        expectUntouched(*document);
+    }
+}

@@ -1,0 +1,303 @@
+#include "model/GenerationTestSupport.h"
+#include "model/MRegenerateThreadController.h"
+#include "types/FixedCostTestGenerator.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::unique_ptr<FixedCostTestGenerator> makeSet(int distinct, int costMicros = 0, bool givesUp = false)
+{
+    auto set = std::make_unique<FixedCostTestGenerator>(distinct, costMicros, givesUp);
+    set->setStartNumber(1);
+    return set;
+}
+
+// Runs the controller to its first `finished`, threaded or on this thread.
+void runToFinished(MGeneratorThreadController& controller, SignalLog& log, bool threaded)
+{
+    if (threaded)
+        controller.start();
+    else
+        controller.startSync();
+    ASSERT_TRUE(log.waitForFinished());
+}
+
+std::set<int> problemsOf(const MGenerator& set)
+{
+    std::set<int> problems;
+    for (int i = 0; i < set.questionCount(); ++i)
+        problems.insert(set.questionAt(i)->signature()[1]);
+    return problems;
+}
+
+// --- Counts and signals ---------------------------------------------------------------------
+
+TEST(MGeneratorThreadControllerTest, WorkersCountsAndSignalsOfACompleteRun)
+{
+    const struct {
+        int poolThreads;
+        int wanted;
+        int workers;
+    } cases[] = {
+        {4, 10, 4},
+        {4, 2, 2},
+        {1, 1, 1},
+        {2, 30, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.poolThreads << " threads, " << c.wanted << " wanted");
+        PoolThreadsScope threads(c.poolThreads);
+        auto set = makeSet(1000, 200);
+        MRegenerateThreadController controller(0);
+        controller.addJob(set.get(), c.wanted);
+        EXPECT_EQ(controller.jobCloneCount(0), c.workers);
+        SignalLog log(controller);
+        EXPECT_EQ(controller.start(), c.wanted);
+        EXPECT_EQ(controller.maxWorkers(), c.workers);
+        ASSERT_TRUE(log.waitForFinished());
+
+        EXPECT_EQ(set->questionCount(), c.wanted);
+        EXPECT_EQ(int(problemsOf(*set).size()), c.wanted);
+        EXPECT_EQ(controller.completed(), c.wanted);
+        EXPECT_EQ(controller.activeWorkers(), 0);
+        // One signal per accepted question: progress for all but the last,
+        // which gives finished alone.
+        ASSERT_EQ(int(log.entries.size()), c.wanted);
+        for (int i = 0; i < c.wanted; ++i) {
+            EXPECT_EQ(log.entries[i].finished, i == c.wanted - 1) << i;
+            EXPECT_EQ(log.entries[i].completed, i + 1) << i;
+            EXPECT_EQ(log.entries[i].total, c.wanted) << i;
+        }
+    }
+}
+
+TEST(MGeneratorThreadControllerTest, ARunWithoutQuestions)
+{
+    auto set = makeSet(10);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 0);
+    controller.addJob(set.get(), -3);
+    EXPECT_EQ(controller.jobCount(), 0);
+    {
+        // Synchronous: finished (0, 0) at once.
+        SignalLog log(controller);
+        EXPECT_EQ(controller.startSync(), 0);
+        ASSERT_TRUE(log.waitForFinished());
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.last().completed, 0);
+        EXPECT_EQ(log.last().total, 0);
+    }
+    // Threaded: no worker, no signal.
+    MRegenerateThreadController threaded(0);
+    SignalLog log(threaded);
+    EXPECT_EQ(threaded.start(), 0);
+    EXPECT_EQ(threaded.maxWorkers(), 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+// --- Stalls and retries ---------------------------------------------------------------------
+
+class ControllerModeTest : public testing::TestWithParam<bool>
+{
+};
+
+// A type with only three problems fills three questions, stalls after the
+// limit, and a retry waits a second longer before it gives up again.
+TEST_P(ControllerModeTest, ThreeDistinctProblemsStallAndRetryWaitsLonger)
+{
+    const bool threaded = GetParam();
+    PoolThreadsScope threads(3);
+    auto set = makeSet(3, 100);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 10);
+    controller.setStallLimitMs(150);
+    SignalLog log(controller);
+    QElapsedTimer clock;
+    clock.start();
+    runToFinished(controller, log, threaded);
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_EQ(log.last().completed, 3);
+    EXPECT_EQ(log.last().total, 10);
+    EXPECT_EQ(controller.setAsideCount(), 7);
+    EXPECT_EQ(problemsOf(*set), (std::set<int>{1, 2, 3}));
+
+    const int buildsBefore = FixedCostTestGenerator::buildsSoFar();
+    clock.restart();
+    if (threaded)
+        controller.retry();
+    else
+        controller.retrySync();
+    EXPECT_EQ(controller.stallLimitMs(), 150 + MGeneratorThreadController::kStallLimitStepMs);
+    ASSERT_TRUE(log.waitForFinished(2));
+    EXPECT_GE(clock.elapsed(), 1150);
+    EXPECT_GT(FixedCostTestGenerator::buildsSoFar(), buildsBefore);
+    EXPECT_TRUE(log.last().finished);
+    EXPECT_EQ(log.last().completed, 3);
+    EXPECT_EQ(controller.setAsideCount(), 7);
+    EXPECT_EQ(set->questionCount(), 3);
+    EXPECT_EQ(controller.activeWorkers(), 0);
+}
+
+// A builder that always gives up never offers the set a question: the set
+// keeps its questions, and finishing leaves it alone.
+TEST_P(ControllerModeTest, ABuilderThatAlwaysGivesUpLeavesTheSetAsItWas)
+{
+    const bool threaded = GetParam();
+    auto earlier = makeSet(1000);
+    auto set = makeSet(1000, 50, true);
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<MExpQuestion> question = earlier->makeQuestion();
+        question->setSpaceAfter(999);
+        ASSERT_TRUE(set->addQuestion(question));
+    }
+    MRegenerateThreadController controller(1);
+    controller.addJob(set.get(), 5);
+    controller.setStallLimitMs(50);
+    SignalLog log(controller);
+    runToFinished(controller, log, threaded);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.last().completed, 0);
+    EXPECT_EQ(log.last().total, 5);
+    EXPECT_EQ(controller.previousQuestionsOf(set.get()), nullptr);
+    controller.finish();
+    ASSERT_EQ(set->questionCount(), 2);
+    EXPECT_EQ(set->questionAt(0)->spaceAfter(), 999);
+}
+
+// Cancelling keeps every question accepted so far and nothing built after.
+TEST_P(ControllerModeTest, CancelKeepsWhatWasAccepted)
+{
+    const bool threaded = GetParam();
+    PoolThreadsScope threads(2);
+    auto set = makeSet(1000, 5000);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 200);
+    SignalLog log(controller);
+    QObject::connect(&controller, &MGeneratorThreadController::progress, &controller,
+            [&controller](int completed, int) {
+                if (completed >= 2)
+                    controller.cancel();
+            },
+            Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    runToFinished(controller, log, threaded);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(controller.isCancelled());
+    const int completed = log.last().completed;
+    EXPECT_GE(completed, 2);
+    EXPECT_LT(completed, 200);
+    EXPECT_EQ(set->questionCount(), completed);
+    EXPECT_EQ(controller.activeWorkers(), 0);
+    // Nothing more is handed out, and a retry cannot restart a cancelled run.
+    controller.retry();
+    EXPECT_EQ(controller.activeWorkers(), 0);
+    QTest::qWait(30);
+    EXPECT_EQ(set->questionCount(), completed);
+    EXPECT_EQ(log.finishedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ControllerModeTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Threaded") : std::string("Synchronous");
+                         });
+
+// --- Several jobs ---------------------------------------------------------------------------
+
+TEST(MGeneratorThreadControllerTest, WorkersMoveOnFromAStalledJob)
+{
+    PoolThreadsScope threads(3);
+    auto narrow = makeSet(2, 100);
+    auto wide = makeSet(1000, 100);
+    MRegenerateThreadController controller(0);
+    controller.addJob(narrow.get(), 6);
+    controller.addJob(wide.get(), 12);
+    controller.setStallLimitMs(100);
+    SignalLog log(controller);
+    controller.start();
+    ASSERT_TRUE(log.waitForFinished());
+    EXPECT_EQ(narrow->questionCount(), 2);
+    EXPECT_EQ(wide->questionCount(), 12);
+    EXPECT_EQ(log.last().completed, 14);
+    EXPECT_EQ(log.last().total, 18);
+    EXPECT_EQ(controller.setAsideCount(), 4);
+}
+
+// --- Accepting into the real sets -----------------------------------------------------------
+
+TEST(MGeneratorThreadControllerTest, FinishScramblesAndRestoresTheLayout)
+{
+    for (int keepLayout : {0, 1}) {
+        SCOPED_TRACE(keepLayout);
+        auto source = makeSet(1000);
+        auto set = makeSet(1000);
+        set->setSpaceAfter(300);
+        const int previousSpacing[] = {700, 800, 900};
+        for (int spacing : previousSpacing) {
+            std::unique_ptr<MExpQuestion> question = source->makeQuestion();
+            question->setSpaceAfter(spacing);
+            ASSERT_TRUE(set->addQuestion(question));
+        }
+        std::vector<const MExpQuestion*> before;
+        for (int i = 0; i < 3; ++i)
+            before.push_back(set->questionAt(i));
+
+        MRegenerateThreadController controller(keepLayout);
+        controller.addJob(set.get(), 4);
+        SignalLog log(controller);
+        controller.start();
+        ASSERT_TRUE(log.waitForFinished());
+        const MGenerator::QuestionList* previous = controller.previousQuestionsOf(set.get());
+        ASSERT_NE(previous, nullptr);
+        ASSERT_EQ(previous->size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ((*previous)[i].get(), before[i]);
+
+        controller.finish();
+        ASSERT_EQ(set->questionCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const int expected = keepLayout == 1 && i < 3 ? previousSpacing[i] : 300;
+            EXPECT_EQ(set->questionAt(i)->spaceAfter(), expected) << i;
+            for (const MExpQuestion* old : before)
+                EXPECT_NE(set->questionAt(i), old);
+        }
+    }
+}
+
+// --- Workers that really start --------------------------------------------------------------
+
+// Another user of the global pool holding every one of its threads cannot
+// keep a run from starting its workers and finishing.
+TEST(MGeneratorThreadControllerTest, FinishesWhileTheGlobalPoolIsBusy)
+{
+    PoolThreadsScope threads(2);
+    QSemaphore gate;
+    QSemaphore holding;
+    for (int i = 0; i < 2; ++i) {
+        QThreadPool::globalInstance()->start([&] {
+            holding.release();
+            gate.acquire();
+        });
+    }
+    ASSERT_TRUE(holding.tryAcquire(2, 5000));
+
+    auto set = makeSet(1000, 100);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 8);
+    SignalLog log(controller);
+    controller.start();
+    const bool finished = log.waitForFinished(1, 5000);
+    gate.release(2);
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(set->questionCount(), 8);
+}
+
+} // namespace

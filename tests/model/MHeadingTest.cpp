@@ -1,0 +1,206 @@
+#include "model/MHeading.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "math/values/MDrawContext.h"
+#include "model/ModelTestSupport.h"
+#include "support/RandomTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A Letter page with one-inch margins, in page coordinates.
+constexpr IntRect kPrintable(1440, -1440, 12240 - 1440, 1440 - 15840);
+
+MHeading fullHeading()
+{
+    MHeading heading;
+    heading.m_subtitle = "Unit 3";
+    heading.m_title = "Logarithms";
+    heading.m_nameLabel = "Name";
+    heading.m_dateLabel = "Date";
+    heading.m_periodLabel = "Period";
+    heading.m_additionalLabel = "Score";
+    heading.m_version = 4;
+    heading.m_includeName = true;
+    heading.m_includeDate = true;
+    heading.m_includePeriod = true;
+    heading.m_includeAdditional = true;
+    heading.m_includeVersion = true;
+    return heading;
+}
+
+MExtent measured(MHeading& heading)
+{
+    MDrawContext context;
+    context.setZoom(0, 1.0);
+    MExtent extent;
+    heading.drawInRect(extent, context, kPrintable, true);
+    return extent;
+}
+
+QByteArray recordOf(MHeading& heading)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::Store);
+    heading.serialize(ar);
+    ar.close();
+    return bytes;
+}
+
+} // namespace
+
+TEST(MHeadingTest, RecordRoundTripsEveryField)
+{
+    MHeading heading = fullHeading();
+    heading.m_includeDate = false;
+    heading.m_title = "\xC3\x9C" "bung";
+    const std::unique_ptr<MHeading> loaded = loadRecord<MHeading>(recordOf(heading));
+    EXPECT_TRUE(*loaded == heading);
+    EXPECT_EQ(loaded->m_title, heading.m_title);
+    EXPECT_FALSE(loaded->m_includeDate);
+    EXPECT_EQ(loaded->m_version, 4);
+}
+
+TEST(MHeadingTest, AbsentKeysKeepTheirFieldsAndNewerSchemasAreRefused)
+{
+    const QByteArray onlyTitle = RecordBytes().int32(1).keyedListHeader(1).keyedString("Title", "Quiz").bytes();
+    QByteArray copy = onlyTitle;
+    MHeading heading = fullHeading();
+    CArchive ar(&copy, CArchive::Load);
+    heading.serialize(ar);
+    MHeading expected = fullHeading();
+    expected.m_title = "Quiz";
+    EXPECT_TRUE(heading == expected);
+
+    QByteArray newer = RecordBytes().int32(2).keyedListHeader(0).bytes();
+    CArchive newerArchive(&newer, CArchive::Load);
+    MHeading refused;
+    EXPECT_THROW(refused.serialize(newerArchive), MLoadingFutureVersionException);
+}
+
+TEST(MHeadingTest, EqualityCoversEveryFieldAndComparesFlagsAsBooleans)
+{
+    const std::function<void(MHeading&)> changes[] = {
+        [](MHeading& h) { h.m_subtitle = "x"; },       [](MHeading& h) { h.m_title = "x"; },
+        [](MHeading& h) { h.m_nameLabel = "x"; },      [](MHeading& h) { h.m_dateLabel = "x"; },
+        [](MHeading& h) { h.m_periodLabel = "x"; },    [](MHeading& h) { h.m_additionalLabel = "x"; },
+        [](MHeading& h) { h.m_version = 5; },          [](MHeading& h) { h.m_includeName = false; },
+        [](MHeading& h) { h.m_includeDate = false; },  [](MHeading& h) { h.m_includePeriod = false; },
+        [](MHeading& h) { h.m_includeAdditional = false; }, [](MHeading& h) { h.m_includeVersion = false; },
+    };
+    const MHeading base = fullHeading();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        MHeading changed = base;
+        changes[i](changed);
+        EXPECT_TRUE(changed != base) << "change " << i;
+    }
+    EXPECT_TRUE(MHeading(base) == base);
+}
+
+TEST(MHeadingTest, RightHandLines)
+{
+    struct Case
+    {
+        std::function<void(MHeading&)> setUp;
+        const char* nameLine;
+        const char* dateLine;
+    };
+    const Case cases[] = {
+        {[](MHeading&) {}, "Name___________________________________  ID: 4",
+         "Date________________  Period____  Score______"},
+        {[](MHeading& h) { h.m_includeName = false; }, "ID: 4", "Date________________  Period____  Score______"},
+        {[](MHeading& h) {
+             h.m_includeDate = false;
+             h.m_includeAdditional = false;
+             h.m_includeVersion = false;
+         },
+         "Name___________________________________", "Period____"},
+        // A label holding a copyright notice is left out with its rule.
+        {[](MHeading& h) {
+             h.m_nameLabel = "(c) 2019";
+             h.m_dateLabel = "Copy-right";
+         },
+         "ID: 4", "Period____  Score______"},
+        {[](MHeading& h) {
+             h.m_includeName = h.m_includeVersion = false;
+             h.m_includeDate = h.m_includePeriod = h.m_includeAdditional = false;
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        MHeading heading = fullHeading();
+        c.setUp(heading);
+        EXPECT_EQ(heading.nameLineText(), QString::fromLatin1(c.nameLine));
+        EXPECT_EQ(heading.dateLineText(), QString::fromLatin1(c.dateLine));
+    }
+}
+
+TEST(MHeadingTest, EmptyHeadingTakesOnlyTheGapAndCopyrightLinesTakeNoSpace)
+{
+    MHeading empty;
+    const MExtent emptyExtent = measured(empty);
+    EXPECT_EQ(emptyExtent.height(), MHeading::kBottomGap);
+    EXPECT_EQ(emptyExtent.width(), 0);
+
+    MHeading subtitleOnly;
+    subtitleOnly.m_subtitle = "Chapter 2";
+    const MExtent alone = measured(subtitleOnly);
+    EXPECT_GT(alone.height(), MHeading::kBottomGap);
+
+    const char* const notices[] = {"Copyright 2015", "COPY-RIGHT", "c o p y r i g h t", "\xC2\xA9 Smith", "(C) Smith",
+                                   "[c]", "C2015 Smith", "2015C", "Copywrite"};
+    for (const char* notice : notices) {
+        MHeading withTitle = subtitleOnly;
+        withTitle.m_title = notice;
+        EXPECT_EQ(measured(withTitle), alone) << notice;
+    }
+    MHeading titled = subtitleOnly;
+    titled.m_title = "Quiz";
+    EXPECT_GT(measured(titled).height(), alone.height());
+}
+
+TEST(MHeadingTest, RightHandLinesEndAtTheRightMargin)
+{
+    MHeading heading;
+    heading.m_includeVersion = true;
+    heading.m_version = 3;
+    const MExtent extent = measured(heading);
+    EXPECT_EQ(extent.width(), kPrintable.right - kPrintable.left);
+}
+
+// The maker's notice is drawn with random decoy letters between its
+// characters: a drawing that makes no draws has no notice.
+TEST(MHeadingTest, OnlyPdfOutputCarriesTheMakersNotice)
+{
+    for (const MHeading& heading : {MHeading(), fullHeading()}) {
+        MHeading copy = heading;
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const uint64_t onImage = drawsMadeBy([&] {
+            MDrawContext context(&image);
+            context.setZoom(0, 0.1);
+            MExtent extent;
+            copy.drawInRect(extent, context, kPrintable, false);
+        });
+        EXPECT_EQ(onImage, 0u);
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        const uint64_t onPdf = drawsMadeBy([&] {
+            MDrawContext context(&writer);
+            context.setZoom(0, 1.0);
+            MExtent extent;
+            copy.drawInRect(extent, context, kPrintable, false);
+        });
+        EXPECT_GT(onPdf, 10u);
+    }
+}

@@ -1,0 +1,194 @@
+#include "model/DocumentTestSupport.h"
+#include "model/MUndoRedoWindow.h"
+#include "support/PreferencesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A set that came from another edition: it cannot be regenerated here.
+class ImportedTestSet : public AddIntegersTestGenerator
+{
+    DECLARE_RUNTIME_CLASS(ImportedTestSet)
+
+public:
+    CString sourceEditionCode() const override { return "A2"; }
+};
+
+IMPLEMENT_RUNTIME_CLASS(ImportedTestSet, MGenerator, 1)
+
+// A window whose snapshots follow every markChanged of its document, as the
+// main window's change callback makes them.
+class UndoFixture : public ::testing::Test
+{
+protected:
+    UndoFixture() : window(nullptr, &document)
+    {
+        window.resetUndoHistory();
+        document.changeCallbacks().add([this] {
+            ++changeCalls;
+            window.saveUndoState();
+        });
+        document.pageFormatCallbacks().add([this] { ++formatCalls; });
+    }
+
+    struct State
+    {
+        int sets;
+        int questions;
+        int startNumber;
+        int pageSizeCode;
+        CString title;
+        bool operator==(const State&) const = default;
+    };
+
+    State state() const
+    {
+        return {document.setCount(), document.questionCount(), document.startNumber(), document.pageSizeCode(),
+                document.heading().m_title};
+    }
+
+    MDocument document;
+    MUndoRedoWindow window;
+    int changeCalls = 0;
+    int formatCalls = 0;
+};
+
+} // namespace
+
+TEST_F(UndoFixture, ThreeChangesUndoneAndRedone)
+{
+    std::vector<State> states{state()};
+    const std::function<void()> changes[] = {
+        [&] { document.appendSet(testSetOf(3)); },
+        [&] {
+            document.setStartNumber(5);
+            document.renumber();
+        },
+        [&] {
+            MHeading heading = document.heading();
+            heading.m_title = "Functions";
+            document.setHeading(heading);
+            document.appendSet(testSetOf(2));
+            document.renumber();
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        document.markChanged(true);
+        states.push_back(state());
+    }
+    EXPECT_EQ(window.undoCount(), 3);
+
+    const int callsBefore = changeCalls;
+    for (int i = 2; i >= 0; --i) {
+        window.onUndo();
+        EXPECT_TRUE(state() == states[size_t(i)]) << i;
+        EXPECT_TRUE(document.isModified());
+    }
+    window.onUndo();
+    EXPECT_TRUE(state() == states[0]);
+    EXPECT_EQ(window.redoCount(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        window.onRedo();
+        EXPECT_TRUE(state() == states[size_t(i)]) << i;
+    }
+    window.onRedo();
+    EXPECT_TRUE(state() == states[3]);
+    EXPECT_EQ(questionNumbers(document), (std::vector<int>{5, 6, 7, 8, 9}));
+    // Restoring notifies nobody.
+    EXPECT_EQ(changeCalls, callsBefore);
+}
+
+TEST_F(UndoFixture, AChangeAfterAnUndoDropsTheRedoSteps)
+{
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    window.onUndo();
+    EXPECT_EQ(window.redoCount(), 1);
+    document.setStartNumber(9);
+    document.markChanged(true);
+    EXPECT_EQ(window.redoCount(), 0);
+    window.onRedo();
+    EXPECT_EQ(document.startNumber(), 9);
+    EXPECT_EQ(document.setCount(), 1);
+}
+
+TEST_F(UndoFixture, UndoKeepsWhetherAnswersAreRevealed)
+{
+    document.appendSet(testSetOf(2));
+    document.markChanged(true);
+    document.toggleAnswers();
+    document.markChanged(true);
+    ASSERT_EQ(document.answersRevealed(), 0);
+    window.onUndo();
+    window.onUndo();
+    EXPECT_EQ(document.answersRevealed(), 0);
+    window.onRedo();
+    EXPECT_EQ(document.answersRevealed(), 0);
+    EXPECT_EQ(document.setAt(0)->questionAt(1)->answersRevealed(), 0);
+}
+
+TEST_F(UndoFixture, UndoOfAPageSizeChangeCallsNoPageFormatListener)
+{
+    const int code = document.pageSizeCode() == MDocument::kPageCodeA4 ? MDocument::kPageCodeLegal
+                                                                       : MDocument::kPageCodeA4;
+    const int before = document.pageSizeCode();
+    document.setPageSizeCode(code);
+    document.markChanged(true);
+    EXPECT_EQ(formatCalls, 1);
+    window.onUndo();
+    EXPECT_EQ(document.pageSizeCode(), before);
+    EXPECT_EQ(formatCalls, 1);
+    // The next change sees the restored format as the one last notified.
+    document.markChanged(true);
+    EXPECT_EQ(formatCalls, 1);
+}
+
+TEST_F(UndoFixture, UndoAfterSaveMarksTheDocumentModified)
+{
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    document.changeCallbacks().blocked = true;
+    document.markChanged(false);
+    document.changeCallbacks().blocked = false;
+    EXPECT_FALSE(document.isModified());
+    window.onUndo();
+    EXPECT_TRUE(document.isModified());
+}
+
+// The notice about sets that cannot be regenerated comes with opening a
+// file, once, and never with undo or redo.
+TEST_F(UndoFixture, ReadOnlyNoticeComesWithOpeningOnly)
+{
+    PreferencesGuard guard;
+    livePreferencesForTesting().showReadOnlyNotice = 1;
+    int notices = 0;
+    MDocument::setReadOnlyNotice([&] { ++notices; });
+
+    MDocument source;
+    auto imported = std::make_unique<ImportedTestSet>();
+    imported->setStartNumber(1);
+    source.appendSet(std::move(imported));
+    QByteArray image;
+    ASSERT_TRUE(source.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    EXPECT_EQ(notices, 1);
+    window.resetUndoHistory();
+
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    window.onUndo();
+    window.onRedo();
+    window.onUndo();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(document.setCount(), 1);
+    EXPECT_TRUE(document.onlyCustomOrReadOnlySets());
+
+    livePreferencesForTesting().showReadOnlyNotice = 0;
+    ASSERT_TRUE(document.loadFromBytes(image));
+    EXPECT_EQ(notices, 1);
+    MDocument::setReadOnlyNotice(nullptr);
+}
