@@ -4,21 +4,22 @@
 
 #include "math/expression/MExpression.h"
 
+#include <QApplication>
 #include <QByteArray>
-#include <QGuiApplication>
 
 // Fonts need an application object; benchmark_main provides none. It is
 // never destroyed: at static destruction Qt's own globals are already gone.
+// A widgets application, so that the benchmarks of panels can share it.
 inline void ensureApplication()
 {
-    if (QGuiApplication::instance())
+    if (QCoreApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "zpc_bench";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new QApplication(argc, argv);
 }
 
 // The number of nodes of a tree, the size the growth figures report.

@@ -6,11 +6,15 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
+#include "model/MGenerateProgress.h"
 #include "model/MPreferences.h"
+#include "model/MQueryOptions.h"
+#include "model/MRegenerateThreadController.h"
 #include "model/ScopedKeyedList.h"
 #include "model/TitleCase.h"
 #include "platform/ThreadRandom.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 
 #include <algorithm>
@@ -26,6 +30,7 @@ constexpr const char* kKeyDescription = "description";
 constexpr const char* kKeyQuestionList = "questionList";
 
 constexpr const char* kDefaultLetters = "ABCDE";
+constexpr const char* kAddContinueText = "Add && Continue";
 
 // The letters of odd- and even-numbered questions from the preference; the
 // default letters when it cannot label five positions.
@@ -69,12 +74,18 @@ private:
 
 MGenerator::MGenerator() = default;
 
-// Questions go head first; the options panel belongs to the type.
+// Questions go first. The panel may be in the middle of handling an event
+// (a set can go while its dialog unwinds), so it goes at the next turn of the
+// event loop, no longer pointing at this set.
 MGenerator::~MGenerator()
 {
     for (auto& question : m_questionList)
         question.reset();
-    m_optionsPanel = nullptr;
+    if (m_optionsPanel) {
+        m_optionsPanel->setGenerator(nullptr);
+        m_optionsPanel->deleteLater();
+        m_optionsPanel = nullptr;
+    }
 }
 
 // --- Identity -------------------------------------------------------------------------------
@@ -463,10 +474,38 @@ int MGenerator::questionsUnderHeader(std::span<MGenerator* const> documentSets) 
 
 // --- Editing --------------------------------------------------------------------------------
 
-int MGenerator::editOptions(int, int, int, CString)
+int MGenerator::editOptions(int optionsEdited, int showContinueButton, int quantity, CString buttonText)
 {
-    // The options dialog and the regeneration controller that fill a set
-    // are not part of the model yet: nothing is generated.
+    if (buttonText == kAddContinueText)
+        buttonText = CString(QCoreApplication::translate("MGenerator", kAddContinueText));
+    MQueryOptions* panel = m_optionsPanel;
+    if (!panel)
+        return 0;
+    // Samples made while the panel is open rewrite both.
+    const CString keptDescription = m_description;
+    const CString keptDirections = m_directions;
+
+    panel->m_customDirections = m_customDirections;
+    panel->m_directionsModified = m_useCustomDirections;
+    pushOptions();
+    panel->m_quantity = quantity < 0 ? questionCount() : quantity;
+    panel->m_showAddContinue = showContinueButton;
+    panel->m_addContinueText = buttonText;
+
+    const int result = panel->exec();
+    if ((result == QDialog::Accepted || result == MQueryOptions::kAddContinueResult) && panel->m_quantity > 0) {
+        m_customDirections = panel->m_customDirections;
+        m_useCustomDirections = panel->m_directionsModified;
+        pullOptions();
+        MRegenerateThreadController controller(optionsEdited == 0 ? 1 : 0);
+        controller.addJob(this, panel->m_quantity);
+        MGenerateProgress progress(&controller, panel->parentWidget(), 1);
+        progress.exec();
+        return result;
+    }
+    pushOptions();
+    m_description = keptDescription;
+    m_directions = keptDirections;
     return 0;
 }
 

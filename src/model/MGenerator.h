@@ -52,9 +52,11 @@ public:
     virtual bool setAnswerFormat(int format);
     // 10 for an empty set, the common format of 8 or 9, else 11.
     virtual int answerFormat() const;
-    // Shows the options panel and generates the set. The panel and the
-    // generation controllers come with the options-panel work; until then a
-    // set without a panel generates nothing and returns 0.
+    // Shows the options panel and, when it is accepted with a positive
+    // quantity, generates the set anew under a progress dialog: the panel's
+    // result (1 OK, 909 "Add && Continue"), or 0 when nothing was generated
+    // (no panel, Cancel, no quantity); then the set's options and texts are
+    // as before.
     virtual int editOptions(int optionsEdited, int showContinueButton, int quantity, CString buttonText);
     virtual void resetLayout();
     // One new question of the type, or null when the builder gives up.
@@ -172,7 +174,8 @@ public:
     // questions. Owned by the caller.
     std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();
 
-    // The options panel of the type; the set does not own it.
+    // The options panel of the type. The set does not own it, but hands it
+    // to the event loop for deletion when it goes.
     MQueryOptions* optionsPanel() const { return m_optionsPanel; }
     void setOptionsPanel(MQueryOptions* panel) { m_optionsPanel = panel; }
 

@@ -4,6 +4,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
+#include "model/MStandardQueryOptions.h"
 
 MRestartGenerator::MRestartGenerator() = default;
 
@@ -16,7 +17,10 @@ void MRestartGenerator::makeWrongChoice(MMathList& out)
 
 int MRestartGenerator::builtAnswerFormat() const
 {
-    return MQuestion::kFreeResponse;
+    const auto* panel = dynamic_cast<const MStandardQueryOptions*>(optionsPanel());
+    if (!panel)
+        return MQuestion::kFreeResponse;
+    return panel->m_questionType != 0 ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse;
 }
 
 bool MRestartGenerator::buildFresh(bool keepParameters)

@@ -60,8 +60,7 @@ protected:
     // One candidate wrong answer: by default an integer from 1 to 10.
     virtual void makeWrongChoice(MMathList& out);
     // The answer format of a new question: the question-type choice of the
-    // set's options panel. Free response while no standard options panel
-    // reports one.
+    // set's standard options panel; free response without one.
     virtual int builtAnswerFormat() const;
 
     MMathList m_prompt;
