@@ -8,6 +8,8 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "graphs/MGraph.h"
+#include "graphs/MLineGraph.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MDrawContext.h"
@@ -23,6 +25,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -238,6 +241,31 @@ TEST(ExtremeSizeTest, ScaledFontsStopAtTheLargestSize)
 }
 
 } // namespace
+
+// A graph or number line of almost no width has ticks as far apart as the
+// spacing goes, and its label step doubles to its bound; picking the labels
+// must not multiply those out of range.
+TEST(ExtremeSizeTest, PlotsOfAlmostNoWidthDraw)
+{
+    for (double inches : {1e-300, std::numeric_limits<double>::denorm_min(), 1e-15}) {
+        SCOPED_TRACE(inches);
+        ASSERT_EQ(MGraph::tickSpacing(int64_t(INT_MAX) - INT_MIN, inches), 1'000'000'000'000'000'000);
+
+        MLineGraph line(INT_MIN, INT_MAX, inches);
+        MLineGraph loadedLine = reloaded(line);
+        ASSERT_TRUE(loadedLine.isDrawable());
+        IntPoint position(0, 0);
+        drawIntoImage(loadedLine, position);
+        EXPECT_GT(position.x, 0);
+
+        MGraph graph(INT_MIN, INT_MAX, INT_MIN, INT_MAX, inches, inches);
+        MGraph loadedGraph = reloaded(graph);
+        ASSERT_TRUE(loadedGraph.isDrawable());
+        position = IntPoint(0, 0);
+        drawIntoImage(loadedGraph, position);
+        EXPECT_EQ(loadedGraph.boxSize(), IntPoint(2 * MGraph::kMargin, 2 * MGraph::kMargin));
+    }
+}
 
 // A segment whose ends lie at the edges of the coordinate range draws and
 // measures without overflowing, wherever the pen stands.
