@@ -22,6 +22,8 @@
 
 #include <QImage>
 
+#include <sys/resource.h>
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -38,6 +40,14 @@ void drawIntoImage(MPrintable& printable, IntPoint& position)
     context.setZoom(0, 0.1);
     MExtent drawn;
     printable.draw(drawn, context, position, 0);
+}
+
+// The most memory the process has held at once so far.
+qint64 peakResidentBytes()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 MMathList textRun(const char* text)
@@ -226,6 +236,37 @@ TEST(ExtremeSizeTest, VerticalListLineGapIsBoundedOnLoad)
         EXPECT_EQ(extent.height() - plainExtent.height(), kept);
         IntPoint position(0, 0);
         drawIntoImage(loaded, position);
+    }
+}
+
+// Text at the largest size, with a character that no installed face has
+// (Qt draws a box for it) or with one that the text face has, draws without
+// a glyph image of its size (a gigabyte) and still inks the page.
+TEST(ExtremeSizeTest, TextAtTheLargestSizeDrawsInLittleMemory)
+{
+    constexpr qint64 kMaxGrowth = 256 << 20;
+    QFont largest = cachedTimesFont();
+    largest.setPixelSize(kMaxFontPixelSize);
+    for (const QString& text : {QString(QChar(0x078C)), QStringLiteral("x")}) {
+        SCOPED_TRACE(text.toStdString());
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const qint64 peakBefore = peakResidentBytes();
+        {
+            MDrawContext context(&image);
+            context.setZoom(0, 0.01);
+            MExtent drawn;
+            // A glyph about 20 pixels high, its baseline 20 pixels down.
+            IntPoint position(1500, -30000);
+            context.drawText(drawn, largest, text, position, 0);
+        }
+        EXPECT_LT(peakResidentBytes() - peakBefore, kMaxGrowth);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        }
+        EXPECT_GT(inked, 0);
     }
 }
 
