@@ -7,6 +7,7 @@
 
 #include "core/CArchive.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/TypedRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,7 @@ TEST(ExpressionSubscriptTest, BadOrTooDeeplyNestedSubscriptsAreRefused)
 
 // The bound is on how deeply subscripts nest, not on how many a term holds:
 // the typed text of a term writes each digit subscript with a "_", and must
-// read back however many there are. (A subscripted variable beside another
-// factor comes back as a product of its parts, so the trees are compared
-// by value.)
+// read back however many there are.
 TEST(ExpressionSubscriptTest, ManySubscriptsSideBySideReadBack)
 {
     const char* texts[] = {
@@ -102,7 +101,7 @@ TEST(ExpressionSubscriptTest, ManySubscriptsSideBySideReadBack)
         expression.typedText(written);
         const MExpression reread(written);
         ASSERT_TRUE(reread.isValid()) << written.c_str();
-        EXPECT_TRUE(reread == expression) << written.c_str();
+        EXPECT_TRUE(roundtrip::readsBackAsWritten(reread, expression)) << written.c_str();
     }
 }
 
