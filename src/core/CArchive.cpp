@@ -570,7 +570,7 @@ const CRuntimeClass* CArchive::readClass(const CRuntimeClass* requested, int32_t
     return record;
 }
 
-CObject* CArchive::readObject(const CRuntimeClass* requested)
+CObject* CArchive::readObject(const CRuntimeClass* requested, ObjectCheck accepts)
 {
     requireMode(Load);
     m_lastReadCreated = false;
@@ -586,7 +586,7 @@ CObject* CArchive::readObject(const CRuntimeClass* requested)
         if (m_loadKinds->at(tag) == KindClass || m_loadKinds->at(tag) == KindReleased)
             MArchiveBadIndex().raise();
         auto* object = static_cast<CObject*>(m_loadArray->at(tag));
-        if (object && requested && !object->isKindOf(requested))
+        if (object && ((requested && !object->isKindOf(requested)) || (accepts && !accepts(object))))
             MArchiveWrongClass().raise();
         trace(object ? MArchiveEvent::ObjectRef : MArchiveEvent::NullObject, offset, tag);
         return object;
@@ -597,7 +597,7 @@ CObject* CArchive::readObject(const CRuntimeClass* requested)
     if (m_depth >= MaxObjectNesting)
         MArchiveNestingTooDeep().raise();
     try {
-        return readNewObject(record, schema, offset);
+        return readNewObject(record, schema, offset, accepts);
     } catch (const std::bad_alloc&) {
         // Loading promises archive exceptions: memory a damaged file asked
         // for is one more reason to refuse it.
@@ -605,12 +605,16 @@ CObject* CArchive::readObject(const CRuntimeClass* requested)
     }
 }
 
-CObject* CArchive::readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset)
+CObject* CArchive::readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset, ObjectCheck accepts)
 {
     chargeLoadBudget();
     std::unique_ptr<CObject> object(record->createObject());
     if (!object)
         MArchiveCreateObjectFailed().raise();
+    // Still empty: refusing it now releases all it holds. Refused once its
+    // fields were read, a list would go without the elements it made.
+    if (accepts && !accepts(object.get()))
+        MArchiveWrongClass().raise();
     trace(MArchiveEvent::NewObject, offset, uint32_t(m_mapCount), schema, record->name());
     const int32_t mark = loadMark();
     mapObject(object.get());

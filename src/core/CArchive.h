@@ -154,9 +154,14 @@ public:
 
     // Object references and class tags.
     void writeObject(const CObject* object);
+    // Tells whether an object may stand where the reader expects it; for a
+    // family whose base has no class record of its own.
+    using ObjectCheck = bool (*)(const CObject*);
     // With a requested class, an object of any class outside its family is
-    // refused before it is created.
-    CObject* readObject(const CRuntimeClass* requested = nullptr);
+    // refused before it is created. An object that `accepts` refuses is
+    // refused before it reads its fields, so it has made nothing that its
+    // release would leave behind.
+    CObject* readObject(const CRuntimeClass* requested = nullptr, ObjectCheck accepts = nullptr);
     void WriteClass(const CRuntimeClass* record);
     const CRuntimeClass* readClass(const CRuntimeClass* requested, int32_t* schema, uint32_t* tag);
     void mapObject(const void* pointer);
@@ -242,7 +247,7 @@ private:
     void writeIndexTag(uint32_t index, bool isClass);
     qint64 viewEnd() const;
     void prepareBudget();
-    CObject* readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset);
+    CObject* readNewObject(const CRuntimeClass* record, int32_t schema, qint64 offset, ObjectCheck accepts);
 
     Mode m_mode;
     int32_t m_mapCount = 0;
@@ -272,21 +277,17 @@ private:
 };
 
 // Reads an object that must be a T (or null); anything else is refused with
-// MArchiveWrongClass, and an object created for it is released.
+// MArchiveWrongClass before it reads its fields. A T without a class record
+// of its own (an abstract base) is told by the created object's type, since
+// its family cannot be looked up among the records.
 template <class T>
 T* readObjectOf(CArchive& ar)
 {
     const CRuntimeClass* requested = nullptr;
     if constexpr (requires { T::classRecord; })
         requested = &T::classRecord;
-    CObject* object = ar.readObject(requested);
-    if (!object)
-        return nullptr;
-    if (T* typed = dynamic_cast<T*>(object))
-        return typed;
-    if (ar.lastReadCreatedObject())
-        delete object;
-    MArchiveWrongClass().raise();
+    CObject* object = ar.readObject(requested, [](const CObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
+    return object ? dynamic_cast<T*>(object) : nullptr;
 }
 
 // Reads an object the caller will own. A reference to an object read before

@@ -339,6 +339,14 @@ int64_t MGraph::tickSpacing(int64_t span, double inches)
     return power;
 }
 
+bool MGraph::isLabelledTick(int64_t value, int64_t multiplier, int64_t spacing)
+{
+    int64_t step = 0;
+    if (__builtin_mul_overflow(multiplier, spacing, &step))
+        return value == 0;
+    return value % step == 0;
+}
+
 QPen MGraph::gridPen() const
 {
     double factor = currentPreferences().lineThickness;
@@ -567,7 +575,7 @@ void MGraph::drawScaleLabels(MDrawContext& context, const Plot& plot) const
     const int64_t m = stepMultiplier(ax, (8 * widest) / 6);
     const int64_t xAxisY = int64_t(plot.py) - int64_t(m_yMax) * plot.heightTwips / plot.ySpan;
     forEachMultiple(m_xMin, m_xMax, sx, [&](int64_t v) {
-        if (v % (m * sx) != 0)
+        if (!isLabelledTick(v, m, sx))
             return;
         const QString label = text(v);
         const MExtent size = context.measureText(font, label);
@@ -586,7 +594,7 @@ void MGraph::drawScaleLabels(MDrawContext& context, const Plot& plot) const
     const bool crowded = 3 * labelHeight / 2 >= n * ay;
     const int64_t yAxisX = int64_t(plot.px) + std::abs(int64_t(m_xMin)) * plot.widthTwips / plot.xSpan;
     forEachMultiple(m_yMin, m_yMax, sy, [&](int64_t v) {
-        if (v == 0 || v % (n * sy) != 0 || (crowded && v + sy == 0))
+        if (v == 0 || !isLabelledTick(v, n, sy) || (crowded && v + sy == 0))
             return;
         const QString label = text(v);
         const MExtent size = context.measureText(font, label);

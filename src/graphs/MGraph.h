@@ -120,6 +120,11 @@ public:
     // Units between ticks along one axis: 1, 2, 5, 10, 20, 50 ... chosen so
     // that ticks lie at least 0.12 inch apart.
     static int64_t tickSpacing(int64_t span, double inches);
+    // Whether the tick at `value` carries a label: it is a multiple of
+    // multiplier · spacing. A plot of almost no width has ticks 10^18 apart
+    // and a multiplier doubled to its bound; a product beyond 64 bits then
+    // has no multiple but 0 in the range.
+    static bool isLabelledTick(int64_t value, int64_t multiplier, int64_t spacing);
     // The pen of the grid lines, from the line-thickness preference.
     QPen gridPen() const;
     // Every overlap with positive width and height of a rectangle of a with

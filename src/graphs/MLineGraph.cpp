@@ -226,7 +226,7 @@ MExtent MLineGraph::drawNumberLine(MDrawContext& context, IntPoint& position, in
         for (int64_t v = first; v <= last; v += t) {
             const int64_t x = ruler.tickX(v);
             painter->drawLine(QLineF(x, ruler.py - kTickTop, x, ruler.py - kTickBottom));
-            if (v % (m * t) != 0)
+            if (!MGraph::isLabelledTick(v, m, t))
                 continue;
             const QString label = QString::number(v);
             const MExtent size = context.measureText(font, label);

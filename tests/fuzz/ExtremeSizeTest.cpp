@@ -8,6 +8,8 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "graphs/MGraph.h"
+#include "graphs/MLineGraph.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MDrawContext.h"
@@ -20,9 +22,12 @@
 
 #include <QImage>
 
+#include <sys/resource.h>
+
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -35,6 +40,14 @@ void drawIntoImage(MPrintable& printable, IntPoint& position)
     context.setZoom(0, 0.1);
     MExtent drawn;
     printable.draw(drawn, context, position, 0);
+}
+
+// The most memory the process has held at once so far.
+qint64 peakResidentBytes()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 MMathList textRun(const char* text)
@@ -226,6 +239,37 @@ TEST(ExtremeSizeTest, VerticalListLineGapIsBoundedOnLoad)
     }
 }
 
+// Text at the largest size, with a character that no installed face has
+// (Qt draws a box for it) or with one that the text face has, draws without
+// a glyph image of its size (a gigabyte) and still inks the page.
+TEST(ExtremeSizeTest, TextAtTheLargestSizeDrawsInLittleMemory)
+{
+    constexpr qint64 kMaxGrowth = 256 << 20;
+    QFont largest = cachedTimesFont();
+    largest.setPixelSize(kMaxFontPixelSize);
+    for (const QString& text : {QString(QChar(0x078C)), QStringLiteral("x")}) {
+        SCOPED_TRACE(text.toStdString());
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const qint64 peakBefore = peakResidentBytes();
+        {
+            MDrawContext context(&image);
+            context.setZoom(0, 0.01);
+            MExtent drawn;
+            // A glyph about 20 pixels high, its baseline 20 pixels down.
+            IntPoint position(1500, -30000);
+            context.drawText(drawn, largest, text, position, 0);
+        }
+        EXPECT_LT(peakResidentBytes() - peakBefore, kMaxGrowth);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        }
+        EXPECT_GT(inked, 0);
+    }
+}
+
 TEST(ExtremeSizeTest, ScaledFontsStopAtTheLargestSize)
 {
     const QFont normal = cachedTimesFont();
@@ -238,6 +282,31 @@ TEST(ExtremeSizeTest, ScaledFontsStopAtTheLargestSize)
 }
 
 } // namespace
+
+// A graph or number line of almost no width has ticks as far apart as the
+// spacing goes, and its label step doubles to its bound; picking the labels
+// must not multiply those out of range.
+TEST(ExtremeSizeTest, PlotsOfAlmostNoWidthDraw)
+{
+    for (double inches : {1e-300, std::numeric_limits<double>::denorm_min(), 1e-15}) {
+        SCOPED_TRACE(inches);
+        ASSERT_EQ(MGraph::tickSpacing(int64_t(INT_MAX) - INT_MIN, inches), 1'000'000'000'000'000'000);
+
+        MLineGraph line(INT_MIN, INT_MAX, inches);
+        MLineGraph loadedLine = reloaded(line);
+        ASSERT_TRUE(loadedLine.isDrawable());
+        IntPoint position(0, 0);
+        drawIntoImage(loadedLine, position);
+        EXPECT_GT(position.x, 0);
+
+        MGraph graph(INT_MIN, INT_MAX, INT_MIN, INT_MAX, inches, inches);
+        MGraph loadedGraph = reloaded(graph);
+        ASSERT_TRUE(loadedGraph.isDrawable());
+        position = IntPoint(0, 0);
+        drawIntoImage(loadedGraph, position);
+        EXPECT_EQ(loadedGraph.boxSize(), IntPoint(2 * MGraph::kMargin, 2 * MGraph::kMargin));
+    }
+}
 
 // A segment whose ends lie at the edges of the coordinate range draws and
 // measures without overflowing, wherever the pen stands.

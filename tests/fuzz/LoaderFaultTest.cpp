@@ -257,6 +257,96 @@ TEST(LoaderFaultTest, OwningListsRefuseElementsOwnedElsewhere)
     }
 }
 
+// A figure's child must be a figure element, whose family has no class record
+// to look up. An object of another class in its place once read its fields
+// first and was then released: a list there went without the elements it
+// had made. Now nothing of such a record is made, alone or inside a list
+// that owns its elements.
+TEST(LoaderFaultTest, FigureChildOfAnotherClassMakesNothing)
+{
+    using Keep = std::vector<std::unique_ptr<CObject>>;
+    struct Case
+    {
+        const char* name;
+        std::function<CObject*(Keep&)> make;
+        bool refused;
+    };
+    const auto listOf = [](Keep& keep, CObject* element) {
+        auto list = std::make_unique<CObList>();
+        list->addTail(element);
+        keep.push_back(std::move(list));
+        return keep.back().get();
+    };
+    const auto item = [](Keep& keep) {
+        keep.push_back(std::make_unique<CountedTestItem>(3));
+        return keep.back().get();
+    };
+    const MSimpleLineSegment segment(MPoint(0, 0), MPoint(10, 10), CString());
+    const Case cases[] = {
+        {"a segment",
+         [&](Keep& keep) {
+             keep.push_back(std::make_unique<MSimpleLineSegment>(segment));
+             return keep.back().get();
+         },
+         false},
+        {"an item", [&](Keep& keep) { return item(keep); }, true},
+        {"a list of items", [&](Keep& keep) { return listOf(keep, item(keep)); }, true},
+        {"a list of lists of items", [&](Keep& keep) { return listOf(keep, listOf(keep, item(keep))); }, true},
+    };
+    // A figure of one segment, cut around the segment's record; the figure's
+    // own class and object are the only ones mapped before it.
+    const QByteArray segmentBytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&segment); });
+    MShape figure;
+    figure.addElement(new MSimpleLineSegment(segment));
+    const QByteArray figureBytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&figure); });
+    const qsizetype segmentAt = figureBytes.indexOf(segmentBytes);
+    ASSERT_GT(segmentAt, 0);
+    const QByteArray before = figureBytes.left(segmentAt);
+    const QByteArray after = figureBytes.mid(segmentAt + segmentBytes.size());
+
+    for (const Case& c : cases) {
+        for (bool inOwningList : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (inOwningList ? ", in an owning list" : ""));
+            Keep keep;
+            CObject* child = c.make(keep);
+            QByteArray bytes = storeToBytes([&](CArchive& ar) {
+                CObList list;
+                if (inOwningList) {
+                    ar.WriteClass(&CObList::classRecord);
+                    ar.mapObject(&list);
+                    ar.writeCount(1);
+                }
+                ar.writeBytes(before.constData(), before.size());
+                ar.mapObject(&MShape::classRecord);
+                ar.mapObject(&figure);
+                ar.writeObject(child);
+                ar.writeBytes(after.constData(), after.size());
+            });
+            keep.clear();
+
+            const int liveBefore = CountedTestItem::live;
+            const auto load = [&] {
+                CArchive ar(&bytes, CArchive::Load);
+                if (inOwningList) {
+                    ar.setOwningListDepth(ar.depth() + 1);
+                    std::unique_ptr<CObList> loaded(readObjectOf<CObList>(ar));
+                    ASSERT_EQ(loaded->count(), 1);
+                    deleteOwnedElements(*loaded);
+                } else {
+                    std::unique_ptr<MShape> loaded(readOwnedObject<MShape>(ar));
+                    EXPECT_EQ(loaded->elementCount(), 1);
+                }
+                EXPECT_EQ(ar.bytesLeft(), 0);
+            };
+            if (c.refused)
+                EXPECT_THROW(load(), MArchiveWrongClass);
+            else
+                EXPECT_NO_THROW(load());
+            EXPECT_EQ(CountedTestItem::live, liveBefore);
+        }
+    }
+}
+
 // --- References to freed objects ----------------------------------------------------------
 
 // A holder's record may carry a stale comparison copy, which is read past and

@@ -118,6 +118,32 @@ TEST(MGraphTest, TickSpacingKeepsTicksApart)
     EXPECT_EQ(MGraph::tickSpacing(0, 3.0), 1);
 }
 
+TEST(MGraphTest, LabelledTicksAreMultiplesOfTheLabelStep)
+{
+    constexpr int64_t kWidest = 1'000'000'000'000'000'000; // the spacing of a plot of almost no width
+    const struct {
+        int64_t value;
+        int64_t multiplier;
+        int64_t spacing;
+        bool labelled;
+    } cases[] = {
+        {10, 2, 5, true},
+        {-10, 2, 5, true},
+        {5, 2, 5, false},
+        {0, 4, 5, true},
+        {2'000'000'000, 2, 1'000'000'000, true},
+        {-2'000'000'000, 4, 1'000'000'000, false},
+        // Steps beyond 64 bits: only 0 is labelled.
+        {0, int64_t(1) << MGraph::kMaxStepDoublings, kWidest, true},
+        {INT32_MAX, int64_t(1) << MGraph::kMaxStepDoublings, kWidest, false},
+        {INT32_MIN, int64_t(1) << MGraph::kMaxStepDoublings, kWidest, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MGraph::isLabelledTick(c.value, c.multiplier, c.spacing), c.labelled)
+            << c.value << " by " << c.multiplier << " x " << c.spacing;
+    }
+}
+
 TEST(MGraphTest, GridPenFollowsLineThicknessAndAnswerMode)
 {
     const struct {

@@ -681,6 +681,16 @@ CallOutcome parseCall(MExpression& node, std::string_view text, int depth)
     return CallOutcome::NotACall;
 }
 
+// An operator with nothing on one side (x/, 2*, a^^b) misses an operand:
+// read as the zero of an empty text it would give x/0, 0 or 0^b as if they
+// had been typed. Only a sum may begin with nothing, a leading plus sign
+// (+3 inside brackets), which adds 0.
+bool missesOperand(char op, const std::vector<std::string_view>& pieces)
+{
+    const auto first = op == '+' ? pieces.begin() + 1 : pieces.begin();
+    return std::any_of(first, pieces.end(), [](std::string_view piece) { return piece.empty(); });
+}
+
 bool splitNormalized(MExpression& node, std::string& text, int depth)
 {
     node.childArray().deleteAll();
@@ -689,21 +699,20 @@ bool splitNormalized(MExpression& node, std::string& text, int depth)
         prepareText(text, scratch);
     }
 
-    for (const char op : {'+', '*'}) {
+    for (const char op : {'+', '*', '/', '^'}) {
         const std::vector<size_t> cuts = topLevelPositions(text, op);
-        if (!cuts.empty()) {
-            buildFlatNode(node, op == '+' ? ExpressionSum : ExpressionProduct, piecesBetween(text, cuts), depth);
-            return true;
+        if (cuts.empty())
+            continue;
+        const std::vector<std::string_view> pieces = piecesBetween(text, cuts);
+        if (missesOperand(op, pieces)) {
+            node.clear();
+            return false;
         }
-    }
-    for (const char op : {'/', '^'}) {
-        const std::vector<size_t> cuts = topLevelPositions(text, op);
-        if (!cuts.empty()) {
-            const bool quotient = op == '/';
-            buildChain(node, quotient ? ExpressionQuotient : ExpressionPower, piecesBetween(text, cuts), depth,
-                       quotient);
-            return true;
-        }
+        if (op == '+' || op == '*')
+            buildFlatNode(node, op == '+' ? ExpressionSum : ExpressionProduct, pieces, depth);
+        else
+            buildChain(node, op == '/' ? ExpressionQuotient : ExpressionPower, pieces, depth, op == '/');
+        return true;
     }
 
     const size_t open = text.find('(');

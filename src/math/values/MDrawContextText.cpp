@@ -5,6 +5,7 @@
 #include "platform/FontSetup.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 
 namespace {
 
@@ -16,6 +17,12 @@ constexpr int kTextDescentNum = 29;
 constexpr int kTextDescentDen = 120;
 constexpr int kTextAscentNum = 9;
 constexpr int kTextAscentDen = 10;
+
+// Qt caches a glyph as an image, and the box it draws for a character no
+// installed face has is made at the font's own size, whatever the painter's
+// scale: at the largest size that is a gigabyte. Text above this size is
+// filled as outlines, which make no image.
+constexpr int kMaxGlyphImagePixelSize = 4096;
 
 // Puts the painter's font back when a text draw is done.
 class FontRestorer
@@ -55,7 +62,14 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
         if (!measureOnly) {
             m_painter.save();
             m_painter.scale(1, -1);
-            m_painter.drawText(QPointF(double(position.x) + double(advance), -double(position.y)), run.text);
+            const QPointF at(double(position.x) + double(advance), -double(position.y));
+            if (fontPixelSize(run.face) > kMaxGlyphImagePixelSize) {
+                QPainterPath outline;
+                outline.addText(at, run.face, run.text);
+                m_painter.fillPath(outline, m_painter.pen().brush());
+            } else {
+                m_painter.drawText(at, run.text);
+            }
             m_painter.restore();
         }
         advance += m_painter.fontMetrics().horizontalAdvance(run.text);

@@ -32,11 +32,28 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {"BOX", 31},
 };
 
-// Each subscript that holds a subscript of its own costs one "_", so the
-// count of "_" bounds how deeply a typed term nests. The bound is small: a
-// subscript holder keeps a comparison copy beside its expression once it has
-// been compared, so every level of nesting doubles what lies below it.
-constexpr int kMaxSubscriptMarks = 8;
+// How deeply expression subscripts of typed terms nest. The bound is small:
+// a subscript holder keeps a comparison copy beside its expression once it
+// has been compared, so every level of nesting doubles what lies below it.
+// It counts levels, not "_" marks: the typed text of a term writes x1 as
+// x_1 and brackets what needs them, so a count of marks refused the text
+// written for a term it had read. Each level is read by a fresh reader, so
+// the depth is kept per thread.
+constexpr int kMaxSubscriptNesting = 8;
+thread_local int t_subscriptDepth = 0;
+
+// Holds the reading depth at a level while a subscript is read.
+class SubscriptLevel
+{
+public:
+    explicit SubscriptLevel(int level) : m_outer(t_subscriptDepth) { t_subscriptDepth = level; }
+    ~SubscriptLevel() { t_subscriptDepth = m_outer; }
+    SubscriptLevel(const SubscriptLevel&) = delete;
+    SubscriptLevel& operator=(const SubscriptLevel&) = delete;
+
+private:
+    int m_outer;
+};
 
 // The first name that begins text[position..] regardless of ASCII case.
 const NamedSymbol* matchNamedSymbol(const char* text, int length, int position)
@@ -55,9 +72,15 @@ const NamedSymbol* matchNamedSymbol(const char* text, int length, int position)
 }
 
 // The subscript holder of typed mathematics; null when the text is not a
-// valid expression, which fails the term.
+// valid expression or nests too deeply, which fails the term. Digits alone
+// hold no subscript and add no level.
 MMathObject* expressionSubscript(const char* text, int length)
 {
+    const bool digitsOnly = std::all_of(text, text + length, [](char c) { return isDigit(c); });
+    const int level = t_subscriptDepth + (digitsOnly ? 0 : 1);
+    if (level > kMaxSubscriptNesting)
+        return nullptr;
+    const SubscriptLevel scope(level);
     const MExpression expression(CString(text, length));
     return expression.isValid() ? new MMathObject(expression) : nullptr;
 }
@@ -134,8 +157,6 @@ bool MTerm::parse(const char* text)
         return false;
     const int length = int(strnlen(text, size_t(kMaxTextLength) + 1));
     if (length > kMaxTextLength)
-        return false;
-    if (std::count(text, text + length, '_') > kMaxSubscriptMarks)
         return false;
     m_state = UnnormalizedState;
     m_layoutCached = false;

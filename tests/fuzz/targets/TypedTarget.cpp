@@ -1,9 +1,8 @@
 // zpc_fuzz_typed: the input is typed mathematics (cut to the reader's
 // bound). Reads it as an expression and as question text with its bracket
 // notation; simplifies the expression with the standard commands; writes
-// typed text and reads it back (with ZPC_FUZZ_ROUND_TRIP set it must give
-// the same tree); writes both markups, measures and draws. An invalid
-// expression is a normal outcome.
+// typed text and reads it back, which must give the same tree; writes both
+// markups, measures and draws. An invalid expression is a normal outcome.
 
 #include "FuzzSupport.h"
 
@@ -12,6 +11,7 @@
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionParse.h"
 #include "math/values/MMathObject.h"
+#include "support/TypedRoundTrip.h"
 
 namespace {
 
@@ -24,21 +24,22 @@ constexpr int kCommands[] = {600, 601};
     fuzz::fail(what, QByteArray("after ") + stage + "\ninput: " + input.constData() + "\ntyped: " + typed.c_str());
 }
 
-// Typed text of a valid expression reads back to the same tree. Reading it
-// back always runs; that the tree is the same is checked only when
-// ZPC_FUZZ_ROUND_TRIP is set, since incomplete input (a trailing operator)
-// still breaks it.
+// Typed text of a valid expression reads back to the same tree (as
+// support/TypedRoundTrip.h compares them); a text longer than the reader's
+// bound must be refused.
 void checkRoundTrip(MExpression& expression, const QByteArray& input, const char* stage)
 {
-    static const bool strict = qEnvironmentVariableIsSet("ZPC_FUZZ_ROUND_TRIP");
     CString typed;
     expression.typedText(typed);
     const MExpression reread(typed.c_str());
-    if (!strict)
+    if (typed.length() > kMaxTypedTextLength) {
+        if (reread.isValid())
+            fail(stage, "typed text beyond the reader's bound reads", input, typed);
         return;
+    }
     if (!reread.isValid())
         fail(stage, "typed text of a valid expression does not read back", input, typed);
-    if (!(reread == expression))
+    if (!roundtrip::readsBackAsWritten(reread, expression))
         fail(stage, "typed text reads back to another expression", input, typed);
 }
 

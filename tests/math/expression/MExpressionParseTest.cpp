@@ -115,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadTypedTextTest,
                                            // No bracket object reads it.
                                            ReadCase{"[foo [1]]", "BRK"}));
 
+// An operator with nothing on one side misses an operand; read as the zero
+// of an empty text it made x/ the quotient x/0 and x^ the power x^0. A plus
+// sign with nothing before it is a sign, not a missing summand.
+INSTANTIATE_TEST_SUITE_P(MissingOperands, ReadTypedTextTest,
+                         ::testing::Values(ReadCase{"x/", "ERR"},
+                                           ReadCase{"/x", "ERR"},
+                                           ReadCase{"x*", "ERR"},
+                                           ReadCase{"*x", "ERR"},
+                                           ReadCase{"x^", "ERR"},
+                                           ReadCase{"^x", "ERR"},
+                                           ReadCase{"x+", "ERR"},
+                                           ReadCase{"a^^b", "ERR"},
+                                           ReadCase{"a**b", "ERR"},
+                                           ReadCase{"a//b", "ERR"},
+                                           ReadCase{"log(2, ^3)", "ERR"},
+                                           ReadCase{"(x/)", "ERR"},
+                                           ReadCase{"+x", "x"},
+                                           ReadCase{"(+3)", "sum(0,3)"},
+                                           ReadCase{"2*+3", "prod(2,3)"},
+                                           ReadCase{"2^+x", "pow(2,x)"}));
+
 TEST(ReadTypedText, ArcFunctionsHaveBothSpellings)
 {
     EXPECT_EQ(MExpression("asin(x)").kind(), ExpressionArcSin);

@@ -1,22 +1,15 @@
 // The typed text of every simplified result reads back into the tree it was
 // written from: a seeded corpus of random typed mathematics goes through
 // each command of the dispatcher, and the written result is read again.
-//
-// Trees are compared structurally (MExpression::isSameTree). One difference
-// the syntax cannot avoid is let through: a term that holds a named symbol
-// beside other variables or beside an imaginary coefficient (πr², 2iπ), or
-// a subscripted variable beside another factor (x₁y), has no typed form
-// that reads back as one term, because a named symbol and a subscript end
-// a typed term; it comes back as the product of its parts. For a tree that
-// holds such a term, both trees are compared again with the terms of every
-// product multiplied into one, still structurally, never by value. (The
-// normal form would not do: it is not defined everywhere, ln(-5) has none.)
+// Trees are compared as support/TypedRoundTrip.h says: structurally, with
+// the one difference the syntax cannot avoid let through.
 
 #include "ExpressionTestTrees.h"
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 #include "support/MathTestSupport.h"
+#include "support/TypedRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -109,48 +102,6 @@ private:
     std::mt19937 m_random;
 };
 
-// The tree with the terms of every product multiplied into one term (the
-// first): what a term read back as the product of its parts becomes again.
-void joinTermFactors(MExpression& expression)
-{
-    for (MExpression* child : expression.childArray())
-        joinTermFactors(*child);
-    if (expression.kind() != ExpressionProduct)
-        return;
-    MExpressionArray& factors = expression.childArray();
-    MExpression* first = nullptr;
-    for (int i = 0; i < factors.count();) {
-        MExpression* factor = factors.at(i);
-        if (factor->kind() != ExpressionTerm) {
-            ++i;
-        } else if (!first) {
-            first = factor;
-            ++i;
-        } else {
-            first->term() *= factor->term();
-            factors.deleteAt(i);
-        }
-    }
-    if (first)
-        first->term().normalize();
-    expression.unwrapSingleChild();
-}
-
-// Whether some term of the tree is written with an operator in it, so that
-// it reads back as the product (or power) of its parts.
-bool holdsSplitTerm(const MExpression& expression)
-{
-    if (expression.kind() == ExpressionTerm) {
-        const CString text = expression.term().typedText();
-        return text.findChar('*') >= 0 || text.findChar('^') >= 0;
-    }
-    for (int i = 0; i < expression.childCount(); ++i) {
-        if (expression.child(i) && holdsSplitTerm(*expression.child(i)))
-            return true;
-    }
-    return false;
-}
-
 // Empty when the text of `written` reads back into it; otherwise what went
 // wrong.
 std::string roundTripFault(MExpression& written)
@@ -159,16 +110,8 @@ std::string roundTripFault(MExpression& written)
     const MExpression reread(text.c_str());
     if (!reread.isValid())
         return "'" + text + "' does not read back";
-    if (MExpression::isSameTree(reread, written))
+    if (roundtrip::readsBackAsWritten(reread, written))
         return {};
-    if (holdsSplitTerm(written)) {
-        MExpression joinedReread(reread);
-        MExpression joinedWritten(written);
-        joinTermFactors(joinedReread);
-        joinTermFactors(joinedWritten);
-        if (MExpression::isSameTree(joinedReread, joinedWritten))
-            return {};
-    }
     MExpression rereadCopy(reread);
     return "'" + text + "' reads back as '" + typedOf(rereadCopy) + "'";
 }

@@ -7,6 +7,7 @@
 
 #include "core/CArchive.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/TypedRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,34 @@ TEST(ExpressionSubscriptTest, BadOrTooDeeplyNestedSubscriptsAreRefused)
     for (int i = 0; i < 8; ++i)
         shallow += "_a";
     EXPECT_TRUE(MTerm().parse(shallow.c_str()));
+    // Digits hold no subscript, so they add no level at the bottom.
+    EXPECT_TRUE(MTerm().parse((shallow + "1").c_str()));
+    EXPECT_TRUE(MTerm().parse((shallow + "_1").c_str()));
+    EXPECT_FALSE(MTerm().parse((shallow + "_a").c_str()));
+    EXPECT_FALSE(MTerm().parse((shallow + "_[a1]").c_str()));
+}
+
+// The bound is on how deeply subscripts nest, not on how many a term holds:
+// the typed text of a term writes each digit subscript with a "_", and must
+// read back however many there are.
+TEST(ExpressionSubscriptTest, ManySubscriptsSideBySideReadBack)
+{
+    const char* texts[] = {
+        "a_[x1y1z1w1v1u1t1s1r1]",
+        "x1y2z3w4v5u6t7s8r9",
+        "Pa_sDFKaAFKaAiShio5eiShio5eA44QR44A44QR44iShio4e44QR44",
+        "a_[b_[c1d1e1f1g1h1i1j1]]",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        ASSERT_TRUE(expression.isValid());
+        CString written;
+        expression.typedText(written);
+        const MExpression reread(written);
+        ASSERT_TRUE(reread.isValid()) << written.c_str();
+        EXPECT_TRUE(roundtrip::readsBackAsWritten(reread, expression)) << written.c_str();
+    }
 }
 
 TEST(ExpressionSubscriptTest, SubscriptsDecideWhichVariablesAreTheSame)

@@ -1,0 +1,78 @@
+#pragma once
+
+// Whether typed text read back gives the tree it was written from. Trees are
+// compared structurally, never by value (a value is not defined everywhere:
+// x/0 has none). One difference the syntax cannot avoid is let through: a
+// term that holds a named symbol beside other variables or beside an
+// imaginary coefficient (πr², 2iπ), or a subscripted variable beside another
+// factor (x₁y), has no typed form that reads back as one term, because a
+// named symbol and a subscript end a typed term; it comes back as the
+// product of its parts. For a tree that holds such a term, both trees are
+// compared again with the terms of every product multiplied into one.
+//
+// Header only: the fuzz targets use it too, without the test libraries.
+
+#include "core/CString.h"
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionArray.h"
+#include "math/values/MTerm.h"
+
+namespace roundtrip {
+
+// The tree with the terms of every product multiplied into one term (the
+// first): what a term read back as the product of its parts becomes again.
+inline void joinTermFactors(MExpression& expression)
+{
+    for (MExpression* child : expression.childArray())
+        joinTermFactors(*child);
+    if (expression.kind() != ExpressionProduct)
+        return;
+    MExpressionArray& factors = expression.childArray();
+    MExpression* first = nullptr;
+    for (int i = 0; i < factors.count();) {
+        MExpression* factor = factors.at(i);
+        if (factor->kind() != ExpressionTerm) {
+            ++i;
+        } else if (!first) {
+            first = factor;
+            ++i;
+        } else {
+            first->term() *= factor->term();
+            factors.deleteAt(i);
+        }
+    }
+    if (first)
+        first->term().normalize();
+    expression.unwrapSingleChild();
+}
+
+// Whether some term of the tree is written with an operator in it, so that
+// it reads back as the product (or power) of its parts.
+inline bool holdsSplitTerm(const MExpression& expression)
+{
+    if (expression.kind() == ExpressionTerm) {
+        const CString text = expression.term().typedText();
+        return text.findChar('*') >= 0 || text.findChar('^') >= 0;
+    }
+    for (int i = 0; i < expression.childCount(); ++i) {
+        if (expression.child(i) && holdsSplitTerm(*expression.child(i)))
+            return true;
+    }
+    return false;
+}
+
+// `reread`, read from the typed text of `written`, is the same tree.
+inline bool readsBackAsWritten(const MExpression& reread, const MExpression& written)
+{
+    if (MExpression::isSameTree(reread, written))
+        return true;
+    if (!holdsSplitTerm(written))
+        return false;
+    MExpression joinedReread(reread);
+    MExpression joinedWritten(written);
+    joinTermFactors(joinedReread);
+    joinTermFactors(joinedWritten);
+    return MExpression::isSameTree(joinedReread, joinedWritten);
+}
+
+} // namespace roundtrip
