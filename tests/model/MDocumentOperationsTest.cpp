@@ -28,7 +28,7 @@ public:
 IMPLEMENT_RUNTIME_CLASS(CountedTestSet, MGenerator, 1)
 
 template <class Set>
-std::unique_ptr<Set> filledSet(std::unique_ptr<Set> set, int count, int maxOperand, const char* directions)
+std::unique_ptr<Set> populatedSet(std::unique_ptr<Set> set, int count, int maxOperand, const char* directions)
 {
     set->maxOperand = maxOperand;
     set->setStartNumber(1);
@@ -44,14 +44,14 @@ std::unique_ptr<Set> filledSet(std::unique_ptr<Set> set, int count, int maxOpera
     return set;
 }
 
-std::unique_ptr<AddIntegersTestGenerator> setOf(int count, const char* directions = nullptr, int maxOperand = 20)
+std::unique_ptr<AddIntegersTestGenerator> addingSet(int count, const char* directions = nullptr, int maxOperand = 20)
 {
-    return filledSet(std::make_unique<AddIntegersTestGenerator>(), count, maxOperand, directions);
+    return populatedSet(std::make_unique<AddIntegersTestGenerator>(), count, maxOperand, directions);
 }
 
-std::unique_ptr<CountedTestSet> countedSetOf(int count, const char* directions = nullptr)
+std::unique_ptr<CountedTestSet> countedSet(int count, const char* directions = nullptr)
 {
-    return filledSet(std::make_unique<CountedTestSet>(), count, 20, directions);
+    return populatedSet(std::make_unique<CountedTestSet>(), count, 20, directions);
 }
 
 std::vector<int> questionCounts(const MDocument& document)
@@ -178,8 +178,8 @@ TEST(MDocumentOperationsTest, EditSetWithAddAndContinue)
         {
             MDocument document;
             document.setAnswersRevealed(false);
-            document.appendSet(countedSetOf(3));
-            document.appendSet(setOf(2));
+            document.appendSet(countedSet(3));
+            document.appendSet(addingSet(2));
             MGenerator* first = document.setAt(0);
             EXPECT_EQ(document.editSet(first), c.returned);
 
@@ -213,7 +213,7 @@ TEST(MDocumentOperationsTest, EditSetRefusesWhatItCannotEdit)
     int calls = 0;
     MDocument::setEditOptionsHook([&](MGenerator&, int, const CString&) { return ++calls, 1; });
     MDocument document;
-    document.appendSet(setOf(2)->toReadOnlyCopy());
+    document.appendSet(addingSet(2)->toReadOnlyCopy());
     EXPECT_FALSE(document.editSet(document.setAt(0)));
     EXPECT_FALSE(document.editSet(nullptr));
     EXPECT_EQ(calls, 0);
@@ -225,7 +225,7 @@ TEST(MDocumentOperationsTest, EditSetDropsACopyItCannotPlace)
 {
     OperationHooks hooks;
     MDocument document;
-    document.appendSet(countedSetOf(2));
+    document.appendSet(countedSet(2));
     int calls = 0;
     MDocument::setEditOptionsHook([&](MGenerator&, int, const CString&) {
         if (++calls == 2)
@@ -246,7 +246,7 @@ TEST(MDocumentOperationsTest, EditSetOffersNewDirectionsToTheSetsSharingThem)
     OperationHooks hooks;
     MDocument document;
     for (int i = 0; i < 3; ++i)
-        document.appendSet(setOf(1, "Add these."));
+        document.appendSet(addingSet(1, "Add these."));
     MDocument::setEditOptionsHook([](MGenerator& set, int, const CString&) {
         set.setDirections("Find the sums.");
         return 1;
@@ -280,7 +280,7 @@ TEST(MDocumentOperationsTest, ChangedDirectionsFollowWhereTheUserSays)
         hooks.answerYes = c.answerYes;
         MDocument document;
         for (const char* text : c.directions)
-            document.appendSet(setOf(1, text));
+            document.appendSet(addingSet(1, text));
         EXPECT_TRUE(document.changeDirections(document.setAt(1), "S", "N", c.dontAsk));
         EXPECT_EQ(int(hooks.questions.size()), c.questionsAsked);
         EXPECT_EQ(directionsOf(document), std::vector<CString>(c.after.begin(), c.after.end()));
@@ -288,8 +288,8 @@ TEST(MDocumentOperationsTest, ChangedDirectionsFollowWhereTheUserSays)
 
     OperationHooks hooks;
     MDocument document;
-    document.appendSet(setOf(1, "S"));
-    document.appendSet(setOf(1, "S"));
+    document.appendSet(addingSet(1, "S"));
+    document.appendSet(addingSet(1, "S"));
     EXPECT_FALSE(document.changeDirections(document.setAt(0), "S", "S", false));
     EXPECT_TRUE(hooks.questions.empty());
 }
@@ -322,7 +322,7 @@ TEST(MDocumentOperationsTest, ConsolidateMergesSetsWithTheSameRecord)
         MDocument document;
         std::map<int, std::vector<MExpQuestion*>> expectedByOptions;
         for (const Row& row : c.sets) {
-            auto set = setOf(row.count, row.directions, row.maxOperand);
+            auto set = addingSet(row.count, row.directions, row.maxOperand);
             for (MExpQuestion* question : questionsOf(*set))
                 expectedByOptions[row.maxOperand].push_back(question);
             document.appendSet(std::move(set));
@@ -357,9 +357,9 @@ TEST(MDocumentOperationsTest, ScrambleAcrossSetsKeepsEachQuestionWithItsKind)
         threadSrand(seed);
         {
             MDocument document;
-            document.appendSet(countedSetOf(3));
-            document.appendSet(setOf(2, "Other."));
-            document.appendSet(countedSetOf(0, "Empty."));
+            document.appendSet(countedSet(3));
+            document.appendSet(addingSet(2, "Other."));
+            document.appendSet(countedSet(0, "Empty."));
             std::map<MExpQuestion*, QByteArray> kindOf;
             for (const auto& set : document.sets()) {
                 for (MExpQuestion* question : questionsOf(*set))
@@ -399,10 +399,10 @@ TEST(MDocumentOperationsTest, ScrambleByDirectionsStaysWithinEachRun)
         SCOPED_TRACE(seed);
         threadSrand(seed);
         MDocument document;
-        document.appendSet(setOf(3, "X", 20));
-        document.appendSet(setOf(3, "X", 30));
-        document.appendSet(setOf(2, "Y"));
-        document.appendSet(setOf(2, "X", 40));
+        document.appendSet(addingSet(3, "X", 20));
+        document.appendSet(addingSet(3, "X", 30));
+        document.appendSet(addingSet(2, "Y"));
+        document.appendSet(addingSet(2, "X", 40));
         std::map<MExpQuestion*, CString> directionsOfQuestion;
         for (const auto& set : document.sets()) {
             for (MExpQuestion* question : questionsOf(*set))
@@ -425,7 +425,7 @@ TEST(MDocumentOperationsTest, ScrambleByDirectionsStaysWithinEachRun)
     MDocument empty;
     EXPECT_FALSE(empty.scrambleQuestionsByDirections());
     MDocument single;
-    single.appendSet(setOf(1));
+    single.appendSet(addingSet(1));
     EXPECT_FALSE(single.scrambleQuestionsByDirections());
     EXPECT_FALSE(single.scrambleAllQuestions());
     EXPECT_EQ(single.setCount(), 1);
@@ -435,9 +435,9 @@ TEST(MDocumentOperationsTest, ScrambleBySetKeepsQuestionsInTheirSets)
 {
     threadSrand(8);
     MDocument document;
-    document.appendSet(setOf(4));
-    document.appendSet(setOf(1, "One."));
-    document.appendSet(setOf(5, "Five."));
+    document.appendSet(addingSet(4));
+    document.appendSet(addingSet(1, "One."));
+    document.appendSet(addingSet(5, "Five."));
     std::vector<std::set<MExpQuestion*>> before;
     for (const auto& set : document.sets()) {
         const std::vector<MExpQuestion*> questions = questionsOf(*set);
@@ -456,8 +456,8 @@ TEST(MDocumentOperationsTest, ScrambleBySetKeepsQuestionsInTheirSets)
     EXPECT_EQ(questionNumbers(document), oneToN(10));
 
     MDocument singles;
-    singles.appendSet(setOf(1));
-    singles.appendSet(setOf(1, "Other."));
+    singles.appendSet(addingSet(1));
+    singles.appendSet(addingSet(1, "Other."));
     EXPECT_FALSE(singles.scrambleQuestionsBySet());
 }
 
@@ -479,7 +479,7 @@ TEST(MDocumentOperationsTest, GroupByDirections)
         MDocument document;
         std::map<MGenerator*, int> positionOf;
         for (const char* text : c.directions) {
-            document.appendSet(setOf(1, text));
+            document.appendSet(addingSet(1, text));
             positionOf[document.setAt(document.setCount() - 1)] = document.setCount() - 1;
         }
         // Numbers out of step: grouping renumbers whether or not it moved a set.
@@ -500,9 +500,9 @@ TEST(MDocumentOperationsTest, GroupByDirections)
 TEST(MDocumentOperationsTest, GroupByDefaultDirectionsIgnoresCustomOnes)
 {
     MDocument document;
-    document.appendSet(setOf(1, "Custom."));
+    document.appendSet(addingSet(1, "Custom."));
     document.appendSet(std::make_unique<FixedCostTestGenerator>());
-    document.appendSet(setOf(1));
+    document.appendSet(addingSet(1));
     MGenerator* fixed = document.setAt(1);
     ASSERT_NE(document.setAt(0)->directions(), fixed->directions());
     document.groupByDefaultDirections();
@@ -516,9 +516,9 @@ TEST(MDocumentOperationsTest, RegenerateAllLeavesReadOnlySets)
 {
     threadSrand(21);
     MDocument document;
-    document.appendSet(setOf(3));
-    document.appendSet(setOf(2, "Kept.")->toReadOnlyCopy());
-    document.appendSet(setOf(0, "Empty."));
+    document.appendSet(addingSet(3));
+    document.appendSet(addingSet(2, "Kept.")->toReadOnlyCopy());
+    document.appendSet(addingSet(0, "Empty."));
     const std::vector<MExpQuestion*> before = allQuestions(document);
     const std::vector<MExpQuestion*> readOnly = questionsOf(*document.setAt(1));
     EXPECT_TRUE(document.regenerateAll(false));
@@ -528,8 +528,8 @@ TEST(MDocumentOperationsTest, RegenerateAllLeavesReadOnlySets)
     EXPECT_EQ(questionsOf(*document.setAt(1)), readOnly);
 
     MDocument nothingToRegenerate;
-    nothingToRegenerate.appendSet(setOf(2)->toReadOnlyCopy());
-    nothingToRegenerate.appendSet(setOf(0));
+    nothingToRegenerate.appendSet(addingSet(2)->toReadOnlyCopy());
+    nothingToRegenerate.appendSet(addingSet(0));
     EXPECT_FALSE(nothingToRegenerate.regenerateAll(false));
 }
 
@@ -553,9 +553,9 @@ TEST(MDocumentOperationsTest, ModifyQuestionSetsBetweenVersions)
         SCOPED_TRACE(c.name);
         threadSrand(17);
         MDocument document;
-        document.appendSet(setOf(4, nullptr, 20));
-        document.appendSet(setOf(4, nullptr, 30));
-        document.appendSet(setOf(3, "Other.")->toReadOnlyCopy());
+        document.appendSet(addingSet(4, nullptr, 20));
+        document.appendSet(addingSet(4, nullptr, 30));
+        document.appendSet(addingSet(3, "Other.")->toReadOnlyCopy());
         for (const auto& set : document.sets())
             set->setStartNumber(50);
         const std::vector<MExpQuestion*> before = allQuestions(document);
@@ -615,7 +615,7 @@ TEST(MDocumentOperationsTest, ScaleSharesTheTargetInProportion)
         MDocument document;
         int k = 0;
         for (int count : c.counts)
-            document.appendSet(setOf(count, nullptr, 20 + k++));
+            document.appendSet(addingSet(count, nullptr, 20 + k++));
         EXPECT_TRUE(document.scaleQuestionCount(c.target));
         document.renumber();
         EXPECT_EQ(questionCounts(document), c.after);
@@ -644,9 +644,9 @@ TEST(MDocumentOperationsTest, ScaleOutsideItsRangeSaysWhy)
         SCOPED_TRACE(c.target);
         OperationHooks hooks;
         MDocument document;
-        document.appendSet(setOf(5));
-        document.appendSet(setOf(7, "Kept.")->toReadOnlyCopy());
-        document.appendSet(setOf(0, "Empty."));
+        document.appendSet(addingSet(5));
+        document.appendSet(addingSet(7, "Kept.")->toReadOnlyCopy());
+        document.appendSet(addingSet(0, "Empty."));
         const MDocument::ScaleRange range = document.scaleRange();
         EXPECT_EQ(range.total, 12);
         EXPECT_EQ(range.smallest, 3);
@@ -668,8 +668,8 @@ TEST(MDocumentOperationsTest, ScalingDownShortensReadOnlySetsFromTheEnd)
     OperationHooks hooks;
     threadSrand(6);
     MDocument document;
-    document.appendSet(setOf(6, "Kept.")->toReadOnlyCopy());
-    document.appendSet(setOf(4));
+    document.appendSet(addingSet(6, "Kept.")->toReadOnlyCopy());
+    document.appendSet(addingSet(4));
     const std::vector<MExpQuestion*> readOnly = questionsOf(*document.setAt(0));
     EXPECT_TRUE(document.scaleQuestionCount(5));
     EXPECT_EQ(questionCounts(document), (std::vector<int>{3, 2}));
@@ -704,9 +704,9 @@ TEST(MDocumentOperationsTest, EachOperationIsOneUndoStepOfItsCaller)
             ++changes;
             window.saveUndoState();
         });
-        document.appendSet(setOf(3));
-        document.appendSet(setOf(2, "Other."));
-        document.appendSet(setOf(2));
+        document.appendSet(addingSet(3));
+        document.appendSet(addingSet(2, "Other."));
+        document.appendSet(addingSet(2));
         document.renumber();
         document.setAnswersRevealed(true);
         window.resetUndoHistory();
