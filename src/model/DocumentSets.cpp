@@ -2,9 +2,9 @@
 
 #include "core/LoadedElements.h"
 
-const MGenerator* storedFormOfSet(const MGenerator& set)
+std::unique_ptr<MReadOnlyGenerator> storedFormOfSet(MGenerator& set)
 {
-    return &set;
+    return set.toReadOnlyCopy();
 }
 
 std::vector<std::unique_ptr<MGenerator>> adoptStoredSetList(std::unique_ptr<CObject> object)
@@ -17,10 +17,14 @@ std::vector<std::unique_ptr<MGenerator>> adoptStoredSetList(std::unique_ptr<CObj
 
 std::unique_ptr<MGenerator> restoreStoredSet(std::unique_ptr<MGenerator> set)
 {
-    return set;
+    auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(set.get());
+    if (!readOnly)
+        return set;
+    std::unique_ptr<MGenerator> original = readOnly->restoreOriginal();
+    return original ? std::move(original) : std::move(set);
 }
 
 bool isReadOnlySet(const MGenerator& set)
 {
-    return !set.sourceEditionCode().isEmpty();
+    return dynamic_cast<const MReadOnlyGenerator*>(&set) != nullptr;
 }

@@ -2,15 +2,17 @@
 
 #include "core/CObject.h"
 #include "model/MGenerator.h"
+#include "model/MReadOnlyGenerator.h"
 
 #include <memory>
 #include <vector>
 
 // How question sets go into a document file and come back.
 
-// What is written for a set. Every set is written as itself until sets
-// carry a read-only form of their own.
-const MGenerator* storedFormOfSet(const MGenerator& set);
+// What is written for a set: its read-only copy, which carries the set's
+// class and options so that any edition can open the file. The writer keeps
+// the copy alive until the list has been written.
+std::unique_ptr<MReadOnlyGenerator> storedFormOfSet(MGenerator& set);
 
 // The sets of a stored "GenericList": a list whose elements are question
 // sets, each once. Anything else (another class, a null element, an element
@@ -19,11 +21,13 @@ const MGenerator* storedFormOfSet(const MGenerator& set);
 std::vector<std::unique_ptr<MGenerator>> adoptStoredSetList(std::unique_ptr<CObject> object);
 
 // A stored set back as a set of its own class where this program knows the
-// class; the set itself otherwise.
+// class and the set was made by this edition (or is a custom-question set);
+// the read-only set itself otherwise, and any set that is not read-only as
+// it is.
 std::unique_ptr<MGenerator> restoreStoredSet(std::unique_ptr<MGenerator> set);
 
-// Whether a set is one that cannot be regenerated here: a read-only copy,
-// which names the edition it came from.
+// Whether a set is one that cannot be regenerated here: a read-only copy.
+// Its type name is that of the class it came from, so only its class tells.
 bool isReadOnlySet(const MGenerator& set);
 
 // The magic numbers that begin every file of the current and the keyed

@@ -186,6 +186,75 @@ public:
     // Largest file an open reads.
     static constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
 
+    // --- Operations on question sets --------------------------------------------------
+    // Each changes the document and notifies nobody: the caller renumbers
+    // where an operation does not and ends the action with markChanged(true).
+    // Sets an operation drops are deleted.
+
+    // Results of an options dialog.
+    static constexpr int kDialogCancelled = 0;
+    static constexpr int kDialogAccepted = 1;
+    static constexpr int kDialogAddAndContinue = 909;
+
+    // Runs in place of a set's options dialog (MGenerator::editOptions) when
+    // set: gets the set, the quantity to offer (-1 keeps the set's) and the
+    // text of the continue button, and returns the dialog's result.
+    using EditOptionsHook = std::function<int(MGenerator& set, int quantity, const CString& buttonText)>;
+    static void setEditOptionsHook(EditOptionsHook hook);
+    // Answers a Yes/No question in place of the box (true: Yes).
+    using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
+    static void setQuestionHook(QuestionHook hook);
+    // Where the operations' message boxes go (a box until replaced).
+    static void setOperationMessageSink(MessageSink sink);
+
+    // The set's options dialog, again for a copy of the set each time the
+    // user adds and continues; each accepted copy goes right after the set
+    // it was copied from. False for a null or read-only set and when the
+    // first dialog is cancelled.
+    bool editSet(MGenerator* set);
+    // Gives `set` the new directions and offers them to the sets right after
+    // it that share the old ones. False when the texts are equal.
+    bool changeDirections(MGenerator* set, const CString& oldText, const CString& newText, bool dontAsk);
+    // Regenerates every set but read-only ones with as many questions as it
+    // has; true when one of those sets has questions.
+    bool regenerateAll(bool allowRetry);
+    // Merges each set into the first earlier one with the same options and
+    // directions (custom sets never merge); true when one merged.
+    static bool mergeIdenticalSets(SetList& sets);
+    bool consolidateQuestionSets();
+    // Deals every question of `sets` out again in a random order; a run of
+    // questions of one set goes into that set or, once it is used, into a
+    // copy of it. Sets left without questions are dropped.
+    static bool scrambleQuestionsAcross(SetList& sets);
+    bool scrambleAllQuestions();
+    // Scrambles across each run of sets with the same directions.
+    bool scrambleQuestionsByDirections();
+    bool scrambleQuestionsBySet();
+    void scrambleChoices();
+    // Moves every set behind the last earlier set with the same directions;
+    // always renumbers; true when the order changed.
+    bool groupByDirections();
+    // Gathers sets with the same standard directions behind the first.
+    void groupByDefaultDirections();
+    // What changes between printed versions: 1 regenerate, 2 scramble
+    // choices, 4 scramble within sets, 8 across sets with equal directions,
+    // 16 across all sets; then renumbers.
+    enum ModifyFlag { ModifyRegenerate = 1, ModifyChoices = 2, ModifyWithinSets = 4, ModifyByDirections = 8,
+                      ModifyAcrossSets = 16 };
+    void modifyQuestionSets(int flags);
+    // The numbered questions and the fewest and most that scaling can give.
+    struct ScaleRange
+    {
+        int total = 0;
+        int smallest = 0;
+        int largest = 0;
+    };
+    ScaleRange scaleRange() const;
+    // Shares `target` questions out over the sets in proportion to their
+    // sizes and regenerates them. False, with a message where the target is
+    // out of range, when nothing was tried.
+    bool scaleQuestionCount(int target);
+
 public Q_SLOTS:
     bool toggleAnswers();
 

@@ -155,10 +155,16 @@ QByteArray MDocument::writeBody()
     ar.writeInt(kDocumentBodyVersion);
     m_heading.serialize(ar);
 
+    // The copies live until the list is written; the list only points at them.
+    std::vector<std::unique_ptr<MReadOnlyGenerator>> copies;
+    copies.reserve(m_sets.size());
     CObList stored;
-    for (const auto& set : m_sets)
-        stored.addTail(const_cast<MGenerator*>(storedFormOfSet(*set)));
     try {
+        // A copy archives its set, which can fail as writing the list can.
+        for (const auto& set : m_sets) {
+            copies.push_back(storedFormOfSet(*set));
+            stored.addTail(copies.back().get());
+        }
         const ProgramInfo& info = programInfo();
         ScopedKeyedList keyed;
         MSerializeHelper::addObject(keyed.list, kDocumentKeyGenericList, &stored, false, false);

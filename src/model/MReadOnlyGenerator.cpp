@@ -1,5 +1,6 @@
 #include "model/MReadOnlyGenerator.h"
 
+#include "catalog/ProgramInfo.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/MLogFile.h"
@@ -20,7 +21,6 @@ constexpr const char* kKeyOriginalClass = "OriginalClass";
 constexpr const char* kKeyOriginalSettings = "OriginalSettingsForVeyra";
 constexpr const char* kKeyOriginalOptions = "OriginalOptions";
 
-constexpr const char* kThisEditionName = "Zerirev Precalculus";
 constexpr const char* kReadOnlyPrefix = "RO-";
 constexpr int kUnknownEditionCodeLength = 16;
 
@@ -84,7 +84,7 @@ MReadOnlyGenerator::~MReadOnlyGenerator() = default;
 
 CString MReadOnlyGenerator::runningEditionName()
 {
-    return CString(kThisEditionName);
+    return programInfo().m_strFullName;
 }
 
 CString MReadOnlyGenerator::editionCode(const CString& fullName)

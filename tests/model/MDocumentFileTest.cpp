@@ -3,7 +3,9 @@
 #include "core/MSerializableData.h"
 #include "model/DocumentTestSupport.h"
 #include "math/values/MDrawContext.h"
+#include "model/DocumentSets.h"
 #include "model/MHeading.h"
+#include "model/MReadOnlyGenerator.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -129,6 +133,78 @@ TEST(MDocumentFileTest, DocumentOfSetsSavesReopensAndSavesToTheSameBody)
     ASSERT_EQ(merged.setCount(), 4);
     EXPECT_EQ(merged.setAt(3)->mergeKey(), document->setAt(2)->mergeKey());
     EXPECT_EQ(questionNumbers(merged), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Every set goes into the file as its read-only copy; opening turns a copy
+// back into its own class when this edition made it and knows the class, and
+// keeps it read-only, with the notice, otherwise.
+TEST(MDocumentFileTest, ReadOnlySetsComeBackAsTheirClassWhereTheyCan)
+{
+    const auto origin = [](const char* edition, const char* className) {
+        return [=](MReadOnlyGenerator::Origin& o) {
+            o.importedFrom = edition;
+            if (className) {
+                o.originalClass = className;
+                // The archived object must be of the class named.
+                o.originalOptions.reset();
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(MReadOnlyGenerator::Origin&)> change;
+        bool restored;
+    } cases[] = {
+        {"this edition, known class", origin("Zerirev Precalculus", nullptr), true},
+        {"another edition", origin("Zerirev Algebra 2", nullptr), false},
+        {"this edition, unknown class", origin("Zerirev Precalculus", "MNoSuchGenerator"), false},
+    };
+    PreferencesGuard guard;
+    livePreferencesForTesting().showReadOnlyNotice = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int notices = 0;
+        MDocument::setReadOnlyNotice([&] { ++notices; });
+        threadSrand(5);
+        std::unique_ptr<AddIntegersTestGenerator> live = testSetOf(3, 30, true);
+        live->setDirections("Find each sum.");
+        std::unique_ptr<MReadOnlyGenerator> readOnly = live->toReadOnlyCopy();
+        MReadOnlyGenerator::Origin o = readOnly->origin();
+        c.change(o);
+        readOnly->setOrigin(o);
+        MDocument document;
+        document.appendSet(testSetOf(2));
+        document.appendSet(std::move(readOnly));
+        document.renumber();
+
+        QByteArray image;
+        ASSERT_TRUE(document.saveToBytes(image));
+        const QByteArray body = bodyOf(image);
+        EXPECT_TRUE(body.contains("MReadOnlyGenerator"));
+        EXPECT_TRUE(body.contains("OriginalClass"));
+
+        MDocument reopened;
+        ASSERT_TRUE(reopened.loadFromBytes(image));
+        ASSERT_EQ(reopened.setCount(), 2);
+        EXPECT_NE(dynamic_cast<AddIntegersTestGenerator*>(reopened.setAt(0)), nullptr);
+        MGenerator* set = reopened.setAt(1);
+        EXPECT_EQ(isReadOnlySet(*set), !c.restored);
+        EXPECT_EQ(dynamic_cast<AddIntegersTestGenerator*>(set) != nullptr, c.restored);
+        if (c.restored) {
+            EXPECT_EQ(static_cast<AddIntegersTestGenerator*>(set)->maxOperand, 30);
+        }
+        EXPECT_EQ(set->questionCount(), 3);
+        EXPECT_EQ(set->effectiveDirections(), CString("Find each sum."));
+        EXPECT_EQ(questionNumbers(reopened), (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(notices, c.restored ? 0 : 1);
+        EXPECT_EQ(reopened.onlyCustomOrReadOnlySets(), false);
+
+        // What stays read-only is written again as it was read.
+        MDocument again;
+        ASSERT_TRUE(again.loadFromBytes(reopened.serializedCopy()));
+        EXPECT_EQ(bodyOf(again.serializedCopy()), bodyOf(reopened.serializedCopy()));
+        MDocument::setReadOnlyNotice(nullptr);
+    }
 }
 
 TEST(MDocumentFileTest, EmptyDocumentsKeepTheirSettings)

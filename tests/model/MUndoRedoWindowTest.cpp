@@ -1,4 +1,5 @@
 #include "model/DocumentTestSupport.h"
+#include "model/MReadOnlyGenerator.h"
 #include "model/MUndoRedoWindow.h"
 #include "support/PreferencesTestSupport.h"
 
@@ -7,15 +8,14 @@
 namespace {
 
 // A set that came from another edition: it cannot be regenerated here.
-class ImportedTestSet : public AddIntegersTestGenerator
+std::unique_ptr<MReadOnlyGenerator> importedTestSet()
 {
-    DECLARE_RUNTIME_CLASS(ImportedTestSet)
-
-public:
-    CString sourceEditionCode() const override { return "A2"; }
-};
-
-IMPLEMENT_RUNTIME_CLASS(ImportedTestSet, MGenerator, 1)
+    std::unique_ptr<MReadOnlyGenerator> imported = testSetOf(1)->toReadOnlyCopy();
+    MReadOnlyGenerator::Origin origin = imported->origin();
+    origin.importedFrom = "Zerirev Algebra 2";
+    imported->setOrigin(origin);
+    return imported;
+}
 
 // A window whose snapshots follow every markChanged of its document, as the
 // main window's change callback makes them.
@@ -169,9 +169,7 @@ TEST_F(UndoFixture, ReadOnlyNoticeComesWithOpeningOnly)
     MDocument::setReadOnlyNotice([&] { ++notices; });
 
     MDocument source;
-    auto imported = std::make_unique<ImportedTestSet>();
-    imported->setStartNumber(1);
-    source.appendSet(std::move(imported));
+    source.appendSet(importedTestSet());
     QByteArray image;
     ASSERT_TRUE(source.saveToBytes(image));
     ASSERT_TRUE(document.loadFromBytes(image));
