@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 constexpr int kNewAssignmentColumns = 2;
 
 QMutex& formatLock()
@@ -35,7 +34,7 @@ MAssignmentPageFormat defaultAssignmentPageFormat()
         QPageSize(QPageSize::PageSizeId(preferences.defaultPageSize)).size(QPageSize::Millimeter);
     const double side =
         preferences.defaultPageOrientation == MPreferences::kLandscape ? millimetres.width() : millimetres.height();
-    const int64_t height = int64_t(roundToInt(side * kTwipsPerMillimetre)) - preferences.margins.top
+    const int64_t height = int64_t(millimetresToTwips(side)) - preferences.margins.top
                            - preferences.margins.bottom;
     MAssignmentPageFormat format;
     format.numColumns = kNewAssignmentColumns;

@@ -24,7 +24,7 @@ constexpr const char* kKeyOriginalOptions = "OriginalOptions";
 constexpr const char* kReadOnlyPrefix = "RO-";
 constexpr int kUnknownEditionCodeLength = 16;
 
-struct EditionRow
+struct SourceEdition
 {
     const char* fullName;
     // Null: the name's first characters stand for the edition.
@@ -34,7 +34,7 @@ struct EditionRow
     const char* contextEdition;
 };
 
-constexpr EditionRow kEditions[] = {
+constexpr SourceEdition kEditions[] = {
     {"Zerirev Grade 6 Math", "G6", QT_TRANSLATE_NOOP("Abbreviation for Zerirev Grade 6 Math", "Grade6"),
      "Zerirev Grade 6 Math"},
     {"Zerirev Grade 7 Math", "G7", QT_TRANSLATE_NOOP("Abbreviation for Zerirev Grade 7 Math", "Grade7"),
@@ -66,9 +66,9 @@ constexpr EditionRow kEditions[] = {
      "Zerirev Basic Math"},
 };
 
-const EditionRow* findEdition(const CString& fullName)
+const SourceEdition* findEdition(const CString& fullName)
 {
-    for (const EditionRow& row : kEditions) {
+    for (const SourceEdition& row : kEditions) {
         if (fullName == CString(row.fullName))
             return &row;
     }
@@ -89,7 +89,7 @@ CString MReadOnlyGenerator::runningEditionName()
 
 CString MReadOnlyGenerator::editionCode(const CString& fullName)
 {
-    const EditionRow* row = findEdition(fullName);
+    const SourceEdition* row = findEdition(fullName);
     if (row && row->code)
         return CString(row->code);
     if (fullName.isEmpty())
@@ -99,7 +99,7 @@ CString MReadOnlyGenerator::editionCode(const CString& fullName)
 
 QString MReadOnlyGenerator::editionAbbreviation(const CString& fullName)
 {
-    const EditionRow* row = findEdition(fullName);
+    const SourceEdition* row = findEdition(fullName);
     if (!row)
         return QStringLiteral("Unknown");
     const QByteArray context = QByteArray("Abbreviation for ") + row->contextEdition;

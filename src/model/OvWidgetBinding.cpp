@@ -30,7 +30,7 @@
 namespace {
 
 // QDoubleSpinBox accepts no more decimals than this.
-constexpr int kMaxDecimals = 323;
+constexpr int kMaxSpinBoxDecimals = 323;
 
 // The colour picker is a widget of the application shell; records reach its
 // colour through the property it declares, so the form layer needs no more
@@ -274,7 +274,7 @@ double OvWidget::roundedToDecimals(double value) const
 {
     if (m_kind != DoubleSpinBox)
         return value;
-    const int decimals = std::clamp(m_decimals, 0, kMaxDecimals);
+    const int decimals = std::clamp(m_decimals, 0, kMaxSpinBoxDecimals);
     return QString::number(value, 'f', decimals).toDouble();
 }
 
