@@ -65,7 +65,7 @@ inline std::unique_ptr<MDocument> documentOfSets(const std::vector<int>& sizes, 
 {
     auto document = std::make_unique<MDocument>();
     for (int size : sizes)
-        document->appendSet(testSetOf(size, 9, multipleChoice));
+        document->appendSet(testSetOf(size, 99, multipleChoice));
     document->renumber();
     return document;
 }
