@@ -39,6 +39,7 @@ MAssignmentPageFormat defaultAssignmentPageFormat()
     MAssignmentPageFormat format;
     format.numColumns = kNewAssignmentColumns;
     format.printableHeight = saturateToInt(height);
+    format.tightLayout = preferences.tightLayout;
     return format;
 }
 
@@ -62,4 +63,22 @@ void clearAssignmentPageFormat()
 {
     QMutexLocker locker(&formatLock());
     publishedFormat().reset();
+}
+
+MAssignmentPageFormatScope::MAssignmentPageFormatScope(const MAssignmentPageFormat& format)
+{
+    QMutexLocker locker(&formatLock());
+    m_hadFormat = publishedFormat().has_value();
+    if (m_hadFormat)
+        m_previous = *publishedFormat();
+    publishedFormat() = format;
+}
+
+MAssignmentPageFormatScope::~MAssignmentPageFormatScope()
+{
+    QMutexLocker locker(&formatLock());
+    if (m_hadFormat)
+        publishedFormat() = m_previous;
+    else
+        publishedFormat().reset();
 }

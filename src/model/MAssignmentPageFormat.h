@@ -1,13 +1,15 @@
 #pragma once
 
-// What the layout of a single question reads of the open assignment: how
-// many columns its pages have (a question is at least a column wide) and
-// how tall the printable part of a page is (choices that could never fit on
-// a page are dropped while the question is built).
+// What the layout of a single question or set reads of the open
+// assignment: how many columns its pages have (a question is at least a
+// column wide), how tall the printable part of a page is (choices that
+// could never fit on a page are dropped while the question is built) and
+// whether single-question sets may stand as compact blocks (tight layout).
 //
 // The assignment document publishes its values here whenever they change.
 // Until one is published, a new assignment made from the preferences holds:
-// two columns, and the preferences' paper, orientation and margins.
+// two columns, and the preferences' paper, orientation, margins and tight
+// layout.
 //
 // Question builders read it on worker threads; it is published on the GUI
 // thread. Both values are read and written together under one lock.
@@ -16,6 +18,7 @@ struct MAssignmentPageFormat
     int numColumns = 2;
     // Twips: page height less the top and bottom margins.
     int printableHeight = 0;
+    int tightLayout = 0;
 
     bool operator==(const MAssignmentPageFormat&) const = default;
 };
@@ -27,3 +30,18 @@ void clearAssignmentPageFormat();
 
 // The page format of a new assignment made from the current preferences.
 MAssignmentPageFormat defaultAssignmentPageFormat();
+
+// Publishes a format for a scope (a layout pass of one document) and puts
+// back what was published before, or nothing, when the scope ends.
+class MAssignmentPageFormatScope
+{
+public:
+    explicit MAssignmentPageFormatScope(const MAssignmentPageFormat& format);
+    ~MAssignmentPageFormatScope();
+    MAssignmentPageFormatScope(const MAssignmentPageFormatScope&) = delete;
+    MAssignmentPageFormatScope& operator=(const MAssignmentPageFormatScope&) = delete;
+
+private:
+    bool m_hadFormat = false;
+    MAssignmentPageFormat m_previous;
+};

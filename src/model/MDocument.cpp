@@ -50,6 +50,7 @@ void MDocument::reset()
     m_numColumns = 2;
     m_snapshot = false;
     m_loadError = NoLoadError;
+    publishPageFormat();
 }
 
 // --- Sets -------------------------------------------------------------------------------------
@@ -113,11 +114,13 @@ void MDocument::setPageSizeCode(int code)
         return;
     m_pageSizeCode = code;
     applyPageSizeCode();
+    publishPageFormat();
 }
 
 void MDocument::setOrientation(int orientation)
 {
     m_orientation = orientation;
+    publishPageFormat();
 }
 
 bool MDocument::setMargins(int left, int top, int right, int bottom)
@@ -126,6 +129,7 @@ bool MDocument::setMargins(int left, int top, int right, int bottom)
     if (margins == m_margins)
         return false;
     m_margins = margins;
+    publishPageFormat();
     return true;
 }
 
@@ -183,6 +187,7 @@ int MDocument::halfWidthFigureSize() const
 void MDocument::setTightLayout(int on)
 {
     m_tightLayout = on;
+    publishPageFormat();
 }
 
 void MDocument::setAnswersRevealed(bool on)
@@ -210,6 +215,7 @@ bool MDocument::setNumColumns(int n)
     m_numColumns = n;
     for (const auto& set : m_sets)
         set->resetLayout();
+    publishPageFormat();
     return true;
 }
 
@@ -361,4 +367,5 @@ void MDocument::takeContentFrom(MDocument& other)
     m_modified = other.m_modified;
     m_pageCount = other.m_pageCount;
     m_loadError = other.m_loadError;
+    publishPageFormat();
 }

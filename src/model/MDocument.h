@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/IntGeometry.h"
+#include "model/MAssignmentPageFormat.h"
 #include "model/MCallbackList.h"
 #include "model/MGenerator.h"
 #include "model/MHeading.h"
+#include "model/MPageCursor.h"
+#include "model/MPlacement.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,7 +18,9 @@
 #include <vector>
 
 class CArchive;
+class MDrawContext;
 class MMFCDocument;
+class MPageFilter;
 
 // The open assignment: its question sets in order, the page format and
 // margins, the heading, the first question number and the switches that
@@ -135,6 +140,77 @@ public:
     MExpQuestion* findQuestionByNumber(int n) const;
     // The questions last laid out on the page, in document order.
     std::vector<MExpQuestion*> questionsOnPage(int page) const;
+
+    // --- Pages: drawing, measuring, fitting, hit tests (MDocumentPages.cpp) ------------
+
+    // The page asked of drawPages to lay everything out.
+    static constexpr int kLayoutEverything = 9999;
+    // Answers of the length question of fitToLength.
+    static constexpr int kLengthCancel = 0;
+    static constexpr int kLengthKeepShortest = 910;
+    static constexpr int kLengthRoundUp = 911;
+    // Fonts of page numbers and of the footer (pixel sizes in twips).
+    static constexpr int kPageNumberPixelSize = 200;
+    static constexpr int kFooterPixelSize = 120;
+
+    // What fitToLength asks when even zero spacing is longer than the
+    // target: given the shortest length and the rounded-up page count, one
+    // of the kLength answers.
+    using LengthQuery = std::function<int(double shortestLength, int roundedUp)>;
+
+    // A cursor at the top of page 1 of this document's page and margins.
+    MPageCursor pageCursor() const;
+    // What question and set layout read of this document.
+    MAssignmentPageFormat pageFormat() const;
+    // The open assignment publishes its page format at once and whenever
+    // it changes, for question builders on worker threads. Layout passes of
+    // any document publish its format for their own duration.
+    void setPublishesPageFormat(bool on);
+
+    // Lays the assignment out from its beginning (heading, sets, then the
+    // answer key on a fresh page) and draws what falls on `page`;
+    // kLayoutEverything lays everything out and draws no set. Without a
+    // cursor, a fresh one.
+    void drawPages(MDrawContext& context, int page, bool oddAnswersOnly, bool withAnswerKey, MPageCursor* cursor,
+                   bool noFooter);
+    // As the screen shows a page: with the answer key, without footer.
+    void drawScreenPage(MDrawContext& context, int page);
+    // Pages first to last drawn as drawPages draws each, in one layout pass.
+    // startSheet runs before anything of a page is drawn (a new sheet).
+    void drawPageRange(MDrawContext& context, int first, int last, bool oddAnswersOnly, bool withAnswerKey,
+                       bool noFooter, const std::function<void(int page)>& startSheet);
+    // Prints pages first to last, each on a new sheet of a paged device
+    // (the first one too unless noNewPageFirst), with footer and answer key.
+    // Other devices print nothing.
+    void printPages(MDrawContext& context, int first, int last, bool oddAnswersOnly, bool noNewPageFirst);
+    // The length in pages (finished pages plus the used part of the last).
+    // Without the answer key it also sets the page count.
+    double measureLength(bool withAnswerKey, bool oddAnswersOnly);
+    // Kind 0: with key; 1: with odd-only key; 2: twice the questions; 3: the
+    // questions alone. Without questions, the question pages are left out.
+    int printPageCount(int kind, bool withQuestions);
+    void drawMakerFooter(MDrawContext& context);
+
+    // Spreads space after the questions so that the assignment is `pages`
+    // long. False, with every space as it was, when that length cannot be
+    // reached or the user cancels. Notifies nobody.
+    bool fitToLength(double pages, bool interactive);
+    // Spreads the free space of a page (keeping 1 - fraction of it, and at
+    // least kFillReserve twips, free at the bottom) among its questions.
+    void fillPage(int page, double fraction);
+    // fillPage(i, 1) for pages 1 to count (the whole length for count <= 0).
+    void respaceAllPages(int count);
+    std::vector<int> saveSpacing() const;
+    void restoreSpacing(const std::vector<int>& spacing);
+    static void setLengthQuery(LengthQuery query);
+    static constexpr int kFillReserve = 74;
+
+    bool hitTestHeading(int page, const IntPoint& point, IntRect& rect);
+    bool hitTestHeading(const MPagePosition& position, IntRect& rect);
+    // The set whose drawn directions header holds the point, or null.
+    MGenerator* hitTestDirections(int page, const IntPoint& point, IntRect& rect) const;
+    MGenerator* hitTestDirections(const MPagePosition& position, IntRect& rect) const;
+    MExpQuestion* hitTestQuestion(const MPagePosition& position, IntRect& rect) const;
 
     // --- Numbering and notification -------------------------------------------------
 
@@ -265,6 +341,16 @@ private:
     bool readFile(CArchive& ar);
     void showReadOnlyNoticeIfNeeded();
     void report(int error, const QString& title, const QString& text, bool show);
+
+    // --- Pages ---
+    // The heading, the sets and the answer key on the cursor, until it
+    // passes lastPage; the filter decides what is drawn.
+    void layOutPages(MDrawContext& context, MPageFilter& filter, int lastPage, bool oddAnswersOnly,
+                     bool withAnswerKey, MPageCursor& cursor);
+    void drawPageNumber(MDrawContext& context, int page);
+    QString answerKeyTitle() const;
+    void publishPageFormat() const;
+    bool m_publishesPageFormat = false;
 
     SetList m_sets;
     int m_pageSizeCode = kPageCodeCustom;

@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+class MDrawContext;
+class MMathList;
+class MPageCursor;
+class MPageFilter;
 class MQueryOptions;
 class MReadOnlyGenerator;
 class MVeyraQuestionSetExport;
@@ -173,6 +177,42 @@ public:
     // The record of the set for the online assignment service, without
     // questions. Owned by the caller.
     std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();
+
+    // --- Page layout (MGeneratorLayout.cpp) ------------------------------------------
+
+    // Below a directions header, and the header's weight (bold).
+    static constexpr int kHeaderGap = 200;
+    static constexpr int kHeaderWeight = 700;
+
+    // Lays the set out on the cursor: its directions header across the page
+    // (unless skipHeader, or the set has none) kept on one page with the
+    // first question, then the questions side by side as their widths allow.
+    // `laterSets` are the sets after this one in the document. Everything is
+    // placed; only what lands on a page the filter takes is drawn. Returns
+    // the header's width and the height of header and questions.
+    IntPoint drawQuestions(MDrawContext& context, MPageCursor& cursor, int skipHeader, MPageFilter& filter,
+                           std::span<MGenerator* const> laterSets);
+    // The answer-key entries, odd-numbered questions only with oddOnly.
+    // Entries keep no placement.
+    void drawAnswers(MDrawContext& context, MPageCursor& cursor, MPageFilter& filter, int oddOnly);
+    // With tight layout, whether the set stands as one compact block (its
+    // single question under a half-width header) that can share a row.
+    bool useCompactLayout(MDrawContext& context, MPageCursor cursor, int skipHeader,
+                          std::span<MGenerator* const> laterSets);
+    IntPoint drawCompact(MDrawContext& context, MPageCursor& cursor, MPageFilter& filter);
+    // Whether the set's compact block would stay in the cursor's row; false
+    // unless exactly one question stands under the set's header
+    // (`questionsUnderHeader`) and the set has directions.
+    bool compactBlockFits(MDrawContext& context, const MPageCursor& cursor, int questionsUnderHeader);
+    // The same, and `placed` receives the cursor after the block.
+    bool placeCompactBlock(MDrawContext& context, const MPageCursor& cursor, MPageCursor& placed,
+                           int questionsUnderHeader);
+    // Where the header was last drawn holds the point on that page.
+    bool hitTestHeader(int page, const IntPoint& point, IntRect& rect) const;
+    // The first question whose placement holds the point on that page.
+    bool hitTestQuestion(int page, const IntPoint& point, IntRect& rect, MExpQuestion*& question) const;
+    // The header as drawn: the directions wrapped to `width`, in bold.
+    void buildHeader(MMathList& header, int width, MDrawContext& context) const;
 
     // The options panel of the type. The set does not own it, but hands it
     // to the event loop for deletion when it goes.

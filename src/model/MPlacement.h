@@ -33,3 +33,14 @@ struct MPlacement
     IntPoint bottomRight() const { return IntPoint(x + width, y - height); }
     bool operator==(const MPlacement&) const = default;
 };
+
+// A point in page coordinates (twips, y up) and the page under it; page -1
+// when the point lies on no page.
+struct MPagePosition
+{
+    MPagePosition() = default;
+    MPagePosition(int onPage, const IntPoint& at) : page(onPage), point(at) {}
+
+    int page = -1;
+    IntPoint point;
+};

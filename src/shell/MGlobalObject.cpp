@@ -93,4 +93,6 @@ void MGlobalObject::initialize()
     preferences.load();
     // The first assignment of the run starts from the loaded preferences.
     document->reset();
+    // From here on, question builders read the open assignment's page.
+    document->setPublishesPageFormat(true);
 }

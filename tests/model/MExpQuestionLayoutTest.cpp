@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include "platform/ThreadRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,6 +281,10 @@ TEST(MExpQuestionLayoutTest, TwoByTwoGridFitsOnlyWhenNarrowerThanTheWidth)
 TEST(MExpQuestionLayoutTest, NoneOfTheseStandsInItsPositionAndSuppressedChoicesAreNotDrawn)
 {
     PageFormatScope page(2, 14832);
+    // Showing the choices moves the answer to a random position; a fixed
+    // seed keeps "3" in the position that None of these takes, whatever
+    // the tests before this one drew.
+    threadSrand(1);
     auto q = choiceQuestion(kShort);
     q->setAllowNoneOfThese(true);
     for (int tries = 0; tries < 100 && q->choiceIsNoneOfThese() != 2; ++tries)

@@ -3,9 +3,12 @@
 #include "model/DocumentSets.h"
 #include "model/MDocument.h"
 #include "model/MHeading.h"
+#include "math/values/MDrawContext.h"
 #include "shell/MGlobalObject.h"
 
+#include <QFileInfo>
 #include <QPageSize>
+#include <QPdfWriter>
 
 #include <cstdio>
 #include <memory>
@@ -104,23 +107,35 @@ int runDocNew(const QStringList& args)
     return ProbeOk;
 }
 
-int runDocInfo(const QStringList& args)
+namespace {
+
+// Opens `path` into `document`; a file that cannot be opened prints the
+// message a user would see.
+bool openForProbe(MDocument& document, const QString& path)
 {
-    if (args.size() != 1)
-        return probeBadArgument(QStringLiteral("doc-info takes one file"));
     QStringList messages;
     MDocument::setMessageSink([&messages](const QString& title, const QString& text) {
         messages << QStringLiteral("title=") + title << QStringLiteral("text=") + QString(text).replace(
                                                             QLatin1Char('\n'), QLatin1String("\\n"));
     });
-    MDocument document;
-    const bool read = document.loadFromFile(args[0]);
+    const bool read = document.loadFromFile(path);
     MDocument::setMessageSink(nullptr);
     if (!read) {
         for (const QString& line : messages)
             std::printf("%s\n", line.toUtf8().constData());
-        return ProbeFailed;
     }
+    return read;
+}
+
+} // namespace
+
+int runDocInfo(const QStringList& args)
+{
+    if (args.size() != 1)
+        return probeBadArgument(QStringLiteral("doc-info takes one file"));
+    MDocument document;
+    if (!openForProbe(document, args[0]))
+        return ProbeFailed;
 
     const MHeading& heading = document.heading();
     printField("subtitle", heading.m_subtitle.toQString());
@@ -142,5 +157,40 @@ int runDocInfo(const QStringList& args)
         std::printf("set%d=%s questions=%d numbers=%s readOnly=%s\n", i + 1, set.typeName().c_str(),
                     set.questionCount(), numbersOf(set).toUtf8().constData(), isReadOnlySet(set) ? "yes" : "no");
     }
+    return ProbeOk;
+}
+
+int runDocPdf(const QStringList& args)
+{
+    if (args.size() != 2)
+        return probeBadArgument(QStringLiteral("doc-pdf takes an assignment file and OUT.pdf"));
+    MDocument document;
+    if (!openForProbe(document, args[0]))
+        return ProbeFailed;
+    // The page count decides whether pages carry numbers.
+    document.measureLength(false, false);
+    const int pages = document.printPageCount(0, true);
+
+    QPdfWriter writer(args[1]);
+    writer.setPageSize(QPageSize(document.physicalPageSize(), QPageSize::Millimeter));
+    writer.setPageOrientation(document.orientation() == MDocument::kLandscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+    // Page coordinates start at the sheet's corner; the document keeps its
+    // own margins.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    {
+        MDrawContext context(&writer);
+        if (!context.painter()->isActive()) {
+            std::fprintf(stderr, "could not write %s\n", args[1].toUtf8().constData());
+            return ProbeFailed;
+        }
+        context.setZoom(0, 1.0);
+        document.printPages(context, 1, pages, false, true);
+    }
+    if (QFileInfo(args[1]).size() <= 0) {
+        std::fprintf(stderr, "could not write %s\n", args[1].toUtf8().constData());
+        return ProbeFailed;
+    }
+    printField("pages", pages);
     return ProbeOk;
 }

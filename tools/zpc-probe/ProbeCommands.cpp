@@ -47,6 +47,8 @@ const ProbeCommand kCommands[] = {
      runDocNew},
     {"doc-info", "doc-info FILE  an assignment's heading, sets and page format, one 'field=value' a line; for a file that cannot be opened the message a user would see (exit 1)",
      runDocInfo},
+    {"doc-pdf", "doc-pdf FILE OUT.pdf  an assignment's pages with the answer key, footer and page numbers, as printed, into a PDF; prints pages=N",
+     runDocPdf},
 };
 
 } // namespace
