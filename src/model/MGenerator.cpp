@@ -54,24 +54,6 @@ QMutex& fingerprintMutex()
 
 } // namespace
 
-// Takes the questions out of a set for as long as it lives and puts them
-// back however the scope ends, so that a record written meanwhile holds none.
-class MGenerator::QuestionsSetAside
-{
-public:
-    explicit QuestionsSetAside(MGenerator& set) : m_set(set), m_questions(std::move(set.m_questionList))
-    {
-        set.m_questionList.clear();
-    }
-    ~QuestionsSetAside() { m_set.m_questionList = std::move(m_questions); }
-    QuestionsSetAside(const QuestionsSetAside&) = delete;
-    QuestionsSetAside& operator=(const QuestionsSetAside&) = delete;
-
-private:
-    MGenerator& m_set;
-    QuestionList m_questions;
-};
-
 MGenerator::MGenerator() = default;
 
 // Questions go first. The panel may be in the middle of handling an event

@@ -224,7 +224,24 @@ protected:
     void setDescription(const CString& text) { m_description = text; }
 
 private:
-    class QuestionsSetAside;
+    // Takes the questions out of a set for as long as it lives and puts them
+    // back however the scope ends, so that a record written meanwhile holds none.
+    class QuestionsSetAside
+    {
+    public:
+        explicit QuestionsSetAside(MGenerator& set) : m_set(set), m_questions(std::move(set.m_questionList))
+        {
+            set.m_questionList.clear();
+        }
+        ~QuestionsSetAside() { m_set.m_questionList = std::move(m_questions); }
+        QuestionsSetAside(const QuestionsSetAside&) = delete;
+        QuestionsSetAside& operator=(const QuestionsSetAside&) = delete;
+
+    private:
+        MGenerator& m_set;
+        QuestionList m_questions;
+    };
+
 
     int indexOf(const MQuestion* question) const;
     bool refusesChoicesOf(const MExpQuestion& question) const;
