@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 constexpr int kNewAssignmentColumns = 2;
 
 QMutex& formatLock()

@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "model/DocumentSets.h"
+#include "model/MAssignmentPageFormat.h"
 #include "model/MPreferences.h"
 
 #include <QPageSize>
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 // A code that names a page size Qt knows (Custom names none).
 bool isKnownPageSize(int code)

@@ -47,6 +47,8 @@ const ProbeCommand kCommands[] = {
      runDocNew},
     {"doc-info", "doc-info FILE  an assignment's heading, sets and page format, one 'field=value' a line; for a file that cannot be opened the message a user would see (exit 1)",
      runDocInfo},
+    {"catalogue", "catalogue [--index] [--filter TEXT]  the topic list as shown (table of contents, or the keyword index), one line each: text, tab, the class it opens",
+     runCatalogue},
 };
 
 } // namespace

@@ -54,3 +54,4 @@ int runPrefs(const QStringList& args);
 int runQuestionPng(const QStringList& args);
 int runDocNew(const QStringList& args);
 int runDocInfo(const QStringList& args);
+int runCatalogue(const QStringList& args);
