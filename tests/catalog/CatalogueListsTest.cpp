@@ -10,7 +10,7 @@
 
 namespace {
 
-QStringList textsOf(const QList<MTopicItem>& items)
+QStringList topicTexts(const QList<MTopicItem>& items)
 {
     QStringList texts;
     for (const MTopicItem& item : items)
@@ -18,7 +18,7 @@ QStringList textsOf(const QList<MTopicItem>& items)
     return texts;
 }
 
-QStringList filtered(const QList<MTopicItem>& items, const QString& search)
+QStringList filteredTopicTexts(const QList<MTopicItem>& items, const QString& search)
 {
     QStringList texts;
     for (qsizetype index : filterTopicList(items, search))
@@ -26,7 +26,7 @@ QStringList filtered(const QList<MTopicItem>& items, const QString& search)
     return texts;
 }
 
-QSet<QString> classesOf(const QList<MTopicItem>& items)
+QSet<QString> topicClasses(const QList<MTopicItem>& items)
 {
     QSet<QString> classes;
     for (const MTopicItem& item : items) {
@@ -36,7 +36,7 @@ QSet<QString> classesOf(const QList<MTopicItem>& items)
     return classes;
 }
 
-QSet<QString> classesOfKind(MRegistrationKind kind)
+QSet<QString> registeredClassesOfKind(MRegistrationKind kind)
 {
     QSet<QString> classes;
     for (const MRegistrationRow& row : editionRegistrations()) {
@@ -48,7 +48,7 @@ QSet<QString> classesOfKind(MRegistrationKind kind)
 
 // The class of the first line with that text after the line `after` (a
 // keyword or heading), or of the line itself when `text` is empty.
-CString classUnder(const QList<MTopicItem>& items, const QString& after, const QString& text = QString())
+CString topicClassUnder(const QList<MTopicItem>& items, const QString& after, const QString& text = QString())
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i].text != after)
@@ -95,7 +95,7 @@ TEST(CatalogueListsTest, TableOfContentsIsChaptersOfEntriesEachClosedBySeparator
     EXPECT_EQ(items[items.size() - 14].text, QStringLiteral("Introduction to Calculus"));
 
     // Every top-level type but one, and nothing else.
-    QSet<QString> expected = classesOfKind(MRegistrationKind::TopLevel);
+    QSet<QString> expected = registeredClassesOfKind(MRegistrationKind::TopLevel);
     expected.remove(QStringLiteral("MTransformationsZPCGenerator"));
     EXPECT_EQ(classes, expected);
 }
@@ -132,14 +132,14 @@ TEST(CatalogueListsTest, KeywordIndexHasItsKeywordsAndSubLabels)
 
     // Every variant and the custom question are reached only here; four
     // top-level types only from the table of contents; one from no list.
-    const QSet<QString> indexClasses = classesOf(items);
-    const QSet<QString> contentsClasses = classesOf(buildTableOfContents());
-    const QSet<QString> onlyHere = classesOfKind(MRegistrationKind::Variant) + classesOfKind(MRegistrationKind::Custom);
+    const QSet<QString> indexClasses = topicClasses(items);
+    const QSet<QString> contentsClasses = topicClasses(buildTableOfContents());
+    const QSet<QString> onlyHere = registeredClassesOfKind(MRegistrationKind::Variant) + registeredClassesOfKind(MRegistrationKind::Custom);
     EXPECT_EQ(indexClasses - contentsClasses, onlyHere);
     EXPECT_EQ(contentsClasses - indexClasses,
               (QSet<QString>{"MCramersRuleZPCGenerator", "MPolarComplexNumbersGenerator", "MVectorBasicsGenerator",
                              "MVectorDiagramGenerator"}));
-    EXPECT_TRUE((indexClasses + contentsClasses).contains(classesOfKind(MRegistrationKind::TopLevel)
+    EXPECT_TRUE((indexClasses + contentsClasses).contains(registeredClassesOfKind(MRegistrationKind::TopLevel)
                                                           - QSet<QString>{"MTransformationsZPCGenerator"}));
     EXPECT_FALSE((indexClasses + contentsClasses).contains(QStringLiteral("MTransformationsZPCGenerator")));
 }
@@ -170,13 +170,13 @@ TEST(CatalogueListsTest, LinesLeadToTheirClasses)
         {"Word problems", "Projectile motion", "MParametricWordProblemsGenerator"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(classUnder(index, QString::fromUtf8(c.keyword), QString::fromUtf8(c.subLabel)), CString(c.className))
+        EXPECT_EQ(topicClassUnder(index, QString::fromUtf8(c.keyword), QString::fromUtf8(c.subLabel)), CString(c.className))
             << c.keyword << " / " << c.subLabel;
     }
     const QList<MTopicItem> contents = buildTableOfContents();
-    EXPECT_EQ(classUnder(contents, QStringLiteral("Vectors"), QStringLiteral("Operations")),
+    EXPECT_EQ(topicClassUnder(contents, QStringLiteral("Vectors"), QStringLiteral("Operations")),
               CString("MVectorOperationsGenerator"));
-    EXPECT_EQ(classUnder(contents, QStringLiteral("Three-Dimensional Vectors"), QStringLiteral("Operations")),
+    EXPECT_EQ(topicClassUnder(contents, QStringLiteral("Three-Dimensional Vectors"), QStringLiteral("Operations")),
               CString("MVector3DOperationsGenerator"));
 }
 
@@ -214,7 +214,7 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
 TEST(CatalogueListsTest, ShownOrderIsSortedByLabelKeepingBuildOrderForEqualLabels)
 {
-    const QStringList texts = textsOf(buildKeywordList());
+    const QStringList texts = topicTexts(buildKeywordList());
     QStringList keywords;
     for (const QString& text : texts) {
         if (!text.startsWith(QLatin1Char(' ')))
@@ -276,20 +276,20 @@ TEST(CatalogueListsTest, FilterKeepsGroupsHeadingsAndOneSeparatorBetweenGroups)
         {&index, "the binomial", {"Binomial Theorem", "Discrete Mathematics", "   The Binomial Theorem"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(filtered(*c.list, QLatin1String(c.search)).join(QLatin1Char('|')).toStdString(),
+        EXPECT_EQ(filteredTopicTexts(*c.list, QLatin1String(c.search)).join(QLatin1Char('|')).toStdString(),
                   c.expected.join(QLatin1Char('|')).toStdString())
             << c.search;
     }
 
     // A matching heading brings its whole group.
-    const QStringList trig = filtered(contents, QStringLiteral("trig"));
+    const QStringList trig = filteredTopicTexts(contents, QStringLiteral("trig"));
     ASSERT_EQ(trig.size(), 18);
     EXPECT_EQ(trig.first(), QStringLiteral("Trigonometry"));
     EXPECT_EQ(trig.last(), QStringLiteral("   Area and Laws of Sines and Cosines"));
 
     // "complex": the whole group of the matching keyword, elsewhere only the
     // matching sub-labels under their keywords.
-    const QStringList complex = filtered(index, QStringLiteral("complex"));
+    const QStringList complex = filteredTopicTexts(index, QStringLiteral("complex"));
     QSet<QString> keywords;
     QString keyword;
     for (const QString& line : complex) {
@@ -310,9 +310,9 @@ TEST(CatalogueListsTest, FilterKeepsGroupsHeadingsAndOneSeparatorBetweenGroups)
     EXPECT_EQ(complex.size(), 11 + 10 + 10);
 
     // No search: the whole list with the last separator dropped.
-    EXPECT_EQ(filtered(contents, QString()).size(), kTableOfContentsItems - 1);
-    EXPECT_EQ(filtered(contents, QStringLiteral("   ")).size(), kTableOfContentsItems - 1);
-    EXPECT_EQ(filtered(index, QString()).size(), kKeywordItemCount);
+    EXPECT_EQ(filteredTopicTexts(contents, QString()).size(), kTableOfContentsItems - 1);
+    EXPECT_EQ(filteredTopicTexts(contents, QStringLiteral("   ")).size(), kTableOfContentsItems - 1);
+    EXPECT_EQ(filteredTopicTexts(index, QString()).size(), kKeywordItemCount);
 }
 
 TEST(CatalogueListsTest, ShownListEndsWithTheCustomQuestionOrSaysNothingMatches)
@@ -320,7 +320,7 @@ TEST(CatalogueListsTest, ShownListEndsWithTheCustomQuestionOrSaysNothingMatches)
     const QList<MTopicItem> contents = buildTableOfContents();
     const QList<MTopicItem> shown = shownTopicItems(contents, QString());
     ASSERT_EQ(shown.size(), kTableOfContentsItems - 1 + 4);
-    EXPECT_EQ(textsOf(shown.mid(shown.size() - 4)),
+    EXPECT_EQ(topicTexts(shown.mid(shown.size() - 4)),
               (QStringList{"", "- - - - - - - - - - - - - - - - - - - - - - -", "", "Enter your own question"}));
     EXPECT_EQ(shown.last().className, CString("MCustomQuestionGenerator"));
 

@@ -19,7 +19,7 @@ void presetHardRange(AddIntegersPanelTestGenerator& set)
 DECLARE_PRESET_VARIANT(AddIntegersHardTestVariant, AddIntegersPanelTestGenerator)
 IMPLEMENT_PRESET_VARIANT(AddIntegersHardTestVariant, AddIntegersPanelTestGenerator, presetHardRange)
 
-int countOfKind(MRegistrationKind kind)
+int registrationCountOfKind(MRegistrationKind kind)
 {
     int count = 0;
     for (const MRegistrationRow& row : editionRegistrations())
@@ -33,9 +33,9 @@ TEST(EditionRegistrationsTest, TheEditionRegistersEachClassOnceWithItsBaseName)
 {
     const std::span<const MRegistrationRow> rows = editionRegistrations();
     ASSERT_EQ(int(rows.size()), kEditionRegistrationCount);
-    EXPECT_EQ(countOfKind(MRegistrationKind::TopLevel), kTopLevelTypeCount);
-    EXPECT_EQ(countOfKind(MRegistrationKind::Variant), kVariantTypeCount);
-    EXPECT_EQ(countOfKind(MRegistrationKind::Custom), 1);
+    EXPECT_EQ(registrationCountOfKind(MRegistrationKind::TopLevel), kTopLevelTypeCount);
+    EXPECT_EQ(registrationCountOfKind(MRegistrationKind::Variant), kVariantTypeCount);
+    EXPECT_EQ(registrationCountOfKind(MRegistrationKind::Custom), 1);
 
     QSet<QString> names;
     for (const MRegistrationRow& row : rows) {
