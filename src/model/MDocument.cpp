@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "model/DocumentSets.h"
+#include "model/MAssignmentPageFormat.h"
 #include "model/MPreferences.h"
 
 #include <QPageSize>

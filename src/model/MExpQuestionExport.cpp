@@ -4,6 +4,7 @@
 
 #include "graphs/MGraph.h"
 #include "graphs/MLineGraph.h"
+#include "math/values/MMathObject.h"
 #include "geometry/MShape.h"
 #include "online/MVeyraQuestionExport.h"
 

@@ -49,6 +49,8 @@ const ProbeCommand kCommands[] = {
      runDocInfo},
     {"doc-pdf", "doc-pdf FILE OUT.pdf  an assignment's pages with the answer key, footer and page numbers, as printed, into a PDF; prints pages=N",
      runDocPdf},
+    {"catalogue", "catalogue [--index] [--filter TEXT]  the topic list as shown (table of contents, or the keyword index), one line each: text, tab, the class it opens",
+     runCatalogue},
 };
 
 } // namespace

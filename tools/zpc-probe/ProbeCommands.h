@@ -55,3 +55,4 @@ int runQuestionPng(const QStringList& args);
 int runDocNew(const QStringList& args);
 int runDocInfo(const QStringList& args);
 int runDocPdf(const QStringList& args);
+int runCatalogue(const QStringList& args);

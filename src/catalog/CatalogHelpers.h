@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/CString.h"
+
+class MDeferredChoicesGenerator;
+
+// Offers a plain text (a number written out, "Yes", "Upper bound" …) as a
+// candidate wrong answer of the set: a one-item line holding the text. An
+// empty text is offered too, as an empty text item.
+void addTextCandidate(MDeferredChoicesGenerator& generator, CString text);
