@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+constexpr double kPhysicalPageTwipsPerMillimetre = 1440.0 / 25.4;
 
 // A code that names a page size Qt knows (Custom names none).
 bool isKnownPageSize(int code)
@@ -133,8 +133,8 @@ bool MDocument::setMargins(int left, int top, int right, int bottom)
 
 IntPoint MDocument::pageSizeTwips() const
 {
-    const int width = roundToInt(m_physicalPageSize.width() * kTwipsPerMillimetre);
-    const int height = roundToInt(m_physicalPageSize.height() * kTwipsPerMillimetre);
+    const int width = roundToInt(m_physicalPageSize.width() * kPhysicalPageTwipsPerMillimetre);
+    const int height = roundToInt(m_physicalPageSize.height() * kPhysicalPageTwipsPerMillimetre);
     return m_orientation == kLandscape ? IntPoint(height, width) : IntPoint(width, height);
 }
 
