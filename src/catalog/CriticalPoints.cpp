@@ -103,7 +103,14 @@ bool criticalNumbers(const MExpression& derivative, MSolutionSet& all, MSolution
     asymptotes.clear();
     MExpression work(derivative);
     work.simplify(MExpression::CommandPositiveExponents);
-    if (!work.isValid() || !work.solveForZero(zeros, nullptr) || !listAll(zeros))
+    if (!work.isValid())
+        return false;
+    if (work.variableCount(kSkipE, kSkipPi) == 0) {
+        // A constant slope: no critical number unless it is 0 everywhere.
+        const std::optional<double> slope = numericValue(work);
+        return slope && *slope != 0.0;
+    }
+    if (!work.solveForZero(zeros, nullptr) || !listAll(zeros))
         return false;
     if (!work.discontinuities(holes, asymptotes, nullptr) || !listAll(holes) || !listAll(asymptotes))
         return false;

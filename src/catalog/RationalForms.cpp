@@ -124,26 +124,32 @@ bool buildRationalParts(int kind, const MExpression& x, const MExpression& p, co
     const std::optional<double> pValue = numericValue(p);
     const std::optional<double> qValue = numericValue(q);
     switch (kind) {
-    case RationalHoleAndAsymptote:
+    case RationalHoleAndAsymptote: {
         // A hole on its own asymptote is no hole.
         if (samePointValue(p, q))
             return false;
+        // Only one of the two factors is doubled; what is left after the
+        // hole cancels is 1 over the asymptote's factor as written.
+        MExpression asymptoteFactor = x - q;
         if (isFraction(p)) {
             parts.numerator = doubledFactor(x, p);
-            parts.denominator = doubledFactor(x, p) * (x - q);
+            parts.denominator = doubledFactor(x, p) * asymptoteFactor;
         } else {
+            if (isFraction(q))
+                asymptoteFactor = doubledFactor(x, q);
             parts.numerator = x - p;
-            parts.denominator = isFraction(q) ? (x - p) * doubledFactor(x, q) : (x - p) * (x - q);
+            parts.denominator = (x - p) * asymptoteFactor;
         }
         if (asymptoteFlag == LimitAtAsymptote) {
             parts.limit = oneSidedInfinity(side);
         } else {
-            parts.limit = integer(1) / (x - q);
+            parts.limit = integer(1) / asymptoteFactor;
             parts.limit.replaceAll(x, p);
         }
         parts.mayNegate = true;
         parts.simplifyLimit = true;
         return true;
+    }
     case RationalTwoAsymptotes: {
         const std::optional<int> r = integerAvoiding(-8, 8, p, &q);
         if (!r)
