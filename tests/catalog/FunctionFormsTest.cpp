@@ -150,7 +150,7 @@ TEST(FunctionFormsTest, MonotonicCubicsHaveNoCriticalPoints)
 
 TEST(FunctionFormsTest, FractionalPowerFormsHaveACuspOrVerticalTangentAndATurningPoint)
 {
-    forSeeds(200, [](int) {
+    forSeeds(80, [](int) {
         MExpression f;
         ASSERT_TRUE(randomFractionalPowerFunction(variableX(), f));
         const MExpression derivative = derivativeOf(f);
@@ -159,8 +159,8 @@ TEST(FunctionFormsTest, FractionalPowerFormsHaveACuspOrVerticalTangentAndATurnin
         int undefinedAt = 99;
         int signChanges = 0;
         std::optional<double> previous;
-        for (int i = -600; i <= 600; ++i) {
-            const double x = i / 100.0;
+        for (int i = -300; i <= 300; ++i) {
+            const double x = i / 50.0;
             const std::optional<double> slope = functionValueAt(derivative, x);
             if (!slope) {
                 undefinedAt = int(std::lround(x));

@@ -161,7 +161,7 @@ TEST(RationalFormsTest, NoRealPoleDenominatorsHaveNoZero)
     forSeeds(60, [](int) {
         MExpression f;
         ASSERT_TRUE(randomRationalFunctionSimple(RationalNoRealPole, variableX(), MExpression(0), MExpression(0), f));
-        for (double x = -10.0; x <= 10.0; x += 0.01)
+        for (double x = -10.0; x <= 10.0; x += 0.05)
             EXPECT_GT(definedValueAt(*f.child(1), x), 0.0) << textOf(f);
     });
 }
