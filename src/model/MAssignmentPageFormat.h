@@ -13,8 +13,6 @@
 //
 // Question builders read it on worker threads; it is published on the GUI
 // thread. Both values are read and written together under one lock.
-// Page sizes come in millimetres; layout works in twips.
-inline constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 struct MAssignmentPageFormat
 {

@@ -1,0 +1,199 @@
+#include "catalog/CriticalPoints.h"
+
+#include "catalog/RationalForms.h"
+#include "support/CalculusBuilderTestSupport.h"
+
+#include "math/display/MMathList.h"
+#include "math/display/MOrderedPair.h"
+#include "math/display/MSolutionSet.h"
+#include "math/values/MMathObject.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+using Pair = std::pair<double, double>;
+
+// An end of an interval or a coordinate of a point as a number; the
+// infinities as ±inf.
+double coordinate(const MExpression& value)
+{
+    if (isNonexistentLimit(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    MExpression minusInfinity = -infinityExpression();
+    minusInfinity.simplify(MExpression::CommandSimplify);
+    if (value == infinityExpression())
+        return kInf;
+    if (value == minusInfinity)
+        return -kInf;
+    return constantValue(value);
+}
+
+std::vector<Pair> pairsOf(const MMathList& list)
+{
+    std::vector<Pair> pairs;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MOrderedPair* pair = list.itemAt(i)->payloadAs<MOrderedPair>();
+        EXPECT_NE(pair, nullptr);
+        if (pair)
+            pairs.emplace_back(coordinate(pair->x), coordinate(pair->y));
+    }
+    return pairs;
+}
+
+std::vector<double> valuesOf(const MSolutionSet& set)
+{
+    std::vector<double> values;
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        set.solutionAt(i, value);
+        values.push_back(constantValue(value));
+    }
+    return values;
+}
+
+struct Extrema
+{
+    std::vector<Pair> minima;
+    std::vector<Pair> maxima;
+};
+
+Extrema classifiedBy(const char* function, int test)
+{
+    const MExpression f(function);
+    MSolutionSet critical;
+    EXPECT_TRUE(collectDefinedCriticalPoints(f, derivativeOf(f), critical));
+    MMathList minima;
+    MMathList maxima;
+    MExpression x0;
+    for (int i = 0; i < critical.count(); ++i) {
+        critical.solutionAt(i, x0);
+        classifyCriticalPoint(f, x0, minima, maxima, test);
+    }
+    return {pairsOf(minima), pairsOf(maxima)};
+}
+
+struct IntervalCase
+{
+    const char* function;
+    std::vector<Pair> increasing;
+    std::vector<Pair> decreasing;
+};
+
+} // namespace
+
+TEST(CriticalPointsTest, CriticalNumbersOfACubic)
+{
+    MSolutionSet all, zeros, holes, asymptotes;
+    ASSERT_TRUE(criticalNumbers(MExpression("3x^2-3"), all, zeros, holes, asymptotes));
+    EXPECT_EQ(valuesOf(all), (std::vector<double>{-1, 1}));
+    EXPECT_EQ(valuesOf(zeros), (std::vector<double>{-1, 1}));
+    EXPECT_EQ(holes.count(), 0);
+
+    // 1 - 1/x²: zeros ±1 and an asymptote at 0, all ascending.
+    ASSERT_TRUE(criticalNumbers(MExpression("1-1/x^2"), all, zeros, holes, asymptotes));
+    EXPECT_EQ(valuesOf(all), (std::vector<double>{-1, 0, 1}));
+    EXPECT_EQ(valuesOf(asymptotes), (std::vector<double>{0}));
+
+    // A constant slope has none; one that is 0 everywhere has no list.
+    ASSERT_TRUE(criticalNumbers(MExpression(-2), all, zeros, holes, asymptotes));
+    EXPECT_EQ(all.count(), 0);
+    EXPECT_FALSE(criticalNumbers(MExpression(0), all, zeros, holes, asymptotes));
+}
+
+TEST(CriticalPointsTest, ExtremaOfACubicAndAQuartic)
+{
+    struct Case
+    {
+        const char* function;
+        int test;
+        std::vector<Pair> minima;
+        std::vector<Pair> maxima;
+    };
+    const Case cases[] = {
+        {"x^3-3x", ExtremumLocal, {{1, -2}}, {{-1, 2}}},
+        {"x^3-3x", ExtremumRelative, {{1, -2}}, {{-1, 2}}},
+        {"x^3-3x", ExtremumAbsolute, {}, {}},
+        {"x^4-2x^2", ExtremumAbsolute, {{-1, -1}, {1, -1}}, {}},
+        {"x^4-2x^2", ExtremumRelative, {}, {{0, 0}}},
+        {"x^4-2x^2", ExtremumLocal, {{-1, -1}, {1, -1}}, {{0, 0}}},
+        // x³ has a critical number but no extremum.
+        {"x^3", ExtremumLocal, {}, {}},
+        {"-(x-2)^2+5", ExtremumAbsolute, {}, {{2, 5}}},
+    };
+    for (const Case& c : cases) {
+        const Extrema found = classifiedBy(c.function, c.test);
+        EXPECT_EQ(found.minima, c.minima) << c.function << " test " << c.test;
+        EXPECT_EQ(found.maxima, c.maxima) << c.function << " test " << c.test;
+    }
+}
+
+TEST(CriticalPointsTest, CriticalNumbersWithoutAValueOrASignChangeAreLeftOut)
+{
+    // x + 1/x: the asymptote at 0 has no value.
+    const MExpression f("x+1/x");
+    MSolutionSet defined;
+    ASSERT_TRUE(collectDefinedCriticalPoints(f, derivativeOf(f), defined));
+    EXPECT_EQ(valuesOf(defined), (std::vector<double>{-1, 1}));
+
+    const MExpression cube("x^3");
+    MSolutionSet turning;
+    ASSERT_TRUE(collectTurningPoints(cube, derivativeOf(cube), turning, false));
+    EXPECT_EQ(turning.count(), 0);
+    ASSERT_TRUE(collectTurningPoints(cube, derivativeOf(cube), turning, true));
+    EXPECT_EQ(valuesOf(turning), (std::vector<double>{0}));
+
+    const MExpression quartic("x^4-2x^2");
+    MSolutionSet quarticTurning;
+    ASSERT_TRUE(collectTurningPoints(quartic, derivativeOf(quartic), quarticTurning, false));
+    EXPECT_EQ(valuesOf(quarticTurning), (std::vector<double>{-1, 0, 1}));
+}
+
+TEST(CriticalPointsTest, IntervalsOfIncreaseAndDecrease)
+{
+    const IntervalCase cases[] = {
+        {"x^3", {{-kInf, kInf}}, {}},
+        {"x^3-3x", {{-kInf, -1}, {1, kInf}}, {{-1, 1}}},
+        {"x^4-2x^2", {{-1, 0}, {1, kInf}}, {{-kInf, -1}, {0, 1}}},
+        {"sqrt(x)", {{0, kInf}}, {}},
+        {"1/x", {}, {{-kInf, 0}, {0, kInf}}},
+        // The derivative's asymptote ends one interval and starts the next.
+        {"-1/x", {{-kInf, 0}, {0, kInf}}, {}},
+        {"x-1/x", {{-kInf, 0}, {0, kInf}}, {}},
+        // No critical number: the sign at the sample point decides; e is
+        // read as a number.
+        {"e*x-4", {{-kInf, kInf}}, {}},
+        {"5-2x", {}, {{-kInf, kInf}}},
+    };
+    for (const IntervalCase& c : cases) {
+        const MExpression f(c.function);
+        MMathList increasing;
+        MMathList decreasing;
+        ASSERT_TRUE(monotonicIntervals(f, derivativeOf(f), increasing, decreasing, 0.0)) << c.function;
+        EXPECT_EQ(pairsOf(increasing), c.increasing) << c.function;
+        EXPECT_EQ(pairsOf(decreasing), c.decreasing) << c.function;
+    }
+}
+
+TEST(CriticalPointsTest, MotionSignatures)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"2t^2-3", 55},
+        {"t/(t-2)", -10989}, // no value at 2
+        {"t^3", 88},
+        {"-t^2-0.5", -44},   // -4.5 truncated toward zero
+        {"t/5", 0},
+        {"3.7t", 77},
+    };
+    for (const auto& [function, signature] : cases)
+        EXPECT_EQ(motionSignature(MExpression(function)), signature) << function;
+
+    // Beyond the int range the signature stays at its limit.
+    EXPECT_EQ(motionSignature(MExpression("10^12 t")), std::numeric_limits<int>::max());
+}
