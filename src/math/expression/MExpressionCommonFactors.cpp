@@ -4,6 +4,7 @@
 // rest on.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/EqualitySignature.h"
 #include "math/expression/ScaledSummand.h"
 
 #include "core/NumericUtilities.h"
@@ -339,6 +340,8 @@ bool MExpression::collectLikeSummands()
     {
         std::optional<ScaledSummand> summand;
         std::optional<MExpression> comparisonCopy;
+        std::optional<EqualitySignature> restSignature;
+        std::optional<EqualitySignature> comparedSignature;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
@@ -353,6 +356,35 @@ bool MExpression::collectLikeSummands()
             split.comparisonCopy = simplifiedForComparison(splitAt(index).rest);
         return *split.comparisonCopy;
     };
+    // False only where MExpression::equalWithCopies must find the rests of
+    // two summands different: signatures that differ for the rests as they
+    // are (no equal terms, no same tree) and for what it compares next.
+    const auto mayBeLike = [&splits, &splitAt, &comparisonCopyAt](int i, int j) {
+        const auto signatures = [&](int index) -> Split& {
+            Split& split = splits[size_t(index)];
+            if (!split.restSignature)
+                split.restSignature = sameTreeSignature(splitAt(index).rest);
+            return split;
+        };
+        const auto compared = [&](int index) {
+            Split& split = splits[size_t(index)];
+            if (!split.comparedSignature) {
+                const MExpression& rest = splitAt(index).rest;
+                split.comparedSignature = valueSignature(
+                    rest.simplifyState() != StateSimplified ? comparisonCopyAt(index) : rest, true);
+            }
+            return *split.comparedSignature;
+        };
+        const MExpression& a = splitAt(i).rest;
+        const MExpression& b = splitAt(j).rest;
+        if (!signaturesDiffer(*signatures(i).restSignature, *signatures(j).restSignature))
+            return true;
+        if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+            return false;
+        if (isConstantPower(a) && isConstantPower(b))
+            return true;
+        return !signaturesDiffer(compared(i), compared(j));
+    };
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
             continue;
@@ -362,6 +394,8 @@ bool MExpression::collectLikeSummands()
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
+                continue;
+            if (!mayBeLike(i, j))
                 continue;
             const ScaledSummand& later = splitAt(j);
             MNumber total = first.factor;

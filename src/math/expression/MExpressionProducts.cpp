@@ -4,10 +4,13 @@
 // numeric parts and factor order for display.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/EqualitySignature.h"
 #include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -531,11 +534,32 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
     for (MExpression* node : m_children)
         node->collectRepeatedFactors(options);
 
+    // Every factor is compared with every base; the signatures of each
+    // factor and of its base, made once, leave out the pairs that cannot
+    // be equal.
+    struct FactorSignatures
+    {
+        EqualitySignature factor;
+        EqualitySignature base;
+    };
+    std::vector<std::optional<FactorSignatures>> signatures;
+    const auto signaturesAt = [this, &signatures](int index) -> const FactorSignatures& {
+        std::optional<FactorSignatures>& entry = signatures[size_t(index)];
+        if (!entry) {
+            const MExpression& factor = *child(index);
+            const EqualitySignature own = valueSignature(factor);
+            entry = FactorSignatures{own, factor.kind() == ExpressionPower ? valueSignature(*factor.child(0)) : own};
+        }
+        return *entry;
+    };
+
     bool again = true;
     for (int round = 0; again && round < kMaxGatherRounds && m_kind == ExpressionProduct; ++round) {
         again = false;
+        signatures.assign(size_t(childCount()), std::nullopt);
         for (int b = 0; b < childCount() && m_kind == ExpressionProduct; ++b) {
             const MExpression base(baseOf(*child(b)));
+            const EqualitySignature baseSignature = signaturesAt(b).base;
             MExpression exponent = exponentOf(*child(b));
             const bool termBase = base.kind() == ExpressionTerm;
             // A base below 1 or a decimal never divides another factor
@@ -547,12 +571,14 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                 if (g == b)
                     continue;
                 MExpression* factor = child(g);
+                const FactorSignatures& factorSignatures = signaturesAt(g);
                 bool gathered = false;
-                if (factor->kind() == ExpressionPower && *factor->child(0) == base) {
+                if (factor->kind() == ExpressionPower && !signaturesDiffer(factorSignatures.base, baseSignature)
+                    && *factor->child(0) == base) {
                     // (x+1)·(x+1)^2 -> (x+1)^3
                     exponent = exponent + *factor->child(1);
                     gathered = true;
-                } else if (*factor == base) {
+                } else if (!signaturesDiffer(factorSignatures.factor, baseSignature) && *factor == base) {
                     // sin x·sin x -> (sin x)^2
                     exponent = exponent + expressionOne;
                     gathered = true;
@@ -565,10 +591,12 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                         factor->setSimplifyState(StateNotSimplified);
                         exponent = exponent + expressionOne;
                         ++merges;
+                        signatures[size_t(g)].reset();
                     }
                 }
                 if (gathered) {
                     m_children.deleteAt(g);
+                    signatures.erase(signatures.begin() + g);
                     if (g < b)
                         --b;
                     --g;
@@ -584,6 +612,7 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                 exponent.tidyNode();
             auto* power = new MExpression(ExpressionPower, new MExpression(base), new MExpression(std::move(exponent)));
             delete m_children.replaceAt(b, power);
+            signatures[size_t(b)].reset();
             setSimplifyState(StateNotSimplified);
             // |x|^2 -> x^2, which may meet another x
             if (power->absEvenPower())

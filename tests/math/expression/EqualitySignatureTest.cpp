@@ -1,0 +1,123 @@
+// Signatures of equality: whatever the comparisons find equal must share
+// its signature or have none, or the steps that leave out pairs by their
+// signatures would miss like summands and repeated factors.
+
+#include "math/expression/EqualitySignature.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MVariablePower.h"
+#include "support/MathTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+// The tree read from the text, every node marked simplified, so that the
+// comparison looks at the trees as they are.
+MExpression markedSimplified(const char* text)
+{
+    MExpression expression(text);
+    expression.setSimplifyStateTree(StateSimplified);
+    return expression;
+}
+
+MExpression termWith(const MNumber& coefficient, char symbol)
+{
+    return MExpression(MTerm(coefficient, MVariablePower(symbol, 1)));
+}
+
+struct EqualPair
+{
+    const char* name;
+    MExpression first;
+    MExpression second;
+};
+
+std::ostream& operator<<(std::ostream& out, const EqualPair& pair)
+{
+    return out << pair.name;
+}
+
+class EqualExpressions : public ::testing::TestWithParam<EqualPair>
+{
+};
+
+TEST_P(EqualExpressions, NeverGetDifferentSignatures)
+{
+    const EqualPair& pair = GetParam();
+    ASSERT_TRUE(pair.first == pair.second);
+    EXPECT_FALSE(signaturesDiffer(valueSignature(pair.first), valueSignature(pair.second)));
+    // Compared as like summands are: the trees as they are, else a pending
+    // operand by its simplified copy.
+    if (MExpression::isSameTree(pair.first, pair.second)) {
+        EXPECT_FALSE(signaturesDiffer(sameTreeSignature(pair.first), sameTreeSignature(pair.second)));
+        return;
+    }
+    const auto compared = [](const MExpression& operand) {
+        return operand.simplifyState() == StateSimplified ? operand : MExpression::simplifiedForComparison(operand);
+    };
+    EXPECT_FALSE(signaturesDiffer(valueSignature(compared(pair.first), true),
+                                  valueSignature(compared(pair.second), true)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EqualExpressions,
+    ::testing::Values(
+        EqualPair{"SumInOtherOrder", markedSimplified("x+1"), markedSimplified("1+x")},
+        EqualPair{"ProductInOtherOrder", markedSimplified("(x+1)(x+2)"), markedSimplified("(x+2)(x+1)")},
+        EqualPair{"NestedSumsInOtherOrder", markedSimplified("sin(x+1)(2+y)"), markedSimplified("(y+2)sin(1+x)")},
+        EqualPair{"QuotientOfReorderedSums", markedSimplified("(x+1)/(x+2)"), markedSimplified("(1+x)/(2+x)")},
+        EqualPair{"DecimalCoefficientNearInteger", markedSimplified("(x+2)(x+1)"), markedSimplified("(x+2.0)(x+1)")},
+        EqualPair{"FractionAgainstDecimal", termWith(fraction(1, 2), 'x'), termWith(MNumber(0.5), 'x')},
+        EqualPair{"ConstantPowersOfEqualValue", markedSimplified("4^(1/2)"), markedSimplified("16^(1/4)")},
+        EqualPair{"TermVariablesInOtherOrder", MExpression("xy"), MExpression("yx")},
+        EqualPair{"PendingAgainstSimplified", MExpression("2x+1-x"), markedSimplified("x+1")},
+        EqualPair{"SameTreeInAnotherState", MExpression("(x+1)(x+3)"), markedSimplified("(x+1)(x+3)")}),
+    [](const ::testing::TestParamInfo<EqualPair>& info) { return std::string(info.param.name); });
+
+TEST(EqualitySignature, TellsApartWhatDiffersInStructure)
+{
+    // The pairs a sum of many like-looking summands is full of: a step
+    // leaves them out only because these differ.
+    const struct
+    {
+        const char* first;
+        const char* second;
+    } rows[] = {
+        {"x+8", "x+9"},
+        {"(x+1)(x+2)", "(x+1)(x+3)"},
+        {"x^2 y", "x y^2"},
+        {"sin(x)", "cos(x)"},
+        {"(x+1)/(x+2)", "(x+2)/(x+1)"},
+    };
+    for (const auto& row : rows) {
+        const MExpression first = markedSimplified(row.first);
+        const MExpression second = markedSimplified(row.second);
+        ASSERT_FALSE(first == second) << row.first;
+        const EqualitySignature a = valueSignature(first);
+        const EqualitySignature b = valueSignature(second);
+        ASSERT_TRUE(a && b) << row.first;
+        EXPECT_TRUE(signaturesDiffer(a, b)) << row.first << " against " << row.second;
+        EXPECT_TRUE(signaturesDiffer(sameTreeSignature(first), sameTreeSignature(second))) << row.first;
+    }
+}
+
+TEST(EqualitySignature, NoneWhereEqualityLooksPastTheStructure)
+{
+    // A decimal or fraction coefficient compares by nearness, a subscript
+    // by its own expression, a pending node through its simplified copy.
+    EXPECT_FALSE(termEqualitySignature(MTerm(MNumber(2.5), MVariablePower('x', 1))));
+    EXPECT_FALSE(termEqualitySignature(MTerm(fraction(2, 3), MVariablePower('x', 1))));
+    EXPECT_FALSE(termEqualitySignature(MTerm(MNumber(1), MVariablePower('a', 1, MMathObject(MExpression("x+1"))))));
+    MExpression pending = markedSimplified("(x+1)(x+2)");
+    pending.setSimplifyState(StateNotSimplified);
+    EXPECT_FALSE(valueSignature(pending));
+    // A simplified copy's own mark no longer counts, its children's do.
+    EXPECT_TRUE(valueSignature(pending, true));
+    EXPECT_FALSE(valueSignature(MExpression("(x+1)(x+2)"), true));
+}
+
+} // namespace
