@@ -339,9 +339,7 @@ bool MExpression::collectLikeSummands()
     struct Split
     {
         std::optional<ScaledSummand> summand;
-        std::optional<MExpression> comparisonCopy;
-        std::optional<EqualitySignature> restSignature;
-        std::optional<EqualitySignature> comparedSignature;
+        ComparisonProbe probe;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
@@ -351,39 +349,11 @@ bool MExpression::collectLikeSummands()
         return *split.summand;
     };
     const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
-        Split& split = splits[size_t(index)];
-        if (!split.comparisonCopy)
-            split.comparisonCopy = simplifiedForComparison(splitAt(index).rest);
-        return *split.comparisonCopy;
+        return splits[size_t(index)].probe.comparisonCopy(splitAt(index).rest);
     };
-    // False only where MExpression::equalWithCopies must find the rests of
-    // two summands different: signatures that differ for the rests as they
-    // are (no equal terms, no same tree) and for what it compares next.
-    const auto mayBeLike = [&splits, &splitAt, &comparisonCopyAt](int i, int j) {
-        const auto signatures = [&](int index) -> Split& {
-            Split& split = splits[size_t(index)];
-            if (!split.restSignature)
-                split.restSignature = sameTreeSignature(splitAt(index).rest);
-            return split;
-        };
-        const auto compared = [&](int index) {
-            Split& split = splits[size_t(index)];
-            if (!split.comparedSignature) {
-                const MExpression& rest = splitAt(index).rest;
-                split.comparedSignature = valueSignature(
-                    rest.simplifyState() != StateSimplified ? comparisonCopyAt(index) : rest, true);
-            }
-            return *split.comparedSignature;
-        };
-        const MExpression& a = splitAt(i).rest;
-        const MExpression& b = splitAt(j).rest;
-        if (!signaturesDiffer(*signatures(i).restSignature, *signatures(j).restSignature))
-            return true;
-        if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
-            return false;
-        if (isConstantPower(a) && isConstantPower(b))
-            return true;
-        return !signaturesDiffer(compared(i), compared(j));
+    // Pairs whose rests cannot be equal are left out by their signatures.
+    const auto mayBeLike = [&splits, &splitAt](int i, int j) {
+        return mayBeEqual(splitAt(i).rest, splits[size_t(i)].probe, splitAt(j).rest, splits[size_t(j)].probe);
     };
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))

@@ -534,32 +534,25 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
     for (MExpression* node : m_children)
         node->collectRepeatedFactors(options);
 
-    // Every factor is compared with every base; the signatures of each
-    // factor and of its base, made once, leave out the pairs that cannot
-    // be equal.
-    struct FactorSignatures
+    // Every factor is compared with every base; what each factor and its
+    // base are compared by is made once, and leaves out the pairs that
+    // cannot be equal.
+    struct FactorProbes
     {
-        EqualitySignature factor;
-        EqualitySignature base;
+        ComparisonProbe factor;
+        ComparisonProbe base; // of a power's base; a factor that is no power is its own
     };
-    std::vector<std::optional<FactorSignatures>> signatures;
-    const auto signaturesAt = [this, &signatures](int index) -> const FactorSignatures& {
-        std::optional<FactorSignatures>& entry = signatures[size_t(index)];
-        if (!entry) {
-            const MExpression& factor = *child(index);
-            const EqualitySignature own = valueSignature(factor);
-            entry = FactorSignatures{own, factor.kind() == ExpressionPower ? valueSignature(*factor.child(0)) : own};
-        }
-        return *entry;
+    std::vector<FactorProbes> probes;
+    const auto baseProbe = [this, &probes](int index) -> ComparisonProbe& {
+        FactorProbes& entry = probes[size_t(index)];
+        return child(index)->kind() == ExpressionPower ? entry.base : entry.factor;
     };
-
     bool again = true;
     for (int round = 0; again && round < kMaxGatherRounds && m_kind == ExpressionProduct; ++round) {
         again = false;
-        signatures.assign(size_t(childCount()), std::nullopt);
+        probes.assign(size_t(childCount()), FactorProbes());
         for (int b = 0; b < childCount() && m_kind == ExpressionProduct; ++b) {
             const MExpression base(baseOf(*child(b)));
-            const EqualitySignature baseSignature = signaturesAt(b).base;
             MExpression exponent = exponentOf(*child(b));
             const bool termBase = base.kind() == ExpressionTerm;
             // A base below 1 or a decimal never divides another factor
@@ -571,14 +564,13 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                 if (g == b)
                     continue;
                 MExpression* factor = child(g);
-                const FactorSignatures& factorSignatures = signaturesAt(g);
                 bool gathered = false;
-                if (factor->kind() == ExpressionPower && !signaturesDiffer(factorSignatures.base, baseSignature)
-                    && *factor->child(0) == base) {
+                if (factor->kind() == ExpressionPower
+                    && probedEqual(*factor->child(0), probes[size_t(g)].base, base, baseProbe(b))) {
                     // (x+1)·(x+1)^2 -> (x+1)^3
                     exponent = exponent + *factor->child(1);
                     gathered = true;
-                } else if (!signaturesDiffer(factorSignatures.factor, baseSignature) && *factor == base) {
+                } else if (probedEqual(*factor, probes[size_t(g)].factor, base, baseProbe(b))) {
                     // sin x·sin x -> (sin x)^2
                     exponent = exponent + expressionOne;
                     gathered = true;
@@ -591,12 +583,12 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                         factor->setSimplifyState(StateNotSimplified);
                         exponent = exponent + expressionOne;
                         ++merges;
-                        signatures[size_t(g)].reset();
+                        probes[size_t(g)] = FactorProbes();
                     }
                 }
                 if (gathered) {
                     m_children.deleteAt(g);
-                    signatures.erase(signatures.begin() + g);
+                    probes.erase(probes.begin() + g);
                     if (g < b)
                         --b;
                     --g;
@@ -612,7 +604,7 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                 exponent.tidyNode();
             auto* power = new MExpression(ExpressionPower, new MExpression(base), new MExpression(std::move(exponent)));
             delete m_children.replaceAt(b, power);
-            signatures[size_t(b)].reset();
+            probes[size_t(b)] = FactorProbes();
             setSimplifyState(StateNotSimplified);
             // |x|^2 -> x^2, which may meet another x
             if (power->absEvenPower())

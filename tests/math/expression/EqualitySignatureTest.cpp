@@ -89,7 +89,7 @@ TEST(EqualitySignature, TellsApartWhatDiffersInStructure)
     } rows[] = {
         {"x+8", "x+9"},
         {"(x+1)(x+2)", "(x+1)(x+3)"},
-        {"x^2 y", "x y^2"},
+        {"xxy", "xyy"},
         {"sin(x)", "cos(x)"},
         {"(x+1)/(x+2)", "(x+2)/(x+1)"},
     };
@@ -105,13 +105,27 @@ TEST(EqualitySignature, TellsApartWhatDiffersInStructure)
     }
 }
 
+TEST(EqualitySignature, CoefficientsComparedByNearnessKeepOnlyTheCoarsePart)
+{
+    // A decimal coefficient compares by nearness and a subscript by its own
+    // expression: only the variables are kept, which still tell apart
+    // terms in other variables.
+    const EqualitySignature decimal = termEqualitySignature(MTerm(MNumber(2.5), MVariablePower('x', 1)));
+    const EqualitySignature subscripted =
+        termEqualitySignature(MTerm(MNumber(1), MVariablePower('a', 1, MMathObject(MExpression("x+1")))));
+    ASSERT_TRUE(decimal && subscripted);
+    EXPECT_FALSE(decimal->fine);
+    EXPECT_FALSE(subscripted->fine);
+    EXPECT_FALSE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(2.5000000000001), MVariablePower('x', 1)))));
+    EXPECT_FALSE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(3), MVariablePower('x', 1)))));
+    EXPECT_TRUE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(2.5), MVariablePower('y', 1)))));
+}
+
 TEST(EqualitySignature, NoneWhereEqualityLooksPastTheStructure)
 {
-    // A decimal or fraction coefficient compares by nearness, a subscript
-    // by its own expression, a pending node through its simplified copy.
-    EXPECT_FALSE(termEqualitySignature(MTerm(MNumber(2.5), MVariablePower('x', 1))));
+    // A fraction coefficient makes a quotient of the simplified copy, a
+    // pending node compares through its simplified copy.
     EXPECT_FALSE(termEqualitySignature(MTerm(fraction(2, 3), MVariablePower('x', 1))));
-    EXPECT_FALSE(termEqualitySignature(MTerm(MNumber(1), MVariablePower('a', 1, MMathObject(MExpression("x+1"))))));
     MExpression pending = markedSimplified("(x+1)(x+2)");
     pending.setSimplifyState(StateNotSimplified);
     EXPECT_FALSE(valueSignature(pending));
