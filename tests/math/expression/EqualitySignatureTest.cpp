@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,46 @@ INSTANTIATE_TEST_SUITE_P(
         EqualPair{"PendingAgainstSimplified", MExpression("2x+1-x"), markedSimplified("x+1")},
         EqualPair{"SameTreeInAnotherState", MExpression("(x+1)(x+3)"), markedSimplified("(x+1)(x+3)")}),
     [](const ::testing::TestParamInfo<EqualPair>& info) { return std::string(info.param.name); });
+
+TEST(EqualitySignature, ProbedComparisonAgreesWithEqualityOnEveryPair)
+{
+    // Each text as read (pending), simplified and normalised: pairs equal
+    // only through a simplified copy, by nearness of coefficients or by the
+    // value of constant powers are all among them.
+    const char* texts[] = {
+        "x+1", "1+x", "2x+1-x", "(x+1)(x+2)", "(x+2)(x+1)", "x^2+3x+2", "xx+3x+2", "(x+1.0)(x+2)",
+        "(1/2)x", "0.5x", "x/2", "4^(1/2)", "16^(1/4)", "2", "sqrt(2)", "root(2, 2)", "2^(1/2)",
+        "sin(x+1)", "sin(1+x)", "(x+1)^2", "(1+x)^2", "x^2+2x+1", "abs(x)", "abs(x)^2", "x^2",
+        "(x+1)/(x+2)", "(1+x)/(2+x)", "3x^2y", "3yx^2", "e^x", "ln(x)", "log(2, 8)", "3",
+    };
+    std::vector<MExpression> expressions;
+    for (const char* text : texts) {
+        const MExpression read(text);
+        ASSERT_TRUE(read.isValid()) << text;
+        expressions.push_back(read);
+        for (const int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+            MExpression rewritten(read);
+            rewritten.applyCommand(command);
+            expressions.push_back(rewritten);
+        }
+    }
+    int equalPairs = 0;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        for (size_t j = i + 1; j < expressions.size(); ++j) {
+            const MExpression& a = expressions[i];
+            const MExpression& b = expressions[j];
+            ComparisonProbe probeA;
+            ComparisonProbe probeB;
+            const bool equal = a == b;
+            equalPairs += equal ? 1 : 0;
+            EXPECT_EQ(probedEqual(a, probeA, b, probeB), equal) << plain(a) << " against " << plain(b);
+            if (equal)
+                EXPECT_FALSE(signaturesDiffer(valueSignature(a), valueSignature(b))) << plain(a) << " against " << plain(b);
+        }
+    }
+    // The table is meant to hold many equal pairs.
+    EXPECT_GT(equalPairs, 50);
+}
 
 TEST(EqualitySignature, TellsApartWhatDiffersInStructure)
 {
