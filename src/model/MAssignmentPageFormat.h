@@ -13,7 +13,6 @@
 //
 // Question builders read it on worker threads; it is published on the GUI
 // thread. Both values are read and written together under one lock.
-
 struct MAssignmentPageFormat
 {
     int numColumns = 2;

@@ -4,6 +4,7 @@
 // rest on.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/EqualitySignature.h"
 #include "math/expression/ScaledSummand.h"
 
 #include "core/NumericUtilities.h"
@@ -338,7 +339,7 @@ bool MExpression::collectLikeSummands()
     struct Split
     {
         std::optional<ScaledSummand> summand;
-        std::optional<MExpression> comparisonCopy;
+        ComparisonProbe probe;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
@@ -348,10 +349,11 @@ bool MExpression::collectLikeSummands()
         return *split.summand;
     };
     const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
-        Split& split = splits[size_t(index)];
-        if (!split.comparisonCopy)
-            split.comparisonCopy = simplifiedForComparison(splitAt(index).rest);
-        return *split.comparisonCopy;
+        return splits[size_t(index)].probe.comparisonCopy(splitAt(index).rest);
+    };
+    // Pairs whose rests cannot be equal are left out by their signatures.
+    const auto mayBeLike = [&splits, &splitAt](int i, int j) {
+        return mayBeEqual(splitAt(i).rest, splits[size_t(i)].probe, splitAt(j).rest, splits[size_t(j)].probe);
     };
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
@@ -362,6 +364,8 @@ bool MExpression::collectLikeSummands()
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
+                continue;
+            if (!mayBeLike(i, j))
                 continue;
             const ScaledSummand& later = splitAt(j);
             MNumber total = first.factor;

@@ -4,10 +4,13 @@
 // numeric parts and factor order for display.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/EqualitySignature.h"
 #include "math/display/MExpVectorBase.h"
 #include "math/display/MMatrix.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -531,9 +534,23 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
     for (MExpression* node : m_children)
         node->collectRepeatedFactors(options);
 
+    // Every factor is compared with every base; what each factor and its
+    // base are compared by is made once, and leaves out the pairs that
+    // cannot be equal.
+    struct FactorProbes
+    {
+        ComparisonProbe factor;
+        ComparisonProbe base; // of a power's base; a factor that is no power is its own
+    };
+    std::vector<FactorProbes> probes;
+    const auto baseProbe = [this, &probes](int index) -> ComparisonProbe& {
+        FactorProbes& entry = probes[size_t(index)];
+        return child(index)->kind() == ExpressionPower ? entry.base : entry.factor;
+    };
     bool again = true;
     for (int round = 0; again && round < kMaxGatherRounds && m_kind == ExpressionProduct; ++round) {
         again = false;
+        probes.assign(size_t(childCount()), FactorProbes());
         for (int b = 0; b < childCount() && m_kind == ExpressionProduct; ++b) {
             const MExpression base(baseOf(*child(b)));
             MExpression exponent = exponentOf(*child(b));
@@ -548,11 +565,12 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                     continue;
                 MExpression* factor = child(g);
                 bool gathered = false;
-                if (factor->kind() == ExpressionPower && *factor->child(0) == base) {
+                if (factor->kind() == ExpressionPower
+                    && probedEqual(*factor->child(0), probes[size_t(g)].base, base, baseProbe(b))) {
                     // (x+1)·(x+1)^2 -> (x+1)^3
                     exponent = exponent + *factor->child(1);
                     gathered = true;
-                } else if (*factor == base) {
+                } else if (probedEqual(*factor, probes[size_t(g)].factor, base, baseProbe(b))) {
                     // sin x·sin x -> (sin x)^2
                     exponent = exponent + expressionOne;
                     gathered = true;
@@ -565,10 +583,12 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                         factor->setSimplifyState(StateNotSimplified);
                         exponent = exponent + expressionOne;
                         ++merges;
+                        probes[size_t(g)] = FactorProbes();
                     }
                 }
                 if (gathered) {
                     m_children.deleteAt(g);
+                    probes.erase(probes.begin() + g);
                     if (g < b)
                         --b;
                     --g;
@@ -584,6 +604,7 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
                 exponent.tidyNode();
             auto* power = new MExpression(ExpressionPower, new MExpression(base), new MExpression(std::move(exponent)));
             delete m_children.replaceAt(b, power);
+            probes[size_t(b)] = FactorProbes();
             setSimplifyState(StateNotSimplified);
             // |x|^2 -> x^2, which may meet another x
             if (power->absEvenPower())

@@ -247,11 +247,26 @@ MVariableList& MVariableList::operator*=(const MVariableList& other)
 
 namespace {
 
+// Lists up to this long are matched entry by entry: cheaper than filling an
+// index, and the common case (x, 3xy^2) by far.
+constexpr int kMaxDirectlyMatchedEntries = 8;
+
 // Two normalised lists hold the same variables at the same exponents.
 bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
 {
     if (a.count() != b.count())
         return false;
+    if (b.count() <= kMaxDirectlyMatchedEntries) {
+        // Each entry against the first of b of the same variable, as the
+        // index finds it.
+        for (const MVariablePower& entry : a.entries()) {
+            const auto match = std::find_if(b.entries().begin(), b.entries().end(),
+                                            [&entry](const MVariablePower& other) { return other.sameVariable(entry); });
+            if (match == b.entries().end() || match->exponent() != entry.exponent())
+                return false;
+        }
+        return true;
+    }
     const VariableIndex index = VariableIndex::ofFirstEntries(b.entries());
     for (const MVariablePower& entry : a.entries()) {
         const int match = index.find(entry);

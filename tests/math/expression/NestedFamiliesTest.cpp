@@ -129,6 +129,24 @@ TEST(NestedFamilies, DifferentiatedProductIsMultipliedOut)
     EXPECT_EQ(typedOf(expression), expectedTypedSpelled("6x^5 + 105x^4 + 700x^3 + 2205x^2 + 3248x + 1764"));
 }
 
+TEST(NestedFamilies, DifferentiatedProductPastTheMultiplyingOutBoundKeepsItsForm)
+{
+    // The coefficients outgrow whole numbers and the last summand has too
+    // many sum factors to multiply out: like summands are collected among
+    // products that differ in one factor.
+    const char* expected =
+        "13x^13 + 1261x^12 + 55159x^11 + 1438151x^10 + 24886147x^9 + 301109523x^8 + 2613582257x^7"
+        " + 16422433313x^6 + 74394357752x^5 + 238715046856x^4 + 523766603984x^3 + 737098339536x^2"
+        " + 588026239488x + 196287356160 + (x + 2)(x + 3)(x + 4)(x + 5)(x + 6)(x + 7)(x + 8)(x + 9)(x + 10)"
+        "(x + 11)(x + 12)(x + 13)(x + 14)";
+    for (const int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+        MExpression expression(linearFactors(14).c_str());
+        ASSERT_EQ(expression.differentiate('x', MExpression::DerivativeCorrect), 1);
+        expression.applyCommand(command);
+        EXPECT_EQ(typedOf(expression), expectedTypedSpelled(expected)) << command;
+    }
+}
+
 TEST(NestedFamilies, ProductRuleOverFortyFactorsKeepsItsValue)
 {
     // At x = -1 only the summand without (x + 1) survives: 1·2·...·39.

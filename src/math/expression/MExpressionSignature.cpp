@@ -1,0 +1,226 @@
+// Signatures of equality. Each follows the comparison it stands for
+// (MTerm::operator==, MExpression::isSameTree, operator== on expressions):
+// whatever that comparison can find equal gets the same signature or none.
+
+#include "math/expression/EqualitySignature.h"
+
+namespace {
+
+uint64_t mixed(uint64_t value)
+{
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    value ^= value >> 33;
+    return value;
+}
+
+uint64_t combined(uint64_t seed, uint64_t value)
+{
+    return mixed(seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)));
+}
+
+// Every power of constants shares one: they compare by value.
+constexpr uint64_t kConstantPowerSignature = 0x5bd1e9955bd1e995ULL;
+
+// Builds the signature of a node from its kind and its children's.
+class SignatureBuilder
+{
+public:
+    SignatureBuilder(int kind, int childCount, bool anyOrder) : m_anyOrder(anyOrder)
+    {
+        const uint64_t seed = combined(uint64_t(uint32_t(kind)), uint64_t(childCount));
+        m_coarse = seed;
+        m_fine = seed;
+    }
+
+    void add(const SignatureValue& part)
+    {
+        if (m_anyOrder) {
+            m_coarseChildren += mixed(part.coarse);
+            if (part.fine)
+                m_fineChildren += mixed(*part.fine);
+        } else {
+            m_coarse = combined(m_coarse, part.coarse);
+            if (part.fine)
+                m_fine = combined(m_fine, *part.fine);
+        }
+        m_fineKnown = m_fineKnown && part.fine.has_value();
+    }
+
+    SignatureValue value() const
+    {
+        SignatureValue result;
+        result.coarse = m_anyOrder ? combined(m_coarse, m_coarseChildren) : m_coarse;
+        if (m_fineKnown)
+            result.fine = m_anyOrder ? combined(m_fine, m_fineChildren) : m_fine;
+        return result;
+    }
+
+private:
+    bool m_anyOrder;
+    bool m_fineKnown = true;
+    uint64_t m_coarse = 0;
+    uint64_t m_fine = 0;
+    uint64_t m_coarseChildren = 0;
+    uint64_t m_fineChildren = 0;
+};
+
+// Terms whose normal form says whether they hold a variable, as the
+// variable count of the tree reads them: normal, with an integer
+// coefficient. Two powers of constants compare by value, so whether a
+// power holds variables must follow from the signatures of its terms.
+bool termsAreSettled(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm)
+        return node.term().isNormal() && node.term().variables().isNormalized()
+            && node.term().coefficient().kind() == MNumber::Integer;
+    for (const MExpression* child : node.childArray()) {
+        if (!termsAreSettled(*child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EqualitySignature termEqualitySignature(const MTerm& raw)
+{
+    // A fraction coefficient turns the term into a quotient when a
+    // simplified copy is made of it.
+    const MNumber::MNumberKind rawKind = raw.coefficient().kind();
+    if (rawKind == MNumber::Fraction || rawKind == MNumber::Mixed)
+        return std::nullopt;
+    std::optional<MTerm> normalized;
+    if (!raw.isNormal()) {
+        normalized = raw;
+        normalized->normalize();
+    }
+    const MTerm& term = normalized ? *normalized : raw;
+    std::optional<MVariableList> list;
+    if (!term.variables().isNormalized()) {
+        list = term.variables();
+        list->normalize();
+    }
+    const MVariableList& variables = list ? *list : term.variables();
+    // Equal normalised lists hold the same variables at the same exponents,
+    // in any order; subscripts compare by their own expressions.
+    uint64_t entries = 0;
+    bool subscripts = false;
+    for (const MVariablePower& entry : variables.entries()) {
+        entries += mixed((uint64_t(uint8_t(entry.symbol())) << 32) ^ uint32_t(entry.exponent())
+                         ^ (entry.subscript() ? uint64_t(1) << 40 : 0));
+        subscripts = subscripts || entry.subscript() != nullptr;
+    }
+    const MNumber& coefficient = term.coefficient();
+    SignatureValue value;
+    value.coarse = combined(combined(uint64_t(ExpressionTerm), uint64_t(coefficient.imaginary())),
+                            combined(uint64_t(variables.count()), entries));
+    if (coefficient.kind() == MNumber::Integer && !subscripts)
+        value.fine = combined(value.coarse, uint64_t(uint32_t(coefficient.integerValue())));
+    return value;
+}
+
+EqualitySignature sameTreeSignature(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm)
+        return termEqualitySignature(node.term());
+    if (node.kind() == ExpressionInvalid || MExpression::isPayloadKind(node.kind()))
+        return std::nullopt;
+    SignatureBuilder builder(node.kind(), node.childCount(), false);
+    for (const MExpression* child : node.childArray()) {
+        const EqualitySignature part = sameTreeSignature(*child);
+        if (!part)
+            return std::nullopt;
+        builder.add(*part);
+    }
+    return builder.value();
+}
+
+EqualitySignature valueSignature(const MExpression& node, bool asCopy)
+{
+    const int kind = node.kind();
+    // Two terms compare as terms; a term against any other node compares
+    // its simplified copy, a term again.
+    if (kind == ExpressionTerm)
+        return termEqualitySignature(node.term());
+    if (!asCopy && node.simplifyState() != StateSimplified)
+        return std::nullopt;
+    if (kind < ExpressionSum || kind > ExpressionNorm || MExpression::isPayloadKind(kind)
+        || kind == ExpressionPrimeDerivative || kind == ExpressionLimit || kind == ExpressionCombinations)
+        return std::nullopt;
+    if (kind == ExpressionPower) {
+        if (!termsAreSettled(node))
+            return std::nullopt;
+        if (isConstantPower(node))
+            return SignatureValue{kConstantPowerSignature, kConstantPowerSignature};
+    }
+    // Sums and products match their children in any order; quotients,
+    // powers, roots and logarithms compare their first two children; the
+    // rest all their children in order.
+    const bool anyOrder = kind == ExpressionSum || kind == ExpressionProduct;
+    const bool firstTwo =
+        kind == ExpressionQuotient || kind == ExpressionPower || kind == ExpressionRoot || kind == ExpressionLog;
+    SignatureBuilder builder(kind, node.childCount(), anyOrder);
+    if (firstTwo && node.childCount() < 2)
+        return builder.value();
+    for (int i = 0; i < node.childCount() && !(firstTwo && i >= 2); ++i) {
+        const EqualitySignature part = valueSignature(*node.child(i), false);
+        if (!part)
+            return std::nullopt;
+        builder.add(*part);
+    }
+    return builder.value();
+}
+
+bool isConstantPower(const MExpression& node)
+{
+    return node.kind() == ExpressionPower && node.variableCount(1, 1) == 0;
+}
+
+// --- Probes ---------------------------------------------------------------------------------
+
+const EqualitySignature& ComparisonProbe::treeSignature(const MExpression& node)
+{
+    if (!m_tree)
+        m_tree = sameTreeSignature(node);
+    return *m_tree;
+}
+
+const MExpression& ComparisonProbe::comparisonCopy(const MExpression& node)
+{
+    if (!m_copy)
+        m_copy = MExpression::simplifiedForComparison(node);
+    return *m_copy;
+}
+
+const EqualitySignature& ComparisonProbe::comparedSignature(const MExpression& node)
+{
+    if (!m_compared)
+        m_compared = valueSignature(node.simplifyState() != StateSimplified ? comparisonCopy(node) : node, true);
+    return *m_compared;
+}
+
+bool mayBeEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression& b, ComparisonProbe& probeB)
+{
+    // The trees as they are: equal terms, the same tree.
+    if (!signaturesDiffer(probeA.treeSignature(a), probeB.treeSignature(b)))
+        return true;
+    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+        return false;
+    // Powers of constants by value.
+    if (isConstantPower(a) && isConstantPower(b))
+        return true;
+    // Then the simplified copies of pending operands, the others as they are.
+    return !signaturesDiffer(probeA.comparedSignature(a), probeB.comparedSignature(b));
+}
+
+bool probedEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression& b, ComparisonProbe& probeB)
+{
+    if (!mayBeEqual(a, probeA, b, probeB))
+        return false;
+    return MExpression::equalWithCopies(
+        a, b, [&]() -> const MExpression& { return probeA.comparisonCopy(a); },
+        [&]() -> const MExpression& { return probeB.comparisonCopy(b); });
+}
