@@ -2,6 +2,7 @@
 #include "catalog/EditionRegistrations.h"
 #include "catalog/KeywordIndex.h"
 #include "catalog/TableOfContents.h"
+#include "model/DocumentSets.h"
 #include "model/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,14 @@ TEST(CatalogueDocumentTest, StoredSetOfAClassNoListOffersOpensWhenItIsRegistered
     }
     g_unlistedRecord = nullptr;
 
-    // Without the record the registry knows no such class, and the file is
-    // refused with a message instead of opening half.
+    // Without the record the registry knows no such class: the file still
+    // opens, and the set stays in the read-only form it was stored in.
     CapturedMessages messages;
     MDocument reopened;
-    EXPECT_FALSE(reopened.loadFromBytes(image));
-    EXPECT_EQ(reopened.setCount(), 0);
-    EXPECT_FALSE(messages.texts.empty());
+    ASSERT_TRUE(reopened.loadFromBytes(image));
+    ASSERT_EQ(reopened.setCount(), 1);
+    EXPECT_TRUE(isReadOnlySet(*reopened.setAt(0)));
+    EXPECT_EQ(reopened.setAt(0)->questionCount(), 3);
 }
 
 TEST(CatalogueDocumentTest, TextCandidatesBecomeWrongChoicesAsTyped)
