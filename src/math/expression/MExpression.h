@@ -1794,6 +1794,8 @@ public:
     // ---- end of block: Payload objects ----
 
 private:
+    // collectRepeatedFactors at one node (MExpressionProducts.cpp).
+    [[gnu::noinline]] void gatherRepeatedFactorsHere(MSimplifyOptions* options);
     // The stored form, one node.
     void storeNode(CArchive& ar) const;
     void loadNode(CArchive& ar);

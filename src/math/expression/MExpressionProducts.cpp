@@ -533,7 +533,13 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
         return;
     for (MExpression* node : m_children)
         node->collectRepeatedFactors(options);
+    gatherRepeatedFactorsHere(options);
+}
 
+// Kept out of the recursion above, whose frame it would make large: trees
+// are walked as deep as the pass nesting allows.
+void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
+{
     // Every factor is compared with every base; what each factor and its
     // base are compared by is made once, and leaves out the pairs that
     // cannot be equal.
