@@ -631,7 +631,10 @@ void MGenerator::serialize(CArchive& ar)
         if (list)
             adoptLoadedList(list.release());
     }
-    m_answersRevealed = m_questionList.empty() ? 0 : m_questionList.front()->answersRevealed();
+    // A set shows its answers for all its questions or for none; the first
+    // question speaks for the set, so that a file whose questions disagree
+    // reads as the set it saves again.
+    setAnswersRevealed(!m_questionList.empty() && m_questionList.front()->answersRevealed() != 0 ? 1 : 0);
 }
 
 // Every element of the stored list must be a question of its own: anything

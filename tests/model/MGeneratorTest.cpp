@@ -548,3 +548,28 @@ TEST(MGeneratorTest, EveryTruncationIsAnArchiveError)
 }
 
 } // namespace
+
+TEST(MGeneratorTest, AStoredSetShowsAnswersForAllItsQuestionsOrNone)
+{
+    // Records from elsewhere can disagree question by question (or hold any
+    // non-zero value); the set reads as one flag from its first question,
+    // so that it saves again to what it reads back as.
+    const struct
+    {
+        int first;
+        int second;
+        int expected;
+    } cases[] = {{0, 16384, 0}, {1, 0, 1}, {7, 7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
+        auto set = filledSet(2, false);
+        ASSERT_EQ(set->questionCount(), 2);
+        set->questionAt(0)->setAnswersRevealed(c.first);
+        set->questionAt(1)->setAnswersRevealed(c.second);
+        auto loaded = loadSet(recordOf(*set));
+        EXPECT_EQ(loaded->answersRevealed(), c.expected);
+        for (int i = 0; i < loaded->questionCount(); ++i)
+            EXPECT_EQ(loaded->questionAt(i)->answersRevealed(), c.expected);
+        EXPECT_EQ(recordOf(*loadSet(recordOf(*loaded))), recordOf(*loaded));
+    }
+}
