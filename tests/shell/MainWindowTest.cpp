@@ -477,3 +477,36 @@ TEST_F(MainWindowTest, WindowSettingsSurviveARestart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ColourSchemeSwapsTheThemedPicturesOnly)
+{
+    const char* themed[] = {"actionNew", "actionOpen", "actionSave", "actionMerge", "actionPrint",
+                            "actionToggleAnswers", "actionScrambleChoices", "actionAllMultipleChoice",
+                            "actionAllFreeResponse", "actionPresentation_View", "actionPunchHoles",
+                            "actionScrambleQuestions"};
+    auto picture = [this](const char* name) { return child<QAction>(name)->icon().pixmap(16, 16).toImage(); };
+    std::vector<QImage> light;
+    for (const char* name : themed)
+        light.push_back(picture(name));
+    const QImage undoLight = picture("actionUndo");
+    const QImage shorterLight = child<QToolButton>("onePageShorter")->icon().pixmap(16, 16).toImage();
+
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    window->toggleLightDarkMode();
+    for (size_t i = 0; i < std::size(themed); ++i)
+        EXPECT_NE(picture(themed[i]), light[i]) << themed[i];
+    EXPECT_NE(child<QToolButton>("onePageShorter")->icon().pixmap(16, 16).toImage(), shorterLight);
+    EXPECT_EQ(picture("actionUndo"), undoLight);
+
+    QApplication::setPalette(original);
+    window->toggleLightDarkMode();
+    for (size_t i = 0; i < std::size(themed); ++i)
+        EXPECT_EQ(picture(themed[i]), light[i]) << themed[i];
+}
+
+} // namespace
