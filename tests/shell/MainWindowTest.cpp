@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -507,6 +508,96 @@ TEST_F(MainWindowTest, ColourSchemeSwapsTheThemedPicturesOnly)
     window->toggleLightDarkMode();
     for (size_t i = 0; i < std::size(themed); ++i)
         EXPECT_EQ(picture(themed[i]), light[i]) << themed[i];
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, EachDocumentChangeIsOneUndoStepAndRefreshesTheWindow)
+{
+    const auto* columns = child<QToolBar>("mainToolBar")->findChildren<QComboBox*>().last();
+    const int before = window->undoCount();
+    const int other = 3 - globalObject.document->numColumns();
+    ASSERT_TRUE(globalObject.document->setNumColumns(other));
+    globalObject.document->markChanged(true);
+    EXPECT_EQ(window->undoCount(), before + 1);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(columns->currentText(), QString::number(other));
+
+    globalObject.document->markChanged(false);
+    EXPECT_EQ(window->undoCount(), before + 2);
+    EXPECT_FALSE(window->isWindowModified());
+
+    // Called directly without a snapshot, the window only refreshes.
+    window->onDocumentChanged(false);
+    EXPECT_EQ(window->undoCount(), before + 2);
+}
+
+TEST_F(MainWindowTest, DocumentChangesAfterTheWindowIsGoneReachNobody)
+{
+    int others = 0;
+    MCallbackList& listeners = globalObject.document->changeCallbacks();
+    const MCallbackList::Handle own = listeners.add([&others] { ++others; });
+    window.reset();
+    // A reset of the document at close notifies its listeners; a window
+    // still among them would be called after it was freed.
+    globalObject.document->markChanged(true);
+    listeners.remove(own);
+    EXPECT_EQ(others, 1);
+}
+
+TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
+{
+    struct Row
+    {
+        const char* button;
+        const char* action; // null: the key clicks the button itself
+        QKeySequence key;
+    };
+    const Row rows[] = {
+        {"NewToolbarButton", "actionNew", QKeySequence(Qt::Key_Return)},
+        {"PrintToolbarButton", "actionPrint", QKeySequence(Qt::Key_Return)},
+        {"HelpToolbarButton", "actionHelp", QKeySequence(Qt::Key_Return)},
+        {"ModifyHeadingToolbarButton", "actionModifyHeading", QKeySequence(Qt::Key_Enter)},
+        {"ScrambleChoicesToolbarButton", "actionScrambleChoices", QKeySequence(Qt::Key_Enter)},
+        {"PunchHolesToolbarButton", "actionPunchHoles", QKeySequence(Qt::Key_Return)},
+        {"onePageShorter", nullptr, QKeySequence(Qt::Key_Return)},
+        {"onePageLonger", nullptr, QKeySequence(Qt::Key_Return)},
+        {"respaceWithinEachPage", nullptr, QKeySequence(Qt::Key_Return)},
+    };
+    for (const Row& row : rows) {
+        auto* button = child<QAbstractButton>(row.button);
+        ASSERT_NE(button, nullptr) << row.button;
+        QShortcut* found = nullptr;
+        for (QShortcut* shortcut : button->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+            if (shortcut->key() == row.key)
+                found = shortcut;
+        ASSERT_NE(found, nullptr) << row.button;
+        EXPECT_EQ(found->context(), Qt::WidgetShortcut) << row.button;
+
+        int pressed = 0;
+        QMetaObject::Connection counter =
+            row.action ? QObject::connect(child<QAction>(row.action), &QAction::triggered, [&] { ++pressed; })
+                       : QObject::connect(button, &QAbstractButton::clicked, [&] { ++pressed; });
+        Q_EMIT found->activated();
+        QObject::disconnect(counter);
+        EXPECT_EQ(pressed, 1) << row.button;
+    }
+
+    // Down opens the menu of the two menu buttons, also from a child.
+    for (const char* name : {"ScrambleQuestionsButton", "DesiredLengthButton"}) {
+        const auto shortcuts = child<QWidget>(name)->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(shortcuts.size(), 1) << name;
+        EXPECT_EQ(shortcuts.first()->key(), QKeySequence(Qt::Key_Down)) << name;
+        EXPECT_EQ(shortcuts.first()->context(), Qt::WidgetWithChildrenShortcut) << name;
+    }
+
+    // The scramble button itself scrambles within each set.
+    int bySet = 0;
+    QObject::connect(child<QAction>("actionScrambleQuestionsBySet"), &QAction::triggered, [&] { ++bySet; });
+    child<QToolButton>("ScrambleQuestionsButton")->click();
+    EXPECT_EQ(bySet, 1);
 }
 
 } // namespace
