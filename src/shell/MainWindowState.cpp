@@ -20,7 +20,7 @@ constexpr char kRecentFilesKey[] = "recentFiles";
 constexpr char kZoomKey[] = "zoom";
 
 constexpr int kWindowStateVersion = 1;
-constexpr int kDefaultZoom = 100;
+constexpr int kDefaultZoomPercent = 100;
 // The no-match entry of the topic list in the dark scheme; the standard red
 // is too dark to read there.
 constexpr QColor kDarkNoMatchColor{241, 102, 125};
@@ -133,9 +133,9 @@ void MainWindow::loadSettings()
 
     bool isNumber = false;
     const int stored = settings.value(QLatin1String(kZoomKey)).toInt(&isNumber);
-    int index = zoomCombo->findData(isNumber ? stored : kDefaultZoom);
+    int index = zoomCombo->findData(isNumber ? stored : kDefaultZoomPercent);
     if (index < 0)
-        index = zoomCombo->findData(kDefaultZoom);
+        index = zoomCombo->findData(kDefaultZoomPercent);
     zoomCombo->setCurrentIndex(index);
     setAssignmentZoom(zoomCombo->itemData(index).toInt());
 }
