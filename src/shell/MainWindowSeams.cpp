@@ -9,7 +9,6 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::applicationStartup() {}
 void MainWindow::completeStartup() {}
 void MainWindow::selectGenerator() {}
 void MainWindow::on_actionNew_triggered() {}
@@ -95,6 +94,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 bool MainWindow::isVeyraSignedIn() const
 {
     return false;
+}
+
+// The window's saved settings have been read by now; only the optional
+// start-up work waits.
+void MainWindow::applicationStartup()
+{
+    if (firstRun)
+        showMaximized();
+    else
+        show();
+    completeStartup();
 }
 
 // The save question comes with the close sequence; an accepted close keeps
