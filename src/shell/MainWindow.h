@@ -1,0 +1,205 @@
+#pragma once
+
+#include "model/MCallbackList.h"
+#include "model/MUndoRedoWindow.h"
+
+#include <QIcon>
+#include <QList>
+#include <QModelIndex>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class MKeywordIndexEntry;
+class MSystemWatcher;
+class QAction;
+class QComboBox;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one top-level window: the catalogue, the counts and the question sets
+// in a dock on the left, the assignment in the centre, the menus and one
+// toolbar above. Its widgets and actions are known by their object names.
+class MainWindow : public MUndoRedoWindow
+{
+    Q_OBJECT
+
+public:
+    // Light and dark variants of the toolbar pictures that follow the
+    // colour scheme.
+    static constexpr int kThemeIconCount = 15;
+    static constexpr int kRecentFileActionCount = 4;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void setCurrentFile(const QString& path);
+    void updateStatusTexts();
+    void saveWindowSettings();
+
+    // Read by the start-up and close steps and by the file commands.
+    Ui::MainWindow& form() const { return *ui; }
+    QString currentFileName() const { return currentFile; }
+    QString lastDirectory() const { return lastDir; }
+    QStringList recentFileList() const { return recentFiles; }
+    bool isFirstRun() const { return firstRun; }
+
+public Q_SLOTS:
+    void applicationStartup();
+    void completeStartup();
+    void selectGenerator();
+    void toggleLightDarkMode();
+    void saveAssignmentScrollPosition(int action);
+
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    void on_actionMerge_triggered();
+    void on_actionSave_triggered();
+    void on_actionSaveAs_triggered();
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
+    void on_actionPageSetup_triggered();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionPresentation_View_triggered();
+    void on_actionLargeToolbarIcons_triggered(bool checked);
+    void on_actionResetLayout_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionScale_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionGraphAndGraphPaper_triggered();
+    void on_actionVeyraSignIn_triggered();
+    void on_actionVeyraPostAssignment_triggered();
+    void on_actionVeyraSignOut_triggered();
+    void on_actionAboutOrvantaWorks_triggered();
+    void on_actionHelp_triggered();
+    void on_actionCheckForUpdates_triggered();
+    void on_actionFeedback_triggered();
+    void on_actionAbout_triggered();
+
+    void onRecentFile_triggered();
+    void onZoomComboChanged(int index);
+    void onNumColumnsComboChanged(int index);
+    void onDesiredLengthChanged(QAction* action);
+    void onDocumentChanged(bool saveUndoState = true);
+    void loadSettings();
+    void updateToolbarIconSize();
+
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
+    void onSetDragAndDrop(const QModelIndex& parent, int first, int last, const QModelIndex& destinationParent,
+                          int row);
+    void questionSetContextMenu(const QPoint& point);
+
+    void updateTopicList();
+    void on_listWidget_itemActivated(QListWidgetItem* item);
+    void on_searchFilter_textEdited(const QString& text);
+    void on_currentGenerators_clicked(const QModelIndex& index);
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_respaceWithinEachPage_clicked();
+    void restoreAssignmentScrollPosition();
+    void updateAvailable();
+    void notificationsTaskFinished();
+    void closeAndRunInstaller(const QString& installerPath);
+    void updateVeyraSignedInStatus();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupUi();
+    void retranslateUi();
+    void addToolbarExtras();
+    void createScrambleMenu();
+    void nameToolbarButtons();
+    void addButtonShortcuts();
+    void setFocusChain();
+    void createRecentFileActions();
+    void setStandardShortcuts();
+    void createQuestionSetActions();
+    QList<QObject*> filteredObjects() const;
+
+    // Work that belongs to the topic list, the file commands and the
+    // assignment view; see MainWindowSeams.cpp.
+    void buildTopicLists();
+    void updateActionStates();
+    void updateQuestionSetList();
+    void updateRecentFileActions();
+    void setAssignmentZoom(int percent);
+    bool isVeyraSignedIn() const;
+
+    MCallbackList::Handle documentCallback = 0;
+    bool askToSaveOnClose = true;
+    QList<QListWidgetItem*> noMatchTopicItems;
+    QList<QListWidgetItem*> trailingTopicItems;
+    QList<QListWidgetItem*> indexOrderTopicItems;
+    QList<QListWidgetItem*> suggestedOrderTopicItems;
+    QList<MKeywordIndexEntry*> pendingIndexEntries;
+    std::unique_ptr<Ui::MainWindow> ui;
+    QStringList recentFiles;
+    std::array<QAction*, kRecentFileActionCount> recentFileActions{};
+    QAction* recentFilesSeparator = nullptr;
+    QString currentFile;
+    QString lastDir;
+    bool firstRun = false;
+    bool updateCheckStarted = false;
+    QComboBox* zoomCombo = nullptr;
+    QComboBox* columnsCombo = nullptr;
+    QPushButton* desiredLengthButton = nullptr;
+    QToolButton* scrambleButton = nullptr;
+    QListWidgetItem* noMatchItem = nullptr;
+    MSystemWatcher* systemWatcher = nullptr;
+    std::array<std::array<QIcon, 2>, kThemeIconCount> themeIcons;
+    QAction* actionSetModify = nullptr;
+    QAction* actionSetRegenerate = nullptr;
+    QAction* actionSetDelete = nullptr;
+    QAction* actionSetChangeDirections = nullptr;
+    QAction* actionSetToFreeResponse = nullptr;
+    QAction* actionSetToMultipleChoice = nullptr;
+    QAction* actionSetScrambleQuestions = nullptr;
+    QAction* actionSetScrambleChoices = nullptr;
+    QAction* actionSetIncreaseSpace = nullptr;
+    QAction* actionSetDecreaseSpace = nullptr;
+    QAction* actionSetMoveUp = nullptr;
+    QAction* actionSetMoveDown = nullptr;
+    QAction* actionSetHighlight = nullptr;
+    QMenu* questionSetMenu = nullptr;
+    QObject* updateCheckTask = nullptr;
+    QObject* notificationsTask = nullptr;
+    int assignmentScrollPosition = 0;
+};

@@ -1,0 +1,116 @@
+#include "shell/MainWindow.h"
+
+#include "shell/MainWindowUi.h"
+
+#include <QCloseEvent>
+
+// The window's commands, its topic list, its file handling and its online
+// entries are built on their own. Until then each entry point below keeps
+// the window whole and does nothing, so that menus, keys and buttons are
+// all in place and reach their handler.
+
+void MainWindow::completeStartup() {}
+void MainWindow::selectGenerator() {}
+void MainWindow::on_actionNew_triggered() {}
+void MainWindow::on_actionOpen_triggered() {}
+void MainWindow::on_actionMerge_triggered() {}
+void MainWindow::on_actionSave_triggered() {}
+void MainWindow::on_actionSaveAs_triggered() {}
+void MainWindow::on_actionPrint_triggered() {}
+void MainWindow::on_actionPrint_to_PDF_triggered() {}
+void MainWindow::on_actionPageSetup_triggered() {}
+void MainWindow::on_actionUndo_triggered() {}
+void MainWindow::on_actionRedo_triggered() {}
+void MainWindow::on_actionToggleAnswers_triggered() {}
+void MainWindow::on_actionPunchHoles_triggered() {}
+void MainWindow::on_actionPresentation_View_triggered() {}
+void MainWindow::on_actionResetLayout_triggered() {}
+void MainWindow::on_actionModifyHeading_triggered() {}
+void MainWindow::on_actionScale_triggered() {}
+void MainWindow::on_actionStartingNumber_triggered() {}
+void MainWindow::on_actionRegenerateAll_triggered() {}
+void MainWindow::on_actionAllFreeResponse_triggered() {}
+void MainWindow::on_actionAllMultipleChoice_triggered() {}
+void MainWindow::on_actionScrambleChoices_triggered() {}
+void MainWindow::on_actionPreferences_triggered() {}
+void MainWindow::on_actionScrambleQuestionsBySet_triggered() {}
+void MainWindow::on_actionScrambleQuestionsByDirections_triggered() {}
+void MainWindow::on_actionScrambleQuestionsAll_triggered() {}
+void MainWindow::on_actionConsolidateQuestionSets_triggered() {}
+void MainWindow::on_actionRegroupByDirections_triggered() {}
+void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
+void MainWindow::on_actionVeyraSignIn_triggered() {}
+void MainWindow::on_actionVeyraPostAssignment_triggered() {}
+void MainWindow::on_actionVeyraSignOut_triggered() {}
+void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
+void MainWindow::on_actionHelp_triggered() {}
+void MainWindow::on_actionCheckForUpdates_triggered() {}
+void MainWindow::on_actionFeedback_triggered() {}
+void MainWindow::on_actionAbout_triggered() {}
+void MainWindow::onRecentFile_triggered() {}
+void MainWindow::onSetModify() {}
+void MainWindow::onSetRegenerate() {}
+void MainWindow::onSetDelete() {}
+void MainWindow::onSetChangeDirections() {}
+void MainWindow::onSetToFreeResponse() {}
+void MainWindow::onSetToMultipleChoice() {}
+void MainWindow::onSetScrambleQuestions() {}
+void MainWindow::onSetScrambleChoices() {}
+void MainWindow::onSetIncreaseSpace() {}
+void MainWindow::onSetDecreaseSpace() {}
+void MainWindow::onSetMoveUp() {}
+void MainWindow::onSetMoveDown() {}
+void MainWindow::onSetHighlight() {}
+void MainWindow::updateTopicList() {}
+void MainWindow::on_onePageShorter_clicked() {}
+void MainWindow::on_onePageLonger_clicked() {}
+void MainWindow::on_respaceWithinEachPage_clicked() {}
+void MainWindow::restoreAssignmentScrollPosition() {}
+void MainWindow::updateAvailable() {}
+void MainWindow::notificationsTaskFinished() {}
+void MainWindow::buildTopicLists() {}
+void MainWindow::updateActionStates() {}
+void MainWindow::updateQuestionSetList() {}
+void MainWindow::updateRecentFileActions() {}
+
+void MainWindow::saveAssignmentScrollPosition(int) {}
+void MainWindow::onZoomComboChanged(int) {}
+void MainWindow::onNumColumnsComboChanged(int) {}
+void MainWindow::onDesiredLengthChanged(QAction*) {}
+void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
+void MainWindow::questionSetContextMenu(const QPoint&) {}
+void MainWindow::on_listWidget_itemActivated(QListWidgetItem*) {}
+void MainWindow::on_searchFilter_textEdited(const QString&) {}
+void MainWindow::on_currentGenerators_clicked(const QModelIndex&) {}
+void MainWindow::closeAndRunInstaller(const QString&) {}
+void MainWindow::setAssignmentZoom(int) {}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    return MUndoRedoWindow::eventFilter(watched, event);
+}
+
+// Without the online client nobody is signed in.
+bool MainWindow::isVeyraSignedIn() const
+{
+    return false;
+}
+
+// The window's saved settings have been read by now; only the optional
+// start-up work waits.
+void MainWindow::applicationStartup()
+{
+    if (firstRun)
+        showMaximized();
+    else
+        show();
+    completeStartup();
+}
+
+// The save question comes with the close sequence; an accepted close keeps
+// the window's own settings already.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveWindowSettings();
+    event->accept();
+}
