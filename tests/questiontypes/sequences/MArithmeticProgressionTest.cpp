@@ -3,6 +3,7 @@
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "support/RandomTestSupport.h"
+#include "SequenceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,7 @@
 
 namespace {
 
-CString textOf(const MExpression& e)
-{
-    CString text;
-    return e.toText(text);
-}
-
-double valueOf(const MExpression& e)
-{
-    double value = NAN;
-    EXPECT_TRUE(e.evaluate(&value)) << textOf(e).data();
-    return value;
-}
-
-// The value of a formula in n at n.
-double valueAt(const MExpression& f, int n)
-{
-    double value = NAN;
-    EXPECT_TRUE(f.evaluate(&value, 'n', n)) << textOf(f).data();
-    return value;
-}
+using namespace sequencetest;
 
 MArithmeticProgression progression(const char* first, const char* difference)
 {
@@ -40,16 +22,11 @@ MArithmeticProgression progression(const char* first, const char* difference)
     return p;
 }
 
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-9 * std::max(1.0, std::fabs(a));
-}
-
 enum class DifferenceKind { Integer, Decimal, Fraction, Unknown };
 
 DifferenceKind classify(const MExpression& difference)
 {
-    const double d = valueOf(difference);
+    const double d = definedValue(difference);
     if (difference.isDecimalConstant()) {
         const double tenths = std::fabs(d) * 10;
         return std::fabs(tenths - std::round(tenths)) < 1e-9 && tenths > 0 && tenths < 30
@@ -65,15 +42,6 @@ DifferenceKind classify(const MExpression& difference)
         if (near(a, f))
             return DifferenceKind::Fraction;
     return DifferenceKind::Unknown;
-}
-
-template<typename Body>
-void forSeeds(int count, Body body)
-{
-    for (int seed = 1; seed <= count; ++seed) {
-        threadSrand(uint32_t(seed) * 7919u);
-        body(seed);
-    }
 }
 
 } // namespace
@@ -92,8 +60,8 @@ TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
         forSeeds(1500, [&](int seed) {
             MArithmeticProgression p;
             ASSERT_TRUE(p.randomize(c.integersOnly, c.bound, c.absoluteDifference));
-            const double a1 = valueOf(p.m_firstTerm);
-            const double d = valueOf(p.m_difference);
+            const double a1 = definedValue(p.m_firstTerm);
+            const double d = definedValue(p.m_difference);
             const DifferenceKind kind = classify(p.m_difference);
             ++seen[kind];
             SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d);
@@ -130,11 +98,11 @@ TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
 TEST(MArithmeticProgressionTest, IntegersOnlyStillConsumesTheFormDraw)
 {
     forSeeds(50, [](int seed) {
-        const std::vector<int> draws = peekDraws(uint32_t(seed) * 7919u, 2);
+        const std::vector<int> draws = peekDraws(seedOf(seed), 2);
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(true, 0, false));
         // Draw 0 picks the form; draw 1 is a1 in -40..40.
-        EXPECT_EQ(valueOf(p.m_firstTerm), -40 + draws[1] % 81);
+        EXPECT_EQ(definedValue(p.m_firstTerm), -40 + draws[1] % 81);
     });
 }
 
@@ -143,17 +111,17 @@ TEST(MArithmeticProgressionTest, TermsAndFormulasAgreeWithA1PlusNMinusOneTimesD)
     forSeeds(300, [](int seed) {
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(false, 0, false));
-        const double a1 = valueOf(p.m_firstTerm);
-        const double d = valueOf(p.m_difference);
+        const double a1 = definedValue(p.m_firstTerm);
+        const double d = definedValue(p.m_difference);
         const MExpression expanded = p.explicitFormula(1).right;
         const MExpression literal = p.explicitFormula(0).right;
         SCOPED_TRACE(testing::Message() << "seed " << seed << " " << textOf(expanded).data());
         EXPECT_EQ(literal.simplifyState(), int(StateNotSimplified));
         for (int n : {1, 2, 5, 52}) {
             const double expected = a1 + (n - 1) * d;
-            EXPECT_TRUE(near(valueOf(p.nthTerm(n)), expected)) << n;
-            EXPECT_TRUE(near(valueAt(expanded, n), expected)) << n;
-            EXPECT_TRUE(near(valueAt(literal, n), expected)) << n;
+            EXPECT_TRUE(near(definedValue(p.nthTerm(n)), expected)) << n;
+            EXPECT_TRUE(near(definedValue(expanded, n), expected)) << n;
+            EXPECT_TRUE(near(definedValue(literal, n), expected)) << n;
         }
     });
 }
@@ -173,7 +141,7 @@ TEST(MArithmeticProgressionTest, ExpandedFormulaPutsTheConstantFirst)
         ASSERT_EQ(right.kind(), int(ExpressionSum));
         ASSERT_EQ(right.childCount(), 2);
         EXPECT_TRUE(right.child(0)->equalsInteger(c.constant));
-        EXPECT_EQ(valueAt(*right.child(1), 1), c.slope);
+        EXPECT_EQ(definedValue(*right.child(1), 1), c.slope);
         EXPECT_TRUE(right.child(1)->containsVariable('n'));
     }
     // The literal form shows a1 and d as given.
@@ -190,14 +158,14 @@ TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
     for (int i = 0; i < 3; ++i) {
         const MExpression* term = run.itemAt(2 * i)->expressionPayload();
         ASSERT_TRUE(term);
-        EXPECT_TRUE(near(valueOf(*term), 3 + (4 + i) * 0.5));
+        EXPECT_TRUE(near(definedValue(*term), 3 + (4 + i) * 0.5));
     }
     EXPECT_EQ(*run.itemAt(1)->textPayload(), ",  ");
     EXPECT_TRUE(p.termList(3, 2).isEmpty());
 
     const MMathList four = p.firstFourTerms();
     ASSERT_EQ(four.itemCount(), 8);
-    EXPECT_TRUE(near(valueOf(*four.itemAt(6)->expressionPayload()), 4.5));
+    EXPECT_TRUE(near(definedValue(*four.itemAt(6)->expressionPayload()), 4.5));
     EXPECT_EQ(*four.itemAt(7)->textPayload(), ", ...");
 
     const MMathList equation = p.nthTermEquation(9, 'a');
@@ -205,7 +173,7 @@ TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
     const MEquation* e = equation.singleEquation();
     ASSERT_TRUE(e);
     EXPECT_TRUE(MExpression::isSameTree(e->left, MArithmeticProgression::subscriptedSymbol(9, 'a')));
-    EXPECT_EQ(valueOf(e->right), 7);
+    EXPECT_EQ(definedValue(e->right), 7);
 }
 
 TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
@@ -269,10 +237,10 @@ TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
         }
         double expected = 0;
         for (int i = c.lower; i <= c.upper; ++i)
-            expected += valueOf(p.nthTerm(i));
+            expected += definedValue(p.nthTerm(i));
         MExpression total;
         ASSERT_TRUE(sum.expand(total, MExpression::CommandSimplify, false));
-        EXPECT_TRUE(near(valueOf(total), expected)) << textOf(total).data();
+        EXPECT_TRUE(near(definedValue(total), expected)) << textOf(total).data();
     }
 }
 
@@ -297,11 +265,11 @@ TEST(MArithmeticProgressionTest, PerturbMovesOneFieldByItsStepsAndKeepsDNonZero)
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(seed % 3 == 0, 0, false));
         for (int step = 0; step < 12; ++step) {
-            const double a1 = valueOf(p.m_firstTerm);
-            const double d = valueOf(p.m_difference);
+            const double a1 = definedValue(p.m_firstTerm);
+            const double d = definedValue(p.m_difference);
             ASSERT_TRUE(p.perturb());
-            const double a1After = valueOf(p.m_firstTerm);
-            const double dAfter = valueOf(p.m_difference);
+            const double a1After = definedValue(p.m_firstTerm);
+            const double dAfter = definedValue(p.m_difference);
             SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d << " -> "
                                             << a1After << ", " << dAfter);
             ASSERT_NE(dAfter, 0);
