@@ -25,20 +25,30 @@ std::optional<double> explicitValue(const MEquation& formula, int n)
     return value;
 }
 
-// Term i of a recursion from term i - 1, by putting the number for the
-// previous term and the index into the right side as written.
-std::optional<double> recursionStep(const MEquation& formula, bool form, double previousValue, int i)
-{
-    MExpression right(formula.right);
-    right.replaceAll(MArithmeticProgression::subscriptedSymbol(form ? "n" : "n - 1"), MExpression(previousValue));
-    if (right.containsVariable('a'))
-        return std::nullopt;
-    double value = NAN;
-    // In the (n + 1) form the rule giving term i is read at n = i - 1.
-    if (!right.evaluate(&value, 'n', form ? i - 1 : i) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// The rule of a recursion as a formula in p (the previous term) and n, read
+// off the right side as written.
+struct RecursionRule {
+    MExpression rule;
+    bool form;
+
+    RecursionRule(const MEquation& formula, bool nextForm) : rule(formula.right), form(nextForm)
+    {
+        rule.replaceAll(MArithmeticProgression::subscriptedSymbol(form ? "n" : "n - 1"), MExpression("p"));
+    }
+
+    // Term i from term i - 1; in the (n + 1) form the rule giving term i is
+    // read at n = i - 1.
+    std::optional<double> step(double previousValue, int i) const
+    {
+        if (rule.containsVariable('a'))
+            return std::nullopt;
+        const MExpression::VariableValue values[] = {{'p', previousValue}, {'n', double(form ? i - 1 : i)}};
+        double value = NAN;
+        if (!rule.evaluateWith(&value, values) || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+};
 
 // Whether a run of values settles: the last steps are small and the tail
 // stays close to where it was halfway.
@@ -123,8 +133,9 @@ TEST(RandomSequencesTest, RecursiveTermsFollowTheRuleAndTheFlagMatchesTheGrowth)
                 ASSERT_TRUE(value);
                 values.push_back(*value);
             }
+            const RecursionRule rule(formula, c.form);
             for (int i = 2; i <= c.count; ++i) {
-                const std::optional<double> step = recursionStep(formula, c.form, values[i - 2], i);
+                const std::optional<double> step = rule.step(values[i - 2], i);
                 ASSERT_TRUE(step) << i;
                 EXPECT_TRUE(near(values[i - 1], *step)) << i << ": " << values[i - 1] << " vs " << *step;
             }
@@ -134,7 +145,7 @@ TEST(RandomSequencesTest, RecursiveTermsFollowTheRuleAndTheFlagMatchesTheGrowth)
             // The flag against eighty steps of the rule itself.
             std::vector<double> run = {values[0]};
             for (int i = 2; i <= 81 && std::isfinite(run.back()) && std::fabs(run.back()) < 1e200; ++i)
-                run.push_back(recursionStep(formula, c.form, run.back(), i).value_or(INFINITY));
+                run.push_back(rule.step(run.back(), i).value_or(INFINITY));
             EXPECT_EQ(diverges, run.size() == 81 && settles(run) ? 0 : 1);
         });
         const int expected = 3 + c.flags.arithmetic + c.flags.geometric + (c.count <= kMaxAppendDigitTerms);
