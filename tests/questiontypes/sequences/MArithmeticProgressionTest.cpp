@@ -14,7 +14,7 @@ namespace {
 
 using namespace sequencetest;
 
-MArithmeticProgression progression(const char* first, const char* difference)
+MArithmeticProgression progressionOf(const char* first, const char* difference)
 {
     MArithmeticProgression p;
     p.m_firstTerm = MExpression(first);
@@ -24,7 +24,7 @@ MArithmeticProgression progression(const char* first, const char* difference)
 
 enum class DifferenceKind { Integer, Decimal, Fraction, Unknown };
 
-DifferenceKind classify(const MExpression& difference)
+DifferenceKind classifyDifference(const MExpression& difference)
 {
     const double d = definedValue(difference);
     if (difference.isDecimalConstant()) {
@@ -62,7 +62,7 @@ TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
             ASSERT_TRUE(p.randomize(c.integersOnly, c.bound, c.absoluteDifference));
             const double a1 = definedValue(p.m_firstTerm);
             const double d = definedValue(p.m_difference);
-            const DifferenceKind kind = classify(p.m_difference);
+            const DifferenceKind kind = classifyDifference(p.m_difference);
             ++seen[kind];
             SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d);
             ASSERT_NE(kind, DifferenceKind::Unknown);
@@ -136,7 +136,7 @@ TEST(MArithmeticProgressionTest, ExpandedFormulaPutsTheConstantFirst)
     };
     const Case cases[] = {{"5", "3", 2, 3}, {"-4", "-2", -2, -2}, {"10", "-3", 13, -3}};
     for (const Case& c : cases) {
-        const MExpression right = progression(c.a1, c.d).explicitFormula(1).right;
+        const MExpression right = progressionOf(c.a1, c.d).explicitFormula(1).right;
         SCOPED_TRACE(textOf(right).data());
         ASSERT_EQ(right.kind(), int(ExpressionSum));
         ASSERT_EQ(right.childCount(), 2);
@@ -145,14 +145,14 @@ TEST(MArithmeticProgressionTest, ExpandedFormulaPutsTheConstantFirst)
         EXPECT_TRUE(right.child(1)->containsVariable('n'));
     }
     // The literal form shows a1 and d as given.
-    const MExpression literal = progression("7", "-3").explicitFormula(0).right;
+    const MExpression literal = progressionOf("7", "-3").explicitFormula(0).right;
     ASSERT_EQ(literal.kind(), int(ExpressionSum));
     EXPECT_TRUE(literal.child(0)->equalsInteger(7));
 }
 
 TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
 {
-    const MArithmeticProgression p = progression("3", "1/2");
+    const MArithmeticProgression p = progressionOf("3", "1/2");
     const MMathList run = p.termList(5, 7);
     ASSERT_EQ(run.itemCount(), 5);
     for (int i = 0; i < 3; ++i) {
@@ -178,7 +178,7 @@ TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
 
 TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
 {
-    const MArithmeticProgression p = progression("-2", "5");
+    const MArithmeticProgression p = progressionOf("-2", "5");
     struct Case {
         bool form;
         const char* left;
@@ -218,7 +218,7 @@ TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
     const Case cases[] = {{"5", "3", 1, 10, 'k'}, {"-4", "-2", 1, 6, 'n'}, {"1/3", "3/4", 2, 9, 'i'},
                           {"2.5", "-0.3", 1, 12, 'k'}};
     for (const Case& c : cases) {
-        const MArithmeticProgression p = progression(c.a1, c.d);
+        const MArithmeticProgression p = progressionOf(c.a1, c.d);
         const MSummation sum = p.summation(c.lower, c.upper, c.letter);
         SCOPED_TRACE(textOf(*sum.summand()).data());
         ASSERT_TRUE(sum.isComplete());
@@ -246,15 +246,15 @@ TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
 
 TEST(MArithmeticProgressionTest, HashFollowsTheValuesOfBothFields)
 {
-    const MArithmeticProgression p = progression("3", "2");
-    EXPECT_EQ(p.hashValue(), progression("3", "2").hashValue());
+    const MArithmeticProgression p = progressionOf("3", "2");
+    EXPECT_EQ(p.hashValue(), progressionOf("3", "2").hashValue());
     // Fields set unsimplified hash as their simplified forms.
-    EXPECT_EQ(p.hashValue(), progression("1 + 2", "4/2").hashValue());
+    EXPECT_EQ(p.hashValue(), progressionOf("1 + 2", "4/2").hashValue());
     std::set<int32_t> hashes;
     for (const char* d : {"2", "-2", "3", "1/2", "0.5", "-1/2"})
-        hashes.insert(progression("3", d).hashValue());
+        hashes.insert(progressionOf("3", d).hashValue());
     for (const char* a1 : {"-3", "4", "3/2"})
-        hashes.insert(progression(a1, "2").hashValue());
+        hashes.insert(progressionOf(a1, "2").hashValue());
     EXPECT_EQ(hashes.size(), 9u);
 }
 

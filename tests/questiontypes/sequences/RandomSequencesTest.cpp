@@ -50,25 +50,25 @@ struct RecursionRule {
     }
 };
 
-// Whether a run of values settles: the last steps are small and the tail
+// Whether a run of values settlesDown: the last steps are small and the tail
 // stays close to where it was halfway.
-bool settles(const std::vector<double>& v)
+bool settlesDown(const std::vector<double>& v)
 {
     const size_t last = v.size() - 1;
     return std::fabs(v[last] - v[last - 1]) < 0.1 && std::fabs(v[last] - v[last / 2]) < 0.5;
 }
 
-struct Flags {
+struct BuilderFlags {
     bool arithmetic;
     bool geometric;
 };
-const Flags kFlagCases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+const BuilderFlags kBuilderFlagCases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
 
 } // namespace
 
 TEST(RandomSequencesTest, ExplicitTermsFollowTheFormulaAndTheFlagMatchesTheGrowth)
 {
-    for (const Flags& flags : kFlagCases) {
+    for (const BuilderFlags& flags : kBuilderFlagCases) {
         std::set<int> kinds;
         forSeeds(500, [&](int seed) {
             std::vector<MExpression> terms(6);
@@ -94,7 +94,7 @@ TEST(RandomSequencesTest, ExplicitTermsFollowTheFormulaAndTheFlagMatchesTheGrowt
             std::vector<double> run;
             for (int n = 1; n <= 81; ++n)
                 run.push_back(explicitValue(formula, n).value_or(INFINITY));
-            EXPECT_EQ(diverges, settles(run) ? 0 : 1);
+            EXPECT_EQ(diverges, settlesDown(run) ? 0 : 1);
         });
         const int expected = 5 + flags.arithmetic + flags.geometric;
         EXPECT_EQ(int(kinds.size()), expected);
@@ -104,7 +104,7 @@ TEST(RandomSequencesTest, ExplicitTermsFollowTheFormulaAndTheFlagMatchesTheGrowt
 TEST(RandomSequencesTest, RecursiveTermsFollowTheRuleAndTheFlagMatchesTheGrowth)
 {
     struct Case {
-        Flags flags;
+        BuilderFlags flags;
         bool form;
         int count;
     };
@@ -146,7 +146,7 @@ TEST(RandomSequencesTest, RecursiveTermsFollowTheRuleAndTheFlagMatchesTheGrowth)
             std::vector<double> run = {values[0]};
             for (int i = 2; i <= 81 && std::isfinite(run.back()) && std::fabs(run.back()) < 1e200; ++i)
                 run.push_back(rule.step(run.back(), i).value_or(INFINITY));
-            EXPECT_EQ(diverges, run.size() == 81 && settles(run) ? 0 : 1);
+            EXPECT_EQ(diverges, run.size() == 81 && settlesDown(run) ? 0 : 1);
         });
         const int expected = 3 + c.flags.arithmetic + c.flags.geometric + (c.count <= kMaxAppendDigitTerms);
         EXPECT_EQ(int(kinds.size()), expected);
@@ -211,7 +211,7 @@ TEST(RandomSequencesTest, QuotientFormulaDividesTwoFormsAtLeastOneOfThemSmall)
             }
             run.push_back(value);
         }
-        EXPECT_EQ(diverges, settles(run) ? 0 : 1);
+        EXPECT_EQ(diverges, settlesDown(run) ? 0 : 1);
     });
     // Every admissible pair: 30 ordered pairs less the 12 of two large forms.
     EXPECT_EQ(pairs.size(), 18u);
