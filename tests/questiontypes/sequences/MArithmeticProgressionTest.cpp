@@ -202,7 +202,9 @@ TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
         ASSERT_TRUE(first);
         EXPECT_TRUE(MExpression::isSameTree(first->left, MArithmeticProgression::subscriptedSymbol(1)));
         EXPECT_TRUE(first->right.equalsInteger(-2));
-        EXPECT_TRUE(lines->line(0).singleEquation());
+        const MEquation* recursion = lines->line(0).singleEquation();
+        ASSERT_TRUE(recursion);
+        EXPECT_TRUE(MExpression::isSameTree(recursion->left, MArithmeticProgression::subscriptedSymbol(c.left)));
     }
 }
 

@@ -142,6 +142,9 @@ TEST(RandomSequencesTest, RecursiveTermsFollowTheRuleAndTheFlagMatchesTheGrowth)
             if (kind == RecursiveHalfPlusOne) {
                 EXPECT_NE(values[0], 2);
             }
+            if (kind == RecursiveGeometric && c.count > 1) {
+                EXPECT_NE(values[1], values[0]);
+            }
             // The flag against eighty steps of the rule itself.
             std::vector<double> run = {values[0]};
             for (int i = 2; i <= 81 && std::isfinite(run.back()) && std::fabs(run.back()) < 1e200; ++i)
