@@ -85,4 +85,15 @@ inline void setAccentBrush(QPalette& palette, const QBrush& brush)
 #endif
 }
 
+// Sets the application's colour scheme (0 the platform's, 1 light, 2 dark).
+// Before Qt 6.8 an application cannot choose; the platform's scheme stays.
+inline void setColorScheme(int scheme)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(static_cast<Qt::ColorScheme>(scheme));
+#else
+    Q_UNUSED(scheme);
+#endif
+}
+
 } // namespace QtCompat
