@@ -15,10 +15,11 @@ void wipeBytes(QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    volatile char* data = bytes.data(); // detaches: the shared copy is this one
+    // A buffer shared with another array would be copied here and only the
+    // copy wiped; the stores keep their buffers unshared.
+    volatile char* data = bytes.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
         data[i] = 0;
-    bytes.clear();
 }
 
 MemorySecretStore::~MemorySecretStore()

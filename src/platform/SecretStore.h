@@ -55,7 +55,8 @@ private:
     MemorySecretStore m_memory;
 };
 
-// Overwrites every byte of the buffer (the compiler may not drop the writes).
+// Overwrites every byte of the buffer in place (the compiler may not drop
+// the writes); the size stays.
 void wipeBytes(QByteArray& bytes);
 
 // The store in use; a KeyringSecretStore unless a ScopedSecretStore replaced
