@@ -3,6 +3,7 @@
 #include "core/CObject.h"
 #include "core/SystemHelpers.h"
 #include "platform/QtCompat.h"
+#include "shell/MBiggerIconProxyStyle.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -81,6 +82,7 @@ MGlobalObject::~MGlobalObject()
     // Normally gone already (shutdown); a run that never reached it (a
     // test) still must not leak it.
     document.reset();
+    biggerIconStyle.reset();
     // The class records themselves are statics; only the name map goes, so
     // that lookups made during the rest of shutdown find nothing.
     releaseRuntimeClassRegistry();
@@ -107,6 +109,8 @@ void MGlobalObject::initialize()
     preferences.setDefaults();
     preferences.load();
     applyColorScheme(preferences.colorScheme);
+    constexpr int kBiggerSmallIconSize = 40;
+    biggerIconStyle = std::make_unique<MBiggerIconProxyStyle>(kBiggerSmallIconSize);
     // The first assignment of the run starts from the loaded preferences.
     ensureDocument().reset();
     // Nobody listens yet; the call leaves the assignment unmodified.
@@ -132,6 +136,7 @@ void MGlobalObject::initialize()
 void MGlobalObject::shutdown()
 {
     document.reset();
+    biggerIconStyle.reset();
     mainWindow = nullptr;
     // The application object deletes the manager.
     networkManager = nullptr;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 
+class MBiggerIconProxyStyle;
 class QMainWindow;
 class QNetworkAccessManager;
 class QSettings;
@@ -109,6 +110,9 @@ public:
     QMainWindow* mainWindow = nullptr;
     // Made by initialize; owned by the application object.
     QNetworkAccessManager* networkManager = nullptr;
+    // Menus and buttons with 40-pixel icons (the custom-question editor's)
+    // use this style; made by initialize, destroyed by shutdown.
+    std::unique_ptr<MBiggerIconProxyStyle> biggerIconStyle;
     // Set while an assignment is prepared for the online service: symbols
     // are then drawn as Unicode in the text font. Workers read it while the
     // GUI thread sets and clears it.
