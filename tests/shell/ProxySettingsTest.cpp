@@ -217,3 +217,19 @@ TEST(MemorySecretStore, WipingZeroesEveryByteInPlace)
     EXPECT_EQ(secret, QByteArray(7, '\0'));
     EXPECT_EQ(secret.constData(), buffer);
 }
+
+TEST(KeyringSecretStore, WithoutAKeyringSecretsStayInMemoryForTheRun)
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "a desktop session may hold a real keyring";
+    LogCapture log;
+    KeyringSecretStore store;
+    const QString key = QStringLiteral("KeyringSecretStoreTest");
+    EXPECT_TRUE(store.writeSecret(key, QStringLiteral("k3yring-s3cret")));
+    EXPECT_FALSE(store.usesKeyring());
+    EXPECT_EQ(store.readSecret(key), QString("k3yring-s3cret"));
+    store.removeSecret(key);
+    EXPECT_FALSE(store.readSecret(key).has_value());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("(W) No desktop keyring")).size(), 1);
+    EXPECT_FALSE(log.text().contains(QLatin1String("k3yring-s3cret")));
+}
