@@ -18,8 +18,10 @@ class QNetworkAccessManager;
 class QSettings;
 
 // The state the whole application shares, built before main runs and
-// destroyed after it returns. The services of the other subsystems join it as
-// they are built.
+// destroyed after it returns; its members that own Qt objects exist only
+// between initialize (or first use) and shutdown, while the application
+// object does. The services of the other subsystems join it as they are
+// built.
 class MGlobalObject : public QObject
 {
     Q_OBJECT

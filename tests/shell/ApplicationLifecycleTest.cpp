@@ -2,9 +2,11 @@
 
 #include "platform/ServiceEndpoints.h"
 #include "shell/ApplicationLifecycle.h"
+#include "shell/MBiggerIconProxyStyle.h"
 #include "shell/MGlobalObject.h"
 #include "shell/OrvantaApplication.h"
 
+#include <QPointer>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -165,4 +167,22 @@ TEST(ColorScheme, OnlyTheWindows11StyleFollowsADarkChoice)
         EXPECT_EQ(MGlobalObject::colorSchemeFor(QLatin1String(c.style), c.choice), c.scheme) << c.style << c.choice;
     EXPECT_EQ(MGlobalObject::isWindows11Style(),
               QApplication::style()->name().compare("windows11", Qt::CaseInsensitive) == 0);
+}
+
+TEST(MGlobalObject, ShutdownReleasesWhatOwnsQtObjectsAndUseMakesTheDocumentAgain)
+{
+    globalObject.biggerIconStyle.reset(new MBiggerIconProxyStyle(40));
+    MDocument* before = &currentDocument();
+    ASSERT_EQ(globalObject.document.get(), before);
+    QPointer<QObject> watched(before);
+
+    globalObject.shutdown();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(globalObject.document, nullptr);
+    EXPECT_EQ(globalObject.biggerIconStyle, nullptr);
+    EXPECT_EQ(globalObject.networkManager, nullptr);
+
+    MDocument& again = currentDocument();
+    EXPECT_EQ(&again, globalObject.document.get());
+    EXPECT_EQ(again.setCount(), 0);
 }

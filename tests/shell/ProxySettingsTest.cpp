@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 // An isolated settings store, secret store and log, and a network manager
 // the global object applies its proxy to.
 class ProxySettingsTest : public ::testing::Test
@@ -36,6 +34,8 @@ protected:
     LogCapture m_log;
     QNetworkAccessManager m_manager;
 };
+
+namespace {
 
 QNetworkProxy makeProxy(QNetworkProxy::ProxyType type, const QString& host, quint16 port, const QString& user,
                         const QString& password)
@@ -190,8 +190,9 @@ TEST(ProxyPasswordScrambler, InverseRestoresEveryPassword)
     for (const QString& password : passwords) {
         const QByteArray stored = MGlobalObject::scrambleProxyPassword(password);
         EXPECT_EQ(stored.size(), password.toUtf8().size());
-        if (!password.isEmpty())
+        if (!password.isEmpty()) {
             EXPECT_NE(stored, password.toUtf8());
+        }
         EXPECT_EQ(MGlobalObject::unscrambleProxyPassword(stored), password);
     }
 }
