@@ -155,7 +155,8 @@ int MGlobalObject::colorSchemeFor(const QString& styleName, int choice)
 
 void MGlobalObject::applyColorScheme(int choice)
 {
-    const QString styleName = qApp ? QApplication::style()->name() : QString();
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    const QString styleName = widgets ? QApplication::style()->name() : QString();
     QtCompat::setColorScheme(colorSchemeFor(styleName, choice));
 }
 
@@ -171,7 +172,8 @@ bool MGlobalObject::isDarkMode()
 
 bool MGlobalObject::isWindows11Style()
 {
-    return qApp && QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
+    return qobject_cast<QApplication*>(QCoreApplication::instance())
+        && QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
 }
 
 void MGlobalObject::logStartupBanner()
