@@ -7,7 +7,8 @@ packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build ccache lld pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fonts-urw-base35 xvfb xauth
+    fonts-liberation2 fonts-urw-base35 xvfb xauth qtkeychain-qt6-dev
+    openbox xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -85,4 +85,27 @@ inline void setAccentBrush(QPalette& palette, const QBrush& brush)
 #endif
 }
 
+// Whether the event tells a widget that its device pixel ratio may have
+// changed. Before Qt 6.6 there is no event of its own: a change of screen
+// is where the ratio can change.
+inline bool isDevicePixelRatioChangeEvent(QEvent::Type type)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    return type == QEvent::DevicePixelRatioChange || type == QEvent::ScreenChangeInternal;
+#else
+    return type == QEvent::ScreenChangeInternal;
+#endif
+}
+
+// Sets the application's colour scheme (0 the platform's, 1 light, 2 dark).
+// Before Qt 6.8 an application cannot choose; the platform's scheme stays.
+inline void setColorScheme(int scheme)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(static_cast<Qt::ColorScheme>(scheme));
+#else
+    Q_UNUSED(scheme);
+#endif
+}
+
 } // namespace QtCompat

@@ -1,5 +1,7 @@
 #include "shell/MSystemWatcher.h"
 
+#include "platform/QtCompat.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -7,25 +9,35 @@ MSystemWatcher::MSystemWatcher(QWidget* watched, QObject* parent)
     : QObject(parent), m_watched(watched)
 {
     if (watched) {
-        m_devicePixelRatio = watched->devicePixelRatioF();
         watched->installEventFilter(this);
+        m_lastRatio = watched->devicePixelRatioF();
     }
+    m_ratioTimer.setSingleShot(true);
+    m_ratioTimer.setInterval(0);
+    connect(&m_ratioTimer, &QTimer::timeout, this, &MSystemWatcher::reportRatio);
+}
+
+qreal MSystemWatcher::currentRatio() const
+{
+    return m_watched ? m_watched->devicePixelRatioF() : m_lastRatio;
 }
 
 bool MSystemWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_watched) {
-        if (event->type() == QEvent::PaletteChange) {
+    if (m_watched && watched == m_watched) {
+        if (QtCompat::isDevicePixelRatioChangeEvent(event->type())) {
+            // A burst of events restarts the timer: one report for all.
+            if (!qFuzzyCompare(currentRatio(), m_lastRatio))
+                m_ratioTimer.start();
+        } else if (event->type() == QEvent::PaletteChange) {
             Q_EMIT paletteChanged();
-        } else if (event->type() == QEvent::ScreenChangeInternal) {
-            // Qt 6.4 has no event of its own for the ratio: a change of
-            // screen is where it can change.
-            const qreal ratio = m_watched->devicePixelRatioF();
-            if (ratio != m_devicePixelRatio) {
-                m_devicePixelRatio = ratio;
-                Q_EMIT devicePixelRatioChanged();
-            }
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MSystemWatcher::reportRatio()
+{
+    m_lastRatio = currentRatio();
+    Q_EMIT devicePixelRatioChanged(m_lastRatio);
 }

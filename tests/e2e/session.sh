@@ -1,0 +1,77 @@
+# Shared helpers of the end-to-end tests; sourced by a test running inside
+# xvfb-run. Each test gets a fresh home, settings and data folder, a window
+# manager, and leaves no process behind.
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, or fails the test after the timeout.
+e2e_wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || e2e_fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.2
+    done
+}
+
+e2e_pids=()
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${e2e_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -n "${e2e_root:-}" ]] && rm -rf "$e2e_root"
+}
+
+# Isolates the session and starts the window manager.
+e2e_begin() {
+    [[ -n "${DISPLAY:-}" ]] || e2e_fail "no display: run the test under xvfb-run"
+    e2e_root=$(mktemp -d)
+    trap e2e_cleanup EXIT
+    export HOME="$e2e_root/home" XDG_CONFIG_HOME="$e2e_root/config" XDG_DATA_HOME="$e2e_root/data" \
+        XDG_RUNTIME_DIR="$e2e_root/run" QT_QPA_PLATFORM=xcb
+    unset QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS http_proxy https_proxy all_proxy
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    e2e_settings="$XDG_CONFIG_HOME/Orvanta Software/Zerirev Precalculus.conf"
+    e2e_log="$XDG_DATA_HOME/Orvanta Software/Zerirev Precalculus/debug.log"
+    openbox >/dev/null 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_for 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+# Settings under which the program reaches nothing on the network.
+e2e_seed_quiet_settings() {
+    mkdir -p "$(dirname "$e2e_settings")"
+    cat >"$e2e_settings" <<'CONF'
+[Defaults]
+Auto%20check%20for%20updates=0
+ShowNotifications=0
+
+[Proxy]
+ProxyChoice=0
+CONF
+}
+
+# Starts the program; its id is in e2e_app_pid.
+e2e_start_app() {
+    "$@" &
+    e2e_app_pid=$!
+    e2e_pids+=("$e2e_app_pid")
+}
+
+# Waits for the program to end by itself and checks its exit status.
+e2e_wait_app_exit() {
+    local seconds=$1
+    e2e_wait_for "$seconds" "the program to end" bash -c "! kill -0 $e2e_app_pid"
+    local status=0
+    wait "$e2e_app_pid" || status=$?
+    ((status == 0)) || e2e_fail "the program ended with status $status"
+}
