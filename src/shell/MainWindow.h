@@ -140,6 +140,9 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // True when the assignment may be discarded: unmodified, the user said
+    // No, or it was saved.
+    bool askToSaveChanges();
 
 private:
     void setupUi();

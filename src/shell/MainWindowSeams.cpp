@@ -2,6 +2,10 @@
 
 #include "shell/MainWindowUi.h"
 
+#include "model/MDocument.h"
+#include "shell/ApplicationLifecycle.h"
+#include "shell/MGlobalObject.h"
+
 #include <QCloseEvent>
 
 // The window's commands, its topic list, its file handling and its online
@@ -109,8 +113,30 @@ void MainWindow::applicationStartup()
 
 // The save question comes with the close sequence; an accepted close keeps
 // the window's own settings already.
+// Saving under a new name needs the file commands; until they exist a
+// "Yes" on an assignment never saved keeps the window open, so nothing is
+// lost.
+bool MainWindow::askToSaveChanges()
+{
+    MDocument& document = globalObject.ensureDocument();
+    return ::askToSaveChanges(
+        document.isModified(), [this] { return askSaveQuestion(this); },
+        [this, &document] {
+            if (currentFile.isEmpty()) {
+                on_actionSaveAs_triggered();
+                return !document.isModified();
+            }
+            return document.saveToFile(currentFile);
+        });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (askToSaveOnClose && !askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
     saveWindowSettings();
+    finishAcceptedClose();
     event->accept();
 }
