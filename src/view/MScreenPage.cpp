@@ -252,7 +252,7 @@ void MScreenPage::renderPage()
         return;
 
     MDrawContext context(&m_pageImage);
-    drawPageBackground(context);
+    context.painter()->drawImage(0, 0, pageBackground());
     context.setZoom(0, zoom() / 100.0 * m_devicePixelRatio);
     // Page unit (0, 0) on the sheet's top-left corner.
     IntPoint border(roundToInt(m_devicePixelRatio * kBorder), roundToInt(m_devicePixelRatio * kBorder));
@@ -266,6 +266,32 @@ void MScreenPage::renderPage()
     if (!m_dropIndicatorRect.isNull())
         drawDropIndicator(context);
     m_document->drawScreenPage(context, m_pageNumber);
+}
+
+const QImage& MScreenPage::pageBackground() const
+{
+    // The antialiased shadow costs far more than the page's content; every
+    // page of a view has the same size, ratio and scheme, so all of them
+    // share one drawing of it. GUI thread only.
+    struct Key
+    {
+        QSize size;
+        double ratio = 0;
+        bool dark = false;
+        bool operator==(const Key&) const = default;
+    };
+    static Key cachedKey;
+    // An image, not a pixmap: it may outlive the application object.
+    static QImage cached;
+    const Key key{m_pageImage.size(), m_devicePixelRatio, QtCompat::isDarkColorScheme()};
+    if (!(key == cachedKey) || cached.isNull()) {
+        cached = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
+        cached.fill(Qt::transparent);
+        MDrawContext context(&cached);
+        drawPageBackground(context);
+        cachedKey = key;
+    }
+    return cached;
 }
 
 void MScreenPage::drawPageBackground(MDrawContext& context) const

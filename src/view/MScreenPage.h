@@ -3,6 +3,7 @@
 #include "core/IntGeometry.h"
 #include "model/MCallbackList.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -79,6 +80,8 @@ private:
     int zoom() const;
     // The measuring context at the view's zoom, for coordinate mapping.
     MDrawContext& measureAtZoom() const;
+    // The sheet and its shadow at the image's size, drawn once for all pages.
+    const QImage& pageBackground() const;
     void drawPageBackground(MDrawContext& context) const;
     void drawSelectionHighlight(MDrawContext& context) const;
     void drawOutline(MDrawContext& context) const;
