@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/IntGeometry.h"
+#include "model/MCallbackList.h"
+#include "model/MPlacement.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class MainWindow;
+class MDocument;
+class MGenerator;
+class MQuestion;
+class MScreenPage;
+class QVBoxLayout;
+
+// The open assignment on screen: a centred column of page widgets inside
+// the main window's scroll area. It follows the document's changes, keeps
+// the question selection the pages highlight, and sets the zoom of every
+// page. It reports to the main window by calling it; it has no signals.
+class MScreenAssignment : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 1000;
+    static constexpr int kPageSpacing = 10;
+    static constexpr int kColumnMargin = 10;
+
+    explicit MScreenAssignment(QWidget* parent = nullptr);
+    ~MScreenAssignment() override;
+
+    void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
+    MainWindow* mainWindow() const { return m_mainWindow; }
+    MDocument* document() const { return m_document; }
+    int zoom() const { return m_zoom; }
+    const QList<MQuestion*>& selection() const { return m_selection; }
+
+    // Page widgets in page order.
+    int pageWidgetCount() const;
+    MScreenPage* pageWidget(int pageNumber) const;
+
+    void updatePageCount();
+    void redrawPage(int pageNumber);
+    MPagePosition pagePositionAt(int x, int y) const;
+    IntPoint pageToView(int pageNumber, const IntPoint& point) const;
+
+    // Every page widget's pixelSizeChanged, called on a zoom change.
+    MCallbackList zoomListeners;
+
+public Q_SLOTS:
+    void clearSelectedQuestions();
+    void selectQuestionAdditional(MQuestion* pQuestion);
+    void ensureVisible(MGenerator* pGenerator);
+    void ensureVisible(MQuestion* pQuestion);
+    void ensureVisible(QRect rect);
+    void clearAllOutlineRects();
+    void clearAllDragDropIndicatorRects();
+    void redrawAllPages();
+    void setDocument(MDocument* pDoc);
+    void setZoom(int zoom);
+    void docChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void followDocument(MDocument* document);
+    void deleteAllPages();
+    // The pages of the selected questions the document still holds.
+    QList<int> selectedPages() const;
+    void renderPages(const QList<int>& pages);
+    // View pixels of a placement's rectangle.
+    QRect viewRectOf(const MQuestion* question) const;
+
+    MainWindow* m_mainWindow = nullptr;
+    QVBoxLayout* m_pageLayout = nullptr;
+    QPointer<MDocument> m_document;
+    QList<MQuestion*> m_selection;
+    int m_zoom = 100;
+    MCallbackList::Handle m_changeHandle = 0;
+};
