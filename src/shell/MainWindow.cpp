@@ -3,6 +3,7 @@
 #include "shell/MGlobalObject.h"
 #include "shell/MSystemWatcher.h"
 #include "shell/MainWindowUi.h"
+#include "view/MScreenAssignment.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     setupUi();
+    ui->scrollAreaWidgetContents->setMainWindow(this);
 
     assignmentScrollPosition = ui->scrollArea->verticalScrollBar()->value();
     ui->splitter->setCollapsible(0, false);
@@ -225,12 +227,10 @@ void MainWindow::setupUi()
     f.scrollArea->setFrameShape(QFrame::NoFrame);
     f.scrollArea->setWidgetResizable(true);
     f.scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    f.scrollAreaWidgetContents = new QWidget();
+    f.scrollAreaWidgetContents = new MScreenAssignment();
     f.scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     f.scrollAreaWidgetContents->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     f.scrollAreaWidgetContents->setMouseTracking(true);
-    // The assignment is a link of the Tab chain.
-    f.scrollAreaWidgetContents->setFocusPolicy(Qt::StrongFocus);
     f.scrollAreaWidgetContents->setGeometry(0, 0, 958, 702);
     f.scrollArea->setWidget(f.scrollAreaWidgetContents);
     f.verticalLayout->addWidget(f.scrollArea);

@@ -5,15 +5,16 @@
 #include "model/MDocument.h"
 #include "shell/ApplicationLifecycle.h"
 #include "shell/MGlobalObject.h"
+#include "view/MScreenAssignment.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 // The window's commands, its topic list, its file handling and its online
 // entries are built on their own. Until then each entry point below keeps
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::completeStartup() {}
 void MainWindow::selectGenerator() {}
 void MainWindow::on_actionNew_triggered() {}
 void MainWindow::on_actionOpen_triggered() {}
@@ -87,7 +88,6 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem*) {}
 void MainWindow::on_searchFilter_textEdited(const QString&) {}
 void MainWindow::on_currentGenerators_clicked(const QModelIndex&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
-void MainWindow::setAssignmentZoom(int) {}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -116,6 +116,19 @@ void MainWindow::applicationStartup()
 // Saving under a new name needs the file commands; until they exist a
 // "Yes" on an assignment never saved keeps the window open, so nothing is
 // lost.
+void MainWindow::completeStartup()
+{
+    const QString path = startupFileArgument(QCoreApplication::arguments());
+    if (!path.isEmpty()) {
+        globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
+        // The document reports a file it cannot open itself and stays as
+        // it was.
+        if (globalObject.ensureDocument().loadFromFile(path))
+            setCurrentFile(path);
+    }
+    runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
+}
+
 bool MainWindow::askToSaveChanges()
 {
     MDocument& document = globalObject.ensureDocument();
@@ -137,6 +150,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     saveWindowSettings();
+    // The selection points into the assignment that the close resets.
+    ui->scrollAreaWidgetContents->clearSelectedQuestions();
     finishAcceptedClose();
     event->accept();
 }

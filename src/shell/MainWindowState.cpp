@@ -3,6 +3,7 @@
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "view/MScreenAssignment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,6 +139,11 @@ void MainWindow::loadSettings()
         index = zoomCombo->findData(kDefaultZoomPercent);
     zoomCombo->setCurrentIndex(index);
     setAssignmentZoom(zoomCombo->itemData(index).toInt());
+}
+
+void MainWindow::setAssignmentZoom(int percent)
+{
+    ui->scrollAreaWidgetContents->setZoom(percent);
 }
 
 void MainWindow::saveWindowSettings()

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+class MScreenAssignment;
+
 namespace Ui {
 
 // The main window's form: every widget, layout, menu and action by its
@@ -67,7 +69,7 @@ struct MainWindow
     QVBoxLayout* verticalLayout = nullptr;
     QScrollArea* scrollArea = nullptr;
     // Stands in for the on-screen assignment until that view is built.
-    QWidget* scrollAreaWidgetContents = nullptr;
+    MScreenAssignment* scrollAreaWidgetContents = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* menu_File = nullptr;
     QMenu* menuEdit = nullptr;

@@ -22,11 +22,13 @@ if [[ -n "$shots" ]]; then
     import -window root "$shots/startup.png"
 fi
 
-# The File menu opens from the keyboard: a second visible window of the
-# program (the menu's popup) appears, and Escape closes it again.
+# The File menu opens on a click on its title (Alt+F belongs to a set
+# command): a second visible window of the program (the menu's popup)
+# appears, and Escape closes it again.
 count_windows() { xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | wc -l; }
 before=$(count_windows)
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+f
+xdotool windowactivate --sync "$wid"
+xdotool mousemove --window "$wid" 18 10 click 1
 e2e_wait_for 10 "the File menu" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) > $before ))"
 xdotool key Escape
 e2e_wait_for 10 "the File menu to close" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) == $before ))"
