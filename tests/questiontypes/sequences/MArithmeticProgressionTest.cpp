@@ -1,0 +1,326 @@
+#include "questiontypes/sequences/MArithmeticProgression.h"
+
+#include "math/display/MVerticalList.h"
+#include "math/values/MMathObject.h"
+#include "support/RandomTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+CString textOf(const MExpression& e)
+{
+    CString text;
+    return e.toText(text);
+}
+
+double valueOf(const MExpression& e)
+{
+    double value = NAN;
+    EXPECT_TRUE(e.evaluate(&value)) << textOf(e).data();
+    return value;
+}
+
+// The value of a formula in n at n.
+double valueAt(const MExpression& f, int n)
+{
+    double value = NAN;
+    EXPECT_TRUE(f.evaluate(&value, 'n', n)) << textOf(f).data();
+    return value;
+}
+
+MArithmeticProgression progression(const char* first, const char* difference)
+{
+    MArithmeticProgression p;
+    p.m_firstTerm = MExpression(first);
+    p.m_difference = MExpression(difference);
+    return p;
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9 * std::max(1.0, std::fabs(a));
+}
+
+enum class DifferenceKind { Integer, Decimal, Fraction, Unknown };
+
+DifferenceKind classify(const MExpression& difference)
+{
+    const double d = valueOf(difference);
+    if (difference.isDecimalConstant()) {
+        const double tenths = std::fabs(d) * 10;
+        return std::fabs(tenths - std::round(tenths)) < 1e-9 && tenths > 0 && tenths < 30
+                       && d != std::round(d)
+                   ? DifferenceKind::Decimal
+                   : DifferenceKind::Unknown;
+    }
+    const double a = std::fabs(d);
+    static const std::set<int> ladder = {2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 100, 200};
+    if (a == std::round(a))
+        return ladder.count(int(a)) ? DifferenceKind::Integer : DifferenceKind::Unknown;
+    for (double f : {1.0 / 2, 3.0 / 2, 1.0 / 3, 2.0 / 3, 4.0 / 3, 5.0 / 3})
+        if (near(a, f))
+            return DifferenceKind::Fraction;
+    return DifferenceKind::Unknown;
+}
+
+template<typename Body>
+void forSeeds(int count, Body body)
+{
+    for (int seed = 1; seed <= count; ++seed) {
+        threadSrand(uint32_t(seed) * 7919u);
+        body(seed);
+    }
+}
+
+} // namespace
+
+TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
+{
+    struct Case {
+        bool integersOnly;
+        int bound;
+        bool absoluteDifference;
+    };
+    const Case cases[] = {{false, 0, false}, {true, 0, false}, {false, 50, false}, {false, 0, true},
+                          {true, 50, true}};
+    for (const Case& c : cases) {
+        std::map<DifferenceKind, int> seen;
+        forSeeds(1500, [&](int seed) {
+            MArithmeticProgression p;
+            ASSERT_TRUE(p.randomize(c.integersOnly, c.bound, c.absoluteDifference));
+            const double a1 = valueOf(p.m_firstTerm);
+            const double d = valueOf(p.m_difference);
+            const DifferenceKind kind = classify(p.m_difference);
+            ++seen[kind];
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d);
+            ASSERT_NE(kind, DifferenceKind::Unknown);
+            if (kind == DifferenceKind::Integer) {
+                EXPECT_EQ(a1, std::round(a1));
+                EXPECT_LE(std::fabs(a1), 40);
+            } else if (kind == DifferenceKind::Decimal) {
+                EXPECT_NE(a1, 0);
+                EXPECT_LE(std::fabs(a1), 20);
+                EXPECT_TRUE(near(a1 * 10, std::round(a1 * 10)));
+            } else {
+                EXPECT_LE(std::fabs(a1), 10);
+            }
+            if (c.integersOnly) {
+                EXPECT_EQ(kind, DifferenceKind::Integer);
+            }
+            if (c.bound) {
+                EXPECT_TRUE(std::fabs(a1) <= c.bound && std::fabs(d) <= c.bound);
+            }
+            if (c.absoluteDifference) {
+                EXPECT_GT(d, 0);
+            }
+        });
+        if (!c.integersOnly) {
+            // 60 : 13 : 27 over 1500 draws.
+            EXPECT_NEAR(seen[DifferenceKind::Integer], 900, 90);
+            EXPECT_NEAR(seen[DifferenceKind::Decimal], 195, 60);
+            EXPECT_NEAR(seen[DifferenceKind::Fraction], 405, 80);
+        }
+    }
+}
+
+TEST(MArithmeticProgressionTest, IntegersOnlyStillConsumesTheFormDraw)
+{
+    forSeeds(50, [](int seed) {
+        const std::vector<int> draws = peekDraws(uint32_t(seed) * 7919u, 2);
+        MArithmeticProgression p;
+        ASSERT_TRUE(p.randomize(true, 0, false));
+        // Draw 0 picks the form; draw 1 is a1 in -40..40.
+        EXPECT_EQ(valueOf(p.m_firstTerm), -40 + draws[1] % 81);
+    });
+}
+
+TEST(MArithmeticProgressionTest, TermsAndFormulasAgreeWithA1PlusNMinusOneTimesD)
+{
+    forSeeds(300, [](int seed) {
+        MArithmeticProgression p;
+        ASSERT_TRUE(p.randomize(false, 0, false));
+        const double a1 = valueOf(p.m_firstTerm);
+        const double d = valueOf(p.m_difference);
+        const MExpression expanded = p.explicitFormula(1).right;
+        const MExpression literal = p.explicitFormula(0).right;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " " << textOf(expanded).data());
+        EXPECT_EQ(literal.simplifyState(), int(StateNotSimplified));
+        for (int n : {1, 2, 5, 52}) {
+            const double expected = a1 + (n - 1) * d;
+            EXPECT_TRUE(near(valueOf(p.nthTerm(n)), expected)) << n;
+            EXPECT_TRUE(near(valueAt(expanded, n), expected)) << n;
+            EXPECT_TRUE(near(valueAt(literal, n), expected)) << n;
+        }
+    });
+}
+
+TEST(MArithmeticProgressionTest, ExpandedFormulaPutsTheConstantFirst)
+{
+    struct Case {
+        const char* a1;
+        const char* d;
+        int constant;
+        int slope;
+    };
+    const Case cases[] = {{"5", "3", 2, 3}, {"-4", "-2", -2, -2}, {"10", "-3", 13, -3}};
+    for (const Case& c : cases) {
+        const MExpression right = progression(c.a1, c.d).explicitFormula(1).right;
+        SCOPED_TRACE(textOf(right).data());
+        ASSERT_EQ(right.kind(), int(ExpressionSum));
+        ASSERT_EQ(right.childCount(), 2);
+        EXPECT_TRUE(right.child(0)->equalsInteger(c.constant));
+        EXPECT_EQ(valueAt(*right.child(1), 1), c.slope);
+        EXPECT_TRUE(right.child(1)->containsVariable('n'));
+    }
+    // The literal form shows a1 and d as given.
+    const MExpression literal = progression("7", "-3").explicitFormula(0).right;
+    ASSERT_EQ(literal.kind(), int(ExpressionSum));
+    EXPECT_TRUE(literal.child(0)->equalsInteger(7));
+}
+
+TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
+{
+    const MArithmeticProgression p = progression("3", "1/2");
+    const MMathList run = p.termList(5, 7);
+    ASSERT_EQ(run.itemCount(), 5);
+    for (int i = 0; i < 3; ++i) {
+        const MExpression* term = run.itemAt(2 * i)->expressionPayload();
+        ASSERT_TRUE(term);
+        EXPECT_TRUE(near(valueOf(*term), 3 + (4 + i) * 0.5));
+    }
+    EXPECT_EQ(*run.itemAt(1)->textPayload(), ",  ");
+    EXPECT_TRUE(p.termList(3, 2).isEmpty());
+
+    const MMathList four = p.firstFourTerms();
+    ASSERT_EQ(four.itemCount(), 8);
+    EXPECT_TRUE(near(valueOf(*four.itemAt(6)->expressionPayload()), 4.5));
+    EXPECT_EQ(*four.itemAt(7)->textPayload(), ", ...");
+
+    const MMathList equation = p.nthTermEquation(9, 'a');
+    ASSERT_EQ(equation.itemCount(), 1);
+    const MEquation* e = equation.singleEquation();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(MExpression::isSameTree(e->left, MArithmeticProgression::subscriptedSymbol(9, 'a')));
+    EXPECT_EQ(valueOf(e->right), 7);
+}
+
+TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
+{
+    const MArithmeticProgression p = progression("-2", "5");
+    struct Case {
+        bool form;
+        const char* left;
+        const char* previous;
+    };
+    const Case cases[] = {{true, "n + 1", "n"}, {false, "n", "n - 1"}};
+    for (const Case& c : cases) {
+        const MEquation e = p.recursiveEquation(c.form);
+        EXPECT_TRUE(MExpression::isSameTree(e.left, MArithmeticProgression::subscriptedSymbol(c.left)));
+        ASSERT_EQ(e.right.kind(), int(ExpressionSum));
+        EXPECT_TRUE(MExpression::isSameTree(*e.right.child(0),
+                                            MArithmeticProgression::subscriptedSymbol(c.previous)));
+        EXPECT_TRUE(e.right.child(1)->equalsInteger(5));
+
+        const MMathList formula = p.recursiveFormula(c.form);
+        ASSERT_EQ(formula.itemCount(), 1);
+        const auto* lines = formula.itemAt(0)->payloadAs<MVerticalList>();
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->lineCount(), 2);
+        const MEquation* first = lines->line(1).singleEquation();
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(MExpression::isSameTree(first->left, MArithmeticProgression::subscriptedSymbol(1)));
+        EXPECT_TRUE(first->right.equalsInteger(-2));
+        EXPECT_TRUE(lines->line(0).singleEquation());
+    }
+}
+
+TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
+{
+    struct Case {
+        const char* a1;
+        const char* d;
+        int lower;
+        int upper;
+        char letter;
+    };
+    const Case cases[] = {{"5", "3", 1, 10, 'k'}, {"-4", "-2", 1, 6, 'n'}, {"1/3", "3/4", 2, 9, 'i'},
+                          {"2.5", "-0.3", 1, 12, 'k'}};
+    for (const Case& c : cases) {
+        const MArithmeticProgression p = progression(c.a1, c.d);
+        const MSummation sum = p.summation(c.lower, c.upper, c.letter);
+        SCOPED_TRACE(textOf(*sum.summand()).data());
+        ASSERT_TRUE(sum.isComplete());
+        EXPECT_TRUE(sum.index()->right.equalsInteger(c.lower));
+        EXPECT_EQ(sum.index()->left.soleVariable(), c.letter);
+        EXPECT_TRUE(sum.upperBound()->equalsInteger(c.upper));
+        // The typed letter i reads as the imaginary unit, which the
+        // summation takes for its index.
+        if (c.letter == 'i') {
+            EXPECT_TRUE(sum.summand()->hasImaginary());
+        } else {
+            EXPECT_TRUE(sum.summand()->containsVariable(c.letter));
+        }
+        if (c.letter != 'n') {
+            EXPECT_FALSE(sum.summand()->containsVariable('n'));
+        }
+        double expected = 0;
+        for (int i = c.lower; i <= c.upper; ++i)
+            expected += valueOf(p.nthTerm(i));
+        MExpression total;
+        ASSERT_TRUE(sum.expand(total, MExpression::CommandSimplify, false));
+        EXPECT_TRUE(near(valueOf(total), expected)) << textOf(total).data();
+    }
+}
+
+TEST(MArithmeticProgressionTest, HashFollowsTheValuesOfBothFields)
+{
+    const MArithmeticProgression p = progression("3", "2");
+    EXPECT_EQ(p.hashValue(), progression("3", "2").hashValue());
+    // Fields set unsimplified hash as their simplified forms.
+    EXPECT_EQ(p.hashValue(), progression("1 + 2", "4/2").hashValue());
+    std::set<int32_t> hashes;
+    for (const char* d : {"2", "-2", "3", "1/2", "0.5", "-1/2"})
+        hashes.insert(progression("3", d).hashValue());
+    for (const char* a1 : {"-3", "4", "3/2"})
+        hashes.insert(progression(a1, "2").hashValue());
+    EXPECT_EQ(hashes.size(), 9u);
+}
+
+TEST(MArithmeticProgressionTest, PerturbMovesOneFieldByItsStepsAndKeepsDNonZero)
+{
+    int moved = 0;
+    forSeeds(200, [&](int seed) {
+        MArithmeticProgression p;
+        ASSERT_TRUE(p.randomize(seed % 3 == 0, 0, false));
+        for (int step = 0; step < 12; ++step) {
+            const double a1 = valueOf(p.m_firstTerm);
+            const double d = valueOf(p.m_difference);
+            ASSERT_TRUE(p.perturb());
+            const double a1After = valueOf(p.m_firstTerm);
+            const double dAfter = valueOf(p.m_difference);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d << " -> "
+                                            << a1After << ", " << dAfter);
+            ASSERT_NE(dAfter, 0);
+            moved += !near(a1, a1After) || !near(d, dAfter);
+            if (!near(a1, a1After)) {
+                // a1 moves by d or by a small non-zero integer, d stays.
+                EXPECT_TRUE(near(d, dAfter));
+                const double shift = a1After - a1;
+                EXPECT_TRUE(near(shift, d) || (near(shift, std::round(shift)) && std::fabs(shift) < 2.5 && std::fabs(shift) > 0.5));
+            } else if (!near(d, dAfter)) {
+                // d is negated or shifted by a small integer (twice when the
+                // first shift hit 0, which leaves it at that second shift).
+                const double shift = dAfter - d;
+                const bool small = near(shift, std::round(shift)) && std::fabs(shift) < 4.5;
+                EXPECT_TRUE(near(dAfter, -d) || small);
+            }
+        }
+    });
+    // Only a shift of d that returns through 0 to where it began moves
+    // nothing, and that is rare.
+    EXPECT_GT(moved, 200 * 12 * 95 / 100);
+}
