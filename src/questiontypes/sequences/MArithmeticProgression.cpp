@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kSimplify = MExpression::CommandSimplify;
-constexpr int kDivideOut = MExpression::CommandDivideOut;
 constexpr int kAscendingPowers = 500;
 constexpr const char* kTermSeparator = ",  ";
 
@@ -20,7 +18,7 @@ enum ProgressionForm : int {
 
 // The letter a term of a sum is written in, plain e not counted; 0 for
 // none.
-char letterOf(const MExpression& summand)
+char summandLetter(const MExpression& summand)
 {
     CString letters;
     summand.variableString(letters, true);
@@ -31,9 +29,9 @@ char letterOf(const MExpression& summand)
 void orderLinearSum(MExpression& expression)
 {
     if (expression.kind() == ExpressionSum && expression.childCount() > 0) {
-        char letter = letterOf(*expression.child(0));
+        char letter = summandLetter(*expression.child(0));
         if (!letter)
-            letter = letterOf(*expression.child(expression.childCount() - 1));
+            letter = summandLetter(*expression.child(expression.childCount() - 1));
         if (letter)
             expression.sortByPowers(letter, kAscendingPowers);
     }
@@ -90,8 +88,8 @@ bool MArithmeticProgression::randomize(bool integersOnly, int bound, bool absolu
             return false;
         if (absoluteDifference)
             m_difference = MExpression::abs(m_difference);
-        m_firstTerm.simplify(kSimplify);
-        m_difference.simplify(kSimplify);
+        m_firstTerm.simplify(MExpression::CommandSimplify);
+        m_difference.simplify(MExpression::CommandSimplify);
         if (bound == 0 || (!m_firstTerm.exceeds(bound) && !m_difference.exceeds(bound)))
             return true;
     }
@@ -101,7 +99,7 @@ bool MArithmeticProgression::randomize(bool integersOnly, int bound, bool absolu
 MExpression MArithmeticProgression::nthTerm(int n) const
 {
     MExpression term = m_firstTerm + MExpression(n - 1) * m_difference;
-    term.simplify(kSimplify);
+    term.simplify(MExpression::CommandSimplify);
     return term;
 }
 
@@ -132,7 +130,7 @@ MEquation MArithmeticProgression::explicitFormula(int expand) const
 {
     MExpression right = m_firstTerm + MExpression("n - 1") * m_difference;
     if (expand == 1) {
-        right.simplify(kDivideOut);
+        right.simplify(MExpression::CommandDivideOut);
         orderLinearSum(right);
     }
     return MEquation(subscriptedSymbol("n"), right);
@@ -162,7 +160,7 @@ MSummation MArithmeticProgression::summation(int lower, int upper, char letter) 
     body.sortPositiveFirst();
     if (letter != 'n') {
         body.substitute('n', index, false);
-        body.simplify(kDivideOut);
+        body.simplify(MExpression::CommandDivideOut);
         body.sortPositiveFirst();
         body.splitCoefficientFractions(false);
     }
@@ -185,7 +183,7 @@ bool MArithmeticProgression::perturb()
             m_firstTerm += m_difference;
         else
             m_firstTerm += MExpression(randomIntInRange(-2, 2, true));
-        m_firstTerm.simplify(kSimplify);
+        m_firstTerm.simplify(MExpression::CommandSimplify);
         return true;
     }
     if (percentChance(30)) {
@@ -198,7 +196,7 @@ bool MArithmeticProgression::perturb()
             m_difference += MExpression(randomIntInRange(-2, 2, true));
         } while (m_difference == expressionZero);
     }
-    m_difference.simplify(kSimplify);
+    m_difference.simplify(MExpression::CommandSimplify);
     return true;
 }
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kSimplify = MExpression::CommandSimplify;
-constexpr int kDivideOut = MExpression::CommandDivideOut;
-
 // A kind in 0..last that the flags admit; -1 when the attempts ran out.
 template<typename Admits>
 int drawKind(int last, Admits admits)
@@ -51,7 +48,7 @@ MExpression randomQuotientFormula(int& diverges)
         if (u == v || (u >= 3 && v >= 3))
             continue;
         MExpression quotient = MExpression(kQuotientForms[u - 1]) / MExpression(kQuotientForms[v - 1]);
-        quotient.simplify(kSimplify);
+        quotient.simplify(MExpression::CommandSimplify);
         // 2^n on top, or n^2 or n^3 over anything but 2^n, grows.
         diverges = (u == 2 || (v != 2 && (u == 5 || u == 6))) ? 1 : 0;
         return quotient;
@@ -74,7 +71,7 @@ bool randomExplicitSequence(std::span<MExpression> terms, MEquation& formula, in
         const int d = randomIntInRange(-10, 10, true);
         const int e = randomIntInRange(-20, 20, false);
         f = MExpression(e) + MExpression(d) * n;
-        f.simplify(kDivideOut);
+        f.simplify(MExpression::CommandDivideOut);
         diverges = 1;
         break;
     }
@@ -84,13 +81,13 @@ bool randomExplicitSequence(std::span<MExpression> terms, MEquation& formula, in
         if (!e)
             return false;
         f = MExpression(d) * (MExpression(*e) ^ (n - MExpression(1)));
-        f.simplify(kSimplify);
+        f.simplify(MExpression::CommandSimplify);
         diverges = 1;
         break;
     }
     case ExplicitQuadratic:
         f = n * n + MExpression(randomIntInRange(-3, 3, false));
-        f.simplify(kSimplify);
+        f.simplify(MExpression::CommandSimplify);
         diverges = 1;
         break;
     case ExplicitReciprocal: {
@@ -98,7 +95,7 @@ bool randomExplicitSequence(std::span<MExpression> terms, MEquation& formula, in
         const int m = randomIntInRange(2, 5, false);
         const int e = randomIntInRange(0, 3, false);
         f = MExpression(s * m) / (n + MExpression(e));
-        f.simplify(kSimplify);
+        f.simplify(MExpression::CommandSimplify);
         diverges = 0;
         break;
     }
@@ -106,7 +103,7 @@ bool randomExplicitSequence(std::span<MExpression> terms, MEquation& formula, in
         const int d = randomIntInRange(-3, 3, true);
         const int e = pickWeighted6(2, 2, 2, 1, 1, 1, 2, 5, 10, -2, -5, -10);
         f = (MExpression(e) ^ n) + MExpression(d);
-        f.simplify(kSimplify);
+        f.simplify(MExpression::CommandSimplify);
         diverges = 1;
         break;
     }
@@ -127,7 +124,7 @@ bool randomExplicitSequence(std::span<MExpression> terms, MEquation& formula, in
     for (size_t i = 0; i < terms.size(); ++i) {
         MExpression term(f);
         term.substitute('n', MExpression(int(i) + 1), false);
-        term.simplify(kSimplify);
+        term.simplify(MExpression::CommandSimplify);
         terms[i] = std::move(term);
     }
     if (kindOut)
@@ -209,12 +206,12 @@ bool randomRecursiveSequence(std::span<MExpression> terms, MEquation& formula, i
     }
     // In the (n + 1) form a_n + (n + 1) and (n + 1)·a_n stay as built.
     if (!(form && (kind == RecursivePlusIndex || kind == RecursiveTimesIndex)))
-        right.simplify(kSimplify);
+        right.simplify(MExpression::CommandSimplify);
     formula = MEquation(left, right);
 
     for (size_t i = 0; i < terms.size(); ++i) {
         MExpression term = i == 0 ? MExpression(c) : next(terms[i - 1], int(i) + 1);
-        term.simplify(kSimplify);
+        term.simplify(MExpression::CommandSimplify);
         terms[i] = std::move(term);
     }
     if (kindOut)

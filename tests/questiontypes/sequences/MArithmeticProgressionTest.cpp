@@ -3,6 +3,7 @@
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "support/RandomTestSupport.h"
+#include "SequenceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,9 @@
 
 namespace {
 
-CString textOf(const MExpression& e)
-{
-    CString text;
-    return e.toText(text);
-}
+using namespace sequencetest;
 
-double valueOf(const MExpression& e)
-{
-    double value = NAN;
-    EXPECT_TRUE(e.evaluate(&value)) << textOf(e).data();
-    return value;
-}
-
-// The value of a formula in n at n.
-double valueAt(const MExpression& f, int n)
-{
-    double value = NAN;
-    EXPECT_TRUE(f.evaluate(&value, 'n', n)) << textOf(f).data();
-    return value;
-}
-
-MArithmeticProgression progression(const char* first, const char* difference)
+MArithmeticProgression progressionOf(const char* first, const char* difference)
 {
     MArithmeticProgression p;
     p.m_firstTerm = MExpression(first);
@@ -40,16 +22,11 @@ MArithmeticProgression progression(const char* first, const char* difference)
     return p;
 }
 
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-9 * std::max(1.0, std::fabs(a));
-}
-
 enum class DifferenceKind { Integer, Decimal, Fraction, Unknown };
 
-DifferenceKind classify(const MExpression& difference)
+DifferenceKind classifyDifference(const MExpression& difference)
 {
-    const double d = valueOf(difference);
+    const double d = definedValue(difference);
     if (difference.isDecimalConstant()) {
         const double tenths = std::fabs(d) * 10;
         return std::fabs(tenths - std::round(tenths)) < 1e-9 && tenths > 0 && tenths < 30
@@ -65,15 +42,6 @@ DifferenceKind classify(const MExpression& difference)
         if (near(a, f))
             return DifferenceKind::Fraction;
     return DifferenceKind::Unknown;
-}
-
-template<typename Body>
-void forSeeds(int count, Body body)
-{
-    for (int seed = 1; seed <= count; ++seed) {
-        threadSrand(uint32_t(seed) * 7919u);
-        body(seed);
-    }
 }
 
 } // namespace
@@ -92,9 +60,9 @@ TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
         forSeeds(1500, [&](int seed) {
             MArithmeticProgression p;
             ASSERT_TRUE(p.randomize(c.integersOnly, c.bound, c.absoluteDifference));
-            const double a1 = valueOf(p.m_firstTerm);
-            const double d = valueOf(p.m_difference);
-            const DifferenceKind kind = classify(p.m_difference);
+            const double a1 = definedValue(p.m_firstTerm);
+            const double d = definedValue(p.m_difference);
+            const DifferenceKind kind = classifyDifference(p.m_difference);
             ++seen[kind];
             SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d);
             ASSERT_NE(kind, DifferenceKind::Unknown);
@@ -130,11 +98,11 @@ TEST(MArithmeticProgressionTest, RandomDrawsFallInTheirForms)
 TEST(MArithmeticProgressionTest, IntegersOnlyStillConsumesTheFormDraw)
 {
     forSeeds(50, [](int seed) {
-        const std::vector<int> draws = peekDraws(uint32_t(seed) * 7919u, 2);
+        const std::vector<int> draws = peekDraws(seedOf(seed), 2);
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(true, 0, false));
         // Draw 0 picks the form; draw 1 is a1 in -40..40.
-        EXPECT_EQ(valueOf(p.m_firstTerm), -40 + draws[1] % 81);
+        EXPECT_EQ(definedValue(p.m_firstTerm), -40 + draws[1] % 81);
     });
 }
 
@@ -143,17 +111,17 @@ TEST(MArithmeticProgressionTest, TermsAndFormulasAgreeWithA1PlusNMinusOneTimesD)
     forSeeds(300, [](int seed) {
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(false, 0, false));
-        const double a1 = valueOf(p.m_firstTerm);
-        const double d = valueOf(p.m_difference);
+        const double a1 = definedValue(p.m_firstTerm);
+        const double d = definedValue(p.m_difference);
         const MExpression expanded = p.explicitFormula(1).right;
         const MExpression literal = p.explicitFormula(0).right;
         SCOPED_TRACE(testing::Message() << "seed " << seed << " " << textOf(expanded).data());
         EXPECT_EQ(literal.simplifyState(), int(StateNotSimplified));
         for (int n : {1, 2, 5, 52}) {
             const double expected = a1 + (n - 1) * d;
-            EXPECT_TRUE(near(valueOf(p.nthTerm(n)), expected)) << n;
-            EXPECT_TRUE(near(valueAt(expanded, n), expected)) << n;
-            EXPECT_TRUE(near(valueAt(literal, n), expected)) << n;
+            EXPECT_TRUE(near(definedValue(p.nthTerm(n)), expected)) << n;
+            EXPECT_TRUE(near(definedValue(expanded, n), expected)) << n;
+            EXPECT_TRUE(near(definedValue(literal, n), expected)) << n;
         }
     });
 }
@@ -168,36 +136,36 @@ TEST(MArithmeticProgressionTest, ExpandedFormulaPutsTheConstantFirst)
     };
     const Case cases[] = {{"5", "3", 2, 3}, {"-4", "-2", -2, -2}, {"10", "-3", 13, -3}};
     for (const Case& c : cases) {
-        const MExpression right = progression(c.a1, c.d).explicitFormula(1).right;
+        const MExpression right = progressionOf(c.a1, c.d).explicitFormula(1).right;
         SCOPED_TRACE(textOf(right).data());
         ASSERT_EQ(right.kind(), int(ExpressionSum));
         ASSERT_EQ(right.childCount(), 2);
         EXPECT_TRUE(right.child(0)->equalsInteger(c.constant));
-        EXPECT_EQ(valueAt(*right.child(1), 1), c.slope);
+        EXPECT_EQ(definedValue(*right.child(1), 1), c.slope);
         EXPECT_TRUE(right.child(1)->containsVariable('n'));
     }
     // The literal form shows a1 and d as given.
-    const MExpression literal = progression("7", "-3").explicitFormula(0).right;
+    const MExpression literal = progressionOf("7", "-3").explicitFormula(0).right;
     ASSERT_EQ(literal.kind(), int(ExpressionSum));
     EXPECT_TRUE(literal.child(0)->equalsInteger(7));
 }
 
 TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
 {
-    const MArithmeticProgression p = progression("3", "1/2");
+    const MArithmeticProgression p = progressionOf("3", "1/2");
     const MMathList run = p.termList(5, 7);
     ASSERT_EQ(run.itemCount(), 5);
     for (int i = 0; i < 3; ++i) {
         const MExpression* term = run.itemAt(2 * i)->expressionPayload();
         ASSERT_TRUE(term);
-        EXPECT_TRUE(near(valueOf(*term), 3 + (4 + i) * 0.5));
+        EXPECT_TRUE(near(definedValue(*term), 3 + (4 + i) * 0.5));
     }
     EXPECT_EQ(*run.itemAt(1)->textPayload(), ",  ");
     EXPECT_TRUE(p.termList(3, 2).isEmpty());
 
     const MMathList four = p.firstFourTerms();
     ASSERT_EQ(four.itemCount(), 8);
-    EXPECT_TRUE(near(valueOf(*four.itemAt(6)->expressionPayload()), 4.5));
+    EXPECT_TRUE(near(definedValue(*four.itemAt(6)->expressionPayload()), 4.5));
     EXPECT_EQ(*four.itemAt(7)->textPayload(), ", ...");
 
     const MMathList equation = p.nthTermEquation(9, 'a');
@@ -205,12 +173,12 @@ TEST(MArithmeticProgressionTest, TermListsHoldTheirTermsSeparated)
     const MEquation* e = equation.singleEquation();
     ASSERT_TRUE(e);
     EXPECT_TRUE(MExpression::isSameTree(e->left, MArithmeticProgression::subscriptedSymbol(9, 'a')));
-    EXPECT_EQ(valueOf(e->right), 7);
+    EXPECT_EQ(definedValue(e->right), 7);
 }
 
 TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
 {
-    const MArithmeticProgression p = progression("-2", "5");
+    const MArithmeticProgression p = progressionOf("-2", "5");
     struct Case {
         bool form;
         const char* left;
@@ -234,7 +202,9 @@ TEST(MArithmeticProgressionTest, RecursionsStepByTheDifference)
         ASSERT_TRUE(first);
         EXPECT_TRUE(MExpression::isSameTree(first->left, MArithmeticProgression::subscriptedSymbol(1)));
         EXPECT_TRUE(first->right.equalsInteger(-2));
-        EXPECT_TRUE(lines->line(0).singleEquation());
+        const MEquation* recursion = lines->line(0).singleEquation();
+        ASSERT_TRUE(recursion);
+        EXPECT_TRUE(MExpression::isSameTree(recursion->left, MArithmeticProgression::subscriptedSymbol(c.left)));
     }
 }
 
@@ -250,7 +220,7 @@ TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
     const Case cases[] = {{"5", "3", 1, 10, 'k'}, {"-4", "-2", 1, 6, 'n'}, {"1/3", "3/4", 2, 9, 'i'},
                           {"2.5", "-0.3", 1, 12, 'k'}};
     for (const Case& c : cases) {
-        const MArithmeticProgression p = progression(c.a1, c.d);
+        const MArithmeticProgression p = progressionOf(c.a1, c.d);
         const MSummation sum = p.summation(c.lower, c.upper, c.letter);
         SCOPED_TRACE(textOf(*sum.summand()).data());
         ASSERT_TRUE(sum.isComplete());
@@ -269,24 +239,24 @@ TEST(MArithmeticProgressionTest, SummationAddsTheTermsInItsIndexLetter)
         }
         double expected = 0;
         for (int i = c.lower; i <= c.upper; ++i)
-            expected += valueOf(p.nthTerm(i));
+            expected += definedValue(p.nthTerm(i));
         MExpression total;
         ASSERT_TRUE(sum.expand(total, MExpression::CommandSimplify, false));
-        EXPECT_TRUE(near(valueOf(total), expected)) << textOf(total).data();
+        EXPECT_TRUE(near(definedValue(total), expected)) << textOf(total).data();
     }
 }
 
 TEST(MArithmeticProgressionTest, HashFollowsTheValuesOfBothFields)
 {
-    const MArithmeticProgression p = progression("3", "2");
-    EXPECT_EQ(p.hashValue(), progression("3", "2").hashValue());
+    const MArithmeticProgression p = progressionOf("3", "2");
+    EXPECT_EQ(p.hashValue(), progressionOf("3", "2").hashValue());
     // Fields set unsimplified hash as their simplified forms.
-    EXPECT_EQ(p.hashValue(), progression("1 + 2", "4/2").hashValue());
+    EXPECT_EQ(p.hashValue(), progressionOf("1 + 2", "4/2").hashValue());
     std::set<int32_t> hashes;
     for (const char* d : {"2", "-2", "3", "1/2", "0.5", "-1/2"})
-        hashes.insert(progression("3", d).hashValue());
+        hashes.insert(progressionOf("3", d).hashValue());
     for (const char* a1 : {"-3", "4", "3/2"})
-        hashes.insert(progression(a1, "2").hashValue());
+        hashes.insert(progressionOf(a1, "2").hashValue());
     EXPECT_EQ(hashes.size(), 9u);
 }
 
@@ -297,11 +267,11 @@ TEST(MArithmeticProgressionTest, PerturbMovesOneFieldByItsStepsAndKeepsDNonZero)
         MArithmeticProgression p;
         ASSERT_TRUE(p.randomize(seed % 3 == 0, 0, false));
         for (int step = 0; step < 12; ++step) {
-            const double a1 = valueOf(p.m_firstTerm);
-            const double d = valueOf(p.m_difference);
+            const double a1 = definedValue(p.m_firstTerm);
+            const double d = definedValue(p.m_difference);
             ASSERT_TRUE(p.perturb());
-            const double a1After = valueOf(p.m_firstTerm);
-            const double dAfter = valueOf(p.m_difference);
+            const double a1After = definedValue(p.m_firstTerm);
+            const double dAfter = definedValue(p.m_difference);
             SCOPED_TRACE(testing::Message() << "seed " << seed << " a1 " << a1 << " d " << d << " -> "
                                             << a1After << ", " << dAfter);
             ASSERT_NE(dAfter, 0);
