@@ -2,6 +2,9 @@
 // of kTypes: what any set of any type must do with its record, its panel and
 // the questions it makes.
 
+#include "catalog/EditionRegistrations.h"
+#include "catalog/KeywordIndex.h"
+#include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "model/MDocument.h"
@@ -94,6 +97,25 @@ TEST_P(QuestionTypeConformanceTest, IsRegisteredWithAPanel)
     EXPECT_EQ(set->typeName(), CString(GetParam().className));
     ASSERT_NE(set->optionsPanel(), nullptr);
     EXPECT_EQ(set->optionsPanel()->generator(), set.get());
+}
+
+TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
+{
+    const CString name(GetParam().className);
+    EXPECT_TRUE(isQuestionTypeAvailable(name));
+    EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(editionFormHookOwners().contains(optionsClassName(name).toQString()));
+    int offered = 0;
+    for (const QList<MTopicItem>& list : {buildTableOfContents(), buildKeywordList()}) {
+        for (const MTopicItem& item : list) {
+            if (item.className == name) {
+                EXPECT_EQ(item.record, findRuntimeClass(name));
+                EXPECT_FALSE(item.italic);
+                ++offered;
+            }
+        }
+    }
+    EXPECT_GT(offered, 0);
 }
 
 TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)
