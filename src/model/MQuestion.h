@@ -120,7 +120,10 @@ public:
     void setChoiceLetters(const Letters& letters);
     char letterAt(int position) const;
 
+    // The lead-in phrase a question type gives its question (drawn after the
+    // number when appendsNumberSuffix is set).
     const CString& numberSuffix() const { return m_numberSuffix; }
+    void setNumberSuffix(const CString& text) { m_numberSuffix = text; }
     bool appendsNumberSuffix() const { return m_appendNumberSuffix != 0; }
 
     int answersRevealed() const { return m_answersRevealed; }

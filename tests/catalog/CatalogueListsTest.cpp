@@ -198,14 +198,16 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
         return QList<QList<MTopicItem>>{buildTableOfContents(), buildKeywordList(), customQuestionTail(),
                                         noMatchTopicItems()};
     };
+    QList<int> availableBefore;
     for (const QList<MTopicItem>& items : lists())
-        check(items);
+        availableBefore.append(check(items));
 
-    // A type that lands is offered wherever the lists name it.
+    // A type that lands is offered wherever the lists name it, besides the
+    // types that have landed already.
     const CRuntimeClass landed("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
-    EXPECT_EQ(check(withLanded[0]), 0);
-    EXPECT_EQ(check(withLanded[1]), 5); // the keyword and four sub-labels
+    EXPECT_EQ(check(withLanded[0]), availableBefore[0]);
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 5); // the keyword and four sub-labels
     for (const MTopicItem& item : withLanded[1]) {
         if (item.className == CString("MHeronsFormulaGeneratorZPC"))
             EXPECT_EQ(item.record, &landed);

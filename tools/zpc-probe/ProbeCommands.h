@@ -56,3 +56,4 @@ int runDocNew(const QStringList& args);
 int runDocInfo(const QStringList& args);
 int runDocPdf(const QStringList& args);
 int runCatalogue(const QStringList& args);
+int runGenerate(const QStringList& args);

@@ -4,7 +4,7 @@
 
 #include "ProbeCommands.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // Drawing needs a GUI application; a shell has no display to give it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) {

@@ -1,0 +1,474 @@
+#include "questiontypes/sequences/MArithmeticSequencesZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/RandomHelpers.h"
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
+#include "model/MPreferences.h"
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+#include "questiontypes/sequences/RandomSequences.h"
+
+IMPLEMENT_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator, CObject, 1)
+
+namespace {
+
+using Options = MArithmeticSequencesZPCOptions;
+
+// Option values (in saved order) and their largest values; all start at 0.
+constexpr std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
+    1, Options::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kFirstPartOption = 5;
+
+constexpr char kLetterA = 'a';
+
+// The opening of the directions and the given phrase of the description, by
+// the given form.
+struct GivenTexts
+{
+    const char* directions;
+    const char* description;
+};
+constexpr std::array<GivenTexts, Options::kGivenCount> kGivenTexts = {{
+    {"", "the First Four Terms"},
+    {"Given the explicit formula for an arithmetic sequence ", "the Explicit Formula"},
+    {"Given the recursive formula for an arithmetic sequence ", "the Recursive Formula"},
+    {"Given two terms in an arithmetic sequence ", "Two Terms"},
+    {"Given the first term and the common difference of an arithmetic sequence ",
+     "the 1st Term & Common Difference"},
+    {"Given the second term and the common difference of an arithmetic sequence ",
+     "the 2nd Term & Common Difference"},
+    {"Given a term in an arithmetic sequence and the common difference ", "Any Term & Common Difference"},
+}};
+
+uint32_t pairHash(uint32_t high, uint32_t low)
+{
+    // Wraps like the 32-bit signature arithmetic it stands for.
+    return high * 10000u + low;
+}
+
+MMathObject text(const char* value)
+{
+    return MMathObject(CString(value));
+}
+
+MMathList differenceEquation(const MExpression& difference)
+{
+    return MMathList(MMathObject(MEquation(MExpression("d"), difference)));
+}
+
+} // namespace
+
+MArithmeticSequencesZPCGenerator::MArithmeticSequencesZPCGenerator()
+{
+    m_options = new MArithmeticSequencesZPCOptions(nullptr);
+    m_options->setGenerator(this);
+    setOptionsPanel(m_options);
+    pushOptions();
+}
+
+MArithmeticSequencesZPCGenerator::~MArithmeticSequencesZPCGenerator()
+{
+    if (m_options) {
+        m_options->setGenerator(nullptr);
+        m_options->deleteLater();
+    }
+}
+
+std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> MArithmeticSequencesZPCGenerator::optionValues() const
+{
+    return {m_bMultipleChoice, m_nGiven,     m_nRecursiveForm, m_bSimplified,  m_bIntegersOnly,
+            m_bState,          m_bCommonDiff, m_bFirstFive,    m_bNextThree,   m_b52ndTerm,
+            m_bRandomTerm,     m_bExplicit,   m_bRecursive};
+}
+
+bool MArithmeticSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > kOptionMaximum[i])
+            return false;
+    }
+    // The state part alone asks nothing with any form but the first four terms.
+    const bool stateCounts = values[1] == Options::FirstFourTerms;
+    for (size_t i = kFirstPartOption; i < values.size(); ++i) {
+        if (values[i] && (i != kFirstPartOption || stateCounts))
+            return true;
+    }
+    return false;
+}
+
+bool MArithmeticSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+{
+    if (!optionsAreValid(values))
+        return false;
+    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nGiven,     &m_nRecursiveForm, &m_bSimplified,
+                                       &m_bIntegersOnly,   &m_bState,     &m_bCommonDiff,    &m_bFirstFive,
+                                       &m_bNextThree,      &m_b52ndTerm,  &m_bRandomTerm,    &m_bExplicit,
+                                       &m_bRecursive};
+    for (size_t i = 0; i < values.size(); ++i)
+        *fields[i] = values[i];
+    return true;
+}
+
+void MArithmeticSequencesZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        for (int value : optionValues())
+            ar.writeInt(value);
+        return;
+    }
+    // Schemas 0 and 1 read alike.
+    if (ar.readInt() > kOptionsSchema)
+        throwFutureVersion();
+    std::array<int, kOptionCount> values{};
+    for (int& value : values)
+        value = ar.readInt();
+    if (!setOptionValues(values))
+        throw MArchiveValueOutOfRange();
+    pushOptions();
+}
+
+bool MArithmeticSequencesZPCGenerator::setAnswerFormat(int format)
+{
+    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
+        return false;
+    MGenerator::setAnswerFormat(format);
+    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
+    pushOptions();
+    return true;
+}
+
+bool MArithmeticSequencesZPCGenerator::pushOptions()
+{
+    if (!m_options)
+        return false;
+    const auto values = optionValues();
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < values.size(); ++i)
+        *members[i] = values[i];
+    return true;
+}
+
+bool MArithmeticSequencesZPCGenerator::pullOptions()
+{
+    if (!m_options)
+        return false;
+    std::array<int, kOptionCount> values{};
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = *members[i];
+    return setOptionValues(values);
+}
+
+bool MArithmeticSequencesZPCGenerator::stateAsked() const
+{
+    return m_options->m_bState && m_options->m_nGiven == Options::FirstFourTerms;
+}
+
+bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answer,
+                                                    std::array<int, 6>& signature)
+{
+    const Options& o = *m_options;
+    m_bNotArithmetic = 0;
+    m_nParts = int(stateAsked()) + o.m_bCommonDiff + o.m_bFirstFive + o.m_bNextThree + o.m_b52ndTerm
+               + o.m_bRandomTerm + o.m_bExplicit + o.m_bRecursive;
+    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= Options::kGivenCount)
+        return false;
+    if (stateAsked())
+        m_bNotArithmetic = percentChance(m_nParts == 1 ? 50 : 15) ? 1 : 0;
+    if (m_bNotArithmetic) {
+        auto allIntegers = [this] {
+            return std::all_of(m_terms.begin(), m_terms.end(), [](const MExpression& t) { return t.isInteger(); });
+        };
+        bool drawn = false;
+        for (int draw = 0; draw < kMaxSequenceDraws && !drawn; ++draw) {
+            MEquation formula;
+            int diverges = 0;
+            const bool built = percentChance(50)
+                                   ? randomExplicitSequence(m_terms, formula, diverges, false, true)
+                                   : randomRecursiveSequence(m_terms, formula, diverges, o.m_nRecursiveForm != 0,
+                                                             false, true);
+            drawn = built && (!o.m_bIntegersOnly || allIntegers());
+        }
+        if (!drawn)
+            return false;
+    } else if (!m_progression.randomize(o.m_bIntegersOnly != 0, 0, false)) {
+        return false;
+    }
+
+    m_nGivenIndex1 = m_nGivenIndex2 = 0;
+    switch (o.m_nGiven) {
+    case Options::TwoRandomTerms:
+        m_nGivenIndex1 = randomIntInRange(10, 20, false);
+        m_nGivenIndex2 = randomIntInRange(30, 40, false);
+        break;
+    case Options::DifferenceAndFirstTerm:
+        m_nGivenIndex1 = 1;
+        break;
+    case Options::DifferenceAndSecondTerm:
+        m_nGivenIndex1 = 2;
+        break;
+    case Options::DifferenceAndRandomTerm:
+        m_nGivenIndex1 = randomIntInRange(9, 40, false);
+        break;
+    default:
+        break;
+    }
+
+    m_nRandomIndex = 0;
+    if (o.m_bRandomTerm) {
+        // At most ten of the 21 indexes lie within 2 of the given ones, so
+        // the bound is never reached in practice.
+        for (int draw = 0; draw < kMaxSequenceDraws && m_nRandomIndex == 0; ++draw) {
+            const int k = randomIntInRange(20, 40, false);
+            if (std::abs(k - m_nGivenIndex1) >= 3 && std::abs(k - m_nGivenIndex2) >= 3)
+                m_nRandomIndex = k;
+        }
+        if (m_nRandomIndex == 0)
+            return false;
+    }
+
+    prompt = makePrompt();
+    answer = makeAnswer(m_progression);
+    signature = {};
+    if (m_bNotArithmetic) {
+        signature[0] = int(pairHash(m_terms[0].hashValue(), m_terms[1].hashValue()));
+        signature[1] = int(pairHash(m_terms[2].hashValue(), m_terms[3].hashValue()));
+    } else {
+        signature[0] = m_nParts;
+        signature[1] = m_progression.hashValue();
+    }
+    return true;
+}
+
+MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
+{
+    const Options& o = *m_options;
+    MMathList lines;
+    MMathList given;
+    switch (o.m_nGiven) {
+    case Options::FirstFourTerms:
+        if (m_bNotArithmetic) {
+            for (int i = 0; i < 4; ++i) {
+                if (i > 0)
+                    given.append(text(",  "));
+                given.append(MMathObject(m_terms[size_t(i)]));
+            }
+            given.append(text(", ..."));
+        } else {
+            given = m_progression.firstFourTerms();
+        }
+        break;
+    case Options::ExplicitFormula:
+        given = MMathList(MMathObject(m_progression.explicitFormula(o.m_bSimplified)));
+        break;
+    case Options::RecursiveFormula:
+        given = m_progression.recursiveFormula(o.m_nRecursiveForm != 0);
+        break;
+    case Options::TwoRandomTerms:
+        given = m_progression.nthTermEquation(m_nGivenIndex1, kLetterA);
+        given.append(text("  and  "));
+        given.appendList(m_progression.nthTermEquation(m_nGivenIndex2, kLetterA));
+        break;
+    default:
+        given = m_progression.nthTermEquation(m_nGivenIndex1, kLetterA);
+        given.append(text(",  "));
+        given.appendList(differenceEquation(m_progression.m_difference));
+        break;
+    }
+    lines.appendLine(given);
+    if (o.m_bRandomTerm) {
+        MMathList find(text("Find "));
+        find.append(MMathObject(MArithmeticProgression::subscriptedSymbol(m_nRandomIndex, kLetterA)));
+        lines.appendLine(find);
+    }
+    return lines;
+}
+
+MMathList MArithmeticSequencesZPCGenerator::makeAnswer(const MArithmeticProgression& progression) const
+{
+    const Options& o = *m_options;
+    if (m_bNotArithmetic)
+        return MMathList(text(m_nParts < 2 ? "No" : "Not arithmetic"));
+    const bool state = stateAsked();
+    if (state && m_nParts == 1)
+        return MMathList(text("Yes"));
+
+    const bool labelled = m_nParts - int(state) >= 2;
+    MMathList lines;
+    auto line = [&](const char* label, const MMathList& content) {
+        MMathList row;
+        if (labelled && label)
+            row.append(text(label));
+        row.appendList(content);
+        lines.appendLine(row);
+    };
+    if (o.m_bCommonDiff)
+        line("Common Difference: ", differenceEquation(progression.m_difference));
+    if (o.m_bFirstFive)
+        line("First Five Terms: ", progression.termList(1, 5));
+    if (o.m_bNextThree) {
+        const int last = m_nGivenIndex1 != 0 ? m_nGivenIndex1 : 4;
+        line("Next 3 terms: ", progression.termList(last + 1, last + 3));
+    }
+    if (o.m_b52ndTerm)
+        line(nullptr, progression.nthTermEquation(52, kLetterA));
+    if (o.m_bRandomTerm)
+        line(nullptr, progression.nthTermEquation(m_nRandomIndex, kLetterA));
+    if (o.m_bExplicit)
+        line("Explicit: ", MMathList(MMathObject(progression.explicitFormula(o.m_bSimplified))));
+    if (o.m_bRecursive)
+        line("Recursive: ", progression.recursiveFormula(o.m_nRecursiveForm != 0));
+    return lines;
+}
+
+void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
+{
+    const Options& o = *m_options;
+    const GivenTexts& given = kGivenTexts[size_t(o.m_nGiven)];
+    const bool state = stateAsked();
+
+    QString directions = QLatin1String(given.directions);
+    if (state) {
+        directions = directions.isEmpty() ? QStringLiteral("Determine if the sequence is arithmetic.")
+                                          : directions + QStringLiteral("determine if the sequence is arithmetic.");
+        if (m_nParts > 1)
+            directions += QStringLiteral("  If it is, find ");
+    } else {
+        directions = directions.isEmpty() ? QStringLiteral("Find ") : directions + QStringLiteral("find ");
+    }
+
+    // The next three terms come last in this list, unlike in the answer.
+    const std::array<std::pair<int, const char*>, 7> phrases = {{
+        {o.m_bCommonDiff, "the common difference"},
+        {o.m_bFirstFive, "the first five terms"},
+        {o.m_b52ndTerm, "the 52nd term"},
+        {o.m_bRandomTerm, "the term named in the problem"},
+        {o.m_bExplicit, "the explicit formula"},
+        {o.m_bRecursive, "the recursive formula"},
+        {o.m_bNextThree, "the three terms in the sequence after the last one given"},
+    }};
+    CString parts;
+    for (const auto& [asked, phrase] : phrases) {
+        if (!asked)
+            continue;
+        if (!parts.isEmpty())
+            parts += ", ";
+        parts += phrase;
+    }
+    parts.insertConjunction(CString("and"));
+    const QString list = parts.toQString();
+
+    QString leadIn = QStringLiteral("Find ") + list + QLatin1Char(':');
+    directions += list + QLatin1Char('.');
+    const QString givenPhrase = QLatin1String(given.description);
+    const std::array<QString, 3> candidates = {
+        QStringLiteral("Arithmetic Seq.: Given ") + givenPhrase + QStringLiteral("; Find ") + list,
+        QStringLiteral("Arithmetic Seq.: Find ") + list,
+        QStringLiteral("Arithmetic Seq.: Given ") + givenPhrase,
+    };
+    QString description = QStringLiteral("Arithmetic Sequences");
+    for (const QString& candidate : candidates) {
+        if (candidate.toUtf8().size() <= kMaxDescriptionBytes) {
+            description = candidate;
+            break;
+        }
+    }
+    if (state && m_nParts == 1) {
+        directions = QStringLiteral("State if each sequence is arithmetic.");
+        description = QStringLiteral("Identifying Arithmetic Sequences");
+        leadIn = QStringLiteral("State if this is an arithmetic sequence: ");
+    }
+    setStandardDirections(CString::fromQString(directions));
+    setDescription(CString::fromQString(description));
+    question.setNumberSuffix(CString::fromQString(leadIn));
+}
+
+std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::generateQuestion()
+{
+    if (!m_options)
+        return nullptr;
+    // A build that gives up fails only its own attempt.
+    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
+        if (std::unique_ptr<MExpQuestion> question = buildQuestion())
+            return question;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
+{
+    const Options& o = *m_options;
+    MMathList prompt;
+    MMathList answer;
+    std::array<int, 6> signature{};
+    if (!buildProblem(prompt, answer, signature))
+        return nullptr;
+
+    auto question = std::make_unique<MExpQuestion>();
+    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    question->setNumChoicesShown(currentPreferences().numChoices);
+    question->setAnswersRevealed(answersRevealed());
+    question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
+    setQuestionTexts(*question);
+    question->setPrompt(prompt);
+    question->setChoice(0, answer, true);
+    if (!addWrongChoices(*question))
+        return nullptr;
+
+    const int lines = m_nParts + (o.m_bRecursive ? 1 : 0);
+    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : lines * kSpacingPerLine;
+    // Samples made while the panel holds options the set has not taken
+    // leave the set's spacing alone: a preview that is cancelled must not
+    // change the set.
+    std::array<int, kOptionCount> panelValues{};
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < panelValues.size(); ++i)
+        panelValues[i] = *members[i];
+    if (panelValues == optionValues())
+        setSpaceAfter(spacing);
+    question->setSpaceAfter(spacing);
+    question->scrambleChoices(true);
+    return question;
+}
+
+bool MArithmeticSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
+{
+    if (m_nParts == 1 && stateAsked()) {
+        const bool yesTaken = question.setChoiceObject(1, text("Yes"), false);
+        question.setChoiceObject(yesTaken ? 2 : 1, text("No"), false);
+        question.setNumChoicesAvailable(2);
+        question.setNumChoicesShown(2);
+        return true;
+    }
+    int next = 1;
+    if (!m_bNotArithmetic && stateAsked() && percentChance(10)) {
+        if (question.setChoiceObject(next, text("Not arithmetic"), false))
+            ++next;
+    }
+    if (m_bNotArithmetic) {
+        // The arithmetic sequence through the first two terms shown.
+        m_bNotArithmetic = 0;
+        MExpression first = m_terms[0];
+        MExpression difference = m_terms[1] - m_terms[0];
+        first.simplify(600);
+        difference.simplify(600);
+        m_progression.m_firstTerm = first;
+        m_progression.m_difference = difference;
+        if (question.setChoice(next, makeAnswer(m_progression), false))
+            ++next;
+    }
+    while (next < 5) {
+        bool placed = false;
+        for (int tries = 0; tries < kMaxPerturbations && !placed; ++tries) {
+            placed = m_progression.perturb() && question.setChoice(next, makeAnswer(m_progression), false);
+        }
+        if (!placed)
+            return false;
+        ++next;
+    }
+    return true;
+}

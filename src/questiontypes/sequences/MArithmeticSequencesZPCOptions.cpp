@@ -1,0 +1,415 @@
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kGivenMask(std::initializer_list<int> forms)
+{
+    int mask = 0;
+    for (int form : forms)
+        mask |= 1 << form;
+    return mask;
+}
+
+// A part box that the given form already shows, or cannot ask, is off and
+// disabled; the rules run in this order.
+struct PartRule
+{
+    const char* controlName;
+    int MArithmeticSequencesZPCOptions::*member;
+    int disabledForms; // bit g set: disabled when m_nGiven is g
+};
+
+using Options = MArithmeticSequencesZPCOptions;
+
+const std::array<PartRule, 6> kPartRules = {{
+    {"IDC_NEXT", &Options::m_bNextThree, kGivenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &Options::m_bFirstFive, kGivenMask({0})},
+    {"IDC_EXPLICIT", &Options::m_bExplicit, kGivenMask({1})},
+    {"IDC_RECURSIVE", &Options::m_bRecursive, kGivenMask({2})},
+    {"IDC_STATE", &Options::m_bState, kGivenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &Options::m_bCommonDiff, kGivenMask({4, 5, 6})},
+}};
+
+// Checked, in this order, when a change leaves no part asked.
+const std::array<PartRule, 3> kFallbackParts = {{
+    {"IDC_STATE", &Options::m_bState, 0},
+    {"IDC_COMMONDIFF", &Options::m_bCommonDiff, 0},
+    {"IDC_FIRSTFIVE", &Options::m_bFirstFive, 0},
+}};
+
+// The members a preset sets, in the options' order from m_nGiven on;
+// m_bMultipleChoice is never touched by a preset.
+struct Preset
+{
+    int given, recursiveForm, simplified, integersOnly;
+    std::array<int, Options::kPartCount> parts;
+};
+constexpr Preset kEasy{0, 0, 1, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
+constexpr Preset kMedium{1, 0, 1, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
+constexpr Preset kHard{3, 0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+
+void applyPreset(Options& panel, const Preset& preset)
+{
+    panel.m_nGiven = preset.given;
+    panel.m_nRecursiveForm = preset.recursiveForm;
+    panel.m_bSimplified = preset.simplified;
+    panel.m_bIntegersOnly = preset.integersOnly;
+    const auto parts = panel.partMembers();
+    for (size_t i = 0; i < parts.size(); ++i)
+        *parts[i] = preset.parts[i];
+}
+
+const char* const kContext = "MArithmeticSequencesZPCOptions";
+
+QString tr_(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+MFormHooks& formHooks()
+{
+    static MFormHooks hooks;
+    return hooks;
+}
+
+MQtForm* createQtForm(QWidget* panel, MFormObject* form)
+{
+    auto* qtForm = new MQtForm;
+    MArithmeticSequencesZPCOptions::setupUi(panel);
+    form->form().bindWidgets(panel);
+    return qtForm;
+}
+
+const MFormHooksSetter kHooksSetter(kContext, formHooks(), &createQtForm, &freeQtFormObject);
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, formHooks(), [](OvForm& form) { buildOvForm(form); });
+    OvWidget* given = record("IDC_GIVEN");
+    for (const QString& item : givenItems())
+        given->addItem(item);
+    setupStandardWidgets();
+}
+
+MArithmeticSequencesZPCOptions::~MArithmeticSequencesZPCOptions() = default;
+
+OvForm& MArithmeticSequencesZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MArithmeticSequencesZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MArithmeticSequencesZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+std::array<int*, MArithmeticSequencesZPCOptions::kOptionCount> MArithmeticSequencesZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bSimplified, &m_bIntegersOnly,
+            &m_bState, &m_bCommonDiff, &m_bFirstFive, &m_bNextThree, &m_b52ndTerm,
+            &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+}
+
+std::array<int*, MArithmeticSequencesZPCOptions::kPartCount> MArithmeticSequencesZPCOptions::partMembers()
+{
+    return {&m_bState, &m_bCommonDiff, &m_bFirstFive, &m_bNextThree,
+            &m_b52ndTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+}
+
+const std::array<const char*, MArithmeticSequencesZPCOptions::kPartCount>&
+MArithmeticSequencesZPCOptions::partControlNames()
+{
+    static const std::array<const char*, kPartCount> names = {
+        "IDC_STATE", "IDC_COMMONDIFF", "IDC_FIRSTFIVE", "IDC_NEXT",
+        "IDC_52ND", "IDC_RANDOM", "IDC_EXPLICIT", "IDC_RECURSIVE"};
+    return names;
+}
+
+QStringList MArithmeticSequencesZPCOptions::givenItems()
+{
+    return {tr_("First four terms"), tr_("Explicit formula"), tr_("Recursive formula"), tr_("Two random terms"),
+            tr_("Common difference and first term"), tr_("Common difference and second term"),
+            tr_("Common difference and random term")};
+}
+
+void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
+{
+    form.m_objectName = QStringLiteral("dialog");
+    form.m_title = tr_("Arithmetic Sequences");
+    form.m_context = QLatin1String(kContext);
+    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
+        child->m_text = text;
+        return parent->addChild(child);
+    };
+    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
+        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
+        button->m_groupName = QLatin1String(group);
+        form.addToGroup(button);
+        return button;
+    };
+    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), tr_("Number of questions:"));
+    add(row, new OvLineEdit(QStringLiteral("quantity")));
+    add(row, new OvPushButton(QStringLiteral("ok")), tr_("OK"));
+    add(row, new OvPushButton(QStringLiteral("addContinue")), tr_("Add & Continue"));
+    add(row, new OvPushButton(QStringLiteral("cancel")), tr_("Cancel"));
+    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), tr_("Preset choices"));
+    add(presets, new OvPushButton(QStringLiteral("easy")), tr_("Easy"));
+    add(presets, new OvPushButton(QStringLiteral("medium")), tr_("Medium"));
+    add(presets, new OvPushButton(QStringLiteral("hard")), tr_("Hard"));
+    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), tr_("Question type"));
+    radio(type, "freeResponse", "questionTypeGroup", tr_("Free response"))->m_checked = true;
+    radio(type, "multipleChoice", "questionTypeGroup", tr_("Multiple choice"));
+    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
+    add(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
+    add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    OvWidget* recursive =
+        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
+    radio(recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
+    radio(recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
+    OvWidget* explicitGroup =
+        add(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
+    radio(explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
+    radio(explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
+    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
+    OvWidget* complexity = add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
+    const std::array<const char*, kPartCount> partTexts = {
+        "State if given sequence is arithmetic", "Find the common difference", "Find the first five terms",
+        "Find the next three terms",             "Find the 52nd term",
+        "Find a random term between the 20th and the 40th", "Write the explicit formula",
+        "Write the recursive formula"};
+    for (int i = 0; i < kPartCount; ++i)
+        add(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
+    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    add(right, new OvLineEdit(QStringLiteral("directions")));
+}
+
+void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
+{
+    panel->setObjectName(QLatin1String(kContext));
+    panel->resize(897, 580);
+    auto* panes = named(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
+    auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
+    panes->addLayout(left);
+
+    auto* row = named(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
+    left->addLayout(row);
+    row->addWidget(named(new QLabel(panel), "numQuestionsLabel"));
+    auto* quantity = named(new QLineEdit(panel), "quantity");
+    quantity->setFixedSize(40, 23);
+    row->addWidget(quantity);
+    row->addWidget(named(new QPushButton(panel), "ok"));
+    row->addWidget(named(new QPushButton(panel), "addContinue"));
+    row->addWidget(named(new QPushButton(panel), "cancel"));
+
+    auto* presets = named(new QGroupBox(panel), "presetsGroup");
+    auto* presetsLayout = named(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
+    for (const char* name : {"easy", "medium", "hard"})
+        presetsLayout->addWidget(named(new QPushButton(presets), name));
+    left->addWidget(presets);
+
+    auto* type = named(new QGroupBox(panel), "typeGroup");
+    auto* typeLayout = named(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
+    auto* typeButtons = named(new QButtonGroup(panel), "questionTypeGroup");
+    for (const char* name : {"freeResponse", "multipleChoice"}) {
+        auto* button = named(new QRadioButton(type), name);
+        typeButtons->addButton(button);
+        typeLayout->addWidget(button);
+    }
+    typeButtons->buttons().first()->setChecked(true);
+    left->addWidget(type);
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_4");
+    optionsLayout->setSpacing(20);
+    auto* givenRow = named(new QHBoxLayout, "horizontalLayout_2");
+    givenRow->addWidget(named(new QLabel(options), "label_16"));
+    givenRow->addWidget(named(new QComboBox(options), "IDC_GIVEN"));
+    givenRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(givenRow);
+    auto* formulas = named(new QHBoxLayout, "horizontalLayout");
+    auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
+                          std::initializer_list<const char*> names) {
+        auto* box = named(new QGroupBox(options), boxName);
+        auto* layout = named(new QVBoxLayout(box), layoutName);
+        auto* group = named(new QButtonGroup(panel), groupName);
+        for (const char* name : names) {
+            auto* button = named(new QRadioButton(box), name);
+            group->addButton(button);
+            layout->addWidget(button);
+        }
+        group->buttons().first()->setChecked(true);
+        formulas->addWidget(box);
+    };
+    radioGroup("groupBox_Recursive_formula", "verticalLayout_2", "buttonGroup72", {"IDC_FORMULAN", "IDC_FORMULAn1"});
+    radioGroup("groupBox_Explicit_formula", "verticalLayout_3", "buttonGroup73",
+               {"IDC_UNSIMPLIFIED", "IDC_SIMPLIFIED"});
+    optionsLayout->addLayout(formulas);
+    optionsLayout->addWidget(named(new QCheckBox(options), "IDC_INTEGERS"));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout");
+    for (const char* name : partControlNames())
+        complexityLayout->addWidget(named(new QCheckBox(complexity), name));
+    left->addWidget(complexity);
+    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
+    panes->addLayout(right, 1);
+    auto* moreRow = named(new QHBoxLayout, "horizontalLayout_MoreSamples");
+    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    moreRow->addWidget(named(new QLabel(panel), "moreExamples"));
+    right->addLayout(moreRow);
+    right->addWidget(named(new QLineEdit(panel), "directions"));
+    auto* preview = named(new QScrollArea(panel), "preview");
+    preview->setMinimumSize(450, 500);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    right->addWidget(preview, 1);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(tr_("Arithmetic Sequences"));
+    auto text = [panel](const char* name, const QString& value) {
+        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
+            button->setText(value);
+        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
+            label->setText(value);
+        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
+            box->setTitle(value);
+    };
+    text("numQuestionsLabel", tr_("Number of questions:"));
+    text("ok", tr_("OK"));
+    text("addContinue", tr_("Add && Continue"));
+    text("cancel", tr_("Cancel"));
+    text("presetsGroup", tr_("Preset Choices"));
+    text("easy", tr_("&Easy"));
+    text("medium", tr_("&Medium"));
+    text("hard", tr_("&Hard"));
+    text("typeGroup", tr_("Question Type"));
+    text("freeResponse", tr_("&Free response"));
+    text("multipleChoice", tr_("Multiple &choice"));
+    text("groupBox_Options", tr_("Options"));
+    text("label_16", tr_("Given:"));
+    text("groupBox_Recursive_formula", tr_("Recursive formula"));
+    text("IDC_FORMULAN", tr_("Written for nth term"));
+    text("IDC_FORMULAn1", tr_("Written for (n+1) term"));
+    text("groupBox_Explicit_formula", tr_("Explicit formula"));
+    text("IDC_UNSIMPLIFIED", tr_("Unsimplified"));
+    text("IDC_SIMPLIFIED", tr_("Simplified"));
+    text("IDC_INTEGERS", tr_("Sequences of integers only"));
+    text("groupBox_Complexity", tr_("Complexity"));
+    text("IDC_STATE", tr_("State if given sequence is arithmetic"));
+    text("IDC_COMMONDIFF", tr_("Find the common difference"));
+    text("IDC_FIRSTFIVE", tr_("Find the first five terms"));
+    text("IDC_NEXT", tr_("Find the next three terms"));
+    text("IDC_52ND", tr_("Find the 52nd term"));
+    text("IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
+    text("IDC_EXPLICIT", tr_("Write the explicit formula"));
+    text("IDC_RECURSIVE", tr_("Write the recursive formula"));
+    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(tr_("More samples")));
+}
+
+void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeComboIndex(dx, record("IDC_GIVEN"), m_nGiven);
+    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
+    exchangeRadioIndex(dx, record("IDC_UNSIMPLIFIED"), m_bSimplified);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    const auto parts = partMembers();
+    for (int i = 0; i < kPartCount; ++i)
+        exchangeCheckInt(dx, record(partControlNames()[size_t(i)]), *parts[size_t(i)]);
+}
+
+void MArithmeticSequencesZPCOptions::updateControlStates()
+{
+    updateData(true);
+    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
+    for (const PartRule& rule : kPartRules) {
+        OvWidget* box = record(rule.controlName);
+        if (rule.disabledForms & givenBit) {
+            this->*rule.member = 0;
+            box->setChecked(false);
+            box->setEnabled(false);
+        } else {
+            box->setEnabled(true);
+        }
+    }
+    for (int* part : partMembers()) {
+        if (*part)
+            return;
+    }
+    for (const PartRule& fallback : kFallbackParts) {
+        OvWidget* box = record(fallback.controlName);
+        if (box->isEnabled()) {
+            box->setChecked(true);
+            this->*fallback.member = 1;
+            return;
+        }
+    }
+}
+
+void MArithmeticSequencesZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateData(true);
+    updateExamples();
+}
+
+void MArithmeticSequencesZPCOptions::setEasyOptions()
+{
+    applyPreset(*this, kEasy);
+}
+
+void MArithmeticSequencesZPCOptions::setMediumOptions()
+{
+    applyPreset(*this, kMedium);
+}
+
+void MArithmeticSequencesZPCOptions::setHardOptions()
+{
+    applyPreset(*this, kHard);
+}

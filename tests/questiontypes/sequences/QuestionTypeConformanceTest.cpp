@@ -1,0 +1,236 @@
+// Every question type with an options panel joins this suite with one row
+// of kTypes: what any set of any type must do with its record, its panel and
+// the questions it makes.
+
+#include "catalog/EditionRegistrations.h"
+#include "catalog/KeywordIndex.h"
+#include "catalog/TableOfContents.h"
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "model/MDocument.h"
+#include "model/MGenerator.h"
+#include "model/MQueryOptions.h"
+#include "model/OvForm.h"
+#include "model/OvFormRegistry.h"
+#include "platform/ThreadRandom.h"
+#include "support/ArchiveTestSupport.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TypeRow
+{
+    const char* className;
+    int maxDescriptionBytes;
+    // Whether a question's spacing after it suits its answer format.
+    bool (*spacingFits)(int spacing, bool multipleChoice);
+};
+
+const TypeRow kTypes[] = {
+    {"MArithmeticSequencesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 500 a line, one to nine lines.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 0 && spacing >= 500 && spacing <= 4500;
+     }},
+};
+
+constexpr int kQuestionsPerSet = 12;
+
+enum Preset { Easy, Medium, Hard };
+
+class QuestionTypeConformanceTest : public ::testing::TestWithParam<TypeRow>
+{
+protected:
+    static std::unique_ptr<MGenerator> create(const char* className)
+    {
+        const CRuntimeClass* record = findRuntimeClass(CString(className));
+        if (!record)
+            return nullptr;
+        std::unique_ptr<CObject> object(record->createObject());
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        if (set)
+            object.release();
+        return std::unique_ptr<MGenerator>(set);
+    }
+
+    // A set of the type with a preset and an answer format taken.
+    std::unique_ptr<MGenerator> configured(Preset preset, int format)
+    {
+        std::unique_ptr<MGenerator> set = create(GetParam().className);
+        if (!set || !set->optionsPanel())
+            return set;
+        set->pushOptions();
+        MQueryOptions* panel = set->optionsPanel();
+        void (MQueryOptions::*apply)() = preset == Easy     ? &MQueryOptions::setEasyOptions
+                                         : preset == Medium ? &MQueryOptions::setMediumOptions
+                                                            : &MQueryOptions::setHardOptions;
+        (panel->*apply)();
+        set->pullOptions();
+        set->setAnswerFormat(format);
+        return set;
+    }
+
+    static void fill(MGenerator& set, int count)
+    {
+        for (int attempt = 0; attempt < 5 * count && set.questionCount() < count; ++attempt) {
+            std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+            set.addQuestion(question);
+        }
+    }
+
+    static void load(MGenerator& target, QByteArray bytes)
+    {
+        CArchive ar(&bytes, CArchive::Load);
+        target.serialize(ar);
+    }
+};
+
+TEST_P(QuestionTypeConformanceTest, IsRegisteredWithAPanel)
+{
+    std::unique_ptr<MGenerator> set = create(GetParam().className);
+    ASSERT_NE(set, nullptr) << GetParam().className;
+    EXPECT_EQ(set->typeName(), CString(GetParam().className));
+    ASSERT_NE(set->optionsPanel(), nullptr);
+    EXPECT_EQ(set->optionsPanel()->generator(), set.get());
+}
+
+TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
+{
+    const CString name(GetParam().className);
+    EXPECT_TRUE(isQuestionTypeAvailable(name));
+    EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(editionFormHookOwners().contains(optionsClassName(name).toQString()));
+    int offered = 0;
+    for (const QList<MTopicItem>& list : {buildTableOfContents(), buildKeywordList()}) {
+        for (const MTopicItem& item : list) {
+            if (item.className == name) {
+                EXPECT_EQ(item.record, findRuntimeClass(name));
+                EXPECT_FALSE(item.italic);
+                ++offered;
+            }
+        }
+    }
+    EXPECT_GT(offered, 0);
+}
+
+TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)
+{
+    for (Preset preset : {Easy, Medium, Hard}) {
+        for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
+            std::unique_ptr<MGenerator> set = configured(preset, format);
+            ASSERT_NE(set, nullptr);
+            std::unique_ptr<MGenerator> fresh = create(GetParam().className);
+            ASSERT_NE(fresh->settingsFingerprint(), set->settingsFingerprint()) << "the preset changed nothing";
+            load(*fresh, serializedBytes(*set));
+            EXPECT_EQ(fresh->runtimeClass(), set->runtimeClass());
+            EXPECT_EQ(fresh->settingsFingerprint(), set->settingsFingerprint());
+            // Loading pushed the options into the panel: pulling them back changes nothing.
+            fresh->pullOptions();
+            EXPECT_EQ(fresh->settingsFingerprint(), set->settingsFingerprint());
+        }
+    }
+}
+
+TEST_P(QuestionTypeConformanceTest, ARecordOfANewerSchemaIsRefused)
+{
+    std::unique_ptr<MGenerator> set = create(GetParam().className);
+    QByteArray bytes = serializedBytes(*set);
+    const QByteArray own = set->settingsFingerprint();
+    ASSERT_TRUE(bytes.endsWith(own));
+    // The type's part opens with its schema.
+    QByteArray ownCopy = own;
+    CArchive reader(&ownCopy, CArchive::Load);
+    const int32_t schema = reader.readInt();
+    const QByteArray newer = storeToBytes([&](CArchive& ar) { ar.writeInt(schema + 1); });
+    bytes.replace(bytes.size() - own.size(), newer.size(), newer);
+    std::unique_ptr<MGenerator> fresh = create(GetParam().className);
+    EXPECT_THROW(load(*fresh, bytes), MLoadingFutureVersionException);
+}
+
+TEST_P(QuestionTypeConformanceTest, PushThenPullChangesNoField)
+{
+    for (Preset preset : {Easy, Medium, Hard}) {
+        std::unique_ptr<MGenerator> set = configured(preset, MQuestion::kMultipleChoice);
+        const QByteArray before = serializedBytes(*set);
+        ASSERT_TRUE(set->pushOptions());
+        ASSERT_TRUE(set->pullOptions());
+        EXPECT_EQ(serializedBytes(*set), before) << preset;
+    }
+}
+
+TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
+{
+    for (Preset preset : {Easy, Medium, Hard}) {
+        for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
+            threadSrand(20261214);
+            std::unique_ptr<MGenerator> set = configured(preset, format);
+            fill(*set, kQuestionsPerSet);
+            ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
+            EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
+            EXPECT_FALSE(set->effectiveDirections().isEmpty());
+            for (int i = 0; i < set->questionCount(); ++i) {
+                const MExpQuestion& question = *set->questionAt(i);
+                EXPECT_EQ(question.answerFormat(), format);
+                EXPECT_GE(question.correctIndex(), 0);
+                EXPECT_LT(question.correctIndex(), question.numChoicesAvailable());
+                EXPECT_NE(question.choice(question.correctIndex()), nullptr);
+                EXPECT_FALSE(question.hasDuplicateChoices(false));
+                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), format == MQuestion::kMultipleChoice))
+                    << question.spaceAfter();
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;
+            }
+        }
+    }
+}
+
+TEST_P(QuestionTypeConformanceTest, ASetInADocumentReopensWithEqualOptionsAndQuestions)
+{
+    for (Preset preset : {Easy, Medium, Hard}) {
+        for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
+            SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
+            std::unique_ptr<MGenerator> set = configured(preset, format);
+            fill(*set, 6);
+            ASSERT_EQ(set->questionCount(), 6);
+            const QByteArray stored = set->toByteArray();
+            const QByteArray fingerprint = set->settingsFingerprint();
+            MDocument document;
+            document.appendSet(std::move(set));
+            QByteArray image;
+            ASSERT_TRUE(document.saveToBytes(image));
+            MDocument reopened;
+            ASSERT_TRUE(reopened.loadFromBytes(image));
+            ASSERT_EQ(reopened.setCount(), 1);
+            MGenerator* back = reopened.setAt(0);
+            EXPECT_EQ(back->typeName(), CString(GetParam().className));
+            EXPECT_EQ(back->settingsFingerprint(), fingerprint);
+            EXPECT_EQ(back->toByteArray(), stored);
+        }
+    }
+}
+
+TEST_P(QuestionTypeConformanceTest, ThePanelBindsEveryStandardControl)
+{
+    std::unique_ptr<MGenerator> set = create(GetParam().className);
+    MQueryOptions* panel = set->optionsPanel();
+    for (const char* name : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy",
+                             "medium", "hard", "typeGroup", "freeResponse", "multipleChoice", "moreExamples",
+                             "directions", "preview"})
+        EXPECT_NE(panel->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    OvForm* form = findRegisteredForm(panel);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->bindWidgets(panel).isEmpty());
+    EXPECT_NE(panel->preview(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisteredTypes, QuestionTypeConformanceTest, ::testing::ValuesIn(kTypes),
+                         [](const testing::TestParamInfo<TypeRow>& info) { return std::string(info.param.className); });
+
+} // namespace

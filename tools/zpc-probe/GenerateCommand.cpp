@@ -1,0 +1,110 @@
+#include "ProbeCommands.h"
+
+#include "core/CObject.h"
+#include "math/display/MMathList.h"
+#include "math/values/MPrintable.h"
+#include "model/MGenerator.h"
+#include "model/MQueryOptions.h"
+#include "platform/ThreadRandom.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kMaxCount = 10000;
+
+QJsonObject mathJson(const MMathList& list)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("typed"), list.typedText().toQString());
+    object.insert(QStringLiteral("asciimath"), list.supportsMarkup(MarkupAsciiMath)
+                                                   ? list.markup(MarkupAsciiMath).toQString()
+                                                   : QString());
+    return object;
+}
+
+} // namespace
+
+int runGenerate(const QStringList& args)
+{
+    if (args.isEmpty())
+        return probeBadArgument(QStringLiteral("generate takes CLASS"));
+    QString preset;
+    int seed = 1;
+    int count = 10;
+    int format = 0;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        bool ok = true;
+        if (arg == QLatin1String("--mc")) {
+            format = MQuestion::kMultipleChoice;
+        } else if (arg == QLatin1String("--fr")) {
+            format = MQuestion::kFreeResponse;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--seed")) {
+            seed = args.at(++i).toInt(&ok);
+        } else if (i + 1 < args.size() && arg == QLatin1String("--count")) {
+            count = args.at(++i).toInt(&ok);
+            ok = ok && count >= 0 && count <= kMaxCount;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--preset")) {
+            preset = args.at(++i);
+            ok = preset == QLatin1String("easy") || preset == QLatin1String("medium") || preset == QLatin1String("hard");
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            return probeBadArgument(QStringLiteral("bad argument '%1'").arg(arg));
+    }
+    const CRuntimeClass* record = findRuntimeClass(CString::fromQString(args.first()));
+    std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set) {
+        std::fprintf(stderr, "zpc-probe: '%s' is not a registered question type\n", args.first().toUtf8().constData());
+        return ProbeFailed;
+    }
+    threadSrand(uint32_t(seed));
+    if (MQueryOptions* panel = set->optionsPanel(); panel && !preset.isEmpty()) {
+        set->pushOptions();
+        if (preset == QLatin1String("easy"))
+            panel->setEasyOptions();
+        else if (preset == QLatin1String("medium"))
+            panel->setMediumOptions();
+        else
+            panel->setHardOptions();
+        set->pullOptions();
+    }
+    if (format != 0)
+        set->setAnswerFormat(format);
+
+    for (int made = 0, attempts = 0; made < count && attempts < 10 * count + 10; ++attempts) {
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        MExpQuestion* kept = question.get();
+        if (!set->addQuestion(question))
+            continue;
+        ++made;
+        const bool multipleChoice = kept->answerFormat() == MQuestion::kMultipleChoice;
+        QJsonArray choices;
+        if (multipleChoice) {
+            for (int i = 0; i < kept->numChoicesAvailable(); ++i) {
+                if (const MMathList* choice = kept->choice(i))
+                    choices.append(mathJson(*choice));
+            }
+        }
+        const MMathList* answer = kept->choice(kept->correctIndex());
+        QJsonObject line;
+        line.insert(QStringLiteral("number"), kept->number());
+        line.insert(QStringLiteral("leadIn"), kept->numberSuffix().toQString());
+        line.insert(QStringLiteral("prompt"), mathJson(kept->prompt()));
+        line.insert(QStringLiteral("answer"), answer ? mathJson(*answer) : QJsonObject());
+        line.insert(QStringLiteral("choices"), choices);
+        line.insert(QStringLiteral("correct"), multipleChoice ? kept->correctIndex() : -1);
+        line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
+        line.insert(QStringLiteral("description"), set->description().toQString());
+        std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    }
+    return ProbeOk;
+}
