@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     setupUi();
     ui->scrollAreaWidgetContents->setMainWindow(this);
+    ui->scrollAreaWidgetContents->setDocument(&globalObject.ensureDocument());
 
     assignmentScrollPosition = ui->scrollArea->verticalScrollBar()->value();
     ui->splitter->setCollapsible(0, false);
@@ -114,7 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->listOrder, &QComboBox::currentIndexChanged, this, &MainWindow::updateTopicList);
 
     if (documentCallback == 0)
-        documentCallback = globalObject.document->changeCallbacks().add([this] { onDocumentChanged(true); });
+        documentCallback = globalObject.ensureDocument().changeCallbacks().add([this] { onDocumentChanged(true); });
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->scrollArea->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,

@@ -83,7 +83,7 @@ void MainWindow::addToolbarExtras()
     connect(columnsCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onNumColumnsComboChanged);
     toolBar->addWidget(new QLabel(tr("Columns:") + QLatin1Char(' '), toolBar));
     toolBar->addWidget(columnsCombo);
-    columnsCombo->setCurrentIndex(globalObject.document->numColumns() - 1);
+    columnsCombo->setCurrentIndex(globalObject.ensureDocument().numColumns() - 1);
 }
 
 void MainWindow::createScrambleMenu()

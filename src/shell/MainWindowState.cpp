@@ -49,7 +49,7 @@ void MainWindow::setCurrentFile(const QString& path)
 
 void MainWindow::updateStatusTexts()
 {
-    MDocument& document = *globalObject.document;
+    MDocument& document = globalObject.ensureDocument();
     const double pages = document.measureLength(false, false);
     ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
     ui->statusNumQuestionsLabel->setText(tr("%n question(s)", nullptr, document.questionCount()));
@@ -60,7 +60,7 @@ void MainWindow::onDocumentChanged(bool saveUndoState)
 {
     if (saveUndoState)
         MUndoRedoWindow::saveUndoState();
-    const MDocument& document = *globalObject.document;
+    const MDocument& document = globalObject.ensureDocument();
     setWindowModified(document.isModified());
     updateActionStates();
     updateStatusTexts();

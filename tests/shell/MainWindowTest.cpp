@@ -28,13 +28,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sandbox.isValid());
-        globalObject.document->reset();
+        globalObject.ensureDocument().reset();
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override
     {
         window.reset();
-        globalObject.document->reset();
+        globalObject.ensureDocument().reset();
     }
 
     template <typename T>
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, ToolbarWidgetsOfferTheirChoices)
     }
     // Until the saved zoom is read, the first entry shows.
     EXPECT_EQ(zoom->currentText(), QStringLiteral("25%"));
-    EXPECT_EQ(columns->currentText(), QString::number(globalObject.document->numColumns()));
+    EXPECT_EQ(columns->currentText(), QString::number(globalObject.ensureDocument().numColumns()));
 
     const QMenu* lengths = child<QPushButton>("DesiredLengthButton")->menu();
     ASSERT_NE(lengths, nullptr);
@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, ColumnsComboFollowsTheDocument)
 {
     for (int columns : {1, 2}) {
         window.reset();
-        ASSERT_TRUE(globalObject.document->setNumColumns(columns));
+        ASSERT_TRUE(globalObject.ensureDocument().setNumColumns(columns));
         window = std::make_unique<MainWindow>();
         const auto* combo = child<QToolBar>("mainToolBar")->findChildren<QComboBox*>().last();
         ASSERT_EQ(combo->accessibleName(), QStringLiteral("Columns"));
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, TitleFollowsTheCurrentFileAndModifiedMark)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Assignment[*] - Zerirev Precalculus"));
     EXPECT_FALSE(window->isWindowModified());
 
-    globalObject.document->markChanged(true);
+    globalObject.ensureDocument().markChanged(true);
     EXPECT_TRUE(window->isWindowModified());
 
     const QString first = sandbox.folder() + QStringLiteral("/sub/Quiz 1.zpc");
@@ -383,7 +383,7 @@ TEST_F(MainWindowTest, CountsFollowTheDocument)
     EXPECT_TRUE(pages.endsWith(QStringLiteral(" pages"))) << pages.toStdString();
     const QString number = pages.section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(number.section(QLatin1Char('.'), 1).size(), 2) << pages.toStdString();
-    EXPECT_DOUBLE_EQ(number.toDouble(), std::round(globalObject.document->measureLength(false, false) * 100) / 100);
+    EXPECT_DOUBLE_EQ(number.toDouble(), std::round(globalObject.ensureDocument().measureLength(false, false) * 100) / 100);
 }
 
 TEST_F(MainWindowTest, LargeIconsResizeToolbarAndToolButtons)
@@ -518,14 +518,14 @@ TEST_F(MainWindowTest, EachDocumentChangeIsOneUndoStepAndRefreshesTheWindow)
 {
     const auto* columns = child<QToolBar>("mainToolBar")->findChildren<QComboBox*>().last();
     const int before = window->undoCount();
-    const int other = 3 - globalObject.document->numColumns();
-    ASSERT_TRUE(globalObject.document->setNumColumns(other));
-    globalObject.document->markChanged(true);
+    const int other = 3 - globalObject.ensureDocument().numColumns();
+    ASSERT_TRUE(globalObject.ensureDocument().setNumColumns(other));
+    globalObject.ensureDocument().markChanged(true);
     EXPECT_EQ(window->undoCount(), before + 1);
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(columns->currentText(), QString::number(other));
 
-    globalObject.document->markChanged(false);
+    globalObject.ensureDocument().markChanged(false);
     EXPECT_EQ(window->undoCount(), before + 2);
     EXPECT_FALSE(window->isWindowModified());
 
@@ -537,12 +537,12 @@ TEST_F(MainWindowTest, EachDocumentChangeIsOneUndoStepAndRefreshesTheWindow)
 TEST_F(MainWindowTest, DocumentChangesAfterTheWindowIsGoneReachNobody)
 {
     int others = 0;
-    MCallbackList& listeners = globalObject.document->changeCallbacks();
+    MCallbackList& listeners = globalObject.ensureDocument().changeCallbacks();
     const MCallbackList::Handle own = listeners.add([&others] { ++others; });
     window.reset();
     // A reset of the document at close notifies its listeners; a window
     // still among them would be called after it was freed.
-    globalObject.document->markChanged(true);
+    globalObject.ensureDocument().markChanged(true);
     listeners.remove(own);
     EXPECT_EQ(others, 1);
 }
