@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RecordingDeviceMetrics.h"
+
 // Shared by the tests of the primitive elements: a paint device that records
 // what is painted on it, so that drawing tests see the operations (ellipse,
 // path, polygon, line) with the pen, brush and transform in force, and the
@@ -112,26 +114,9 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return kSide;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
+        if (const std::optional<int> value = recordingDeviceMetric(metric, kSide, 96))
+            return *value;
+        return QPaintDevice::metric(metric);
     }
 
 private:

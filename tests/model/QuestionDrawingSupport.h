@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RecordingDeviceMetrics.h"
+
 // A paint device that records what a question draws: every text run with
 // its baseline point in logical twips (y up) and its pen colour, and every
 // other stroke with its pen colour and device bounds. At zoom 1 its 1440 dots per inch make one
@@ -104,26 +106,9 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return kSide;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return kDpi;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
+        if (const std::optional<int> value = recordingDeviceMetric(metric, kSide, kDpi))
+            return *value;
+        return QPaintDevice::metric(metric);
     }
 
 private:
