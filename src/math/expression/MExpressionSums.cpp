@@ -58,10 +58,12 @@ public:
         if (a.isNormal() && b.isNormal()) {
             const MVariableList& listA = a.variables();
             const MVariableList& listB = b.variables();
-            const bool sameList = listA.isNormalized() && listB.isNormalized()
-                                      ? listA == listB
-                                      : normalizedList(i) == normalizedList(j);
-            return sameList && a.coefficient().sameImaginaryFlag(b.coefficient());
+            const bool bothNormalized = listA.isNormalized() && listB.isNormalized();
+            const MVariableList& first = bothNormalized ? listA : normalizedList(i);
+            const MVariableList& second = bothNormalized ? listB : normalizedList(j);
+            if (signature(i, first) != signature(j, second))
+                return false;
+            return first == second && a.coefficient().sameImaginaryFlag(b.coefficient());
         }
         const Copies& first = normalizedTerm(i);
         const Copies& second = normalizedTerm(j);
@@ -79,7 +81,28 @@ private:
         std::optional<MVariableList> list;
         std::optional<MTerm> term;
         MVariableList termList;
+        std::optional<uint64_t> signature;
     };
+
+    // The same for two normalised lists of the same variables at the same
+    // exponents, whatever their order; so most unlike pairs of a long sum
+    // are told apart without matching their variables. Subscripts are left
+    // to the full comparison.
+    uint64_t signature(int i, const MVariableList& list)
+    {
+        std::optional<uint64_t>& kept = m_copies[size_t(i)].signature;
+        if (!kept) {
+            uint64_t sum = uint64_t(list.count());
+            for (const MVariablePower& entry : list.entries()) {
+                uint64_t mixed = (uint64_t(uint8_t(entry.symbol())) << 32 | uint32_t(entry.exponent()))
+                    * 0x9E3779B97F4A7C15ull;
+                mixed ^= mixed >> 29;
+                sum += mixed * 0xBF58476D1CE4E5B9ull;
+            }
+            kept = sum;
+        }
+        return *kept;
+    }
 
     const MVariableList& normalizedList(int i)
     {

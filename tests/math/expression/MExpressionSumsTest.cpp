@@ -77,6 +77,9 @@ TEST(MExpressionSumTerms, LikeTermsJoinTheFirst)
             {"2i+3i", "sum(5i)"},
             {"2+3i", "sum(2,3i)"},
             {"x+y", "sum(x,y)"},
+            // The same exponents on other variables are not like terms.
+            {"xxyyy+xxxyy+yyxxx", "sum(xxyyy,2xxxyy)"},
+            {"xyy+xxy+yxx+2", "sum(xyy,2xxy,2)"},
         },
         [](MExpression& e) { e.combineSumTerms(); });
 }
