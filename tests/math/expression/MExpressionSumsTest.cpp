@@ -84,6 +84,27 @@ TEST(MExpressionSumTerms, LikeTermsJoinTheFirst)
         [](MExpression& e) { e.combineSumTerms(); });
 }
 
+// A long sum meets each term only with the later terms of its variables;
+// they still join the first of them, in the order the sum had.
+TEST(MExpressionSumTerms, LikeTermsOfALongSumJoinTheFirst)
+{
+    // k·v(k mod 5) for k = 1 … 40, with v = x, y, xy, xxy, xyy.
+    const char* variables[] = {"x", "y", "xy", "xxy", "xyy"};
+    std::string text;
+    for (int k = 1; k <= 40; ++k)
+        text += (k > 1 ? "+" : "") + std::to_string(k) + variables[k % 5];
+    const ShapeRow row{text.c_str(), "sum(148y,156xy,164xxy,172xyy,180x)"};
+    MExpression typed(row.input);
+    ASSERT_TRUE(typed.isWellFormed());
+    MExpression loaded;
+    loadFromBytes(storedBytes(typed), loaded);
+    typed.combineSumTerms();
+    loaded.combineSumTerms();
+    EXPECT_EQ(shape(typed), row.expected);
+    EXPECT_EQ(shape(loaded), row.expected);
+    EXPECT_EQ(typed.simplifyState(), StateNotSimplified);
+}
+
 // Loaded terms keep their lists unnormalised (x·x stays two entries, and
 // subscripts unsimplified until a list is normalised); they join exactly as
 // the typed ones do, however often a term takes part.
