@@ -673,6 +673,8 @@ private:
         std::string m_key;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
+        // Passes begun on the thread when this one began.
+        uint64_t m_workBefore = 0;
         bool m_usable = false;
         bool m_ownsTable = false;
     };

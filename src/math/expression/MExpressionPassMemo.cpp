@@ -9,6 +9,12 @@
 // rewritten at most twice. A large tree is remembered at once: its pass
 // costs far more than its image and copy, and rewriting it twice is what
 // made the cost of nested forms double with each level.
+//
+// The bytes are bounded, and most of them are copies of results. When the
+// bound is reached, the results that saved least work per byte make room
+// for one that saves more: the work of a pass is the number of passes
+// begun inside it, so a long pass over a small result stays while a large
+// result that was quick to reach goes first.
 
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
@@ -19,15 +25,18 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <functional>
 #include <memory>
+#include <queue>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Bytes of keys and results kept at most; beyond it nothing more is
 // remembered (recalling goes on), so the memo never outgrows the trees.
-constexpr size_t kMaxMemoBytes = size_t(48) << 20;
+constexpr size_t kMaxMemoBytes = size_t(64) << 20;
 
 // Trees of this many nodes are remembered at their first meeting.
 constexpr int kFirstSightNodes = 24;
@@ -85,16 +94,47 @@ private:
     size_t m_count = 0;
 };
 
+struct MemoEntry
+{
+    MExpression result;
+    size_t bytes = 0;
+};
+
 struct MemoTable
 {
-    std::unordered_map<std::string, MExpression> results;
+    // The work a result saves per byte it takes, and its key, which the
+    // map's node keeps in place.
+    using Worth = std::pair<double, const std::string*>;
+
+    std::unordered_map<std::string, MemoEntry> results;
+    // The least worthy result on top; every result has one entry.
+    std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
     size_t bytes = 0;
+
+    // Drops the least worthy results until `needed` more bytes fit, as long
+    // as each dropped one is worth less than `worth`; false when they do
+    // not fit then.
+    bool makeRoom(size_t needed, double worth)
+    {
+        if (needed > kMaxMemoBytes)
+            return false;
+        while (bytes + needed > kMaxMemoBytes) {
+            if (leastWorthy.empty() || leastWorthy.top().first >= worth)
+                return false;
+            const auto found = results.find(*leastWorthy.top().second);
+            leastWorthy.pop();
+            bytes -= found->second.bytes;
+            results.erase(found);
+        }
+        return true;
+    }
 };
 
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
+thread_local uint64_t t_passesBegun = 0;
 
 // The image is written field by field in the shortest form that says the
 // value exactly: the usual small values as one byte, anything else as an
@@ -423,6 +463,7 @@ size_t nodeCount(const MExpression& node)
 
 MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
+    m_workBefore = ++t_passesBegun;
     // A term is rewritten faster than looked up, unless its subscripts
     // hold expressions that are simplified with it.
     if ((node.kind() == ExpressionTerm && !node.term().variables().hasSubscripts())
@@ -460,7 +501,7 @@ bool MExpression::PassMemo::recall(MExpression& node) const
     const auto found = t_memoTable->results.find(m_key);
     if (found == t_memoTable->results.end())
         return false;
-    node = found->second;
+    node = found->second.result;
     return true;
 }
 
@@ -471,14 +512,18 @@ void MExpression::PassMemo::remember(const MExpression& result)
     // is remembered like any other.
     if (!m_usable || t_nestingCuts != m_cutsBefore)
         return;
+    MemoTable& table = *t_memoTable;
     const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
-    if (t_memoTable->bytes + bytes > kMaxMemoBytes)
+    const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
+    if (!table.makeRoom(bytes, worth))
         return;
     // The key moves into the table: a pass remembers its result once.
     m_usable = false;
-    const auto [place, inserted] = t_memoTable->results.try_emplace(std::move(m_key), result);
-    if (inserted)
-        t_memoTable->bytes += bytes;
+    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{result, bytes});
+    if (!inserted)
+        return;
+    table.bytes += bytes;
+    table.leastWorthy.emplace(worth, &place->first);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "math/expression/ScaledSummand.h"
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,15 +59,24 @@ public:
         if (a.isNormal() && b.isNormal()) {
             const MVariableList& listA = a.variables();
             const MVariableList& listB = b.variables();
-            const bool sameList = listA.isNormalized() && listB.isNormalized()
-                                      ? listA == listB
-                                      : normalizedList(i) == normalizedList(j);
-            return sameList && a.coefficient().sameImaginaryFlag(b.coefficient());
+            const bool bothNormalized = listA.isNormalized() && listB.isNormalized();
+            const MVariableList& first = bothNormalized ? listA : normalizedList(i);
+            const MVariableList& second = bothNormalized ? listB : normalizedList(j);
+            if (signature(i, first) != signature(j, second))
+                return false;
+            return first == second && a.coefficient().sameImaginaryFlag(b.coefficient());
         }
         const Copies& first = normalizedTerm(i);
         const Copies& second = normalizedTerm(j);
         return first.termList == second.termList
             && first.term->coefficient().sameImaginaryFlag(second.term->coefficient());
+    }
+
+    // Equal for every two terms `like` may find alike.
+    uint64_t key(int i)
+    {
+        const MVariableList& list = m_sum.child(i)->term().variables();
+        return signature(i, list.isNormalized() ? list : normalizedList(i));
     }
 
     // The term at i changed (or was tried in an addition, which normalises it).
@@ -79,7 +89,28 @@ private:
         std::optional<MVariableList> list;
         std::optional<MTerm> term;
         MVariableList termList;
+        std::optional<uint64_t> signature;
     };
+
+    // The same for two normalised lists of the same variables at the same
+    // exponents, whatever their order; so most unlike pairs of a long sum
+    // are told apart without matching their variables. Subscripts are left
+    // to the full comparison.
+    uint64_t signature(int i, const MVariableList& list)
+    {
+        std::optional<uint64_t>& kept = m_copies[size_t(i)].signature;
+        if (!kept) {
+            uint64_t sum = uint64_t(list.count());
+            for (const MVariablePower& entry : list.entries()) {
+                uint64_t mixed = (uint64_t(uint8_t(entry.symbol())) << 32 | uint32_t(entry.exponent()))
+                    * 0x9E3779B97F4A7C15ull;
+                mixed ^= mixed >> 29;
+                sum += mixed * 0xBF58476D1CE4E5B9ull;
+            }
+            kept = sum;
+        }
+        return *kept;
+    }
 
     const MVariableList& normalizedList(int i)
     {
@@ -106,6 +137,66 @@ private:
     const MExpression& m_sum;
     std::vector<Copies> m_copies;
 };
+
+// Sums with fewer terms compare every pair.
+constexpr int kMinKeyedTerms = 32;
+
+// Joins the like terms of a long sum whose terms are all normal: 1 when
+// some joined, 0 when none did, -1 for a sum left to the pairwise scan.
+int combineTermsByKey(MExpression& sum, LikeTermMatcher& matcher)
+{
+    // Only terms of equal keys can be alike, so each term meets only the
+    // later terms of its key; they join the first as in the pairwise scan,
+    // and the joined ones are dropped at the end, keeping the order.
+    const int count = sum.childCount();
+    int terms = 0;
+    for (int i = 0; i < count; ++i) {
+        const MExpression* node = sum.child(i);
+        if (!node || node->kind() != ExpressionTerm)
+            continue;
+        if (!node->term().isNormal())
+            return -1;
+        ++terms;
+    }
+    if (terms < kMinKeyedTerms)
+        return -1;
+
+    std::unordered_map<uint64_t, std::vector<int>> byKey;
+    std::vector<const std::vector<int>*> keyOf(size_t(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        const MExpression* node = sum.child(i);
+        if (node && node->kind() == ExpressionTerm)
+            byKey[matcher.key(i)].push_back(i);
+    }
+    for (const auto& members : byKey) {
+        for (const int i : members.second)
+            keyOf[size_t(i)] = &members.second;
+    }
+
+    std::vector<bool> joined(size_t(count), false);
+    bool changed = false;
+    for (int i = 0; i < count; ++i) {
+        if (joined[size_t(i)] || !keyOf[size_t(i)])
+            continue;
+        MExpression* first = sum.child(i);
+        for (const int j : *keyOf[size_t(i)]) {
+            if (j <= i || joined[size_t(j)] || !matcher.like(i, j))
+                continue;
+            const bool added = first->term().addLikeTerm(sum.child(j)->term());
+            matcher.forget(i);
+            if (!added)
+                continue;
+            first->setSimplifyState(StateNotSimplified);
+            joined[size_t(j)] = true;
+            changed = true;
+        }
+    }
+    for (int j = count - 1; j >= 0; --j) {
+        if (joined[size_t(j)])
+            sum.childArray().deleteAt(j);
+    }
+    return changed ? 1 : 0;
+}
 
 } // namespace
 
@@ -266,6 +357,11 @@ void MExpression::combineSumTerms()
     // 2x + 3x -> 5x
     bool changed = false;
     LikeTermMatcher matcher(*this);
+    if (const int keyed = combineTermsByKey(*this, matcher); keyed >= 0) {
+        if (keyed > 0)
+            setSimplifyState(StateNotSimplified);
+        return;
+    }
     for (int i = 0; i < childCount(); ++i) {
         MExpression* first = child(i);
         if (!first || first->kind() != ExpressionTerm)

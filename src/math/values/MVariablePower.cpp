@@ -199,6 +199,8 @@ bool MVariablePower::sameVariable(const MVariablePower& other) const
         return false;
     if (!m_subscript || !other.m_subscript)
         return !m_subscript && !other.m_subscript;
+    if (!m_subscript->payload() && !other.m_subscript->payload())
+        return m_subscript->kind() == other.m_subscript->kind();
     return *m_subscript == *other.m_subscript;
 }
 

@@ -83,7 +83,11 @@ public:
     // Adopts the new subscript (null clears it).
     void setSubscript(MMathObject* subscript);
 
-    // Same symbol, and no subscripts or equal ones.
+    // Same symbol, and no subscripts or equal ones. Subscripts that hold
+    // nothing (an empty holder, a kind this version does not know) name the
+    // same variable when their kinds agree, though such holders never equal
+    // each other: the engine merges and cancels a variable with itself, and
+    // one that differs from itself made a quotient grow without end.
     bool sameVariable(const MVariablePower& other) const;
     bool isSymbol() const;
     // This very symbol with no subscript: the plain e, plain pi, bare i.

@@ -77,8 +77,32 @@ TEST(MExpressionSumTerms, LikeTermsJoinTheFirst)
             {"2i+3i", "sum(5i)"},
             {"2+3i", "sum(2,3i)"},
             {"x+y", "sum(x,y)"},
+            // The same exponents on other variables are not like terms.
+            {"xxyyy+xxxyy+yyxxx", "sum(xxyyy,2xxxyy)"},
+            {"xyy+xxy+yxx+2", "sum(xyy,2xxy,2)"},
         },
         [](MExpression& e) { e.combineSumTerms(); });
+}
+
+// A long sum meets each term only with the later terms of its variables;
+// they still join the first of them, in the order the sum had.
+TEST(MExpressionSumTerms, LikeTermsOfALongSumJoinTheFirst)
+{
+    // k·v(k mod 5) for k = 1 … 40, with v = x, y, xy, xxy, xyy.
+    const char* variables[] = {"x", "y", "xy", "xxy", "xyy"};
+    std::string text;
+    for (int k = 1; k <= 40; ++k)
+        text += (k > 1 ? "+" : "") + std::to_string(k) + variables[k % 5];
+    const ShapeRow row{text.c_str(), "sum(148y,156xy,164xxy,172xyy,180x)"};
+    MExpression typed(row.input);
+    ASSERT_TRUE(typed.isWellFormed());
+    MExpression loaded;
+    loadFromBytes(storedBytes(typed), loaded);
+    typed.combineSumTerms();
+    loaded.combineSumTerms();
+    EXPECT_EQ(shape(typed), row.expected);
+    EXPECT_EQ(shape(loaded), row.expected);
+    EXPECT_EQ(typed.simplifyState(), StateNotSimplified);
 }
 
 // Loaded terms keep their lists unnormalised (x·x stays two entries, and

@@ -158,6 +158,32 @@ TEST(NestedFamilies, ProductRuleOverFortyFactorsKeepsItsValue)
     EXPECT_NEAR(value / std::tgamma(40.0), 1.0, 1e-9);
 }
 
+TEST(NestedFamilies, ProductRuleOverThirtyFactorsKeepsItsValueThroughTheFullMemo)
+{
+    // The normal form of this derivative fills the pass memo, which then
+    // drops results to make room: the recalled ones must still be right.
+    // At x = -k only the summand without (x + k) survives.
+    MExpression expression(linearFactors(30).c_str());
+    ASSERT_EQ(expression.differentiate('x', MExpression::DerivativeCorrect), 1);
+    expression.applyCommand(MExpression::CommandNormalForm);
+    ASSERT_TRUE(expression.isValid());
+    struct Point
+    {
+        double x;
+        double expected;
+    };
+    const Point points[] = {
+        {-1.0, std::tgamma(30.0)},
+        {-2.0, -std::tgamma(29.0)},
+        {-3.0, 2.0 * std::tgamma(28.0)},
+    };
+    for (const Point& point : points) {
+        double value = 0.0;
+        ASSERT_TRUE(expression.evaluate(&value, 'x', point.x));
+        EXPECT_NEAR(value / point.expected, 1.0, 1e-9) << point.x;
+    }
+}
+
 // --- Size bounds ---------------------------------------------------------------------------
 
 TEST(NestedFamilies, SquaresOfSumsNestedDeepAreInvalidNotSlow)

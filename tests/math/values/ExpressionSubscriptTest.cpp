@@ -117,6 +117,59 @@ TEST(ExpressionSubscriptTest, SubscriptsDecideWhichVariablesAreTheSame)
     EXPECT_EQ(distinct.variables().count(), 3);
 }
 
+// A subscript holding nothing (an empty holder, or one of a kind this
+// version does not know, as a damaged file gives) never equals another
+// holder, yet the variable it names must be the same as itself: a quotient
+// of such variables that could never cancel grew without end.
+TEST(ExpressionSubscriptTest, SubscriptsHoldingNothingNameOneVariablePerKind)
+{
+    const MMathObject empty;
+    const MMathObject emptyList(static_cast<MVerticalList*>(nullptr));
+    ASSERT_EQ(empty.payload(), nullptr);
+    ASSERT_EQ(emptyList.payload(), nullptr);
+    ASSERT_FALSE(empty == empty);
+
+    struct Case
+    {
+        const char* what;
+        const MMathObject& first;
+        const MMathObject& second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"empty, empty", empty, empty, true},
+        {"list, list", emptyList, emptyList, true},
+        {"empty, list", empty, emptyList, false},
+        {"empty, text", empty, MMathObject("1"), false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const MVariablePower a('x', 3, row.first);
+        const MVariablePower b('x', 1, row.second);
+        EXPECT_EQ(a.sameVariable(b), row.same);
+        EXPECT_EQ(b.sameVariable(a), row.same);
+        EXPECT_FALSE(a.sameVariable(MVariablePower('y', 1, row.second)));
+
+        MTerm product{a};
+        product *= MTerm(b);
+        product.normalize();
+        EXPECT_EQ(product.variables().count(), row.same ? 1 : 2);
+
+        // x_s^3 / x_s cancels to x_s^2 over 1.
+        MTerm numerator{a};
+        MTerm denominator{b};
+        numerator.cancelCommonFactor(denominator);
+        if (row.same) {
+            ASSERT_EQ(numerator.variables().count(), 1);
+            EXPECT_EQ(numerator.variables().entries()[0].exponent(), 2);
+            EXPECT_TRUE(denominator.variables().isEmpty());
+        } else {
+            EXPECT_EQ(numerator.variables().count(), 1);
+            EXPECT_EQ(denominator.variables().count(), 1);
+        }
+    }
+}
+
 TEST(ExpressionSubscriptTest, TypedTextReadsBack)
 {
     struct Case
