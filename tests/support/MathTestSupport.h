@@ -24,6 +24,15 @@ inline std::string str(const CString& s)
     return std::string(s.c_str(), size_t(s.length()));
 }
 
+// A parsed tree with every node marked simplified, so that a test sees the
+// tree as it is: which nodes an operation marks, what a comparison looks at.
+inline MExpression markedSimplified(const char* text)
+{
+    MExpression expression(text);
+    expression.setSimplifyStateTree(StateSimplified);
+    return expression;
+}
+
 // The pass argument of a single rewrite step: no re-run of a pass, so a
 // test sees the step's own rewriting.
 inline constexpr int kNoPass = 0;

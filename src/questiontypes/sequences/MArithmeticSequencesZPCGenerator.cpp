@@ -14,11 +14,11 @@ IMPLEMENT_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator, CObject, 1)
 
 namespace {
 
-using Options = MArithmeticSequencesZPCOptions;
+using PanelOptions = MArithmeticSequencesZPCOptions;
 
 // Option values (in saved order) and their largest values; all start at 0.
 constexpr std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, Options::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    1, PanelOptions::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kFirstPartOption = 5;
 
 constexpr char kLetterA = 'a';
@@ -30,7 +30,7 @@ struct GivenTexts
     const char* directions;
     const char* description;
 };
-constexpr std::array<GivenTexts, Options::kGivenCount> kGivenTexts = {{
+constexpr std::array<GivenTexts, PanelOptions::kGivenCount> kGivenTexts = {{
     {"", "the First Four Terms"},
     {"Given the explicit formula for an arithmetic sequence ", "the Explicit Formula"},
     {"Given the recursive formula for an arithmetic sequence ", "the Recursive Formula"},
@@ -90,7 +90,7 @@ bool MArithmeticSequencesZPCGenerator::optionsAreValid(const std::array<int, kOp
             return false;
     }
     // The state part alone asks nothing with any form but the first four terms.
-    const bool stateCounts = values[1] == Options::FirstFourTerms;
+    const bool stateCounts = values[1] == PanelOptions::FirstFourTerms;
     for (size_t i = kFirstPartOption; i < values.size(); ++i) {
         if (values[i] && (i != kFirstPartOption || stateCounts))
             return true;
@@ -165,17 +165,17 @@ bool MArithmeticSequencesZPCGenerator::pullOptions()
 
 bool MArithmeticSequencesZPCGenerator::stateAsked() const
 {
-    return m_options->m_bState && m_options->m_nGiven == Options::FirstFourTerms;
+    return m_options->m_bState && m_options->m_nGiven == PanelOptions::FirstFourTerms;
 }
 
 bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answer,
                                                     std::array<int, 6>& signature)
 {
-    const Options& o = *m_options;
+    const PanelOptions& o = *m_options;
     m_bNotArithmetic = 0;
     m_nParts = int(stateAsked()) + o.m_bCommonDiff + o.m_bFirstFive + o.m_bNextThree + o.m_b52ndTerm
                + o.m_bRandomTerm + o.m_bExplicit + o.m_bRecursive;
-    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= Options::kGivenCount)
+    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= PanelOptions::kGivenCount)
         return false;
     if (stateAsked())
         m_bNotArithmetic = percentChance(m_nParts == 1 ? 50 : 15) ? 1 : 0;
@@ -201,17 +201,17 @@ bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList
 
     m_nGivenIndex1 = m_nGivenIndex2 = 0;
     switch (o.m_nGiven) {
-    case Options::TwoRandomTerms:
+    case PanelOptions::TwoRandomTerms:
         m_nGivenIndex1 = randomIntInRange(10, 20, false);
         m_nGivenIndex2 = randomIntInRange(30, 40, false);
         break;
-    case Options::DifferenceAndFirstTerm:
+    case PanelOptions::DifferenceAndFirstTerm:
         m_nGivenIndex1 = 1;
         break;
-    case Options::DifferenceAndSecondTerm:
+    case PanelOptions::DifferenceAndSecondTerm:
         m_nGivenIndex1 = 2;
         break;
-    case Options::DifferenceAndRandomTerm:
+    case PanelOptions::DifferenceAndRandomTerm:
         m_nGivenIndex1 = randomIntInRange(9, 40, false);
         break;
     default:
@@ -246,11 +246,11 @@ bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList
 
 MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
 {
-    const Options& o = *m_options;
+    const PanelOptions& o = *m_options;
     MMathList lines;
     MMathList given;
     switch (o.m_nGiven) {
-    case Options::FirstFourTerms:
+    case PanelOptions::FirstFourTerms:
         if (m_bNotArithmetic) {
             for (int i = 0; i < 4; ++i) {
                 if (i > 0)
@@ -262,13 +262,13 @@ MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
             given = m_progression.firstFourTerms();
         }
         break;
-    case Options::ExplicitFormula:
+    case PanelOptions::ExplicitFormula:
         given = MMathList(MMathObject(m_progression.explicitFormula(o.m_bSimplified)));
         break;
-    case Options::RecursiveFormula:
+    case PanelOptions::RecursiveFormula:
         given = m_progression.recursiveFormula(o.m_nRecursiveForm != 0);
         break;
-    case Options::TwoRandomTerms:
+    case PanelOptions::TwoRandomTerms:
         given = m_progression.nthTermEquation(m_nGivenIndex1, kLetterA);
         given.append(text("  and  "));
         given.appendList(m_progression.nthTermEquation(m_nGivenIndex2, kLetterA));
@@ -290,7 +290,7 @@ MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
 
 MMathList MArithmeticSequencesZPCGenerator::makeAnswer(const MArithmeticProgression& progression) const
 {
-    const Options& o = *m_options;
+    const PanelOptions& o = *m_options;
     if (m_bNotArithmetic)
         return MMathList(text(m_nParts < 2 ? "No" : "Not arithmetic"));
     const bool state = stateAsked();
@@ -327,7 +327,7 @@ MMathList MArithmeticSequencesZPCGenerator::makeAnswer(const MArithmeticProgress
 
 void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 {
-    const Options& o = *m_options;
+    const PanelOptions& o = *m_options;
     const GivenTexts& given = kGivenTexts[size_t(o.m_nGiven)];
     const bool state = stateAsked();
 
@@ -401,7 +401,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::generateQuestion
 
 std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
 {
-    const Options& o = *m_options;
+    const PanelOptions& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 6> signature{};

@@ -38,22 +38,22 @@ struct PartRule
     int disabledForms; // bit g set: disabled when m_nGiven is g
 };
 
-using Options = MArithmeticSequencesZPCOptions;
+using PanelOptions = MArithmeticSequencesZPCOptions;
 
 const std::array<PartRule, 6> kPartRules = {{
-    {"IDC_NEXT", &Options::m_bNextThree, kGivenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &Options::m_bFirstFive, kGivenMask({0})},
-    {"IDC_EXPLICIT", &Options::m_bExplicit, kGivenMask({1})},
-    {"IDC_RECURSIVE", &Options::m_bRecursive, kGivenMask({2})},
-    {"IDC_STATE", &Options::m_bState, kGivenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &Options::m_bCommonDiff, kGivenMask({4, 5, 6})},
+    {"IDC_NEXT", &PanelOptions::m_bNextThree, kGivenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, kGivenMask({0})},
+    {"IDC_EXPLICIT", &PanelOptions::m_bExplicit, kGivenMask({1})},
+    {"IDC_RECURSIVE", &PanelOptions::m_bRecursive, kGivenMask({2})},
+    {"IDC_STATE", &PanelOptions::m_bState, kGivenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, kGivenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
 const std::array<PartRule, 3> kFallbackParts = {{
-    {"IDC_STATE", &Options::m_bState, 0},
-    {"IDC_COMMONDIFF", &Options::m_bCommonDiff, 0},
-    {"IDC_FIRSTFIVE", &Options::m_bFirstFive, 0},
+    {"IDC_STATE", &PanelOptions::m_bState, 0},
+    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, 0},
+    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, 0},
 }};
 
 // The members a preset sets, in the options' order from m_nGiven on;
@@ -61,13 +61,13 @@ const std::array<PartRule, 3> kFallbackParts = {{
 struct Preset
 {
     int given, recursiveForm, simplified, integersOnly;
-    std::array<int, Options::kPartCount> parts;
+    std::array<int, PanelOptions::kPartCount> parts;
 };
 constexpr Preset kEasy{0, 0, 1, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
 constexpr Preset kMedium{1, 0, 1, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
 constexpr Preset kHard{3, 0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
 
-void applyPreset(Options& panel, const Preset& preset)
+void applyPreset(PanelOptions& panel, const Preset& preset)
 {
     panel.m_nGiven = preset.given;
     panel.m_nRecursiveForm = preset.recursiveForm;
@@ -78,11 +78,11 @@ void applyPreset(Options& panel, const Preset& preset)
         *parts[i] = preset.parts[i];
 }
 
-const char* const kContext = "MArithmeticSequencesZPCOptions";
+const char* const kArithmeticSequencesContext = "MArithmeticSequencesZPCOptions";
 
 QString tr_(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kArithmeticSequencesContext, text);
 }
 
 MFormHooks& formHooks()
@@ -99,7 +99,7 @@ MQtForm* createQtForm(QWidget* panel, MFormObject* form)
     return qtForm;
 }
 
-const MFormHooksSetter kHooksSetter(kContext, formHooks(), &createQtForm, &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, formHooks(), &createQtForm, &freeQtFormObject);
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -170,7 +170,7 @@ void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 {
     form.m_objectName = QStringLiteral("dialog");
     form.m_title = tr_("Arithmetic Sequences");
-    form.m_context = QLatin1String(kContext);
+    form.m_context = QLatin1String(kArithmeticSequencesContext);
     auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
         child->m_text = text;
         return parent->addChild(child);
@@ -222,7 +222,7 @@ void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 
 void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kContext));
+    panel->setObjectName(QLatin1String(kArithmeticSequencesContext));
     panel->resize(897, 580);
     auto* panes = named(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
     auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");

@@ -16,15 +16,6 @@
 
 namespace {
 
-// The tree read from the text, every node marked simplified, so that the
-// comparison looks at the trees as they are.
-MExpression markedSimplified(const char* text)
-{
-    MExpression expression(text);
-    expression.setSimplifyStateTree(StateSimplified);
-    return expression;
-}
-
 MExpression termWith(const MNumber& coefficient, char symbol)
 {
     return MExpression(MTerm(coefficient, MVariablePower(symbol, 1)));

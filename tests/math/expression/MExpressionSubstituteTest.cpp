@@ -5,6 +5,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MVariablePower.h"
 #include "platform/ThreadRandom.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,6 @@ void forEachNode(const MExpression& e, const std::function<void(const MExpressio
     visit(e);
     for (int i = 0; i < e.childCount(); ++i)
         forEachNode(*e.child(i), visit);
-}
-
-// A parsed tree with every node marked simplified, so that a test sees which
-// nodes an operation marks.
-MExpression markedSimplified(const char* text)
-{
-    MExpression e(text);
-    e.setSimplifyStateTree(StateSimplified);
-    return e;
 }
 
 bool allUnsimplified(const MExpression& e)
