@@ -17,6 +17,7 @@ fails the run.
 
 import argparse
 import json
+import multiprocessing
 import re
 import subprocess
 import sys
@@ -186,33 +187,49 @@ def check(question):
                 raise Mismatch("wrong choice %r means the answer" % choice)
 
 
+def check_run(job):
+    """One probe run: (questions checked, failures, messages)."""
+    probe, preset, fmt, seed, count = job
+    out = subprocess.run([probe, "generate", CLASS, "--seed", str(seed), "--count", str(count),
+                          "--preset", preset, fmt],
+                         capture_output=True, text=True, check=True).stdout
+    lines = out.splitlines()
+    failures = 0
+    messages = []
+    if len(lines) != count:
+        failures += 1
+        messages.append("FAIL %s %s seed %d: %d questions" % (preset, fmt, seed, len(lines)))
+    for line in lines:
+        try:
+            check(json.loads(line))
+        except (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError) as error:
+            failures += 1
+            messages.append("FAIL %s %s seed %d: %s\n  %s" % (preset, fmt, seed, error, line))
+    return len(lines), failures, messages
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("probe")
     parser.add_argument("--seeds", type=int, default=300)
     parser.add_argument("--count", type=int, default=12)
     args = parser.parse_args()
+    jobs = [(args.probe, preset, fmt, seed, args.count)
+            for preset in ("easy", "medium", "hard")
+            for fmt in ("--mc", "--fr")
+            for seed in range(1, args.seeds + 1)]
     failures = 0
     checked = 0
-    for preset in ("easy", "medium", "hard"):
-        for fmt in ("--mc", "--fr"):
-            for seed in range(1, args.seeds + 1):
-                out = subprocess.run([args.probe, "generate", CLASS, "--seed", str(seed), "--count",
-                                      str(args.count), "--preset", preset, fmt],
-                                     capture_output=True, text=True, check=True).stdout
-                lines = out.splitlines()
-                if len(lines) != args.count:
-                    print("FAIL %s %s seed %d: %d questions" % (preset, fmt, seed, len(lines)))
-                    failures += 1
-                for line in lines:
-                    question = json.loads(line)
-                    checked += 1
-                    try:
-                        check(question)
-                    except (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError) as error:
-                        failures += 1
-                        if failures <= 20:
-                            print("FAIL %s %s seed %d: %s\n  %s" % (preset, fmt, seed, error, line))
+    shown = 0
+    # Each run is independent: the machine's cores share them.
+    with multiprocessing.Pool() as pool:
+        for count, failed, messages in pool.imap(check_run, jobs):
+            checked += count
+            failures += failed
+            for message in messages:
+                if shown < 20:
+                    print(message)
+                    shown += 1
     print("%d questions checked, %d disagreements" % (checked, failures))
     return 1 if failures else 0
 
