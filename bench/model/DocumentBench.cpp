@@ -4,12 +4,9 @@
 
 #include "BenchSupport.h"
 
-#include "types/AddIntegersTestGenerator.h"
-#include "model/MDocument.h"
+#include "model/BenchDocuments.h"
 #include "model/MUndoRedoWindow.h"
-#include "platform/ThreadRandom.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,40 +20,12 @@ constexpr int kQuestionsPerSet = 10;
 
 std::unique_ptr<MDocument> hundredQuestions()
 {
-    threadSrand(5);
-    auto document = std::make_unique<MDocument>();
-    for (int s = 0; s < kSets; ++s) {
-        auto set = std::make_unique<AddIntegersTestGenerator>();
-        set->maxOperand = 99;
-        set->setMultipleChoice(s % 2);
-        set->pushOptions();
-        for (int attempt = 0; attempt < 500 && set->questionCount() < kQuestionsPerSet; ++attempt) {
-            std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-            if (question)
-                set->addQuestion(question);
-        }
-        document->appendSet(std::move(set));
-    }
-    document->renumber();
-    return document;
-}
-
-// Widgets need the widget application the main window's base is built on.
-void ensureWidgetApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zpc_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    return testTypeDocument(kSets, kQuestionsPerSet, 5);
 }
 
 void BM_DocumentSave(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = hundredQuestions();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.ov-zpc"));
@@ -68,7 +37,7 @@ BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond);
 
 void BM_DocumentOpen(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = hundredQuestions();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.ov-zpc"));
@@ -84,7 +53,7 @@ BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMillisecond);
 
 void BM_UndoSnapshot(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = hundredQuestions();
     MUndoRedoWindow window(nullptr, document.get());
     for (auto _ : state) {
@@ -96,7 +65,7 @@ BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRestore(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = hundredQuestions();
     MUndoRedoWindow window(nullptr, document.get());
     const std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());

@@ -5,13 +5,10 @@
 
 #include "BenchSupport.h"
 
-#include "types/AddIntegersTestGenerator.h"
 #include "math/values/MDrawContext.h"
-#include "model/MDocument.h"
-#include "platform/ThreadRandom.h"
+#include "model/BenchDocuments.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
@@ -26,42 +23,16 @@ constexpr int kLayoutQuestionsPerSet = 10;
 // Space after each question that spreads the 100 over about ten pages.
 constexpr int kTenPageSpacing = 2000;
 
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zpc_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 std::unique_ptr<MDocument> tenPages()
 {
-    threadSrand(11);
-    auto document = std::make_unique<MDocument>();
-    for (int s = 0; s < kLayoutSets; ++s) {
-        auto set = std::make_unique<AddIntegersTestGenerator>();
-        set->maxOperand = 99;
-        set->setMultipleChoice(s % 2);
-        set->pushOptions();
-        for (int attempt = 0; attempt < 500 && set->questionCount() < kLayoutQuestionsPerSet; ++attempt) {
-            std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-            if (question)
-                set->addQuestion(question);
-        }
-        document->appendSet(std::move(set));
-    }
-    document->renumber();
+    std::unique_ptr<MDocument> document = testTypeDocument(kLayoutSets, kLayoutQuestionsPerSet, 11);
     document->setSpaceAfter(kTenPageSpacing);
     return document;
 }
 
 void BM_PrintAllPagesToPdf(benchmark::State& state)
 {
-    ensureGuiApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = tenPages();
     document->measureLength(false, false);
     const int pages = document->printPageCount(0, true);
@@ -80,7 +51,7 @@ BENCHMARK(BM_PrintAllPagesToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureLength(benchmark::State& state)
 {
-    ensureGuiApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = tenPages();
     double length = 0;
     for (auto _ : state) {
@@ -95,7 +66,7 @@ BENCHMARK(BM_MeasureLength)->Unit(benchmark::kMillisecond);
 
 void BM_FitToLength(benchmark::State& state)
 {
-    ensureGuiApplication();
+    ensureApplication();
     std::unique_ptr<MDocument> document = tenPages();
     const double target = std::floor(document->measureLength(false, false)) + 0.5;
     for (auto _ : state) {
