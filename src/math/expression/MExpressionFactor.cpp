@@ -66,6 +66,21 @@ MNumber summandCoefficient(const MExpression& summand)
     return normalizedTerm(summand.term()).coefficient();
 }
 
+// A summand whose coefficient became zero: a term, or a product with such a
+// term among its factors.
+bool roundedToZero(const MExpression& summand)
+{
+    if (summand.kind() == ExpressionTerm)
+        return summand.term().coefficient().isZero();
+    if (summand.kind() != ExpressionProduct)
+        return false;
+    for (int i = 0; i < summand.childCount(); ++i) {
+        if (summand.child(i)->kind() == ExpressionTerm && summand.child(i)->term().coefficient().isZero())
+            return true;
+    }
+    return false;
+}
+
 // The square or cube root of a variable part; false when it is none.
 bool exactRootOf(const MTerm& variablePart, int n, MTerm& root)
 {
@@ -266,6 +281,10 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
         // A summand the factor does not divide would leave it inside the
         // sum, and the normalising pass would take it out again forever.
         if (quotient.kind() == ExpressionQuotient || quotient.kind() == ExpressionInvalid)
+            return;
+        // A decimal far smaller than the factor's coefficient rounds to
+        // zero in the quotient: taking the factor out would lose the summand.
+        if (roundedToZero(quotient))
             return;
         reduced.appendChild(new MExpression(std::move(quotient)));
     }

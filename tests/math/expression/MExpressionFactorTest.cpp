@@ -172,6 +172,22 @@ TEST(FactorStrategies, CommonFactorNeedsMoreThanOne)
     EXPECT_EQ(typedTextOf(common), typedTextOf(MExpression("2xy(3x+2y)")));
 }
 
+// A decimal summand far smaller than the other coefficients would round to
+// zero once the common factor is divided out; the sum keeps it instead of
+// losing it, and what is written reads back as the same tree.
+TEST(FactorStrategies, CommonFactorNeverRoundsASummandAway)
+{
+    for (const char* text : {"0.000023y/(5x) - 77777777777", "0.000023yx^C/x^(CiL_4) / (-5x) - 77777777777"}) {
+        for (const auto command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+            MExpression expression(text);
+            expression.applyCommand(command);
+            const std::string written = typedTextOf(expression);
+            EXPECT_NE(written.find("0.000023y"), std::string::npos) << text << " gave " << written;
+            EXPECT_EQ(typedTextOf(MExpression(written.c_str())), written) << text;
+        }
+    }
+}
+
 TEST(FactorStrategies, NormalFormOfFactorsIsStable)
 {
     // Normalising a factored form again changes nothing.
