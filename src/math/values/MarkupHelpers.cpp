@@ -46,6 +46,14 @@ constexpr std::string_view kAsciiMathSymbolNames[] = {
     "mathfrak", "overline", "underline", "underbrace", "overbrace", "overarc", "overparen", "--", "||", "!|",
 };
 
+constexpr int kLongestSymbolName = [] {
+    std::size_t longest = 0;
+    for (std::string_view name : kAsciiMathSymbolNames)
+        longest = std::max(longest, name.size());
+    return int(longest);
+}();
+constexpr int kMaxUtf8Bytes = 4;
+
 // Character positions, not bytes, decide which names run across a seam.
 using CodePoints = QList<uint>;
 
@@ -97,10 +105,14 @@ CString joinAsciiMath(const CString& a, const CString& b)
 {
     if (isAsciiDigit(a.charAt(a.length() - 1)) && (isAsciiDigit(b.charAt(0)) || b.charAt(0) == '.'))
         return a + " " + b;
-    const CString joined = a + b;
-    if (symbolNameCrossesSeam(codePoints(joined), codePoints(a).size()))
+    // Only the characters next to the seam can form a name across it; taking
+    // just those keeps joining a long sum linear in its length.
+    const int window = kLongestSymbolName * kMaxUtf8Bytes;
+    const CodePoints tail = codePoints(a.right(window));
+    const CodePoints near = tail + codePoints(b.left(window));
+    if (symbolNameCrossesSeam(near, tail.size()))
         return a + " " + b;
-    return joined;
+    return a + b;
 }
 
 CString joinLatex(const CString& a, const CString& b)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(MarkupHelpersTest, Joining)
@@ -40,6 +42,35 @@ TEST(MarkupHelpersTest, Joining)
     };
     for (const auto& c : cases)
         EXPECT_EQ(joinMarkup(c.format, c.a, c.b), c.joined) << c.a << " + " << c.b << " (" << c.format << ")";
+}
+
+// Only the characters beside the seam decide: long operands, and operands
+// whose tails are many-byte characters, join exactly as short ones do.
+TEST(MarkupHelpersTest, JoiningLongOperandsLooksAtTheSeam)
+{
+    const std::string alphas = [] {
+        std::string text;
+        for (int i = 0; i < 200; ++i)
+            text += "\xCE\xB1";
+        return text;
+    }();
+    const std::string longSum = std::string(300, 'x') + "+";
+    const struct
+    {
+        std::string a;
+        std::string b;
+        std::string joined;
+    } cases[] = {
+        {longSum + "twoheadrightarrowtai", "l", longSum + "twoheadrightarrowtai l"},
+        {alphas + "s", "in" + alphas, alphas + "s in" + alphas},
+        {alphas + "x", "y" + alphas, alphas + "xy" + alphas},
+        {longSum + "2", "3" + longSum, longSum + "2 3" + longSum},
+        {"s", "in" + longSum, "s in" + longSum},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(joinMarkup(MarkupAsciiMath, c.a.c_str(), c.b.c_str()), CString(c.joined.c_str()))
+            << c.a.size() << " + " << c.b.size();
+    }
 }
 
 TEST(MarkupHelpersTest, TextGroupingAndEscaping)
