@@ -15,7 +15,7 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::selectGenerator() {}
+void MainWindow::selectGenerator(MGenerator*) {}
 void MainWindow::on_actionNew_triggered() {}
 void MainWindow::on_actionOpen_triggered() {}
 void MainWindow::on_actionMerge_triggered() {}
