@@ -123,8 +123,11 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         // The document reports a file it cannot open itself and stays as
         // it was.
-        if (globalObject.ensureDocument().loadFromFile(path))
+        if (globalObject.ensureDocument().loadFromFile(path)) {
+            // Unmodified; the notice lays the pages out for the view.
+            globalObject.ensureDocument().markChanged(false);
             setCurrentFile(path);
+        }
     }
     runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
 }
