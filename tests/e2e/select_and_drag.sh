@@ -33,9 +33,10 @@ yellow_box() {
     ((BASH_REMATCH[1] > 20 && BASH_REMATCH[2] > 5)) || return 0
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
 }
-# Waits for the page to show a highlight whose box differs from $2.
+# Waits up to $3 seconds (default 3) for the page to show a highlight
+# whose box differs from $2.
 wait_highlight() {
-    local name=$1 previous=$2 deadline=$((SECONDS + 3)) box
+    local name=$1 previous=$2 deadline=$((SECONDS + ${3:-3})) box
     while ((SECONDS < deadline)); do
         shot "$name"
         box=$(yellow_box "$name")
@@ -70,7 +71,8 @@ y=150
 last=""
 while ((${#boxes[@]} < 3 && y < 1150)); do
     xdotool mousemove --sync "$x" "$y" click 1
-    box=$(wait_highlight probe "$last" || true)
+    # A click beside the questions shows nothing: a short wait.
+    box=$(wait_highlight probe "$last" 1 || true)
     if [[ -n "$box" ]]; then
         read -r w h bx by <<<"$box"
         ((x >= bx && x < bx + w && y >= by && y < by + h)) || e2e_fail "the highlight $box is not under the click at $x,$y"
