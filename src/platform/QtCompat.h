@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QPalette>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -12,6 +13,9 @@
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QStyleHints>
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessible>
 #endif
 
 // The few Qt calls that arrived after 6.4, with their 6.4 stand-ins. Code
@@ -94,6 +98,19 @@ inline bool isDevicePixelRatioChangeEvent(QEvent::Type type)
     return type == QEvent::DevicePixelRatioChange || type == QEvent::ScreenChangeInternal;
 #else
     return type == QEvent::ScreenChangeInternal;
+#endif
+}
+
+// Asks assistive technology to read `text` out for `object`. Before Qt 6.8
+// there is no announcement event, and nothing is said.
+inline void announce(QObject* object, const QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(object, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(object);
+    Q_UNUSED(text);
 #endif
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class MGenerator;
 class MKeywordIndexEntry;
 class MSystemWatcher;
 class QAction;
@@ -58,7 +59,7 @@ public:
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
-    void selectGenerator();
+    void selectGenerator(MGenerator* pGenerator);
     void toggleLightDarkMode();
     void saveAssignmentScrollPosition(int action);
 

@@ -15,7 +15,7 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::selectGenerator() {}
+void MainWindow::selectGenerator(MGenerator*) {}
 void MainWindow::on_actionNew_triggered() {}
 void MainWindow::on_actionOpen_triggered() {}
 void MainWindow::on_actionMerge_triggered() {}
@@ -123,8 +123,11 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         // The document reports a file it cannot open itself and stays as
         // it was.
-        if (globalObject.ensureDocument().loadFromFile(path))
+        if (globalObject.ensureDocument().loadFromFile(path)) {
+            // Unmodified; the notice lays the pages out for the view.
+            globalObject.ensureDocument().markChanged(false);
             setCurrentFile(path);
+        }
     }
     runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
 }

@@ -11,6 +11,7 @@
 
 class MainWindow;
 class MDocument;
+class MExpQuestion;
 class MGenerator;
 class MQuestion;
 class MScreenPage;
@@ -38,6 +39,8 @@ public:
     MDocument* document() const { return m_document; }
     int zoom() const { return m_zoom; }
     const QList<MQuestion*>& selection() const { return m_selection; }
+    bool isDragging() const { return m_dragging; }
+    MExpQuestion* draggedQuestion() const { return m_draggedQuestion; }
 
     // Page widgets in page order.
     int pageWidgetCount() const;
@@ -54,6 +57,21 @@ public:
 public Q_SLOTS:
     void clearSelectedQuestions();
     void selectQuestionAdditional(MQuestion* pQuestion);
+    void selectQuestionExclusive(MQuestion* pQuestion);
+    // The selection becomes `newSelection`; `pPutLast`, when given, is
+    // moved (or added) to the end, where it anchors range selections.
+    void selectQuestionsExclusive(const QList<MQuestion*>& newSelection, MQuestion* pPutLast);
+    void selectQuestionsExclusive(const QList<MQuestion*>& newSelection);
+    void selectSetAdditional(MGenerator* pGenerator);
+    void selectSetExclusive(MGenerator* pGenerator);
+    // The questions numbered from the anchor (the last selected) to the
+    // given one, which becomes the new anchor.
+    void selectFromLastToGivenExclusive(MQuestion* pQuestion);
+    void selectFromLastToGivenAdditional(MQuestion* pQuestion);
+    void selectPageAdditional(int nPage);
+    void selectPageExclusive(int nPage);
+    void deselectQuestion(MQuestion* pQuestion);
+    void toggleSelection(MQuestion* pQuestion);
     void ensureVisible(MGenerator* pGenerator);
     void ensureVisible(MQuestion* pQuestion);
     void ensureVisible(QRect rect);
@@ -63,9 +81,15 @@ public Q_SLOTS:
     void setDocument(MDocument* pDoc);
     void setZoom(int zoom);
     void docChanged();
+    // Edits the one selected question; a double click on a question runs it.
+    void onActionQuestionEdit();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void followDocument(MDocument* document);
@@ -75,11 +99,25 @@ private:
     void renderPages(const QList<int>& pages);
     // View pixels of a placement's rectangle.
     QRect viewRectOf(const MQuestion* question) const;
+    // The page a question is laid out on, 0 when it is not in the document.
+    int pageOf(const MQuestion* question) const;
+    void removeFromSelection(MQuestion* question);
+    // Makes the set of a question the main window's current set.
+    void reportSetOf(const MQuestion* question);
+    void handleLeftButtonPress(QMouseEvent* event, const MPagePosition& position);
+    void handleRightButtonPress(const MPagePosition& position);
+    // The one override cursor of a drag, replaced only when its shape changes.
+    static void setDragCursor(Qt::CursorShape shape);
+    // The heading or directions header under a point (in that order), as
+    // the rectangle to outline; false when neither is there.
+    bool hitTestHeader(const MPagePosition& position, QRect& rect);
 
     MainWindow* m_mainWindow = nullptr;
     QVBoxLayout* m_pageLayout = nullptr;
     QPointer<MDocument> m_document;
     QList<MQuestion*> m_selection;
     int m_zoom = 100;
+    bool m_dragging = false;
+    MExpQuestion* m_draggedQuestion = nullptr;
     MCallbackList::Handle m_changeHandle = 0;
 };
