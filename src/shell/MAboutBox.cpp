@@ -108,6 +108,10 @@ MAboutBox::MAboutBox(QWidget* parent)
     ui->qtLabel->installEventFilter(this);
     ui->qtLabel->setAccessibleName(tr("About Qt"));
 
+    // Return closes the box; on the toolkit notice it would open another.
+    ui->pushButton->setDefault(true);
+    ui->pushButton->setFocus();
+
     resize(sizeHint());
     updateBanner();
 }
