@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSideMargin = 10;
+constexpr int kAboutSideMargin = 10;
 
 } // namespace
 
@@ -44,7 +44,7 @@ struct MAboutBox::Form
         layout->addWidget(banner);
 
         auto* titleRow = new QHBoxLayout();
-        titleRow->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+        titleRow->setContentsMargins(kAboutSideMargin, 0, kAboutSideMargin, 0);
         make(name, "name");
         make(label, "label");
         make(version, "version");
@@ -57,7 +57,7 @@ struct MAboutBox::Form
         layout->addStretch();
 
         auto* bottomRow = new QHBoxLayout();
-        bottomRow->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+        bottomRow->setContentsMargins(kAboutSideMargin, 0, kAboutSideMargin, 0);
         auto* notices = new QVBoxLayout();
         make(ovCopyright, "ovCopyright");
         make(qtLabel, "qtLabel");

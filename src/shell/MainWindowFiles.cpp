@@ -36,7 +36,7 @@ constexpr char kUnsafeNameCharacters[] = "<>:\"/\\|?*";
 // Extensions of every edition's documents begin with this.
 constexpr char kDocumentExtensionPrefix[] = "ov-";
 
-QByteArray utf8(const QString& text)
+QByteArray fileNameBytes(const QString& text)
 {
     return text.toUtf8();
 }
@@ -56,7 +56,7 @@ QByteArray readAssignmentBytes(QFile& file)
     return bytes.size() == file.size() ? bytes : QByteArray();
 }
 
-bool isTabFocusReason(const QEvent* event)
+bool isTabFocusChange(const QEvent* event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
@@ -103,8 +103,8 @@ bool MainWindow::openFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        globalObject.log.addFormatted(MLogFile::Warning, "Could not open file '%s': %s", utf8(path).constData(),
-                                      utf8(file.errorString()).constData());
+        globalObject.log.addFormatted(MLogFile::Warning, "Could not open file '%s': %s", fileNameBytes(path).constData(),
+                                      fileNameBytes(file.errorString()).constData());
         QMessageBox::warning(this, editionTitle(), tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
         return false;
     }
@@ -119,7 +119,7 @@ bool MainWindow::openFile(const QString& path)
     MDocument& document = globalObject.ensureDocument();
     const QByteArray bytes = readAssignmentBytes(file);
     if (bytes.isEmpty() || !document.loadFromBytes(bytes)) {
-        globalObject.log.addFormatted(MLogFile::Warning, "Failed to deserialize file '%s'", utf8(path).constData());
+        globalObject.log.addFormatted(MLogFile::Warning, "Failed to deserialize file '%s'", fileNameBytes(path).constData());
         QMessageBox::warning(
             this, editionTitle(),
             tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.").arg(path));
@@ -238,7 +238,7 @@ bool MainWindow::saveFile(const QString& requestedPath)
     if (!document.saveToFile(path, &fileError)) {
         if (fileError.isEmpty()) {
             globalObject.log.addFormatted(MLogFile::Warning, "Failed to serialize document to file '%s'",
-                                          utf8(path).constData());
+                                          fileNameBytes(path).constData());
             QMessageBox::warning(this, editionTitle(),
                                  tr("Could not save file %1\n\nThe file was not changed.").arg(path));
         } else {
@@ -285,7 +285,7 @@ void MainWindow::mergeFiles(const QStringList& paths)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             globalObject.log.addFormatted(MLogFile::Warning, "Could not open file '%s' during merge: %s",
-                                          utf8(path).constData(), utf8(file.errorString()).constData());
+                                          fileNameBytes(path).constData(), fileNameBytes(file.errorString()).constData());
             QMessageBox::warning(this, editionTitle(),
                                  tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
             continue;
@@ -296,7 +296,7 @@ void MainWindow::mergeFiles(const QStringList& paths)
         const QByteArray bytes = readAssignmentBytes(file);
         if (bytes.isEmpty() || !merged.loadFromBytes(bytes)) {
             globalObject.log.addFormatted(MLogFile::Warning, "Failed to deserialize file '%s' during merge",
-                                          utf8(path).constData());
+                                          fileNameBytes(path).constData());
             failedNames << QFileInfo(path).fileName();
             continue;
         }
@@ -365,7 +365,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
 
-    if (type == QEvent::FocusIn && isTabFocusReason(event)) {
+    if (type == QEvent::FocusIn && isTabFocusChange(event)) {
         if (watched == ui->listWidget) {
             if (ui->listWidget->currentRow() < 0)
                 ui->listWidget->setCurrentRow(0);
@@ -401,7 +401,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
 
-    if (type == QEvent::FocusOut && watched == ui->scrollAreaWidgetContents && isTabFocusReason(event)) {
+    if (type == QEvent::FocusOut && watched == ui->scrollAreaWidgetContents && isTabFocusChange(event)) {
         // Leaving the view by Tab must not leave it scrolled to where the
         // focus change put it.
         restoreAssignmentScrollPosition();
@@ -414,10 +414,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (name.isEmpty()) {
             globalObject.log.addFormatted(MLogFile::Information, "%s", "File open event, file name is empty");
             globalObject.log.addFormatted(MLogFile::Information, "File open event, url = %s",
-                                          utf8(open->url().toString()).constData());
+                                          fileNameBytes(open->url().toString()).constData());
         } else if (askToSaveChanges()) {
             globalObject.log.addFormatted(MLogFile::Information, "File open event, file name = %s",
-                                          utf8(name).constData());
+                                          fileNameBytes(name).constData());
             openFile(name);
         }
         return true;

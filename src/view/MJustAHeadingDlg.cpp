@@ -12,18 +12,18 @@
 
 namespace {
 
-const char* const kContext = "MJustAHeadingDlg";
-constexpr int kSpacing = 8;
+const char* const kHeadingDlgContext = "MJustAHeadingDlg";
+constexpr int kHeadingDlgSpacing = 8;
 
 QString trNotice(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kHeadingDlgContext, text);
 }
 
-const char* const kLabelText = QT_TRANSLATE_NOOP("MJustAHeadingDlg",
+const char* const kHeadingDlgLabelText = QT_TRANSLATE_NOOP("MJustAHeadingDlg",
                                                  "What you selected is just a heading.  Please select a topic below "
                                                  "this heading to generate questions.");
-const char* const kDontShowText = QT_TRANSLATE_NOOP("MJustAHeadingDlg", "Don't show this again");
+const char* const kHeadingDlgDontShowText = QT_TRANSLATE_NOOP("MJustAHeadingDlg", "Don't show this again");
 
 struct Ui_MJustAHeadingDlg
 {
@@ -37,16 +37,16 @@ struct Ui_MJustAHeadingDlg
         dialog->setWindowTitle(trNotice("Not a Topic"));
         auto* layout = new QVBoxLayout(dialog);
         layout->setObjectName(QStringLiteral("verticalLayout"));
-        layout->setSpacing(kSpacing);
+        layout->setSpacing(kHeadingDlgSpacing);
 
-        label = new QLabel(trNotice(kLabelText), dialog);
+        label = new QLabel(trNotice(kHeadingDlgLabelText), dialog);
         label->setObjectName(QStringLiteral("label"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         layout->addWidget(label);
         layout->addItem(new QSpacerItem(380, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
-        dontShowAgain = new QCheckBox(trNotice(kDontShowText), dialog);
+        dontShowAgain = new QCheckBox(trNotice(kHeadingDlgDontShowText), dialog);
         dontShowAgain->setObjectName(QStringLiteral("dontShowAgain"));
         layout->addWidget(dontShowAgain);
 
@@ -58,25 +58,25 @@ struct Ui_MJustAHeadingDlg
     }
 };
 
-MFormHooks& formHooks()
+MFormHooks& headingDlgHooks()
 {
     static MFormHooks hooks;
     return hooks;
 }
 
-const MFormHooksSetter kHooksSetter(kContext, formHooks(), &createDialogQtForm<Ui_MJustAHeadingDlg, QDialog, false>,
+const MFormHooksSetter kHeadingDlgHooksSetter(kHeadingDlgContext, headingDlgHooks(), &createDialogQtForm<Ui_MJustAHeadingDlg, QDialog, false>,
                                     &freeQtFormObject);
 
-void buildRecords(OvForm& form)
+void buildHeadingDlgRecords(OvForm& form)
 {
-    form.m_objectName = QLatin1String(kContext);
+    form.m_objectName = QLatin1String(kHeadingDlgContext);
     form.m_title = trNotice("Not a Topic");
-    form.m_context = QLatin1String(kContext);
+    form.m_context = QLatin1String(kHeadingDlgContext);
     OvWidget* layout = form.addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    layout->m_spacing = kSpacing;
-    layout->addChild(new OvLabel(QStringLiteral("label")))->m_text = trNotice(kLabelText);
+    layout->m_spacing = kHeadingDlgSpacing;
+    layout->addChild(new OvLabel(QStringLiteral("label")))->m_text = trNotice(kHeadingDlgLabelText);
     OvWidget* dontShow = layout->addChild(new OvCheckBox(QStringLiteral("dontShowAgain")));
-    dontShow->m_text = trNotice(kDontShowText);
+    dontShow->m_text = trNotice(kHeadingDlgDontShowText);
     dontShow->m_checked = true;
 }
 
@@ -85,7 +85,7 @@ void buildRecords(OvForm& form)
 MJustAHeadingDlg::MJustAHeadingDlg(QWidget* parent)
     : MFixedSizeDialog(parent)
 {
-    m_form = std::make_unique<MFormObject>(this, formHooks(), &buildRecords, MFormObject::WithButtonRecords);
+    m_form = std::make_unique<MFormObject>(this, headingDlgHooks(), &buildHeadingDlgRecords, MFormObject::WithButtonRecords);
     OvWidget* dontShow = m_form->form().findWidget(QStringLiteral("dontShowAgain"));
     dontShow->setChecked(dontShow->m_checked);
     connect(this, &QDialog::accepted, this, &MJustAHeadingDlg::dialogAccepted);

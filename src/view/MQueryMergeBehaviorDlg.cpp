@@ -14,11 +14,11 @@
 
 namespace {
 
-const char* const kContext = "MQueryMergeBehaviorDlg";
+const char* const kMergeDlgContext = "MQueryMergeBehaviorDlg";
 
 QString trMerge(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kMergeDlgContext, text);
 }
 
 // The widget form: two radio buttons of one group, the indented check box
@@ -65,21 +65,21 @@ struct Ui_MQueryMergeBehaviorDlg
     }
 };
 
-MFormHooks& formHooks()
+MFormHooks& mergeDlgHooks()
 {
     static MFormHooks hooks;
     return hooks;
 }
 
-const MFormHooksSetter kHooksSetter(kContext, formHooks(),
+const MFormHooksSetter kMergeDlgHooksSetter(kMergeDlgContext, mergeDlgHooks(),
                                     &createDialogQtForm<Ui_MQueryMergeBehaviorDlg, QDialog, false>,
                                     &freeQtFormObject);
 
-void buildRecords(OvForm& form)
+void buildMergeDlgRecords(OvForm& form)
 {
-    form.m_objectName = QLatin1String(kContext);
+    form.m_objectName = QLatin1String(kMergeDlgContext);
     form.m_title = trMerge("Merge Method");
-    form.m_context = QLatin1String(kContext);
+    form.m_context = QLatin1String(kMergeDlgContext);
     auto radio = [&form](const char* name, const char* text) {
         OvWidget* record = form.addChild(new OvRadioButton(QLatin1String(name)));
         record->m_text = trMerge(text);
@@ -98,7 +98,7 @@ void buildRecords(OvForm& form)
 MQueryMergeBehaviorDlg::MQueryMergeBehaviorDlg(QWidget* parent)
     : QDialog(parent)
 {
-    m_form = std::make_unique<MFormObject>(this, formHooks(), &buildRecords, MFormObject::WithButtonRecords);
+    m_form = std::make_unique<MFormObject>(this, mergeDlgHooks(), &buildMergeDlgRecords, MFormObject::WithButtonRecords);
     // The records' start state goes to the widgets they were bound to.
     for (const char* name : {"organize", "append", "remember"}) {
         OvWidget* record = m_form->form().findWidget(QLatin1String(name));
