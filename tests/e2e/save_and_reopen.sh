@@ -19,7 +19,7 @@ mkdir -p "$work"
 QT_QPA_PLATFORM=offscreen "$probe" doc-new "$work/fixture.ov-zpc" --sets MArithmeticSequencesZPCGenerator:10 >/dev/null 2>&1 ||
     e2e_fail "the probe could not make the fixture"
 : >"$work/empty.ov-zpc"
-head -c 400 /dev/urandom >"$work/damaged.ov-zpc"
+printf "not an assignment %.0s" {1..20} >"$work/damaged.ov-zpc"
 
 e2e_start_app "$app" "$work/fixture.ov-zpc"
 
