@@ -3,6 +3,7 @@
 #include "model/DocumentTestSupport.h"
 #include "model/MDocument.h"
 #include "model/MHeading.h"
+#include "model/MReadOnlyGenerator.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
 #include "shell/ModalAnswerer.h"
@@ -533,6 +534,29 @@ TEST_F(MainWindowFilesTest, FileOpenEventOpensTheFileAfterTheSaveQuestion)
     EXPECT_TRUE(window->eventFilter(qApp, &event));
     EXPECT_EQ(setSizes(document()), std::vector<int>({2}));
     EXPECT_EQ(window->currentFileName(), file);
+}
+
+TEST_F(MainWindowFilesTest, OpeningReadOnlySetsShowsTheNoticeUntilTurnedOff)
+{
+    // A set of another edition stays read-only when it is read back.
+    MDocument withReadOnly;
+    std::unique_ptr<MReadOnlyGenerator> readOnly = testSetOf(3)->toReadOnlyCopy();
+    MReadOnlyGenerator::Origin origin = readOnly->origin();
+    origin.importedFrom = "Zerirev Algebra 2";
+    readOnly->setOrigin(origin);
+    withReadOnly.appendSet(std::move(readOnly));
+    withReadOnly.renumber();
+    const QString file = path("read-only.ov-zpc");
+    ASSERT_TRUE(withReadOnly.saveToFile(file));
+
+    globalObject.preferences.showReadOnlyNotice = 1;
+    for (int expectedNotices : {1, 0}) {
+        ModalAnswerer answerer(QMessageBox::Ok, [](QDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(window->openFile(file));
+        EXPECT_EQ(answerer.dialogTitles(), QStringList(expectedNotices, QStringLiteral("Read-Only Questions")));
+        EXPECT_EQ(globalObject.preferences.showReadOnlyNotice, 0);
+    }
+    globalObject.preferences.showReadOnlyNotice = 1;
 }
 
 } // namespace
