@@ -28,6 +28,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
