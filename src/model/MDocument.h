@@ -244,7 +244,9 @@ public:
     bool saveToBytes(QByteArray& out);
     // Through a temporary file that replaces the old one only when every
     // byte was written; false leaves the old file and the modified flag.
-    bool saveToFile(const QString& path);
+    // On failure errorText gets the file's error, or stays empty when the
+    // document itself could not be written.
+    bool saveToFile(const QString& path, QString* errorText = nullptr);
     // A file image read into a fresh assignment that replaces this one only
     // when the whole file was read.
     bool loadFromBytes(const QByteArray& bytes);

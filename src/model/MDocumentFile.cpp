@@ -228,28 +228,30 @@ QByteArray MDocument::serializedCopy()
     return written ? image : QByteArray();
 }
 
-bool MDocument::saveToFile(const QString& path)
+bool MDocument::saveToFile(const QString& path, QString* errorText)
 {
+    if (errorText)
+        errorText->clear();
     QByteArray image;
     if (!saveToBytes(image))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    auto fail = [&] {
         appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
                               file.errorString().toUtf8().constData());
+        if (errorText)
+            *errorText = file.errorString();
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     if (file.write(image) != image.size()) {
-        appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
-                              file.errorString().toUtf8().constData());
+        fail();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
-                              file.errorString().toUtf8().constData());
-        return false;
-    }
+    if (!file.commit())
+        return fail();
     return true;
 }
 

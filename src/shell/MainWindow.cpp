@@ -133,6 +133,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCurrentFile(QString());
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
     updateActionStates();
+    setDocumentDialogsInstalled(true);
 }
 
 MainWindow::~MainWindow()
@@ -143,6 +144,7 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
     for (QObject* object : filtered)
         object->removeEventFilter(this);
+    setDocumentDialogsInstalled(false);
 
     if (documentCallback != 0 && globalObject.document)
         globalObject.document->changeCallbacks().remove(documentCallback);

@@ -56,6 +56,16 @@ public:
     QStringList recentFileList() const { return recentFiles; }
     bool isFirstRun() const { return firstRun; }
 
+    // The assignment as a file (MainWindowFiles.cpp). Each says what went
+    // wrong in a message box and returns false.
+    bool openFile(const QString& path);
+    bool saveFile(const QString& path);
+    // The sets of each file appended to the open assignment; the merge
+    // command after its file dialog.
+    void mergeFiles(const QStringList& paths);
+    QString startDirectory() const;
+    QString suggestedFileName() const;
+
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
@@ -66,8 +76,8 @@ public Q_SLOTS:
     void on_actionNew_triggered();
     void on_actionOpen_triggered();
     void on_actionMerge_triggered();
-    void on_actionSave_triggered();
-    void on_actionSaveAs_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
     void on_actionPrint_triggered();
     void on_actionPrint_to_PDF_triggered();
     void on_actionPageSetup_triggered();
@@ -166,6 +176,9 @@ private:
     void updateRecentFileActions();
     void setAssignmentZoom(int percent);
     bool isVeyraSignedIn() const;
+    // The merge question and the read-only notice as this window's dialogs
+    // while it exists.
+    void setDocumentDialogsInstalled(bool installed);
 
     MCallbackList::Handle documentCallback = 0;
     bool askToSaveOnClose = true;
@@ -206,4 +219,8 @@ private:
     QObject* updateCheckTask = nullptr;
     QObject* notificationsTask = nullptr;
     int assignmentScrollPosition = 0;
+    // A shortcut override travels up the widget tree as one event, and the
+    // application filter sees it at every step: it is acted on once.
+    const QEvent* handledShortcutOverride = nullptr;
+    quint64 handledShortcutOverrideTime = 0;
 };

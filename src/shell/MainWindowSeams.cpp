@@ -16,11 +16,6 @@
 // all in place and reach their handler.
 
 void MainWindow::selectGenerator(MGenerator*) {}
-void MainWindow::on_actionNew_triggered() {}
-void MainWindow::on_actionOpen_triggered() {}
-void MainWindow::on_actionMerge_triggered() {}
-void MainWindow::on_actionSave_triggered() {}
-void MainWindow::on_actionSaveAs_triggered() {}
 void MainWindow::on_actionPrint_triggered() {}
 void MainWindow::on_actionPrint_to_PDF_triggered() {}
 void MainWindow::on_actionPageSetup_triggered() {}
@@ -51,8 +46,6 @@ void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionHelp_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
-void MainWindow::on_actionAbout_triggered() {}
-void MainWindow::onRecentFile_triggered() {}
 void MainWindow::onSetModify() {}
 void MainWindow::onSetRegenerate() {}
 void MainWindow::onSetDelete() {}
@@ -70,15 +63,12 @@ void MainWindow::updateTopicList() {}
 void MainWindow::on_onePageShorter_clicked() {}
 void MainWindow::on_onePageLonger_clicked() {}
 void MainWindow::on_respaceWithinEachPage_clicked() {}
-void MainWindow::restoreAssignmentScrollPosition() {}
 void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
 void MainWindow::buildTopicLists() {}
 void MainWindow::updateActionStates() {}
 void MainWindow::updateQuestionSetList() {}
-void MainWindow::updateRecentFileActions() {}
 
-void MainWindow::saveAssignmentScrollPosition(int) {}
 void MainWindow::onZoomComboChanged(int) {}
 void MainWindow::onNumColumnsComboChanged(int) {}
 void MainWindow::onDesiredLengthChanged(QAction*) {}
@@ -88,11 +78,6 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem*) {}
 void MainWindow::on_searchFilter_textEdited(const QString&) {}
 void MainWindow::on_currentGenerators_clicked(const QModelIndex&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    return MUndoRedoWindow::eventFilter(watched, event);
-}
 
 // Without the online client nobody is signed in.
 bool MainWindow::isVeyraSignedIn() const
@@ -113,37 +98,21 @@ void MainWindow::applicationStartup()
 
 // The save question comes with the close sequence; an accepted close keeps
 // the window's own settings already.
-// Saving under a new name needs the file commands; until they exist a
-// "Yes" on an assignment never saved keeps the window open, so nothing is
-// lost.
 void MainWindow::completeStartup()
 {
     const QString path = startupFileArgument(QCoreApplication::arguments());
     if (!path.isEmpty()) {
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
-        // The document reports a file it cannot open itself and stays as
-        // it was.
-        if (globalObject.ensureDocument().loadFromFile(path)) {
-            // Unmodified; the notice lays the pages out for the view.
-            globalObject.ensureDocument().markChanged(false);
-            setCurrentFile(path);
-        }
+        openFile(path);
     }
     runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
 }
 
 bool MainWindow::askToSaveChanges()
 {
-    MDocument& document = globalObject.ensureDocument();
     return ::askToSaveChanges(
-        document.isModified(), [this] { return askSaveQuestion(this); },
-        [this, &document] {
-            if (currentFile.isEmpty()) {
-                on_actionSaveAs_triggered();
-                return !document.isModified();
-            }
-            return document.saveToFile(currentFile);
-        });
+        globalObject.ensureDocument().isModified(), [this] { return askSaveQuestion(this); },
+        [this] { return on_actionSave_triggered(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

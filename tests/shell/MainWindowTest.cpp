@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +22,15 @@
 #include <memory>
 
 namespace {
+
+// An empty file at the path, folders included: recent files must exist to
+// stay in the list.
+void createFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
 
 // Each test works on a fresh window over an empty assignment, with the
 // settings store in an empty folder.
@@ -365,6 +377,8 @@ TEST_F(MainWindowTest, TitleFollowsTheCurrentFileAndModifiedMark)
 
     const QString first = sandbox.folder() + QStringLiteral("/sub/Quiz 1.zpc");
     const QString second = sandbox.folder() + QStringLiteral("/Quiz 2.zpc");
+    createFile(first);
+    createFile(second);
     window->setCurrentFile(first);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quiz 1.zpc[*] - Zerirev Precalculus"));
@@ -454,6 +468,7 @@ TEST_F(MainWindowTest, FirstRunIsTheAbsenceOfTheGeometryKey)
 TEST_F(MainWindowTest, WindowSettingsSurviveARestart)
 {
     const QString recent = sandbox.folder() + QStringLiteral("/a/Test.zpc");
+    createFile(recent);
     window->setCurrentFile(recent);
     zoomComboOf(*window)->setCurrentIndex(5); // 150%
     auto* splitter = child<QSplitter>("splitter");
