@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-class MKeywordIndexEntry;
+class MGenerator;
 class MSystemWatcher;
 class QAction;
 class QComboBox;
@@ -55,10 +55,15 @@ public:
     QStringList recentFileList() const { return recentFiles; }
     bool isFirstRun() const { return firstRun; }
 
+    // Whether each markChanged of the document becomes an undo step and
+    // refreshes the window; a save detaches it while it clears the mark.
+    void attachDocumentListener(bool attach);
+
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
-    void selectGenerator();
+    // Makes the set's entry of the question-set list current.
+    void selectGenerator(MGenerator* pGenerator);
     void toggleLightDarkMode();
     void saveAssignmentScrollPosition(int action);
 
@@ -160,6 +165,9 @@ private:
     // Work that belongs to the topic list, the file commands and the
     // assignment view; see MainWindowSeams.cpp.
     void buildTopicLists();
+    void buildKeywordIndexItems();
+    // The "Not a Topic" notice for an activated heading.
+    void showHeadingOnlyNotice();
     void updateActionStates();
     void updateQuestionSetList();
     void updateRecentFileActions();
@@ -172,7 +180,6 @@ private:
     QList<QListWidgetItem*> trailingTopicItems;
     QList<QListWidgetItem*> indexOrderTopicItems;
     QList<QListWidgetItem*> suggestedOrderTopicItems;
-    QList<MKeywordIndexEntry*> pendingIndexEntries;
     std::unique_ptr<Ui::MainWindow> ui;
     QStringList recentFiles;
     std::array<QAction*, kRecentFileActionCount> recentFileActions{};

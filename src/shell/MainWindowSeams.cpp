@@ -15,7 +15,6 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::selectGenerator() {}
 void MainWindow::on_actionNew_triggered() {}
 void MainWindow::on_actionOpen_triggered() {}
 void MainWindow::on_actionMerge_triggered() {}
@@ -66,16 +65,12 @@ void MainWindow::onSetDecreaseSpace() {}
 void MainWindow::onSetMoveUp() {}
 void MainWindow::onSetMoveDown() {}
 void MainWindow::onSetHighlight() {}
-void MainWindow::updateTopicList() {}
 void MainWindow::on_onePageShorter_clicked() {}
 void MainWindow::on_onePageLonger_clicked() {}
 void MainWindow::on_respaceWithinEachPage_clicked() {}
 void MainWindow::restoreAssignmentScrollPosition() {}
 void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
-void MainWindow::buildTopicLists() {}
-void MainWindow::updateActionStates() {}
-void MainWindow::updateQuestionSetList() {}
 void MainWindow::updateRecentFileActions() {}
 
 void MainWindow::saveAssignmentScrollPosition(int) {}
@@ -84,10 +79,11 @@ void MainWindow::onNumColumnsComboChanged(int) {}
 void MainWindow::onDesiredLengthChanged(QAction*) {}
 void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
 void MainWindow::questionSetContextMenu(const QPoint&) {}
-void MainWindow::on_listWidget_itemActivated(QListWidgetItem*) {}
-void MainWindow::on_searchFilter_textEdited(const QString&) {}
-void MainWindow::on_currentGenerators_clicked(const QModelIndex&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
+
+// The heading-only notice is a dialog of its own; until it is built an
+// activated heading creates nothing and says nothing.
+void MainWindow::showHeadingOnlyNotice() {}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {

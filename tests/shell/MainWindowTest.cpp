@@ -566,6 +566,17 @@ TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
         {"onePageLonger", nullptr, QKeySequence(Qt::Key_Return)},
         {"respaceWithinEachPage", nullptr, QKeySequence(Qt::Key_Return)},
     };
+    // Most of these are enabled only while the assignment has questions;
+    // here only their keys count.
+    for (const Row& row : rows) {
+        if (row.action)
+            child<QAction>(row.action)->setEnabled(true);
+        else
+            child<QWidget>(row.button)->setEnabled(true);
+    }
+    child<QWidget>("ScrambleQuestionsButton")->setEnabled(true);
+    child<QAction>("actionScrambleQuestionsBySet")->setEnabled(true);
+
     for (const Row& row : rows) {
         auto* button = child<QAbstractButton>(row.button);
         ASSERT_NE(button, nullptr) << row.button;
