@@ -143,8 +143,7 @@ MainWindow::~MainWindow()
     for (QObject* object : filtered)
         object->removeEventFilter(this);
 
-    if (globalObject.document)
-        attachDocumentListener(false);
+    attachDocumentListener(false);
 
     for (QList<QListWidgetItem*>* items :
          {&indexOrderTopicItems, &suggestedOrderTopicItems, &noMatchTopicItems, &trailingTopicItems}) {

@@ -27,7 +27,7 @@ MGenerator* setOfItem(const QListWidgetItem* item)
     return item ? item->data(kSetRole).value<MGenerator*>() : nullptr;
 }
 
-QString setItemText(const MGenerator& set)
+QString questionSetItemText(const MGenerator& set)
 {
     return QStringLiteral("%1 × %2").arg(set.questionCount()).arg(set.description().toQString());
 }
@@ -61,7 +61,7 @@ void MainWindow::updateQuestionSetList()
     QListWidgetItem* current = list->currentItem();
     QList<QListWidgetItem*> items;
     for (const auto& set : document.sets()) {
-        const QString text = setItemText(*set);
+        const QString text = questionSetItemText(*set);
         QListWidgetItem* reused = nullptr;
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* candidate = list->item(row);
