@@ -8,13 +8,16 @@
 #include "support/SettingsSandbox.h"
 #include "view/MScreenAssignment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -304,6 +307,35 @@ TEST_F(MainWindowTopicsTest, HeadingsAndReadOnlyTypesMakeNoSet)
         EXPECT_EQ(window->undoCount(), undoBefore);
         EXPECT_FALSE(window->isWindowModified());
     }
+}
+
+TEST_F(MainWindowTopicsTest, ATypeThatMakesNoQuestionSetIsReportedAndFreed)
+{
+    // A saved class of another family stands for a type that cannot be made.
+    const CRuntimeClass* record = findRuntimeClass("MHeading");
+    ASSERT_NE(record, nullptr);
+    QListWidgetItem item(QStringLiteral("Heading"));
+    item.setData(kTopicRecordRole, QVariant::fromValue(record));
+
+    QString title;
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    window->on_listWidget_itemActivated(&item);
+    closer.stop();
+
+    EXPECT_EQ(title, QStringLiteral("Zerirev Precalculus"));
+    EXPECT_EQ(text, QStringLiteral("Could not create question generator. The topic may be unavailable."));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(document().setCount(), 0);
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(MainWindowTopicsTest, SetListKeepsUnchangedItemsAndTheCurrentOne)
