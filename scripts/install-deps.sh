@@ -9,6 +9,7 @@ packages=(
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 xvfb xauth qtkeychain-qt6-dev
     openbox xdotool x11-utils imagemagick
+    python3 dbus-daemon at-spi2-core python3-dbus libglib2.0-bin
 )
 
 missing=()

@@ -279,6 +279,9 @@ public:
     // text of the continue button, and returns the dialog's result.
     using EditOptionsHook = std::function<int(MGenerator& set, int quantity, const CString& buttonText)>;
     static void setEditOptionsHook(EditOptionsHook hook);
+    // The set's options panel (MGenerator::editOptions with a continue
+    // button), or the hook in its place.
+    static int runOptionsPanel(MGenerator& set, int optionsEdited, int quantity, const CString& buttonText);
     // Answers a Yes/No question in place of the box (true: Yes).
     using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
     static void setQuestionHook(QuestionHook hook);

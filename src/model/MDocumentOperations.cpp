@@ -65,9 +65,7 @@ bool askYesNo(const QString& title, const QString& text)
 
 int runOptionsDialog(MGenerator& set, int quantity, const CString& buttonText)
 {
-    if (editOptionsHook())
-        return editOptionsHook()(set, quantity, buttonText);
-    return set.editOptions(1, 1, quantity, buttonText);
+    return MDocument::runOptionsPanel(set, 1, quantity, buttonText);
 }
 
 // Runs the jobs of a regeneration in the modal progress dialog when they ask
@@ -135,6 +133,13 @@ bool holdsOneSetOfOneQuestion(const MDocument::SetList& sets)
 }
 
 } // namespace
+
+int MDocument::runOptionsPanel(MGenerator& set, int optionsEdited, int quantity, const CString& buttonText)
+{
+    if (editOptionsHook())
+        return editOptionsHook()(set, quantity, buttonText);
+    return set.editOptions(optionsEdited, 1, quantity, buttonText);
+}
 
 void MDocument::setEditOptionsHook(EditOptionsHook hook)
 {

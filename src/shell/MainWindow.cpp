@@ -114,8 +114,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->searchFilter, &QLineEdit::textChanged, this, &MainWindow::updateTopicList);
     connect(ui->listOrder, &QComboBox::currentIndexChanged, this, &MainWindow::updateTopicList);
 
-    if (documentCallback == 0)
-        documentCallback = globalObject.ensureDocument().changeCallbacks().add([this] { onDocumentChanged(true); });
+    attachDocumentListener(true);
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->scrollArea->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -146,16 +145,13 @@ MainWindow::~MainWindow()
         object->removeEventFilter(this);
     setDocumentDialogsInstalled(false);
 
-    if (documentCallback != 0 && globalObject.document)
-        globalObject.document->changeCallbacks().remove(documentCallback);
+    attachDocumentListener(false);
 
     for (QList<QListWidgetItem*>* items :
          {&indexOrderTopicItems, &suggestedOrderTopicItems, &noMatchTopicItems, &trailingTopicItems}) {
         qDeleteAll(*items);
         items->clear();
     }
-    qDeleteAll(pendingIndexEntries);
-    pendingIndexEntries.clear();
 
     delete questionSetMenu;
     questionSetMenu = nullptr;

@@ -14,7 +14,6 @@
 #include <memory>
 
 class MGenerator;
-class MKeywordIndexEntry;
 class MSystemWatcher;
 class QAction;
 class QComboBox;
@@ -65,10 +64,14 @@ public:
     void mergeFiles(const QStringList& paths);
     QString startDirectory() const;
     QString suggestedFileName() const;
+    // Whether each markChanged of the document becomes an undo step and
+    // refreshes the window; a save detaches it while it clears the mark.
+    void attachDocumentListener(bool attach);
 
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
+    // Makes the set's entry of the question-set list current.
     void selectGenerator(MGenerator* pGenerator);
     void toggleLightDarkMode();
     void saveAssignmentScrollPosition(int action);
@@ -171,6 +174,9 @@ private:
     // Work that belongs to the topic list, the file commands and the
     // assignment view; see MainWindowSeams.cpp.
     void buildTopicLists();
+    void buildKeywordIndexItems();
+    // The "Not a Topic" notice for an activated heading.
+    void showHeadingOnlyNotice();
     void updateActionStates();
     void updateQuestionSetList();
     void updateRecentFileActions();
@@ -186,7 +192,6 @@ private:
     QList<QListWidgetItem*> trailingTopicItems;
     QList<QListWidgetItem*> indexOrderTopicItems;
     QList<QListWidgetItem*> suggestedOrderTopicItems;
-    QList<MKeywordIndexEntry*> pendingIndexEntries;
     std::unique_ptr<Ui::MainWindow> ui;
     QStringList recentFiles;
     std::array<QAction*, kRecentFileActionCount> recentFileActions{};

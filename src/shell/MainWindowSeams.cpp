@@ -15,7 +15,6 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::selectGenerator(MGenerator*) {}
 void MainWindow::on_actionPrint_triggered() {}
 void MainWindow::on_actionPrint_to_PDF_triggered() {}
 void MainWindow::on_actionPageSetup_triggered() {}
@@ -59,24 +58,17 @@ void MainWindow::onSetDecreaseSpace() {}
 void MainWindow::onSetMoveUp() {}
 void MainWindow::onSetMoveDown() {}
 void MainWindow::onSetHighlight() {}
-void MainWindow::updateTopicList() {}
 void MainWindow::on_onePageShorter_clicked() {}
 void MainWindow::on_onePageLonger_clicked() {}
 void MainWindow::on_respaceWithinEachPage_clicked() {}
 void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
-void MainWindow::buildTopicLists() {}
-void MainWindow::updateActionStates() {}
-void MainWindow::updateQuestionSetList() {}
 
 void MainWindow::onZoomComboChanged(int) {}
 void MainWindow::onNumColumnsComboChanged(int) {}
 void MainWindow::onDesiredLengthChanged(QAction*) {}
 void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
 void MainWindow::questionSetContextMenu(const QPoint&) {}
-void MainWindow::on_listWidget_itemActivated(QListWidgetItem*) {}
-void MainWindow::on_searchFilter_textEdited(const QString&) {}
-void MainWindow::on_currentGenerators_clicked(const QModelIndex&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
 
 // Without the online client nobody is signed in.

@@ -435,9 +435,16 @@ TEST_F(MainWindowFilesTest, MergeThatBringsNoSetChangesNothing)
 TEST_F(MainWindowFilesTest, SearchFieldKeysMoveThroughTheTopicList)
 {
     QListWidget* list = window->form().listWidget;
-    list->clear();
+    // The window owns the topic entries; the list only shows them.
+    while (list->count() > 0)
+        list->takeItem(0);
     for (int i = 0; i < 5; ++i)
         list->addItem(QStringLiteral("Topic %1").arg(i));
+    // These entries open no type: Return would show the modal "Not a Topic"
+    // notice, which is the topic list's to test.
+    const int warnBefore = globalObject.preferences.warnOnHeadingClick;
+    globalObject.preferences.warnOnHeadingClick = 0;
+    const auto restoreWarning = qScopeGuard([warnBefore] { globalObject.preferences.warnOnHeadingClick = warnBefore; });
     struct Row
     {
         int startRow;

@@ -581,6 +581,17 @@ TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
         {"onePageLonger", nullptr, QKeySequence(Qt::Key_Return)},
         {"respaceWithinEachPage", nullptr, QKeySequence(Qt::Key_Return)},
     };
+    // Most of these are enabled only while the assignment has questions;
+    // here only their keys count.
+    for (const Row& row : rows) {
+        if (row.action)
+            child<QAction>(row.action)->setEnabled(true);
+        else
+            child<QWidget>(row.button)->setEnabled(true);
+    }
+    child<QWidget>("ScrambleQuestionsButton")->setEnabled(true);
+    child<QAction>("actionScrambleQuestionsBySet")->setEnabled(true);
+
     for (const Row& row : rows) {
         auto* button = child<QAbstractButton>(row.button);
         ASSERT_NE(button, nullptr) << row.button;
@@ -591,6 +602,11 @@ TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
         ASSERT_NE(found, nullptr) << row.button;
         EXPECT_EQ(found->context(), Qt::WidgetShortcut) << row.button;
 
+        // A command before this one (New) may have set the states afresh.
+        if (row.action)
+            child<QAction>(row.action)->setEnabled(true);
+        else
+            button->setEnabled(true);
         int pressed = 0;
         QMetaObject::Connection counter =
             row.action ? QObject::connect(child<QAction>(row.action), &QAction::triggered, [&] { ++pressed; })
@@ -609,6 +625,8 @@ TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
     }
 
     // The scramble button itself scrambles within each set.
+    child<QWidget>("ScrambleQuestionsButton")->setEnabled(true);
+    child<QAction>("actionScrambleQuestionsBySet")->setEnabled(true);
     int bySet = 0;
     QObject::connect(child<QAction>("actionScrambleQuestionsBySet"), &QAction::triggered, [&] { ++bySet; });
     child<QToolButton>("ScrambleQuestionsButton")->click();
