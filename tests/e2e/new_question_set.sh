@@ -41,10 +41,10 @@ export expected
 e2e_wait_for 10 "only the entries with \"sequence\"" bash -c '[[ "$(e2e_a11y_children Topics)" == "$expected" ]]'
 shot filtered
 
-# Into the list, whose first entry becomes current, and open it.
+# Down in the search field makes the first entry current; Return opens it.
 count_windows() { xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | wc -l; }
 before=$(count_windows)
-xdotool key --delay 100 Tab Tab Return
+xdotool key --delay 100 Down Return
 e2e_wait_for 20 "the options panel" xdotool search --onlyvisible --name "^Arithmetic Sequences\$"
 panel=$(xdotool search --onlyvisible --name "^Arithmetic Sequences\$" | head -1)
 # The panel starts with its quantity field empty and focused.
