@@ -10,6 +10,14 @@
 
 struct SvgAttributeDefault;
 
+// An element named "text" or "textarea".
+bool isTextElement(const QDomNode& node);
+// Whether any descendant element, at any depth, is a text element.
+bool containsText(const QDomNode& node);
+// The same attributes with equal values, apart from the excepted name (none
+// when it is empty).
+bool attributesEqual(const QDomElement& a, const QDomElement& b, const QString& exceptedName);
+
 // Rewrites the document Qt's SVG generator writes for one printable into an
 // equivalent, much shorter one: it drops what the generator adds for itself,
 // attributes that change nothing because of inheritance or defaults, shortens
@@ -93,6 +101,8 @@ private:
     void runGeneralPipeline();
     void runCommonSteps();
     void mergePathsFrom(QDomElement element);
+    void mergeEqualNeighbourGroups(QDomElement first);
+    void mergeGroupsInside(const QDomElement& element);
     QDomElement rootElement() const { return m_document.documentElement(); }
     QDomElement firstRootGroup() const;
 

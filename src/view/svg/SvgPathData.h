@@ -23,3 +23,8 @@ QString polylinePointsToPathData(const QString& points);
 QStringList splitPathSegments(const QString& d);
 // matrix(a,0,0,d,0,0) -> scale(a,d); anything else unchanged.
 QString simplifyTransform(const QString& transform);
+
+class QRectF;
+// The box around every end and control point of path data (which holds the
+// curves); false for data it cannot read, such as arcs.
+bool pathDataBounds(const QString& d, QRectF& bounds);
