@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
 
 namespace svgpathdata {
 
@@ -99,11 +100,17 @@ QString curveSegment(const QString& segment, double& px, double& py, bool& ok)
 // arcs (which would need the current point moved along them) are left alone.
 bool isRewritable(const QString& d)
 {
-    static const QRegularExpression excluded(QStringLiteral("[vhzsqtea]"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression secondMove(QStringLiteral("[mM]"));
-    return !d.contains(excluded) && !d.mid(1).contains(secondMove) && !d.contains(QLatin1Char('l'))
-        && !d.contains(QLatin1Char('c')) && d.contains(QLatin1Char(' '));
+    for (int i = 0; i < d.size(); ++i) {
+        const QChar c = d.at(i);
+        const char lower = c.toLower().toLatin1();
+        if (std::strchr("vhzsqtea", lower) && lower != 0)
+            return false;
+        if (i > 0 && lower == 'm')
+            return false;
+        if (c == QLatin1Char('l') || c == QLatin1Char('c'))
+            return false;
+    }
+    return d.contains(QLatin1Char(' '));
 }
 
 } // namespace svgpathdata
@@ -265,7 +272,8 @@ int argumentCount(QChar command)
 
 bool pathDataBounds(const QString& d, QRectF& bounds)
 {
-    static const QRegularExpression token(
+    // One per thread: exports simplify on several threads at once.
+    thread_local const QRegularExpression token(
         QStringLiteral("([A-Za-z])|([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)|([\\s,]+)|(.)"));
     double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
     auto include = [&](double x, double y) {
