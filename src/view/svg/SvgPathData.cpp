@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace svgpathdata {
+namespace svgpath {
 
 // Coordinates rewritten by the simplifier: six significant digits.
 QString formatCoordinate(double value)
@@ -113,9 +113,7 @@ bool isRewritable(const QString& d)
     return d.contains(QLatin1Char(' '));
 }
 
-} // namespace svgpathdata
-
-using namespace svgpathdata;
+} // namespace svgpath
 
 QStringList splitPathSegments(const QString& d)
 {
@@ -135,18 +133,18 @@ QStringList splitPathSegments(const QString& d)
 QString relativeLineSegment(const QString& segment, double& x, double& y)
 {
     bool ok = false;
-    return lineSegment(segment, x, y, ok);
+    return svgpath::lineSegment(segment, x, y, ok);
 }
 
 QString relativeCurveSegment(const QString& segment, double& x, double& y)
 {
     bool ok = false;
-    return curveSegment(segment, x, y, ok);
+    return svgpath::curveSegment(segment, x, y, ok);
 }
 
 QString simplifyPathData(const QString& d, bool close)
 {
-    if (!isRewritable(d))
+    if (!svgpath::isRewritable(d))
         return d;
     QStringList segments = splitPathSegments(d);
     // A moveto and bare pairs is a single segment: nothing to rewrite.
@@ -159,14 +157,14 @@ QString simplifyPathData(const QString& d, bool close)
 
     double x = 0;
     double y = 0;
-    if (!parsePair(start, x, y))
+    if (!svgpath::parsePair(start, x, y))
         return d;
     for (int i = 1; i < segments.size(); ++i) {
         bool ok = true;
         if (segments[i].startsWith(QLatin1Char('L')))
-            segments[i] = lineSegment(segments[i], x, y, ok);
+            segments[i] = svgpath::lineSegment(segments[i], x, y, ok);
         else if (segments[i].startsWith(QLatin1Char('C')))
-            segments[i] = curveSegment(segments[i], x, y, ok);
+            segments[i] = svgpath::curveSegment(segments[i], x, y, ok);
         else if (segments[i] != QLatin1String("z"))
             ok = false;
         // A segment that cannot be read would leave the current point wrong
@@ -202,7 +200,7 @@ QString polylinePointsToPathData(const QString& points)
     return simplifyPathData(pointsToAbsolutePath(points), false);
 }
 
-namespace svgpathdata {
+namespace svgpath {
 
 // "0.5" -> ".5", "-0.5" -> "-.5"
 QString withoutLeadingZero(const QString& number)
@@ -214,7 +212,7 @@ QString withoutLeadingZero(const QString& number)
     return number;
 }
 
-} // namespace svgpathdata
+} // namespace svgpath
 
 QString simplifyTransform(const QString& transform)
 {
@@ -238,12 +236,13 @@ QString simplifyTransform(const QString& transform)
         return transform;
     // matrix(a,0,0,a,0,0) -> scale(a)
     if (nearlyEqual(values[0], values[3], factor))
-        return QStringLiteral("scale(%1)").arg(withoutLeadingZero(texts[0]));
+        return QStringLiteral("scale(%1)").arg(svgpath::withoutLeadingZero(texts[0]));
     // matrix(a,0,0,d,0,0) -> scale(a,d)
-    return QStringLiteral("scale(%1,%2)").arg(withoutLeadingZero(texts[0]), withoutLeadingZero(texts[3]));
+    return QStringLiteral("scale(%1,%2)")
+        .arg(svgpath::withoutLeadingZero(texts[0]), svgpath::withoutLeadingZero(texts[3]));
 }
 
-namespace svgpathdata {
+namespace svgpath {
 
 // How many numbers one repetition of each command takes.
 int argumentCount(QChar command)
@@ -268,7 +267,7 @@ int argumentCount(QChar command)
     }
 }
 
-} // namespace svgpathdata
+} // namespace svgpath
 
 bool pathDataBounds(const QString& d, QRectF& bounds)
 {
@@ -341,13 +340,13 @@ bool pathDataBounds(const QString& d, QRectF& bounds)
             if (!arguments.isEmpty())
                 return false;
             command = m.captured(1).at(0);
-            const int count = argumentCount(command);
+            const int count = svgpath::argumentCount(command);
             if (count < 0 || (!any && command.toUpper() != QLatin1Char('M')))
                 return false;
             if (count == 0)
                 apply();
         } else if (m.capturedLength(2) > 0) {
-            const int count = argumentCount(command);
+            const int count = svgpath::argumentCount(command);
             if (count <= 0)
                 return false;
             arguments.append(m.captured(2).toDouble());
