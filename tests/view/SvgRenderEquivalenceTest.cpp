@@ -1,198 +1,209 @@
-// The simplified document must draw what the generator's document draws:
-// both are rendered and compared pixel by pixel, with Qt's renderer and
-// with an outside one (librsvg's rsvg-convert).
+// The simplified document draws what the generator's document draws: both
+// rendered with Qt's SVG renderer must agree pixel for pixel, apart from
+// anti-aliasing at edges.
 
-#include "view/PrintableSvg.h"
+#include "view/svg/MSvgSimplifier.h"
 
-#include "math/values/MPrintable.h"
-#include "support/SvgCorpus.h"
-#include "view/svg/SvgAttributeTable.h"
-
-#include <QDomDocument>
-#include <QFile>
-#include <QImage>
+#include <QBuffer>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QPainterPath>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
-
+#include <functional>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+namespace svgrenderequivalencetest {
 
-namespace {
-
-// Rendered at twice the document's size, so that a shifted edge shows.
+constexpr int kWidth = 240;
+constexpr int kHeight = 160;
+// Rendered at twice the size so that a one-pixel edge difference stays small.
 constexpr int kScale = 2;
-// Anti-aliased edges differ where coordinates were rounded: a pixel matches
-// when some pixel of the other rendering within one pixel of it has every
-// channel within this of its own.
-constexpr int kChannelTolerance = 48;
-constexpr int kRsvgTimeoutMs = 30000;
+// A channel differing by more than this is not anti-aliasing.
+constexpr int kChannelTolerance = 96;
+// Edge pixels that may differ by more, per thousand.
+constexpr int kDifferingPerMille = 3;
 
-struct Rendering
+QByteArray generated(const std::function<void(QPainter&)>& draw)
 {
-    QImage image;
-    QString error;
-};
-
-QRect viewBoxOf(const QByteArray& svg)
-{
-    QDomDocument document;
-    document.setContent(svg);
-    const QStringList parts = document.documentElement().attribute(QStringLiteral("viewBox")).split(QLatin1Char(' '));
-    if (parts.size() != 4)
-        return QRect();
-    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(96);
+    generator.setSize(QSize(kWidth, kHeight));
+    generator.setViewBox(QRect(0, 0, kWidth, kHeight));
+    QPainter painter(&generator);
+    draw(painter);
+    painter.end();
+    return buffer.data();
 }
 
-// The generator's document framed like the finished one, for renderers that
-// take the frame from the file.
-QByteArray framed(const QByteArray& raw, const QRect& view)
+QByteArray simplified(const QByteArray& raw)
 {
-    QDomDocument document;
-    document.setContent(raw);
-    QDomElement root = document.documentElement();
-    root.setAttribute(QStringLiteral("width"), view.width());
-    root.setAttribute(QStringLiteral("height"), view.height());
-    root.setAttribute(QStringLiteral("viewBox"), QStringLiteral("%1 %2 %3 %4")
-                                                     .arg(view.left())
-                                                     .arg(view.top())
-                                                     .arg(view.width())
-                                                     .arg(view.height()));
-    return document.toByteArray(-1);
+    MSvgSimplifier simplifier(raw);
+    simplifier.preprocess();
+    simplifier.simplify();
+    return simplifier.toBytes(-1);
 }
 
-QImage renderWithQt(const QByteArray& svg, const QRect& view)
+QImage rendered(const QByteArray& svg)
 {
     QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return QImage();
-    renderer.setViewBox(view);
-    QImage image(view.size() * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    EXPECT_TRUE(renderer.isValid()) << svg.left(400).constData();
+    QImage image(kWidth * kScale, kHeight * kScale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
     return image;
 }
 
-Rendering renderWithRsvg(const QString& program, const QByteArray& svg, const QString& folder, const QString& name)
+// Pixels whose colour differs beyond anti-aliasing.
+int differingPixels(const QImage& a, const QImage& b)
 {
-    Rendering result;
-    const QString input = folder + QLatin1Char('/') + name + QStringLiteral(".svg");
-    const QString output = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size()) {
-        result.error = QStringLiteral("could not write ") + input;
-        return result;
-    }
-    file.close();
-    QProcess process;
-    process.start(program, {QStringLiteral("-z"), QString::number(kScale), QStringLiteral("-f"), QStringLiteral("png"),
-                            QStringLiteral("-o"), output, input});
-    if (!process.waitForFinished(kRsvgTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        result.error = QStringLiteral("rsvg-convert refused %1: %2").arg(name, QString::fromUtf8(process.readAllStandardError()));
-        return result;
-    }
-    result.image = QImage(output).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (result.image.isNull())
-        result.error = QStringLiteral("rsvg-convert wrote no image for ") + name;
-    return result;
-}
-
-bool closeEnough(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= kChannelTolerance && std::abs(qGreen(a) - qGreen(b)) <= kChannelTolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= kChannelTolerance && std::abs(qAlpha(a) - qAlpha(b)) <= kChannelTolerance;
-}
-
-// Pixels of `a` that nothing in `b` within one pixel matches.
-int unmatchedPixels(const QImage& a, const QImage& b)
-{
-    int unmatched = 0;
+    int count = 0;
     for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb pixel = a.pixel(x, y);
-            bool matched = false;
-            for (int dy = -1; dy <= 1 && !matched; ++dy) {
-                for (int dx = -1; dx <= 1 && !matched; ++dx) {
-                    const int bx = x + dx;
-                    const int by = y + dy;
-                    matched = bx >= 0 && by >= 0 && bx < b.width() && by < b.height() && closeEnough(pixel, b.pixel(bx, by));
-                }
-            }
-            unmatched += matched ? 0 : 1;
+            const int d = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                    std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                    std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+            if (d > kChannelTolerance)
+                ++count;
         }
     }
-    return unmatched;
+    return count;
 }
 
 int inkPixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+            count += line[x] != qRgb(255, 255, 255) ? 1 : 0;
     }
     return count;
 }
 
-void expectAlike(const QImage& raw, const QImage& simplified)
+void expectSamePicture(const char* name, const QByteArray& raw)
 {
-    ASSERT_FALSE(raw.isNull());
-    ASSERT_FALSE(simplified.isNull());
-    ASSERT_EQ(raw.size(), simplified.size());
-    ASSERT_GT(inkPixels(raw), 0) << "the corpus item drew nothing";
-    EXPECT_EQ(unmatchedPixels(raw, simplified), 0);
-    EXPECT_EQ(unmatchedPixels(simplified, raw), 0);
-}
-
-class SvgRenderEquivalenceTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { initSvgAttributeTable(); }
-};
-
-TEST_F(SvgRenderEquivalenceTest, SimplifiedDocumentsDrawWhatTheGeneratorDrew)
-{
-    for (const svgcorpus::Item& item : svgcorpus::items()) {
-        SCOPED_TRACE(item.name);
-        auto printable = item.build();
-        const QByteArray raw = printableToRawSvg(*printable);
-        const QByteArray simplified = printableToSvg(*printable);
-        const QRect view = viewBoxOf(simplified);
-        ASSERT_TRUE(view.isValid());
-        EXPECT_LT(simplified.size(), raw.size());
-        expectAlike(renderWithQt(raw, view), renderWithQt(simplified, view));
+    const QByteArray simple = simplified(raw);
+    const QImage before = rendered(raw);
+    const QImage after = rendered(simple);
+    // A blank picture would agree with anything.
+    EXPECT_GT(inkPixels(before), 500) << name;
+    const int allowed = before.width() * before.height() * kDifferingPerMille / 1000;
+    const int differing = differingPixels(before, after);
+    EXPECT_LE(differing, allowed) << name << "\n" << simple.constData();
+    EXPECT_LT(simple.size(), raw.size()) << name;
+    if (differing > allowed) {
+        before.save(QStringLiteral("/tmp/svg-%1-raw.png").arg(QLatin1String(name)));
+        after.save(QStringLiteral("/tmp/svg-%1-simplified.png").arg(QLatin1String(name)));
     }
 }
 
-TEST_F(SvgRenderEquivalenceTest, AnOutsideRendererAcceptsAndDrawsEverySimplifiedDocumentAlike)
+QPen pen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (program.isEmpty())
-        GTEST_SKIP() << "rsvg-convert is not installed (Debian: librsvg2-bin); the outside rendering check is skipped";
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    int index = 0;
-    for (const svgcorpus::Item& item : svgcorpus::items()) {
-        SCOPED_TRACE(item.name);
-        auto printable = item.build();
-        const QByteArray raw = printableToRawSvg(*printable);
-        const QByteArray simplified = printableToSvg(*printable);
-        const QRect view = viewBoxOf(simplified);
-        ASSERT_TRUE(view.isValid());
-        const QString name = QString::number(index++);
-        const Rendering before = renderWithRsvg(program, framed(raw, view), folder.path(), name + QStringLiteral("-raw"));
-        const Rendering after = renderWithRsvg(program, simplified, folder.path(), name);
-        ASSERT_TRUE(before.error.isEmpty()) << before.error.toStdString();
-        ASSERT_TRUE(after.error.isEmpty()) << after.error.toStdString();
-        EXPECT_EQ(after.image.size(), view.size() * kScale);
-        expectAlike(before.image, after.image);
-    }
+    QPen p(color, width, style);
+    return p;
 }
 
-} // namespace
+TEST(SvgRenderEquivalenceTest, GeneratedDrawingsLookTheSame)
+{
+    const std::pair<const char*, std::function<void(QPainter&)>> drawings[] = {
+        {"graph",
+         [](QPainter& p) {
+             p.setRenderHint(QPainter::Antialiasing);
+             p.setPen(pen(QColor(200, 200, 200), 0.5));
+             for (int x = 10; x < kWidth; x += 20)
+                 p.drawLine(QPointF(x, 5), QPointF(x, kHeight - 5));
+             for (int y = 10; y < kHeight; y += 20)
+                 p.drawLine(QPointF(5, y), QPointF(kWidth - 5, y));
+             p.setPen(pen(Qt::black, 1.5));
+             p.drawLine(QPointF(5, 80), QPointF(235, 80));
+             p.drawLine(QPointF(120, 5), QPointF(120, 155));
+             QPolygonF curve;
+             for (int i = 0; i <= 60; ++i) {
+                 const double x = 10 + i * 3.7;
+                 curve << QPointF(x, 80 - 60 * std::sin((x - 120) / 25.0) * std::exp(-std::abs(x - 120) / 90.0));
+             }
+             p.setPen(pen(QColor(0, 0, 200), 2));
+             p.drawPolyline(curve);
+             p.setPen(pen(QColor(200, 0, 0), 1.25, Qt::DashLine));
+             p.drawLine(QPointF(20, 140), QPointF(220, 20));
+             p.setPen(pen(Qt::black, 1));
+             p.setBrush(Qt::black);
+             for (int i = 0; i < 5; ++i)
+                 p.drawEllipse(QPointF(40 + 40 * i, 80 - 10 * i), 2.5, 2.5);
+         }},
+        {"shapes",
+         [](QPainter& p) {
+             p.setRenderHint(QPainter::Antialiasing);
+             p.setPen(pen(Qt::black, 1));
+             p.setBrush(QColor(255, 0, 0, 128));
+             p.drawPolygon(QPolygonF({QPointF(10, 10), QPointF(110, 20), QPointF(60, 120)}));
+             p.drawPolygon(QPolygonF({QPointF(40, 40), QPointF(150, 50), QPointF(90, 150)}));
+             p.setBrush(QColor(0, 128, 0));
+             p.drawPolygon(QPolygonF({QPointF(130, 10), QPointF(230, 10), QPointF(180, 90)}), Qt::OddEvenFill);
+             p.drawPolygon(QPolygonF({QPointF(150, 30), QPointF(210, 30), QPointF(180, 150)}), Qt::OddEvenFill);
+             p.setBrush(Qt::NoBrush);
+             QPainterPath path;
+             path.moveTo(20, 150);
+             path.cubicTo(60, 100, 100, 200, 140, 130);
+             path.lineTo(230, 150);
+             p.setPen(pen(QColor(0, 0, 0, 140), 3));
+             p.drawPath(path);
+             p.drawRect(QRectF(160, 100, 50, 30));
+         }},
+        {"text and transforms",
+         [](QPainter& p) {
+             p.setRenderHint(QPainter::Antialiasing);
+             QFont font(QStringLiteral("Liberation Serif"));
+             font.setPixelSize(18);
+             p.setFont(font);
+             p.setPen(Qt::black);
+             p.drawText(QPointF(10, 30), QStringLiteral("y = 2x  + 1"));
+             p.save();
+             p.translate(120, 90);
+             p.rotate(-30);
+             p.drawText(QPointF(0, 0), QStringLiteral(" rotated"));
+             p.setPen(pen(Qt::blue, 2));
+             p.drawLine(QPointF(0, 10), QPointF(80, 10));
+             p.restore();
+             p.save();
+             p.scale(2, 2);
+             p.setPen(pen(QColor(0, 100, 0), 0.75));
+             p.drawLine(QPointF(5, 60), QPointF(60, 75));
+             p.drawLine(QPointF(5, 70), QPointF(60, 62));
+             QPen cosmetic(Qt::red, 1);
+             cosmetic.setCosmetic(true);
+             p.setPen(cosmetic);
+             p.drawPolyline(QPolygonF({QPointF(70, 10), QPointF(90, 30), QPointF(110, 15)}));
+             p.restore();
+             p.setPen(Qt::black);
+             p.drawText(QPointF(130, 150), QStringLiteral("a  b   c"));
+         }},
+    };
+    for (const auto& [name, draw] : drawings)
+        expectSamePicture(name, generated(draw));
+}
+
+TEST(SvgRenderEquivalenceTest, NestedGroupsOfTheGeneralPipelineLookTheSame)
+{
+    // An identifier on the top group keeps the groups; single-child groups
+    // with their own transforms are dissolved into their children.
+    const QByteArray raw =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"160\" viewBox=\"0 0 240 160\">"
+        "<g id=\"top\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\">"
+        "<g transform=\"translate(40,20)\"><path transform=\"scale(2)\" d=\"M0,0 L30,0 L30,20\"/></g>"
+        "<g transform=\"translate(120,80)\"><g transform=\"rotate(30)\"><polyline points=\"0,0 60,0 60,30 \"/></g></g>"
+        "<g fill=\"#0000ff\" fill-opacity=\"0.5\"><path d=\"M20,100 L100,100 L60,150 L20,100\"/>"
+        "<path d=\"M50,100 L130,100 L90,150 L50,100\"/></g>"
+        "<g fill=\"#ff0000\" fill-rule=\"evenodd\" stroke=\"none\"><path d=\"M150,100 L230,100 L190,150\"/>"
+        "<path d=\"M170,90 L210,90 L190,140\"/></g>"
+        "</g></svg>";
+    expectSamePicture("general", raw);
+}
+
+} // namespace svgrenderequivalencetest

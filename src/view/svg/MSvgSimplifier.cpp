@@ -12,7 +12,7 @@
 
 const QString MSvgSimplifier::kInheritedKey = QStringLiteral("ov-Inherited");
 
-namespace svgsimplifier {
+namespace svgdoc {
 
 const QString kG = QStringLiteral("g");
 const QString kText = QStringLiteral("text");
@@ -29,17 +29,15 @@ const QChar kNoBreakSpace(0x00A0);
 const QStringList& fontAttributes()
 {
     static const QStringList names = {QStringLiteral("font-family"), QStringLiteral("font-size"),
-                                      QStringLiteral("font-style"), QStringLiteral("font-variant"),
-                                      QStringLiteral("font-weight")};
+        QStringLiteral("font-style"), QStringLiteral("font-variant"), QStringLiteral("font-weight")};
     return names;
 }
 
 const QStringList& strokeDetailAttributes()
 {
     static const QStringList names = {QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"),
-                                      QStringLiteral("stroke-linecap"),   QStringLiteral("stroke-linejoin"),
-                                      QStringLiteral("stroke-miterlimit"), QStringLiteral("stroke-opacity"),
-                                      QStringLiteral("stroke-width")};
+        QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"), QStringLiteral("stroke-miterlimit"),
+        QStringLiteral("stroke-opacity"), QStringLiteral("stroke-width")};
     return names;
 }
 
@@ -134,8 +132,8 @@ bool joiningPathsKeepsPicture(const QDomElement& first, const QString& firstData
     // A dash pattern starts again with every subpath.
     if (stroked && MSvgSimplifier::effectiveValue(first, QStringLiteral("stroke-dasharray")) != kNone)
         return false;
-    const bool translucent =
-        (filled && numberOr(MSvgSimplifier::effectiveValue(first, QStringLiteral("fill-opacity")), 0) != 1.0)
+    const bool translucent
+        = (filled && numberOr(MSvgSimplifier::effectiveValue(first, QStringLiteral("fill-opacity")), 0) != 1.0)
         || (stroked && numberOr(MSvgSimplifier::effectiveValue(first, QStringLiteral("stroke-opacity")), 0) != 1.0);
     if (!filled && !translucent)
         return true;
@@ -168,9 +166,7 @@ bool isPathWithData(const QDomElement& element)
     return element.tagName() == kPath && element.hasAttribute(kD);
 }
 
-} // namespace svgsimplifier
-
-using namespace svgsimplifier;
+} // namespace svgdoc
 
 // --- Shared tests --------------------------------------------------------------
 
@@ -243,17 +239,17 @@ QString MSvgSimplifier::effectiveValue(const QDomElement& element, const QString
 
 bool MSvgSimplifier::fillIsNone(const QDomElement& element)
 {
-    return effectiveValue(element, kFill) == kNone;
+    return effectiveValue(element, svgdoc::kFill) == svgdoc::kNone;
 }
 
 bool MSvgSimplifier::strokeIsNone(const QDomElement& element)
 {
-    return effectiveValue(element, kStroke) == kNone;
+    return effectiveValue(element, svgdoc::kStroke) == svgdoc::kNone;
 }
 
 QDomElement MSvgSimplifier::firstRootGroup() const
 {
-    return rootElement().firstChildElement(kG);
+    return rootElement().firstChildElement(svgdoc::kG);
 }
 
 // --- Preprocessing ------------------------------------------------------------
@@ -266,7 +262,7 @@ void MSvgSimplifier::preprocess()
 
 void MSvgSimplifier::fixTextSpacing()
 {
-    for (QDomElement text : elementsNamed(m_document, kText)) {
+    for (QDomElement text : svgdoc::elementsNamed(m_document, svgdoc::kText)) {
         if (!text.hasChildNodes()) {
             text.parentNode().removeChild(text);
             continue;
@@ -277,9 +273,9 @@ void MSvgSimplifier::fixTextSpacing()
         QString data = value.data();
         // A leading space would be dropped by a reader that trims.
         if (data.startsWith(QLatin1Char(' ')))
-            data[0] = kNoBreakSpace;
+            data[0] = svgdoc::kNoBreakSpace;
         // Two spaces would be read as one; the second becomes a no-break space.
-        data.replace(QStringLiteral("  "), QStringLiteral(" ") + kNoBreakSpace);
+        data.replace(QStringLiteral("  "), QStringLiteral(" ") + svgdoc::kNoBreakSpace);
         value.setData(data);
     }
 }
@@ -289,19 +285,19 @@ void MSvgSimplifier::normalizeMiterLimit()
     QDomElement top = firstRootGroup();
     if (top.isNull())
         return;
-    top.setAttribute(kMiterLimit, 5);
+    top.setAttribute(svgdoc::kMiterLimit, 5);
     for (QDomElement c = top.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        forEachElement(c, [](QDomElement e) { e.removeAttribute(kMiterLimit); });
+        svgdoc::forEachElement(c, [](QDomElement e) { e.removeAttribute(svgdoc::kMiterLimit); });
 }
 
 // --- Choice of pipeline -------------------------------------------------------
 
 bool MSvgSimplifier::groupAttributesAreInheritable() const
 {
-    for (const QDomElement& group : elementsNamed(m_document, kG)) {
-        for (const QString& name : attributeNames(group)) {
+    for (const QDomElement& group : svgdoc::elementsNamed(m_document, svgdoc::kG)) {
+        for (const QString& name : svgdoc::attributeNames(group)) {
             const SvgAttributeDefault* row = svgAttributeRow(name);
-            if (name != kTransform && !(row && row->inherited))
+            if (name != svgdoc::kTransform && !(row && row->inherited))
                 return false;
         }
     }
@@ -314,7 +310,7 @@ bool MSvgSimplifier::transformsNotNested() const
     if (root.isNull())
         return true;
     for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (!transformsNotNestedBelow(c, hasTransform(c)))
+        if (!svgdoc::transformsNotNestedBelow(c, svgdoc::hasTransform(c)))
             return false;
     }
     return true;
@@ -322,7 +318,7 @@ bool MSvgSimplifier::transformsNotNested() const
 
 bool MSvgSimplifier::groupsHoldOnlyElements() const
 {
-    for (const QDomElement& group : elementsNamed(m_document, kG)) {
+    for (const QDomElement& group : svgdoc::elementsNamed(m_document, svgdoc::kG)) {
         for (QDomNode c = group.firstChild(); !c.isNull(); c = c.nextSibling()) {
             if (!c.isElement())
                 return false;
@@ -377,7 +373,7 @@ void MSvgSimplifier::removeEmptyGroups()
 {
     // Document order: a group holding only an empty group is seen first and
     // stays, empty, once its child is gone.
-    for (QDomElement group : elementsNamed(m_document, kG)) {
+    for (QDomElement group : svgdoc::elementsNamed(m_document, svgdoc::kG)) {
         if (!group.hasChildNodes())
             group.parentNode().removeChild(group);
     }
@@ -398,34 +394,33 @@ void MSvgSimplifier::removeMetadata()
 
 void MSvgSimplifier::removeRedundantXmlSpace()
 {
-    for (QDomElement text : elementsNamed(m_document, kText)) {
-        if (!text.hasAttribute(kXmlSpace))
+    for (QDomElement text : svgdoc::elementsNamed(m_document, svgdoc::kText)) {
+        if (!text.hasAttribute(svgdoc::kXmlSpace))
             continue;
         const QString content = text.text();
-        bool keep = !content.isEmpty() && isSvgWhitespace(content.front());
+        bool keep = !content.isEmpty() && svgdoc::isSvgWhitespace(content.front());
         for (int i = 0; !keep && i < content.size(); ++i) {
             // Without preservation line breaks and tabs are not read as the
             // spaces they are drawn as here.
-            keep = content[i] == QLatin1Char('\n') || content[i] == QLatin1Char('\r')
-                || content[i] == QLatin1Char('\t')
-                || (i > 0 && isSvgWhitespace(content[i]) && isSvgWhitespace(content[i - 1]));
+            keep = content[i] == QLatin1Char('\n') || content[i] == QLatin1Char('\r') || content[i] == QLatin1Char('\t')
+                || (i > 0 && svgdoc::isSvgWhitespace(content[i]) && svgdoc::isSvgWhitespace(content[i - 1]));
         }
         if (!keep)
-            text.removeAttribute(kXmlSpace);
+            text.removeAttribute(svgdoc::kXmlSpace);
     }
 }
 
 void MSvgSimplifier::pruneFlatAttributes()
 {
-    for (QDomElement element : childElements(rootElement())) {
+    for (QDomElement element : svgdoc::childElements(rootElement())) {
         // font-* on a path -> nothing
         if (!isTextElement(element)) {
-            for (const QString& name : fontAttributes())
+            for (const QString& name : svgdoc::fontAttributes())
                 element.removeAttribute(name);
         }
         // stroke-* without a stroke -> nothing
         if (strokeIsNone(element)) {
-            for (const QString& name : strokeDetailAttributes())
+            for (const QString& name : svgdoc::strokeDetailAttributes())
                 element.removeAttribute(name);
         }
         // fill-* without a fill -> nothing
@@ -434,7 +429,7 @@ void MSvgSimplifier::pruneFlatAttributes()
             element.removeAttribute(QStringLiteral("fill-opacity"));
         }
         // a="default" -> nothing (for inherited rows: what the root passes down)
-        for (const QString& name : attributeNames(element)) {
+        for (const QString& name : svgdoc::attributeNames(element)) {
             const SvgAttributeDefault* row = svgAttributeRow(name);
             if (!row)
                 continue;
@@ -447,8 +442,8 @@ void MSvgSimplifier::pruneFlatAttributes()
 
 void MSvgSimplifier::removeRedundantAttributes()
 {
-    forEachElement(firstRootGroup(), [](QDomElement element) {
-        for (const QString& name : attributeNames(element)) {
+    svgdoc::forEachElement(firstRootGroup(), [](QDomElement element) {
+        for (const QString& name : svgdoc::attributeNames(element)) {
             const SvgAttributeDefault* row = svgAttributeRow(name);
             if (!row)
                 continue;
@@ -462,10 +457,10 @@ void MSvgSimplifier::removeRedundantAttributes()
 
 void MSvgSimplifier::removeFontAttributesWithoutText()
 {
-    for (QDomElement group : elementsNamed(m_document, kG)) {
+    for (QDomElement group : svgdoc::elementsNamed(m_document, svgdoc::kG)) {
         // font-* on a group without text -> nothing
         if (!containsText(group)) {
-            for (const QString& name : fontAttributes())
+            for (const QString& name : svgdoc::fontAttributes())
                 group.removeAttribute(name);
         }
     }
@@ -477,8 +472,8 @@ void MSvgSimplifier::shortenColors(QDomElement element)
 {
     if (element.isNull())
         element = rootElement();
-    forEachElement(element, [](QDomElement e) {
-        for (const QString& name : {kStroke, kFill}) {
+    svgdoc::forEachElement(element, [](QDomElement e) {
+        for (const QString& name : {svgdoc::kStroke, svgdoc::kFill}) {
             if (e.hasAttribute(name))
                 e.setAttribute(name, shortenColor(e.attribute(name)));
         }
@@ -489,18 +484,18 @@ void MSvgSimplifier::shortenColors(QDomElement element)
 
 void MSvgSimplifier::simplifyPaths()
 {
-    for (QDomElement path : elementsNamed(m_document, kPath))
-        path.setAttribute(kD, simplifyPathData(path.attribute(kD), true));
+    for (QDomElement path : svgdoc::elementsNamed(m_document, svgdoc::kPath))
+        path.setAttribute(svgdoc::kD, simplifyPathData(path.attribute(svgdoc::kD), true));
 }
 
 void MSvgSimplifier::polylinesToPaths()
 {
     const QString points = QStringLiteral("points");
-    for (QDomElement polyline : elementsNamed(m_document, QStringLiteral("polyline"))) {
+    for (QDomElement polyline : svgdoc::elementsNamed(m_document, QStringLiteral("polyline"))) {
         const QString data = polylinePointsToPathData(polyline.attribute(points));
         polyline.removeAttribute(points);
-        polyline.setAttribute(kD, data);
-        polyline.setTagName(kPath);
+        polyline.setAttribute(svgdoc::kD, data);
+        polyline.setTagName(svgdoc::kPath);
     }
 }
 
@@ -508,9 +503,9 @@ void MSvgSimplifier::simplifyTransforms(QDomElement element)
 {
     if (element.isNull())
         element = rootElement();
-    forEachElement(element, [](QDomElement e) {
-        if (e.hasAttribute(kTransform))
-            e.setAttribute(kTransform, simplifyTransform(e.attribute(kTransform)));
+    svgdoc::forEachElement(element, [](QDomElement e) {
+        if (e.hasAttribute(svgdoc::kTransform))
+            e.setAttribute(svgdoc::kTransform, simplifyTransform(e.attribute(svgdoc::kTransform)));
     });
 }
 
@@ -528,24 +523,24 @@ void MSvgSimplifier::mergePathsFrom(QDomElement element)
     QDomElement previous = element;
     QDomElement next = previous.nextSiblingElement();
     while (!next.isNull()) {
-        if (!isPathWithData(next)) {
-            previous = next.nextSiblingElement(kPath);
-            while (!previous.isNull() && !previous.hasAttribute(kD))
-                previous = previous.nextSiblingElement(kPath);
+        if (!svgdoc::isPathWithData(next)) {
+            previous = next.nextSiblingElement(svgdoc::kPath);
+            while (!previous.isNull() && !previous.hasAttribute(svgdoc::kD))
+                previous = previous.nextSiblingElement(svgdoc::kPath);
             if (previous.isNull())
                 break;
             next = previous.nextSiblingElement();
             continue;
         }
-        const QString first = previous.attribute(kD);
-        const QString second = next.attribute(kD);
+        const QString first = previous.attribute(svgdoc::kD);
+        const QString second = next.attribute(svgdoc::kD);
         // A relative moveto would start from the end of the first path.
-        if (isPathWithData(previous) && attributesEqual(previous, next, kD)
+        if (svgdoc::isPathWithData(previous) && attributesEqual(previous, next, svgdoc::kD)
             && !first.contains(QLatin1Char('z'), Qt::CaseInsensitive)
             && !second.contains(QLatin1Char('z'), Qt::CaseInsensitive) && second.startsWith(QLatin1Char('M'))
-            && joiningPathsKeepsPicture(previous, first, second)) {
+            && svgdoc::joiningPathsKeepsPicture(previous, first, second)) {
             // M a ... + M b ... -> M a ...M b ...
-            previous.setAttribute(kD, first + second);
+            previous.setAttribute(svgdoc::kD, first + second);
             previous.parentNode().removeChild(next);
             next = previous.nextSiblingElement();
         } else {
@@ -553,8 +548,8 @@ void MSvgSimplifier::mergePathsFrom(QDomElement element)
             next = previous.nextSiblingElement();
         }
     }
-    for (const QDomElement& group : childElements(element.parentNode())) {
-        if (group.tagName() == kG)
+    for (const QDomElement& group : svgdoc::childElements(element.parentNode())) {
+        if (group.tagName() == svgdoc::kG)
             mergePathsFrom(group.firstChildElement());
     }
 }
@@ -575,11 +570,12 @@ void MSvgSimplifier::setViewBox(const QRect& viewBox)
     QDomElement root = rootElement();
     if (root.isNull())
         return;
-    root.setAttribute(QStringLiteral("viewBox"), QStringLiteral("%1 %2 %3 %4")
-                                                     .arg(viewBox.left())
-                                                     .arg(viewBox.top())
-                                                     .arg(viewBox.width())
-                                                     .arg(viewBox.height()));
+    root.setAttribute(QStringLiteral("viewBox"),
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(viewBox.left())
+            .arg(viewBox.top())
+            .arg(viewBox.width())
+            .arg(viewBox.height()));
 }
 
 QByteArray MSvgSimplifier::toBytes(int indentation) const

@@ -9,7 +9,7 @@
 #include <QDomNamedNodeMap>
 #include <QDomNodeList>
 
-namespace svgsimplifiergroups {
+namespace svggroups {
 
 const QString kGroup = QStringLiteral("g");
 const QString kTransformName = QStringLiteral("transform");
@@ -94,9 +94,7 @@ bool canHandDownAttributes(const QDomElement& group)
     return true;
 }
 
-} // namespace svgsimplifiergroups
-
-using namespace svgsimplifiergroups;
+} // namespace svggroups
 
 void MSvgSimplifier::dissolveGroups(QDomElement element)
 {
@@ -104,22 +102,23 @@ void MSvgSimplifier::dissolveGroups(QDomElement element)
         element = rootElement();
     if (element.isNull())
         return;
-    for (QDomElement inner = element.firstChildElement(kGroup); !inner.isNull();
-         inner = element.firstChildElement(kGroup))
+    for (QDomElement inner = element.firstChildElement(svggroups::kGroup); !inner.isNull();
+         inner = element.firstChildElement(svggroups::kGroup))
         dissolveGroups(inner);
-    if (element.tagName() != kGroup)
+    if (element.tagName() != svggroups::kGroup)
         return;
     const QDomNamedNodeMap attributes = element.attributes();
-    const bool groupTransform = element.hasAttribute(kTransformName) && element.attribute(kTransformName) != kNoneValue;
+    const bool groupTransform = element.hasAttribute(svggroups::kTransformName)
+        && element.attribute(svggroups::kTransformName) != svggroups::kNoneValue;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         for (int i = 0; i < attributes.count(); ++i) {
             const QString name = attributes.item(i).nodeName();
             const QString value = attributes.item(i).nodeValue();
-            if (name == kTransformName && groupTransform && child.hasAttribute(name)
-                && child.attribute(name) != kNoneValue) {
+            if (name == svggroups::kTransformName && groupTransform && child.hasAttribute(name)
+                && child.attribute(name) != svggroups::kNoneValue) {
                 // <g transform="A"><e transform="B"/></g> -> <e transform="A B"/>
                 child.setAttribute(name, value + QLatin1Char(' ') + child.attribute(name));
-            } else if (!child.hasAttribute(name) || (name == kTransformName && groupTransform)) {
+            } else if (!child.hasAttribute(name) || (name == svggroups::kTransformName && groupTransform)) {
                 // <g a><e/></g> -> <e a/>
                 child.setAttribute(name, value);
             }
@@ -134,20 +133,21 @@ void MSvgSimplifier::dissolveGroups(QDomElement element)
 MSvgSimplifier::AttributeStatistics MSvgSimplifier::attributeStatistics(const QDomElement& first, int count) const
 {
     AttributeStatistics statistics;
-    statistics[kTransformName];
+    statistics[svggroups::kTransformName];
     for (const SvgAttributeDefault& row : svgAttributeRows()) {
         if (row.inherited)
             statistics[row.name];
     }
-    for (const QDomElement& element : runElements(first, count)) {
-        const Applicability applicability(element);
-        statistics[kTransformName][element.hasAttribute(kTransformName) ? element.attribute(kTransformName)
-                                                                        : kNoneValue]++;
+    for (const QDomElement& element : svggroups::runElements(first, count)) {
+        const svggroups::Applicability applicability(element);
+        statistics[svggroups::kTransformName][element.hasAttribute(svggroups::kTransformName)
+                ? element.attribute(svggroups::kTransformName)
+                : svggroups::kNoneValue]++;
         for (const SvgAttributeDefault& row : svgAttributeRows()) {
             if (!row.inherited || !applicability.applies(row.name))
                 continue;
-            const bool inherits =
-                !element.hasAttribute(row.name) || element.attribute(row.name) == inheritedValue(element, row);
+            const bool inherits
+                = !element.hasAttribute(row.name) || element.attribute(row.name) == inheritedValue(element, row);
             statistics[row.name][inherits ? kInheritedKey : element.attribute(row.name)]++;
         }
     }
@@ -160,7 +160,7 @@ int MSvgSimplifier::groupRun(QDomElement first, int count, bool dryRun)
         first = rootElement().firstChildElement();
     if (first.isNull())
         return 0;
-    if (childElementCount(first.parentNode()) == 1)
+    if (svggroups::childElementCount(first.parentNode()) == 1)
         return 0;
 
     const AttributeStatistics statistics = attributeStatistics(first, count);
@@ -171,10 +171,10 @@ int MSvgSimplifier::groupRun(QDomElement first, int count, bool dryRun)
         const QString& name = attribute.key();
         const QMap<QString, int>& values = attribute.value();
         int best = 0;
-        if (name == kTransformName) {
+        if (name == svggroups::kTransformName) {
             // One transform shared by the whole run moves onto the group.
-            if (values.size() == 1 && values.firstKey() != kNoneValue) {
-                best = (int(values.firstKey().size()) + kTransformOverhead) * (values.first() - 1);
+            if (values.size() == 1 && values.firstKey() != svggroups::kNoneValue) {
+                best = (int(values.firstKey().size()) + svggroups::kTransformOverhead) * (values.first() - 1);
                 chosen[name] = values.firstKey();
             }
         } else {
@@ -186,8 +186,8 @@ int MSvgSimplifier::groupRun(QDomElement first, int count, bool dryRun)
                     previous[name] = inheritedValue(first, name);
                 // The copies written once, less the elements that must now
                 // say explicitly what they used to inherit.
-                const int saving = (value.value() - 1) * attributeCost(name, value.key())
-                    - attributeCost(name, previous[name]) * inheriting;
+                const int saving = (value.value() - 1) * svggroups::attributeCost(name, value.key())
+                    - svggroups::attributeCost(name, previous[name]) * inheriting;
                 if (saving > best) {
                     best = saving;
                     chosen[name] = value.key();
@@ -196,16 +196,16 @@ int MSvgSimplifier::groupRun(QDomElement first, int count, bool dryRun)
         }
         total += best;
     }
-    const int saving = std::max(0, total - kGroupCost);
+    const int saving = std::max(0, total - svggroups::kGroupCost);
     if (dryRun || saving <= 0)
         return saving;
 
-    QDomElement group = m_document.createElement(kGroup);
+    QDomElement group = m_document.createElement(svggroups::kGroup);
     first.parentNode().insertBefore(group, first);
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
         group.setAttribute(it.key(), it.value());
-    for (QDomElement element : runElements(first, count)) {
-        const Applicability applicability(element);
+    for (QDomElement element : svggroups::runElements(first, count)) {
+        const svggroups::Applicability applicability(element);
         for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
             if (!applicability.applies(it.key()))
                 continue;
@@ -225,14 +225,14 @@ void MSvgSimplifier::regroupChildren(QDomElement element)
         element = rootElement();
         if (element.isNull())
             return;
-        if (element.childNodes().count() == 1 && element.firstChild().nodeName() == kGroup)
+        if (element.childNodes().count() == 1 && element.firstChild().nodeName() == svggroups::kGroup)
             element = element.firstChild().toElement();
     }
     if (element.childNodes().count() < 2)
         return;
-    for (int pass = 0; pass < kMaximumRegroupPasses; ++pass) {
+    for (int pass = 0; pass < svggroups::kMaximumRegroupPasses; ++pass) {
         int passSaving = 0;
-        int count = childElementCount(element);
+        int count = svggroups::childElementCount(element);
         for (int i = 0; i < count - 1; ++i) {
             QDomElement start = element.firstChildElement();
             for (int skip = 0; skip < i; ++skip)
@@ -280,7 +280,8 @@ void MSvgSimplifier::mergeEqualNeighbourGroups(QDomElement first)
     QDomElement current = first;
     QDomElement next = current.nextSiblingElement();
     while (!next.isNull()) {
-        if (current.tagName() == kGroup && next.tagName() == kGroup && attributesEqual(current, next, QString())) {
+        if (current.tagName() == svggroups::kGroup && next.tagName() == svggroups::kGroup
+            && attributesEqual(current, next, QString())) {
             // <g a>x</g><g a>y</g> -> <g a>x y</g>
             while (next.hasChildNodes())
                 current.appendChild(next.firstChild());
@@ -311,7 +312,8 @@ void MSvgSimplifier::hoistCommonAttributes(QDomElement element)
         element = firstRootGroup();
     if (element.isNull())
         return;
-    for (QDomElement c = element.firstChildElement(kGroup); !c.isNull(); c = c.nextSiblingElement(kGroup))
+    for (QDomElement c = element.firstChildElement(svggroups::kGroup); !c.isNull();
+         c = c.nextSiblingElement(svggroups::kGroup))
         hoistCommonAttributes(c);
     if (element.childNodes().count() <= 1)
         return;
@@ -342,12 +344,12 @@ void MSvgSimplifier::hoistCommonAttributes(QDomElement element)
 
 void MSvgSimplifier::dissolveSingleChildGroups()
 {
-    const QDomNodeList groups = m_document.elementsByTagName(kGroup);
+    const QDomNodeList groups = m_document.elementsByTagName(svggroups::kGroup);
     int i = 0;
     while (i < groups.count()) {
         QDomElement group = groups.item(i).toElement();
         // <g a><e/></g> -> <e a/>
-        if (group.childNodes().count() == 1 && canHandDownAttributes(group))
+        if (group.childNodes().count() == 1 && svggroups::canHandDownAttributes(group))
             dissolveGroups(group);
         else
             ++i;

@@ -48,26 +48,25 @@ const Tables& tables()
 
 } // namespace svgattributetable
 
-using svgattributetable::tables;
 
 void initSvgAttributeTable()
 {
-    tables();
+    svgattributetable::tables();
 }
 
 const QHash<QString, SvgAttributeDefault>& svgAttributeTable()
 {
-    return tables().byName;
+    return svgattributetable::tables().byName;
 }
 
 const QList<SvgAttributeDefault>& svgAttributeRows()
 {
-    return tables().rows;
+    return svgattributetable::tables().rows;
 }
 
 const SvgAttributeDefault* svgAttributeRow(const QString& name)
 {
-    const auto& byName = tables().byName;
+    const auto& byName = svgattributetable::tables().byName;
     const auto it = byName.constFind(name);
     return it == byName.constEnd() ? nullptr : &it.value();
 }

@@ -5,8 +5,9 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
 
-namespace svgpathdata {
+namespace svgpath {
 
 // Coordinates rewritten by the simplifier: six significant digits.
 QString formatCoordinate(double value)
@@ -99,16 +100,20 @@ QString curveSegment(const QString& segment, double& px, double& py, bool& ok)
 // arcs (which would need the current point moved along them) are left alone.
 bool isRewritable(const QString& d)
 {
-    static const QRegularExpression excluded(QStringLiteral("[vhzsqtea]"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression secondMove(QStringLiteral("[mM]"));
-    return !d.contains(excluded) && !d.mid(1).contains(secondMove) && !d.contains(QLatin1Char('l'))
-        && !d.contains(QLatin1Char('c')) && d.contains(QLatin1Char(' '));
+    for (int i = 0; i < d.size(); ++i) {
+        const QChar c = d.at(i);
+        const char lower = c.toLower().toLatin1();
+        if (std::strchr("vhzsqtea", lower) && lower != 0)
+            return false;
+        if (i > 0 && lower == 'm')
+            return false;
+        if (c == QLatin1Char('l') || c == QLatin1Char('c'))
+            return false;
+    }
+    return d.contains(QLatin1Char(' '));
 }
 
-} // namespace svgpathdata
-
-using namespace svgpathdata;
+} // namespace svgpath
 
 QStringList splitPathSegments(const QString& d)
 {
@@ -128,18 +133,18 @@ QStringList splitPathSegments(const QString& d)
 QString relativeLineSegment(const QString& segment, double& x, double& y)
 {
     bool ok = false;
-    return lineSegment(segment, x, y, ok);
+    return svgpath::lineSegment(segment, x, y, ok);
 }
 
 QString relativeCurveSegment(const QString& segment, double& x, double& y)
 {
     bool ok = false;
-    return curveSegment(segment, x, y, ok);
+    return svgpath::curveSegment(segment, x, y, ok);
 }
 
 QString simplifyPathData(const QString& d, bool close)
 {
-    if (!isRewritable(d))
+    if (!svgpath::isRewritable(d))
         return d;
     QStringList segments = splitPathSegments(d);
     // A moveto and bare pairs is a single segment: nothing to rewrite.
@@ -152,14 +157,14 @@ QString simplifyPathData(const QString& d, bool close)
 
     double x = 0;
     double y = 0;
-    if (!parsePair(start, x, y))
+    if (!svgpath::parsePair(start, x, y))
         return d;
     for (int i = 1; i < segments.size(); ++i) {
         bool ok = true;
         if (segments[i].startsWith(QLatin1Char('L')))
-            segments[i] = lineSegment(segments[i], x, y, ok);
+            segments[i] = svgpath::lineSegment(segments[i], x, y, ok);
         else if (segments[i].startsWith(QLatin1Char('C')))
-            segments[i] = curveSegment(segments[i], x, y, ok);
+            segments[i] = svgpath::curveSegment(segments[i], x, y, ok);
         else if (segments[i] != QLatin1String("z"))
             ok = false;
         // A segment that cannot be read would leave the current point wrong
@@ -195,7 +200,7 @@ QString polylinePointsToPathData(const QString& points)
     return simplifyPathData(pointsToAbsolutePath(points), false);
 }
 
-namespace svgpathdata {
+namespace svgpath {
 
 // "0.5" -> ".5", "-0.5" -> "-.5"
 QString withoutLeadingZero(const QString& number)
@@ -207,7 +212,7 @@ QString withoutLeadingZero(const QString& number)
     return number;
 }
 
-} // namespace svgpathdata
+} // namespace svgpath
 
 QString simplifyTransform(const QString& transform)
 {
@@ -231,12 +236,13 @@ QString simplifyTransform(const QString& transform)
         return transform;
     // matrix(a,0,0,a,0,0) -> scale(a)
     if (nearlyEqual(values[0], values[3], factor))
-        return QStringLiteral("scale(%1)").arg(withoutLeadingZero(texts[0]));
+        return QStringLiteral("scale(%1)").arg(svgpath::withoutLeadingZero(texts[0]));
     // matrix(a,0,0,d,0,0) -> scale(a,d)
-    return QStringLiteral("scale(%1,%2)").arg(withoutLeadingZero(texts[0]), withoutLeadingZero(texts[3]));
+    return QStringLiteral("scale(%1,%2)")
+        .arg(svgpath::withoutLeadingZero(texts[0]), svgpath::withoutLeadingZero(texts[3]));
 }
 
-namespace svgpathdata {
+namespace svgpath {
 
 // How many numbers one repetition of each command takes.
 int argumentCount(QChar command)
@@ -261,11 +267,12 @@ int argumentCount(QChar command)
     }
 }
 
-} // namespace svgpathdata
+} // namespace svgpath
 
 bool pathDataBounds(const QString& d, QRectF& bounds)
 {
-    static const QRegularExpression token(
+    // One per thread: exports simplify on several threads at once.
+    thread_local const QRegularExpression token(
         QStringLiteral("([A-Za-z])|([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)|([\\s,]+)|(.)"));
     double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
     auto include = [&](double x, double y) {
@@ -333,13 +340,13 @@ bool pathDataBounds(const QString& d, QRectF& bounds)
             if (!arguments.isEmpty())
                 return false;
             command = m.captured(1).at(0);
-            const int count = argumentCount(command);
+            const int count = svgpath::argumentCount(command);
             if (count < 0 || (!any && command.toUpper() != QLatin1Char('M')))
                 return false;
             if (count == 0)
                 apply();
         } else if (m.capturedLength(2) > 0) {
-            const int count = argumentCount(command);
+            const int count = svgpath::argumentCount(command);
             if (count <= 0)
                 return false;
             arguments.append(m.captured(2).toDouble());

@@ -16,8 +16,8 @@ QString shortenColor(const QString& color)
     if (upper == QLatin1String("#FF0000") || upper == QLatin1String("#F00"))
         return QStringLiteral("red");
     // #aabbcc -> #ABC
-    if (upper.size() == 7 && upper.at(0) == QLatin1Char('#') && upper.at(1) == upper.at(2)
-        && upper.at(3) == upper.at(4) && upper.at(5) == upper.at(6))
+    if (upper.size() == 7 && upper.at(0) == QLatin1Char('#') && upper.at(1) == upper.at(2) && upper.at(3) == upper.at(4)
+        && upper.at(5) == upper.at(6))
         return QStringLiteral("#%1%2%3").arg(upper.at(1)).arg(upper.at(3)).arg(upper.at(5));
     return color;
 }
@@ -50,8 +50,7 @@ QByteArray writeElement(const QDomElement& element, const QByteArray& prefix, co
     sorted.reserve(attributes.count());
     for (int i = 0; i < attributes.count(); ++i)
         sorted.append(attributes.item(i).toAttr());
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
+    std::sort(sorted.begin(), sorted.end(), [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
     for (const QDomAttr& attribute : sorted)
         out += ' ' + attribute.name().toUtf8() + "=\"" + escapedAttribute(attribute.value()) + '"';
     if (!element.hasChildNodes())
@@ -86,8 +85,8 @@ QByteArray writeSvgNode(const QDomNode& node, const QByteArray& linePrefix, cons
         return QByteArray("");
     default:
         appLog().addFormatted(MLogFile::Warning, "Unexpected SVG node type: %i, nodeName='%s', nodeValue='%s'",
-                              int(node.nodeType()), node.nodeName().toLocal8Bit().constData(),
-                              node.nodeValue().toLocal8Bit().constData());
+            int(node.nodeType()), node.nodeName().toLocal8Bit().constData(),
+            node.nodeValue().toLocal8Bit().constData());
         return QByteArray();
     }
 }
