@@ -57,6 +57,13 @@ TEST(SvgWriterTest, EscapesAndSortsAttributes)
     const auto escaped = simplifierOf(QStringLiteral("<text b='q\"&amp;&lt;&gt;' a=\"1\">x&amp;y&lt;z&gt;</text>"));
     EXPECT_EQ(writtenContent(*escaped), std::string("<svg><text a=\"1\" b=\"q&quot;&amp;&lt;>\">x&amp;y&lt;z></text></svg>"));
 
+    // What must survive a reader: the end of a marked section in text, and
+    // line breaks and tabs in attribute values.
+    const auto awkward = simplifierOf(QStringLiteral("<text a=\"x&#10;y&#9;z&#13;\">[[a]]&gt;b</text>"));
+    EXPECT_EQ(writtenContent(*awkward), std::string("<svg><text a=\"x&#10;y&#9;z&#13;\">[[a]]&gt;b</text></svg>"));
+    MSvgSimplifier reread(awkward->toBytes(-1));
+    EXPECT_EQ(writtenContent(reread), writtenContent(*awkward));
+
     auto sized = simplifierOf(QString());
     sized->setSize(QSize(106, 64));
     sized->setViewBox(QRect(-2, -42, 106, 64));

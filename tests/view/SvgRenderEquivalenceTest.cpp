@@ -10,6 +10,8 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <functional>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace svgrenderequivalencetest {
@@ -204,6 +206,34 @@ TEST(SvgRenderEquivalenceTest, NestedGroupsOfTheGeneralPipelineLookTheSame)
         "<path d=\"M170,90 L210,90 L190,140\"/></g>"
         "</g></svg>";
     expectSamePicture("general", raw);
+}
+
+TEST(SvgRenderEquivalenceTest, SimplifiersOnSeveralThreadsAgree)
+{
+    // Exports simplify on worker threads, several at once.
+    const QByteArray raw = generated([](QPainter& p) {
+        p.setPen(pen(Qt::black, 1.5));
+        for (int i = 0; i < 40; ++i)
+            p.drawLine(QPointF(i * 5, 10), QPointF(i * 5 + 3, 150 - i));
+        p.setBrush(QColor(0, 0, 255, 100));
+        p.drawPolygon(QPolygonF({QPointF(10, 10), QPointF(200, 40), QPointF(60, 140)}));
+        p.drawText(QPointF(20, 120), QStringLiteral("x  = 3"));
+    });
+    const QByteArray expected = simplified(raw);
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 25;
+    std::vector<QByteArray> results(kThreads * kRounds);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int r = 0; r < kRounds; ++r)
+                results[t * kRounds + r] = simplified(raw);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const QByteArray& result : results)
+        ASSERT_EQ(result, expected);
 }
 
 } // namespace svgrenderequivalencetest

@@ -285,6 +285,7 @@ void MSvgSimplifier::normalizeMiterLimit()
     QDomElement top = firstRootGroup();
     if (top.isNull())
         return;
+    // stroke-miterlimit anywhere -> 5 on the top group only
     top.setAttribute(svgdoc::kMiterLimit, 5);
     for (QDomElement c = top.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
         svgdoc::forEachElement(c, [](QDomElement e) { e.removeAttribute(svgdoc::kMiterLimit); });
@@ -374,6 +375,7 @@ void MSvgSimplifier::removeEmptyGroups()
     // Document order: a group holding only an empty group is seen first and
     // stays, empty, once its child is gone.
     for (QDomElement group : svgdoc::elementsNamed(m_document, svgdoc::kG)) {
+        // <g/> -> nothing
         if (!group.hasChildNodes())
             group.parentNode().removeChild(group);
     }
@@ -384,6 +386,7 @@ void MSvgSimplifier::removeMetadata()
     QDomElement root = rootElement();
     if (root.isNull())
         return;
+    // <svg xmlns:xlink><title/><desc/><defs/>... -> <svg>...
     root.removeAttribute(QStringLiteral("xmlns:xlink"));
     for (const char* name : {"title", "desc", "defs"}) {
         const QDomElement first = root.firstChildElement(QLatin1String(name));
@@ -405,6 +408,7 @@ void MSvgSimplifier::removeRedundantXmlSpace()
             keep = content[i] == QLatin1Char('\n') || content[i] == QLatin1Char('\r') || content[i] == QLatin1Char('\t')
                 || (i > 0 && svgdoc::isSvgWhitespace(content[i]) && svgdoc::isSvgWhitespace(content[i - 1]));
         }
+        // <text xml:space="preserve">a b</text> -> <text>a b</text>
         if (!keep)
             text.removeAttribute(svgdoc::kXmlSpace);
     }
@@ -493,6 +497,7 @@ void MSvgSimplifier::polylinesToPaths()
     const QString points = QStringLiteral("points");
     for (QDomElement polyline : svgdoc::elementsNamed(m_document, QStringLiteral("polyline"))) {
         const QString data = polylinePointsToPathData(polyline.attribute(points));
+        // <polyline points="1,2 3,4"/> -> <path d="M1,2 L3,4"/>, rewritten
         polyline.removeAttribute(points);
         polyline.setAttribute(svgdoc::kD, data);
         polyline.setTagName(svgdoc::kPath);

@@ -200,6 +200,7 @@ int MSvgSimplifier::groupRun(QDomElement first, int count, bool dryRun)
     if (dryRun || saving <= 0)
         return saving;
 
+    // <e a="v"/><e a="v"/> -> <g a="v"><e/><e/></g>
     QDomElement group = m_document.createElement(svggroups::kGroup);
     first.parentNode().insertBefore(group, first);
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)

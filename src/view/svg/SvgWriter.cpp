@@ -29,6 +29,8 @@ QByteArray escapedText(const QString& text)
     QString escaped = text;
     escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     escaped.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    // The one place a bare ">" is not allowed in text content.
+    escaped.replace(QLatin1String("]]>"), QLatin1String("]]&gt;"));
     return escaped.toUtf8();
 }
 
@@ -38,6 +40,10 @@ QByteArray escapedAttribute(const QString& value)
     escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     escaped.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     escaped.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    // A reader turns these into spaces unless they are written as references.
+    escaped.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     return escaped.toUtf8();
 }
 
