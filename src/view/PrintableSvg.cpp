@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -48,6 +49,27 @@ QByteArray withLogicalFamilies(QByteArray svg)
     rename(kTimesFamily);
     rename(kSymbolFamily);
     return svg;
+}
+
+bool xmlCanCarry(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The generator copies text as it is, but XML cannot carry most control
+// characters, not even as references: one of them in the user's text would
+// leave a document that no reader (the simplifier's among them) accepts.
+// They draw no ink, so they are dropped.
+QByteArray withoutCharactersXmlCannotCarry(const QByteArray& svg)
+{
+    const QList<uint> characters = QString::fromUtf8(svg).toUcs4();
+    if (std::all_of(characters.begin(), characters.end(), [](uint c) { return xmlCanCarry(c); }))
+        return svg;
+    QList<uint> kept;
+    kept.reserve(characters.size());
+    std::copy_if(characters.begin(), characters.end(), std::back_inserter(kept), [](uint c) { return xmlCanCarry(c); });
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()).toUtf8();
 }
 
 void resetCachedLayout(MPrintable& printable)
@@ -174,7 +196,7 @@ QByteArray printableToRawSvg(MPrintable& printable)
         printable.draw(extent, context, position, 0);
         context.painter()->end();
     }
-    return withLogicalFamilies(svg);
+    return withLogicalFamilies(withoutCharactersXmlCannotCarry(svg));
 }
 
 QByteArray printableToSvg(MPrintable& printable)

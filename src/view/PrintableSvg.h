@@ -31,7 +31,8 @@ QRect svgViewRect(const IntRect& ink);
 
 // The document the SVG generator writes for the item drawn at the origin,
 // before any simplification, with the font families under their logical
-// names. Resets the cached layout of a math list or math holder first.
+// names and without the control characters XML cannot carry. Resets the
+// cached layout of a math list or math holder first.
 QByteArray printableToRawSvg(MPrintable& printable);
 
 // The item as a compact SVG document (UTF-8) sized to its ink plus padding.

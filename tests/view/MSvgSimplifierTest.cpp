@@ -149,12 +149,20 @@ TEST(SvgInheritanceTest, AttributesEqualAllowsOneException)
 TEST(SvgCleanUpTest, TextSpacingAndXmlSpace)
 {
     const DocumentCase cases[] = {
-        {"leading space", "<text xml:space=\"preserve\"> a</text>", "<svg><text xml:space=\"preserve\">\u00A0a</text></svg>"},
+        {"leading space", "<text xml:space=\"preserve\"> a</text>", "<svg><text xml:space=\"preserve\"> a</text></svg>"},
         {"single spaces", "<text xml:space=\"preserve\">a b c</text>", "<svg><text>a b c</text></svg>"},
-        {"two spaces", "<text xml:space=\"preserve\">a  b</text>", "<svg><text xml:space=\"preserve\">a \u00A0b</text></svg>"},
-        {"three spaces", "<text xml:space=\"preserve\">a   b</text>", "<svg><text xml:space=\"preserve\">a \u00A0 b</text></svg>"},
+        {"two spaces", "<text xml:space=\"preserve\">a  b</text>", "<svg><text xml:space=\"preserve\">a  b</text></svg>"},
+        {"three spaces", "<text xml:space=\"preserve\">a   b</text>", "<svg><text xml:space=\"preserve\">a   b</text></svg>"},
         {"line break", "<text xml:space=\"preserve\">a\nb</text>", "<svg><text xml:space=\"preserve\">a\nb</text></svg>"},
-        {"empty text", "<g><text xml:space=\"preserve\"/><path d=\"M0,0\"/></g>", "<svg><g stroke-miterlimit=\"5\"><path d=\"M0,0\"/></g></svg>"},
+        {"preserved by the group", "<g xml:space=\"preserve\"><text> a  b</text></g>",
+         "<svg><g xml:space=\"preserve\"><text> a  b</text></g></svg>"},
+        {"not preserved: leading space", "<text> a</text>", "<svg><text>\u00A0a</text></svg>"},
+        {"not preserved: three spaces", "<text>a   b</text>", "<svg><text>a \u00A0 b</text></svg>"},
+        {"default under a preserving group", "<g xml:space=\"preserve\"><text xml:space=\"default\"> a</text></g>",
+         "<svg><g xml:space=\"preserve\"><text xml:space=\"default\">\u00A0a</text></g></svg>"},
+        {"symbol text", "<text font-family=\"Symbol\"> =  0</text><g font-family=\"Symbol\"><text> + </text></g>",
+         "<svg><text font-family=\"Symbol\"> =  0</text><g font-family=\"Symbol\"><text> + </text></g></svg>"},
+        {"empty text", "<g><text xml:space=\"preserve\"/><path d=\"M0,0\"/></g>", "<svg><g><path d=\"M0,0\"/></g></svg>"},
     };
     for (const DocumentCase& c : cases) {
         const auto simplifier = simplifierOf(QString::fromUtf8(c.input));
@@ -167,10 +175,23 @@ TEST(SvgCleanUpTest, TextSpacingAndXmlSpace)
 TEST(SvgCleanUpTest, SinglePasses)
 {
     const std::pair<const DocumentCase, void (MSvgSimplifier::*)()> cases[] = {
-        {{"miter limit: first top group only",
-          "<g stroke-miterlimit=\"2\"><g stroke-miterlimit=\"3\"><path stroke-miterlimit=\"4\"/></g></g>"
-          "<g stroke-miterlimit=\"7\"/>",
-          "<svg><g stroke-miterlimit=\"5\"><g><path/></g></g><g stroke-miterlimit=\"7\"/></svg>"},
+        {{"miter limit: the one value in use moves to the first top group",
+          "<g stroke=\"#000\" stroke-linejoin=\"bevel\"><g stroke-linejoin=\"miter\" stroke-miterlimit=\"2\"><path/></g>"
+          "<path/><path stroke-linejoin=\"miter\" stroke=\"none\"/><g stroke-miterlimit=\"2\"/></g><g stroke-miterlimit=\"7\"/>",
+          "<svg><g stroke=\"#000\" stroke-linejoin=\"bevel\" stroke-miterlimit=\"2\"><g stroke-linejoin=\"miter\"><path/></g>"
+          "<path/><path stroke=\"none\" stroke-linejoin=\"miter\"/><g/></g><g stroke-miterlimit=\"7\"/></svg>"},
+         &MSvgSimplifier::normalizeMiterLimit},
+        {{"miter limit: differing values stay",
+          "<g stroke=\"#000\" stroke-linejoin=\"bevel\"><g stroke-miterlimit=\"2\"><path stroke-miterlimit=\"3\"/></g></g>",
+          "<svg><g stroke=\"#000\" stroke-linejoin=\"bevel\"><g stroke-miterlimit=\"2\"><path stroke-miterlimit=\"3\"/></g></g></svg>"},
+         &MSvgSimplifier::normalizeMiterLimit},
+        {{"miter limit: a miter join at the default limit keeps it",
+          "<g stroke=\"#000\"><path stroke-miterlimit=\"2\"/><path/></g>",
+          "<svg><g stroke=\"#000\"><path stroke-miterlimit=\"2\"/><path/></g></svg>"},
+         &MSvgSimplifier::normalizeMiterLimit},
+        {{"miter limit: the top group's own value holds",
+          "<g stroke=\"#000\" stroke-linejoin=\"round\" stroke-miterlimit=\"3\"><path stroke-miterlimit=\"2\"/></g>",
+          "<svg><g stroke=\"#000\" stroke-linejoin=\"round\" stroke-miterlimit=\"3\"><path stroke-miterlimit=\"2\"/></g></svg>"},
          &MSvgSimplifier::normalizeMiterLimit},
         {{"metadata: the first of each",
           "<title>t</title><desc>1</desc><desc>2</desc><defs/><g><title>x</title></g>",
@@ -255,40 +276,40 @@ TEST(SvgPipelineTest, SimplifiedDocuments)
         {"metadata, colours, polylines and scales",
          "<title>T</title><desc>D</desc><defs/><g fill=\"none\" stroke=\"#ff0000\" transform=\"matrix(2,0,0,2,0,0)\">"
          "<polyline fill=\"none\" points=\"0,0 5,0 5,9 \"/></g>",
-         "<svg><path d=\"M0,0H5V9\" fill=\"none\" stroke=\"red\" stroke-miterlimit=\"5\" transform=\"scale(2)\"/></svg>"},
+         "<svg><path d=\"M0,0H5V9\" fill=\"none\" stroke=\"red\" transform=\"scale(2)\"/></svg>"},
         {"a fill shared by three overlapping shapes",
          "<g fill=\"#123456\"><path d=\"M0,0h10v10\"/><path d=\"M1,1h10v10\"/><path d=\"M2,2h10v10\"/></g>",
          "<svg><g fill=\"#123456\"><path d=\"M0,0h10v10\"/><path d=\"M1,1h10v10\"/><path d=\"M2,2h10v10\"/></g></svg>"},
         {"opaque strokes joined even where they cross",
          "<g fill=\"none\" stroke=\"#000\"><path d=\"M0,0h10\"/><path d=\"M0,0v10\"/></g>",
-         "<svg><path d=\"M0,0h10M0,0v10\" fill=\"none\" stroke=\"#000\" stroke-miterlimit=\"5\"/></svg>"},
+         "<svg><path d=\"M0,0h10M0,0v10\" fill=\"none\" stroke=\"#000\"/></svg>"},
         {"translucent strokes that cross stay apart",
          "<g fill=\"none\" stroke=\"#000\" stroke-opacity=\".5\"><path d=\"M0,0h10\"/><path d=\"M0,0v10\"/></g>",
-         "<svg><g fill=\"none\" stroke=\"#000\" stroke-miterlimit=\"5\" stroke-opacity=\".5\"><path d=\"M0,0h10\"/><path d=\"M0,0v10\"/></g></svg>"},
+         "<svg><g fill=\"none\" stroke=\"#000\" stroke-opacity=\".5\"><path d=\"M0,0h10\"/><path d=\"M0,0v10\"/></g></svg>"},
         {"translucent strokes far apart are joined",
          "<g fill=\"none\" stroke=\"#000\" stroke-opacity=\".5\"><path d=\"M0,0h10\"/><path d=\"M0,20h10\"/></g>",
-         "<svg><path d=\"M0,0h10M0,20h10\" fill=\"none\" stroke=\"#000\" stroke-miterlimit=\"5\" stroke-opacity=\".5\"/></svg>"},
+         "<svg><path d=\"M0,0h10M0,20h10\" fill=\"none\" stroke=\"#000\" stroke-opacity=\".5\"/></svg>"},
         {"dashed strokes stay apart",
          "<g fill=\"none\" stroke=\"#000\" stroke-dasharray=\"2,2\"><path d=\"M0,0h10\"/><path d=\"M0,20h10\"/></g>",
-         "<svg><g fill=\"none\" stroke=\"#000\" stroke-dasharray=\"2,2\" stroke-miterlimit=\"5\"><path d=\"M0,0h10\"/><path d=\"M0,20h10\"/></g></svg>"},
+         "<svg><g fill=\"none\" stroke=\"#000\" stroke-dasharray=\"2,2\"><path d=\"M0,0h10\"/><path d=\"M0,20h10\"/></g></svg>"},
         {"a relative moveto is not joined",
          "<g fill=\"none\" stroke=\"#000\"><path d=\"M0,0h10\"/><path d=\"m0,20h10\"/></g>",
-         "<svg><g fill=\"none\" stroke=\"#000\" stroke-miterlimit=\"5\"><path d=\"M0,0h10\"/><path d=\"m0,20h10\"/></g></svg>"},
+         "<svg><g fill=\"none\" stroke=\"#000\"><path d=\"M0,0h10\"/><path d=\"m0,20h10\"/></g></svg>"},
         {"closed paths are not joined",
          "<g fill=\"none\" stroke=\"#000\"><path d=\"M0,0 L10,0 L10,10 L0,0\"/><path d=\"M0,20h10\"/></g>",
-         "<svg><g fill=\"none\" stroke=\"#000\" stroke-miterlimit=\"5\"><path d=\"M0,0H10V10z\"/><path d=\"M0,20h10\"/></g></svg>"},
+         "<svg><g fill=\"none\" stroke=\"#000\"><path d=\"M0,0H10V10z\"/><path d=\"M0,20h10\"/></g></svg>"},
         {"general pipeline: a single child takes its group's transform before its own",
          "<g id=\"a\" fill=\"red\"><g transform=\"translate(10,0)\"><path transform=\"scale(2)\" d=\"M0,0 L5,5\"/>"
          "</g></g>",
-         "<svg><g fill=\"red\" id=\"a\" stroke-miterlimit=\"5\"><path d=\"M0,0L5,5\" transform=\"translate(10,0) scale(2)\"/></g></svg>"},
+         "<svg><g fill=\"red\" id=\"a\"><path d=\"M0,0L5,5\" transform=\"translate(10,0) scale(2)\"/></g></svg>"},
         {"general pipeline: equal groups merged, common attributes hoisted",
          "<g id=\"a\"><g fill=\"red\"><path d=\"M0,0h1\" stroke=\"#000\"/></g><g fill=\"red\">"
          "<path d=\"M0,1h1\" stroke=\"#000\"/><text>t</text></g></g>",
-         "<svg><g id=\"a\" stroke-miterlimit=\"5\"><g fill=\"red\"><path d=\"M0,0h1\" stroke=\"#000\"/><path d=\"M0,1h1\" stroke=\"#000\"/>"
+         "<svg><g id=\"a\"><g fill=\"red\"><path d=\"M0,0h1\" stroke=\"#000\"/><path d=\"M0,1h1\" stroke=\"#000\"/>"
          "<text>t</text></g></g></svg>"},
         {"general pipeline: a clipped single-child group stays",
          "<g clip-path=\"url(#c)\"><path d=\"M0,0h1\"/></g><g fill=\"red\"><path d=\"M0,0h1\"/></g>",
-         "<svg><g clip-path=\"url(#c)\" stroke-miterlimit=\"5\"><path d=\"M0,0h1\"/></g><path d=\"M0,0h1\" fill=\"red\"/></svg>"},
+         "<svg><g clip-path=\"url(#c)\"><path d=\"M0,0h1\"/></g><path d=\"M0,0h1\" fill=\"red\"/></svg>"},
     };
     for (const DocumentCase& c : cases) {
         const auto simplifier = simplifierOf(QString::fromUtf8(c.input));

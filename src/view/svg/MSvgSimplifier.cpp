@@ -24,6 +24,11 @@ const QString kNone = QStringLiteral("none");
 const QString kTransform = QStringLiteral("transform");
 const QString kXmlSpace = QStringLiteral("xml:space");
 const QString kMiterLimit = QStringLiteral("stroke-miterlimit");
+const QString kLineJoin = QStringLiteral("stroke-linejoin");
+const QString kMiter = QStringLiteral("miter");
+const QString kFontFamily = QStringLiteral("font-family");
+const QString kSymbolFamily = QStringLiteral("Symbol");
+const QString kPreserve = QStringLiteral("preserve");
 const QChar kNoBreakSpace(0x00A0);
 
 const QStringList& fontAttributes()
@@ -71,6 +76,18 @@ QStringList attributeNames(const QDomElement& element)
 bool isSvgWhitespace(QChar c)
 {
     return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char(' ') || c == kNoBreakSpace;
+}
+
+// Whether the element or its nearest ancestor that says so keeps white space
+// as written.
+bool spacesPreserved(const QDomElement& element)
+{
+    for (QDomNode n = element; n.isElement(); n = n.parentNode()) {
+        const QDomElement e = n.toElement();
+        if (e.hasAttribute(kXmlSpace))
+            return e.attribute(kXmlSpace) == kPreserve;
+    }
+    return false;
 }
 
 // Visits the element and everything below it, parents first.
@@ -270,6 +287,11 @@ void MSvgSimplifier::fixTextSpacing()
         QDomText value = text.firstChild().toText();
         if (value.isNull())
             continue;
+        // Preserved spaces already read back as written, and a no-break space
+        // is not always drawn as a space: in the symbol font it is another
+        // glyph, elsewhere it may be narrower or wider.
+        if (svgdoc::spacesPreserved(text) || effectiveValue(text, svgdoc::kFontFamily) == svgdoc::kSymbolFamily)
+            continue;
         QString data = value.data();
         // A leading space would be dropped by a reader that trims.
         if (data.startsWith(QLatin1Char(' ')))
@@ -285,8 +307,32 @@ void MSvgSimplifier::normalizeMiterLimit()
     QDomElement top = firstRootGroup();
     if (top.isNull())
         return;
-    // stroke-miterlimit anywhere -> 5 on the top group only
-    top.setAttribute(svgdoc::kMiterLimit, 5);
+    // The limit shapes miter joins only, so a value may move up to the top
+    // group only where it is the one value in use and every drawing that
+    // would newly inherit it joins its corners some other way.
+    QString shared;
+    bool safe = true;
+    const auto visit = [&](const QDomElement& element, bool limitAbove, const auto& self) -> void {
+        const bool own = element.hasAttribute(svgdoc::kMiterLimit);
+        if (own) {
+            const QString value = element.attribute(svgdoc::kMiterLimit);
+            if (!shared.isNull() && value != shared)
+                safe = false;
+            shared = value;
+        }
+        const QDomElement firstChild = element.firstChildElement();
+        if (!own && !limitAbove && firstChild.isNull() && !strokeIsNone(element)
+            && effectiveValue(element, svgdoc::kLineJoin) == svgdoc::kMiter)
+            safe = false;
+        for (QDomElement c = firstChild; !c.isNull() && safe; c = c.nextSiblingElement())
+            self(c, limitAbove || own, self);
+    };
+    for (QDomElement c = top.firstChildElement(); !c.isNull() && safe; c = c.nextSiblingElement())
+        visit(c, false, visit);
+    if (!safe || shared.isNull() || (top.hasAttribute(svgdoc::kMiterLimit) && top.attribute(svgdoc::kMiterLimit) != shared))
+        return;
+    // the one stroke-miterlimit in use -> on the top group only
+    top.setAttribute(svgdoc::kMiterLimit, shared);
     for (QDomElement c = top.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
         svgdoc::forEachElement(c, [](QDomElement e) { e.removeAttribute(svgdoc::kMiterLimit); });
 }
