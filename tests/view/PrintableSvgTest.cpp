@@ -1,5 +1,6 @@
 #include "view/PrintableSvg.h"
 
+#include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
@@ -73,6 +74,53 @@ public:
         return extent;
     }
 };
+
+// Paints its text straight onto the painter, past the drawing context's
+// text primitive, as any printable may.
+class PainterTextPrintable : public MPrintable
+{
+public:
+    explicit PainterTextPrintable(QString text) : m_text(std::move(text)) {}
+
+    MExtent& draw(MExtent& extent, MDrawContext& context, IntPoint& position, int measureOnly) override
+    {
+        extent = MExtent(px(60), px(20), px(5));
+        if (!measureOnly) {
+            MDrawStateGuard guard(context);
+            QFont font(QStringLiteral("Liberation Serif"));
+            font.setPixelSize(px(16));
+            context.painter()->setFont(font);
+            context.painter()->scale(1, -1);
+            context.painter()->drawText(QPointF(position.x, -position.y), m_text);
+            position.x += extent.width();
+        }
+        return extent;
+    }
+
+private:
+    static constexpr int px(int pixels) { return pixels * MDrawContext::kLogicalUnitsPerInch / kSvgDpi; }
+    QString m_text;
+};
+
+std::unique_ptr<MPrintable> questionText(const char* text)
+{
+    auto list = std::make_unique<MMathList>();
+    list->appendMarkup(CString(text));
+    return list;
+}
+
+// The characters of every text element, in document order.
+QString textContent(const QByteArray& svg)
+{
+    QDomDocument document;
+    if (!document.setContent(svg))
+        return QStringLiteral("<unreadable>");
+    QString content;
+    const QDomNodeList texts = document.elementsByTagName(QStringLiteral("text"));
+    for (int i = 0; i < texts.count(); ++i)
+        content += texts.item(i).toElement().text();
+    return content;
+}
 
 IntRect firstMargins()
 {
@@ -251,6 +299,29 @@ TEST_F(PrintableSvgTest, WorkersExportAtOnceWhatTheGuiThreadExports)
         SCOPED_TRACE(typed[i % count]);
         EXPECT_EQ(results[std::size_t(i)], expected[std::size_t(i % count)]);
     }
+}
+
+TEST_F(PrintableSvgTest, ControlCharactersInTextLeaveAReadableDocumentOfTheVisibleText)
+{
+    // Text with control characters exports as the same text without them:
+    // same document, same places.
+    const std::pair<const char*, const char*> withAndWithout[] = {
+        {"a\x01\x02" "b c", "ab c"},
+        {"\x1b" "Solve [x^2] now\x0c", "Solve [x^2] now"},
+        {"find [f(2)]\x1f.", "find [f(2)]."},
+    };
+    for (const auto& [controlled, clean] : withAndWithout) {
+        SCOPED_TRACE(clean);
+        const QByteArray svg = printableToSvg(*questionText(controlled));
+        EXPECT_EQ(svg.toStdString(), printableToSvg(*questionText(clean)).toStdString());
+        EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    }
+
+    // Text painted past the primitive still gives a document readers accept.
+    PainterTextPrintable painted(QStringLiteral("a\x01" "b\x0b" "c\uFFFF"));
+    const QByteArray svg = printableToSvg(painted);
+    EXPECT_EQ(textContent(svg), QStringLiteral("abc"));
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
 }
 
 TEST_F(PrintableSvgTest, SavingWritesTheDocumentOrReportsFailure)

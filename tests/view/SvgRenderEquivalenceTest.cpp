@@ -20,10 +20,10 @@ constexpr int kWidth = 240;
 constexpr int kHeight = 160;
 // Rendered at twice the size so that a one-pixel edge difference stays small.
 constexpr int kScale = 2;
-// A channel differing by more than this is not anti-aliasing.
-constexpr int kChannelTolerance = 96;
-// Edge pixels that may differ by more, per thousand.
-constexpr int kDifferingPerMille = 3;
+// Rewritten numbers move anti-aliased edges by a few levels of a channel;
+// a pixel differing by more belongs to a different drawing (a longer miter,
+// another glyph, a shifted word), and none may.
+constexpr int kChannelTolerance = 24;
 
 QByteArray generated(const std::function<void(QPainter&)>& draw)
 {
@@ -95,11 +95,10 @@ void expectSamePicture(const char* name, const QByteArray& raw)
     const QImage after = rendered(simple);
     // A blank picture would agree with anything.
     EXPECT_GT(inkPixels(before), 500) << name;
-    const int allowed = before.width() * before.height() * kDifferingPerMille / 1000;
     const int differing = differingPixels(before, after);
-    EXPECT_LE(differing, allowed) << name << "\n" << simple.constData();
+    EXPECT_EQ(differing, 0) << name << "\n" << simple.constData();
     EXPECT_LT(simple.size(), raw.size()) << name;
-    if (differing > allowed) {
+    if (differing > 0) {
         before.save(QStringLiteral("/tmp/svg-%1-raw.png").arg(QLatin1String(name)));
         after.save(QStringLiteral("/tmp/svg-%1-simplified.png").arg(QLatin1String(name)));
     }
@@ -185,6 +184,42 @@ TEST(SvgRenderEquivalenceTest, GeneratedDrawingsLookTheSame)
              p.restore();
              p.setPen(Qt::black);
              p.drawText(QPointF(130, 150), QStringLiteral("a  b   c"));
+         }},
+        {"symbol text and spaced relations",
+         [](QPainter& p) {
+             // Relations are set in the symbol font with a space on each
+             // side, some text with runs of spaces.
+             QFont symbol(QStringLiteral("Symbol"));
+             symbol.setPixelSize(20);
+             QFont serif(QStringLiteral("Liberation Serif"));
+             serif.setPixelSize(20);
+             p.setPen(Qt::black);
+             p.setFont(symbol);
+             p.drawText(QPointF(10, 30), QStringLiteral(" = "));
+             p.drawText(QPointF(10, 60), QStringLiteral("6 = 0"));
+             p.drawText(QPointF(10, 90), QStringLiteral("x  +  1"));
+             p.drawText(QPointF(10, 120), QStringLiteral(" \u2264 "));
+             p.setFont(serif);
+             p.drawText(QPointF(100, 30), QStringLiteral(" Solve for x,  then"));
+             p.drawText(QPointF(100, 60), QStringLiteral("find  f(2)   and  g(3)."));
+             p.drawText(QPointF(100, 90), QStringLiteral("  twice"));
+         }},
+        {"miter-joined arrowheads",
+         [](QPainter& p) {
+             // Axes end in sharp filled arrowheads whose pen joins by miter
+             // with the painter's default limit.
+             p.setRenderHint(QPainter::Antialiasing);
+             QPen axis(Qt::black, 1.5);
+             p.setPen(axis);
+             p.drawLine(QPointF(10, 80), QPointF(210, 80));
+             p.drawLine(QPointF(120, 150), QPointF(120, 20));
+             QPen head(Qt::black, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+             p.setPen(head);
+             p.setBrush(Qt::black);
+             p.drawPolygon(QPolygonF({QPointF(230, 80), QPointF(205, 73), QPointF(210, 80), QPointF(205, 87)}));
+             p.drawPolygon(QPolygonF({QPointF(120, 5), QPointF(113, 30), QPointF(120, 25), QPointF(127, 30)}));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolyline(QPolygonF({QPointF(20, 150), QPointF(60, 100), QPointF(100, 150)}));
          }},
     };
     for (const auto& [name, draw] : drawings)
