@@ -4,6 +4,7 @@
 #include "core/SystemHelpers.h"
 #include "platform/QtCompat.h"
 #include "shell/MBiggerIconProxyStyle.h"
+#include "view/svg/SvgAttributeTable.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -117,6 +118,8 @@ void MGlobalObject::initialize()
     document->markChanged(false);
     // From here on, question builders read the open assignment's page.
     document->setPublishesPageFormat(true);
+    // Complete before the first export, whose workers read it without a lock.
+    initSvgAttributeTable();
 
     log.setFileName(logFilePathIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
     installLogMessageHandler();

@@ -1,13 +1,12 @@
 #include "view/MPrintableWidget.h"
 
+
 #include "geometry/MGeometryElement.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
+#include "view/PrintableSvgFile.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -120,20 +119,7 @@ void MPrintableWidget::copyToClipboard()
 
 void MPrintableWidget::saveSVG()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save SVG File"),
-                                                      QStringLiteral("Image.svg"),
-                                                      QStringLiteral("SVG Files (*.svg);;All Files (*.*)"));
-    if (path.isEmpty())
-        return;
-    // The old file stays until the new one is written in full.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(m_printable->toSvg());
-        if (file.commit())
-            return;
-    }
-    QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Could not write to file \"%1\".").arg(path),
-                         QMessageBox::Ok);
+    savePrintableSvgAs(this, *m_printable);
 }
 
 QSize MPrintableWidget::renderInto(MDrawContext& context, bool applyOffset, QString* extentText)

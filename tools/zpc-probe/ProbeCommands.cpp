@@ -21,6 +21,8 @@ const ProbeCommand kCommands[] = {
      runRender},
     {"mathlist", "mathlist TEXT OUT.png [--width W]  read question text with its bracket notation, wrap it at W twips, draw it into a PNG",
      runMathList},
+    {"svg", "svg TEXT OUT.svg [--text]  typed mathematics (or with --text question text) as the compact SVG document a preview saves; prints its view box",
+     runSvg},
     {"graph", "graph ITEMS OUT.png [--window XMIN XMAX YMIN YMAX] [--size INCHES] [--answer]  a question graph of items 'y<=2x+1; x>3; (1,2)' drawn through the holder into a PNG",
      runGraph},
     {"numberline", "numberline INTERVALS OUT.png [--range MIN MAX] [--size INCHES] [--answer]  a number line marking intervals '[-3,5); (7,inf)' drawn through the holder into a PNG",

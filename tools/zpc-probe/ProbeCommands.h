@@ -40,6 +40,7 @@ int runTerm(const QStringList& args);
 int runRenderTerm(const QStringList& args);
 int runRender(const QStringList& args);
 int runMathList(const QStringList& args);
+int runSvg(const QStringList& args);
 int runGraph(const QStringList& args);
 int runNumberLine(const QStringList& args);
 int runTyped(const QStringList& args);

@@ -140,7 +140,8 @@ public:
 
 private:
     // The text as the face drawing `font` shows it: in legacy symbol mode a
-    // symbol font's own encoding becomes Unicode.
+    // symbol font's own encoding becomes Unicode; control characters other
+    // than tab and line breaks are left out.
     static QString displayText(const QFont& font, const QString& text);
 
     // Owned by the measuring context only; destroyed after the painter.

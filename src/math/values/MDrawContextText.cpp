@@ -39,16 +39,26 @@ private:
     QFont m_kept;
 };
 
+// Control characters have no glyph, yet Qt advances past them, and XML (an
+// SVG export of the drawing) cannot carry them at all; tab and line breaks
+// are kept.
+bool isUndrawnControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
 } // namespace
 
 QString MDrawContext::displayText(const QFont& font, const QString& text)
 {
-    if (unicodeSymbolMode() || !isSymbolFont(font))
-        return text;
-    QString unicode(text);
-    for (QChar& c : unicode)
-        c = symbolEncodingToUnicode(c);
-    return unicode;
+    QString shown(text);
+    if (!unicodeSymbolMode() && isSymbolFont(font)) {
+        for (QChar& c : shown)
+            c = symbolEncodingToUnicode(c);
+    }
+    shown.removeIf(isUndrawnControl);
+    return shown;
 }
 
 MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QString& text, IntPoint& position,

@@ -82,6 +82,23 @@ TEST_F(DrawTextTest, EmptyTextHasNoWidth)
     EXPECT_EQ(extent, MExtent(0, 274, 58));
 }
 
+TEST_F(DrawTextTest, ControlCharactersTakeNoRoom)
+{
+    // They have no glyph; tab and line breaks are not among them.
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("a\u0001b\u001B"), QStringLiteral("ab")},
+        {QStringLiteral("\u000Bx\u000C+\u0000y"), QStringLiteral("x+y")},
+        {QStringLiteral("q\uFFFF"), QStringLiteral("q")},
+    };
+    for (const char* family : {kTimesFamily, kSymbolFamily}) {
+        const QFont font = fontOf(family, 240);
+        for (const auto& [controlled, clean] : cases)
+            EXPECT_EQ(context.measureText(font, controlled), context.measureText(font, clean)) << family;
+        EXPECT_GT(context.measureText(font, QStringLiteral("a\tb")).width(), context.measureText(font, QStringLiteral("ab")).width())
+            << family;
+    }
+}
+
 TEST_F(DrawTextTest, WidthsScaleWithTheSizeAndPutThePainterFontBack)
 {
     const QFont painterFont = context.painter()->font();

@@ -1,5 +1,6 @@
 #include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
+#include "view/svg/SvgAttributeTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -335,20 +336,22 @@ TEST(MPrintableClipboardTest, ImageAtZoomCarriesZoomTimesNinetySixDpi)
 
 TEST(MPrintableSvgTest, SvgIsSizedToTheExtentAtNinetySixDpi)
 {
+    initSvgAttributeTable();
     BlockPrintable block(MExtent(1440, 720, 360));
     const QByteArray svg = block.toSvg();
     ASSERT_FALSE(svg.isEmpty());
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 96, 48));
+    // 96 x 48 units of ink around the baseline, padded by 2 (4 on the right).
+    EXPECT_EQ(renderer.viewBox(), QRect(-2, -26, 102, 52));
 
-    QImage image(96, 48, QImage::Format_ARGB32_Premultiplied);
+    QImage image(102, 52, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, 96, 48));
+    renderer.render(&painter, QRectF(0, 0, 102, 52));
     painter.end();
-    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(93, 45)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(4, 4)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(95, 47)), 255);
 }
 
 } // namespace
