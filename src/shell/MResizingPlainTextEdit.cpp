@@ -10,7 +10,9 @@ MResizingPlainTextEdit::MResizingPlainTextEdit(QWidget* parent)
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_lineSpacing = QFontMetrics(font()).lineSpacing();
-    m_frameExtra = height() - viewport()->height();
+    // What the frame takes of the height once the viewport sits inside it;
+    // before the first layout the two heights are still equal.
+    m_frameExtra = 2 * frameWidth();
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &MResizingPlainTextEdit::docSizeChanged);
     docSizeChanged();
@@ -35,6 +37,13 @@ void MResizingPlainTextEdit::setMaximumLines(int lines)
 QSize MResizingPlainTextEdit::sizeHint() const
 {
     QSize hint = QAbstractScrollArea::sizeHint();
+    hint.setHeight(m_hintHeight);
+    return hint;
+}
+
+QSize MResizingPlainTextEdit::minimumSizeHint() const
+{
+    QSize hint = QAbstractScrollArea::minimumSizeHint();
     hint.setHeight(m_hintHeight);
     return hint;
 }

@@ -22,6 +22,9 @@ public:
     int shownLines() const { return m_shownLines; }
 
     QSize sizeHint() const override;
+    // As tall as the hint: the scroll area's own minimum (room for its
+    // scroll bars' arrows) would keep the field several lines high.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     void docSizeChanged();

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,20 @@ TEST(MResizingPlainTextEditTest, HeightFollowsTheLinesBetweenItsBounds)
     EXPECT_EQ(edit.sizeHint().height() - oneLine, 3 * QFontMetrics(edit.font()).lineSpacing());
     edit.setPlainText(QStringLiteral("a"));
     EXPECT_EQ(edit.sizeHint().height(), oneLine) << "deleting lines shrinks the field again";
+
+    // In a layout the field is as tall as its lines, and its one line fits
+    // inside the frame.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new MResizingPlainTextEdit(&window);
+    layout->addWidget(field);
+    layout->addStretch();
+    window.resize(300, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->height(), oneLine);
+    EXPECT_GE(field->viewport()->height(), QFontMetrics(field->font()).lineSpacing());
+    EXPECT_EQ(field->height() - field->viewport()->height(), 2 * field->frameWidth());
 }
 
 TEST(MMathTextSyntaxHighlighterTest, OutermostBracketsAreOneBoldRun)
