@@ -32,7 +32,7 @@ constexpr quint32 kDibColorSpaceSrgb = 0x73524742; // "sRGB" read as a little-en
 constexpr quint32 kDibIntentImages = 4;
 
 template <typename T>
-void putLittleEndian(QByteArray& bytes, int offset, T value)
+void putDibField(QByteArray& bytes, int offset, T value)
 {
     qToLittleEndian(value, bytes.data() + offset);
 }
@@ -65,23 +65,23 @@ QByteArray makeDibV5(const QImage& image, int dpi)
         return {};
     QByteArray dib(kDibV5HeaderSize + int(pixelBytes), '\0');
     const qint32 dotsPerMeter = clipboardDotsPerMeter(dpi);
-    putLittleEndian<quint32>(dib, 0, kDibV5HeaderSize);
-    putLittleEndian<qint32>(dib, 4, opaque.width());
-    putLittleEndian<qint32>(dib, 8, -opaque.height()); // negative: top row first
-    putLittleEndian<quint16>(dib, 12, kDibPlanes);
-    putLittleEndian<quint16>(dib, 14, kDibBitCount);
-    putLittleEndian<quint32>(dib, 16, kDibBitFields);
-    putLittleEndian<quint32>(dib, 20, quint32(pixelBytes));
-    putLittleEndian<qint32>(dib, 24, dotsPerMeter);
-    putLittleEndian<qint32>(dib, 28, dotsPerMeter);
+    putDibField<quint32>(dib, 0, kDibV5HeaderSize);
+    putDibField<qint32>(dib, 4, opaque.width());
+    putDibField<qint32>(dib, 8, -opaque.height()); // negative: top row first
+    putDibField<quint16>(dib, 12, kDibPlanes);
+    putDibField<quint16>(dib, 14, kDibBitCount);
+    putDibField<quint32>(dib, 16, kDibBitFields);
+    putDibField<quint32>(dib, 20, quint32(pixelBytes));
+    putDibField<qint32>(dib, 24, dotsPerMeter);
+    putDibField<qint32>(dib, 28, dotsPerMeter);
     // 32 colours used, 36 important: 0.
-    putLittleEndian<quint32>(dib, 40, kDibRedMask);
-    putLittleEndian<quint32>(dib, 44, kDibGreenMask);
-    putLittleEndian<quint32>(dib, 48, kDibBlueMask);
-    putLittleEndian<quint32>(dib, 52, kDibAlphaMask);
-    putLittleEndian<quint32>(dib, 56, kDibColorSpaceSrgb);
+    putDibField<quint32>(dib, 40, kDibRedMask);
+    putDibField<quint32>(dib, 44, kDibGreenMask);
+    putDibField<quint32>(dib, 48, kDibBlueMask);
+    putDibField<quint32>(dib, 52, kDibAlphaMask);
+    putDibField<quint32>(dib, 56, kDibColorSpaceSrgb);
     // 60 end points, 96 gamma: 0.
-    putLittleEndian<quint32>(dib, 108, kDibIntentImages);
+    putDibField<quint32>(dib, 108, kDibIntentImages);
     // 112 profile data, 116 profile size, 120 reserved: 0.
 
     // Format_RGB32 rows are whole 32-bit words, so they follow each other

@@ -15,7 +15,7 @@ QString colorPickerTr(const char* text)
     return QCoreApplication::translate("MColorPickerWidget", text);
 }
 
-constexpr double kFocusRingOffset = 1.5;
+constexpr double kSwatchFocusRingOffset = 1.5;
 
 } // namespace
 
@@ -75,8 +75,8 @@ void MColorPickerWidget::paintEvent(QPaintEvent*)
         const QPalette::ColorRole focusRole = m_darkMode ? QPalette::HighlightedText : QPalette::Highlight;
         painter.setPen(QPen(palette().color(group, focusRole), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(swatchRect()).adjusted(-kFocusRingOffset, -kFocusRingOffset, kFocusRingOffset,
-                                                          kFocusRingOffset));
+        painter.drawEllipse(QRectF(swatchRect()).adjusted(-kSwatchFocusRingOffset, -kSwatchFocusRingOffset, kSwatchFocusRingOffset,
+                                                          kSwatchFocusRingOffset));
     }
 }
 

@@ -86,7 +86,7 @@ void buildChangeDirectionsRecords(OvForm& form)
 }
 
 // 0x00BBGGRR, the colour form of the drawing context and the display objects.
-int colorRefOf(const QColor& colour)
+int directionsColorRef(const QColor& colour)
 {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
@@ -142,7 +142,7 @@ void MChangeDirectionsDlg::updateForDarkLightMode()
 {
     const QPalette palette = QApplication::palette("QDialog");
     m_preview->setBackgroundColor(int(palette.color(QPalette::Base).rgb() & 0xFFFFFFu));
-    m_previewTextColor = colorRefOf(palette.color(QPalette::WindowText));
+    m_previewTextColor = directionsColorRef(palette.color(QPalette::WindowText));
     renderPreview(editorText());
 }
 

@@ -26,11 +26,11 @@ QString headingOptionsTr(const char* text)
 }
 
 // Between a student-information switch and its label's field.
-constexpr int kSwitchToLabelGap = 10;
-constexpr int kColumnSpacing = 12;
+constexpr int kHeadingSwitchToLabelGap = 10;
+constexpr int kHeadingColumnSpacing = 12;
 
 // One switch with its label's field; in the dialog's order.
-struct StudentLine
+struct HeadingStudentLine
 {
     const char* switchName;
     const char* switchText;
@@ -40,7 +40,7 @@ struct StudentLine
     CString MHeading::*label;
 };
 
-const std::array<StudentLine, 4> kStudentLines = {{
+const std::array<HeadingStudentLine, 4> kHeadingStudentLines = {{
     {"showName", QT_TRANSLATE_NOOP("MHeadingOptions", "Show name line and label it"), "nameLabel",
      QT_TRANSLATE_NOOP("MHeadingOptions", "Name label"), &MHeading::m_includeName, &MHeading::m_nameLabel},
     {"showDate", QT_TRANSLATE_NOOP("MHeadingOptions", "Show date line and label it"), "dateLabel",
@@ -53,7 +53,7 @@ const std::array<StudentLine, 4> kStudentLines = {{
 }};
 
 template <class W>
-W* namedWidget(W* widget, const char* name)
+W* headingNamed(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -68,22 +68,22 @@ struct HeadingOptionsUi
         dialog->setObjectName(QLatin1String(kHeadingOptionsContext));
         dialog->resize(788, 262);
         dialog->setWindowTitle(headingOptionsTr("Modify Heading"));
-        auto* outer = namedWidget(new QVBoxLayout(dialog), "verticalLayout");
+        auto* outer = headingNamed(new QVBoxLayout(dialog), "verticalLayout");
 
-        auto* preview = namedWidget(new MHeadingWidget(dialog), "preview");
+        auto* preview = headingNamed(new MHeadingWidget(dialog), "preview");
         preview->setFrameShape(QFrame::Box);
         preview->setFrameShadow(QFrame::Sunken);
         outer->addWidget(preview);
 
-        auto* columns = namedWidget(new QHBoxLayout, "horizontalLayout");
-        columns->setSpacing(kColumnSpacing);
+        auto* columns = headingNamed(new QHBoxLayout, "horizontalLayout");
+        columns->setSpacing(kHeadingColumnSpacing);
         outer->addLayout(columns);
 
-        auto* left = namedWidget(new QVBoxLayout, "verticalLayout_left");
+        auto* left = headingNamed(new QVBoxLayout, "verticalLayout_left");
         auto titleBox = [dialog, left](const char* boxName, const char* title, const char* fieldName) {
-            auto* box = namedWidget(new QGroupBox(headingOptionsTr(title), dialog), boxName);
+            auto* box = headingNamed(new QGroupBox(headingOptionsTr(title), dialog), boxName);
             auto* boxLayout = new QVBoxLayout(box);
-            auto* field = namedWidget(new QLineEdit(box), fieldName);
+            auto* field = headingNamed(new QLineEdit(box), fieldName);
             boxLayout->addWidget(field);
             left->addWidget(box);
             return field;
@@ -93,32 +93,32 @@ struct HeadingOptionsUi
         left->addStretch();
         columns->addLayout(left, 2);
 
-        auto* students = namedWidget(new QGroupBox(headingOptionsTr("Student Information"), dialog), "groupBox_3");
+        auto* students = headingNamed(new QGroupBox(headingOptionsTr("Student Information"), dialog), "groupBox_3");
         auto* studentRows = new QVBoxLayout(students);
         studentRows->setSpacing(0);
-        for (const StudentLine& line : kStudentLines) {
+        for (const HeadingStudentLine& line : kHeadingStudentLines) {
             auto* row = new QHBoxLayout;
-            row->addWidget(namedWidget(new QCheckBox(headingOptionsTr(line.switchText), students), line.switchName));
-            row->addSpacing(kSwitchToLabelGap);
-            row->addWidget(namedWidget(new QLineEdit(students), line.labelName));
+            row->addWidget(headingNamed(new QCheckBox(headingOptionsTr(line.switchText), students), line.switchName));
+            row->addSpacing(kHeadingSwitchToLabelGap);
+            row->addWidget(headingNamed(new QLineEdit(students), line.labelName));
             studentRows->addLayout(row);
         }
         columns->addWidget(students, 3);
 
-        auto* right = namedWidget(new QVBoxLayout, "verticalLayout_right");
+        auto* right = headingNamed(new QVBoxLayout, "verticalLayout_right");
         auto* versionRow = new QHBoxLayout;
-        versionRow->addWidget(namedWidget(new QLabel(headingOptionsTr("Version:"), dialog), "label"));
-        auto* version = namedWidget(new QSpinBox(dialog), "version");
+        versionRow->addWidget(headingNamed(new QLabel(headingOptionsTr("Version:"), dialog), "label"));
+        auto* version = headingNamed(new QSpinBox(dialog), "version");
         version->setRange(MHeadingOptions::kLowestVersion, MHeadingOptions::kHighestVersion);
         versionRow->addWidget(version);
         versionRow->addStretch();
         right->addLayout(versionRow);
         right->addWidget(
-            namedWidget(new QCheckBox(headingOptionsTr("Include the version number"), dialog), "showVersion"));
+            headingNamed(new QCheckBox(headingOptionsTr("Include the version number"), dialog), "showVersion"));
         right->addStretch();
         columns->addLayout(right, 0);
 
-        buttonBox = namedWidget(
+        buttonBox = headingNamed(
             new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog), "buttonBox");
         outer->addWidget(buttonBox);
         QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -148,7 +148,7 @@ void buildHeadingOptionsRecords(OvForm& form)
     form.m_context = QLatin1String(kHeadingOptionsContext);
     form.addChild(new OvLineEdit(QStringLiteral("title1")))->m_accessibleName = headingOptionsTr("Title 1");
     form.addChild(new OvLineEdit(QStringLiteral("title2")))->m_accessibleName = headingOptionsTr("Title 2");
-    for (const StudentLine& line : kStudentLines) {
+    for (const HeadingStudentLine& line : kHeadingStudentLines) {
         form.addChild(new OvCheckBox(QLatin1String(line.switchName)))->m_text = headingOptionsTr(line.switchText);
         form.addChild(new OvLineEdit(QLatin1String(line.labelName)))->m_accessibleName =
             headingOptionsTr(line.accessibleName);
@@ -182,7 +182,7 @@ MHeadingOptions::MHeadingOptions(const MDocument& document, QWidget* parent)
     const MHeading source = m_heading;
     record("title1")->setText(source.m_subtitle.toQString());
     record("title2")->setText(source.m_title.toQString());
-    for (const StudentLine& line : kStudentLines) {
+    for (const HeadingStudentLine& line : kHeadingStudentLines) {
         record(line.labelName)->setText((source.*line.label).toQString());
         record(line.switchName)->setChecked(source.*line.includes);
     }
@@ -194,7 +194,7 @@ MHeadingOptions::MHeadingOptions(const MDocument& document, QWidget* parent)
 
     record("title1")->setAccessibleName(headingOptionsTr("Title 1"));
     record("title2")->setAccessibleName(headingOptionsTr("Title 2"));
-    for (const StudentLine& line : kStudentLines)
+    for (const HeadingStudentLine& line : kHeadingStudentLines)
         record(line.labelName)->setAccessibleName(headingOptionsTr(line.accessibleName));
     record("version")->setAccessibleName(headingOptionsTr("Version"));
 

@@ -24,9 +24,9 @@ QString queryNumQuestionsTr(const char* text)
 }
 
 // Until the caller gives the assignment's range.
-constexpr int kInitialBottom = 1;
-constexpr int kInitialTop = 100;
-constexpr int kDarkScheme = 2;
+constexpr int kNumQuestionsInitialBottom = 1;
+constexpr int kNumQuestionsInitialTop = 100;
+constexpr int kNumQuestionsDarkScheme = 2;
 
 struct QueryNumQuestionsUi
 {
@@ -96,11 +96,11 @@ MQueryNumQuestionsDlg::MQueryNumQuestionsDlg(QWidget* parent)
 {
     m_formObject = std::make_unique<MFormObject>(this, queryNumQuestionsDlgHooks, &buildQueryNumQuestionsRecords,
                                                  MFormObject::WithButtonRecords);
-    m_validator = new QIntValidator(kInitialBottom, kInitialTop, this);
+    m_validator = new QIntValidator(kNumQuestionsInitialBottom, kNumQuestionsInitialTop, this);
     if (OvWidget* field = record("numQuestions")) {
         field->setValidator(m_validator);
-        field->m_intBottom = kInitialBottom;
-        field->m_intTop = kInitialTop;
+        field->m_intBottom = kNumQuestionsInitialBottom;
+        field->m_intTop = kNumQuestionsInitialTop;
         field->m_hasIntRange = true;
     }
     if (OvWidget* note = record("errorMsg"))
@@ -163,7 +163,7 @@ void MQueryNumQuestionsDlg::on_numQuestions_textChanged(const QString& text)
 void MQueryNumQuestionsDlg::updateColors(int colorScheme)
 {
     if (OvWidget* note = record("errorMsg"))
-        note->setStyleSheet(colorScheme == kDarkScheme ? QStringLiteral("QLabel { color:lightblue; }")
+        note->setStyleSheet(colorScheme == kNumQuestionsDarkScheme ? QStringLiteral("QLabel { color:lightblue; }")
                                                        : QStringLiteral("QLabel { color:blue; }"));
 }
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-QByteArray hexBytes(const char* hex)
+QByteArray dibHexBytes(const char* hex)
 {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 }
 
 // A 3 x 2 image: opaque red, opaque blue, transparent; then transparent,
 // transparent, half-transparent black.
-QImage sampleImage()
+QImage dibSampleImage()
 {
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -31,9 +31,9 @@ QImage sampleImage()
 
 TEST(ClipboardImageTest, BitmapHeaderMatchesTheVersionFiveLayoutByteForByte)
 {
-    const QByteArray dib = makeDibV5(sampleImage(), 96);
+    const QByteArray dib = makeDibV5(dibSampleImage(), 96);
     ASSERT_EQ(dib.size(), 124 + 3 * 2 * 4);
-    const QByteArray expected = hexBytes(
+    const QByteArray expected = dibHexBytes(
         "7c000000"                  // header size 124
         "03000000"                  // width 3
         "feffffff"                  // height -2: rows top-down
@@ -55,12 +55,12 @@ TEST(ClipboardImageTest, BitmapHeaderMatchesTheVersionFiveLayoutByteForByte)
 
 TEST(ClipboardImageTest, BitmapPixelsAreOpaqueWithTransparencyOnWhite)
 {
-    const QByteArray dib = makeDibV5(sampleImage(), 384);
+    const QByteArray dib = makeDibV5(dibSampleImage(), 384);
     ASSERT_EQ(dib.size(), 124 + 24);
     const QByteArray pixels = dib.mid(124);
     // Blue, green, red, 255 per pixel, top row first.
-    EXPECT_EQ(pixels.left(12), hexBytes("0000ffff ff0000ff ffffffff"));
-    EXPECT_EQ(pixels.mid(12, 8), hexBytes("ffffffff ffffffff"));
+    EXPECT_EQ(pixels.left(12), dibHexBytes("0000ffff ff0000ff ffffffff"));
+    EXPECT_EQ(pixels.mid(12, 8), dibHexBytes("ffffffff ffffffff"));
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_NEAR(quint8(pixels.at(20 + channel)), 127, 2) << "half-transparent black on white is mid-grey";
     EXPECT_EQ(quint8(pixels.at(23)), 255);
@@ -79,7 +79,7 @@ TEST(ClipboardImageTest, DotsPerMeterRoundToNearest)
     const std::pair<int, int> rows[] = {{96, 3780}, {384, 15118}, {72, 2835}, {192, 7559}, {1, 39}, {0, 0}};
     for (const auto& [dpi, dotsPerMeter] : rows) {
         EXPECT_EQ(clipboardDotsPerMeter(dpi), dotsPerMeter) << dpi << " dpi";
-        const QByteArray dib = makeDibV5(sampleImage(), dpi);
+        const QByteArray dib = makeDibV5(dibSampleImage(), dpi);
         EXPECT_EQ(qFromLittleEndian<qint32>(dib.constData() + 24), dotsPerMeter);
         EXPECT_EQ(qFromLittleEndian<qint32>(dib.constData() + 28), dotsPerMeter);
     }
@@ -88,7 +88,7 @@ TEST(ClipboardImageTest, DotsPerMeterRoundToNearest)
 TEST(ClipboardImageTest, ClipboardGetsImageAndPngWithResolutionAndTransparency)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    ASSERT_TRUE(copyImageToClipboard(sampleImage(), 384));
+    ASSERT_TRUE(copyImageToClipboard(dibSampleImage(), 384));
     const QMimeData* data = clipboard->mimeData();
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
@@ -114,6 +114,6 @@ TEST(ClipboardImageTest, NothingToCopyLeavesTheClipboardAlone)
         EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
         EXPECT_FALSE(clipboard->mimeData()->hasImage());
     }
-    EXPECT_FALSE(copyImageToClipboard(sampleImage(), 0));
+    EXPECT_FALSE(copyImageToClipboard(dibSampleImage(), 0));
     EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
 }

@@ -3,6 +3,7 @@
 #include "shell/MMathTextSyntaxHighlighter.h"
 #include "shell/MResizingPlainTextEdit.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -133,6 +134,15 @@ TEST(MMathTextSyntaxHighlighterTest, OutermostBracketsAreOneBoldRun)
     QColor colour;
     highlightedRuns(QStringLiteral("[x]"), &colour);
     EXPECT_EQ(colour, QColor(0, 105, 180)) << "the light scheme's colour";
+
+    // Built under a dark scheme it takes the dark colour.
+    const QPalette saved = QGuiApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QGuiApplication::setPalette(dark);
+    highlightedRuns(QStringLiteral("[x]"), &colour);
+    QGuiApplication::setPalette(saved);
+    EXPECT_EQ(colour, QColor(0, 172, 236)) << "the dark scheme's colour";
 }
 
 TEST(MColorPickerWidgetTest, OnlyTheCircleAndTheKeysOpenTheDialog)

@@ -1,5 +1,7 @@
 #include "math/display/MMathList.h"
 #include "model/MDocument.h"
+#include "model/OvForm.h"
+#include "model/OvFormRegistry.h"
 #include "view/MChangeDirectionsDlg.h"
 #include "view/MHeadingOptions.h"
 #include "view/MHeadingWidget.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -23,7 +26,7 @@
 namespace {
 
 template <class W>
-W* child(QWidget* dialog, const char* name)
+W* dialogChild(QWidget* dialog, const char* name)
 {
     W* widget = dialog->findChild<W*>(QLatin1String(name));
     EXPECT_NE(widget, nullptr) << name;
@@ -44,7 +47,7 @@ private:
     int m_saved;
 };
 
-MHeading sampleHeading()
+MHeading headingDialogSample()
 {
     MHeading heading;
     heading.m_subtitle = "Chapter 9";
@@ -63,7 +66,7 @@ MHeading sampleHeading()
 }
 
 // The bounding box of the pixels that differ from the background.
-QRect inkBounds(const QImage& image, QRgb background)
+QRect inkBoundsOn(const QImage& image, QRgb background)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
@@ -81,14 +84,14 @@ TEST(MQueryNumQuestionsDlgTest, RangeShowsTheCurrentTotalSelected)
 {
     MQueryNumQuestionsDlg dialog;
     dialog.setRange(3, 12, 300);
-    auto* field = child<QLineEdit>(&dialog, "numQuestions");
+    auto* field = dialogChild<QLineEdit>(&dialog, "numQuestions");
     EXPECT_EQ(field->text(), QStringLiteral("12"));
     EXPECT_EQ(field->selectedText(), QStringLiteral("12"));
     EXPECT_EQ(dialog.validator()->bottom(), 3);
     EXPECT_EQ(dialog.validator()->top(), 300);
     ASSERT_NE(dialog.okButton(), nullptr);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
-    EXPECT_TRUE(child<QLabel>(&dialog, "errorMsg")->text().isEmpty());
+    EXPECT_TRUE(dialogChild<QLabel>(&dialog, "errorMsg")->text().isEmpty());
     EXPECT_EQ(dialog.numQuestions(), 12);
 }
 
@@ -108,11 +111,11 @@ TEST(MQueryNumQuestionsDlgTest, OkOnlyInsideTheRangeAndTheMinimumNoteStays)
     for (const auto& session : sessions) {
         MQueryNumQuestionsDlg dialog;
         dialog.setRange(3, 12, 300);
-        auto* field = child<QLineEdit>(&dialog, "numQuestions");
+        auto* field = dialogChild<QLineEdit>(&dialog, "numQuestions");
         for (const Step& step : session) {
             field->setText(QLatin1String(step.typed));
             EXPECT_EQ(dialog.okButton()->isEnabled(), step.okEnabled) << step.typed;
-            EXPECT_EQ(child<QLabel>(&dialog, "errorMsg")->text(), QLatin1String(step.note)) << step.typed;
+            EXPECT_EQ(dialogChild<QLabel>(&dialog, "errorMsg")->text(), QLatin1String(step.note)) << step.typed;
         }
     }
 }
@@ -121,10 +124,12 @@ TEST(MQueryNumQuestionsDlgTest, AcceptHandsBackTheNumberAndCancelRejects)
 {
     MQueryNumQuestionsDlg dialog;
     dialog.setRange(3, 12, 300);
-    child<QLineEdit>(&dialog, "numQuestions")->setText(QStringLiteral("40"));
+    dialogChild<QLineEdit>(&dialog, "numQuestions")->setText(QStringLiteral("40"));
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.numQuestions(), 40);
+    dialogChild<QLineEdit>(&dialog, "numQuestions")->setText(QString());
+    EXPECT_EQ(dialog.numQuestions(), 0) << "no number reads as 0";
 
     MQueryNumQuestionsDlg cancelled;
     cancelled.setRange(1, 5, 9);
@@ -135,7 +140,7 @@ TEST(MQueryNumQuestionsDlgTest, AcceptHandsBackTheNumberAndCancelRejects)
 TEST(MQueryNumQuestionsDlgTest, NoteColourFollowsTheScheme)
 {
     MQueryNumQuestionsDlg dialog;
-    auto* note = child<QLabel>(&dialog, "errorMsg");
+    auto* note = dialogChild<QLabel>(&dialog, "errorMsg");
     const std::pair<int, const char*> rows[] = {{2, "lightblue"}, {1, "color:blue"}, {0, "color:blue"}};
     for (const auto& [scheme, colour] : rows) {
         dialog.updateColors(scheme);
@@ -148,7 +153,7 @@ TEST(MQueryNumQuestionsDlgTest, NoteColourFollowsTheScheme)
 TEST(MChangeDirectionsDlgTest, SetDirectionsFillsEditorAndPreviewOnlyWhenTheTextChanges)
 {
     MChangeDirectionsDlg dialog;
-    auto* editor = child<QPlainTextEdit>(&dialog, "plainTextEdit");
+    auto* editor = dialogChild<QPlainTextEdit>(&dialog, "plainTextEdit");
     EXPECT_TRUE(dialog.preview()->list().isEmpty());
     editor->setPlainText(QStringLiteral("typed"));
     dialog.setDirections(CString(""));
@@ -168,7 +173,7 @@ TEST(MChangeDirectionsDlgTest, AcceptTakesTheEditorTextAndCancelKeepsTheGivenTex
     for (bool accept : {true, false}) {
         MChangeDirectionsDlg dialog;
         dialog.setDirections(CString("Simplify."));
-        child<QPlainTextEdit>(&dialog, "plainTextEdit")->setPlainText(QStringLiteral("Evaluate \xC3\xA9 [2+3]."));
+        dialogChild<QPlainTextEdit>(&dialog, "plainTextEdit")->setPlainText(QStringLiteral("Evaluate \xC3\xA9 [2+3]."));
         if (accept)
             dialog.accept();
         else
@@ -217,9 +222,9 @@ TEST(MChangeDirectionsDlgTest, PreviewTakesItsColoursFromThePalette)
 TEST(MHeadingOptionsTest, OpensOnACopyOfTheDocumentsHeading)
 {
     MDocument document;
-    document.setHeading(sampleHeading());
+    document.setHeading(headingDialogSample());
     MHeadingOptions dialog(document);
-    EXPECT_TRUE(dialog.heading() == sampleHeading());
+    EXPECT_TRUE(dialog.heading() == headingDialogSample());
     EXPECT_EQ(dialog.preview()->heading(), &dialog.heading());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify Heading"));
 
@@ -228,15 +233,15 @@ TEST(MHeadingOptionsTest, OpensOnACopyOfTheDocumentsHeading)
         {"dateLabel", "Date"},   {"periodLabel", "Period"},    {"additionalLabel", "Score"},
     };
     for (const auto& [name, text] : texts)
-        EXPECT_EQ(child<QLineEdit>(&dialog, name)->text(), QLatin1String(text)) << name;
+        EXPECT_EQ(dialogChild<QLineEdit>(&dialog, name)->text(), QLatin1String(text)) << name;
     const std::pair<const char*, bool> switches[] = {{"showName", true},        {"showDate", true},
                                                      {"showPeriod", false},     {"showAdditional", true},
                                                      {"showVersion", true}};
     for (const auto& [name, checked] : switches)
-        EXPECT_EQ(child<QCheckBox>(&dialog, name)->isChecked(), checked) << name;
-    EXPECT_EQ(child<QSpinBox>(&dialog, "version")->value(), 3);
+        EXPECT_EQ(dialogChild<QCheckBox>(&dialog, name)->isChecked(), checked) << name;
+    EXPECT_EQ(dialogChild<QSpinBox>(&dialog, "version")->value(), 3);
 
-    auto* title2 = child<QLineEdit>(&dialog, "title2");
+    auto* title2 = dialogChild<QLineEdit>(&dialog, "title2");
     EXPECT_EQ(dialog.focusWidget(), title2);
     EXPECT_EQ(title2->selectedText(), QStringLiteral("Sequences Quiz"));
     EXPECT_EQ(title2->accessibleName(), QStringLiteral("Title 2"));
@@ -277,35 +282,52 @@ TEST(MHeadingOptionsTest, EachControlEditsItsFieldOfTheCopyOnly)
          [](const MHeading& h) { return !h.m_includeVersion; }},
     };
     for (const Row& row : rows) {
+        // The form layer's notification reaches the same field as the
+        // control's own signal.
         MDocument document;
-        document.setHeading(sampleHeading());
+        document.setHeading(headingDialogSample());
+        MHeadingOptions notified(document);
+        QWidget* control = dialogChild<QWidget>(&notified, row.control);
+        {
+            const QSignalBlocker blocker(control);
+            row.edit(control);
+        }
+        EXPECT_FALSE(row.changed(notified.heading())) << row.control << ": signals were blocked";
+        OvWidget* record = findRegisteredForm(&notified)->findWidget(QLatin1String(row.control));
+        ASSERT_NE(record, nullptr) << row.control;
+        notified.formWidgetChanged(record, 0);
+        EXPECT_TRUE(row.changed(notified.heading())) << row.control << " notified";
+    }
+    for (const Row& row : rows) {
+        MDocument document;
+        document.setHeading(headingDialogSample());
         MHeadingOptions dialog(document);
-        row.edit(child<QWidget>(&dialog, row.control));
+        row.edit(dialogChild<QWidget>(&dialog, row.control));
         EXPECT_TRUE(row.changed(dialog.heading())) << row.control;
-        EXPECT_TRUE(document.heading() == sampleHeading()) << row.control << ": the document is untouched";
+        EXPECT_TRUE(document.heading() == headingDialogSample()) << row.control << ": the document is untouched";
         // Exactly one field differs: undo it in a copy and compare.
         MHeading other = dialog.heading();
-        other.m_subtitle = sampleHeading().m_subtitle;
-        other.m_title = sampleHeading().m_title;
-        other.m_nameLabel = sampleHeading().m_nameLabel;
-        other.m_dateLabel = sampleHeading().m_dateLabel;
-        other.m_periodLabel = sampleHeading().m_periodLabel;
-        other.m_additionalLabel = sampleHeading().m_additionalLabel;
-        other.m_version = sampleHeading().m_version;
+        other.m_subtitle = headingDialogSample().m_subtitle;
+        other.m_title = headingDialogSample().m_title;
+        other.m_nameLabel = headingDialogSample().m_nameLabel;
+        other.m_dateLabel = headingDialogSample().m_dateLabel;
+        other.m_periodLabel = headingDialogSample().m_periodLabel;
+        other.m_additionalLabel = headingDialogSample().m_additionalLabel;
+        other.m_version = headingDialogSample().m_version;
         other.m_includeName = true;
         other.m_includeDate = true;
         other.m_includePeriod = false;
         other.m_includeAdditional = true;
         other.m_includeVersion = true;
-        EXPECT_TRUE(other == sampleHeading()) << row.control;
+        EXPECT_TRUE(other == headingDialogSample()) << row.control;
     }
 
     // Hiding the name line leaves its label editable and kept.
     MDocument document;
-    document.setHeading(sampleHeading());
+    document.setHeading(headingDialogSample());
     MHeadingOptions dialog(document);
-    child<QCheckBox>(&dialog, "showName")->setChecked(false);
-    EXPECT_TRUE(child<QLineEdit>(&dialog, "nameLabel")->isEnabled());
+    dialogChild<QCheckBox>(&dialog, "showName")->setChecked(false);
+    EXPECT_TRUE(dialogChild<QLineEdit>(&dialog, "nameLabel")->isEnabled());
     EXPECT_EQ(dialog.heading().m_nameLabel, CString("Name"));
     EXPECT_TRUE(dialog.heading().nameLineText().startsWith(QStringLiteral("ID:")));
 }
@@ -321,22 +343,22 @@ TEST(MHeadingOptionsTest, VersionIsShownWithinOneToNinetyNine)
     const Row rows[] = {{0, 1, 0}, {-4, 1, -4}, {1, 1, 1}, {42, 42, 42}, {99, 99, 99}, {150, 99, 99}};
     for (const Row& row : rows) {
         MDocument document;
-        MHeading heading = sampleHeading();
+        MHeading heading = headingDialogSample();
         heading.m_version = row.stored;
         document.setHeading(heading);
         MHeadingOptions dialog(document);
-        auto* version = child<QSpinBox>(&dialog, "version");
+        auto* version = dialogChild<QSpinBox>(&dialog, "version");
         EXPECT_EQ(version->minimum(), 1);
         EXPECT_EQ(version->maximum(), 99);
         EXPECT_EQ(version->value(), row.shown) << row.stored;
         EXPECT_EQ(dialog.heading().m_version, row.handedBack) << row.stored;
     }
     MDocument document;
-    MHeading heading = sampleHeading();
+    MHeading heading = headingDialogSample();
     heading.m_version = 0;
     document.setHeading(heading);
     MHeadingOptions dialog(document);
-    auto* version = child<QSpinBox>(&dialog, "version");
+    auto* version = dialogChild<QSpinBox>(&dialog, "version");
     version->stepUp();
     version->stepDown();
     EXPECT_EQ(dialog.heading().m_version, 1);
@@ -386,14 +408,14 @@ TEST(MHeadingWidgetTest, PaintsDeskSheetAndTheHeadingWhenSet)
     EXPECT_NEAR(qRed(empty.pixel(0, 2)), 200, 3);
     EXPECT_NEAR(qRed(empty.pixel(empty.width() - 1, 2)), 160, 3);
     const QRect sheet(sheetX, 24, empty.width() - 48, empty.height() - 24);
-    EXPECT_FALSE(inkBounds(empty.copy(sheet), qRgb(255, 255, 255)).isValid()) << "no heading: an empty sheet";
+    EXPECT_FALSE(inkBoundsOn(empty.copy(sheet), qRgb(255, 255, 255)).isValid()) << "no heading: an empty sheet";
     // The shadow darkens the desk just outside the sheet.
     EXPECT_LT(qRed(empty.pixel(sheetX - 1, 60)), qRed(empty.pixel(sheetX - 14, 60)));
 
-    MHeading heading = sampleHeading();
+    MHeading heading = headingDialogSample();
     widget.setHeading(&heading);
     const QImage drawn = widget.grab().toImage();
-    const QRect ink = inkBounds(drawn.copy(sheet), qRgb(255, 255, 255));
+    const QRect ink = inkBoundsOn(drawn.copy(sheet), qRgb(255, 255, 255));
     ASSERT_TRUE(ink.isValid());
     // The title starts at the page's left margin.
     EXPECT_NEAR(ink.left(), currentDocument().printableRect().left * widget.logicalDpiX() / 1440.0, 4);
@@ -411,7 +433,7 @@ TEST(MMathListWidgetTest, AlignmentPlacesTheListAgainstThePadding)
         widget.setPadding(pad);
         widget.setAlignment(alignment);
         widget.resize(area);
-        return inkBounds(widget.grab().toImage(), qRgb(255, 255, 255));
+        return inkBoundsOn(widget.grab().toImage(), qRgb(255, 255, 255));
     };
     MMathListWidget measuring;
     measuring.setList(list);
