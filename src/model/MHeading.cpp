@@ -96,8 +96,10 @@ void MHeading::serialize(CArchive& ar)
     MSerializeHelper::getString(keyed.list, kHeadingKeyPeriodLabel, m_periodLabel);
     MSerializeHelper::getString(keyed.list, kHeadingKeyAdditionalLabel, m_additionalLabel);
     int version = m_version;
+    // The heading dialog cannot show a version below 1; one stored that way
+    // is raised on loading, so that what is shown is what is saved again.
     if (MSerializeHelper::getInt(keyed.list, kHeadingKeyVersion, version))
-        m_version = version;
+        m_version = std::max(version, kLowestVersion);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludeName, m_includeName);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludeDate, m_includeDate);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludePeriod, m_includePeriod);
@@ -113,7 +115,7 @@ void MHeading::assignFromLegacy(const MMFCDocument& legacy)
     m_dateLabel = legacy.dateLabel;
     m_periodLabel = legacy.periodLabel;
     m_additionalLabel = legacy.additionalLabel;
-    m_version = legacy.documentVersion;
+    m_version = std::max(int32_t(legacy.documentVersion), kLowestVersion);
     m_includeName = legacy.includeNameLine != 0;
     m_includeDate = legacy.includeDateLine != 0;
     m_includePeriod = legacy.includePeriodLine != 0;

@@ -18,6 +18,8 @@ class MHeading : public CObject, public MPrintable
 
 public:
     static constexpr int32_t kSchema = 1;
+    // The lowest version a loaded heading keeps.
+    static constexpr int32_t kLowestVersion = 1;
     // Below the lowest line.
     static constexpr int kBottomGap = 180;
     // Underscores after each label.

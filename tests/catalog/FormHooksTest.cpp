@@ -200,7 +200,11 @@ TEST(FormHooksTest, SettersFillTheSlotsAndNoteTheOwner)
     EXPECT_EQ(slots.createQtForm, (&createHostQtForm<OkCancelUi, QDialog>));
     EXPECT_EQ(slots.freeQtForm, &freeQtFormObject);
     EXPECT_EQ(formHookOwnersSet(), before + QStringList{"TestPanelOptions"});
-    // The three dialogs' slots stay empty until their dialogs set them.
-    for (const MFormHooks* hooks : {&printOptionsDlgHooks, &queryNumQuestionsDlgHooks, &preferencesDlgHooks})
+    // The dialogs' slots stay empty until their dialogs set them; the
+    // assignment-length dialog has set its pair.
+    for (const MFormHooks* hooks : {&printOptionsDlgHooks, &preferencesDlgHooks})
         EXPECT_EQ(hooks->createQtForm, nullptr);
+    EXPECT_NE(queryNumQuestionsDlgHooks.createQtForm, nullptr);
+    EXPECT_EQ(queryNumQuestionsDlgHooks.freeQtForm, &freeQtFormObject);
+    EXPECT_TRUE(formHookOwnersSet().contains(QStringLiteral("MQueryNumQuestionsDlg")));
 }

@@ -204,3 +204,15 @@ TEST(MHeadingTest, OnlyPdfOutputCarriesTheMakersNotice)
         EXPECT_GT(onPdf, 10u);
     }
 }
+
+TEST(MHeadingTest, StoredVersionBelowOneLoadsAsOne)
+{
+    // stored "Version" -> loaded; the dialog's range starts at 1, so a
+    // lower value would be shown as 1 but saved unchanged.
+    const std::pair<int32_t, int32_t> rows[] = {{-7, 1}, {0, 1}, {1, 1}, {2, 2}, {150, 150}};
+    for (const auto& [stored, expected] : rows) {
+        const QByteArray bytes = RecordBytes().int32(1).keyedListHeader(1).keyedInt("Version", stored).bytes();
+        const std::unique_ptr<MHeading> loaded = loadRecord<MHeading>(bytes);
+        EXPECT_EQ(loaded->m_version, expected) << "stored " << stored;
+    }
+}
