@@ -408,6 +408,13 @@ bool MExpression::addLikeMatricesAndVectors()
 {
     if (m_kind != ExpressionSum)
         return false;
+    // Most sums hold neither kind; they are not scanned twice.
+    const auto holdsValue = [](const MExpression* summand) {
+        const int kind = summand->kind();
+        return kind == ExpressionMatrix || kind == ExpressionVector2D || kind == ExpressionVector3D;
+    };
+    if (std::none_of(m_children.begin(), m_children.end(), holdsValue))
+        return false;
     // A + B -> one matrix, for every later summand of the same size; the
     // scan of later summands starts again after each addition.
     bool changed = false;
