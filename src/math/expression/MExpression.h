@@ -552,6 +552,10 @@ public:
     // (851, 852); callers read the node again afterwards, it may have
     // changed kind or become invalid (-99).
     void simplifyNode(MSimplifyOptions* options = nullptr);
+    // The same pass on a tree made a moment ago that no pass can have met
+    // (a partial product of an expansion): its result is not looked up
+    // in the memo nor kept there.
+    void simplifyNodeUnremembered(MSimplifyOptions* options = nullptr);
     void simplifyChildren(MSimplifyOptions* options = nullptr);
     void normalizeNode(MSimplifyOptions* options = nullptr);
     void normalizeChildren(MSimplifyOptions* options = nullptr);
@@ -574,6 +578,13 @@ public:
     static constexpr int kMaxDerivativeNodes = 16 * kMaxResultNodes;
     // Whether the tree holds more than `limit` nodes; stops counting there.
     bool exceedsNodeCount(int limit) const;
+    // Whether `levels` passes could open one inside the other from here,
+    // for a step that does their work without opening them; false for a
+    // record with a nesting budget, whose passes count every level.
+    static bool passLevelsLeft(const MSimplifyOptions* options, int levels);
+    // The simplification steps of the node's kind (simplifyNode without
+    // its state, level and memo).
+    void simplifySteps(MSimplifyOptions* options);
 
     // Writes the state into the node and every descendant; with
     // `markTerms` a term also records whether it is now in normal form,
@@ -740,6 +751,10 @@ public:
     // node is not a product.
     bool absorbQuotientFactor(int passCode, MSimplifyOptions* options = nullptr);
     void distributeOverSum(int passCode, MSimplifyOptions* options = nullptr, bool simplifyRest = true);
+    // distributeOverSum's products formed as the product pass would leave
+    // them, without running it; false (nothing done) where they are not
+    // products of simplified terms (MExpressionProducts.cpp).
+    bool distributeSettledTerms(const MExpression& rest, MExpression& sum, MSimplifyOptions* options);
     bool mergeEqualAbsFactors(int passCode, MSimplifyOptions* options = nullptr);
     bool combineEqualAbsFactors(int passCode, MSimplifyOptions* options = nullptr)
     {

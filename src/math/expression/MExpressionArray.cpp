@@ -94,7 +94,7 @@ void MExpressionArray::appendAll(const MExpressionArray& other)
 void MExpressionArray::push(MExpression* p)
 {
     if (m_count == m_capacity)
-        growTo(m_capacity + kGrowthStep);
+        growTo(m_capacity + std::max(kGrowthStep, m_capacity / 2));
     m_items[m_count++] = p;
 }
 

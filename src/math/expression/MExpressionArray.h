@@ -16,7 +16,8 @@ class MExpressionArray
 public:
     // Slots held inside the array before it needs a heap block.
     static constexpr int32_t kInlineCapacity = 2;
-    // Slots that push adds when the array is full.
+    // Slots that push adds at least when the array is full; a larger array
+    // grows by half, so that a long list is built in linear time.
     static constexpr int32_t kGrowthStep = 4;
 
     MExpressionArray() = default;

@@ -334,6 +334,8 @@ bool MExpression::collectLikeSummands()
     const auto collectable = [](const MExpression* summand) {
         return summand->kind() != ExpressionTerm && summand->kind() != ExpressionQuotient;
     };
+    if (std::none_of(m_children.begin(), m_children.end(), collectable))
+        return false;
     // Each summand is split, and its rest simplified for the comparison, once
     // rather than once per pair: a summand is compared with every other.
     struct Split

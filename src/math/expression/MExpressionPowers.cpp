@@ -487,7 +487,9 @@ bool MExpression::expandIntegerPower(int passCode, MSimplifyOptions* options)
         MExpression expanded(*base);
         for (int i = 1; i < exponent; ++i) {
             MExpression next(ExpressionProduct, new MExpression(std::move(expanded)), new MExpression(*base));
-            next.simplifyNode(options);
+            // Each partial product is new; only the whole power is worth
+            // remembering.
+            next.simplifyNodeUnremembered(options);
             expanded = std::move(next);
             if (expanded.kind() == ExpressionInvalid)
                 break;

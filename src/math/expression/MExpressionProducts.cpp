@@ -100,6 +100,49 @@ MExpression exponentOf(const MExpression& factor)
     return factor.kind() == ExpressionPower ? *factor.child(1) : MExpression(1);
 }
 
+// A simplified term that neither the zero step nor the unit step of a
+// product takes out.
+bool isSettledTerm(const MExpression& node)
+{
+    return node.kind() == ExpressionTerm && node.simplifyState() == StateSimplified && !node.equalsInteger(0)
+        && !node.equalsInteger(1);
+}
+
+// A sum of at least `least` summands, each a simplified term other than 0.
+bool holdsSettledTerms(const MExpression& sum, int least)
+{
+    if (sum.kind() != ExpressionSum || sum.childCount() < least)
+        return false;
+    for (const MExpression* summand : sum.childArray()) {
+        if (summand->kind() != ExpressionTerm || summand->simplifyState() != StateSimplified
+            || summand->equalsInteger(0))
+            return false;
+    }
+    return true;
+}
+
+// A sum of terms, simplified or not.
+bool holdsTermsOnly(const MExpression& sum)
+{
+    for (const MExpression* summand : sum.childArray()) {
+        if (summand->kind() != ExpressionTerm)
+            return false;
+    }
+    return true;
+}
+
+// first·second for a settled term and a summand as the product pass leaves
+// it: the second merged into the first, which the product then becomes.
+MExpression* mergedTerms(const MExpression& first, const MExpression& second)
+{
+    auto* merged = new MExpression(first);
+    // 2x·3y -> 6xy
+    merged->term() *= second.term();
+    merged->term().normalize();
+    merged->setSimplifyState(StateSimplified);
+    return merged;
+}
+
 } // namespace
 
 // --- Product steps of the passes ----------------------------------------------------------
@@ -265,6 +308,10 @@ void MExpression::distributeOverSum(int passCode, MSimplifyOptions* options, boo
         rest.simplifyNode(options);
     else
         rest.flattenTree();
+    if (passCode == PassSimplify && simplifyRest && distributeSettledTerms(rest, *sum, options)) {
+        delete sum;
+        return;
+    }
 
     // R·(a + b) -> R·a + R·b
     MExpressionArray products;
@@ -282,6 +329,85 @@ void MExpression::distributeOverSum(int passCode, MSimplifyOptions* options, boo
     setSimplifyState(StateNotSimplified);
     if (passCode == PassSimplify)
         simplifyNode(options);
+}
+
+// A power of a sum multiplied out one factor at a time makes a product pass
+// for every pair of summands, each of which only merges two terms; here
+// the passes' work is done directly. The results are the passes' own: a
+// step the passes would run is left out only where it changes nothing,
+// and the levels of the passes are taken as they would be (and must be
+// free), so that a pass refused there is still refused.
+bool MExpression::distributeSettledTerms(const MExpression& rest, MExpression& sum, MSimplifyOptions* options)
+{
+    // t·(a + b) into `node`, a sum: the products of the terms, then the
+    // sum's pass over simplified terms, which only runs the sum's steps.
+    const auto multiplyOut = [options](MExpression& node, const MExpression& term, const MExpression& terms) {
+        for (const MExpression* summand : terms.childArray())
+            node.appendChild(mergedTerms(term, *summand));
+        node.setSimplifyState(StateNotSimplified);
+        node.simplifySum(options);
+        node.setSimplifyState(StateSimplified);
+        if (node.exceedsNodeCount(kMaxResultNodes))
+            node.clearToIllegal();
+    };
+
+    if (isSettledTerm(rest)) {
+        // t·(a + b): the sum's pass with a product pass inside it.
+        if (!holdsSettledTerms(sum, 1) || !passLevelsLeft(options, 2))
+            return false;
+        m_children.deleteAll();
+        m_kind = ExpressionSum;
+        multiplyOut(*this, rest, sum);
+        return true;
+    }
+
+    // (a + b)·(c + d): the outer sum's pass, a product pass for each
+    // summand c inside it, and in each (a + b)·c multiplied out as above.
+    if (rest.kind() != ExpressionSum || rest.simplifyState() != StateSimplified || rest.childCount() < 2
+        || rest.childCount() > kMaxDistributedSummands || !holdsTermsOnly(rest) || !holdsTermsOnly(sum)
+        || !passLevelsLeft(options, 4))
+        return false;
+    const bool settledRest = holdsSettledTerms(rest, 2);
+    MExpressionArray products;
+    {
+        const PassLevel sumLevel(options);
+        for (int i = 0; i < sum.childCount(); ++i) {
+            MExpression* summand = sum.child(i);
+            MExpression* product = nullptr;
+            {
+                const PassLevel productLevel(options);
+                // The product's pass simplifies its operands first; the
+                // copy of the sum is simplified already. With a term other
+                // than 0 and 1, its steps before multiplying out then find
+                // nothing to do.
+                summand->simplifyNode(options);
+                if (settledRest && isSettledTerm(*summand) && passLevelsLeft(options, 2)) {
+                    product = new MExpression;
+                    product->setKind(ExpressionSum);
+                    multiplyOut(*product, *summand, rest);
+                    // the end of the product's pass
+                    product->setSimplifyState(StateSimplified);
+                    if (product->exceedsNodeCount(kMaxResultNodes))
+                        product->clearToIllegal();
+                    delete summand;
+                }
+            }
+            if (!product) {
+                product = new MExpression(ExpressionProduct, new MExpression(rest), summand);
+                product->flattenSameKind();
+                product->simplifyNode(options);
+            }
+            products.push(product);
+        }
+    }
+    sum.childArray().clear();
+    m_children.deleteAll();
+    m_kind = ExpressionSum;
+    m_children.appendAll(products);
+    setSimplifyState(StateNotSimplified);
+    // A sum of products made just now: no pass can have remembered it.
+    simplifyNodeUnremembered(options);
+    return true;
 }
 
 bool MExpression::mergeEqualAbsFactors(int passCode, MSimplifyOptions* options)

@@ -58,7 +58,30 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     PassMemo memo(PassSimplify, options, *this);
     if (memo.recall(*this))
         return;
+    simplifySteps(options);
+    setSimplifyState(StateSimplified);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
+    memo.remember(*this);
+}
 
+void MExpression::simplifyNodeUnremembered(MSimplifyOptions* options)
+{
+    if (m_simplifyState == StateSimplified)
+        return;
+    const PassLevel level(options);
+    if (!level.isOpen()) {
+        clearToIllegal();
+        return;
+    }
+    simplifySteps(options);
+    setSimplifyState(StateSimplified);
+    if (exceedsNodeCount(kMaxResultNodes))
+        clearToIllegal();
+}
+
+void MExpression::simplifySteps(MSimplifyOptions* options)
+{
     switch (m_kind) {
     case ExpressionSum:
         simplifySum(options);
@@ -150,11 +173,6 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         // nothing to simplify.
         break;
     }
-
-    setSimplifyState(StateSimplified);
-    if (exceedsNodeCount(kMaxResultNodes))
-        clearToIllegal();
-    memo.remember(*this);
 }
 
 // The budget bounds the nesting of passes, not their number: it is taken on
@@ -176,6 +194,13 @@ MExpression::PassLevel::PassLevel(MSimplifyOptions* options)
     }
     ++t_passNesting;
     m_open = true;
+}
+
+bool MExpression::passLevelsLeft(const MSimplifyOptions* options, int levels)
+{
+    if (options && options->depthBudget >= 0)
+        return false;
+    return t_passNesting + levels <= kMaxPassNesting;
 }
 
 MExpression::PassLevel::~PassLevel()

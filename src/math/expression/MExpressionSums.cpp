@@ -8,8 +8,8 @@
 #include "math/display/MMatrix.h"
 #include "math/expression/ScaledSummand.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,26 +161,30 @@ int combineTermsByKey(MExpression& sum, LikeTermMatcher& matcher)
     if (terms < kMinKeyedTerms)
         return -1;
 
-    std::unordered_map<uint64_t, std::vector<int>> byKey;
-    std::vector<const std::vector<int>*> keyOf(size_t(count), nullptr);
+    // The terms sorted by key, in their order within a key: each key's
+    // terms are one run, found from any of them.
+    std::vector<std::pair<uint64_t, int>> byKey;
+    byKey.reserve(size_t(terms));
     for (int i = 0; i < count; ++i) {
         const MExpression* node = sum.child(i);
         if (node && node->kind() == ExpressionTerm)
-            byKey[matcher.key(i)].push_back(i);
+            byKey.emplace_back(matcher.key(i), i);
     }
-    for (const auto& members : byKey) {
-        for (const int i : members.second)
-            keyOf[size_t(i)] = &members.second;
-    }
+    std::sort(byKey.begin(), byKey.end());
+    std::vector<int> place(size_t(count), -1);
+    for (size_t k = 0; k < byKey.size(); ++k)
+        place[size_t(byKey[k].second)] = int(k);
 
     std::vector<bool> joined(size_t(count), false);
     bool changed = false;
     for (int i = 0; i < count; ++i) {
-        if (joined[size_t(i)] || !keyOf[size_t(i)])
+        if (joined[size_t(i)] || place[size_t(i)] < 0)
             continue;
         MExpression* first = sum.child(i);
-        for (const int j : *keyOf[size_t(i)]) {
-            if (j <= i || joined[size_t(j)] || !matcher.like(i, j))
+        const uint64_t key = byKey[size_t(place[size_t(i)])].first;
+        for (size_t k = size_t(place[size_t(i)]) + 1; k < byKey.size() && byKey[k].first == key; ++k) {
+            const int j = byKey[k].second;
+            if (joined[size_t(j)] || !matcher.like(i, j))
                 continue;
             const bool added = first->term().addLikeTerm(sum.child(j)->term());
             matcher.forget(i);
@@ -191,11 +195,19 @@ int combineTermsByKey(MExpression& sum, LikeTermMatcher& matcher)
             changed = true;
         }
     }
-    for (int j = count - 1; j >= 0; --j) {
+    if (!changed)
+        return 0;
+    // The joined terms leave in one sweep rather than one shift each.
+    MExpressionArray kept;
+    kept.reserve(count);
+    for (int j = 0; j < count; ++j) {
         if (joined[size_t(j)])
-            sum.childArray().deleteAt(j);
+            delete sum.child(j);
+        else
+            kept.push(sum.child(j));
     }
-    return changed ? 1 : 0;
+    sum.childArray() = std::move(kept);
+    return 1;
 }
 
 } // namespace
@@ -209,24 +221,31 @@ void MExpression::flattenSameKind()
     if (firstChildOfKind(*this, m_kind) < 0)
         return;
     setSimplifyState(StateNotSimplified);
+    // The new list is built in one sweep: splicing in place would move the
+    // rest of a long sum once per nested one.
+    int most = childCount();
+    for (const MExpression* node : m_children) {
+        if (node->kind() == m_kind)
+            most += node->childCount();
+    }
+    MExpressionArray flat;
+    flat.reserve(most);
     // A second product holding a matrix stays apart: matrix products do
     // not commute, and the factor keeps its own order.
     bool passedMatrix = false;
-    for (int i = 0; i < childCount();) {
-        MExpression* node = child(i);
+    for (MExpression* node : m_children) {
         const bool holdsMatrix = m_kind == ExpressionProduct && node->containsKind(ExpressionMatrix);
         if (node->kind() == m_kind && !(holdsMatrix && passedMatrix)) {
             // (a + b) + c -> a + b + c
-            const int spliced = node->childCount();
-            m_children.spliceChildrenAt(i);
+            flat.appendAll(node->childArray());
             node->childArray().clear();
             delete node;
-            i += spliced;
         } else {
-            ++i;
+            flat.push(node);
         }
         passedMatrix = passedMatrix || holdsMatrix;
     }
+    m_children = std::move(flat);
 }
 
 void MExpression::flattenTree()
@@ -388,6 +407,13 @@ void MExpression::combineSumTerms()
 bool MExpression::addLikeMatricesAndVectors()
 {
     if (m_kind != ExpressionSum)
+        return false;
+    // Most sums hold neither kind; they are not scanned twice.
+    const auto holdsValue = [](const MExpression* summand) {
+        const int kind = summand->kind();
+        return kind == ExpressionMatrix || kind == ExpressionVector2D || kind == ExpressionVector3D;
+    };
+    if (std::none_of(m_children.begin(), m_children.end(), holdsValue))
         return false;
     // A + B -> one matrix, for every later summand of the same size; the
     // scan of later summands starts again after each addition.

@@ -184,11 +184,17 @@ void MTerm::negate()
 bool MTerm::addLikeTerm(const MTerm& other)
 {
     normalize();
-    MTerm addend(other);
-    addend.normalize();
     MNumber sum(m_coefficient);
-    if (!(sum += addend.m_coefficient))
-        return false;
+    // A normal addend is read in place; another is normalised in a copy.
+    if (other.isNormal()) {
+        if (!(sum += other.m_coefficient))
+            return false;
+    } else {
+        MTerm addend(other);
+        addend.normalize();
+        if (!(sum += addend.m_coefficient))
+            return false;
+    }
     m_coefficient = sum;
     m_state = UnnormalizedState;
     normalize();

@@ -68,6 +68,24 @@ TEST_F(MExpressionArrayTest, GrowsByFourFromTheInlineSlots)
     EXPECT_EQ(reserved.capacity(), 5);
 }
 
+TEST_F(MExpressionArrayTest, LongArraysGrowByHalf)
+{
+    // Built one push at a time, a long list is copied a few dozen times,
+    // not once per four elements.
+    MExpressionArray array;
+    int growths = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int before = array.capacity();
+        array.push(n(i % 5));
+        growths += array.capacity() != before ? 1 : 0;
+    }
+    EXPECT_EQ(array.count(), 1000);
+    EXPECT_LT(growths, 20);
+    EXPECT_LT(array.capacity(), 1500);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(array.at(i), n(i % 5)) << i;
+}
+
 TEST_F(MExpressionArrayTest, MovedFromArrayStartsOverInline)
 {
     MExpressionArray heap = arrayOf({n(0), n(1), n(2)});

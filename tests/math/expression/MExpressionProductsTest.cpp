@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +56,70 @@ TEST(MExpressionProductSteps, ProductIsMultipliedOutOverItsFirstSum)
         [](MExpression& e) { e.distributeOverSum(kNoPass, nullptr, false); });
     expectRows({{"(x+1)(x+2)", "sum(xx,3x,2)"}, {"(x+1)(x-1)", "sum(xx,-1)"}},
                [](MExpression& e) { e.distributeOverSum(MExpression::PassSimplify); });
+}
+
+namespace {
+
+// The first difference between two trees in anything a later step or the
+// display reads (kind, state, display codes, the exact coefficient and the
+// variables of terms); empty when there is none.
+std::string firstDifference(const MExpression& a, const MExpression& b, const std::string& path = "root")
+{
+    const auto codes = [](const MExpression& e) {
+        return std::vector<int>{e.kind(), e.simplifyState(), e.quotientStyle(), e.productStyle(),
+                                e.negativeStyle(), e.imaginaryStyle(), e.angleUnit(), e.childCount()};
+    };
+    if (codes(a) != codes(b))
+        return path + ": node codes";
+    if (a.kind() == ExpressionTerm) {
+        const MNumber& p = a.term().coefficient();
+        const MNumber& q = b.term().coefficient();
+        if (p.kind() != q.kind() || p.numerator() != q.numerator() || p.denominator() != q.denominator()
+            || p.integerValue() != q.integerValue() || p.imaginary() != q.imaginary()
+            || std::bit_cast<uint64_t>(p.decimalValue()) != std::bit_cast<uint64_t>(q.decimalValue()))
+            return path + ": coefficient";
+        const auto& left = a.term().variables().entries();
+        const auto& right = b.term().variables().entries();
+        if (a.term().state() != b.term().state() || left.size() != right.size())
+            return path + ": term";
+        for (size_t i = 0; i < left.size(); ++i) {
+            if (left[i].symbol() != right[i].symbol() || left[i].exponent() != right[i].exponent())
+                return path + ": variables";
+        }
+    }
+    for (int i = 0; i < a.childCount(); ++i) {
+        const std::string found = firstDifference(*a.child(i), *b.child(i), path + "/" + std::to_string(i));
+        if (!found.empty())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+// Products of simplified terms and sums of them are multiplied out without
+// a pass per pair of summands (and powers of sums, one factor at a time,
+// without remembering each partial product). A record with a nesting
+// budget takes every pass, so it gives the reference.
+TEST(MExpressionProductSteps, DirectMultiplyingOutGivesThePassesResult)
+{
+    const char* const inputs[] = {
+        "3x(2x+y-1)",     "(x+1)(x-2)",      "(2x+3)(x^2-x+5)(x-1)", "(a+b)(c+d)(e+f)", "(x+1)(x-1)",
+        "2i(x+3i)",       "0.5x(x+2.25)",    "(x+1)^13",             "(x-1/2)^14",      "(2x-3y+1)^13",
+        "(x^2+1/x)^13",   "(x+0.5)^30",      "(x+1)^40",             "(x+1)^2(x-1)",    "(x+y)(x-y)(x+1)",
+        "x(x+1)-x^2-x",   "(x+2)(x+2)(x+2)", "3(x+1)",               "(x+1)*1",         "sqrt(2)(x+sqrt(2))",
+    };
+    for (const char* text : inputs) {
+        SCOPED_TRACE(text);
+        MExpression direct(text);
+        direct.applyCommand(MExpression::CommandSimplify);
+        MExpression reference(text);
+        MSimplifyOptions everyPass;
+        everyPass.depthBudget = 1 << 20;
+        reference.applyCommand(MExpression::CommandSimplify, &everyPass);
+        EXPECT_EQ(typedTextOf(direct), typedTextOf(reference));
+        EXPECT_EQ(firstDifference(direct, reference), "");
+    }
 }
 
 TEST(MExpressionProductSteps, HugeExpansionsStayFactored)

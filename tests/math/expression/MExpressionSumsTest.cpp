@@ -30,6 +30,31 @@ TEST(MExpressionFlatten, SplicesNestedNodesOfTheSameKind)
     EXPECT_EQ(product->simplifyState(), StateSimplified);
 }
 
+TEST(MExpressionFlatten, SplicesEachNestedNodeOneLevelInOrder)
+{
+    struct Row
+    {
+        MExpression* tree;
+        const char* flat;
+    };
+    const Row rows[] = {
+        {node(ExpressionSum, {node(ExpressionSum, {var('a'), var('b')}), var('c'),
+                              node(ExpressionSum, {var('d'), var('e')}), node(ExpressionSum, {var('f'), num(1)})}),
+         "sum(a,b,c,d,e,f,1)"},
+        // The spliced children are not looked into again.
+        {node(ExpressionSum, {var('x'), node(ExpressionSum, {var('y'), node(ExpressionSum, {var('z'), var('w')})})}),
+         "sum(x,y,sum(z,w))"},
+        {node(ExpressionProduct, {node(ExpressionProduct, {var('x'), var('y')}), node(ExpressionSum, {var('z'), num(2)}),
+                                  node(ExpressionProduct, {num(3), var('w')})}),
+         "prod(x,y,sum(z,2),3,w)"},
+    };
+    for (const Row& row : rows) {
+        auto tree = own(row.tree);
+        tree->flattenSameKind();
+        EXPECT_EQ(shape(*tree), row.flat);
+    }
+}
+
 TEST(MExpressionFlatten, TreeIsFlattenedBottomUpAndSingleChildrenUnwrapped)
 {
     auto e = own(node(ExpressionSin,
