@@ -96,10 +96,11 @@ void MHeading::serialize(CArchive& ar)
     MSerializeHelper::getString(keyed.list, kHeadingKeyPeriodLabel, m_periodLabel);
     MSerializeHelper::getString(keyed.list, kHeadingKeyAdditionalLabel, m_additionalLabel);
     int version = m_version;
-    // The heading dialog cannot show a version below 1; one stored that way
-    // is raised on loading, so that what is shown is what is saved again.
-    if (MSerializeHelper::getInt(keyed.list, kHeadingKeyVersion, version))
-        m_version = std::max(version, kLowestVersion);
+    MSerializeHelper::getInt(keyed.list, kHeadingKeyVersion, version);
+    // The heading dialog cannot show a version below 1; one stored that way,
+    // or none stored, is raised on loading, so that what is shown is what is
+    // saved again.
+    m_version = std::max(version, kLowestVersion);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludeName, m_includeName);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludeDate, m_includeDate);
     MSerializeHelper::getBool(keyed.list, kHeadingKeyIncludePeriod, m_includePeriod);

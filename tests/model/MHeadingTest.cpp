@@ -215,4 +215,8 @@ TEST(MHeadingTest, StoredVersionBelowOneLoadsAsOne)
         const std::unique_ptr<MHeading> loaded = loadRecord<MHeading>(bytes);
         EXPECT_EQ(loaded->m_version, expected) << "stored " << stored;
     }
+    // A record without the key must not keep the default 0: it would be
+    // saved as 0 and open again as 1.
+    const QByteArray withoutVersion = RecordBytes().int32(1).keyedListHeader(0).bytes();
+    EXPECT_EQ(loadRecord<MHeading>(withoutVersion)->m_version, 1);
 }
