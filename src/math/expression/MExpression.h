@@ -660,7 +660,9 @@ private:
     class PassMemo
     {
     public:
-        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node);
+        // `atFirstSight` remembers a small tree at its first meeting too,
+        // for results that are almost always asked for again.
+        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node, bool atFirstSight = false);
         ~PassMemo();
         PassMemo(const PassMemo&) = delete;
         PassMemo& operator=(const PassMemo&) = delete;

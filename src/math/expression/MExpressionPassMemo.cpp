@@ -461,7 +461,7 @@ size_t nodeCount(const MExpression& node)
 
 } // namespace
 
-MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node)
+MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node, bool atFirstSight)
 {
     m_workBefore = ++t_passesBegun;
     // A term is rewritten faster than looked up, unless its subscripts
@@ -475,7 +475,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
-    if (firstSighting(passCode, options, node))
+    if (!atFirstSight && firstSighting(passCode, options, node))
         return;
     ImageWriter image(t_imageBuffer);
     writePassAndOptions(image, passCode, options);
