@@ -660,9 +660,7 @@ private:
     class PassMemo
     {
     public:
-        // `atFirstSight` remembers a small tree at its first meeting too,
-        // for results that are almost always asked for again.
-        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node, bool atFirstSight = false);
+        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node);
         ~PassMemo();
         PassMemo(const PassMemo&) = delete;
         PassMemo& operator=(const PassMemo&) = delete;

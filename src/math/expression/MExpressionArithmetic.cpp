@@ -309,9 +309,8 @@ bool MExpression::operator==(const MExpression& other) const
 
 MExpression MExpression::simplifiedForComparison(const MExpression& expression)
 {
-    // The same operand is compared with many others, often inside one pass,
-    // and again by the next step that compares: remembered at once.
-    PassMemo memo(kCommandSimplify, nullptr, expression, true);
+    // The same operand is compared with many others, often inside one pass.
+    PassMemo memo(kCommandSimplify, nullptr, expression);
     MExpression result;
     if (!memo.recall(result)) {
         result = expression;

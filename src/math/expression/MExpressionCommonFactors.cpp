@@ -51,6 +51,22 @@ constexpr int kMinSharedSamples = 2;
 
 constexpr size_t kSampleCount = std::size(kSamplePoints);
 
+// base^exponent by repeated squaring: exact enough for sampling, and far
+// cheaper than pow for the small integer exponents terms carry.
+double integerPower(double base, int32_t exponent)
+{
+    const bool reciprocal = exponent < 0;
+    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
+    double result = 1.0;
+    while (left != 0) {
+        if (left & 1u)
+            result *= base;
+        base *= base;
+        left >>= 1;
+    }
+    return reciprocal ? 1.0 / result : result;
+}
+
 struct RestSamples
 {
     bool defined[kSampleCount] = {};
@@ -161,11 +177,11 @@ private:
             if (entry.subscript() || exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
                 return false;
             if (entry.symbol() == kEulerSymbol) {
-                constant *= std::pow(std::numbers::e, double(exponent));
+                constant *= integerPower(std::numbers::e, exponent);
                 continue;
             }
             if (entry.symbol() == char(SymbolCodePi)) {
-                constant *= std::pow(std::numbers::pi, double(exponent));
+                constant *= integerPower(std::numbers::pi, exponent);
                 continue;
             }
             if (!isSampledSymbol(entry.symbol()) || (m_symbol != 0 && m_symbol != entry.symbol()))
@@ -175,7 +191,7 @@ private:
         }
         for (size_t k = 0; k < kSampleCount; ++k) {
             out.defined[k] = true;
-            out.at[k] = symbolExponent == 0 ? constant : constant * std::pow(kSamplePoints[k], double(symbolExponent));
+            out.at[k] = constant * integerPower(kSamplePoints[k], symbolExponent);
         }
         return true;
     }
@@ -240,7 +256,8 @@ private:
                 return false;
             if (a == 0.0 && b <= 0.0)
                 return false;
-            result = std::pow(a, b);
+            result = b == std::trunc(b) && std::fabs(b) <= kMaxSampledExponent ? integerPower(a, int32_t(b))
+                                                                                : std::pow(a, b);
             return true;
         case ExpressionRoot: {
             // An integer index; a negative radicand only under an odd one.

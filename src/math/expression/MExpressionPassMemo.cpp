@@ -482,7 +482,7 @@ size_t nodeCount(const MExpression& node)
 
 } // namespace
 
-MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node, bool atFirstSight)
+MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
     m_workBefore = ++t_passesBegun;
     // A term is rewritten faster than looked up, unless its subscripts
@@ -496,7 +496,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
-    if (!atFirstSight && firstSighting(passCode, options, node))
+    if (firstSighting(passCode, options, node))
         return;
     ImageWriter image(t_imageBuffer);
     writePassAndOptions(image, passCode, options);
