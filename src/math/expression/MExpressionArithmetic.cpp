@@ -407,17 +407,26 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         second.erase(match);
     }
 
-    // Equal values, up to sign.
+    // Equal values, up to sign. The simplified copies are made only when
+    // both lists still hold factors, and a negation only when a factor of
+    // the second list differs from the first one as it is.
     std::vector<MExpression> simpleFirst;
     std::vector<MExpression> simpleSecond;
-    for (const auto& f : first)
-        simpleFirst.push_back(MExpression::simplifiedForComparison(*f));
-    for (const auto& f : second)
-        simpleSecond.push_back(MExpression::simplifiedForComparison(*f));
-    for (size_t i = 0; i < first.size();) {
-        const MExpression negation = MExpression::simplifiedForComparison(-simpleFirst[i]);
+    if (!first.empty() && !second.empty()) {
+        for (const auto& f : first)
+            simpleFirst.push_back(MExpression::simplifiedForComparison(*f));
+        for (const auto& f : second)
+            simpleSecond.push_back(MExpression::simplifiedForComparison(*f));
+    }
+    for (size_t i = 0; i < first.size() && !second.empty();) {
+        std::optional<MExpression> negation;
+        const auto equalsNegation = [&](const MExpression& candidate) {
+            if (!negation)
+                negation = MExpression::simplifiedForComparison(-simpleFirst[i]);
+            return candidate == *negation;
+        };
         size_t j = 0;
-        while (j < second.size() && simpleSecond[j] != simpleFirst[i] && simpleSecond[j] != negation)
+        while (j < second.size() && simpleSecond[j] != simpleFirst[i] && !equalsNegation(simpleSecond[j]))
             ++j;
         if (j == second.size()) {
             ++i;

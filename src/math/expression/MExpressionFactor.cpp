@@ -187,13 +187,25 @@ bool MExpression::factorSum(MSimplifyOptions* options)
     if (m_kind != ExpressionSum || !largestNumber(largest))
         return true;
     if (largest < kFactorCoefficientLimit) {
-        const int n = degree(true, true);
-        if (n >= 2) {
-            // Each strategy does nothing once an earlier one left a product.
-            factorTwoSquares(options);
-            factorQuadraticForm(options);
-            factorCubes(options);
-            factorOutRationalRoots(n, options);
+        // The degree and the polynomial test each cost a simplified copy of
+        // the sum. Only a sum of integer terms can take the first three
+        // strategies; the last also needs a polynomial that, in descending
+        // powers, begins and ends with terms, which a sum of terms always
+        // does once sorted and any other sum only as it stands.
+        const auto isTerm = [](const MExpression* summand) { return summand->kind() == ExpressionTerm; };
+        const bool endsInTerms = std::all_of(m_children.begin(), m_children.end(), isTerm)
+                                 || (isTerm(child(0)) && isTerm(child(childCount() - 1)));
+        if (allIntegerTerms(*this)) {
+            const int n = degree(true, true);
+            if (n >= 2) {
+                // Each strategy does nothing once an earlier one left a product.
+                factorTwoSquares(options);
+                factorQuadraticForm(options);
+                factorCubes(options);
+                factorOutRationalRoots(n, options);
+            }
+        } else if (endsInTerms && isPolynomial()) {
+            factorOutRationalRoots(degree(true, true), options);
         }
         factorByGrouping();
     }

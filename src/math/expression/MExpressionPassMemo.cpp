@@ -319,13 +319,30 @@ bool writeTree(ImageWriter& out, const MExpression& node)
     return true;
 }
 
+// The steps read a missing record as the default one, field by field, so
+// a record holding the defaults is keyed as none: a copy simplified
+// without options then meets what the command's own pass remembered.
+bool readAsNoOptions(const MSimplifyOptions* options)
+{
+    if (!options)
+        return true;
+    static const MSimplifyOptions defaults;
+    return options->rootsForRationalExponents == defaults.rootsForRationalExponents
+        && options->powerOfProductRule == defaults.powerOfProductRule
+        && options->powerOfTermRule == defaults.powerOfTermRule && options->expandPowers == defaults.expandPowers
+        && options->subCommand == defaults.subCommand && options->thoroughQuotients == defaults.thoroughQuotients
+        && options->rationalizeDenominators == defaults.rationalizeDenominators
+        && options->absForEvenRoots == defaults.absForEvenRoots
+        && options->integerFactoringMode == defaults.integerFactoringMode;
+}
+
 // The pass code, then the options, each field as one byte when all fit in
 // one.
 void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions* options)
 {
     out.makeRoom(kMaxNodeImageBytes);
     out.value(int32_t(passCode));
-    if (!options) {
+    if (readAsNoOptions(options)) {
         out.byte(0);
         return;
     }
@@ -367,7 +384,7 @@ private:
 
 void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
 {
-    if (!options) {
+    if (readAsNoOptions(options)) {
         fingerprint.add(0);
         return;
     }
@@ -395,9 +412,13 @@ bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& node
     return addTree(fingerprint, *expression, nodes);
 }
 
-// False where writeTree is; counts the nodes on the way.
+// False where writeTree is; counts the nodes on the way. A tree of
+// kFirstSightNodes or more is imaged at once, so its fingerprint is left
+// unfinished there (what it holds beyond is checked by the image).
 bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 {
+    if (nodes >= kFirstSightNodes)
+        return true;
     ++nodes;
     fingerprint.addPair(node.kind(), node.childCount());
     // The codes folded into one word: unequal only past their usual

@@ -350,4 +350,46 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
     }
 }
 
+// Summands whose rests differ as trees are first compared by value; what is
+// collected stays what comparing their simplified copies decides.
+TEST(CommonFactors, LikeSummandsComparedByValueKeepTheirOutcome)
+{
+    struct Row
+    {
+        const char* text;
+        bool changed;
+    };
+    const Row rows[] = {
+        // Like only once simplified, equal in value.
+        {"2(x+1)(x-1)+3(x^2-1)", true},
+        {"x*sqrt(x^2-2x+1)+2x*abs(x-1)", true},
+        {"ln(x^2)*(x+1)+ln(x^2)*(1+x)", true},
+        {"sin(x+0)*x+3x*sin(x)", true},
+        // Unlike, and different in value.
+        {"2(x+1)(x-2)+3(x^2-1)", false},
+        {"sqrt(x+1)*x+sqrt(x+2)*x", false},
+        // The copies drop the square roots' i factors; the values at
+        // positive x are real and opposite.
+        {"x*sqrt(-(x-5))*sqrt(-(x-5))+x*(-abs(x-5))^1", true},
+        {"x*sqrt(-1*(x-5))*sqrt(-1*(x-5))+x*(-abs(x-5))^1", true},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        ASSERT_TRUE(e.isValid()) << row.text;
+        EXPECT_EQ(e.collectLikeSummands(), row.changed) << row.text;
+    }
+}
+
+// Equality does not look at the angle unit, so a rest in degrees is
+// compared like one in radians: sin 30° x and sin(pi/6) x are like.
+TEST(CommonFactors, LikeSummandsInOtherAngleUnitsAreCollected)
+{
+    MExpression e("sin(30)*x+sin(pi/6)*x");
+    ASSERT_EQ(e.kind(), ExpressionSum);
+    e.child(0)->setDisplayCodeTree(AngleDegrees);
+    e.child(1)->setDisplayCodeTree(AngleRadians);
+    EXPECT_TRUE(e.collectLikeSummands());
+    EXPECT_EQ(e.kind(), ExpressionProduct);
+}
+
 } // namespace
