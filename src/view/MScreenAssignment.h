@@ -111,6 +111,8 @@ private:
     // The heading or directions header under a point (in that order), as
     // the rectangle to outline; false when neither is there.
     bool hitTestHeader(const MPagePosition& position, QRect& rect);
+    // The questions from the last selected one to the given one.
+    QList<MQuestion*> rangeFromLastTo(MQuestion* pQuestion);
 
     MainWindow* m_mainWindow = nullptr;
     QVBoxLayout* m_pageLayout = nullptr;

@@ -94,43 +94,44 @@ void MScreenAssignment::selectSetExclusive(MGenerator* pGenerator)
     selectQuestionsExclusive(questions);
 }
 
-void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* pQuestion)
+// The questions numbered from the last selected one to `pQuestion`, both
+// included; empty when there is no range to make (the given question is the
+// anchor). An empty selection starts one with the given question.
+QList<MQuestion*> MScreenAssignment::rangeFromLastTo(MQuestion* pQuestion)
 {
+    QList<MQuestion*> range;
     if (!pQuestion || !m_document)
-        return;
+        return range;
     if (m_selection.isEmpty()) {
         selectQuestionAdditional(pQuestion);
-        return;
+        return range;
     }
     const MQuestion* anchor = m_selection.last();
     if (anchor == pQuestion)
-        return;
+        return range;
     const int from = std::min(anchor->number(), pQuestion->number());
     const int to = std::max(anchor->number(), pQuestion->number());
-    QList<MQuestion*> range;
     for (int n = from; n <= to; ++n) {
         if (MQuestion* question = m_document->findQuestionByNumber(n))
             range.append(question);
     }
-    selectQuestionsExclusive(range, pQuestion);
+    return range;
+}
+
+void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* pQuestion)
+{
+    const QList<MQuestion*> range = rangeFromLastTo(pQuestion);
+    if (!range.isEmpty())
+        selectQuestionsExclusive(range, pQuestion);
 }
 
 void MScreenAssignment::selectFromLastToGivenAdditional(MQuestion* pQuestion)
 {
-    if (!pQuestion || !m_document)
+    const QList<MQuestion*> range = rangeFromLastTo(pQuestion);
+    if (range.isEmpty())
         return;
-    if (m_selection.isEmpty()) {
-        selectQuestionAdditional(pQuestion);
-        return;
-    }
-    const MQuestion* anchor = m_selection.last();
-    if (anchor == pQuestion)
-        return;
-    const int from = std::min(anchor->number(), pQuestion->number());
-    const int to = std::max(anchor->number(), pQuestion->number());
-    for (int n = from; n <= to; ++n) {
-        MQuestion* question = m_document->findQuestionByNumber(n);
-        if (question && question != pQuestion)
+    for (MQuestion* question : range) {
+        if (question != pQuestion)
             selectQuestionAdditional(question);
     }
     // Added again at the end, so that it anchors the next range.
