@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QThreadPool>
 
 // Fonts need an application object; benchmark_main provides none. It is
 // never destroyed: at static destruction Qt's own globals are already gone.
@@ -20,6 +21,14 @@ inline void ensureApplication()
     static char name[] = "zpc_bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+// The speed targets are stated for two cores: generation on the global pool
+// gets two workers whatever the machine has.
+inline void useTwoPoolWorkers()
+{
+    constexpr int kTargetCores = 2;
+    QThreadPool::globalInstance()->setMaxThreadCount(kTargetCores);
 }
 
 // The number of nodes of a tree, the size the growth figures report.

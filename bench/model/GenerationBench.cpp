@@ -14,14 +14,13 @@
 namespace {
 
 constexpr int kBuildCostMicros = 1000;
-constexpr int kWorkerThreads = 2;
 
 void BM_GenerateSet(benchmark::State& state)
 {
     ensureApplication();
     const int count = int(state.range(0));
     const bool pool = state.range(1) != 0;
-    QThreadPool::globalInstance()->setMaxThreadCount(kWorkerThreads);
+    useTwoPoolWorkers();
     for (auto _ : state) {
         FixedCostTestGenerator set(1 << 20, kBuildCostMicros);
         MRegenerateThreadController controller(0);

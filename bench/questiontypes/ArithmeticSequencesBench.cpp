@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kQuestions = 30;
-constexpr int kWorkerThreads = 2;
 
 void applyPreset(MArithmeticSequencesZPCGenerator& set, int preset)
 {
@@ -34,7 +33,7 @@ void BM_ArithmeticSequencesSet(benchmark::State& state)
 {
     ensureApplication();
     const bool pool = state.range(1) != 0;
-    QThreadPool::globalInstance()->setMaxThreadCount(kWorkerThreads);
+    useTwoPoolWorkers();
     for (auto _ : state) {
         MArithmeticSequencesZPCGenerator set;
         applyPreset(set, int(state.range(0)));

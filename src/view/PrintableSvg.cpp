@@ -25,7 +25,7 @@ static_assert(kLogicalUnitsPerSvgUnit * kSvgDpi == MDrawContext::kLogicalUnitsPe
 // whatever the platform's default image resolution is.
 constexpr int kSvgDotsPerMeter = 3780; // 96 / 0.0254, rounded
 constexpr double kZoom = 1.0;
-constexpr int kBlack = 0;
+constexpr int kSvgPenBlack = 0;
 
 constexpr int kPadLeft = 2;
 constexpr int kPadTop = 2;
@@ -108,7 +108,7 @@ InkPass inkPass(MPrintable& printable, const IntRect& margins)
     IntRect logicalMargins = margins;
     {
         MDrawContext measuring;
-        measuring.setZoom(kBlack, kZoom);
+        measuring.setZoom(kSvgPenBlack, kZoom);
         IntPoint origin;
         printable.draw(extent, measuring, origin, 1);
         size = extent.toSize();
@@ -134,7 +134,7 @@ InkPass inkPass(MPrintable& printable, const IntRect& margins)
     image.fill(Qt::transparent);
     {
         MDrawContext context(&image);
-        context.setZoom(kBlack, kZoom);
+        context.setZoom(kSvgPenBlack, kZoom);
         IntPoint position(logicalMargins.left, -(std::abs(logicalMargins.top) + extent.ascent()));
         printable.draw(extent, context, position, 0);
     }
@@ -190,7 +190,7 @@ QByteArray printableToRawSvg(MPrintable& printable)
         generator.setOutputDevice(&buffer);
         generator.setResolution(kSvgDpi);
         MDrawContext context(&generator);
-        context.setZoom(kBlack, kZoom);
+        context.setZoom(kSvgPenBlack, kZoom);
         MExtent extent;
         IntPoint position(0, 0);
         printable.draw(extent, context, position, 0);

@@ -41,7 +41,7 @@ constexpr int kMaxExpandedPowerFactors = 64;
 // simplifier takes such a factor out of a square root as i, which changes
 // the real value the original has where the rest of its operand is
 // negative.
-constexpr double kSamplePoints[] = {0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
+constexpr double kLikeSummandSamplePoints[] = {0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
 constexpr double kSampleTolerance = 1e-6;
 constexpr double kMaxSampledCoefficient = 1e6;
 constexpr int32_t kMaxSampledExponent = 32;
@@ -49,7 +49,7 @@ constexpr int kMaxSampledNodes = 256;
 // Points at which both rests must be defined before they are told apart.
 constexpr int kMinSharedSamples = 2;
 
-constexpr size_t kSampleCount = std::size(kSamplePoints);
+constexpr size_t kLikeSummandSampleCount = std::size(kLikeSummandSamplePoints);
 
 // base^exponent by repeated squaring: exact enough for sampling, and far
 // cheaper than pow for the small integer exponents terms carry.
@@ -69,8 +69,8 @@ double integerPower(double base, int32_t exponent)
 
 struct RestSamples
 {
-    bool defined[kSampleCount] = {};
-    double at[kSampleCount] = {};
+    bool defined[kLikeSummandSampleCount] = {};
+    double at[kLikeSummandSampleCount] = {};
 };
 
 bool isSampledSymbol(char symbol)
@@ -83,7 +83,7 @@ bool isSampledSymbol(char symbol)
 // false for a tree that is not sampled. A point where some part has no
 // real value (a zero denominator, an even root or a logarithm of a
 // negative number) is left undefined.
-class Sampler
+class LikeSummandSampler
 {
 public:
     bool sample(const MExpression& node, RestSamples& out)
@@ -98,7 +98,7 @@ public:
             if (node.childCount() == 0)
                 return false;
             const bool sum = node.kind() == ExpressionSum;
-            for (size_t k = 0; k < kSampleCount; ++k) {
+            for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
                 out.defined[k] = true;
                 out.at[k] = sum ? 0.0 : 1.0;
             }
@@ -106,7 +106,7 @@ public:
                 RestSamples part;
                 if (!sample(*child, part))
                     return false;
-                for (size_t k = 0; k < kSampleCount; ++k) {
+                for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
                     out.defined[k] = out.defined[k] && part.defined[k];
                     out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
                 }
@@ -128,7 +128,7 @@ public:
         case ExpressionCot: {
             if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out))
                 return false;
-            for (size_t k = 0; k < kSampleCount; ++k)
+            for (size_t k = 0; k < kLikeSummandSampleCount; ++k)
                 out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
             break;
         }
@@ -147,7 +147,7 @@ public:
             RestSamples second;
             if (!sample(*node.child(0), first) || !sample(*node.child(1), second))
                 return false;
-            for (size_t k = 0; k < kSampleCount; ++k) {
+            for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
                 out.defined[k] = first.defined[k] && second.defined[k]
                     && combine(node.kind(), first.at[k], second.at[k], out.at[k]);
             }
@@ -156,7 +156,7 @@ public:
         default:
             return false;
         }
-        for (size_t k = 0; k < kSampleCount; ++k)
+        for (size_t k = 0; k < kLikeSummandSampleCount; ++k)
             out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
         return true;
     }
@@ -189,9 +189,9 @@ private:
             m_symbol = entry.symbol();
             symbolExponent += exponent;
         }
-        for (size_t k = 0; k < kSampleCount; ++k) {
+        for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
             out.defined[k] = true;
-            out.at[k] = constant * integerPower(kSamplePoints[k], symbolExponent);
+            out.at[k] = constant * integerPower(kLikeSummandSamplePoints[k], symbolExponent);
         }
         return true;
     }
@@ -285,7 +285,7 @@ private:
 RestSamples samplesOf(const MExpression& rest)
 {
     RestSamples samples;
-    if (!Sampler().sample(rest, samples))
+    if (!LikeSummandSampler().sample(rest, samples))
         return RestSamples{};
     return samples;
 }
@@ -295,7 +295,7 @@ RestSamples samplesOf(const MExpression& rest)
 bool samplesApart(const RestSamples& a, const RestSamples& b)
 {
     int shared = 0;
-    for (size_t k = 0; k < kSampleCount; ++k) {
+    for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
         if (!a.defined[k] || !b.defined[k])
             continue;
         const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
