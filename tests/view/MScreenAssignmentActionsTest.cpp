@@ -8,12 +8,14 @@
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "model/MGenerator.h"
+#include "shell/ModalAnswerer.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <functional>
@@ -256,6 +258,42 @@ TEST_F(ActionsFixture, ChangeOptionsActsOnlyOnASingleSelection)
         EXPECT_EQ(panels, c.panels) << c.selected.size() << " selected";
     }
     MDocument::setEditOptionsHook({});
+}
+
+// I opens the directions dialog for the one selected question's set; an
+// accepted new text changes the set and marks the document, a cancelled
+// dialog leaves both alone.
+TEST_F(ActionsFixture, ChangeDirectionsEditsTheSetOfTheOneSelectedQuestion)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> selected;
+        bool accept;
+        int dialogs;
+        bool changed;
+    } cases[] = {
+        {"one selected, accepted", {2}, true, 1, true},
+        {"one selected, cancelled", {2}, false, 1, false},
+        {"two selected: no dialog", {1, 2}, true, 0, false},
+    };
+    for (const auto& c : cases) {
+        showDocument({3});
+        const CString before = document->setAt(0)->effectiveDirections();
+        select(c.selected);
+        ModalAnswerer answerer(QMessageBox::Yes, [&c](QDialog& dialog) {
+            if (!c.accept) {
+                dialog.reject();
+                return;
+            }
+            dialog.findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Simplify."));
+            dialog.accept();
+        });
+        QTest::keyClick(view.get(), Qt::Key_I);
+        EXPECT_EQ(int(answerer.dialogTitles().size()), c.dialogs) << c.name;
+        EXPECT_EQ(document->setAt(0)->effectiveDirections() != before, c.changed) << c.name;
+        EXPECT_EQ(document->isModified(), c.changed) << c.name;
+    }
 }
 
 TEST_F(ActionsFixture, ExportedQuestionKeepsATenPixelTransparentBorder)
