@@ -35,6 +35,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Assignment view"));
 
+    createActions();
     // The application's document, when it exists yet.
     setDocument(globalObject.document.get());
 }
@@ -115,6 +116,7 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
     updatePageCount();
     redrawAllPages();
     updateGeometry();
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::docChanged()
@@ -127,6 +129,8 @@ void MScreenAssignment::docChanged()
     updatePageCount();
     redrawAllPages();
     update();
+    // Formats, spacing and neighbours may have changed under the selection.
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::setZoom(int zoom)
@@ -196,6 +200,7 @@ void MScreenAssignment::clearSelectedQuestions()
     while (!m_selection.isEmpty())
         m_selection.removeLast();
     renderPages(pages);
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::selectQuestionAdditional(MQuestion* pQuestion)
@@ -205,6 +210,7 @@ void MScreenAssignment::selectQuestionAdditional(MQuestion* pQuestion)
     m_selection.append(pQuestion);
     if (m_document && m_document->setOfQuestion(pQuestion))
         redrawPage(pQuestion->placement().page);
+    updateQuestionActionStates();
 }
 
 MPagePosition MScreenAssignment::pagePositionAt(int x, int y) const

@@ -15,6 +15,9 @@ class MExpQuestion;
 class MGenerator;
 class MQuestion;
 class MScreenPage;
+class QAction;
+class QImage;
+class QMenu;
 class QVBoxLayout;
 
 // The open assignment on screen: a centred column of page widgets inside
@@ -54,6 +57,39 @@ public:
     // Every page widget's pixelSizeChanged, called on a zoom change.
     MCallbackList zoomListeners;
 
+    // The question actions, in the order they are created. Their keys work
+    // while the view has the focus; their enabled states follow the
+    // selection, and each slot checks its own conditions again.
+    QAction* actionChangeOptions = nullptr;
+    QAction* actionChangeDirections = nullptr;
+    QAction* actionEdit = nullptr;
+    QAction* actionRegenerate = nullptr;
+    QAction* actionMoveUp = nullptr;
+    QAction* actionMoveDown = nullptr;
+    QAction* actionContextMenu = nullptr;
+    QAction* actionDelete = nullptr;
+    QAction* actionToFreeResponse = nullptr;
+    QAction* actionToMultipleChoice = nullptr;
+    QAction* actionScrambleChoices = nullptr;
+    QAction* actionIncreaseSpace = nullptr;
+    QAction* actionDecreaseSpace = nullptr;
+    QAction* actionPresentationMode = nullptr;
+    QAction* actionExport = nullptr;
+    QAction* actionNextQuestion = nullptr;
+    QAction* actionPreviousQuestion = nullptr;
+    // Made by the first buildContextMenu and kept.
+    QMenu* contextMenu = nullptr;
+
+    // Refills the context menu for the current selection.
+    void buildContextMenu();
+    // The question drawn alone at 400 % without its number on a transparent
+    // background, cropped to its painted pixels plus a 10-pixel border.
+    // Null when the question paints nothing or is too large to render.
+    static QImage renderQuestionForExport(MExpQuestion& question);
+    // Puts renderQuestionForExport on the clipboard at 384 dpi; false when
+    // there was nothing to put there or the clipboard did not take it.
+    bool exportQuestion(MExpQuestion* question);
+
 public Q_SLOTS:
     void clearSelectedQuestions();
     void selectQuestionAdditional(MQuestion* pQuestion);
@@ -83,6 +119,22 @@ public Q_SLOTS:
     void docChanged();
     // Edits the one selected question; a double click on a question runs it.
     void onActionQuestionEdit();
+    void onActionQuestionChangeOptions();
+    void onActionQuestionChangeDirections();
+    void onActionQuestionRegen();
+    void onActionQuestionMoveUp();
+    void onActionQuestionMoveDown();
+    void onActionQuestionContext();
+    void onActionQuestionDelete();
+    void onActionQuestionToFreeResponse();
+    void onActionQuestionToMultipleChoice();
+    void onActionQuestionScrambleChoices();
+    void onActionQuestionIncreaseSpace();
+    void onActionQuestionDecreaseSpace();
+    void onActionQuestionPresentationMode();
+    void onActionQuestionExport();
+    void onActionQuestionNext();
+    void onActionQuestionPrevious();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,7 +157,20 @@ private:
     // Makes the set of a question the main window's current set.
     void reportSetOf(const MQuestion* question);
     void handleLeftButtonPress(QMouseEvent* event, const MPagePosition& position);
-    void handleRightButtonPress(const MPagePosition& position);
+    void handleRightButtonPress(const MPagePosition& position, const QPoint& globalPosition);
+    void createActions();
+    // Enables the question actions for the current selection; called
+    // whenever the selection or the document changes.
+    void updateQuestionActionStates();
+    // The one selected question and its set, or false.
+    bool singleSelection(MExpQuestion*& question, MGenerator*& set) const;
+    // The neighbour numbered `step` away from the one selected question,
+    // when it is in the same set.
+    MExpQuestion* neighbourInSet(int step) const;
+    void moveSelectedQuestion(int step);
+    void adjustSelectedSpace(int delta);
+    void switchSelectedFormat(int format);
+    void stepSelection(int step, int scrollAction);
     // The one override cursor of a drag, replaced only when its shape changes.
     static void setDragCursor(Qt::CursorShape shape);
     // The heading or directions header under a point (in that order), as

@@ -41,6 +41,7 @@ void MScreenAssignment::selectQuestionExclusive(MQuestion* pQuestion)
     if (const int page = pageOf(pQuestion); page > 0 && !pages.contains(page))
         pages.append(page);
     renderPages(pages);
+    updateQuestionActionStates();
     QtCompat::announce(this, tr("Question %1 selected").arg(pQuestion->number()));
 }
 
@@ -61,6 +62,7 @@ void MScreenAssignment::selectQuestionsExclusive(const QList<MQuestion*>& newSel
             pages.append(page);
     }
     renderPages(pages);
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::selectQuestionsExclusive(const QList<MQuestion*>& newSelection)
@@ -82,6 +84,7 @@ void MScreenAssignment::selectSetAdditional(MGenerator* pGenerator)
             pages.append(page);
     }
     renderPages(pages);
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::selectSetExclusive(MGenerator* pGenerator)
@@ -148,6 +151,7 @@ void MScreenAssignment::selectPageAdditional(int nPage)
             m_selection.append(question);
     }
     redrawPage(nPage);
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::selectPageExclusive(int nPage)
@@ -167,6 +171,7 @@ void MScreenAssignment::deselectQuestion(MQuestion* pQuestion)
     removeFromSelection(pQuestion);
     if (const int page = pageOf(pQuestion); page > 0)
         redrawPage(page);
+    updateQuestionActionStates();
 }
 
 void MScreenAssignment::toggleSelection(MQuestion* pQuestion)
@@ -204,7 +209,7 @@ void MScreenAssignment::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         handleLeftButtonPress(event, position);
     else if (event->button() == Qt::RightButton)
-        handleRightButtonPress(position);
+        handleRightButtonPress(position, event->globalPosition().toPoint());
 }
 
 void MScreenAssignment::handleLeftButtonPress(QMouseEvent* event, const MPagePosition& position)
@@ -242,7 +247,7 @@ void MScreenAssignment::handleLeftButtonPress(QMouseEvent* event, const MPagePos
         selectPageExclusive(position.page);
 }
 
-void MScreenAssignment::handleRightButtonPress(const MPagePosition& position)
+void MScreenAssignment::handleRightButtonPress(const MPagePosition& position, const QPoint& globalPosition)
 {
     if (m_dragging)
         return;
@@ -256,6 +261,8 @@ void MScreenAssignment::handleRightButtonPress(const MPagePosition& position)
     if (!m_selection.contains(hit))
         selectQuestionExclusive(hit);
     reportSetOf(hit);
+    buildContextMenu();
+    contextMenu->exec(globalPosition);
 }
 
 void MScreenAssignment::setDragCursor(Qt::CursorShape shape)

@@ -163,6 +163,7 @@ TEST_F(PointerFixture, ClicksBesideQuestionsClearOrTakeThePage)
 TEST_F(PointerFixture, RightClickKeepsASelectionItHitsAndClearsOnEmptySpace)
 {
     showDocument({6});
+    MenuCloser menus;
     view->selectQuestionsExclusive({question(2), question(3), question(5)});
     click(centreOf(3), Qt::NoModifier, Qt::RightButton);
     EXPECT_EQ(selectedNumbers(), (std::vector<int>{2, 3, 5}));
@@ -170,6 +171,8 @@ TEST_F(PointerFixture, RightClickKeepsASelectionItHitsAndClearsOnEmptySpace)
     EXPECT_EQ(selectedNumbers(), (std::vector<int>{4}));
     click(emptySpot(), Qt::NoModifier, Qt::RightButton);
     EXPECT_TRUE(selectedNumbers().empty());
+    // A menu for each question hit, none for empty space.
+    EXPECT_EQ(menus.menus().size(), 2u);
 }
 
 TEST_F(PointerFixture, HoverOutlinesWhatThePointerIsOver)

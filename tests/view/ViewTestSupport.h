@@ -4,8 +4,12 @@
 #include "view/MScreenAssignment.h"
 #include "view/MScreenPage.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -56,5 +60,39 @@ inline int countPixels(const QImage& image, QRgb colour)
             count += (image.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u) && qAlpha(image.pixel(x, y)) == 255;
     return count;
 }
+
+// Closes every popup menu that opens while it lives, as a user pressing
+// Escape would, and records its entries ("-" for a separator) and which
+// of them were enabled.
+class MenuCloser
+{
+public:
+    struct Entry
+    {
+        QString text;
+        bool enabled;
+    };
+
+    MenuCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            std::vector<Entry> entries;
+            for (const QAction* action : menu->actions())
+                entries.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
+            m_menus.push_back(entries);
+            menu->close();
+        });
+        m_timer.start(10);
+    }
+
+    const std::vector<std::vector<Entry>>& menus() const { return m_menus; }
+
+private:
+    QTimer m_timer;
+    std::vector<std::vector<Entry>> m_menus;
+};
 
 } // namespace viewtest
