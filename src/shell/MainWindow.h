@@ -68,6 +68,12 @@ public:
     // refreshes the window; a save detaches it while it clears the mark.
     void attachDocumentListener(bool attach);
 
+    // The page counts that "one page longer" and "one page shorter" fit the
+    // assignment to from its measured length; 0 for shorter means that no
+    // page count is left, and the spacing goes instead.
+    static int onePageLongerTarget(double pages);
+    static int onePageShorterTarget(double pages);
+
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
