@@ -191,6 +191,10 @@ private:
     // The merge question and the read-only notice as this window's dialogs
     // while it exists.
     void setDocumentDialogsInstalled(bool installed);
+    // The commands that open the preferences, the graph tools, the feedback
+    // form, the update check and the online service's site stay off until
+    // those parts of the program exist.
+    void disableCommandsOfAbsentSubsystems();
 
     MCallbackList::Handle documentCallback = 0;
     bool askToSaveOnClose = true;

@@ -246,3 +246,10 @@ void MainWindow::on_actionHelp_triggered()
 {
     openHelpPage(HelpTopicHome);
 }
+
+void MainWindow::disableCommandsOfAbsentSubsystems()
+{
+    for (QAction* action : {ui->actionPreferences, ui->actionGraphAndGraphPaper, ui->actionFeedback,
+                            ui->actionCheckForUpdates, ui->actionAboutOrvantaWorks})
+        action->setEnabled(false);
+}

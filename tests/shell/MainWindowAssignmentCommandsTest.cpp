@@ -3,6 +3,7 @@
 #include "model/DocumentTestSupport.h"
 #include "model/MDocument.h"
 #include "model/MPreferences.h"
+#include "platform/UrlOpener.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
 #include "shell/ModalAnswerer.h"
@@ -302,6 +303,32 @@ TEST_F(AssignmentCommandsTest, PunchHolesFlipTheSavedPreference)
         EXPECT_EQ(QSettings().value(QStringLiteral("Defaults/ShowPunchHoles")).toInt(), expected);
     }
     EXPECT_EQ(window->undoCount(), 0);
+}
+
+TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
+{
+    struct Recorder : UrlOpener
+    {
+        bool openUrl(const QUrl& url) override
+        {
+            opened << url;
+            return true;
+        }
+        QList<QUrl> opened;
+    } recorder;
+    ScopedUrlOpener scope(recorder);
+    form().actionHelp->trigger();
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_TRUE(UrlOpener::isWebUrl(recorder.opened.front())) << recorder.opened.front().toString().toStdString();
+
+    // An assignment with questions leaves them off too.
+    for (bool withQuestions : {false, true}) {
+        if (withQuestions)
+            useSets({2});
+        for (QAction* action : {form().actionPreferences, form().actionGraphAndGraphPaper, form().actionFeedback,
+                                form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
+    }
 }
 
 } // namespace
