@@ -124,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
         object->installEventFilter(this);
 
     updateVeyraSignedInStatus();
+    disableCommandsOfAbsentSubsystems();
 
     toggleLightDarkMode();
     connect(systemWatcher, &MSystemWatcher::paletteChanged, this, &MainWindow::toggleLightDarkMode);

@@ -68,6 +68,12 @@ public:
     // refreshes the window; a save detaches it while it clears the mark.
     void attachDocumentListener(bool attach);
 
+    // The page counts that "one page longer" and "one page shorter" fit the
+    // assignment to from its measured length; 0 for shorter means that no
+    // page count is left, and the spacing goes instead.
+    static int onePageLongerTarget(double pages);
+    static int onePageShorterTarget(double pages);
+
 public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
@@ -185,6 +191,10 @@ private:
     // The merge question and the read-only notice as this window's dialogs
     // while it exists.
     void setDocumentDialogsInstalled(bool installed);
+    // The commands that open the preferences, the graph tools, the feedback
+    // form, the update check and the online service's site stay off until
+    // those parts of the program exist.
+    void disableCommandsOfAbsentSubsystems();
 
     MCallbackList::Handle documentCallback = 0;
     bool askToSaveOnClose = true;

@@ -18,31 +18,15 @@
 void MainWindow::on_actionPrint_triggered() {}
 void MainWindow::on_actionPrint_to_PDF_triggered() {}
 void MainWindow::on_actionPageSetup_triggered() {}
-void MainWindow::on_actionUndo_triggered() {}
-void MainWindow::on_actionRedo_triggered() {}
-void MainWindow::on_actionToggleAnswers_triggered() {}
-void MainWindow::on_actionPunchHoles_triggered() {}
 void MainWindow::on_actionPresentation_View_triggered() {}
-void MainWindow::on_actionResetLayout_triggered() {}
 void MainWindow::on_actionModifyHeading_triggered() {}
 void MainWindow::on_actionScale_triggered() {}
-void MainWindow::on_actionStartingNumber_triggered() {}
-void MainWindow::on_actionRegenerateAll_triggered() {}
-void MainWindow::on_actionAllFreeResponse_triggered() {}
-void MainWindow::on_actionAllMultipleChoice_triggered() {}
-void MainWindow::on_actionScrambleChoices_triggered() {}
 void MainWindow::on_actionPreferences_triggered() {}
-void MainWindow::on_actionScrambleQuestionsBySet_triggered() {}
-void MainWindow::on_actionScrambleQuestionsByDirections_triggered() {}
-void MainWindow::on_actionScrambleQuestionsAll_triggered() {}
-void MainWindow::on_actionConsolidateQuestionSets_triggered() {}
-void MainWindow::on_actionRegroupByDirections_triggered() {}
 void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
 void MainWindow::on_actionVeyraSignIn_triggered() {}
 void MainWindow::on_actionVeyraPostAssignment_triggered() {}
 void MainWindow::on_actionVeyraSignOut_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
-void MainWindow::on_actionHelp_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
 void MainWindow::onSetModify() {}
@@ -58,15 +42,9 @@ void MainWindow::onSetDecreaseSpace() {}
 void MainWindow::onSetMoveUp() {}
 void MainWindow::onSetMoveDown() {}
 void MainWindow::onSetHighlight() {}
-void MainWindow::on_onePageShorter_clicked() {}
-void MainWindow::on_onePageLonger_clicked() {}
-void MainWindow::on_respaceWithinEachPage_clicked() {}
 void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
 
-void MainWindow::onZoomComboChanged(int) {}
-void MainWindow::onNumColumnsComboChanged(int) {}
-void MainWindow::onDesiredLengthChanged(QAction*) {}
 void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
 void MainWindow::questionSetContextMenu(const QPoint&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
