@@ -23,7 +23,7 @@ class QPushButton;
 class QToolButton;
 
 namespace Ui {
-class MainWindow;
+struct MainWindow;
 }
 
 // The one top-level window: the catalogue, the counts and the question sets
