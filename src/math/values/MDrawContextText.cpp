@@ -126,18 +126,23 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
     }
     const int width = saturateToInt(advance);
 
-    const qint64 px = fontPixelSize(font);
-    if (isSymbolFont(font)) {
-        const auto descent = int(px * kSymbolDescentNum / kSymbolDescentDen);
-        extent = MExtent(width, int(px) + descent, descent);
-    } else {
-        const auto descent = int(px * kTextDescentNum / kTextDescentDen);
-        extent = MExtent(width, int(px * kTextAscentNum / kTextAscentDen) + descent, descent);
-    }
+    const MExtent line = lineExtent(font);
+    extent = MExtent(width, line.height(), line.descent());
 
     if (!measureOnly)
         position.x = saturateToInt(int64_t(position.x) + width);
     return extent;
+}
+
+MExtent MDrawContext::lineExtent(const QFont& font)
+{
+    const qint64 px = fontPixelSize(font);
+    if (isSymbolFont(font)) {
+        const auto descent = int(px * kSymbolDescentNum / kSymbolDescentDen);
+        return MExtent(0, int(px) + descent, descent);
+    }
+    const auto descent = int(px * kTextDescentNum / kTextDescentDen);
+    return MExtent(0, int(px * kTextAscentNum / kTextAscentDen) + descent, descent);
 }
 
 MExtent MDrawContext::measureText(const QFont& font, const QString& text)
@@ -149,7 +154,17 @@ MExtent MDrawContext::measureText(const QFont& font, const QString& text)
 
 int MDrawContext::spaceWidth(const QFont& font)
 {
-    return measureText(font, QStringLiteral(" ")).width();
+    const QPaintDevice* device = m_painter.device();
+    for (const MeasuredSpace& space : m_spaces) {
+        if (space.width >= 0 && space.device == device && space.font == font)
+            return space.width;
+    }
+    MeasuredSpace& space = m_spaces[m_nextSpace];
+    m_nextSpace = (m_nextSpace + 1) % m_spaces.size();
+    space.width = measureText(font, QStringLiteral(" ")).width();
+    space.font = font;
+    space.device = device;
+    return space.width;
 }
 
 QPen MDrawContext::linePenForFont(const QFont& font) const

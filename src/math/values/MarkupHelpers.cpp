@@ -90,12 +90,30 @@ bool isAsciiDigit(char c)
 // `seam` characters and reaching past them.
 bool symbolNameCrossesSeam(const CodePoints& joined, qsizetype seam)
 {
+    // A name across the seam holds the characters on both sides of it; most
+    // seams (a digit, a blank, a bracket) have one no name holds.
+    static const std::vector<bool> inSomeName = [] {
+        std::vector<bool> used(128, false);
+        for (std::string_view name : kAsciiMathSymbolNames) {
+            for (char c : name)
+                used[size_t(uint8_t(c))] = true;
+        }
+        return used;
+    }();
+    const auto inName = [](uint c) { return c < 128 && inSomeName[c]; };
+    if (seam < 1 || seam >= joined.size() || !inName(joined[seam - 1]) || !inName(joined[seam]))
+        return false;
     for (const CodePoints& name : asciiMathSymbols()) {
         if (name.size() > joined.size())
             break;
+        // A crossing occurrence starts at most one name's length before the
+        // seam and ends at most one name's length after it.
         const qsizetype start = std::max<qsizetype>(0, seam - name.size() + 1);
-        const auto found = std::search(joined.begin() + start, joined.end(), name.begin(), name.end());
-        if (found != joined.end() && found - joined.begin() <= seam - 1)
+        const qsizetype end = std::min<qsizetype>(joined.size(), seam - 1 + name.size());
+        if (end - start < name.size())
+            continue;
+        const auto last = joined.begin() + end;
+        if (std::search(joined.begin() + start, last, name.begin(), name.end()) != last)
             return true;
     }
     return false;
