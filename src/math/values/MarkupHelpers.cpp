@@ -90,18 +90,26 @@ bool isAsciiDigit(char c)
 // `seam` characters and reaching past them.
 bool symbolNameCrossesSeam(const CodePoints& joined, qsizetype seam)
 {
-    // A name across the seam holds the characters on both sides of it; most
-    // seams (a digit, a blank, a bracket) have one no name holds.
-    static const std::vector<bool> inSomeName = [] {
-        std::vector<bool> used(128, false);
+    // A name across the seam holds the two characters beside it, one after
+    // the other; most seams ("2+", "+x", "x^") are a pair no name holds.
+    constexpr size_t kAscii = 128;
+    static const std::vector<bool> pairInSomeName = [] {
+        std::vector<bool> pairs(kAscii * kAscii, false);
         for (std::string_view name : kAsciiMathSymbolNames) {
-            for (char c : name)
-                used[size_t(uint8_t(c))] = true;
+            for (size_t i = 1; i < name.size(); ++i) {
+                const auto first = size_t(uint8_t(name[i - 1]));
+                const auto second = size_t(uint8_t(name[i]));
+                Q_ASSERT(first < kAscii && second < kAscii);
+                pairs[first * kAscii + second] = true;
+            }
         }
-        return used;
+        return pairs;
     }();
-    const auto inName = [](uint c) { return c < 128 && inSomeName[c]; };
-    if (seam < 1 || seam >= joined.size() || !inName(joined[seam - 1]) || !inName(joined[seam]))
+    if (seam < 1 || seam >= joined.size())
+        return false;
+    const uint before = joined[seam - 1];
+    const uint after = joined[seam];
+    if (before >= kAscii || after >= kAscii || !pairInSomeName[before * kAscii + after])
         return false;
     for (const CodePoints& name : asciiMathSymbols()) {
         if (name.size() > joined.size())
