@@ -8,6 +8,7 @@
 #include "geometry/PointTransforms.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -173,8 +174,12 @@ QPolygonF MPointListElement::offsetPoints(const IntPoint& position) const
     QPolygonF polygon;
     polygon.reserve(qsizetype(m_points.size()));
     const QPointF offset(position.x, position.y);
-    for (const auto& p : m_points)
-        polygon.append(p->toPointF() + offset);
+    for (const auto& p : m_points) {
+        const QPointF point = p->toPointF() + offset;
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            return {};
+        polygon.append(point);
+    }
     return polygon;
 }
 

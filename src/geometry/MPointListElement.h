@@ -57,7 +57,9 @@ protected:
     // negative), truncated to int after adding the origin; false without
     // points.
     bool pointsExtent(const IntPoint& origin, int count, int& left, int& right, int& bottom, int& top) const;
-    // The points offset by the position, without rounding.
+    // The points offset by the position, without rounding; none at all when
+    // a point is not a finite number (from a file), since the rasteriser
+    // walks such an edge for seconds and draws nothing sensible.
     QPolygonF offsetPoints(const IntPoint& position) const;
 
     // Layout: the count (archive count form), then every point as an object

@@ -40,12 +40,15 @@ void MSimplePolyLine::serialize(CArchive& ar)
 
 IntPoint MSimplePolyLine::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
 {
-    if (!measureOnly && pointCount() >= kMinPolyLinePoints) {
+    if (measureOnly || pointCount() < kMinPolyLinePoints)
+        return extentSize();
+    const QPolygonF points = offsetPoints(position);
+    if (!points.isEmpty()) {
         MDrawStateGuard stateGuard(context);
         QPainter* painter = context.painter();
         painter->setPen(style().pen());
         painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(offsetPoints(position));
+        painter->drawPolyline(points);
     }
     return extentSize();
 }

@@ -65,7 +65,10 @@ void MSimplePolygon::serialize(CArchive& ar)
 
 IntPoint MSimplePolygon::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
 {
-    if (!measureOnly && pointCount() >= kMinPolygonPoints) {
+    if (measureOnly || pointCount() < kMinPolygonPoints)
+        return extentSize();
+    const QPolygonF points = offsetPoints(position);
+    if (!points.isEmpty()) {
         MDrawStateGuard stateGuard(context);
         QPainter* painter = context.painter();
         painter->setPen(style().pen());
@@ -73,7 +76,7 @@ IntPoint MSimplePolygon::drawElement(MDrawContext& context, const IntPoint& posi
             painter->setBrush(style().brush());
         else
             painter->setBrush(Qt::NoBrush);
-        painter->drawPolygon(offsetPoints(position), Qt::OddEvenFill);
+        painter->drawPolygon(points, Qt::OddEvenFill);
     }
     return extentSize();
 }

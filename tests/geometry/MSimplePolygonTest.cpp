@@ -190,6 +190,37 @@ TEST(MSimplePolyLineTest, DrawsFromTwoPointsUnfilled)
     EXPECT_EQ(extentOf(line, true), (Extent{3, 13, -4, 4}));
 }
 
+// A coordinate that is not a number (a file can hold one) kept the
+// rasteriser busy for seconds per draw; such a shape draws nothing, while the
+// same shape with the point finite draws as usual.
+TEST(MSimplePolygonTest, APointThatIsNotFiniteDrawsNothing)
+{
+    LineThicknessScope thickness(1.0);
+    const double notFinite[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const bool polygon : {true, false}) {
+        for (const double bad : notFinite) {
+            for (const int where : {0, 2}) {
+                // The shape, and how many operations drawing it records.
+                const auto drawn = [polygon, where](double y) {
+                    std::unique_ptr<MPointListElement> shape;
+                    if (polygon)
+                        shape = std::make_unique<MSimplePolygon>(true, "p");
+                    else
+                        shape = std::make_unique<MSimplePolyLine>("l");
+                    for (int i = 0; i < 3; ++i)
+                        shape->addPoint(i * 70.0, i == where ? y : 150.0 * (i % 2));
+                    RecordingPaintDevice device;
+                    MDrawContext context(&device);
+                    shape->drawElement(context, IntPoint(5, 5), false);
+                    return device.operations().size();
+                };
+                EXPECT_EQ(drawn(bad), 0u) << polygon << " " << bad << " at " << where;
+                EXPECT_EQ(drawn(10.0), 1u) << polygon << " at " << where;
+            }
+        }
+    }
+}
+
 TEST(MSimplePolyLineTest, TransformsMoveEveryPointAndCopiesAreDeep)
 {
     MSimplePolyLine line("l");

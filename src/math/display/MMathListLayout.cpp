@@ -18,6 +18,11 @@ namespace {
 // The room left around a run rendered to find its ink, on every side.
 constexpr int kInkMargin = 50;
 constexpr uint32_t kInkBackground = 0xFFFFFFFFu;
+// Ink is found for labels. A page-wide label at a normal size needs about
+// 5 million pixels; a run whose image would need more than this is not
+// rendered (filling, drawing and scanning it took seconds), and its extent
+// stands in for its ink.
+constexpr qint64 kMaxInkPixels = qint64(8) * 1024 * 1024;
 
 bool isTextItem(const MMathObject& item)
 {
@@ -294,9 +299,9 @@ std::optional<InkMargins> renderInk(MMathList& run, double zoom)
     const qint64 width = qint64(ink.extent.width()) + 2 * kInkMargin;
     const qint64 height = qint64(ink.extent.height()) + 2 * kInkMargin;
     // Ink is found on an image of one pixel per logical unit; a run whose
-    // image would be over the cap is not rendered, and its extent stands in
-    // for its ink.
-    if (!imageSizeAllowed(width, height))
+    // image would be over either cap is not rendered, and its extent stands
+    // in for its ink.
+    if (!imageSizeAllowed(width, height) || width * height > kMaxInkPixels)
         return std::nullopt;
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())

@@ -174,9 +174,32 @@ EqualitySignature valueSignature(const MExpression& node, bool asCopy)
     return builder.value();
 }
 
+namespace {
+
+// Whether a term of the tree with a non-zero coefficient holds a variable
+// other than a bare e or pi: what variableCount(1, 1) counts, found without
+// collecting and merging every variable of the tree (signatures ask this of
+// every power they meet).
+bool holdsCountedVariable(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm && !node.term().coefficient().isZero()) {
+        for (const MVariablePower& entry : node.term().variables().entries()) {
+            if (!entry.isBare(kEulerSymbol) && !entry.isBare(SymbolCodePi))
+                return true;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (holdsCountedVariable(*node.child(i)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool isConstantPower(const MExpression& node)
 {
-    return node.kind() == ExpressionPower && node.variableCount(1, 1) == 0;
+    return node.kind() == ExpressionPower && !holdsCountedVariable(node);
 }
 
 // --- Probes ---------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QColor;
@@ -115,6 +116,9 @@ public:
                       int measureOnly);
     // drawText in measuring mode.
     MExtent measureText(const QFont& font, const QString& text);
+    // The height and descent drawText gives any text in the font, with no
+    // width: what they need is had without shaping a text.
+    static MExtent lineExtent(const QFont& font);
     int spaceWidth(const QFont& font);
     // Fraction and radical bars: the current pen colour at the font's rule
     // thickness, miter join, flat cap.
@@ -147,6 +151,17 @@ private:
     // Owned by the measuring context only; destroyed after the painter.
     std::unique_ptr<QImage> m_measuringImage;
     QPainter m_painter;
+    // The last fonts spaceWidth measured, on which device, and their
+    // widths: a row of summands asks for the same few spaces (letter,
+    // exponent, sign) again and again.
+    struct MeasuredSpace
+    {
+        QFont font;
+        const QPaintDevice* device = nullptr;
+        int width = -1;
+    };
+    std::array<MeasuredSpace, 4> m_spaces;
+    size_t m_nextSpace = 0;
 };
 
 // Saves the context's painter state (pen, brush, font, transform) for a

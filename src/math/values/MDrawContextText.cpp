@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -23,6 +24,12 @@ constexpr int kTextAscentDen = 10;
 // scale: at the largest size that is a gigabyte. Text above this size is
 // filled as outlines, which make no image.
 constexpr int kMaxGlyphImagePixelSize = 4096;
+
+// Large glyphs are filled as one outline per text item, and the rasteriser's
+// cost grows with the square of the edges crossing a scan line: a long run is
+// drawn in pieces of at most this many characters, each after the advance of
+// the ones before it. Shorter runs are drawn whole, as they always were.
+constexpr qsizetype kMaxDrawnPieceLength = 64;
 
 // Puts the painter's font back when a text draw is done.
 class FontRestorer
@@ -46,6 +53,45 @@ bool isUndrawnControl(QChar c)
 {
     const char16_t u = c.unicode();
     return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
+// Draws one face's text with its baseline origin at `at`, as outlines when
+// asked, in pieces when it is long (pieces end on character boundaries).
+void drawFaceText(QPainter& painter, QPointF at, const QFont& face, const QString& text, bool asOutline)
+{
+    const auto drawPiece = [&painter, &face, asOutline](const QPointF& origin, const QString& piece) {
+        if (asOutline) {
+            QPainterPath outline;
+            outline.addText(origin, face, piece);
+            painter.fillPath(outline, painter.pen().brush());
+        } else {
+            painter.drawText(origin, piece);
+        }
+    };
+    if (text.size() <= kMaxDrawnPieceLength) {
+        drawPiece(at, text);
+        return;
+    }
+    const QFontMetricsF metrics(face, painter.device());
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    qsizetype lastBoundary = 0;
+    while (start < text.size()) {
+        qsizetype next = boundaries.toNextBoundary();
+        if (next < 0)
+            next = text.size();
+        if (next - start > kMaxDrawnPieceLength && lastBoundary > start) {
+            const QString piece = text.mid(start, lastBoundary - start);
+            drawPiece(at, piece);
+            at.rx() += metrics.horizontalAdvance(piece);
+            start = lastBoundary;
+        }
+        lastBoundary = next;
+        if (next == text.size()) {
+            drawPiece(at, text.mid(start));
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -73,31 +119,30 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
             m_painter.save();
             m_painter.scale(1, -1);
             const QPointF at(double(position.x) + double(advance), -double(position.y));
-            if (fontPixelSize(run.face) > kMaxGlyphImagePixelSize) {
-                QPainterPath outline;
-                outline.addText(at, run.face, run.text);
-                m_painter.fillPath(outline, m_painter.pen().brush());
-            } else {
-                m_painter.drawText(at, run.text);
-            }
+            drawFaceText(m_painter, at, run.face, run.text, fontPixelSize(run.face) > kMaxGlyphImagePixelSize);
             m_painter.restore();
         }
         advance += m_painter.fontMetrics().horizontalAdvance(run.text);
     }
     const int width = saturateToInt(advance);
 
-    const qint64 px = fontPixelSize(font);
-    if (isSymbolFont(font)) {
-        const auto descent = int(px * kSymbolDescentNum / kSymbolDescentDen);
-        extent = MExtent(width, int(px) + descent, descent);
-    } else {
-        const auto descent = int(px * kTextDescentNum / kTextDescentDen);
-        extent = MExtent(width, int(px * kTextAscentNum / kTextAscentDen) + descent, descent);
-    }
+    const MExtent line = lineExtent(font);
+    extent = MExtent(width, line.height(), line.descent());
 
     if (!measureOnly)
         position.x = saturateToInt(int64_t(position.x) + width);
     return extent;
+}
+
+MExtent MDrawContext::lineExtent(const QFont& font)
+{
+    const qint64 px = fontPixelSize(font);
+    if (isSymbolFont(font)) {
+        const auto descent = int(px * kSymbolDescentNum / kSymbolDescentDen);
+        return MExtent(0, int(px) + descent, descent);
+    }
+    const auto descent = int(px * kTextDescentNum / kTextDescentDen);
+    return MExtent(0, int(px * kTextAscentNum / kTextAscentDen) + descent, descent);
 }
 
 MExtent MDrawContext::measureText(const QFont& font, const QString& text)
@@ -109,7 +154,17 @@ MExtent MDrawContext::measureText(const QFont& font, const QString& text)
 
 int MDrawContext::spaceWidth(const QFont& font)
 {
-    return measureText(font, QStringLiteral(" ")).width();
+    const QPaintDevice* device = m_painter.device();
+    for (const MeasuredSpace& space : m_spaces) {
+        if (space.width >= 0 && space.device == device && space.font == font)
+            return space.width;
+    }
+    MeasuredSpace& space = m_spaces[m_nextSpace];
+    m_nextSpace = (m_nextSpace + 1) % m_spaces.size();
+    space.width = measureText(font, QStringLiteral(" ")).width();
+    space.font = font;
+    space.device = device;
+    return space.width;
 }
 
 QPen MDrawContext::linePenForFont(const QFont& font) const

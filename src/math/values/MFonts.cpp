@@ -193,31 +193,30 @@ int halfXWidth(MDrawContext& context, const QFont& font)
     return context.measureText(font, QStringLiteral("x")).width() / 2;
 }
 
-int halfHHeight(MDrawContext& context, const QFont& font)
+int halfHHeight(MDrawContext& /*context*/, const QFont& font)
 {
-    return context.measureText(font, QStringLiteral("h")).height() / 2;
+    return MDrawContext::lineExtent(font).height() / 2;
 }
 
-int xDescent(MDrawContext& context, const QFont& font)
+int xDescent(MDrawContext& /*context*/, const QFont& font)
 {
-    return context.measureText(font, QStringLiteral("x")).descent();
+    return MDrawContext::lineExtent(font).descent();
 }
 
-int fractionNumeratorGap(MDrawContext& context, const QFont& font)
+int fractionNumeratorGap(MDrawContext& /*context*/, const QFont& font)
 {
-    return fontLineHeightThreeFifths(font) - context.measureText(font, QStringLiteral(" ")).descent();
+    return fontLineHeightThreeFifths(font) - MDrawContext::lineExtent(font).descent();
 }
 
-int fractionDenominatorGap(MDrawContext& context, const QFont& font)
+int fractionDenominatorGap(MDrawContext& /*context*/, const QFont& font)
 {
-    return fontLineHeightThreeFifths(font) - context.measureText(font, QStringLiteral(" ")).ascent();
+    return fontLineHeightThreeFifths(font) - MDrawContext::lineExtent(font).ascent();
 }
 
-int scriptRaise(MDrawContext& context, const QFont& font)
+int scriptRaise(MDrawContext& /*context*/, const QFont& font)
 {
-    const QString q = QStringLiteral("Q");
-    return context.measureText(symbolFont(font, QFont::StyleNormal), q).height() - fontLineHeight(font) * 7 / 18
-           - context.measureText(scriptFont(font), q).descent();
+    return MDrawContext::lineExtent(symbolFont(font, QFont::StyleNormal)).height() - fontLineHeight(font) * 7 / 18
+           - MDrawContext::lineExtent(scriptFont(font)).descent();
 }
 
 // --- Letter spacing ---------------------------------------------------------------

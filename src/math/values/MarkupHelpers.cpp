@@ -90,12 +90,38 @@ bool isAsciiDigit(char c)
 // `seam` characters and reaching past them.
 bool symbolNameCrossesSeam(const CodePoints& joined, qsizetype seam)
 {
+    // A name across the seam holds the two characters beside it, one after
+    // the other; most seams ("2+", "+x", "x^") are a pair no name holds.
+    constexpr size_t kAscii = 128;
+    static const std::vector<bool> pairInSomeName = [] {
+        std::vector<bool> pairs(kAscii * kAscii, false);
+        for (std::string_view name : kAsciiMathSymbolNames) {
+            for (size_t i = 1; i < name.size(); ++i) {
+                const auto first = size_t(uint8_t(name[i - 1]));
+                const auto second = size_t(uint8_t(name[i]));
+                Q_ASSERT(first < kAscii && second < kAscii);
+                pairs[first * kAscii + second] = true;
+            }
+        }
+        return pairs;
+    }();
+    if (seam < 1 || seam >= joined.size())
+        return false;
+    const uint before = joined[seam - 1];
+    const uint after = joined[seam];
+    if (before >= kAscii || after >= kAscii || !pairInSomeName[before * kAscii + after])
+        return false;
     for (const CodePoints& name : asciiMathSymbols()) {
         if (name.size() > joined.size())
             break;
+        // A crossing occurrence starts at most one name's length before the
+        // seam and ends at most one name's length after it.
         const qsizetype start = std::max<qsizetype>(0, seam - name.size() + 1);
-        const auto found = std::search(joined.begin() + start, joined.end(), name.begin(), name.end());
-        if (found != joined.end() && found - joined.begin() <= seam - 1)
+        const qsizetype end = std::min<qsizetype>(joined.size(), seam - 1 + name.size());
+        if (end - start < name.size())
+            continue;
+        const auto last = joined.begin() + end;
+        if (std::search(joined.begin() + start, last, name.begin(), name.end()) != last)
             return true;
     }
     return false;

@@ -311,6 +311,38 @@ TEST(MMathListInk, ABlankRunHasNoInk)
     EXPECT_EQ(box.bottom, extent.ascent() + 50);
 }
 
+// A long run is drawn in pieces; each lands where the whole run would put
+// it, so the trimmed right edge and the height match those of a short run.
+TEST(MMathListInk, ALongRunIsInkedAlongItsWholeAdvance)
+{
+    MMathList shortRun = read("Ways");
+    const MExtent shortExtent = measured(shortRun);
+    const MExtent shortInk = shortRun.measureInk();
+
+    std::string text = "Ways";
+    while (text.size() < 100)
+        text += " Ways";
+    MMathList longRun = read(text.c_str());
+    const MExtent extent = measured(longRun);
+    const MExtent ink = longRun.measureInk();
+    ASSERT_GT(extent.width(), 15 * shortExtent.width());
+    EXPECT_NEAR(extent.width() - ink.width(), shortExtent.width() - shortInk.width(), 3);
+    EXPECT_EQ(ink.height(), shortInk.height());
+    EXPECT_EQ(ink.descent(), shortInk.descent());
+}
+
+// A run far wider than a page is not rendered: its extent is its ink.
+TEST(MMathListInk, ARunWiderThanAnyLabelIsItsExtent)
+{
+    MMathList run = read(std::string(300, 'W').c_str());
+    const MExtent extent = measured(run);
+    const MExtent ink = run.measureInk();
+    ASSERT_GT(qint64(extent.width()) * extent.height(), qint64(8) * 1024 * 1024);
+    EXPECT_EQ(ink.width(), extent.width());
+    EXPECT_EQ(ink.height(), extent.height());
+    EXPECT_EQ(ink.descent(), extent.descent());
+}
+
 // --- Markup and texts ---------------------------------------------------------------------------------
 
 TEST(MMathListOutput, MarkupGoldenRows)

@@ -110,6 +110,34 @@ TEST(EqualitySignature, ProbedComparisonAgreesWithEqualityOnEveryPair)
     EXPECT_GT(equalPairs, 50);
 }
 
+// A power is constant when no term with a non-zero coefficient holds a
+// variable but bare e and pi: exactly when variableCount(1, 1) finds none.
+TEST(EqualitySignature, ConstantPowersAreThoseWithoutCountedVariables)
+{
+    const struct
+    {
+        const char* typed;
+        bool constant;
+    } rows[] = {
+        {"2^3", true},         {"e^2", true},          {"pi^(1/2)", true},  {"(e*pi)^(e+1)", true},
+        {"x^2", false},        {"2^x", false},         {"e^(pi+y)", false}, {"e_1^2", false},
+        {"(2^(3^x))^2", false}, {"sqrt(2)^(e^pi)", true}, {"x+1", false},   {"3", false},
+    };
+    for (const auto& row : rows) {
+        const MExpression node(row.typed);
+        ASSERT_TRUE(node.isValid()) << row.typed;
+        const bool counted = node.kind() == ExpressionPower && node.variableCount(1, 1) == 0;
+        EXPECT_EQ(isConstantPower(node), row.constant) << row.typed;
+        EXPECT_EQ(isConstantPower(node), counted) << row.typed;
+    }
+    // A term whose coefficient is zero holds no variable that counts.
+    const MExpression zeroBase(ExpressionPower, new MExpression(termWith(MNumber(0), 'x')), new MExpression(2));
+    EXPECT_EQ(zeroBase.variableCount(1, 1), 0);
+    EXPECT_TRUE(isConstantPower(zeroBase));
+    const MExpression base(ExpressionPower, new MExpression(termWith(MNumber(3), 'x')), new MExpression(2));
+    EXPECT_FALSE(isConstantPower(base));
+}
+
 TEST(EqualitySignature, TellsApartWhatDiffersInStructure)
 {
     // The pairs a sum of many like-looking summands is full of: a step

@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,10 @@ TEST_P(DrawTextExtentTest, HeightAndDescentFollowTheSizeAlone)
         EXPECT_EQ(position, IntPoint(100, -500));
     }
     EXPECT_EQ(fontLineHeight(font), c.height);
+    const MExtent line = MDrawContext::lineExtent(font);
+    EXPECT_EQ(line.width(), 0);
+    EXPECT_EQ(line.height(), c.height);
+    EXPECT_EQ(line.descent(), c.descent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, DrawTextExtentTest,
@@ -155,6 +160,25 @@ TEST_F(DrawTextTest, WorkerThreadsMeasureAlike)
     worker->start();
     worker->wait();
     EXPECT_EQ(there, here);
+}
+
+// Space widths are kept for a few fonts at a time; asked in turn for more
+// fonts than are kept, each answer is still the measured one.
+TEST_F(DrawTextTest, SpaceWidthsMatchTheMeasuredSpaceForEveryFont)
+{
+    std::vector<QFont> fonts;
+    for (int size : {120, 160, 240, 360, 480})
+        fonts.push_back(fontOf(kTimesFamily, size));
+    fonts.push_back(fontOf(kSymbolFamily, 240));
+    fonts.push_back(italicFont(fontOf(kTimesFamily, 240)));
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < fonts.size(); ++i) {
+            const QFont& font = fonts[(i * (round + 1)) % fonts.size()];
+            EXPECT_EQ(context.spaceWidth(font), context.measureText(font, QStringLiteral(" ")).width())
+                << qPrintable(font.family()) << " " << font.pixelSize() << " round " << round;
+        }
+    }
+    EXPECT_NE(context.spaceWidth(fonts[0]), context.spaceWidth(fonts[4]));
 }
 
 TEST_F(DrawTextTest, MeasuredLengthsFollowTheirDefinitions)

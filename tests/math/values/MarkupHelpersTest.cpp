@@ -32,6 +32,10 @@ TEST(MarkupHelpersTest, Joining)
         {MarkupAsciiMath, "", "x", "x"},
         {MarkupAsciiMath, "x", "", "x"},
         {MarkupAsciiMath, "x-", "-3", "x- -3"}, // "--" is read as one token
+        {MarkupAsciiMath, "o", "+2", "o +2"},   // "o+"
+        {MarkupAsciiMath, "1", "+2", "1+2"},
+        {MarkupAsciiMath, "x/", "_2", "x/ _2"}, // "/_"
+        {MarkupAsciiMath, "x^2", "+x^2", "x^2+x^2"},
         {MarkupLatex, "\\pi", "r", "\\pi r"},
         {MarkupLatex, "\\\\", "x", "\\\\x"},
         {MarkupLatex, "\\\\\\pi", "x", "\\\\\\pi x"},
