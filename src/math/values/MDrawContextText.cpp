@@ -26,9 +26,10 @@ constexpr int kTextAscentDen = 10;
 constexpr int kMaxGlyphImagePixelSize = 4096;
 
 // Large glyphs are filled as one outline per text item, and the rasteriser's
-// cost grows with the square of the edges crossing a scan line: a long run is
-// drawn in pieces of at most this many characters, each after the advance of
-// the ones before it. Shorter runs are drawn whole, as they always were.
+// cost grows with the square of the edges crossing a scan line: a long run of
+// outlines is drawn in pieces of at most this many characters, each after the
+// advance of the ones before it. Glyphs drawn as text, and shorter runs, are
+// drawn whole, so that kerning and a PDF's text runs stay as they were.
 constexpr qsizetype kMaxDrawnPieceLength = 64;
 
 // Puts the painter's font back when a text draw is done.
@@ -68,7 +69,7 @@ void drawFaceText(QPainter& painter, QPointF at, const QFont& face, const QStrin
             painter.drawText(origin, piece);
         }
     };
-    if (text.size() <= kMaxDrawnPieceLength) {
+    if (!asOutline || text.size() <= kMaxDrawnPieceLength) {
         drawPiece(at, text);
         return;
     }
