@@ -24,8 +24,6 @@ void MainWindow::on_actionToggleAnswers_triggered() {}
 void MainWindow::on_actionPunchHoles_triggered() {}
 void MainWindow::on_actionPresentation_View_triggered() {}
 void MainWindow::on_actionResetLayout_triggered() {}
-void MainWindow::on_actionModifyHeading_triggered() {}
-void MainWindow::on_actionScale_triggered() {}
 void MainWindow::on_actionStartingNumber_triggered() {}
 void MainWindow::on_actionRegenerateAll_triggered() {}
 void MainWindow::on_actionAllFreeResponse_triggered() {}
@@ -45,19 +43,6 @@ void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionHelp_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
-void MainWindow::onSetModify() {}
-void MainWindow::onSetRegenerate() {}
-void MainWindow::onSetDelete() {}
-void MainWindow::onSetChangeDirections() {}
-void MainWindow::onSetToFreeResponse() {}
-void MainWindow::onSetToMultipleChoice() {}
-void MainWindow::onSetScrambleQuestions() {}
-void MainWindow::onSetScrambleChoices() {}
-void MainWindow::onSetIncreaseSpace() {}
-void MainWindow::onSetDecreaseSpace() {}
-void MainWindow::onSetMoveUp() {}
-void MainWindow::onSetMoveDown() {}
-void MainWindow::onSetHighlight() {}
 void MainWindow::on_onePageShorter_clicked() {}
 void MainWindow::on_onePageLonger_clicked() {}
 void MainWindow::on_respaceWithinEachPage_clicked() {}
@@ -67,8 +52,6 @@ void MainWindow::notificationsTaskFinished() {}
 void MainWindow::onZoomComboChanged(int) {}
 void MainWindow::onNumColumnsComboChanged(int) {}
 void MainWindow::onDesiredLengthChanged(QAction*) {}
-void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
-void MainWindow::questionSetContextMenu(const QPoint&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
 
 // Without the online client nobody is signed in.
