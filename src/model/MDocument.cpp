@@ -91,6 +91,28 @@ void MDocument::deleteAllSets()
     m_sets.clear();
 }
 
+bool MDocument::deleteSet(MGenerator* set)
+{
+    const auto position = std::find_if(m_sets.begin(), m_sets.end(), [set](const auto& s) { return s.get() == set; });
+    if (!set || position == m_sets.end())
+        return false;
+    m_sets.erase(position);
+    return true;
+}
+
+bool MDocument::moveSet(int from, int to)
+{
+    const int count = setCount();
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return false;
+    const auto first = m_sets.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    return true;
+}
+
 // --- Page geometry ----------------------------------------------------------------------------
 
 void MDocument::applyPageSizeCode()

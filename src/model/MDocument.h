@@ -79,6 +79,11 @@ public:
     // Moves every set of `other` to the end of this document, in order.
     void takeSetsFrom(MDocument& other);
     void deleteAllSets();
+    // False when the document does not hold the set.
+    bool deleteSet(MGenerator* set);
+    // The set at `from` goes to index `to`, the sets between shift by one.
+    // False when either index is outside the list or they are equal.
+    bool moveSet(int from, int to);
 
     // --- Page geometry ------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "model/MPreferences.h"
 #include "shell/MAboutBox.h"
 #include "shell/MGlobalObject.h"
+#include "shell/MQueryLengthDlg.h"
 #include "shell/MReadOnlyGeneratorWarningDlg.h"
 #include "view/MQueryMergeBehaviorDlg.h"
 #include "view/MScreenAssignment.h"
@@ -334,6 +335,7 @@ void MainWindow::setDocumentDialogsInstalled(bool installed)
     if (!installed) {
         MPreferences::setMergeQuestion(nullptr);
         MDocument::setReadOnlyNotice(nullptr);
+        MDocument::setLengthQuery(nullptr);
         return;
     }
     MPreferences::setMergeQuestion([] {
@@ -347,6 +349,11 @@ void MainWindow::setDocumentDialogsInstalled(bool installed)
     MDocument::setReadOnlyNotice([] {
         MReadOnlyGeneratorWarningDlg notice(globalObject.mainWindow);
         notice.exec();
+    });
+    MDocument::setLengthQuery([](double shortestLength, int roundedUp) {
+        MQueryLengthDlg dialog(globalObject.mainWindow);
+        dialog.setShortestLength(shortestLength, roundedUp);
+        return dialog.exec();
     });
 }
 

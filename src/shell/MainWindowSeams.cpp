@@ -19,8 +19,6 @@ void MainWindow::on_actionPrint_triggered() {}
 void MainWindow::on_actionPrint_to_PDF_triggered() {}
 void MainWindow::on_actionPageSetup_triggered() {}
 void MainWindow::on_actionPresentation_View_triggered() {}
-void MainWindow::on_actionModifyHeading_triggered() {}
-void MainWindow::on_actionScale_triggered() {}
 void MainWindow::on_actionPreferences_triggered() {}
 void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
 void MainWindow::on_actionVeyraSignIn_triggered() {}
@@ -29,24 +27,9 @@ void MainWindow::on_actionVeyraSignOut_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
-void MainWindow::onSetModify() {}
-void MainWindow::onSetRegenerate() {}
-void MainWindow::onSetDelete() {}
-void MainWindow::onSetChangeDirections() {}
-void MainWindow::onSetToFreeResponse() {}
-void MainWindow::onSetToMultipleChoice() {}
-void MainWindow::onSetScrambleQuestions() {}
-void MainWindow::onSetScrambleChoices() {}
-void MainWindow::onSetIncreaseSpace() {}
-void MainWindow::onSetDecreaseSpace() {}
-void MainWindow::onSetMoveUp() {}
-void MainWindow::onSetMoveDown() {}
-void MainWindow::onSetHighlight() {}
 void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
 
-void MainWindow::onSetDragAndDrop(const QModelIndex&, int, int, const QModelIndex&, int) {}
-void MainWindow::questionSetContextMenu(const QPoint&) {}
 void MainWindow::closeAndRunInstaller(const QString&) {}
 
 // Without the online client nobody is signed in.

@@ -28,6 +28,11 @@ e2e_a11y_names_of() {
     /usr/bin/python3 "$e2e_a11y_dump" | awk -F'\t' -v role="$1" '{ split($1, a, " "); r = substr($1, length(a[1]) + 2); if (r == role) print $2 }'
 }
 
+# Where the first object of that name is on the screen: "x y width height".
+e2e_a11y_extents() {
+    /usr/bin/python3 "$e2e_a11y_dump" --extents "$1"
+}
+
 # Polled from child shells (e2e_wait_for ... bash -c).
 export e2e_a11y_dump
-export -f e2e_a11y_children e2e_a11y_names_of
+export -f e2e_a11y_children e2e_a11y_names_of e2e_a11y_extents

@@ -5,7 +5,9 @@ the accessibility bus. The end-to-end tests read window texts, labels and
 list entries from it.
 
 Usage: a11y_dump.py [--under NAME]   (only the subtree of the first object
-called NAME, for example a list by its accessible name)."""
+called NAME, for example a list by its accessible name)
+       a11y_dump.py --extents NAME   (the first object called NAME on the
+screen: "x y width height")."""
 
 import sys
 
@@ -54,12 +56,25 @@ def application_roots(bus):
 
 def main():
     under = None
+    extents_of = None
     if len(sys.argv) == 3 and sys.argv[1] == "--under":
         under = sys.argv[2]
+    if len(sys.argv) == 3 and sys.argv[1] == "--extents":
+        extents_of = sys.argv[2]
     bus = a11y_bus()
     nodes = []
     for service in application_roots(bus):
         walk(bus, service, ROOT, 0, nodes)
+    if extents_of is not None:
+        node = next((node for node in nodes if node[2] == extents_of), None)
+        if node is None:
+            return 1
+        obj = bus.get_object(node[3], node[4], introspect=False)
+        # Coordinate type 0: the screen.
+        x, y, width, height = obj.GetExtents(dbus.UInt32(0), dbus_interface="org.a11y.atspi.Component",
+                                             timeout=TIMEOUT)
+        print(f"{int(x)} {int(y)} {int(width)} {int(height)}")
+        return 0
     if under is not None:
         start = next((i for i, node in enumerate(nodes) if node[2] == under), None)
         if start is None:

@@ -721,3 +721,41 @@ TEST(MDocumentOperationsTest, EachOperationIsOneUndoStepOfItsCaller)
         EXPECT_EQ(document.serializedCopy(), before);
     }
 }
+
+TEST(MDocumentOperationsTest, MovingASetShiftsThoseBetweenAndRefusesBadIndexes)
+{
+    struct Row
+    {
+        int from;
+        int to;
+        bool moved;
+        std::vector<int> expected;
+    };
+    const Row rows[] = {
+        {0, 3, true, {2, 3, 4, 1}}, {3, 0, true, {4, 1, 2, 3}}, {1, 2, true, {1, 3, 2, 4}},
+        {2, 2, false, {1, 2, 3, 4}}, {-1, 0, false, {1, 2, 3, 4}}, {0, 4, false, {1, 2, 3, 4}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.from * 10 + row.to);
+        MDocument document;
+        for (int size = 1; size <= 4; ++size)
+            document.appendSet(addingSet(size));
+        EXPECT_EQ(document.moveSet(row.from, row.to), row.moved);
+        EXPECT_EQ(questionCounts(document), row.expected);
+    }
+}
+
+TEST(MDocumentOperationsTest, DeletingASetFreesOnlyASetOfTheDocument)
+{
+    MDocument document;
+    document.appendSet(countedSet(2));
+    document.appendSet(countedSet(3));
+    const int alive = CountedTestSet::alive;
+    auto stranger = countedSet(4);
+    EXPECT_FALSE(document.deleteSet(stranger.get()));
+    EXPECT_FALSE(document.deleteSet(nullptr));
+    EXPECT_EQ(questionCounts(document), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(document.deleteSet(document.setAt(0)));
+    EXPECT_EQ(questionCounts(document), std::vector<int>{3});
+    EXPECT_EQ(CountedTestSet::alive, alive);
+}

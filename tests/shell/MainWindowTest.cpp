@@ -2,6 +2,7 @@
 
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "shell/ModalAnswerer.h"
 #include "support/SettingsSandbox.h"
 
 #include <QApplication>
@@ -591,6 +592,8 @@ TEST_F(MainWindowTest, FocusedButtonKeysPressTheirButton)
     }
     child<QWidget>("ScrambleQuestionsButton")->setEnabled(true);
     child<QAction>("actionScrambleQuestionsBySet")->setEnabled(true);
+    // Commands that ask first are cancelled.
+    ModalAnswerer answerer(QMessageBox::Cancel);
 
     for (const Row& row : rows) {
         auto* button = child<QAbstractButton>(row.button);
