@@ -7,6 +7,7 @@
 #include "model/MQuestion.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "shell/QuestionSetListItem.h"
 #include "view/MScreenAssignment.h"
 
 #include <QApplication>
@@ -16,16 +17,8 @@
 
 namespace {
 
-// Where a question-set item keeps its set.
-constexpr int kSetRole = Qt::UserRole;
-
 // Page sizes that have punch-hole positions: Letter, A3, A4 and A5.
 constexpr int kPunchHolePageCodes[] = {MDocument::kPageCodeLetter, 6, MDocument::kPageCodeA4, 8};
-
-MGenerator* setOfItem(const QListWidgetItem* item)
-{
-    return item ? item->data(kSetRole).value<MGenerator*>() : nullptr;
-}
 
 QString questionSetItemText(const MGenerator& set)
 {
@@ -72,7 +65,7 @@ void MainWindow::updateQuestionSetList()
         }
         if (!reused) {
             reused = new QListWidgetItem(text);
-            reused->setData(kSetRole, QVariant::fromValue(set.get()));
+            reused->setData(kQuestionSetRole, QVariant::fromValue(set.get()));
             reused->setToolTip(text);
         }
         items << reused;

@@ -13,6 +13,7 @@
 #include "model/MRegenerateThreadController.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "shell/QuestionSetListItem.h"
 #include "view/MChangeDirectionsDlg.h"
 #include "view/MHeadingOptions.h"
 #include "view/MQueryNumQuestionsDlg.h"
@@ -23,20 +24,12 @@
 
 namespace {
 
-// Where a question-set item keeps its set (as the set list stores it).
-constexpr int kSetRole = Qt::UserRole;
-
 // Spacing steps of a set, in twips: a tenth of an inch.
 constexpr int kSpaceStep = 144;
 
 // A scramble may give the order it started from; it is tried again, within
 // reason.
 constexpr int kScrambleAttempts = 100;
-
-MGenerator* setOfItem(const QListWidgetItem* item)
-{
-    return item ? item->data(kSetRole).value<MGenerator*>() : nullptr;
-}
 
 MDocument& openDocument()
 {
