@@ -92,6 +92,9 @@ public:
     bool setSpaceAfter(int twips);
     // Adds delta, never going below 0.
     void adjustSpaceAfter(int delta);
+    // One step of the Increase and Decrease space commands: a tenth of an
+    // inch, in twips.
+    static constexpr int kSpaceStep = 144;
 
     int number() const { return m_number; }
     bool setNumber(int n);

@@ -24,9 +24,6 @@
 
 namespace {
 
-// Spacing steps of a set, in twips: a tenth of an inch.
-constexpr int kSpaceStep = 144;
-
 // A scramble may give the order it started from; it is tried again, within
 // reason.
 constexpr int kScrambleAttempts = 100;
@@ -235,7 +232,7 @@ void MainWindow::onSetIncreaseSpace()
     if (!set)
         return;
     const int row = list->currentRow();
-    set->adjustSpaceAfter(kSpaceStep);
+    set->adjustSpaceAfter(MQuestion::kSpaceStep);
     openDocument().markChanged(true);
     list->setCurrentRow(row);
 }
@@ -247,7 +244,7 @@ void MainWindow::onSetDecreaseSpace()
     if (!set)
         return;
     const int row = list->currentRow();
-    set->adjustSpaceAfter(-kSpaceStep);
+    set->adjustSpaceAfter(-MQuestion::kSpaceStep);
     openDocument().markChanged(true);
     list->setCurrentRow(row);
 }

@@ -34,8 +34,6 @@ constexpr int kExportDpi = kExportZoomFactor * 96;
 // the cropped image keeps.
 constexpr int kExportDrawingMargin = 50;
 constexpr int kExportBorder = 10;
-// A tenth of an inch in twips.
-constexpr int kSpaceStep = 144;
 // What the main window is told when a key moved the view to a question.
 constexpr int kScrollAfterNext = 201;
 constexpr int kScrollAfterPrevious = 202;
@@ -388,12 +386,12 @@ void MScreenAssignment::adjustSelectedSpace(int delta)
 
 void MScreenAssignment::onActionQuestionIncreaseSpace()
 {
-    adjustSelectedSpace(kSpaceStep);
+    adjustSelectedSpace(MQuestion::kSpaceStep);
 }
 
 void MScreenAssignment::onActionQuestionDecreaseSpace()
 {
-    adjustSelectedSpace(-kSpaceStep);
+    adjustSelectedSpace(-MQuestion::kSpaceStep);
 }
 
 // The presentation view is not part of this program yet; the action that
