@@ -19,15 +19,7 @@ e2e_seed_quiet_settings
 e2e_a11y_begin
 shots=${shots:-$e2e_root/shots}
 mkdir -p "$shots"
-fixture="$e2e_root/ten.ov-zpc"
-QT_QPA_PLATFORM=offscreen "$probe" doc-new "$fixture" --sets MArithmeticSequencesZPCGenerator:10 >/dev/null 2>&1 ||
-    e2e_fail "the probe could not write the fixture"
-e2e_start_app "$app" "$fixture"
-
-title="ten.ov-zpc - Zerirev Precalculus"
-e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
-wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -1)
-xdotool windowactivate --sync "$wid"
+e2e_open_ten_questions "$app" "$probe"
 
 # What the counts say of the length, e.g. "1.23 pages".
 pages_text() { e2e_a11y_names_of label | grep -E '^[0-9]+\.[0-9]{2} pages$' || true; }

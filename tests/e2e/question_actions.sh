@@ -16,27 +16,10 @@ e2e_begin
 e2e_seed_quiet_settings
 shots=${shots:-$e2e_root/shots}
 mkdir -p "$shots"
-fixture="$e2e_root/ten.ov-zpc"
-QT_QPA_PLATFORM=offscreen "$probe" doc-new "$fixture" --sets MArithmeticSequencesZPCGenerator:10 >/dev/null 2>&1 ||
-    e2e_fail "the probe could not write the fixture"
 e2e_a11y_begin
-e2e_start_app "$app" "$fixture"
-
-title="ten.ov-zpc - Zerirev Precalculus"
-e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
-wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -1)
-xdotool windowactivate --sync "$wid"
+e2e_open_ten_questions "$app" "$probe"
 
 shot() { import -window root "$shots/$1.png"; }
-highlight='rgb(255,242,0)'
-# The bounding box "W H X Y" of the highlight colour, or nothing.
-yellow_box() {
-    local box
-    box=$(convert "$shots/$1.png" -fill black +opaque "$highlight" -format '%@' info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 20 && BASH_REMATCH[2] > 5)) || return 0
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
-}
 text_below_heading() {
     shot start
     local black
@@ -58,7 +41,7 @@ for ((y = 150; y < 1150; y += 12)); do
     xdotool mousemove --sync "$x" "$y" click 1
     for _ in 1 2 3 4 5; do
         shot probe
-        box=$(yellow_box probe)
+        box=$(e2e_highlight_box probe)
         [[ -n "$box" ]] && break
         sleep 0.1
     done

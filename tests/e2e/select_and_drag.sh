@@ -13,33 +13,16 @@ e2e_begin
 e2e_seed_quiet_settings
 shots=${shots:-$e2e_root/shots}
 mkdir -p "$shots"
-fixture="$e2e_root/ten.ov-zpc"
-QT_QPA_PLATFORM=offscreen "$probe" doc-new "$fixture" --sets MArithmeticSequencesZPCGenerator:10 >/dev/null 2>&1 ||
-    e2e_fail "the probe could not write the fixture"
-e2e_start_app "$app" "$fixture"
-
-title="ten.ov-zpc - Zerirev Precalculus"
-e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
-wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -1)
-xdotool windowactivate --sync "$wid"
+e2e_open_ten_questions "$app" "$probe"
 
 shot() { import -window root "$shots/$1.png"; }
-highlight='rgb(255,242,0)'
-# The bounding box "W H X Y" of the highlight colour, or nothing.
-yellow_box() {
-    local box
-    box=$(convert "$shots/$1.png" -fill black +opaque "$highlight" -format '%@' info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 20 && BASH_REMATCH[2] > 5)) || return 0
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
-}
 # Waits up to $3 seconds (default 3) for the page to show a highlight
 # whose box differs from $2.
 wait_highlight() {
     local name=$1 previous=$2 deadline=$((SECONDS + ${3:-3})) box
     while ((SECONDS < deadline)); do
         shot "$name"
-        box=$(yellow_box "$name")
+        box=$(e2e_highlight_box "$name")
         [[ -n "$box" && "$box" != "$previous" ]] && { echo "$box"; return 0; }
         sleep 0.2
     done
@@ -54,7 +37,7 @@ text_below_heading() {
     ((black > 500))
 }
 e2e_wait_for 20 "the questions on the page" text_below_heading
-[[ -z "$(yellow_box start)" ]] || e2e_fail "a highlight before any click"
+[[ -z "$(e2e_highlight_box start)" ]] || e2e_fail "a highlight before any click"
 
 # The sheet's left edge on a row through the page: the first white pixel
 # right of the topic list.

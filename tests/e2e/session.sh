@@ -75,3 +75,27 @@ e2e_wait_app_exit() {
     wait "$e2e_app_pid" || status=$?
     ((status == 0)) || e2e_fail "the program ended with status $status"
 }
+
+# Writes an assignment of ten arithmetic-sequence questions with the probe
+# (argument: the probe), starts the program (first argument) on it and waits
+# for its window, which becomes active; sets e2e_fixture and wid.
+e2e_open_ten_questions() {
+    local app=$1 probe=$2 title="ten.ov-zpc - Zerirev Precalculus"
+    e2e_fixture="$e2e_root/ten.ov-zpc"
+    QT_QPA_PLATFORM=offscreen "$probe" doc-new "$e2e_fixture" --sets MArithmeticSequencesZPCGenerator:10 \
+        >/dev/null 2>&1 || e2e_fail "the probe could not write the fixture"
+    e2e_start_app "$app" "$e2e_fixture"
+    e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
+    wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -1)
+    xdotool windowactivate --sync "$wid"
+}
+
+# The question highlight's bounding box "W H X Y" in screenshot $1 of the
+# folder $shots, or nothing.
+e2e_highlight_box() {
+    local box
+    box=$(convert "$shots/$1.png" -fill black +opaque 'rgb(255,242,0)' -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    ((BASH_REMATCH[1] > 20 && BASH_REMATCH[2] > 5)) || return 0
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
+}
