@@ -67,15 +67,6 @@ void MDocument::appendSet(std::unique_ptr<MGenerator> set)
         m_sets.push_back(std::move(set));
 }
 
-bool MDocument::removeSet(MGenerator* set)
-{
-    const auto found = std::find_if(m_sets.begin(), m_sets.end(), [set](const auto& held) { return held.get() == set; });
-    if (!set || found == m_sets.end())
-        return false;
-    m_sets.erase(found);
-    return true;
-}
-
 void MDocument::takeSetsFrom(MDocument& other)
 {
     for (auto& set : other.m_sets)

@@ -73,13 +73,11 @@ public:
     int setCount() const { return int(m_sets.size()); }
     MGenerator* setAt(int index) const;
     void appendSet(std::unique_ptr<MGenerator> set);
-    // Takes the set out of the document and frees it; false when it is not
-    // one of the document's sets.
-    bool removeSet(MGenerator* set);
     // Moves every set of `other` to the end of this document, in order.
     void takeSetsFrom(MDocument& other);
     void deleteAllSets();
-    // False when the document does not hold the set.
+    // Takes the set out of the document and frees it; false when it is not
+    // one of the document's sets.
     bool deleteSet(MGenerator* set);
     // The set at `from` goes to index `to`, the sets between shift by one.
     // False when either index is outside the list or they are equal.

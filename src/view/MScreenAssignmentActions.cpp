@@ -313,7 +313,7 @@ void MScreenAssignment::onActionQuestionDelete()
     for (MQuestion* question : selected) {
         MGenerator* set = m_document->setOfQuestion(question);
         if (set && set->deleteQuestion(static_cast<MExpQuestion*>(question)) && set->questionCount() == 0)
-            m_document->removeSet(set);
+            m_document->deleteSet(set);
     }
     m_document->renumber();
     updateQuestionActionStates();
