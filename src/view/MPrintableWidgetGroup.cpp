@@ -229,6 +229,10 @@ void MPrintableWidgetGroup::on_printButton_clicked()
         return;
     // The context's painter ends with it, which completes the job.
     MDrawContext context(&printer);
+    // A printer that could not start its job has nothing to draw on; the
+    // platform has said why.
+    if (!context.painter()->isActive())
+        return;
     const int index = m_ui->printTestCombo->currentIndex();
     if (index == PrintTests::kCurrentView)
         m_ui->printableWidget->renderInto(context, true);

@@ -5,12 +5,14 @@
 #include "view/MPrintableWidgetGroup.h"
 
 #include "math/values/MNumber.h"
+#include "shell/MGlobalObject.h"
 #include "shell/ModalAnswerer.h"
 #include "view/MPrintableWidget.h"
 #include "view/printtests/PrintTestPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -186,6 +188,34 @@ TEST(MPrintableWidgetGroup, IconsFollowTheColourScheme)
     // The two variants differ, or the comparison above proves nothing.
     EXPECT_NE(iconImage(QIcon(QStringLiteral(":/res/Toolbar/Copy.svg"))),
               iconImage(QIcon(QStringLiteral(":/res/Toolbar/Copy Dark.svg"))));
+}
+
+TEST(MPrintableWidgetGroup, IconsSwapWhenTheApplicationTurnsDark)
+{
+    MPrintableWidgetGroup viewer;
+    auto* print = child<QToolButton>(viewer, "printButton");
+    ASSERT_NE(print, nullptr);
+    const QImage normal = iconImage(QIcon(QStringLiteral(":/res/Toolbar/Print.svg")));
+    const QImage dark = iconImage(QIcon(QStringLiteral(":/res/Toolbar/Print Dark.svg")));
+    const QPalette original = QApplication::palette();
+    const bool startedDark = MGlobalObject::isDarkMode();
+
+    QPalette night = original;
+    night.setColor(QPalette::Window, QColor(30, 30, 30));
+    night.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QPalette day = original;
+    day.setColor(QPalette::Window, QColor(240, 240, 240));
+    day.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    for (const auto& [palette, isDark] : {std::pair{night, true}, std::pair{day, false}, std::pair{night, true}}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(MGlobalObject::isDarkMode(), isDark);
+        EXPECT_EQ(iconImage(print->icon()), isDark ? dark : normal) << "dark " << isDark;
+    }
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MGlobalObject::isDarkMode(), startedDark);
+    EXPECT_EQ(iconImage(print->icon()), startedDark ? dark : normal);
 }
 
 TEST(MPrintableWidgetGroup, CancellingThePrintDialogPrintsNothing)
