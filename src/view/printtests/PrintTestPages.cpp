@@ -17,22 +17,25 @@ using PageRoutine = void (*)(MDrawContext&);
 
 // Combo indices kFirstTestPage..kLastTestPage in order.
 constexpr std::array<PageRoutine, kLastTestPage> kTestPages = {
-    &printBaseFontPage,       &printSymbolFontPage,   &printVariableFontPage, &printNumberPage,
-    &printTermPage,           &printBasicExpressionPage, &printFunctions1Page, &printFunctions2Page,
-    &printFunctions3Page,     &printSubscriptsPage,   &printMatrixPage,       &printSummationPage,
-    &printIntegralPage,       &printEvaluationPage,   &printEquationPage,     &printInequalityPage,
-    &printFancyTextPage,      &printSimpleObjectsPage, &printGraphPage,       &printLineGraphPage,
-    &printShapePage,          &printShape2Page,       &printVerticalListPage, &printGeoGraphsPage,
+    &printBaseFontPage,   &printSymbolFontPage,      &printVariableFontPage,  &printNumberPage,
+    &printTermPage,       &printBasicExpressionPage, &printFunctions1Page,    &printFunctions2Page,
+    &printFunctions3Page, &printSubscriptsPage,      &printMatrixPage,        &printSummationPage,
+    &printIntegralPage,   &printEvaluationPage,      &printEquationPage,      &printInequalityPage,
+    &printFancyTextPage,  &printSimpleObjectsPage,   &printGraphPage,         &printLineGraphPage,
+    &printShapePage,      &printShape2Page,          &printVerticalListPage,  &printGeoGraphsPage,
 };
 
 // The sampler's order; PreferQuality comes last so that the shared font is
 // left with the strategy it is created with.
 constexpr std::array<QFont::StyleStrategy, 12> kSampledStrategies = {
-    QFont::PreferDefault,   QFont::PreferBitmap,        QFont::PreferDevice,    QFont::PreferOutline,
-    QFont::ForceOutline,    QFont::NoAntialias,         QFont::NoSubpixelAntialias, QFont::PreferAntialias,
-    QFont::NoFontMerging,   QFont::PreferNoShaping,     QFont::PreferMatch,     QFont::PreferQuality,
+    QFont::PreferDefault, QFont::PreferBitmap,        QFont::PreferDevice,    QFont::PreferOutline,
+    QFont::ForceOutline,  QFont::NoAntialias,         QFont::NoSubpixelAntialias,
+    QFont::PreferAntialias, QFont::NoFontMerging,     QFont::PreferNoShaping, QFont::PreferMatch,
+    QFont::PreferQuality,
 };
 
+// The sampler's page: the basic expressions.
+constexpr int kSampledPage = 6;
 constexpr int kStrategyNameX = 6000;
 constexpr int kStrategyNameY = -720;
 
@@ -64,7 +67,7 @@ void printStyleStrategySampler(MDrawContext& context)
         first = false;
         QFont& font = cachedTimesFont();
         font.setStyleStrategy(strategy);
-        printTestPage(context, 6);
+        printTestPage(context, kSampledPage);
         // Read back from the font: what it kept, not what was asked for.
         IntPoint at(kStrategyNameX, kStrategyNameY);
         MExtent extent;
