@@ -101,8 +101,9 @@ TEST_F(PrintTestPages, EntriesGiveTheirPageCounts)
         QFile::remove(file);
         EXPECT_EQ(printToPdf(c.index, file), c.known) << c.index;
         EXPECT_EQ(pdfPageCount(file), c.pages) << c.index;
-        if (!c.known || c.index == PrintTests::kMathListCheck)
+        if (!c.known || c.index == PrintTests::kMathListCheck) {
             EXPECT_TRUE(pdfText(file).trimmed().isEmpty()) << c.index;
+        }
     }
 }
 
@@ -127,8 +128,9 @@ TEST_F(PrintTestPages, AllTestsRunInComboOrderEachFromTheTopOfItsSheet)
         const QString top = firstLine(pdfText(file, page));
         EXPECT_TRUE(top.startsWith(prefix)) << page << ": " << top.toStdString();
         EXPECT_TRUE(top.endsWith(QLatin1String("Print Test"))) << page << ": " << top.toStdString();
-        if (const char* title = titles[page - 1])
+        if (const char* title = titles[page - 1]) {
             EXPECT_EQ(top, prefix + QLatin1String(title)) << page;
+        }
     }
 }
 
