@@ -55,6 +55,8 @@ const ProbeCommand kCommands[] = {
      runCatalogue},
     {"generate", "generate CLASS [--seed N] [--count K] [--preset easy|medium|hard] [--mc|--fr]  questions of a registered type, one JSON object a line: number, leadIn, prompt, answer, choices (empty in free response), correct (-1 in free response), directions, description",
      runGenerate},
+    {"print-tests", "print-tests OUT.pdf [INDEX]  the printable viewer's test-page entry INDEX (1..27, default 26: every test page) printed to a PDF as the viewer prints it",
+     runPrintTests},
 };
 
 } // namespace

@@ -58,3 +58,4 @@ int runDocInfo(const QStringList& args);
 int runDocPdf(const QStringList& args);
 int runCatalogue(const QStringList& args);
 int runGenerate(const QStringList& args);
+int runPrintTests(const QStringList& args);
