@@ -145,8 +145,8 @@ TEST(PrintTestShapePagesTest, AllPagesPrintToOnePdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 5)
-        << "one page per routine";
+    // Each page object names its type; the page tree's "/Type /Pages" too.
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 5) << "one page per routine";
 }
 
 } // namespace
