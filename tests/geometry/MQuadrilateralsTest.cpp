@@ -194,10 +194,12 @@ TEST(MQuadrilateralsTest, RandomRhombusKeepsWithinItsBounds)
                 EXPECT_NEAR(angle, whole, 1e-6);
                 EXPECT_GE(whole, c.minAngle);
                 EXPECT_LE(whole, c.maxAngle);
-                if (c.noOddAngle)
+                if (c.noOddAngle) {
                     EXPECT_EQ(whole % 2, 0);
-                if (c.noNearRightAngle)
+                }
+                if (c.noNearRightAngle) {
                     EXPECT_FALSE(whole > 85 && whole < 95) << whole;
+                }
             }
         }
     }

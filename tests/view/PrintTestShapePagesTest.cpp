@@ -135,8 +135,9 @@ TEST(PrintTestShapePagesTest, AllPagesPrintToOnePdf)
                                    &PrintTests::printGeoGraphsPage};
         bool first = true;
         for (ShapePage page : pages) {
-            if (!first)
+            if (!first) {
                 EXPECT_TRUE(context.newPage());
+            }
             first = false;
             page(context);
         }
