@@ -18,6 +18,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
+#include "geometry/MQuadrilaterals.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -63,6 +64,13 @@ constexpr Copier kCopiers[] = {
     &copyAs<MSimplePolyLine>,
     &copyAs<MSvgElement>,
     &copyAs<MTriangle>,
+    &copyAs<MSquare>,
+    &copyAs<MRectangle>,
+    &copyAs<MRhombus>,
+    &copyAs<MParallelogram>,
+    &copyAs<MTrapezoid>,
+    &copyAs<MKite>,
+    &copyAs<MQuadrilateral>,
     &copyAs<MLineSegment>,
     &copyAs<MArc>,
     &copyAs<MCircle>,

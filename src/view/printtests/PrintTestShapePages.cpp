@@ -1,34 +1,252 @@
 #include "view/printtests/PrintTestShapePages.h"
 
+#include "core/NumericUtilities.h"
+#include "geometry/MArc.h"
+#include "geometry/MElementStyle.h"
+#include "geometry/MLabel.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MPolygon.h"
+#include "geometry/MQuadrilaterals.h"
+#include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
+#include "geometry/MSpiral.h"
+#include "geometry/MTriangle.h"
+#include "graphs/MGraph.h"
+#include "graphs/MGraphFunction.h"
+#include "graphs/MGraphPoint.h"
+#include "graphs/MLineGraph.h"
+#include "graphs/MVerticalLine.h"
+#include "math/display/MCompoundInequality.h"
+#include "math/display/MInequality.h"
+#include "math/display/MInterval.h"
+#include "math/display/MLinearEquation.h"
+#include "math/display/MOrderedPair.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MVector.h"
 #include "view/printtests/PrintTestFrame.h"
 
-// The pages' samples come with the figures and planes they draw; until then
-// each page carries its title.
+#include <cmath>
+#include <memory>
+
+// Every object lives on the page routine's stack and dies when the page
+// returns. Figures are built in their own coordinates (y up, twips) and put
+// with their top-left corner at the origin just before they are drawn, so
+// that each stands the same way at the writing position on every page.
 
 namespace PrintTests {
 
+namespace {
+
+// The number lines' stand-in for an end that runs on for ever.
+constexpr double kUnboundedEnd = 9999999.9;
+
+void printFigure(MDrawContext& context, MGeometryElement& figure, IntPoint& position)
+{
+    figure.moveCornerToOrigin(MGeometryElement::TopLeft);
+    printPrintableSampleLine(context, figure, position);
+}
+
+// A number line draws itself hanging from the point it is given while it
+// reports an ascent; the item holder raises it by that ascent, as a
+// question's line of items does, so that it stands in its measured box.
+void printNumberLine(MDrawContext& context, const MLineGraph& numberLine, IntPoint& position)
+{
+    MMathObject item(numberLine);
+    printPrintableSampleLine(context, item, position);
+}
+
+void addFunction(MGraph& graph, const char* expression, int colour, int width, int style, int option)
+{
+    graph.addFunctionCopy(MGraphFunction(MExpression(expression), colour, width, style, option));
+}
+
+// Two sine-like polylines cut every 3.1 of t, joined by rungs every 0.5
+// whose colours run through 24-bit values.
+void buildWaves(MShape& waves)
+{
+    constexpr double kWaveStepX = 310.0;
+    constexpr double kWaveHeight = 300.0;
+    constexpr int kWavePenStyle = 0x2100;
+    constexpr int kRungPenStyle = 512;
+    constexpr int kRungWidth = 20;
+    constexpr int kRungColourStep = 2241365;
+    MSimplePolyLine a;
+    a.style().setPenStyle(kWavePenStyle);
+    a.style().setWidth(70);
+    a.style().setColor(329200, 255);
+    MSimplePolyLine b;
+    b.style().setPenStyle(kWavePenStyle);
+    b.style().setWidth(75);
+    b.style().setColor(0xAA0000, 255);
+    int rungColour = 2799101;
+    bool aFirst = true;
+    for (double t = 0.0; t < 24.9; t += 0.1) {
+        const MPoint onA(kWaveStepX * t, kWaveHeight * std::sin(t - 0.75));
+        const MPoint onB(kWaveStepX * t, kWaveHeight * std::cos(t));
+        a.addPoint(onA);
+        b.addPoint(onB);
+        if (std::fabs(t - roundToMultiple(t, 0.5)) < 0.01) {
+            auto* rung = waves.addElement(new MSimpleLineSegment(onA, onB, CString()));
+            rung->style().setPenStyle(kRungPenStyle);
+            rung->style().setWidth(kRungWidth);
+            rung->style().setColor(rungColour & 0xFFFFFF, 255);
+            rungColour += kRungColourStep;
+        }
+        if (t > 0.01 && std::fabs(t - roundToMultiple(t, 3.1)) < 0.01) {
+            waves.addSimplePolyLineCopy(aFirst ? a : b);
+            waves.addSimplePolyLineCopy(aFirst ? b : a);
+            aFirst = !aFirst;
+            a.clearPoints();
+            b.clearPoints();
+        }
+    }
+}
+
+} // namespace
+
 void printGraphPage(MDrawContext& context)
 {
-    beginPage(context, QStringLiteral("Qt %1 (%2) - MGraph Print Test"));
+    IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - MGraph Print Test"));
+
+    MGraph first(-10, 10, -10, 10, 2.0, 2.0);
+    addFunction(first, "xx/2 - 3", 255, 25, 10, 90);
+    addFunction(first, "root(3, x^2-5x+5)", 0xFF0000, 10, 20, 90);
+    first.addVerticalLineCopy(MVerticalLine(-6, 0x00AA00, 25, 10, 90));
+    printPrintableSampleLine(context, first, position);
+
+    MGraph second(0, 10, 0, 6, 1.5, 1.5);
+    addFunction(second, "2sin(65x) + 2", 255, 20, 10, 70);
+    addFunction(second, "cos(160x) + 3", 329200, 20, 20, 40);
+    printPrintableSampleLine(context, second, position);
+
+    // Height before width: 5 inches high, 3 wide.
+    MGraph third(-10, 10, -10, 0, 5.0, 3.0);
+    addFunction(third, "e^x - 7", 65280, 35, 10, 90);
+    third.addLinearEquation(MLinearEquation(MExpression("-1/2"), MExpression("-3")));
+    third.addPointCopy(MGraphPoint(MOrderedPair(MExpression("7"), MExpression("-8")), 0x969696, 60, 10));
+    printPrintableSampleLine(context, third, position);
 }
 
 void printLineGraphPage(MDrawContext& context)
 {
-    beginPage(context, QStringLiteral("Qt %1 (%2) - Line Graph Print Test"));
+    IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Line Graph Print Test"));
+
+    MLineGraph closedOpen(0, 10, 4.0);
+    closedOpen.addIntervalCopy(MInterval(1, 1.0, 6.0, 0));
+    printNumberLine(context, closedOpen, position);
+
+    MLineGraph rayLeft(-10, 10, 5.0);
+    rayLeft.addIntervalCopy(MInterval(1, -kUnboundedEnd, 6.0, 0));
+    printNumberLine(context, rayLeft, position);
+
+    MLineGraph rayRight(-10, 0, 3.0);
+    rayRight.addIntervalCopy(MInterval(1, -8.5, kUnboundedEnd, 0));
+    printNumberLine(context, rayRight, position);
+
+    MLineGraph bare(-10, 0, 3.0);
+    printNumberLine(context, bare, position);
+
+    MLineGraph wholeLine(-5, 5, 3.0);
+    wholeLine.addIntervalCopy(MInterval(1, -kUnboundedEnd, kUnboundedEnd, 0));
+    printNumberLine(context, wholeLine, position);
+
+    MCompoundInequality chain(MExpression("10"), RelationAtMost, MExpression("x"), RelationLess,
+                              MExpression("sqrt(400)"));
+    printPrintableSampleLine(context, chain, position);
+
+    MCompoundInequality both(MInequality("2x > x - 1"), MInequality("xx > x/4"), MCompoundInequality::ConnectiveAnd);
+    printPrintableSampleLine(context, both, position);
+
+    MCompoundInequality either(MInequality("2y < 10"), MInequality("-y < 5"), MCompoundInequality::ConnectiveOr);
+    printPrintableSampleLine(context, either, position);
 }
 
 void printShapePage(MDrawContext& context)
 {
-    beginPage(context, QStringLiteral("Qt %1 (%2) - Shape Print Test"));
+    IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Shape Print Test"));
+
+    // Its side-length labels wait for MPolygon::labelSideLengths.
+    MTriangle triangle(MTriangle::TwoSidesAndAngle{}, 1400, 60, 2000, CString());
+    printFigure(context, triangle, position);
+
+    MSpiral spiral(0, 720, 180, 2100, CString());
+    spiral.addEndArrow(1.0);
+    spiral.showControlPoints();
+    printFigure(context, spiral, position);
+
+    // The coordinate plane with a curve and a shaded inequality waits for MGeometryGraph.
+    // The labelled cone waits for MCone.
 }
 
 void printShape2Page(MDrawContext& context)
 {
-    beginPage(context, QStringLiteral("Qt %1 (%2) - Shape 2 Print Test"));
+    IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Shape 2 Print Test"));
+
+    // A sector of 300 degrees: from 30 the long way round to -30.
+    MArc pacMan(MPoint(0, 0), 1440, 30, -30, false, CString());
+    pacMan.addStartSide();
+    pacMan.addEndSide();
+    auto* eye = pacMan.addElement(new MPointElement(250, 900, CString()));
+    eye->style().scaleWidth(2);
+    pacMan.addElement(new MLabel(CString("Pac-Man"), MPoint(1440, 0), 65, CString()));
+    pacMan.scale(0.8);
+    printFigure(context, pacMan, position);
+
+    MPolygon pentagon(5, 500, CString());
+    auto* diagonal = pentagon.addElement(new MLineSegment(pentagon.vertex(1), pentagon.vertex(3), CString()));
+    if (MSimpleLineSegment* stroke = diagonal->segment()) {
+        stroke->style().setWidth(40);
+        stroke->style().setColor(0x00FF00, 255);
+    }
+    if (MLineSegment* side = pentagon.side(4))
+        side->addPerpendicular(300, 200, 0.5, false, CString());
+    printFigure(context, pentagon, position);
+
+    MPolygon large(6, 900, CString());
+    auto small = std::make_unique<MPolygon>(6, 500, CString());
+    for (MPolygon* hexagon : {&large, small.get()}) {
+        const MPoint centre = hexagon->centroid();
+        hexagon->moveBy(-centre.x, -centre.y);
+    }
+    for (int i = 1; i <= 6; ++i)
+        large.addElement(new MLineSegment(small->vertex(i), large.vertex(i), CString()));
+    MPolygon* inner = large.addElement(std::move(small));
+    large.style().scaleWidth(4);
+    large.applyStyleToAll();
+    if (inner) {
+        inner->style().scaleWidth(2);
+        inner->applyStyleToAll();
+    }
+    printFigure(context, large, position);
+
+    // Ten squares, each 0.9 of the last and turned a further -10 degrees;
+    // the square they are copied from is not drawn.
+    MShape turnedSquares;
+    MSquare square(1200, CString());
+    const MPoint squareCentre = square.centroid();
+    square.moveBy(-squareCentre.x, -squareCentre.y);
+    for (int i = 0; i < 10; ++i) {
+        square.scale(0.9);
+        square.rotate(MPoint(0, 0), -10);
+        turnedSquares.addElement(std::make_unique<MSquare>(square));
+    }
+    printFigure(context, turnedSquares, position);
+
+    // The prism with its labelled net waits for MTriangularPrismEx.
+
+    MShape waves;
+    buildWaves(waves);
+    printFigure(context, waves, position);
+
+    // The table of names and scores waits for MTable.
 }
 
 void printGeoGraphsPage(MDrawContext& context)
 {
+    // The page's coordinate planes wait for MGeometryGraph.
     beginPage(context, QStringLiteral("Qt %1 (%2) - Geo Graphs Print Test"));
 }
 

@@ -1,0 +1,205 @@
+#include "view/MRotateScaleLabelDemo.h"
+
+#include "core/RandomHelpers.h"
+#include "geometry/MLabel.h"
+#include "geometry/MQuadrilaterals.h"
+#include "geometry/MVertexAngle.h"
+#include "math/display/MFancyText.h"
+#include "math/values/MMathObject.h"
+#include "view/MPrintableWidget.h"
+#include "view/MPrintableWidgetGroup.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kRotateScaleContext = "MRotateScaleLabelDemo";
+
+QString rotateScaleTr(const char* text)
+{
+    return QCoreApplication::translate(kRotateScaleContext, text);
+}
+
+// The rhombus both copies are made from.
+constexpr int kDemoMinAngle = 30;
+constexpr int kDemoMaxAngle = 120;
+constexpr int kDemoMinSide = 800;
+constexpr int kDemoMaxSide = 2000;
+constexpr int kDemoLetterCount = 4;
+// Vertex letters as question figures set them.
+constexpr int kDemoLetterPoints = 9;
+constexpr int kDemoLetterOffset = 30;
+constexpr const char* kDemoLetterFamily = "Times New Roman";
+constexpr int kDemoLabelAlignment = 68;
+constexpr int kDemoAngleMarkCount = 1;
+constexpr double kDemoAngleMarkRadiusFactor = 1.0;
+constexpr double kDemoCopiesGap = 180.0;
+constexpr int kDemoScaleMaximum = 1000;
+constexpr int kDemoScaleNeutral = 100;
+constexpr int kDemoRotationReach = 360;
+
+// The polygon's angle at vertex i between its neighbours; the demo's
+// rhombus is convex, so no angle is reflex.
+MVertexAngle convexVertexAngle(const MPolygon& polygon, int i)
+{
+    const int n = polygon.vertexCount();
+    return MVertexAngle(polygon.vertex(i == 1 ? n : i - 1), polygon.vertex(i), polygon.vertex(i % n + 1), 0);
+}
+
+// One arc inside every angle. The polygons' own annotation operations come
+// with a later piece of work; these two stand in for them here.
+void addDemoAngleMarks(MPolygon& polygon)
+{
+    for (int i = 1; i <= polygon.vertexCount(); ++i) {
+        polygon.addAngleMarksFor(kDemoAngleMarkCount, convexVertexAngle(polygon, i), 0.0, kDemoAngleMarkRadiusFactor,
+                                 CString(), 0);
+    }
+}
+
+// Letter i in italics outside vertex i, on the bisector of the outside
+// angle.
+void addDemoVertexLetters(MPolygon& polygon, const CString& letters)
+{
+    for (int i = 1; i <= polygon.vertexCount() && i <= letters.length(); ++i) {
+        const MFancyText letter(letters.mid(i - 1, 1), MFancyText::StyleItalic, kDemoLetterPoints,
+                                kDemoLetterFamily, MFancyText::kBlack);
+        const MLabel templateLabel(MMathObject(letter), MPoint(0, 0), kDemoLabelAlignment, CString());
+        const MVertexAngle angle = convexVertexAngle(polygon, i);
+        CString name;
+        name.format("%s Point %i Label", polygon.name().c_str(), i);
+        polygon.addLabelOutsideAngle(templateLabel, angle.firstArmPoint, angle.vertex, angle.secondArmPoint,
+                                     kDemoLetterOffset, PlaceCentre, name, false);
+    }
+}
+
+} // namespace
+
+struct MRotateScaleLabelDemoUi
+{
+    QVBoxLayout* verticalLayout = nullptr;
+    MPrintableWidgetGroup* widgetGroup = nullptr;
+    QFormLayout* formLayout = nullptr;
+    QLabel* label = nullptr;
+    QSlider* scaleSlider = nullptr;
+    QLabel* label_2 = nullptr;
+    QSlider* rotationSlider = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+
+    static QSlider* makeSlider(const char* name, int minimum, int maximum, int value, QWidget* parent)
+    {
+        auto* slider = new QSlider(Qt::Horizontal, parent);
+        slider->setObjectName(QLatin1String(name));
+        slider->setRange(minimum, maximum);
+        slider->setValue(value);
+        return slider;
+    }
+
+    void setupUi(QDialog* dialog)
+    {
+        if (dialog->objectName().isEmpty())
+            dialog->setObjectName(QLatin1String(kRotateScaleContext));
+        dialog->resize(668, 462);
+        dialog->setWindowTitle(rotateScaleTr("Dialog"));
+        verticalLayout = new QVBoxLayout(dialog);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        widgetGroup = new MPrintableWidgetGroup(dialog);
+        widgetGroup->setObjectName(QStringLiteral("widgetGroup"));
+        widgetGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        verticalLayout->addWidget(widgetGroup);
+        formLayout = new QFormLayout;
+        formLayout->setObjectName(QStringLiteral("formLayout"));
+        label = new QLabel(rotateScaleTr("Scale"), dialog);
+        label->setObjectName(QStringLiteral("label"));
+        scaleSlider = makeSlider("scaleSlider", 1, kDemoScaleMaximum, kDemoScaleNeutral, dialog);
+        formLayout->addRow(label, scaleSlider);
+        label_2 = new QLabel(rotateScaleTr("Rotation"), dialog);
+        label_2->setObjectName(QStringLiteral("label_2"));
+        rotationSlider = makeSlider("rotationSlider", -kDemoRotationReach, kDemoRotationReach, 0, dialog);
+        formLayout->addRow(label_2, rotationSlider);
+        verticalLayout->addLayout(formLayout);
+        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
+        buttonBox->setObjectName(QStringLiteral("buttonBox"));
+        verticalLayout->addWidget(buttonBox);
+        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        QMetaObject::connectSlotsByName(dialog);
+    }
+};
+
+MRotateScaleLabelDemo::MRotateScaleLabelDemo(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<MRotateScaleLabelDemoUi>())
+{
+    m_ui->setupUi(this);
+    m_templateRhombus = MRhombus::makeRandom(kDemoMinAngle, kDemoMaxAngle, kDemoMinSide, kDemoMaxSide, false, false);
+    m_vertexLetters = randomLetterRun(kDemoLetterCount, CString());
+    rebuildFigures();
+    MPrintableWidget* preview = m_ui->widgetGroup->printableWidget();
+    preview->enableUserDrag();
+    preview->enableUserZoom();
+    preview->enableUserBoundingBox();
+    preview->setObject(&m_figures);
+}
+
+// The preview borrows the figures: the form, and the viewer with it, goes
+// first (QDialog's own destructor would delete it only after the members).
+MRotateScaleLabelDemo::~MRotateScaleLabelDemo()
+{
+    delete m_ui->widgetGroup;
+}
+
+void MRotateScaleLabelDemo::on_scaleSlider_sliderMoved(int)
+{
+    rebuildAndRepaint();
+}
+
+void MRotateScaleLabelDemo::on_rotationSlider_sliderMoved(int)
+{
+    rebuildAndRepaint();
+}
+
+void MRotateScaleLabelDemo::rebuildAndRepaint()
+{
+    rebuildFigures();
+    m_ui->widgetGroup->printableWidget()->update();
+    m_ui->widgetGroup->update();
+}
+
+void MRotateScaleLabelDemo::applySliders(MPolygon& polygon) const
+{
+    // Positions, not values: a slider announces a drag before its value
+    // follows the handle, so the values would show the step before.
+    const double degrees = m_ui->rotationSlider->sliderPosition();
+    const double factor = m_ui->scaleSlider->sliderPosition() / double(kDemoScaleNeutral);
+    polygon.rotate(polygon.centroid(), degrees);
+    polygon.scale(factor);
+}
+
+void MRotateScaleLabelDemo::rebuildFigures()
+{
+    m_figures.deleteAllElements();
+    // makeRandom fails only for bounds no rhombus meets; the demo's do.
+    if (!m_templateRhombus)
+        return;
+
+    auto marksFirst = std::make_unique<MRhombus>(*m_templateRhombus);
+    addDemoAngleMarks(*marksFirst);
+    addDemoVertexLetters(*marksFirst, m_vertexLetters);
+    applySliders(*marksFirst);
+
+    auto marksAfter = std::make_unique<MRhombus>(*m_templateRhombus);
+    applySliders(*marksAfter);
+    addDemoAngleMarks(*marksAfter);
+    addDemoVertexLetters(*marksAfter, m_vertexLetters);
+
+    MRhombus* left = m_figures.addElement(std::move(marksFirst));
+    MRhombus* right = m_figures.addElement(std::move(marksAfter));
+    if (left && right)
+        left->placeToTheRight(*right, kDemoCopiesGap);
+    m_figures.moveCornerToOrigin(MGeometryElement::TopLeft);
+}
