@@ -27,7 +27,8 @@ constexpr int kDrawBound = 10;
 constexpr int kAbsoluteDifferenceChance = 65;
 constexpr int kDoubledValueChance = 75;
 constexpr const char* kSeparator = ",  ";
-constexpr const char* kContinued = "...,  ";
+// The written-out beginning goes on as a sum.
+constexpr const char* kContinued = " + ...,  ";
 // The value of a whole number of terms is told from a near one by this
 // much: a and d are small decimals or fractions, so 1 - 2a/d is a ratio of
 // small integers.
@@ -211,8 +212,10 @@ bool MArithmeticSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& a
         return false;
     m_sum.simplify(MExpression::CommandSimplify);
     MArithmeticProgression::roundDecimals(m_sum, m_nDecimalPlaces);
+    // Each term simplified on its own stands as its own summand; grouping
+    // would wrap every one as (1 * term).
     const MSummation beginning = m_progression.summation(m_nFirstIndex, m_nFirstIndex + 3, m_indexLetter);
-    if (!beginning.expand(m_beginning, MExpression::CommandSimplify, true))
+    if (!beginning.expand(m_beginning, MExpression::CommandSimplify, false))
         return false;
     MArithmeticProgression::roundDecimals(m_beginning, m_nDecimalPlaces);
 

@@ -269,10 +269,10 @@ TEST(ArithmeticSeriesGeneratorTest, PromptsShowTheirFormAndTheValueIsTheSumOfThe
         {{0, 0, Options::ValueGivenSigma, 0, 1, 1}, "^\\[\\[sum from \\[[ikmn] = 1\\] to \\[ [0-9]+ \\] of .*\\]\\]$"},
         {{0, 0, Options::ValueGivenEndTerms, 0, 1, 1}, "^\\[a_1 = N\\],  \\[a_n = N\\],  \\[n = [0-9]+\\]$"},
         {{0, 0, Options::ValueGivenFirstTermAndDifference, 0, 1, 1}, "^\\[a_1 = N\\],  \\[d = N\\],  \\[n = [0-9]+\\]$"},
-        {{0, 0, Options::ValueGivenBeginning, 0, 1, 1}, "^\\[.*\\]\\.\\.\\.,  \\[n = [0-9]+\\]$"},
+        {{0, 0, Options::ValueGivenBeginning, 0, 1, 1}, "^\\[[^\\[\\]]*\\] \\+ \\.\\.\\.,  \\[n = [0-9]+\\]$"},
         {{0, 1, 0, Options::LengthGivenEndTerms, 1, 1}, "^\\[a_1 = N\\],  \\[a_n = N\\],  \\[S_n = N\\]$"},
         {{0, 1, 0, Options::LengthGivenFirstTermAndDifference, 1, 1}, "^\\[a_1 = N\\],  \\[d = N\\],  \\[S_n = N\\]$"},
-        {{0, 1, 0, Options::LengthGivenBeginning, 1, 1}, "^\\[.*\\]\\.\\.\\.,  \\[S_n = N\\]$"},
+        {{0, 1, 0, Options::LengthGivenBeginning, 1, 1}, "^\\[[^\\[\\]]*\\] \\+ \\.\\.\\.,  \\[S_n = N\\]$"},
         {{0, 1, 0, Options::LengthGivenSigma, 1, 1}, "^\\[\\[sum from \\[[ikm] = 1\\] to \\[ n \\] of .*\\] = N\\]$"},
     };
     for (const Case& c : cases) {
@@ -285,6 +285,15 @@ TEST(ArithmeticSeriesGeneratorTest, PromptsShowTheirFormAndTheValueIsTheSumOfThe
             SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << prompt.toStdString());
             EXPECT_TRUE(shape.match(prompt).hasMatch()) << c.pattern;
             const MArithmeticProgression& p = set->progression();
+            if (prompt.contains(QStringLiteral(" + ...,"))) {
+                // The beginning: the first four terms, each its own summand.
+                const MExpression* beginning = question->prompt().itemAt(0)->expressionPayload();
+                ASSERT_NE(beginning, nullptr);
+                ASSERT_EQ(beginning->kind(), int(ExpressionSum));
+                ASSERT_EQ(beginning->childCount(), 4);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_TRUE(near(definedValue(*beginning->child(i)), definedValue(p.nthTerm(set->firstIndex() + i))));
+            }
             double total = 0;
             for (int k = set->firstIndex(); k <= set->lastIndex(); ++k)
                 total += definedValue(p.nthTerm(k));
