@@ -315,10 +315,11 @@ std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::generateQuestion()
     if (!m_options)
         return nullptr;
     // A refused or abandoned build fails only its own attempt.
-    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
+    for (m_nLastBuildAttempts = 1; m_nLastBuildAttempts <= kMaxBuildAttempts; ++m_nLastBuildAttempts) {
         if (std::unique_ptr<MExpQuestion> question = buildQuestion())
             return question;
     }
+    m_nLastBuildAttempts = kMaxBuildAttempts;
     return nullptr;
 }
 

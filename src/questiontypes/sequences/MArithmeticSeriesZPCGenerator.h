@@ -70,6 +70,10 @@ public:
     static bool termCountIsFixed(const MExpression& first, const MExpression& last, const MExpression& difference,
                                  int terms, bool endTermsGiven);
 
+    // How many builds the last generateQuestion made, the one that gave the
+    // question included: refused draws cost one each.
+    int lastBuildAttempts() const { return m_nLastBuildAttempts; }
+
     // The working state of the last problem, for the tests.
     const MArithmeticProgression& progression() const { return m_progression; }
     int firstIndex() const { return m_nFirstIndex; }
@@ -97,6 +101,7 @@ private:
     int m_nLastIndex = 1;
     int m_nTerms = 0;
     int m_nDecimalPlaces = 0;
+    int m_nLastBuildAttempts = 0;
     int m_bSigmaGiven = 0;
     int m_bSequenceGiven = 0;
     int m_bEndTermsGiven = 0;

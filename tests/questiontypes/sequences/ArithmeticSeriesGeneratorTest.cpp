@@ -444,10 +444,15 @@ TEST(ArithmeticSeriesGeneratorTest, EveryFormBuildsItsQuestionsWithinTheBounds)
     for (int multipleChoice : {0, 1}) {
         for (const Values& options : everyForm(multipleChoice)) {
             std::unique_ptr<Generator> set = setWith(options);
+            int builds = 0;
             forSeeds(60, [&](int seed) {
                 EXPECT_NE(set->generateQuestion(), nullptr)
                     << "kind " << options[1] << " forms " << options[2] << "/" << options[3] << " seed " << seed;
+                EXPECT_GE(set->lastBuildAttempts(), 1);
+                builds += set->lastBuildAttempts();
             });
+            // Refused draws are the exception in every form.
+            EXPECT_LE(builds, 60 * 11 / 10) << "kind " << options[1] << " forms " << options[2] << "/" << options[3];
         }
     }
 }
