@@ -231,7 +231,9 @@ int MArithmeticProgression::decimalPlaces() const
 
 void MArithmeticProgression::roundDecimals(MExpression& expression, int places)
 {
-    places = std::clamp(places, 0, kMaxRoundedPlaces);
+    if (places <= 0)
+        return;
+    places = std::min(places, kMaxRoundedPlaces);
     if (expression.kind() == ExpressionTerm) {
         MTerm& term = expression.term();
         if (term.coefficient().kind() != MNumber::Decimal)

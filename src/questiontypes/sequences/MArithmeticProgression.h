@@ -72,6 +72,9 @@ public:
     // term a1 + 16d meant as 23.3 can come out as 23.299999999999997; a value
     // built from a1 and d by whole multiples has no more places than they
     // have, and rounding to those gives back the decimal the draw meant.
+    // With places 0 or less nothing changes: a draw without decimals is
+    // exact, and a decimal that exact arithmetic made (a fraction too wide
+    // for 32 bits) must keep its value.
     static void roundDecimals(MExpression& expression, int places);
 
     // letter_k.

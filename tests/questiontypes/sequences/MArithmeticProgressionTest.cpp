@@ -383,6 +383,8 @@ TEST(MArithmeticProgressionTest, RoundingDecimalsLeavesOtherNumbersAlone)
         // Fractions and integers are exact already.
         {"1/3 + 2n", 1, nullptr},
         {"-7.25", 1, "-7.3"},
+        // No places: the draw had no decimals, and a decimal is left whole.
+        {"2.5 + n", 0, nullptr},
     };
     for (const Case& c : cases) {
         MExpression e(c.text);
