@@ -11,8 +11,10 @@ common difference), and every line of the answer is checked against it:
 the common difference, runs of terms, single terms, the explicit formula
 (equal to a1 + (n - 1)d as a polynomial in n) and the recursive formula. A
 sequence shown as not arithmetic must have unequal differences, and every
-wrong choice must mean something other than the answer. Every disagreement
-fails the run.
+wrong choice must mean something other than the answer. The draws write
+decimals with one place, and so does every value built from them: a prompt,
+answer or choice that shows more places carries binary noise (23.299999999999997
+for 23.3). Every disagreement fails the run.
 """
 
 import argparse
@@ -38,6 +40,8 @@ TRANSFORMS = standard_transformations + (implicit_multiplication_application, co
 # digit needed to read the double back (7.6 - 0 may read 7.600000000000001):
 # decimals are compared at 12 significant digits.
 DECIMAL_FORMAT = "%.12g"
+# Terms and formulas of a decimal draw keep the draw's one place.
+MAX_DECIMAL_PLACES = 1
 LABELS = ("Common Difference: ", "First Five Terms: ", "Next 3 terms: ", "Explicit: ", "Recursive: ")
 
 
@@ -65,6 +69,13 @@ def equation(text):
 def items(line):
     """The bracketed items of a run such as '[1],  [2],  [3]'."""
     return re.findall(r"\[([^\[\]]*(?:\[[^\]]*\][^\[\]]*)*)\]", line)
+
+
+def check_places(what, text):
+    """Fails on a decimal written with more places than the draws allow."""
+    for m in re.finditer(r"\d+\.(\d+)", text):
+        if len(m.group(1)) > MAX_DECIMAL_PLACES:
+            raise Mismatch("%s writes %s: more than %d decimal place(s)" % (what, m.group(), MAX_DECIMAL_PLACES))
 
 
 def term(a1, d, k):
@@ -167,6 +178,10 @@ def check_answer(a1, d, kind, given, answer):
 def check(question):
     prompt = question["prompt"]["typed"]
     answer = question["answer"]["typed"]
+    check_places("the prompt", prompt)
+    check_places("the answer", answer)
+    for choice in question["choices"]:
+        check_places("a choice", choice["typed"])
     a1, d, kind, given = sequence_of(prompt)
     if a1 is None:
         if answer not in ("No", "Not arithmetic"):

@@ -4,6 +4,10 @@
 #include "core/RandomHelpers.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
+#include "math/values/MNumber.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +57,21 @@ bool drawFractionalDifference(MExpression& d, int type)
     return false;
 }
 
+// The most decimal places of the decimals written in the expression.
+int maxDecimalPlaces(const MExpression& expression)
+{
+    if (expression.kind() == ExpressionTerm)
+        return expression.term().coefficient().decimalPlaces();
+    int places = 0;
+    for (int i = 0; i < expression.childCount(); ++i)
+        places = std::max(places, maxDecimalPlaces(*expression.child(i)));
+    return places;
+}
+
+// Beyond this many places a power of ten times the value leaves the range
+// in which doubles hold every integer.
+constexpr int kMaxRoundedPlaces = 12;
+
 } // namespace
 
 bool MArithmeticProgression::drawForm(int form)
@@ -100,6 +119,7 @@ MExpression MArithmeticProgression::nthTerm(int n) const
 {
     MExpression term = m_firstTerm + MExpression(n - 1) * m_difference;
     term.simplify(MExpression::CommandSimplify);
+    roundDecimals(term, decimalPlaces());
     return term;
 }
 
@@ -131,6 +151,7 @@ MEquation MArithmeticProgression::explicitFormula(int expand) const
     MExpression right = m_firstTerm + MExpression("n - 1") * m_difference;
     if (expand == 1) {
         right.simplify(MExpression::CommandDivideOut);
+        roundDecimals(right, decimalPlaces());
         orderLinearSum(right);
     }
     return MEquation(subscriptedSymbol("n"), right);
@@ -161,6 +182,7 @@ MSummation MArithmeticProgression::summation(int lower, int upper, char letter) 
     if (letter != 'n') {
         body.substitute('n', index, false);
         body.simplify(MExpression::CommandDivideOut);
+        roundDecimals(body, decimalPlaces());
         body.sortPositiveFirst();
         body.splitCoefficientFractions(false);
     }
@@ -184,6 +206,7 @@ bool MArithmeticProgression::perturb()
         else
             m_firstTerm += MExpression(randomIntInRange(-2, 2, true));
         m_firstTerm.simplify(MExpression::CommandSimplify);
+        roundDecimals(m_firstTerm, decimalPlaces());
         return true;
     }
     if (percentChance(30)) {
@@ -197,7 +220,39 @@ bool MArithmeticProgression::perturb()
         } while (m_difference == expressionZero);
     }
     m_difference.simplify(MExpression::CommandSimplify);
+    roundDecimals(m_difference, decimalPlaces());
     return true;
+}
+
+int MArithmeticProgression::decimalPlaces() const
+{
+    return std::max(maxDecimalPlaces(m_firstTerm), maxDecimalPlaces(m_difference));
+}
+
+void MArithmeticProgression::roundDecimals(MExpression& expression, int places)
+{
+    if (places <= 0)
+        return;
+    places = std::min(places, kMaxRoundedPlaces);
+    if (expression.kind() == ExpressionTerm) {
+        MTerm& term = expression.term();
+        if (term.coefficient().kind() != MNumber::Decimal)
+            return;
+        const double value = term.coefficient().decimalValue();
+        const double scale = std::pow(10.0, places);
+        // Dividing the whole number of units by the power of ten rounds
+        // once, to the double nearest the decimal.
+        const double rounded = std::round(value * scale) / scale;
+        if (rounded == value || !std::isfinite(rounded))
+            return;
+        term.setCoefficient(MNumber(rounded));
+        term.normalize(MExpression::CommandSimplest);
+        expression.clearLayoutCache();
+        return;
+    }
+    for (int i = 0; i < expression.childCount(); ++i)
+        roundDecimals(*expression.child(i), places);
+    expression.clearLayoutCache();
 }
 
 MExpression MArithmeticProgression::subscriptedSymbol(int k, char letter)

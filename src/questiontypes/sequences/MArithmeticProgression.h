@@ -58,11 +58,24 @@ public:
     MSummation summation(int lower, int upper, char letter) const;
     // hash(a1) * 10000 + hash(d) of the simplified fields, wrapping.
     int32_t hashValue() const;
+    // The most decimal places written in a1 or d; 0 when neither holds a
+    // decimal.
+    int decimalPlaces() const;
     // Turns the sequence into a different one in place (changes accumulate
     // over calls): d negated or shifted by a small non-zero integer, or a1
     // moved by d or by a small non-zero integer. d never ends at 0. False
     // when the shift did not leave 0 within kMaxDrawAttempts.
     bool perturb();
+
+    // Every decimal in the expression becomes the double nearest to its
+    // value rounded to `places` places. Decimals are binary doubles, so a
+    // term a1 + 16d meant as 23.3 can come out as 23.299999999999997; a value
+    // built from a1 and d by whole multiples has no more places than they
+    // have, and rounding to those gives back the decimal the draw meant.
+    // With places 0 or less nothing changes: a draw without decimals is
+    // exact, and a decimal that exact arithmetic made (a fraction too wide
+    // for 32 bits) must keep its value.
+    static void roundDecimals(MExpression& expression, int places);
 
     // letter_k.
     static MExpression subscriptedSymbol(int k, char letter = 'a');

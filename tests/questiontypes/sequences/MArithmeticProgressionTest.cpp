@@ -294,3 +294,102 @@ TEST(MArithmeticProgressionTest, PerturbMovesOneFieldByItsStepsAndKeepsDNonZero)
     // nothing, and that is rare.
     EXPECT_GT(moved, 200 * 12 * 95 / 100);
 }
+
+namespace {
+
+// The most digits after a decimal point in typed text, subscripts and all.
+int mostWrittenPlaces(const CString& typed)
+{
+    const std::string text = typed.data();
+    int most = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.' || i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])))
+            continue;
+        int places = 0;
+        while (i + 1 + places < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1 + places])))
+            ++places;
+        most = std::max(most, places);
+    }
+    return most;
+}
+
+CString typedOf(const MMathList& list)
+{
+    return list.typedText();
+}
+
+} // namespace
+
+TEST(MArithmeticProgressionTest, DecimalTermsAndFormulasShowTheDecimalTheyMean)
+{
+    // Pairs whose double arithmetic left binary noise in the shown texts.
+    struct Case {
+        const char* a1;
+        const char* d;
+        int k;
+        const char* term;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"0.9", "1.4", 17, "23.3", "[a_n = -0.5 + 1.4n]"},
+        {"0.9", "1.4", 35, "48.5", "[a_n = -0.5 + 1.4n]"},
+        {"4.6", "1.6", 2, "6.2", "[a_n = 3 + 1.6n]"},
+        {"13.8", "2.6", 5, "24.2", "[a_n = 11.2 + 2.6n]"},
+        {"17.3", "-0.4", 52, "-3.1", "[a_n = 17.7 - 0.4n]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a1 << ", " << c.d);
+        const MArithmeticProgression p = progressionOf(c.a1, c.d);
+        EXPECT_EQ(p.decimalPlaces(), 1);
+        EXPECT_EQ(textOf(p.nthTerm(c.k)), CString(c.term)) << c.k;
+        EXPECT_EQ(typedOf(MMathList(MMathObject(p.explicitFormula(1)))), CString(c.formula));
+    }
+    EXPECT_EQ(progressionOf("3", "1/2").decimalPlaces(), 0);
+    EXPECT_EQ(progressionOf("1.25", "2").decimalPlaces(), 2);
+
+    // Every text a decimal draw builds, perturbed ones included, keeps to
+    // the one place the draw writes.
+    int decimalDraws = 0;
+    forSeeds(400, [&](int seed) {
+        MArithmeticProgression p;
+        ASSERT_TRUE(p.randomize(false, 0, seed % 2 == 0));
+        if (!p.m_difference.isDecimalConstant())
+            return;
+        ++decimalDraws;
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step);
+            EXPECT_LE(mostWrittenPlaces(typedOf(p.termList(1, 52))), 1);
+            EXPECT_LE(mostWrittenPlaces(typedOf(MMathList(MMathObject(p.explicitFormula(1))))), 1);
+            EXPECT_LE(mostWrittenPlaces(typedOf(p.recursiveFormula(true))), 1);
+            const MSummation sum = p.summation(3, 20, 'k');
+            EXPECT_LE(mostWrittenPlaces(textOf(*sum.summand())), 1);
+            ASSERT_TRUE(p.perturb());
+        }
+    });
+    EXPECT_GT(decimalDraws, 20);
+}
+
+TEST(MArithmeticProgressionTest, RoundingDecimalsLeavesOtherNumbersAlone)
+{
+    struct Case {
+        const char* text;
+        int places;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {"2.9999999999999996 + 1.6n", 1, "3 + 1.6n"},
+        {"23.299999999999997", 1, "23.3"},
+        {"0.30000000000000004k", 2, "0.3k"},
+        // Fractions and integers are exact already.
+        {"1/3 + 2n", 1, nullptr},
+        {"-7.25", 1, "-7.3"},
+        // No places: the draw had no decimals, and a decimal is left whole.
+        {"2.5 + n", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.text);
+        const std::string before = textOf(e).data();
+        MArithmeticProgression::roundDecimals(e, c.places);
+        EXPECT_EQ(std::string(textOf(e).data()), c.rounded ? std::string(c.rounded) : before) << c.text;
+    }
+}

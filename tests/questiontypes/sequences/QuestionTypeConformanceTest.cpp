@@ -37,6 +37,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response 500 a line, one to nine lines.
          return multipleChoice ? spacing == 400 : spacing % 500 == 0 && spacing >= 500 && spacing <= 4500;
      }},
+    {"MArithmeticSeriesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response keeps the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing > 0;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -126,7 +131,12 @@ TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)
             std::unique_ptr<MGenerator> set = configured(preset, format);
             ASSERT_NE(set, nullptr);
             std::unique_ptr<MGenerator> fresh = create(GetParam().className);
-            ASSERT_NE(fresh->settingsFingerprint(), set->settingsFingerprint()) << "the preset changed nothing";
+            // A preset may choose a type's defaults: the fresh set takes the
+            // other answer format, so that loading always has something to
+            // change.
+            fresh->setAnswerFormat(format == MQuestion::kMultipleChoice ? MQuestion::kFreeResponse
+                                                                        : MQuestion::kMultipleChoice);
+            ASSERT_NE(fresh->settingsFingerprint(), set->settingsFingerprint()) << "loading would change nothing";
             load(*fresh, serializedBytes(*set));
             EXPECT_EQ(fresh->runtimeClass(), set->runtimeClass());
             EXPECT_EQ(fresh->settingsFingerprint(), set->settingsFingerprint());

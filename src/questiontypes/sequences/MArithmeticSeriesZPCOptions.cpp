@@ -1,0 +1,349 @@
+#include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+using SeriesPanel = MArithmeticSeriesZPCOptions;
+
+// A preset sets the members it names; kKept leaves one as it is. The
+// question type (free response or multiple choice) is never a preset's.
+constexpr int kKept = -1;
+struct SeriesPreset
+{
+    int kind, valueForm, lengthForm, integersOnly, sigmaStartsAtOne;
+};
+constexpr SeriesPreset kSeriesEasy{0, SeriesPanel::ValueGivenSequence, kKept, 1, kKept};
+constexpr SeriesPreset kSeriesMedium{0, SeriesPanel::ValueGivenSigma, kKept, 1, 1};
+constexpr SeriesPreset kSeriesHard{1, kKept, SeriesPanel::LengthGivenSigma, 0, 0};
+
+void applySeriesPreset(SeriesPanel& panel, const SeriesPreset& preset)
+{
+    const std::array<std::pair<int, int*>, 5> settings = {{
+        {preset.kind, &panel.m_nKind},
+        {preset.valueForm, &panel.m_nFiniteGiven},
+        {preset.lengthForm, &panel.m_nLengthGiven},
+        {preset.integersOnly, &panel.m_bIntegersOnly},
+        {preset.sigmaStartsAtOne, &panel.m_bSigmaStartsAtOne},
+    }};
+    for (const auto& [value, member] : settings) {
+        if (value != kKept)
+            *member = value;
+    }
+}
+
+const char* const kArithmeticSeriesContext = "MArithmeticSeriesZPCOptions";
+
+QString seriesTr(const char* text)
+{
+    return QCoreApplication::translate(kArithmeticSeriesContext, text);
+}
+
+MFormHooks& seriesFormHooks()
+{
+    static MFormHooks hooks;
+    return hooks;
+}
+
+MQtForm* createSeriesQtForm(QWidget* panel, MFormObject* form)
+{
+    auto* qtForm = new MQtForm;
+    MArithmeticSeriesZPCOptions::setupUi(panel);
+    form->form().bindWidgets(panel);
+    return qtForm;
+}
+
+const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext, seriesFormHooks(), &createSeriesQtForm,
+                                          &freeQtFormObject);
+
+template <class W>
+W* seriesNamed(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject =
+        std::make_unique<MFormObject>(this, seriesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+    OvWidget* valueCombo = record("IDC_EVALCOMBO");
+    for (const QString& item : valueFormItems())
+        valueCombo->addItem(item);
+    OvWidget* lengthCombo = record("IDC_LENCOMBO");
+    for (const QString& item : lengthFormItems())
+        lengthCombo->addItem(item);
+    setupStandardWidgets();
+}
+
+MArithmeticSeriesZPCOptions::~MArithmeticSeriesZPCOptions() = default;
+
+OvForm& MArithmeticSeriesZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MArithmeticSeriesZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MArithmeticSeriesZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+std::array<int*, MArithmeticSeriesZPCOptions::kOptionCount> MArithmeticSeriesZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_bIntegersOnly, &m_bSigmaStartsAtOne};
+}
+
+QStringList MArithmeticSeriesZPCOptions::valueFormItems()
+{
+    // Untranslated, like the items the saved documents were made with.
+    return {QStringLiteral("The related sequence"), QStringLiteral("Sigma notation"),
+            QStringLiteral("First term, last term, number of terms"),
+            QStringLiteral("First term, common difference, number of terms"),
+            QStringLiteral("Beginning of series, number of terms")};
+}
+
+QStringList MArithmeticSeriesZPCOptions::lengthFormItems()
+{
+    return {QStringLiteral("First term, last term, value of series"),
+            QStringLiteral("First term, common difference, value of series [quadratic]"),
+            QStringLiteral("Beginning of series, value of series [quadratic]"),
+            QStringLiteral("Sigma notation, value of series [quadratic]")};
+}
+
+void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
+{
+    form.m_objectName = QStringLiteral("dialog");
+    form.m_title = seriesTr("Arithmetic Series");
+    form.m_context = QLatin1String(kArithmeticSeriesContext);
+    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
+        child->m_text = text;
+        return parent->addChild(child);
+    };
+    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
+        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
+        button->m_groupName = QLatin1String(group);
+        form.addToGroup(button);
+        return button;
+    };
+    auto layout = [](OvWidget* parent, OvWidget::Kind kind, int spacing = -1) {
+        OvWidget* item = parent->addChild(new OvWidget(kind, QString()));
+        item->m_spacing = spacing;
+        return item;
+    };
+    // A combo box indented under its radio button by a fixed spacer.
+    auto indented = [&layout](OvWidget* parent, const char* comboName) {
+        OvWidget* row = layout(parent, OvWidget::HorizontalLayout);
+        OvWidget* indent = row->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
+        indent->m_spacerWidth = 17;
+        indent->m_spacerHeight = 20;
+        row->addChild(new OvComboBox(QLatin1String(comboName)));
+        row->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+    };
+
+    OvWidget* panes = layout(&form, OvWidget::HorizontalLayout);
+    OvWidget* left = layout(panes, OvWidget::VerticalLayout);
+    OvWidget* row = layout(left, OvWidget::HorizontalLayout);
+    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), seriesTr("Number of questions:"));
+    add(row, new OvLineEdit(QStringLiteral("quantity")));
+    add(row, new OvPushButton(QStringLiteral("ok")), seriesTr("OK"));
+    add(row, new OvPushButton(QStringLiteral("addContinue")), seriesTr("Add & Continue"));
+    add(row, new OvPushButton(QStringLiteral("cancel")), seriesTr("Cancel"));
+    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), seriesTr("Preset choices"));
+    add(presets, new OvPushButton(QStringLiteral("easy")), seriesTr("Easy"));
+    add(presets, new OvPushButton(QStringLiteral("medium")), seriesTr("Medium"));
+    add(presets, new OvPushButton(QStringLiteral("hard")), seriesTr("Hard"));
+    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), seriesTr("Question type"));
+    radio(type, "freeResponse", "questionTypeGroup", seriesTr("Free response"))->m_checked = true;
+    radio(type, "multipleChoice", "questionTypeGroup", seriesTr("Multiple choice"));
+
+    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), seriesTr("Options"));
+    OvWidget* optionsLayout = layout(options, OvWidget::VerticalLayout);
+    add(optionsLayout, new OvCheckBox(QStringLiteral("IDC_INTEGER")), seriesTr("Series of integers only"));
+    add(optionsLayout, new OvCheckBox(QStringLiteral("IDC_START")),
+        seriesTr("Series using sigma notation always start at 1"));
+
+    OvWidget* complexity =
+        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), seriesTr("Complexity"));
+    OvWidget* blocks = layout(complexity, OvWidget::VerticalLayout, 12);
+    OvWidget* valueBlock = layout(blocks, OvWidget::VerticalLayout, 0);
+    radio(valueBlock, "IDC_EVALUATE", "buttonGroup68", seriesTr("Evaluate a series given:"))->m_checked = true;
+    indented(valueBlock, "IDC_EVALCOMBO");
+    OvWidget* lengthBlock = layout(blocks, OvWidget::VerticalLayout, 0);
+    radio(lengthBlock, "IDC_FINDLENGTH", "buttonGroup68", seriesTr("Find the number of terms in a series given:"));
+    indented(lengthBlock, "IDC_LENCOMBO");
+
+    OvWidget* right = layout(panes, OvWidget::VerticalLayout);
+    add(right, new OvLineEdit(QStringLiteral("directions")));
+}
+
+void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
+{
+    panel->setObjectName(QLatin1String(kArithmeticSeriesContext));
+    panel->resize(966, 438);
+    auto* panes = seriesNamed(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
+    auto* left = seriesNamed(new QVBoxLayout, "verticalLayout_LeftPane");
+    panes->addLayout(left);
+
+    auto* row = seriesNamed(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
+    left->addLayout(row);
+    row->addWidget(seriesNamed(new QLabel(panel), "numQuestionsLabel"));
+    auto* quantity = seriesNamed(new QLineEdit(panel), "quantity");
+    quantity->setFixedSize(40, 23);
+    row->addWidget(quantity);
+    row->addWidget(seriesNamed(new QPushButton(panel), "ok"));
+    row->addWidget(seriesNamed(new QPushButton(panel), "addContinue"));
+    row->addWidget(seriesNamed(new QPushButton(panel), "cancel"));
+
+    auto* presets = seriesNamed(new QGroupBox(panel), "presetsGroup");
+    auto* presetsLayout = seriesNamed(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
+    for (const char* name : {"easy", "medium", "hard"})
+        presetsLayout->addWidget(seriesNamed(new QPushButton(presets), name));
+    left->addWidget(presets);
+
+    auto* type = seriesNamed(new QGroupBox(panel), "typeGroup");
+    auto* typeLayout = seriesNamed(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
+    auto* typeButtons = seriesNamed(new QButtonGroup(panel), "questionTypeGroup");
+    for (const char* name : {"freeResponse", "multipleChoice"}) {
+        auto* button = seriesNamed(new QRadioButton(type), name);
+        typeButtons->addButton(button);
+        typeLayout->addWidget(button);
+    }
+    typeButtons->buttons().first()->setChecked(true);
+    left->addWidget(type);
+
+    auto* options = seriesNamed(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = seriesNamed(new QVBoxLayout(options), "verticalLayout_4");
+    optionsLayout->addWidget(seriesNamed(new QCheckBox(options), "IDC_INTEGER"));
+    optionsLayout->addWidget(seriesNamed(new QCheckBox(options), "IDC_START"));
+    left->addWidget(options);
+
+    auto* complexity = seriesNamed(new QGroupBox(panel), "groupBox_Complexity");
+    auto* blocks = seriesNamed(new QVBoxLayout(complexity), "verticalLayout_3");
+    blocks->setSpacing(12);
+    auto* kinds = seriesNamed(new QButtonGroup(panel), "buttonGroup68");
+    auto block = [&](const char* blockName, const char* radioName, const char* rowName, const char* comboName) {
+        auto* column = seriesNamed(new QVBoxLayout, blockName);
+        column->setSpacing(0);
+        auto* button = seriesNamed(new QRadioButton(complexity), radioName);
+        kinds->addButton(button);
+        column->addWidget(button);
+        auto* comboRow = seriesNamed(new QHBoxLayout, rowName);
+        comboRow->addItem(new QSpacerItem(17, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        comboRow->addWidget(seriesNamed(new QComboBox(complexity), comboName));
+        comboRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        column->addLayout(comboRow);
+        blocks->addLayout(column);
+        return button;
+    };
+    block("verticalLayout_2", "IDC_EVALUATE", "horizontalLayout", "IDC_EVALCOMBO")->setChecked(true);
+    block("verticalLayout", "IDC_FINDLENGTH", "horizontalLayout_2", "IDC_LENCOMBO");
+    left->addWidget(complexity);
+    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* right = seriesNamed(new QVBoxLayout, "verticalLayout_RightPane");
+    panes->addLayout(right, 1);
+    auto* moreRow = seriesNamed(new QHBoxLayout, "horizontalLayout_MoreSamples");
+    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    moreRow->addWidget(seriesNamed(new QLabel(panel), "moreExamples"));
+    right->addLayout(moreRow);
+    right->addWidget(seriesNamed(new QLineEdit(panel), "directions"));
+    auto* preview = seriesNamed(new QScrollArea(panel), "preview");
+    preview->setMinimumWidth(400);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    right->addWidget(preview, 1);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MArithmeticSeriesZPCOptions::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(seriesTr("Arithmetic Series"));
+    auto text = [panel](const char* name, const QString& value) {
+        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
+            button->setText(value);
+        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
+            label->setText(value);
+        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
+            box->setTitle(value);
+    };
+    text("numQuestionsLabel", seriesTr("Number of questions:"));
+    text("ok", seriesTr("OK"));
+    text("addContinue", seriesTr("Add && Continue"));
+    text("cancel", seriesTr("Cancel"));
+    text("presetsGroup", seriesTr("Preset Choices"));
+    text("easy", seriesTr("&Easy"));
+    text("medium", seriesTr("&Medium"));
+    text("hard", seriesTr("&Hard"));
+    text("typeGroup", seriesTr("Question Type"));
+    text("freeResponse", seriesTr("&Free response"));
+    text("multipleChoice", seriesTr("Multiple &choice"));
+    text("groupBox_Options", seriesTr("Options"));
+    text("IDC_INTEGER", seriesTr("Series of integers only"));
+    text("IDC_START", seriesTr("Series using sigma notation always start at 1"));
+    text("groupBox_Complexity", seriesTr("Complexity"));
+    text("IDC_EVALUATE", seriesTr("Evaluate a series given:"));
+    text("IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
+    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(seriesTr("More samples")));
+}
+
+void MArithmeticSeriesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeRadioIndex(dx, record("IDC_EVALUATE"), m_nKind);
+    exchangeComboIndex(dx, record("IDC_EVALCOMBO"), m_nFiniteGiven);
+    exchangeComboIndex(dx, record("IDC_LENCOMBO"), m_nLengthGiven);
+    exchangeCheckInt(dx, record("IDC_INTEGER"), m_bIntegersOnly);
+    exchangeCheckInt(dx, record("IDC_START"), m_bSigmaStartsAtOne);
+}
+
+void MArithmeticSeriesZPCOptions::optionsChanged()
+{
+    updateData(true);
+    record("IDC_EVALCOMBO")->setEnabled(m_nKind == 0);
+    record("IDC_LENCOMBO")->setEnabled(m_nKind != 0);
+    updateData(true);
+    updateExamples();
+}
+
+void MArithmeticSeriesZPCOptions::setEasyOptions()
+{
+    applySeriesPreset(*this, kSeriesEasy);
+}
+
+void MArithmeticSeriesZPCOptions::setMediumOptions()
+{
+    applySeriesPreset(*this, kSeriesMedium);
+}
+
+void MArithmeticSeriesZPCOptions::setHardOptions()
+{
+    applySeriesPreset(*this, kSeriesHard);
+}

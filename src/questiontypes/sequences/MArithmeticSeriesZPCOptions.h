@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options panel of the arithmetic series type: whether a question asks
+// the value of a series or its number of terms, the form each kind shows,
+// integers only, and where sigma notation starts. The six members are the
+// set's live options; the generator's builders read them on every build.
+class MArithmeticSeriesZPCOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    // The forms of m_nFiniteGiven, in the order of the first combo box.
+    enum ValueForm {
+        ValueGivenSequence = 0,
+        ValueGivenSigma = 1,
+        ValueGivenEndTerms = 2,
+        ValueGivenFirstTermAndDifference = 3,
+        ValueGivenBeginning = 4,
+    };
+    // The forms of m_nLengthGiven, in the order of the second combo box.
+    enum LengthForm {
+        LengthGivenEndTerms = 0,
+        LengthGivenFirstTermAndDifference = 1,
+        LengthGivenBeginning = 2,
+        LengthGivenSigma = 3,
+    };
+    static constexpr int kValueFormCount = 5;
+    static constexpr int kLengthFormCount = 4;
+    static constexpr int kOptionCount = 6;
+
+    explicit MArithmeticSeriesZPCOptions(QWidget* parent = nullptr);
+    ~MArithmeticSeriesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+    // The items of the two combo boxes.
+    static QStringList valueFormItems();
+    static QStringList lengthFormItems();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = 0;
+    int m_nFiniteGiven = 0;
+    int m_nLengthGiven = 0;
+    int m_bIntegersOnly = 1;
+    int m_bSigmaStartsAtOne = 1;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    // Only the combo box of the chosen kind is enabled; both stay visible.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
