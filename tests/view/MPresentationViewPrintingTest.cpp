@@ -1,0 +1,312 @@
+// Printing the presentation window: the print command's printer set-up and
+// the orientation it remembers, and the page printPanes draws (one page,
+// the rules between the panes, the footer of PDF output), read back with
+// poppler's tools.
+
+#include "model/DocumentTestSupport.h"
+#include "shell/ModalAnswerer.h"
+#include "support/SettingsSandbox.h"
+
+#include "model/MDocument.h"
+#include "shell/MGlobalObject.h"
+#include "view/MPresentationView.h"
+#include "view/MPresentationViewWidget.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace presentationprinttest {
+
+// What a poppler tool prints for a file; empty when it failed.
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+int pageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QSizeF pageSizePoints(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+    const QRegularExpressionMatch match = size.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+// The page at 72 dots per inch without smoothing: one pixel per point,
+// lines in solid pixels.
+QImage rasterise(const QString& pdf, const QString& folder)
+{
+    const QString stem = folder + QStringLiteral("/page");
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-aa"),
+                                               QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                               QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    process.waitForFinished(30000);
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+bool isInk(QRgb pixel)
+{
+    return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+// The longest stretch of ink along any row (horizontal) or column. A thin
+// line rasterised without smoothing may lose a pixel here and there: gaps
+// of a few pixels do not end a stretch.
+int longestRun(const QImage& image, bool horizontal, int* where = nullptr)
+{
+    constexpr int kBridgedGap = 3;
+    int best = 0;
+    const int lines = horizontal ? image.height() : image.width();
+    const int length = horizontal ? image.width() : image.height();
+    for (int line = 0; line < lines; ++line) {
+        int start = -1;
+        int last = -1;
+        for (int i = 0; i < length; ++i) {
+            const QRgb pixel = horizontal ? image.pixel(i, line) : image.pixel(line, i);
+            if (!isInk(pixel))
+                continue;
+            if (start < 0 || i - last > kBridgedGap + 1)
+                start = i;
+            last = i;
+            if (last - start + 1 > best) {
+                best = last - start + 1;
+                if (where)
+                    *where = line;
+            }
+        }
+    }
+    return best;
+}
+
+class PrintFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        ASSERT_TRUE(folder.isValid());
+        document().reset();
+        for (int size : {4, 4})
+            document().appendSet(testSetOf(size, 99));
+        document().renumber();
+        document().markChanged(false);
+        // Ruled lines would run beside the rules under test.
+        QSettings().setValue(QStringLiteral("Isolate/DrawLines"), 0);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        document().reset();
+    }
+
+    static MDocument& document() { return globalObject.ensureDocument(); }
+
+    void openShown(int layout)
+    {
+        QSettings().setValue(QStringLiteral("Isolate/N-up"), layout);
+        view = std::make_unique<MPresentationView>(nullptr, 1);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    // Letter in landscape with half-inch margins: a paint rectangle of
+    // 720 x 540 points.
+    QString printToWriter(const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        {
+            QPdfWriter writer(path);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                             QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+            writer.setResolution(600);
+            view->printPanes(&writer);
+        }
+        return path;
+    }
+
+    SettingsSandbox sandbox;
+    QTemporaryDir folder;
+    std::unique_ptr<MPresentationView> view;
+};
+
+TEST_F(PrintFixture, PdfOutputIsOnePageWithTheFooter)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    openShown(MPresentationView::kFourQuestions);
+    const QString pdf = printToWriter(QStringLiteral("panes.pdf"));
+    EXPECT_EQ(pageCount(pdf), 1);
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Worksheet by Orvanta Software LLC"))) << text.toStdString();
+    // Copied out, the notice carries a decoy letter between every two of
+    // its characters.
+    EXPECT_FALSE(text.contains(QStringLiteral("Orvanta Software LLC."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("O.r.v.a.n.t.a. .S.o.f.t.w.a.r.e. .L.L.C.\\."))))
+        << text.toStdString();
+    // The panes' questions are there as text, numbered.
+    for (const char* number : {"1)", "2)", "3)", "4)"})
+        EXPECT_TRUE(text.contains(QLatin1String(number))) << number << "\n" << text.toStdString();
+}
+
+TEST_F(PrintFixture, NothingIsDrawnOnADeviceWithoutPages)
+{
+    openShown(MPresentationView::kOneQuestion);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage before = image.copy();
+    view->printPanes(&image);
+    EXPECT_EQ(image, before);
+}
+
+// Rules run along the gaps: a vertical one over the whole printable height
+// between columns, a horizontal one between rows, across the whole width
+// with four panes and only across the left column with three.
+TEST_F(PrintFixture, RulesSeparateThePanes)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 540;
+    constexpr int kMargin = 36;
+    struct Case
+    {
+        int layout;
+        bool vertical;
+        bool horizontal;
+        bool horizontalFullWidth;
+    };
+    const Case cases[] = {
+        {MPresentationView::kOneQuestion, false, false, false},
+        {MPresentationView::kTwoLeftRight, true, false, false},
+        {MPresentationView::kTwoTopBottom, false, true, true},
+        {MPresentationView::kThreeQuestions, true, true, false},
+        {MPresentationView::kFourQuestions, true, true, true},
+    };
+    for (const Case& c : cases) {
+        view.reset();
+        openShown(c.layout);
+        const QString pdf = printToWriter(QStringLiteral("rules%1.pdf").arg(c.layout));
+        const QImage page = rasterise(pdf, folder.path());
+        ASSERT_EQ(page.size(), QSize(kWidth + 2 * kMargin, kHeight + 2 * kMargin)) << c.layout;
+
+        int column = -1;
+        const int vertical = longestRun(page, false, &column);
+        if (c.vertical) {
+            EXPECT_NEAR(vertical, kHeight, 2) << c.layout;
+            // In the middle of the gap after the first pane.
+            auto* tl = view->findChild<MPresentationViewWidget*>(QStringLiteral("questionWidgetTL"));
+            EXPECT_GT(column, kMargin + kWidth / 4) << c.layout;
+            EXPECT_LT(column, kMargin + kWidth * 3 / 4) << c.layout << " " << tl->width();
+        } else {
+            EXPECT_LT(vertical, kHeight / 3) << c.layout;
+        }
+
+        int row = -1;
+        const int horizontal = longestRun(page, true, &row);
+        if (!c.horizontal) {
+            EXPECT_LT(horizontal, kWidth / 3) << c.layout;
+        } else if (c.horizontalFullWidth) {
+            EXPECT_NEAR(horizontal, kWidth, 2) << c.layout;
+        } else {
+            // It stops where it meets the vertical rule.
+            EXPECT_NEAR(horizontal, column - kMargin + 1, 2) << c.layout;
+        }
+    }
+}
+
+TEST_F(PrintFixture, PrintCommandSetsUpThePrinterAndRemembersTheOrientation)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    document().setPageSizeCode(MDocument::kPageCodeA4);
+    openShown(MPresentationView::kTwoLeftRight);
+    struct Case
+    {
+        const char* name;
+        bool accept;
+        QPageLayout::Orientation choose;
+        QPageLayout::Orientation offered;
+        int remembered;
+    };
+    const Case cases[] = {
+        {"portrait chosen", true, QPageLayout::Portrait, QPageLayout::Landscape, 1},
+        {"cancelled", false, QPageLayout::Landscape, QPageLayout::Portrait, 1},
+        {"landscape chosen", true, QPageLayout::Landscape, QPageLayout::Portrait, 0},
+    };
+    int printed = 0;
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("print%1.pdf").arg(printed));
+        QPageLayout offered;
+        ModalAnswerer answerer(QMessageBox::Ok, [&](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            ASSERT_NE(print, nullptr);
+            EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange)) << c.name;
+            QPrinter* printer = print->printer();
+            offered = printer->pageLayout();
+            if (!c.accept) {
+                print->reject();
+                return;
+            }
+            printer->setOutputFileName(path);
+            printer->setPageOrientation(c.choose);
+            // Accepting through done() keeps the printer as set here, as
+            // the user's choices in the dialog would.
+            print->done(QDialog::Accepted);
+        });
+        view->on_actionPrint_triggered();
+
+        EXPECT_EQ(offered.orientation(), c.offered) << c.name;
+        EXPECT_EQ(offered.pageSize().id(), QPageSize::A4) << c.name;
+        const QMarginsF margins = offered.margins(QPageLayout::Inch);
+        EXPECT_NEAR(margins.left(), 0.675, 0.01) << c.name;
+        EXPECT_NEAR(margins.top(), 0.4, 0.01) << c.name;
+        EXPECT_NEAR(margins.right(), 0.5, 0.01) << c.name;
+        EXPECT_NEAR(margins.bottom(), 0.3, 0.01) << c.name;
+
+        EXPECT_EQ(view->defaultPrintOrientation(), c.remembered) << c.name;
+        // Stored at once, before the window closes.
+        EXPECT_EQ(QSettings().value(QStringLiteral("Isolate/DefaultPrintOrientation"), -1).toInt(), c.remembered)
+            << c.name;
+        EXPECT_EQ(QFileInfo::exists(path), c.accept) << c.name;
+        if (c.accept) {
+            ++printed;
+            EXPECT_EQ(pageCount(path), 1) << c.name;
+            const QSizeF points = pageSizePoints(path);
+            EXPECT_EQ(points.width() < points.height(), c.choose == QPageLayout::Portrait) << c.name;
+        }
+    }
+}
+
+} // namespace presentationprinttest
