@@ -196,12 +196,16 @@ void MPresentationView::printPanes(QPaintDevice* device)
                                                            "Made with %1. Copyright \u00A9 %2 Orvanta Software LLC.")
                                    .arg(globalObject.programInfo.m_trFullName)
                                    .arg(QDate::currentDate().year());
-        IntPoint start(0, -height);
+        // The footer hangs in the bottom margin, just below the printable
+        // area: on its bottom edge the white decoys would cut into the rules
+        // and the panes' lowest lines.
+        const int baseline = -(height + context.measureText(font, notice).ascent());
+        IntPoint start(0, baseline);
         drawTextWithDecoys(context, font, notice, start, kNoticeInk, kDecoyInk);
 
         const QString author = QCoreApplication::translate("MPresentationView", "Worksheet by Orvanta Software LLC");
         const int authorWidth = context.measureText(font, author).width();
-        IntPoint at(width - authorWidth, -height);
+        IntPoint at(width - authorWidth, baseline);
         MExtent extent;
         painter->setPen(kAuthorInk);
         context.drawText(extent, font, author, at, 0);

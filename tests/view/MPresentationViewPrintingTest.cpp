@@ -82,8 +82,9 @@ bool isInk(QRgb pixel)
 }
 
 // The longest stretch of ink along any row (horizontal) or column. A thin
-// line rasterised without smoothing may lose a pixel here and there: gaps
-// of a few pixels do not end a stretch.
+// line rasterised without smoothing may lose a pixel here and there, or
+// step between two neighbouring rows: a band of two rows is read as one,
+// and gaps of a few pixels do not end a stretch.
 int longestRun(const QImage& image, bool horizontal, int* where = nullptr)
 {
     constexpr int kBridgedGap = 3;
@@ -94,8 +95,12 @@ int longestRun(const QImage& image, bool horizontal, int* where = nullptr)
         int start = -1;
         int last = -1;
         for (int i = 0; i < length; ++i) {
-            const QRgb pixel = horizontal ? image.pixel(i, line) : image.pixel(line, i);
-            if (!isInk(pixel))
+            const auto inkAt = [&](int across) {
+                if (across >= lines)
+                    return false;
+                return isInk(horizontal ? image.pixel(i, across) : image.pixel(across, i));
+            };
+            if (!inkAt(line) && !inkAt(line + 1))
                 continue;
             if (start < 0 || i - last > kBridgedGap + 1)
                 start = i;
@@ -221,8 +226,11 @@ TEST_F(PrintFixture, RulesSeparateThePanes)
         const QImage page = rasterise(pdf, folder.path());
         ASSERT_EQ(page.size(), QSize(kWidth + 2 * kMargin, kHeight + 2 * kMargin)) << c.layout;
 
+        // The rules are measured within the printable area, above the
+        // footer.
+        const QImage area = page.copy(0, 0, page.width(), kMargin + kHeight);
         int column = -1;
-        const int vertical = longestRun(page, false, &column);
+        const int vertical = longestRun(area, false, &column);
         if (c.vertical) {
             EXPECT_NEAR(vertical, kHeight, 2) << c.layout;
             // In the middle of the gap after the first pane.
@@ -233,8 +241,16 @@ TEST_F(PrintFixture, RulesSeparateThePanes)
             EXPECT_LT(vertical, kHeight / 3) << c.layout;
         }
 
+        // The footer's notice stands in the bottom margin, clear of the
+        // rules and the panes.
+        int footerInk = 0;
+        for (int y = kMargin + kHeight; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                footerInk += isInk(page.pixel(x, y));
+        EXPECT_GT(footerInk, 50) << c.layout;
+
         int row = -1;
-        const int horizontal = longestRun(page, true, &row);
+        const int horizontal = longestRun(area, true, &row);
         if (!c.horizontal) {
             EXPECT_LT(horizontal, kWidth / 3) << c.layout;
         } else if (c.horizontalFullWidth) {
