@@ -12,7 +12,9 @@
 #include "view/MPresentationView.h"
 #include "view/MPresentationViewWidget.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -115,6 +117,28 @@ int longestRun(const QImage& image, bool horizontal, int* where = nullptr)
     return best;
 }
 
+// The longest run of the panes' blue working lines along a row: its length
+// and where it starts.
+std::pair<int, int> longestBlueRun(const QImage& image)
+{
+    std::pair<int, int> best{0, -1};
+    for (int y = 0; y < image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const QRgb pixel = x < image.width() ? image.pixel(x, y) : qRgb(255, 255, 255);
+            const bool blue = qBlue(pixel) > 200 && qRed(pixel) < 120 && qGreen(pixel) < 120;
+            if (blue && start < 0)
+                start = x;
+            if (!blue && start >= 0) {
+                if (x - start > best.first)
+                    best = {x - start, start};
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
 class PrintFixture : public ::testing::Test
 {
 protected:
@@ -138,9 +162,10 @@ protected:
 
     static MDocument& document() { return globalObject.ensureDocument(); }
 
-    void openShown(int layout)
+    void openShown(int layout, bool lines = false)
     {
         QSettings().setValue(QStringLiteral("Isolate/N-up"), layout);
+        QSettings().setValue(QStringLiteral("Isolate/DrawLines"), lines ? 1 : 0);
         view = std::make_unique<MPresentationView>(nullptr, 1);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -323,6 +348,67 @@ TEST_F(PrintFixture, PrintCommandSetsUpThePrinterAndRemembersTheOrientation)
             EXPECT_EQ(points.width() < points.height(), c.choose == QPageLayout::Portrait) << c.name;
         }
     }
+}
+
+// One pane keeps its proportions: it fills the page's width or its height,
+// whichever it reaches first, from the top-left corner of the printable
+// area, not centred. Its working lines run across the whole pane.
+TEST_F(PrintFixture, OnePaneFillsThePageFromItsTopLeftCorner)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 540;
+    constexpr int kMargin = 36;
+    const QSize windows[] = {QSize(1500, 520), QSize(640, 1000)};
+    for (const QSize& size : windows) {
+        view.reset();
+        openShown(MPresentationView::kOneQuestion, true);
+        view->setWindowState(Qt::WindowNoState);
+        view->resize(size);
+        QApplication::processEvents();
+        auto* tl = view->findChild<MPresentationViewWidget*>(QStringLiteral("questionWidgetTL"));
+        const double scale = std::min(double(kWidth) / tl->width(), double(kHeight) / tl->height());
+        const bool wide = double(tl->width()) / tl->height() > double(kWidth) / kHeight;
+
+        const QString pdf = printToWriter(QStringLiteral("one%1.pdf").arg(size.width()));
+        const QImage page = rasterise(pdf, folder.path());
+        const auto [length, start] = longestBlueRun(page);
+        EXPECT_NEAR(length, tl->width() * scale, 3) << size.width() << "x" << size.height();
+        EXPECT_NEAR(start, kMargin, 2) << size.width() << "x" << size.height();
+        if (wide)
+            EXPECT_NEAR(length, kWidth, 3) << "a wide pane fills the width";
+        else
+            EXPECT_LT(length, kWidth - 20) << "a tall pane fills the height and stays on the left";
+    }
+}
+
+// In the dark scheme the frames are grey on screen; the printout's panes
+// are white, and the screen gets its grey back.
+TEST_F(PrintFixture, DarkSchemePrintsOnWhite)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    ASSERT_TRUE(MGlobalObject::isDarkMode());
+
+    openShown(MPresentationView::kOneQuestion);
+    auto* frame = view->findChild<QFrame*>(QStringLiteral("frameTL"));
+    const QColor grey(240, 240, 240);
+    EXPECT_EQ(frame->palette().color(QPalette::Window), grey);
+    const QString pdf = printToWriter(QStringLiteral("dark.pdf"));
+    EXPECT_EQ(frame->palette().color(QPalette::Window), grey);
+    QApplication::setPalette(saved);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(255, 255, 255)) << "back to the light scheme";
+
+    const QImage page = rasterise(pdf, folder.path());
+    // Low in the pane, below the question: background only.
+    const QRgb background = page.pixel(36 + 360, 36 + 500);
+    EXPECT_EQ(QColor(background), QColor(255, 255, 255));
 }
 
 } // namespace presentationprinttest
