@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
@@ -558,6 +559,52 @@ TEST_F(PresentationFixture, ToolButtonsTakeTheFocusAndReturnPressesThem)
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Return);
     EXPECT_EQ(view->currentNumber(), 2);
+}
+
+TEST_F(PresentationFixture, ShortcutsOfHiddenActionsDoNothing)
+{
+    fillDocument({6});
+    openShown(1);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QWidget* target = view->findChild<QToolBar*>(QStringLiteral("toolBar"))->widgetForAction(action("actionPrint"));
+    target->setFocus();
+
+    // Navigation mode: the layout keys work, Del (Discard) does not.
+    QTest::keyClick(target, Qt::Key_2);
+    EXPECT_EQ(view->problemSetup(), 1);
+    QTest::keyClick(target, Qt::Key_Delete);
+    EXPECT_EQ(view->candidate(0), nullptr);
+
+    action("actionRegenerate")->trigger();
+    ASSERT_NE(view->candidate(0), nullptr);
+    // Review mode: no layout key, no Jump; Del discards.
+    QTest::keyClick(target, Qt::Key_4);
+    EXPECT_EQ(view->problemSetup(), 1);
+    ModalAnswerer answerer; // a Jump dialog that opened would be cancelled
+    QTest::keyClick(target, Qt::Key_J);
+    EXPECT_TRUE(answerer.dialogTitles().isEmpty());
+    QTest::keyClick(target, Qt::Key_Delete);
+    EXPECT_EQ(view->candidate(0), nullptr);
+    EXPECT_TRUE(action("actionNext")->isVisible());
+}
+
+TEST_F(PresentationFixture, TheMenuBarHandsTheFocusBackWhenNoMenuIsOpen)
+{
+    fillDocument({2});
+    openShown(1);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QMenuBar* bar = view->menuBar();
+    bar->setFocus();
+    ASSERT_TRUE(bar->hasFocus());
+    bar->repaint();
+    EXPECT_TRUE(view->hasFocus());
+    // Keys then reach the window itself and still work.
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_EQ(view->currentNumber(), 2);
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible());
 }
 
 } // namespace presentationtest
