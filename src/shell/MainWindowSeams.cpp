@@ -18,7 +18,6 @@
 void MainWindow::on_actionPrint_triggered() {}
 void MainWindow::on_actionPrint_to_PDF_triggered() {}
 void MainWindow::on_actionPageSetup_triggered() {}
-void MainWindow::on_actionPresentation_View_triggered() {}
 void MainWindow::on_actionPreferences_triggered() {}
 void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
 void MainWindow::on_actionVeyraSignIn_triggered() {}

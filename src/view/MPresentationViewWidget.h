@@ -32,6 +32,8 @@ public:
 
     MExpQuestion* question() const { return m_question; }
     int zoom() const { return m_zoom; }
+    int printNumber() const { return m_printNumber; }
+    const CString& directions() const { return m_directions; }
     bool linesShown() const { return m_showLines; }
     bool answersShown() const { return m_showAnswers; }
 

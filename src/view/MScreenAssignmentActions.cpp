@@ -15,6 +15,7 @@
 #include "platform/QtCompat.h"
 #include "shell/MainWindow.h"
 #include "view/MChangeDirectionsDlg.h"
+#include "view/MPresentationView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -132,8 +133,6 @@ void MScreenAssignment::createActions()
         addAction(action);
         this->*row.member = action;
     }
-    // The presentation view is not part of this program yet.
-    actionPresentationMode->setEnabled(false);
     updateQuestionActionStates();
 }
 
@@ -394,9 +393,16 @@ void MScreenAssignment::onActionQuestionDecreaseSpace()
     adjustSelectedSpace(-MQuestion::kSpaceStep);
 }
 
-// The presentation view is not part of this program yet; the action that
-// would open it stays disabled.
-void MScreenAssignment::onActionQuestionPresentationMode() {}
+void MScreenAssignment::onActionQuestionPresentationMode()
+{
+    if (m_selection.isEmpty())
+        return;
+    auto* view = new MPresentationView(this, m_selection.first()->number());
+    // Each opening builds a new window; a closed one has nothing left to
+    // show.
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
+}
 
 QImage MScreenAssignment::renderQuestionForExport(MExpQuestion& question)
 {
