@@ -421,6 +421,45 @@ TEST_F(PrintingCommandsTest, AnExistingVersionFileIsReplacedOnlyWhenTheUserAgree
     }
 }
 
+// A version that cannot be written is reported, and the run goes on: the
+// next version is saved and the assignment is restored.
+TEST_F(PrintingCommandsTest, AVersionFileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
+{
+    saveAs(QStringLiteral("Quiz.ov-zpc"));
+    const QByteArray before = doc().serializedCopy();
+    // A folder where the first version file would go.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Quiz 6.ov-zpc"))));
+    ModalAnswerer answerer = printAnswerer(QMessageBox::Yes);
+    const int pages = printToPdf(path(QStringLiteral("blocked.pdf")), {1, 0, "3", true});
+
+    QStringList texts;
+    for (const ModalAnswerer::Box& box : answerer.boxes())
+        texts << box.text;
+    ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Could not save version file:\n")));
+    EXPECT_TRUE(texts[1].contains(path(QStringLiteral("Quiz 6.ov-zpc"))));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Quiz 6.ov-zpc"))).isDir());
+    MDocument next;
+    EXPECT_TRUE(next.loadFromFile(path(QStringLiteral("Quiz 7.ov-zpc"))));
+    EXPECT_EQ(pages, 3 * assignmentPages());
+    EXPECT_EQ(doc().serializedCopy(), before);
+}
+
+TEST_F(PrintingCommandsTest, ADeviceThatCannotStartIsReportedAndNothingChanges)
+{
+    saveAs(QStringLiteral("Quiz.ov-zpc"));
+    const QByteArray before = doc().serializedCopy();
+    ModalAnswerer answerer = printAnswerer();
+    const QString unreachable = path(QStringLiteral("no such folder/out.pdf"));
+    EXPECT_EQ(printToPdf(unreachable, {0, 0, "3", true}), 0);
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_EQ(answerer.boxes().first().text,
+              QStringLiteral("Could not print: the print device could not be initialized."));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Quiz 6.ov-zpc"))));
+    EXPECT_EQ(doc().serializedCopy(), before);
+    EXPECT_FALSE(doc().isModified());
+}
+
 // Saving versions of an assignment that was never saved asks for its file
 // first, under a name made safe from the heading's title; the versions are
 // named after that file. Cancelling that question prints nothing.
