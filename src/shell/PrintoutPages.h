@@ -14,8 +14,6 @@ struct PrintoutRun
     int lastPage = 0;
     bool oddAnswersOnly = false;
     bool answersRevealed = false;
-
-    bool operator==(const PrintoutRun&) const = default;
 };
 
 // The runs to draw, in order, for printout pages from..to (to <= 0: the last

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -326,6 +328,51 @@ TEST_F(PrintingCommandsTest, PrintToPdfWritesTheTitledPrintoutWithQuestionsAndAn
     EXPECT_TRUE(text.contains(QStringLiteral("Answers to Quiz (ID: 5)")));
     EXPECT_TRUE(answerer.boxes().isEmpty());
     EXPECT_FALSE(doc().isModified());
+}
+
+// The print dialog offers the printout's pages for one version and no page
+// range for several; cancelling it prints nothing.
+TEST_F(PrintingCommandsTest, PrintOffersThePrintoutsPagesForOneVersion)
+{
+    const struct
+    {
+        PrintChoice choice;
+        int kind;
+        bool withAssignment;
+        bool offersRange;
+    } cases[] = {
+        {{0, 0, "1"}, MPrintOptionsDlg::AnswerSheet, true, true},
+        {{2, 0, "1"}, MPrintOptionsDlg::AnswerSheet, false, true},
+        {{0, 2, "1"}, MPrintOptionsDlg::AnswersInContext, true, true},
+        {{1, 2, "1"}, MPrintOptionsDlg::NoAnswers, true, true},
+        {{0, 0, "3"}, MPrintOptionsDlg::AnswerSheet, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.choice.toPrint);
+        const int total = doc().printPageCount(c.kind, c.withAssignment);
+        int printDialogs = 0;
+        ModalAnswerer answerer(QMessageBox::Ok, [&](QDialog& dialog) {
+            if (auto* options = qobject_cast<MPrintOptionsDlg*>(&dialog)) {
+                choose(*options, c.choice);
+                options->accept();
+                return;
+            }
+            if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+                ++printDialogs;
+                EXPECT_EQ(print->testOption(QAbstractPrintDialog::PrintPageRange), c.offersRange);
+                if (c.offersRange) {
+                    EXPECT_EQ(print->minPage(), 1);
+                    EXPECT_EQ(print->maxPage(), total);
+                    EXPECT_EQ(print->printer()->fromPage(), 1);
+                    EXPECT_EQ(print->printer()->toPage(), total);
+                }
+            }
+            dialog.reject();
+        });
+        window->on_actionPrint_triggered();
+        EXPECT_EQ(printDialogs, 1);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(PrintingCommandsTest, CancellingTheOptionsOrTheFileDialogWritesNothing)
