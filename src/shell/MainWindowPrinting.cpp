@@ -128,6 +128,15 @@ QList<PrintoutRun> printoutRuns(int total, int assignmentPages, int answerMode, 
     return runs;
 }
 
+int pageSizeCodeOf(const QPageLayout& layout)
+{
+    QPageSize::PageSizeId id = layout.pageSize().id();
+    if (id == QPageSize::Custom && layout.orientation() == QPageLayout::Landscape)
+        id = QPageSize::id(layout.pageSize().size(QPageSize::Inch).transposed(), QPageSize::Inch,
+                           QPageSize::FuzzyMatch);
+    return int(id);
+}
+
 void MainWindow::printPageRange(MDrawContext& context, int from, int to, int answerMode, bool withAssignment,
                                 bool firstPage)
 {
@@ -327,11 +336,7 @@ void MainWindow::on_actionPageSetup_triggered()
         return;
     const QPageLayout layout = printer.pageLayout();
     const QMarginsF inches = layout.margins(QPageLayout::Inch);
-    QPageSize::PageSizeId id = layout.pageSize().id();
-    if (id == QPageSize::Custom && layout.orientation() == QPageLayout::Landscape)
-        id = QPageSize::id(layout.pageSize().size(QPageSize::Inch).transposed(), QPageSize::Inch,
-                           QPageSize::FuzzyMatch);
-    document.setPageSizeCode(int(id));
+    document.setPageSizeCode(pageSizeCodeOf(layout));
     document.setOrientation(layout.orientation() == QPageLayout::Landscape ? MDocument::kLandscape
                                                                            : MDocument::kPortrait);
     document.setMargins(twipsFromInches(inches.left()), twipsFromInches(inches.top()),

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+class QPageLayout;
+
 // Which document pages a printout's page range draws, and how.
 //
 // A printout numbers its pages 1..T: the assignment's pages 1..Q first (when
@@ -24,3 +26,8 @@ struct PrintoutRun
 QList<PrintoutRun> printoutRuns(int total, int assignmentPages, int answerMode, bool withAssignment, int from,
                                 int to);
 
+
+// The document's page size code (a QPageSize identifier) of a page layout
+// chosen in page setup. Paper given by its size in landscape is looked up
+// turned upright, where it may match a standard size.
+int pageSizeCodeOf(const QPageLayout& layout);

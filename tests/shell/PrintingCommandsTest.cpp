@@ -185,6 +185,30 @@ TEST(PrintoutRunsTest, RangesOverTheAssignmentAndTheAnswerPart)
     }
 }
 
+TEST(PageSetupPaperTest, PaperBecomesAPageSizeCode)
+{
+    const struct
+    {
+        const char* name;
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        int code;
+    } cases[] = {
+        {"standard, upright", QPageSize(QPageSize::A4), QPageLayout::Portrait, QPageSize::A4},
+        {"standard, turned", QPageSize(QPageSize::Legal), QPageLayout::Landscape, QPageSize::Legal},
+        {"letter given wide, turned", QPageSize(QSizeF(11, 8.5), QPageSize::Inch), QPageLayout::Landscape,
+         QPageSize::Letter},
+        {"A5 given wide, turned", QPageSize(QSizeF(210, 148), QPageSize::Millimeter), QPageLayout::Landscape,
+         QPageSize::A5},
+        {"letter given wide, upright", QPageSize(QSizeF(11, 8.5), QPageSize::Inch), QPageLayout::Portrait,
+         QPageSize::Custom},
+        {"no standard size, turned", QPageSize(QSizeF(7, 3), QPageSize::Inch), QPageLayout::Landscape,
+         QPageSize::Custom},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pageSizeCodeOf(QPageLayout(c.size, c.orientation, QMarginsF())), c.code) << c.name;
+}
+
 // --- The commands on a window -----------------------------------------------------------------
 
 // A shown window over an assignment of test questions long enough for two
