@@ -13,12 +13,15 @@
 #include <array>
 #include <memory>
 
+class MDrawContext;
 class MGenerator;
+class MPrintOptionsDlg;
 class MSystemWatcher;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
 class QMenu;
+class QPagedPaintDevice;
 class QPushButton;
 class QToolButton;
 
@@ -64,9 +67,22 @@ public:
     void mergeFiles(const QStringList& paths);
     QString startDirectory() const;
     QString suggestedFileName() const;
+    // A file name made of document text, without the characters that some
+    // file systems refuse.
+    static QString sanitizedFileName(QString name);
     // Whether each markChanged of the document becomes an undo step and
     // refreshes the window; a save detaches it while it clears the mark.
     void attachDocumentListener(bool attach);
+
+    // Printing (MainWindowPrinting.cpp). printToDevice prints onto a printer
+    // or PDF writer (to <= 0: the last page); printVersions prints one or
+    // several versions through a prepared context; printPageRange prints
+    // the chosen printout pages of one version, the first without a new
+    // sheet when firstPage is set. False when nothing could be printed.
+    bool printToDevice(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int from, int to);
+    bool printVersions(MDrawContext& context, const MPrintOptionsDlg& options, int from, int to);
+    void printPageRange(MDrawContext& context, int from, int to, int answerMode, bool withAssignment,
+                        bool firstPage);
 
     // The page counts that "one page longer" and "one page shorter" fit the
     // assignment to from its measured length; 0 for shorter means that no
@@ -191,6 +207,9 @@ private:
     // The merge question and the read-only notice as this window's dialogs
     // while it exists.
     void setDocumentDialogsInstalled(bool installed);
+    // One version's file; an existing file is replaced only when the user
+    // agrees. False when nothing was written.
+    bool saveVersionFile(const QString& path);
     // The commands that open the preferences, the graph tools, the feedback
     // form, the update check and the online service's site stay off until
     // those parts of the program exist.

@@ -196,6 +196,11 @@ QString MainWindow::suggestedFileName() const
         const CString& title = globalObject.ensureDocument().heading().m_title;
         name = QString::fromUtf8(title.c_str(), title.length());
     }
+    return sanitizedFileName(name);
+}
+
+QString MainWindow::sanitizedFileName(QString name)
+{
     for (const char unsafe : std::string_view(kUnsafeNameCharacters))
         name.remove(QLatin1Char(unsafe));
     return name;

@@ -201,10 +201,17 @@ TEST(FormHooksTest, SettersFillTheSlotsAndNoteTheOwner)
     EXPECT_EQ(slots.freeQtForm, &freeQtFormObject);
     EXPECT_EQ(formHookOwnersSet(), before + QStringList{"TestPanelOptions"});
     // The dialogs' slots stay empty until their dialogs set them; the
-    // assignment-length dialog has set its pair.
-    for (const MFormHooks* hooks : {&printOptionsDlgHooks, &preferencesDlgHooks})
-        EXPECT_EQ(hooks->createQtForm, nullptr);
-    EXPECT_NE(queryNumQuestionsDlgHooks.createQtForm, nullptr);
-    EXPECT_EQ(queryNumQuestionsDlgHooks.freeQtForm, &freeQtFormObject);
-    EXPECT_TRUE(formHookOwnersSet().contains(QStringLiteral("MQueryNumQuestionsDlg")));
+    // assignment-length and the printing-options dialogs have set their
+    // pairs.
+    EXPECT_EQ(preferencesDlgHooks.createQtForm, nullptr);
+    const struct
+    {
+        const MFormHooks* hooks;
+        const char* owner;
+    } set[] = {{&queryNumQuestionsDlgHooks, "MQueryNumQuestionsDlg"}, {&printOptionsDlgHooks, "MPrintOptionsDlg"}};
+    for (const auto& dialog : set) {
+        EXPECT_NE(dialog.hooks->createQtForm, nullptr) << dialog.owner;
+        EXPECT_EQ(dialog.hooks->freeQtForm, &freeQtFormObject) << dialog.owner;
+        EXPECT_TRUE(formHookOwnersSet().contains(QLatin1String(dialog.owner))) << dialog.owner;
+    }
 }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kMeasuringImageSide = 5;
 
-// Below this minimum page margin (inches) a printer is taken for a PDF
-// driver: real printers cannot print to the paper's edge.
-constexpr double kPdfPrinterMarginInches = 0.05;
-
 constexpr int kBoundingBoxPenWidth = 10;
 
 constexpr int kGridSpacing = 360;
@@ -115,18 +111,15 @@ bool MDrawContext::isPdfTarget() const
     if (deviceKind() == DevicePdfWriter)
         found("iptf1");
     if (auto* printer = dynamic_cast<QPrinter*>(m_painter.device())) {
-        if (printer->printerName().contains(QLatin1String("PDF"), Qt::CaseInsensitive))
-            found("iptf2");
-        QPageLayout layout = printer->pageLayout();
-        layout.setUnits(QPageLayout::Inch);
-        const QMarginsF minimum = layout.minimumMargins();
-        if (minimum.left() < kPdfPrinterMarginInches && minimum.top() < kPdfPrinterMarginInches
-            && minimum.right() < kPdfPrinterMarginInches && minimum.bottom() < kPdfPrinterMarginInches)
-            found("iptf3");
+        // What the printer writes decides first. A print queue's margins say
+        // nothing: a CUPS queue of a real printer can report zero minimum
+        // margins, and its pages must not get the marks of a PDF file.
         if (printer->outputFormat() == QPrinter::PdfFormat)
             found("iptf4");
         if (!printer->outputFileName().isEmpty())
             found("iptf5");
+        if (!pdf && printer->printerName().contains(QLatin1String("PDF"), Qt::CaseInsensitive))
+            found("iptf2");
     }
     return pdf;
 }
