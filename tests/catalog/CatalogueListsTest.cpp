@@ -188,8 +188,9 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
             EXPECT_EQ(item.record, item.className.isEmpty() ? nullptr : findRuntimeClass(item.className))
                 << item.text.toStdString();
             EXPECT_EQ(item.italic, item.record == nullptr) << item.text.toStdString();
-            if (!item.className.isEmpty())
+            if (!item.className.isEmpty()) {
                 EXPECT_NE(findEditionRegistration(item.className), nullptr) << item.className.c_str();
+            }
             available += item.record ? 1 : 0;
         }
         return available;
@@ -209,8 +210,9 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
     EXPECT_EQ(check(withLanded[0]), availableBefore[0]);
     EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 5); // the keyword and four sub-labels
     for (const MTopicItem& item : withLanded[1]) {
-        if (item.className == CString("MHeronsFormulaGeneratorZPC"))
+        if (item.className == CString("MHeronsFormulaGeneratorZPC")) {
             EXPECT_EQ(item.record, &landed);
+        }
     }
 }
 

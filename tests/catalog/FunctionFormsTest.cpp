@@ -67,8 +67,9 @@ TEST(FunctionFormsTest, CubicsAreShiftedCopiesOfXSquaredTimesXMinusK)
                     && std::fabs(definedValueAt(f, h + 2) - base - 4 * (2 - k)) < 1e-9) {
                     found = true;
                     const double v = base;
-                    if (k == 4)
+                    if (k == 4) {
                         EXPECT_GE(v, 2.0) << textOf(f);
+                    }
                     EXPECT_TRUE(v >= -4 && v <= 7) << textOf(f);
                 }
             }

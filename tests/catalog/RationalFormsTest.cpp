@@ -69,10 +69,12 @@ void expectLimitMatchesFunction(const RationalCase& c, const MExpression& f, con
         break;
     default: {
         const double sign = reading;
-        if (c.side != LimitFromRight)
+        if (c.side != LimitFromRight) {
             EXPECT_GT(left * sign, 1e3) << textOf(f);
-        if (c.side != LimitFromLeft)
+        }
+        if (c.side != LimitFromLeft) {
             EXPECT_GT(right * sign, 1e3) << textOf(f);
+        }
         break;
     }
     }
@@ -125,8 +127,9 @@ TEST(RationalFormsTest, LimitValuesAgreeWithTheFunctions)
                                                c.flag, limit));
             ASSERT_EQ(f.kind(), ExpressionQuotient) << textOf(f);
             const LimitReading reading = readLimit(limit);
-            if (c.expected == PlusInfinity || c.expected == MinusInfinity)
+            if (c.expected == PlusInfinity || c.expected == MinusInfinity) {
                 EXPECT_TRUE(reading == c.expected || reading == -c.expected) << textOf(limit);
+            }
             else
                 EXPECT_EQ(reading, c.expected) << textOf(limit);
             if (c.kind != RationalEvenQuadratics)
@@ -239,8 +242,9 @@ TEST(RationalFormsTest, PiecewiseFunctionsReportContinuityAtTheSplit)
         const double left = definedValueAt(pieces.piece(0), split);
         const double right = definedValueAt(pieces.piece(1), split);
         EXPECT_EQ(*continuous, std::fabs(left - right) < 1e-9) << left << " " << right;
-        if (c == t)
+        if (c == t) {
             EXPECT_TRUE(*continuous);
+        }
         else
             continuousAway += *continuous;
     });
@@ -264,8 +268,9 @@ TEST(RationalFormsTest, KinkAndJumpPiecesMeetAtTAndStayInTheWindow)
         EXPECT_EQ(std::max(first.degree(), second.degree()), 2) << textOf(first) << " | " << textOf(second);
         EXPECT_LE(std::fabs(definedValueAt(first, cv)), 7.0);
         EXPECT_LE(std::fabs(definedValueAt(second, cv)), 7.0);
-        if (cv != tv)
+        if (cv != tv) {
             EXPECT_GE(std::fabs(std::fabs(definedValueAt(first, cv)) - std::fabs(definedValueAt(second, cv))), 0.9);
+        }
 
         ASSERT_TRUE(randomJumpPieces(variableX(), c, t, first, second));
         EXPECT_NEAR(definedValueAt(first, tv), definedValueAt(second, tv), 1e-9);
@@ -275,7 +280,8 @@ TEST(RationalFormsTest, KinkAndJumpPiecesMeetAtTAndStayInTheWindow)
         for (double slope : {slope1, slope2})
             EXPECT_TRUE(slope == 0.5 || slope == -0.5 || (slope == std::round(slope) && std::fabs(slope) <= 2))
                 << slope;
-        if (cv != tv)
+        if (cv != tv) {
             EXPECT_GE(std::fabs(std::fabs(definedValueAt(first, cv)) - std::fabs(definedValueAt(second, cv))), 0.9);
+        }
     });
 }
