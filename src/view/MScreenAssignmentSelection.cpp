@@ -13,6 +13,7 @@
 #include "view/MScreenPage.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
