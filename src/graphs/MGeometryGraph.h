@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+class MEquation;
 class MMathList;
+class MMathObject;
+class MOrderedPair;
 class MPoint;
 class MPointElement;
 struct MSolveRange;
@@ -173,6 +176,22 @@ public:
     MShape* addOpenCircle(const MPoint& point, int color);
     // A figure drawn in graph units, converted and appended.
     MShape* addInGraphUnits(std::unique_ptr<MShape> shape);
+
+    // The straight line of an equation of degree at most 1 in x and y,
+    // between the points where it meets the window; null when it misses
+    // the window or is not such a line.
+    MShape* addLineFromEquation(MEquation equation);
+    // Plots typed mathematics by its kind: an expression or an equation
+    // solved for y (or x) as a curve, another linear equation as a line, an
+    // ordered pair as a dot, a figure given in graph units. The shape drawn
+    // takes the colour and its line widths the thickness factor; null when
+    // nothing was drawn.
+    MShape* graphRelation(const MMathObject& object, int color, double thickness);
+    // The pair's coordinates evaluated (trigonometry in the x axis's angle
+    // unit), plotted as a dot or an open circle; (a, b) is plotted at
+    // (b, a) with readAsYX.
+    MPointElement* addOrderedPairPoint(const MOrderedPair& pair, bool readAsYX);
+    MShape* addOrderedPairOpenCircle(const MOrderedPair& pair, int color, bool readAsYX);
 
     // Samples never lie closer than the window over this many: the step
     // comes from the plot's length, which a caller may make huge.

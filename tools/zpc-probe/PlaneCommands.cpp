@@ -44,7 +44,7 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
 int runPlaneFunction(const QStringList& args)
 {
     static const QString usage = QStringLiteral(
-        "plane-function EXPR OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND]");
+        "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND]");
     QStringList rest = args;
     int window[4] = {-10, 10, -10, 10};
     int units[2] = {MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain};
@@ -56,11 +56,17 @@ int runPlaneFunction(const QStringList& args)
     auto* plane = new MGeometryGraph(window[0], window[1], window[2], window[3], planeprobe::kPlaneTwips, planeprobe::kPlaneTwips, 1, 1, 0,
                                      1, CString(), units[0], units[1], 0);
     if (rest.first() != QLatin1String("-")) {
-        const MExpression function(CString::fromQString(rest.first()));
-        if (!function.isValid())
+        MMathObject typed;
+        typed.setFromText(CString::fromQString(rest.first()));
+        const MExpression* function = typed.expressionPayload();
+        if (function && !function->isValid())
             return probeBadArgument(QStringLiteral("not an expression: '%1'").arg(rest.first()));
-        const MShape* curve = plane->graphFunction(function, planeprobe::kCurveColor, planeprobe::kMarkColor, 1, 1, 1, 1, 0.01);
-        std::printf("curve pieces %d\n", curve ? curve->elementCount() : 0);
+        // An expression with its marks in red; other relations (equations,
+        // points) in one colour, as typed graph items are drawn.
+        const MShape* drawn = function
+            ? plane->graphFunction(*function, planeprobe::kCurveColor, planeprobe::kMarkColor, 1, 1, 1, 1, 0.01)
+            : plane->graphRelation(typed, planeprobe::kCurveColor, 1.0);
+        std::printf("kind %d, parts drawn %d\n", typed.kind(), drawn ? drawn->elementCount() : 0);
     }
     std::printf("%s\n", plane->description().data());
     MMathObject holder(static_cast<MShape*>(plane));
