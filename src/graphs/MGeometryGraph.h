@@ -159,7 +159,9 @@ public:
 
     // --- Plotting (MGeometryGraphCurves.cpp) ------------------------------------------
     // Each marks the plane as having content and adds its phrase to the
-    // showing text. Points are in graph units.
+    // showing text. Points are in graph units. On a plane without a window
+    // or a plot size (one made from a name alone) nothing is drawn: the
+    // conversions would divide by zero.
 
     // Plots the expression as a curve of x (or, without functionOfX, of y),
     // sampled across the window or the domain's part of it, with its jump
@@ -225,6 +227,8 @@ private:
     bool isNearEdge(const MPoint& point, double distance) const;
     // The window along the independent axis, narrowed to the domain.
     void independentRange(int functionOfX, const MSolveRange* domain, double& lo, double& hi) const;
+    // The window is not empty and the plot has a size.
+    bool canPlot() const;
     // The display code that makes trigonometric functions read the
     // independent axis's angle unit.
     int angleCodeFor(int functionOfX) const;

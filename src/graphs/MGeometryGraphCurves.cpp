@@ -82,6 +82,12 @@ struct MGeometryGraph::CurveSampler
     double independent(const MPoint& p) const { return functionOfX ? p.x : p.y; }
 };
 
+bool MGeometryGraph::canPlot() const
+{
+    return m_xMin < m_xMax && m_yMin < m_yMax && m_plotWidth > 0.0 && m_plotHeight > 0.0
+        && std::isfinite(m_plotWidth) && std::isfinite(m_plotHeight);
+}
+
 int MGeometryGraph::angleCodeFor(int functionOfX) const
 {
     const int kind = functionOfX ? m_xUnitKind : m_yUnitKind;
@@ -132,6 +138,8 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
                                       double minStep, const MSolveRange* domain)
 {
     markHasContent();
+    if (!canPlot())
+        return nullptr;
     if (m_descriptionDepth == 0)
         addToShowing(describeCurve(expression, functionOfX, domain, nullptr), false);
     raiseDescriptionDepth();
@@ -477,7 +485,7 @@ MLineSegment* MGeometryGraph::horizontalAsymptoteLine(const MExpression& express
 MPointElement* MGeometryGraph::addPointAt(const MPoint& point)
 {
     markHasContent();
-    if (!containsPoint(point))
+    if (!canPlot() || !containsPoint(point))
         return nullptr;
     auto* dot = addElement(new MPointElement(drawingPointOf(point), CString()));
     addToShowing("a point at " + formatGraphPoint(point), true);
@@ -487,7 +495,7 @@ MPointElement* MGeometryGraph::addPointAt(const MPoint& point)
 MPointElement* MGeometryGraph::addPointElement(std::unique_ptr<MPointElement> element)
 {
     markHasContent();
-    if (!element)
+    if (!element || !canPlot())
         return nullptr;
     const MPoint at = element->position();
     element->setPosition(drawingPointOf(at));
@@ -499,7 +507,7 @@ MPointElement* MGeometryGraph::addPointElement(std::unique_ptr<MPointElement> el
 MShape* MGeometryGraph::addOpenCircle(const MPoint& point, int color)
 {
     markHasContent();
-    if (!containsPoint(point))
+    if (!canPlot() || !containsPoint(point))
         return nullptr;
     const MPoint at = drawingPointOf(point);
     auto* circle = addElement(new MShape(CString()));
@@ -514,7 +522,7 @@ MShape* MGeometryGraph::addOpenCircle(const MPoint& point, int color)
 MShape* MGeometryGraph::addInGraphUnits(std::unique_ptr<MShape> shape)
 {
     markHasContent();
-    if (!shape)
+    if (!shape || !canPlot())
         return nullptr;
     elementToDrawingUnits(*shape);
     return addElement(std::move(shape));

@@ -219,10 +219,18 @@ CString MGeometryGraph::describeCurve(const MExpression& expression, int functio
     if (isLine) {
         const CurveSample& a = good.front();
         const CurveSample& b = good.back();
-        for (size_t i = 1; i + 1 < good.size() && isLine; ++i) {
-            const double chord = a.value + (b.value - a.value) * (good[i].position - a.position)
-                / (b.position - a.position);
-            isLine = std::abs(good[i].value - chord) <= std::max(std::abs(good[i].value), 1.0) * kChordTolerance;
+        const auto onChord = [&](double position, double value) {
+            const double chord = a.value + (b.value - a.value) * (position - a.position) / (b.position - a.position);
+            return std::abs(value - chord) <= std::max(std::abs(value), 1.0) * kChordTolerance;
+        };
+        for (size_t i = 1; i + 1 < good.size() && isLine; ++i)
+            isLine = onChord(good[i].position, good[i].value);
+        // Whole positions alone call x^3 on -1..1, or a floor, a line: the
+        // points halfway between them must lie on the chord too.
+        for (size_t i = 0; i + 1 < good.size() && isLine; ++i) {
+            const double middle = (good[i].position + good[i + 1].position) / 2;
+            double value = 0.0;
+            isLine = copy.evaluate(&value, variable, middle) && std::isfinite(value) && onChord(middle, value);
         }
     }
 

@@ -55,6 +55,8 @@ bool isolatedValue(const MEquation& equation, char variable, MExpression& value)
 MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
 {
     markHasContent();
+    if (!canPlot())
+        return nullptr;
     // Variable letters are read in lower case.
     for (const char upper : {'X', 'Y'}) {
         if (equation.left.containsVariable(upper) || equation.right.containsVariable(upper))

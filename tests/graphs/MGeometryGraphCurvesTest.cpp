@@ -1,6 +1,7 @@
 #include "graphs/MGeometryGraph.h"
 
 #include "geometry/MLineSegment.h"
+#include "math/display/MEquation.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimpleCircle.h"
@@ -390,6 +391,11 @@ TEST(MGeometryGraphCurvesTest, CurvePhrasesNameTheWholePointsTheCurvePasses)
         // Read as x of y, the pair is written the other way round.
         {"y/3+0.1", -3, 3, -3, 3, 0, nullptr,
          "a line passing approximately through x = -0.9, y = -3; x = 0.77, y = 2; and x = 1.1, y = 3"},
+        // Three whole samples on a chord do not make a line: the curve
+        // leaves it between them.
+        {"x^3", -1, 1, -1, 1, 1, nullptr, "a curve passing through x = -1, y = -1; x = 0, y = 0; and x = 1, y = 1"},
+        {"floor(x)", -2, 2, -2, 2, 1, nullptr,
+         "a curve passing through x = -2, y = -2; x = -1, y = -1; x = 0, y = 0; x = 1, y = 1; and x = 2, y = 2"},
         // Equal whole values say nothing of the shape.
         {"sin(x)/2+3", -10, 10, -10, 10, 1, nullptr, nullptr},
     };
@@ -442,4 +448,22 @@ TEST(MGeometryGraphCurvesTest, OnlyTheOutermostPhraseIsCollectedButPointsAlwaysA
     EXPECT_EQ(text.find("Showing a curve passing through x = -5, y = -4; "), 0u) << text;
     EXPECT_EQ(text.find("curve", 20), std::string::npos) << text;
     EXPECT_NE(text.find("; an open circle at (1, 2)"), std::string::npos) << text;
+}
+
+TEST(MGeometryGraphCurvesTest, APlaneWithoutWindowOrSizeDrawsNothing)
+{
+    // A plane made from a name has a zero window and size until a caller
+    // sets them; a point at its origin would be converted by 0 / 0.
+    MGeometryGraph unset{CString("plane")};
+    MGeometryGraph flat(-5, 5, -5, 5, 0, 2880, CString());
+    for (MGeometryGraph* plane : {&unset, &flat}) {
+        EXPECT_EQ(plane->graphFunction(MExpression("1/x"), kBlue, kRed, 1, 1, 1, 1, 0.01), nullptr);
+        EXPECT_EQ(plane->addPointAt(MPoint(0, 0)), nullptr);
+        EXPECT_EQ(plane->addOpenCircle(MPoint(0, 0), kRed), nullptr);
+        EXPECT_EQ(plane->addLineFromEquation(MEquation("x = 0")), nullptr);
+        EXPECT_EQ(plane->elementCount(), 0);
+        EXPECT_TRUE(plane->hasContent());
+    }
+    unset.setRanges(-5, 5, -5, 5, 2880, 2880);
+    EXPECT_NE(unset.addPointAt(MPoint(0, 0)), nullptr);
 }
