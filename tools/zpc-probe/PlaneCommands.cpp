@@ -3,6 +3,10 @@
 
 #include "ProbeCommands.h"
 
+#include "geometry/MLineSegment.h"
+#include "geometry/MPolyLine.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimplePolyLine.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
@@ -39,17 +43,53 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
     return true;
 }
 
+// What a plotted expression left on the plane, in graph units, one item a
+// line: "piece" and its points "x,y" in order; "hole x y" for an open
+// circle of the marks; "asymptote x" for a dashed vertical line.
+void printPlotted(const MGeometryGraph& plane, const MShape* curve)
+{
+    const auto graphPoint = [&plane](MPoint p) {
+        plane.pointToGraphUnits(p);
+        return p;
+    };
+    if (curve) {
+        for (const auto& child : curve->elements()) {
+            const auto* piece = dynamic_cast<const MPolyLine*>(child.get());
+            if (!piece || !piece->curve())
+                continue;
+            std::printf("piece");
+            for (int i = 0; i < piece->curve()->pointCount(); ++i) {
+                const MPoint p = graphPoint(piece->curve()->point(i));
+                std::printf(" %.17g,%.17g", p.x, p.y);
+            }
+            std::printf("\n");
+        }
+    }
+    const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"));
+    if (!marks)
+        return;
+    for (const auto& child : marks->elements()) {
+        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(child.get())) {
+            const MPoint p = graphPoint(ring->centre());
+            std::printf("hole %.17g %.17g\n", p.x, p.y);
+        } else if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+            std::printf("asymptote %.17g\n", graphPoint(line->startPoint()).x);
+        }
+    }
+}
+
 } // namespace planeprobe
 
 int runPlaneFunction(const QStringList& args)
 {
     static const QString usage = QStringLiteral(
-        "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND]");
+        "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND] [--points]");
     QStringList rest = args;
     int window[4] = {-10, 10, -10, 10};
     int units[2] = {MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain};
     if (!planeprobe::takeIntegers(rest, "--window", 4, window) || !planeprobe::takeIntegers(rest, "--units", 2, units))
         return probeBadArgument(usage);
+    const bool points = rest.removeAll(QStringLiteral("--points")) > 0;
     if (rest.size() != 2 || !(window[0] < window[1]) || !(window[2] < window[3]))
         return probeBadArgument(usage);
 
@@ -67,8 +107,14 @@ int runPlaneFunction(const QStringList& args)
             ? plane->graphFunction(*function, planeprobe::kCurveColor, planeprobe::kMarkColor, 1, 1, 1, 1, 0.01)
             : plane->graphRelation(typed, planeprobe::kCurveColor, 1.0);
         std::printf("kind %d, parts drawn %d\n", typed.kind(), drawn ? drawn->elementCount() : 0);
+        if (points)
+            planeprobe::printPlotted(*plane, function ? drawn : nullptr);
     }
     std::printf("%s\n", plane->description().data());
+    if (rest.at(1) == QLatin1String("-")) {
+        delete plane;
+        return ProbeOk;
+    }
     MMathObject holder(static_cast<MShape*>(plane));
     QImage image;
     if (!renderForProbe(holder, 100, image, "plane"))
