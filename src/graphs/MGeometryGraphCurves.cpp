@@ -142,7 +142,14 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
         return nullptr;
     if (m_descriptionDepth == 0)
         addToShowing(describeCurve(expression, functionOfX, domain, nullptr), false);
-    raiseDescriptionDepth();
+    // Simpler operations called from here add no phrases of their own;
+    // the depth is restored however the call ends.
+    struct DepthScope
+    {
+        MGeometryGraph& plane;
+        explicit DepthScope(MGeometryGraph& p) : plane(p) { plane.raiseDescriptionDepth(); }
+        ~DepthScope() { plane.lowerDescriptionDepth(); }
+    } depthScope(*this);
 
     MExpression copy(expression);
     copy.setDisplayCodeTree(angleCodeFor(functionOfX));
@@ -157,7 +164,6 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
             addElement(line);
     }
 
-    lowerDescriptionDepth();
     return curve;
 }
 
