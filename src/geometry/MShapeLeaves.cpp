@@ -29,6 +29,7 @@
 #include "geometry/MSpiral.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MPoint.h"
 
@@ -76,6 +77,7 @@ constexpr Copier kCopiers[] = {
     &copyAs<MCircle>,
     &copyAs<MPolygon>,
     &copyAs<MParallelAndTransversal>,
+    &copyAs<MGeometryGraph>,
     &copyAs<MSpiral>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,

@@ -14,6 +14,7 @@
 #include "model/MPreferences.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>

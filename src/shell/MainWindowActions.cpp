@@ -2,10 +2,15 @@
 
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "view/MScreenAssignment.h"
 
+#include <QComboBox>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 
 namespace {
 

@@ -27,6 +27,8 @@ const ProbeCommand kCommands[] = {
      runGraph},
     {"numberline", "numberline INTERVALS OUT.png [--range MIN MAX] [--size INCHES] [--answer]  a number line marking intervals '[-3,5); (7,inf)' drawn through the holder into a PNG",
      runNumberLine},
+    {"plane-function", "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND] [--points]  a coordinate plane (units 1 plain, 2 degrees, 3 radians) with a function of x plotted, its holes, jumps and asymptotes marked, or another relation ('2x+1 = y', '(2, 3)') drawn ('-': none), drawn into a PNG ('-': none); prints the alternative text and with --points the curve's pieces, holes and vertical asymptotes in graph units",
+     runPlaneFunction},
     {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",
      runTyped},
     {"eval", "eval TEXT [NAME=VALUE ...]  the value of typed mathematics (12 significant digits), or 'no value'",

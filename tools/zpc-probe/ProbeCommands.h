@@ -43,6 +43,7 @@ int runMathList(const QStringList& args);
 int runSvg(const QStringList& args);
 int runGraph(const QStringList& args);
 int runNumberLine(const QStringList& args);
+int runPlaneFunction(const QStringList& args);
 int runTyped(const QStringList& args);
 int runEval(const QStringList& args);
 int runSimplify(const QStringList& args);

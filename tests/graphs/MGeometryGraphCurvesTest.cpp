@@ -1,0 +1,470 @@
+#include "graphs/MGeometryGraph.h"
+
+#include "geometry/MLineSegment.h"
+#include "math/display/MEquation.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MPolyLine.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
+#include "geometry/MSimplePolygon.h"
+#include "math/values/MIntPolynomial.h"
+#include "math/values/MPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBlue = 0xFF0000;
+constexpr int kRed = 0x0000FF;
+
+// The two axes come first in a plane's list; what is plotted follows.
+constexpr int kAxes = 2;
+
+// A plane with bare axes (no names, grid or numbers) of the unit kind.
+std::unique_ptr<MGeometryGraph> bareplane(int xMin, int xMax, int yMin, int yMax, double size = 2880,
+                                          int xKind = MGeometryGraph::UnitPlain)
+{
+    auto plane = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, size, size, CString());
+    plane->buildAxes(0, 0, 0, 0, xKind, MGeometryGraph::UnitPlain, 0);
+    return plane;
+}
+
+MShape* plot(MGeometryGraph& plane, const char* text, int marks = 1, double minStep = 0.01,
+             const MSolveRange* domain = nullptr, int functionOfX = 1)
+{
+    return plane.graphFunction(MExpression(text), kBlue, kRed, functionOfX, marks, marks, marks, minStep, domain);
+}
+
+// The pieces of a curve as point lists in graph units.
+std::vector<std::vector<MPoint>> piecesOf(const MGeometryGraph& plane, const MShape* curve)
+{
+    std::vector<std::vector<MPoint>> pieces;
+    if (!curve)
+        return pieces;
+    for (const auto& child : curve->elements()) {
+        const auto* piece = dynamic_cast<const MPolyLine*>(child.get());
+        if (!piece || !piece->curve())
+            continue;
+        std::vector<MPoint> points;
+        for (int i = 0; i < piece->curve()->pointCount(); ++i) {
+            MPoint p = piece->curve()->point(i);
+            plane.pointToGraphUnits(p);
+            points.push_back(p);
+        }
+        pieces.push_back(points);
+    }
+    return pieces;
+}
+
+int polygonCount(const MShape& shape)
+{
+    int count = 0;
+    for (const auto& child : shape.elements()) {
+        if (dynamic_cast<const MSimplePolygon*>(child.get()))
+            ++count;
+        else if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
+            count += polygonCount(*nested);
+    }
+    return count;
+}
+
+// Ring centres (graph units) of the open circles anywhere in the plane.
+std::vector<MPoint> openCircles(const MGeometryGraph& plane, const MShape& shape)
+{
+    std::vector<MPoint> centres;
+    for (const auto& child : shape.elements()) {
+        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(child.get())) {
+            MPoint c = ring->centre();
+            plane.pointToGraphUnits(c);
+            centres.push_back(c);
+        } else if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
+            const auto inner = openCircles(plane, *nested);
+            centres.insert(centres.end(), inner.begin(), inner.end());
+        }
+    }
+    return centres;
+}
+
+bool hasPointNear(const std::vector<MPoint>& points, double x, double y, double tolerance = 1e-9)
+{
+    for (const MPoint& p : points) {
+        if (std::abs(p.x - x) <= tolerance && std::abs(p.y - y) <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+bool onWindowEdge(const MGeometryGraph& plane, const MPoint& p)
+{
+    return std::abs(p.x - plane.xMin()) < 1e-9 || std::abs(p.x - plane.xMax()) < 1e-9
+        || std::abs(p.y - plane.yMin()) < 1e-9 || std::abs(p.y - plane.yMax()) < 1e-9;
+}
+
+} // namespace
+
+// --- Sampling ------------------------------------------------------------------------------
+
+TEST(MGeometryGraphCurvesTest, SampledPointsLieOnTheFunctionAndPiecesBreakWhereItDoes)
+{
+    struct Row
+    {
+        const char* text;
+        int xMin, xMax, yMin, yMax;
+        int xKind;
+        size_t pieces;
+        // Points of one piece stay on one side of each of these.
+        std::vector<double> breaks;
+    };
+    const double pi = 3.141592653589793;
+    const Row rows[] = {
+        {"1/x", -10, 10, -10, 10, MGeometryGraph::UnitPlain, 2, {0}},
+        {"1/(x^2-4)", -6, 6, -6, 6, MGeometryGraph::UnitPlain, 3, {-2, 2}},
+        {"x^2", -3, 3, -2, 4, MGeometryGraph::UnitPlain, 1, {}},
+        {"tan(x)", -7, 7, -5, 5, MGeometryGraph::UnitRadians, 5, {-1.5 * pi, -pi / 2, pi / 2, 1.5 * pi}},
+        {"tan(x)", -360, 360, -5, 5, MGeometryGraph::UnitDegrees, 5, {-270, -90, 90, 270}},
+        {"sqrt(4-x^2)", -5, 5, -5, 5, MGeometryGraph::UnitPlain, 1, {}},
+    };
+    for (const Row& row : rows) {
+        auto plane = bareplane(row.xMin, row.xMax, row.yMin, row.yMax, 2880, row.xKind);
+        const MShape* curve = plot(*plane, row.text, 0);
+        ASSERT_NE(curve, nullptr) << row.text;
+        EXPECT_EQ(curve->name(), CString("Curve"));
+        const auto pieces = piecesOf(*plane, curve);
+        EXPECT_EQ(pieces.size(), row.pieces) << row.text << " on " << row.xMin << ".." << row.xMax;
+
+        MExpression f(row.text);
+        f.setDisplayCodeTree(row.xKind == MGeometryGraph::UnitRadians ? 91 : 90);
+        for (const auto& piece : pieces) {
+            ASSERT_GE(piece.size(), 2u) << row.text;
+            for (double b : row.breaks) {
+                const bool left = piece.front().x < b;
+                for (const MPoint& p : piece)
+                    EXPECT_EQ(p.x < b, left) << row.text << ": a piece crosses " << b << " at x = " << p.x;
+            }
+            for (const MPoint& p : piece) {
+                EXPECT_TRUE(plane->containsPoint(p)) << row.text << " " << p.x << ", " << p.y;
+                // Points where a piece meets the window edge are cut by
+                // interpolation; every other point is a sample.
+                if (onWindowEdge(*plane, p))
+                    continue;
+                double value = NAN;
+                ASSERT_TRUE(f.evaluate(&value, 'x', p.x)) << row.text << " at " << p.x;
+                EXPECT_NEAR(p.y, value, 1e-6 * std::max(1.0, std::abs(value))) << row.text << " at " << p.x;
+            }
+        }
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, APoleGetsADashedAsymptoteAndArrowsWhereTheCurveLeaves)
+{
+    auto plane = bareplane(-10, 10, -10, 10);
+    const MShape* curve = plot(*plane, "1/x");
+    ASSERT_NE(curve, nullptr);
+    // The two pieces point out of the window at both ends.
+    EXPECT_EQ(polygonCount(*curve), 4);
+    const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->elementCount(), 1);
+    const auto* asymptote = dynamic_cast<const MLineSegment*>(marks->elementAt(0));
+    ASSERT_NE(asymptote, nullptr);
+    EXPECT_DOUBLE_EQ(asymptote->startPoint().x, 0.0);
+    EXPECT_DOUBLE_EQ(asymptote->startPoint().y, plane->yToDrawingUnits(-10));
+    EXPECT_DOUBLE_EQ(asymptote->endPoint().y, plane->yToDrawingUnits(10));
+    EXPECT_EQ(asymptote->segment()->style().penStyle() & 0xF, 1);
+    EXPECT_EQ(asymptote->segment()->style().colorRef(), kRed);
+    EXPECT_EQ(asymptote->segment()->style().width(), 16);
+    // The curve lies under its marks; 1/x tends to 0.
+    EXPECT_EQ(plane->elementCount(), kAxes + 3);
+    EXPECT_EQ(plane->elementAt(kAxes), curve);
+    const auto* horizontal = dynamic_cast<const MLineSegment*>(plane->findElement("Horizontal Asymptote Group"));
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_DOUBLE_EQ(horizontal->startPoint().y, 0.0);
+
+    auto unmarked = bareplane(-10, 10, -10, 10);
+    plot(*unmarked, "1/x", 0);
+    EXPECT_EQ(unmarked->findElement("Discontinuities"), nullptr);
+    EXPECT_EQ(unmarked->elementCount(), kAxes + 1);
+}
+
+TEST(MGeometryGraphCurvesTest, AHoleGetsAnOpenCircleAtItsLimit)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    ASSERT_NE(plot(*plane, "(x^2-1)/(x-1)"), nullptr);
+    const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
+    ASSERT_NE(marks, nullptr);
+    const auto circles = openCircles(*plane, *marks);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0].x, 1.0, 1e-9);
+    EXPECT_NEAR(circles[0].y, 2.0, 1e-9);
+    EXPECT_NE(plane->description().find("an open circle at (1, 2)"), -1) << plane->description().data();
+    // The circle's parts moved into the marks: nothing else is left behind.
+    EXPECT_EQ(plane->elementCount(), kAxes + 2);
+
+    auto unmarked = bareplane(-5, 5, -5, 5);
+    plot(*unmarked, "(x^2-1)/(x-1)", 0);
+    EXPECT_TRUE(openCircles(*unmarked, *unmarked).empty());
+}
+
+TEST(MGeometryGraphCurvesTest, AFloorJumpsAtWholeNumbersWithAClosedAndAnOpenEnd)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    const MShape* curve = plot(*plane, "floor(x)");
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(polygonCount(*curve), 0) << "a floor function gets no arrowheads";
+    const auto pieces = piecesOf(*plane, curve);
+    ASSERT_EQ(pieces.size(), 10u);
+    for (const auto& piece : pieces) {
+        // Each step starts on its whole number and stays level.
+        EXPECT_DOUBLE_EQ(piece.front().x, std::round(piece.front().x));
+        for (const MPoint& p : piece)
+            EXPECT_DOUBLE_EQ(p.y, piece.front().y);
+    }
+    std::vector<MPoint> dots;
+    for (const auto& child : plane->elements()) {
+        if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+            MPoint p = dot->position();
+            plane->pointToGraphUnits(p);
+            dots.push_back(p);
+            EXPECT_EQ(dot->style().colorRef(), kRed);
+        }
+    }
+    const auto circles = openCircles(*plane, *plane);
+    for (int k = -4; k <= 4; ++k) {
+        EXPECT_TRUE(hasPointNear(dots, k, k)) << "closed end at " << k;
+        EXPECT_TRUE(hasPointNear(circles, k, k - 1)) << "open end at " << k;
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, PiecesMeetTheWindowEdgeWhereTheyCrossIt)
+{
+    auto plane = bareplane(-3, 3, -2, 4);
+    const auto pieces = piecesOf(*plane, plot(*plane, "x^2", 0));
+    ASSERT_EQ(pieces.size(), 1u);
+    const double step = 6.0 * 14 / 2880;
+    EXPECT_DOUBLE_EQ(pieces[0].front().y, 4.0);
+    EXPECT_NEAR(pieces[0].front().x, -2.0, step);
+    EXPECT_DOUBLE_EQ(pieces[0].back().y, 4.0);
+    EXPECT_NEAR(pieces[0].back().x, 2.0, step);
+}
+
+TEST(MGeometryGraphCurvesTest, ACurveThatBeginsBetweenSamplesStartsWhereItBecomesDefined)
+{
+    auto plane = bareplane(-2, 5, -2, 5);
+    const auto pieces = piecesOf(*plane, plot(*plane, "sqrt(x-0.3)", 0));
+    ASSERT_EQ(pieces.size(), 1u);
+    const double step = 7.0 * 14 / 2880;
+    EXPECT_GE(pieces[0].front().x, 0.3);
+    EXPECT_LE(pieces[0].front().x - 0.3, 2 * step * 1e-6);
+}
+
+TEST(MGeometryGraphCurvesTest, ADomainEndsTheCurveAtTheFirstSampleBeyondIt)
+{
+    auto plane = bareplane(-5, 5, -5, 30);
+    const MSolveRange domain(-1.0, 1, 2.0, 1);
+    const auto pieces = piecesOf(*plane, plot(*plane, "x^2", 0, 0.01, &domain));
+    ASSERT_EQ(pieces.size(), 1u);
+    const double step = 10.0 * 14 / 2880;
+    EXPECT_DOUBLE_EQ(pieces[0].front().x, -1.0);
+    EXPECT_GT(pieces[0].back().x, 2.0);
+    EXPECT_LE(pieces[0].back().x, 2.0 + step + 1e-12);
+}
+
+TEST(MGeometryGraphCurvesTest, ACurveOfYIsPlottedAcrossTheYWindow)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    const auto pieces = piecesOf(*plane, plot(*plane, "y^2-3", 0, 0.01, nullptr, 0));
+    ASSERT_EQ(pieces.size(), 1u);
+    for (const MPoint& p : pieces[0]) {
+        if (!onWindowEdge(*plane, p)) {
+            EXPECT_NEAR(p.x, p.y * p.y - 3, 1e-9);
+        }
+    }
+    EXPECT_NEAR(pieces[0].front().x, 5.0, 1e-9);
+}
+
+TEST(MGeometryGraphCurvesTest, SamplingStaysBoundedWhateverTheWindowAndPlot)
+{
+    struct Row
+    {
+        int xMin, xMax;
+        double size;
+        double minStep;
+        double domainLow, domainHigh;
+    };
+    const Row rows[] = {
+        // A plot a kilometre wide would want millions of samples.
+        {-1000000, 1000000, 1.0e9, 0.01, 0, 0},
+        {-10, 10, 1.0e12, 1e-12, 0, 0},
+        // A domain narrower than the precision of its ends: the step no
+        // longer moves the position.
+        {-2000000000, 2000000000, 2880, 1e-15, 1.0e9, 1.0e9 + 1e-6},
+    };
+    for (const Row& row : rows) {
+        auto plane = std::make_unique<MGeometryGraph>(row.xMin, row.xMax, -10, 10, 2880, row.size, CString());
+        const MSolveRange domain(row.domainLow, 1, row.domainHigh, 1);
+        const auto start = std::chrono::steady_clock::now();
+        const MShape* curve = plane->graphFunction(MExpression("sin(x)"), kBlue, kRed, 1, 1, 1, 1, row.minStep,
+                                                   row.domainLow < row.domainHigh ? &domain : nullptr);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        size_t points = 0;
+        for (const auto& piece : piecesOf(*plane, curve))
+            points += piece.size();
+        EXPECT_LE(points, size_t(MGeometryGraph::kMaxCurveSamples) + 2) << row.size;
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 5) << row.size;
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, AnExpressionInTwoVariablesDrawsNothing)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    EXPECT_EQ(plot(*plane, "x*y"), nullptr);
+    EXPECT_EQ(plane->elementCount(), kAxes);
+    EXPECT_TRUE(plane->showingText().isEmpty());
+    EXPECT_EQ(plane->description(), CString("A coordinate plane with both axes from -5 to 5."));
+}
+
+// --- Points and figures ------------------------------------------------------------------
+
+TEST(MGeometryGraphCurvesTest, PointsAndCirclesOffThePlaneAreRefusedButStillMarkContent)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    EXPECT_EQ(plane->addPointAt(MPoint(6, 0)), nullptr);
+    EXPECT_TRUE(plane->hasContent());
+    EXPECT_EQ(plane->addOpenCircle(MPoint(0, -5.5), kRed), nullptr);
+    EXPECT_EQ(plane->elementCount(), kAxes);
+
+    const MPointElement* dot = plane->addPointAt(MPoint(5, -5));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_DOUBLE_EQ(dot->position().x, 1440);
+    EXPECT_DOUBLE_EQ(dot->position().y, -1440);
+    const MShape* circle = plane->addOpenCircle(MPoint(1, 2.5), kRed);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_EQ(circle->elementCount(), 2);
+    const auto* fill = dynamic_cast<const MPointElement*>(circle->elementAt(0));
+    const auto* ring = dynamic_cast<const MSimpleCircle*>(circle->elementAt(1));
+    ASSERT_TRUE(fill && ring);
+    EXPECT_EQ(fill->style().colorRef(), 0xFFFEFE);
+    EXPECT_EQ(fill->style().width(), 80);
+    EXPECT_DOUBLE_EQ(ring->radius(), 40);
+    EXPECT_EQ(ring->style().colorRef(), kRed);
+    EXPECT_EQ(plane->showingText(), CString("Showing a point at (5, -5); an open circle at (1, 2.5)"));
+
+    auto square = std::make_unique<MShape>(CString("square"));
+    square->addElement(new MSimpleLineSegment(0, 0, 1, 1, CString()));
+    const MShape* added = plane->addInGraphUnits(std::move(square));
+    ASSERT_NE(added, nullptr);
+    const auto* side = dynamic_cast<const MSimpleLineSegment*>(added->elementAt(0));
+    ASSERT_NE(side, nullptr);
+    EXPECT_DOUBLE_EQ(side->point2().x, 288);
+}
+
+// --- Curve phrases ------------------------------------------------------------------------
+
+TEST(MGeometryGraphCurvesTest, CurvePhrasesNameTheWholePointsTheCurvePasses)
+{
+    struct Row
+    {
+        const char* text;
+        int xMin, xMax, yMin, yMax;
+        int functionOfX;
+        const char* style;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"2x+1", -10, 10, -10, 10, 1, nullptr,
+         "a line passing through x = -5, y = -9; x = -4, y = -7; x = -3, y = -5; x = -2, y = -3; x = -1, y = -1; "
+         "x = 0, y = 1; x = 1, y = 3; x = 2, y = 5; x = 3, y = 7; and x = 4, y = 9"},
+        {"5", -10, 10, -10, 10, 1, nullptr, "a horizontal line at y = 5"},
+        {"5", -10, 10, -10, 10, 0, "dashed", "a dashed vertical line at x = 5"},
+        {"x*y", -10, 10, -10, 10, 1, nullptr, ""},
+        {"x^2/10", -10, 10, -10, 10, 1, "solid",
+         "a solid curve passing through x = -10, y = 10; x = 0, y = 0; and x = 10, y = 10"},
+        // No whole values: the first, the farthest inner and the last.
+        {"x/3+0.1", -3, 3, -3, 3, 1, nullptr,
+         "a line passing approximately through x = -3, y = -0.9; x = 2, y = 0.77; and x = 3, y = 1.1"},
+        // Read as x of y, the pair is written the other way round.
+        {"y/3+0.1", -3, 3, -3, 3, 0, nullptr,
+         "a line passing approximately through x = -0.9, y = -3; x = 0.77, y = 2; and x = 1.1, y = 3"},
+        // Three whole samples on a chord do not make a line: the curve
+        // leaves it between them.
+        {"x^3", -1, 1, -1, 1, 1, nullptr, "a curve passing through x = -1, y = -1; x = 0, y = 0; and x = 1, y = 1"},
+        {"floor(x)", -2, 2, -2, 2, 1, nullptr,
+         "a curve passing through x = -2, y = -2; x = -1, y = -1; x = 0, y = 0; x = 1, y = 1; and x = 2, y = 2"},
+        // Equal whole values say nothing of the shape.
+        {"sin(x)/2+3", -10, 10, -10, 10, 1, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        MGeometryGraph plane(row.xMin, row.xMax, row.yMin, row.yMax, 2880, 2880, CString());
+        const CString phrase = plane.describeCurve(MExpression(row.text), row.functionOfX, nullptr, row.style);
+        if (row.expected) {
+            EXPECT_STREQ(phrase.data(), row.expected) << row.text;
+        } else {
+            EXPECT_EQ(phrase.find("a curve passing approximately through x = -10, "), 0) << phrase.data();
+        }
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, LongWindowsAreSampledSparselyAndThinned)
+{
+    struct Row
+    {
+        int range;
+        const char* start;
+        int mentioned;
+    };
+    const Row rows[] = {
+        // 41 positions 5 apart, every second one named.
+        {100, "a line passing through x = -100, y = -100; x = -90, y = -90; ", 21},
+        // 90 apart from the first multiple of 90 inside.
+        {1000, "a line passing through x = -990, y = -990; x = -900, y = -900; ", 23},
+    };
+    for (const Row& row : rows) {
+        MGeometryGraph plane(-row.range, row.range, -row.range, row.range, 2880, 2880, CString());
+        const CString phrase = plane.describeCurve(MExpression("x"), 1, nullptr, nullptr);
+        EXPECT_EQ(phrase.find(row.start), 0) << phrase.data();
+        int count = 0;
+        for (int at = phrase.find("x = "); at >= 0; at = phrase.find("x = ", at + 1))
+            ++count;
+        EXPECT_EQ(count, row.mentioned) << phrase.data();
+        const std::string text(phrase.data());
+        const std::string end = "and x = " + std::to_string(row.range == 100 ? 100 : 990);
+        EXPECT_NE(text.find(end), std::string::npos) << text;
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, OnlyTheOutermostPhraseIsCollectedButPointsAlwaysAre)
+{
+    auto plane = bareplane(-5, 5, -5, 5);
+    plot(*plane, "(x^2-1)/(x-1)");
+    EXPECT_EQ(plane->descriptionDepth(), 0);
+    const std::string text(plane->showingText().data());
+    // The curve once, then the hole the marks added on their own.
+    EXPECT_EQ(text.find("Showing a curve passing through x = -5, y = -4; "), 0u) << text;
+    EXPECT_EQ(text.find("curve", 20), std::string::npos) << text;
+    EXPECT_NE(text.find("; an open circle at (1, 2)"), std::string::npos) << text;
+}
+
+TEST(MGeometryGraphCurvesTest, APlaneWithoutWindowOrSizeDrawsNothing)
+{
+    // A plane made from a name has a zero window and size until a caller
+    // sets them; a point at its origin would be converted by 0 / 0.
+    MGeometryGraph unset{CString("plane")};
+    MGeometryGraph flat(-5, 5, -5, 5, 0, 2880, CString());
+    for (MGeometryGraph* plane : {&unset, &flat}) {
+        EXPECT_EQ(plane->graphFunction(MExpression("1/x"), kBlue, kRed, 1, 1, 1, 1, 0.01), nullptr);
+        EXPECT_EQ(plane->addPointAt(MPoint(0, 0)), nullptr);
+        EXPECT_EQ(plane->addOpenCircle(MPoint(0, 0), kRed), nullptr);
+        EXPECT_EQ(plane->addLineFromEquation(MEquation("x = 0")), nullptr);
+        EXPECT_EQ(plane->elementCount(), 0);
+        EXPECT_TRUE(plane->hasContent());
+    }
+    unset.setRanges(-5, 5, -5, 5, 2880, 2880);
+    EXPECT_NE(unset.addPointAt(MPoint(0, 0)), nullptr);
+}

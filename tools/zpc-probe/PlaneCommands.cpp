@@ -1,0 +1,130 @@
+// A coordinate plane with one function plotted on it, drawn through the
+// math holder, for looking at axes, grid, numbers and curves.
+
+#include "ProbeCommands.h"
+
+#include "geometry/MLineSegment.h"
+#include "geometry/MPolyLine.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimplePolyLine.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace planeprobe {
+
+constexpr int kMaxRange = 1000000;
+constexpr double kPlaneTwips = 5760; // 4 inches
+// 0x00BBGGRR: a blue curve with red marks.
+constexpr int kCurveColor = 0xD20000;
+constexpr int kMarkColor = 0x0000C8;
+
+// Takes "--NAME" followed by `count` integers out of the arguments.
+bool takeIntegers(QStringList& args, const char* name, int count, int* values)
+{
+    const qsizetype at = args.indexOf(QLatin1String(name));
+    if (at < 0)
+        return true;
+    if (at + count >= args.size())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        values[i] = args.at(at + 1 + i).toInt(&ok);
+        if (!ok || std::abs(values[i]) > planeprobe::kMaxRange)
+            return false;
+    }
+    args.remove(at, count + 1);
+    return true;
+}
+
+// What a plotted expression left on the plane, in graph units, one item a
+// line: "piece" and its points "x,y" in order; "hole x y" for an open
+// circle of the marks; "asymptote x" for a dashed vertical line.
+void printPlotted(const MGeometryGraph& plane, const MShape* curve)
+{
+    const auto graphPoint = [&plane](MPoint p) {
+        plane.pointToGraphUnits(p);
+        return p;
+    };
+    if (curve) {
+        for (const auto& child : curve->elements()) {
+            const auto* piece = dynamic_cast<const MPolyLine*>(child.get());
+            if (!piece || !piece->curve())
+                continue;
+            std::printf("piece");
+            for (int i = 0; i < piece->curve()->pointCount(); ++i) {
+                const MPoint p = graphPoint(piece->curve()->point(i));
+                std::printf(" %.17g,%.17g", p.x, p.y);
+            }
+            std::printf("\n");
+        }
+    }
+    const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"));
+    if (!marks)
+        return;
+    for (const auto& child : marks->elements()) {
+        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(child.get())) {
+            const MPoint p = graphPoint(ring->centre());
+            std::printf("hole %.17g %.17g\n", p.x, p.y);
+        } else if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+            std::printf("asymptote %.17g\n", graphPoint(line->startPoint()).x);
+        }
+    }
+}
+
+} // namespace planeprobe
+
+int runPlaneFunction(const QStringList& args)
+{
+    static const QString usage = QStringLiteral(
+        "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND] [--points]");
+    QStringList rest = args;
+    int window[4] = {-10, 10, -10, 10};
+    int units[2] = {MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain};
+    if (!planeprobe::takeIntegers(rest, "--window", 4, window) || !planeprobe::takeIntegers(rest, "--units", 2, units))
+        return probeBadArgument(usage);
+    const bool points = rest.removeAll(QStringLiteral("--points")) > 0;
+    if (rest.size() != 2 || !(window[0] < window[1]) || !(window[2] < window[3]))
+        return probeBadArgument(usage);
+
+    auto* plane = new MGeometryGraph(window[0], window[1], window[2], window[3], planeprobe::kPlaneTwips, planeprobe::kPlaneTwips, 1, 1, 0,
+                                     1, CString(), units[0], units[1], 0);
+    if (rest.first() != QLatin1String("-")) {
+        MMathObject typed;
+        typed.setFromText(CString::fromQString(rest.first()));
+        const MExpression* function = typed.expressionPayload();
+        if (function && !function->isValid())
+            return probeBadArgument(QStringLiteral("not an expression: '%1'").arg(rest.first()));
+        // An expression with its marks in red; other relations (equations,
+        // points) in one colour, as typed graph items are drawn.
+        const MShape* drawn = function
+            ? plane->graphFunction(*function, planeprobe::kCurveColor, planeprobe::kMarkColor, 1, 1, 1, 1, 0.01)
+            : plane->graphRelation(typed, planeprobe::kCurveColor, 1.0);
+        std::printf("kind %d, parts drawn %d\n", typed.kind(), drawn ? drawn->elementCount() : 0);
+        if (points)
+            planeprobe::printPlotted(*plane, function ? drawn : nullptr);
+    }
+    std::printf("%s\n", plane->description().data());
+    if (rest.at(1) == QLatin1String("-")) {
+        delete plane;
+        return ProbeOk;
+    }
+    MMathObject holder(static_cast<MShape*>(plane));
+    QImage image;
+    if (!renderForProbe(holder, 100, image, "plane"))
+        return ProbeFailed;
+    QImage onWhite(image.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, image);
+    if (!onWhite.save(rest.at(1), "PNG")) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+        return ProbeFailed;
+    }
+    return ProbeOk;
+}
