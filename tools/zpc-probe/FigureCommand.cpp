@@ -2,8 +2,11 @@
 #include "ProbeCommands.h"
 
 #include "geometry/MGeometryElement.h"
+#include "geometry/MPolygon.h"
 #include "geometry/MQuadrilaterals.h"
 #include "geometry/MShape.h"
+#include "geometry/MTriangle.h"
+#include "math/display/MMathList.h"
 
 #include <QImage>
 #include <QPainter>
@@ -52,9 +55,52 @@ std::unique_ptr<MPrintable> buildQuadrilaterals()
     return placedFigure(std::move(row));
 }
 
+// A triangle with primed letters, side lengths and angle measures; a dented
+// arrowhead with letters, dots and angle marks; a rectangle with its right
+// angles bracketed and its sides measured.
+std::unique_ptr<MPrintable> buildAnnotatedPolygons()
+{
+    auto row = std::make_unique<MShape>();
+    auto triangle = std::make_unique<MTriangle>(MTriangle::TwoSidesAndAngle{}, 1400, 60, 2000, CString("T"));
+    triangle->labelVertices(CString("ABC"), CString("'"), 9, 30);
+    triangle->labelSideLengths(1.0, 100.0);
+    triangle->addAngleMeasureLabels(1.0, true);
+    appendToRow(*row, std::move(triangle));
+
+    auto arrowhead = std::make_unique<MPolygon>(CString("H"));
+    for (const MPoint& p : {MPoint(0, 0), MPoint(500, 1000), MPoint(1000, 0), MPoint(500, 300)})
+        arrowhead->addVertex(p);
+    arrowhead->addAngleMarks(1.0, 2);
+    arrowhead->addVertexDots(0);
+    arrowhead->labelVertices(CString("PQRS"), CString(), 9, 30);
+    appendToRow(*row, std::move(arrowhead));
+
+    auto rectangle = std::make_unique<MRectangle>(900, 1500, CString("R"));
+    for (int i = 1; i <= 4; ++i)
+        rectangle->addRightAngleBracket(i, 1.0, 0);
+    rectangle->labelVertices(CString("WXYZ"), CString(), 9, 30);
+    rectangle->labelSideLengths(0.5, 100.0);
+    appendToRow(*row, std::move(rectangle));
+    return placedFigure(std::move(row));
+}
+
+// A polygon's vertices listed as text: letters and rounded coordinates.
+std::unique_ptr<MPrintable> buildVertexListing()
+{
+    MPolygon polygon;
+    for (const MPoint& p : {MPoint(1.4, 2.5), MPoint(-1.5, 0), MPoint(4, -3.49)})
+        polygon.addVertex(p);
+    auto list = std::make_unique<MMathList>();
+    polygon.vertexListMathList(*list, CString("ABC"), CString("'"), true);
+    return list;
+}
+
 // Each topic adds its rows here.
 const FigureExample kFigureExamples[] = {
     {"quadrilaterals", "a rectangle, square, parallelogram, rhombus, trapezoid and kite in a row", buildQuadrilaterals},
+    {"annotated-polygon", "a triangle, an arrowhead and a rectangle with letters, lengths, angle marks and measures",
+     buildAnnotatedPolygons},
+    {"vertex-listing", "the vertices (1.4, 2.5), (-1.5, 0), (4, -3.49) listed as A'(1, 3), ... in text", buildVertexListing},
 };
 
 const FigureExample* findFigureExample(const QString& name)
