@@ -12,6 +12,7 @@
 #include "geometry/MArc.h"
 #include "geometry/MBezierFigure.h"
 #include "geometry/MCircle.h"
+#include "geometry/MFixedCharacterGrid.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MParallelAndTransversal.h"
@@ -19,6 +20,7 @@
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundedRect.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -79,8 +81,10 @@ constexpr Copier kCopiers[] = {
     &copyAs<MParallelAndTransversal>,
     &copyAs<MGeometryGraph>,
     &copyAs<MSpiral>,
+    &copyAs<MRoundedRect>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
+    &copyAs<MFixedCharacterGrid>,
     &copyAs<MShape>,
 };
 
