@@ -401,10 +401,12 @@ TEST(MPolygonAnnotationsTest, DegenerateFiguresAnnotateWithoutNonsense)
         collapsed->addRightAngleBracket(i, 1.0, 0);
     std::function<void(const MShape&)> check = [&check](const MShape& shape) {
         for (const auto& child : shape.elements()) {
-            if (const auto* label = dynamic_cast<const MLabel*>(child.get()))
+            if (const auto* label = dynamic_cast<const MLabel*>(child.get())) {
                 EXPECT_TRUE(finite(label->anchor())) << label->name().c_str();
-            if (const auto* arc = dynamic_cast<const MSimpleArc*>(child.get()))
+            }
+            if (const auto* arc = dynamic_cast<const MSimpleArc*>(child.get())) {
                 EXPECT_TRUE(std::isfinite(arc->radius()));
+            }
             if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
                 check(*nested);
         }
