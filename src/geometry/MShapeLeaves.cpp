@@ -19,6 +19,7 @@
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
 #include "geometry/MQuadrilaterals.h"
+#include "graphs/M3DGraph.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -79,6 +80,7 @@ constexpr Copier kCopiers[] = {
     &copyAs<MSpiral>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
+    &copyAs<M3DGraph>,
     &copyAs<MShape>,
 };
 
