@@ -18,7 +18,9 @@
 
 IMPLEMENT_RUNTIME_CLASS(M3DGraph, MShape, 1)
 
-namespace {
+// A named namespace: the library is built in unity batches, where the
+// anonymous namespaces of neighbouring files meet.
+namespace axes3d {
 
 // The groups in painter's order: far octants first, the near ones last,
 // each half axis between the octants it passes in front of.
@@ -78,7 +80,7 @@ MLabel axisLetter(const char* letter)
     return MLabel(MMathObject(text), origin(), MLabel::AlignCentred, CString());
 }
 
-} // namespace
+} // namespace axes3d
 
 M3DGraph::M3DGraph(const CString& name) : MShape(name) {}
 
@@ -140,37 +142,37 @@ void M3DGraph::buildAxes(double size, int unitCount, bool letters)
     m_unitCount = unitCount;
 
     const double half = size / 2;
-    const double reach = half + kAxisOverhang;
+    const double reach = half + axes3d::kAxisOverhang;
     const double u = half / unitCount;
     m_y = MVector(u, 0);
     m_z = MVector(0, u);
-    m_x = m_y.rotated(kXAxisDegrees) * kXForeshortening;
+    m_x = m_y.rotated(axes3d::kXAxisDegrees) * axes3d::kXForeshortening;
 
-    for (const char* name : kGroupNames)
+    for (const char* name : axes3d::kGroupNames)
         addElement(std::make_unique<MShape>(CString(name)));
     MShape& negativeAxes = *group("Negative Axes");
     MShape& zAxis = *group("+Z-axis");
     MShape& yAxis = *group("+Y-axis");
     MShape& xAxis = *group("+X-axis");
 
-    const MElementStyle tickStyle(0, kTickWidth, kPenSolid);
-    const MElementStyle axisStyle(0, kAxisWidth, kPenSolid);
-    const MPoint o = origin();
+    const MElementStyle tickStyle(0, axes3d::kTickWidth, axes3d::kPenSolid);
+    const MElementStyle axisStyle(0, axes3d::kAxisWidth, axes3d::kPenSolid);
+    const MPoint o = axes3d::origin();
 
     // z: the arrowheads stand upright, as the axis does on the page.
     for (int sign : {-1, 1}) {
         MShape& target = sign < 0 ? negativeAxes : zAxis;
         auto axis = std::make_unique<MLineSegment>(o, MPoint(0, sign * reach), CString());
-        axis->addEndArrow(kArrowSize, false);
-        styleAxis(*axis, axisStyle);
+        axis->addEndArrow(axes3d::kArrowSize, false);
+        axes3d::styleAxis(*axis, axisStyle);
         target.addElement(std::move(axis));
         for (int i = 1; i <= unitCount; ++i)
-            target.addElement(tick(o + m_z * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
+            target.addElement(axes3d::tick(o + m_z * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
     }
 
     // y and x lie in the horizontal plane: their arrowheads are slanted
     // into it, and their ticks run parallel to the other axis.
-    const MVector xDrawn = m_x.unitVector() * (reach * kXForeshortening);
+    const MVector xDrawn = m_x.unitVector() * (reach * axes3d::kXForeshortening);
     for (int sign : {-1, 1}) {
         MShape& target = sign < 0 ? negativeAxes : yAxis;
         auto line = std::make_unique<MSimpleLineSegment>(o, MPoint(sign * reach, 0), CString());
@@ -180,7 +182,7 @@ void M3DGraph::buildAxes(double size, int unitCount, bool letters)
         head->moveBy(sign * reach, 0);
         target.addElement(std::move(head));
         for (int i = 1; i <= unitCount; ++i)
-            target.addElement(tick(o + m_y * (sign * i) - m_x * 0.25, m_x * 0.5, tickStyle));
+            target.addElement(axes3d::tick(o + m_y * (sign * i) - m_x * 0.25, m_x * 0.5, tickStyle));
     }
     for (int sign : {-1, 1}) {
         MShape& target = sign < 0 ? negativeAxes : xAxis;
@@ -193,13 +195,13 @@ void M3DGraph::buildAxes(double size, int unitCount, bool letters)
         head->moveBy(end.x, end.y);
         target.addElement(std::move(head));
         for (int i = 1; i <= unitCount; ++i)
-            target.addElement(tick(o + m_x * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
+            target.addElement(axes3d::tick(o + m_x * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
     }
 
     if (letters) {
-        zAxis.addLabelNear(axisLetter("z"), MPoint(70, reach), m_y, 0, PlaceCentre, CString());
-        yAxis.addLabelNear(axisLetter("y"), MPoint(reach, -50), m_x, 0, PlaceCentre, CString());
-        xAxis.addLabelNear(axisLetter("x"), o + xDrawn + MVector(120, 0), m_y, 0, PlaceCentre, CString());
+        zAxis.addLabelNear(axes3d::axisLetter("z"), MPoint(70, reach), m_y, 0, PlaceCentre, CString());
+        yAxis.addLabelNear(axes3d::axisLetter("y"), MPoint(reach, -50), m_x, 0, PlaceCentre, CString());
+        xAxis.addLabelNear(axes3d::axisLetter("x"), o + xDrawn + MVector(120, 0), m_y, 0, PlaceCentre, CString());
     }
 }
 
@@ -215,12 +217,12 @@ int M3DGraph::octantOf(double x, double y, double z)
         {{1, 5}, {4, 8}},
         {{2, 6}, {3, 7}},
     };
-    return kOctants[negative(x)][negative(y)][negative(z)];
+    return kOctants[axes3d::negative(x)][axes3d::negative(y)][axes3d::negative(z)];
 }
 
 bool M3DGraph::isOnCoordinatePlane(double x, double y, double z)
 {
-    return nearZero(x) || nearZero(y) || nearZero(z);
+    return axes3d::nearZero(x) || axes3d::nearZero(y) || axes3d::nearZero(z);
 }
 
 MShape* M3DGraph::octantGroup(int a, int b) const
@@ -238,10 +240,10 @@ MShape* M3DGraph::octantGroup(int a, int b) const
 std::unique_ptr<MSimplePolygon> M3DGraph::makeFlatArrowhead(const MVector& direction)
 {
     MShape scratch;
-    MSimplePolygon* made = scratch.addArrowhead(origin(), direction, kArrowSize, CString());
+    MSimplePolygon* made = scratch.addArrowhead(axes3d::origin(), direction, axes3d::kArrowSize, CString());
     std::unique_ptr<MSimplePolygon> head(static_cast<MSimplePolygon*>(scratch.removeElement(made)));
     if (head)
-        head->slant(kFlatSlantDegrees);
+        head->slant(axes3d::kFlatSlantDegrees);
     return head;
 }
 
@@ -253,7 +255,7 @@ void M3DGraph::addArrowheadAt(MShape& target, const MPoint& tip, const MPoint& f
         return;
     MSimplePolygon* head = nullptr;
     if (alongZ) {
-        head = target.addArrowhead(tip, MVector(from, tip), kArrowSize, CString());
+        head = target.addArrowhead(tip, MVector(from, tip), axes3d::kArrowSize, CString());
     } else {
         auto flat = makeFlatArrowhead(MVector(dy, -dx));
         if (!flat)
@@ -269,7 +271,7 @@ void M3DGraph::plotSegment(double x1, double y1, double z1, double x2, double y2
                            bool endArrow, int penStyle, int colour, int octant)
 {
     MElementStyle style;
-    style.setWidth(kPlotWidth);
+    style.setWidth(axes3d::kPlotWidth);
     style.setPenStyle(penStyle);
     style.setColor(colour, 255);
 
@@ -288,6 +290,7 @@ void M3DGraph::plotSegment(double x1, double y1, double z1, double x2, double y2
         } else {
             // Both ends on planes: the octant the segment runs through, each
             // coordinate taken from the end where it is not zero.
+            using axes3d::nearZero;
             first = last = octantOf(nearZero(x1) ? x2 : x1, nearZero(y1) ? y2 : y1, nearZero(z1) ? z2 : z1);
         }
     }
@@ -316,20 +319,20 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
     const int o = octantOf(x, y, z);
     switch (kind) {
     case PointGuides:
-        plotSegment(x, 0, 0, x, y, 0, false, false, kPenDashed, colour, o);
-        plotSegment(0, y, 0, x, y, 0, false, false, kPenDashed, colour, o);
-        plotSegment(x, y, 0, x, y, z, false, false, kPenDashed, colour, o);
+        plotSegment(x, 0, 0, x, y, 0, false, false, axes3d::kPenDashed, colour, o);
+        plotSegment(0, y, 0, x, y, 0, false, false, axes3d::kPenDashed, colour, o);
+        plotSegment(x, y, 0, x, y, z, false, false, axes3d::kPenDashed, colour, o);
         break;
     case PointComponents: {
         // The last arrowhead stops short of the dot.
         double top = z;
         if (z > 0)
-            top = z - kComponentShortfall;
+            top = z - axes3d::kComponentShortfall;
         else if (z < 0)
-            top = z + kComponentShortfall;
-        plotSegment(0, 0, 0, x, 0, 0, false, true, kPenSolid, colour, -1);
-        plotSegment(x, 0, 0, x, y, 0, false, true, kPenSolid, colour, -1);
-        plotSegment(x, y, 0, x, y, top, false, true, kPenSolid, colour, -1);
+            top = z + axes3d::kComponentShortfall;
+        plotSegment(0, 0, 0, x, 0, 0, false, true, axes3d::kPenSolid, colour, -1);
+        plotSegment(x, 0, 0, x, y, 0, false, true, axes3d::kPenSolid, colour, -1);
+        plotSegment(x, y, 0, x, y, top, false, true, axes3d::kPenSolid, colour, -1);
         break;
     }
     case PointBox: {
@@ -337,11 +340,11 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
         const double ly = std::min(y, 0.0), hy = std::max(y, 0.0);
         const double lz = std::min(z, 0.0), hz = std::max(z, 0.0);
         // The three edges from the corner hidden behind the box.
-        plotSegment(lx, ly, lz, hx, ly, lz, false, false, kPenDashed, colour, o);
-        plotSegment(lx, ly, lz, lx, hy, lz, false, false, kPenDashed, colour, o);
-        plotSegment(lx, ly, lz, lx, ly, hz, false, false, kPenDashed, colour, o);
+        plotSegment(lx, ly, lz, hx, ly, lz, false, false, axes3d::kPenDashed, colour, o);
+        plotSegment(lx, ly, lz, lx, hy, lz, false, false, axes3d::kPenDashed, colour, o);
+        plotSegment(lx, ly, lz, lx, ly, hz, false, false, axes3d::kPenDashed, colour, o);
         // A flat box is all guide lines.
-        const int pen = isOnCoordinatePlane(x, y, z) ? kPenDashed : kPenSolid;
+        const int pen = isOnCoordinatePlane(x, y, z) ? axes3d::kPenDashed : axes3d::kPenSolid;
         const double edges[9][6] = {
             {hx, ly, lz, hx, hy, lz}, {hx, ly, lz, hx, ly, hz}, {lx, hy, lz, hx, hy, lz},
             {lx, hy, lz, lx, hy, hz}, {lx, ly, hz, hx, ly, hz}, {lx, ly, hz, lx, hy, hz},
@@ -358,7 +361,7 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
     if (!target)
         return nullptr;
     auto dot = std::make_unique<MPointElement>(projectPoint(x, y, z), CString());
-    dot->style().setWidth(kDotWidth);
+    dot->style().setWidth(axes3d::kDotWidth);
     dot->style().setColor(colour, 255);
     return target->addElement(std::move(dot));
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-MElementStyle noBorder()
+MElementStyle noTableBorder()
 {
     return MElementStyle(0, 0, 0);
 }
 
-const MElementStyle& wider(const MElementStyle& own, const MElementStyle& other)
+const MElementStyle& widerSide(const MElementStyle& own, const MElementStyle& other)
 {
     // A tie keeps the cell's own side.
     return other.width() > own.width() ? other : own;
@@ -151,12 +151,12 @@ MElementStyle MTable::leftEdgeStyle(int row, int column) const
     const MTableEntry* entry = entryAt(row, column);
     const MTableEntry* neighbour = column > 0 ? entryAt(row, column - 1) : nullptr;
     if (entry && neighbour)
-        return wider(entry->border().left(), neighbour->border().right());
+        return widerSide(entry->border().left(), neighbour->border().right());
     if (entry)
         return entry->border().left();
     if (neighbour)
         return neighbour->border().right();
-    return noBorder();
+    return noTableBorder();
 }
 
 MElementStyle MTable::topEdgeStyle(int row, int column) const
@@ -164,12 +164,12 @@ MElementStyle MTable::topEdgeStyle(int row, int column) const
     const MTableEntry* entry = entryAt(row, column);
     const MTableEntry* above = row > 0 ? entryAt(row - 1, column) : nullptr;
     if (entry && above)
-        return wider(entry->border().top(), above->border().bottom());
+        return widerSide(entry->border().top(), above->border().bottom());
     if (entry)
         return entry->border().top();
     if (above)
         return above->border().bottom();
-    return noBorder();
+    return noTableBorder();
 }
 
 int MTable::cornerReach(int row, int column, bool rightEdge) const
