@@ -11,10 +11,12 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "math/values/HolderRecordSupport.h"
+#include "math/values/MDrawContext.h"
 #include "math/values/MMathObject.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -193,6 +195,30 @@ TEST(M3DGraphTest, ComponentArrowsStopShortAndSkipLegsOfNoLength)
             EXPECT_TRUE(std::isfinite(head->point(i).y));
         }
     }
+}
+
+TEST(M3DGraphTest, ThePointAtTheOriginDrawsHarmlessly)
+{
+    M3DGraph graph(1872, 4, true, CString());
+    for (int kind : {M3DGraph::PointGuides, M3DGraph::PointComponents, M3DGraph::PointBox})
+        ASSERT_NE(graph.plotPoint(0, 0, 0, kind, 0), nullptr) << kind;
+    const MShape& octant1 = groupNamed(graph, "Octant 1");
+    // Every leg and edge has no length: no arrowhead points anywhere.
+    EXPECT_TRUE(childrenOf<MSimplePolygon>(octant1).empty());
+    EXPECT_EQ(childrenOf<MPointElement>(octant1).size(), 3u);
+    for (const MSimpleLineSegment* s : childrenOf<MSimpleLineSegment>(octant1)) {
+        EXPECT_TRUE(std::isfinite(s->point1().x) && std::isfinite(s->point1().y));
+        EXPECT_EQ(s->point1(), s->point2());
+    }
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    MDrawContext context(&image);
+    context.setZoom(0, 1);
+    graph.moveCornerToOrigin(MGeometryElement::TopLeft);
+    graph.drawElement(context, IntPoint(0, 0), false);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(graph.getExtent(IntPoint(0, 0), left, right, bottom, top, true));
+    EXPECT_GT(right - left, 1872);
 }
 
 TEST(M3DGraphTest, SegmentsAcrossOctantsAreDrawnOnlyIntoAGivenOctant)

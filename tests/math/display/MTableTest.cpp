@@ -104,6 +104,22 @@ TEST(MTableTest, EmptyTablesGiveTheEmptyTextOrAFigureWithoutChildren)
     const MMathList asList = bare.toMathList();
     ASSERT_EQ(asList.itemCount(), 1);
     EXPECT_EQ(asList.itemAt(0)->kind(), MathShape);
+
+    // Cells without content still make a framed grid of their paddings.
+    MTable blank;
+    blank.resize(2, 3);
+    blank.setAllBorders(border(10));
+    const auto frame = blank.makeShape();
+    EXPECT_EQ(childrenOf<MSimpleLineSegment>(*frame).size(), size_t(3 * 3 + 2 * 4));
+    const Extent e = extentOf(*frame);
+    EXPECT_EQ(e.right - e.left, 3 * 2 * MTableEntry::kDefaultPadding);
+    // The outer vertical borders reach half their width past the corners.
+    EXPECT_EQ(e.top - e.bottom, 2 * 2 * MTableEntry::kDefaultPadding + 10);
+    EXPECT_EQ(frame->description(), "A table with 2 rows and 3 columns.  Row 1: blank, blank, blank."
+                                    "  Row 2: blank, blank, blank.");
+    IntPoint again(0, 0);
+    frame->drawAnchored(drawn, context, again, false);
+    EXPECT_GT(drawn.width(), 0);
 }
 
 TEST(MTableTest, CellsAreMadeOnlyWhereAsked)
