@@ -31,6 +31,7 @@
 #include "geometry/MSpiral.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "graphs/M3DGraph.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MPoint.h"
@@ -85,6 +86,7 @@ constexpr Copier kCopiers[] = {
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
     &copyAs<MFixedCharacterGrid>,
+    &copyAs<M3DGraph>,
     &copyAs<MShape>,
 };
 

@@ -87,6 +87,9 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
         const char* title;
         ShapePage page;
         size_t samples;
+        // The last samples whose own outer frame lies on their box and
+        // hides it: found by their ink alone.
+        size_t framed = 0;
     };
     // Graphs, number lines and inequalities, and the figures whose classes
     // exist; the coordinate-plane page holds only its title so far.
@@ -94,7 +97,7 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
         {"graphs", &PrintTests::printGraphPage, 3},
         {"number lines", &PrintTests::printLineGraphPage, 8},
         {"shapes", &PrintTests::printShapePage, 2},
-        {"shapes 2", &PrintTests::printShape2Page, 5},
+        {"shapes 2", &PrintTests::printShape2Page, 6, 1},
         {"coordinate planes", &PrintTests::printGeoGraphsPage, 0},
     };
     const QRgb boxColour = PrintTests::kSampleBoxColour | 0xFF000000u;
@@ -105,10 +108,20 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
         const auto boxes = rowBands(image, sampleLeft, [&](QRgb p) { return p == boxColour; });
         const auto ink = rowBands(image, sampleLeft - kInkSlackPixels,
                                   [](QRgb p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; });
-        ASSERT_EQ(boxes.size(), c.samples);
+        const size_t boxed = c.samples - c.framed;
+        ASSERT_GE(boxes.size(), boxed);
         // A figure reaching into its neighbour would merge two bands of ink.
         ASSERT_EQ(ink.size(), c.samples);
-        for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t i = boxed; i < c.samples; ++i) {
+            // A framed sample's ink starts where its box does: one gap below
+            // the box above it.
+            SCOPED_TRACE(i);
+            ASSERT_GT(i, 0u);
+            const double gap = (ink[i].top - boxes[i - 1].bottom) * kTwipsPerPixel;
+            EXPECT_NEAR(gap, kSampleGapTwips, kInkSlackPixels * kTwipsPerPixel);
+            EXPECT_LT(ink[i].top, ink[i].bottom);
+        }
+        for (size_t i = 0; i < boxed; ++i) {
             SCOPED_TRACE(i);
             EXPECT_LT(boxes[i].top, boxes[i].bottom);
             EXPECT_GE(ink[i].top, boxes[i].top - kInkSlackPixels);

@@ -18,3 +18,7 @@ struct FigureExample
 // Puts a figure with the top-left corner of its bounding box at the origin,
 // as a page does before it draws one, and hands it on as a printable.
 std::unique_ptr<MPrintable> placedFigure(std::unique_ptr<MGeometryElement> figure);
+
+// Tables and the 3-D axes (FigureTablesExamples.cpp).
+std::unique_ptr<MPrintable> buildBorderedTable();
+std::unique_ptr<MPrintable> buildPoint3D();
