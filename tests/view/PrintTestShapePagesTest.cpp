@@ -92,13 +92,13 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
         size_t framed = 0;
     };
     // Graphs, number lines and inequalities, and the figures whose classes
-    // exist; the coordinate-plane page holds only its title so far.
+    // exist; the coordinate planes without the shaded system they wait for.
     const Case cases[] = {
         {"graphs", &PrintTests::printGraphPage, 3},
         {"number lines", &PrintTests::printLineGraphPage, 8},
         {"shapes", &PrintTests::printShapePage, 2},
         {"shapes 2", &PrintTests::printShape2Page, 6, 1},
-        {"coordinate planes", &PrintTests::printGeoGraphsPage, 0},
+        {"coordinate planes", &PrintTests::printGeoGraphsPage, 3},
     };
     const QRgb boxColour = PrintTests::kSampleBoxColour | 0xFF000000u;
     const int sampleLeft = int(kSampleLeftTwips / kTwipsPerPixel);

@@ -13,6 +13,7 @@
 #include "geometry/MSimplePolyLine.h"
 #include "geometry/MSpiral.h"
 #include "geometry/MTriangle.h"
+#include "graphs/MGeometryGraph.h"
 #include "graphs/MGraph.h"
 #include "graphs/MGraphFunction.h"
 #include "graphs/MGraphPoint.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 // Every object lives on the page routine's stack and dies when the page
@@ -300,10 +302,69 @@ void printShape2Page(MDrawContext& context)
         printFigure(context, *table, position);
 }
 
+struct PlaneCurve
+{
+    const char* text;
+    int curveColor;
+    int markColor;
+};
+
+// A plane with every option switched on but the ones given; its curves are
+// drawn with all their marks at a sampling step of 0.01.
+std::unique_ptr<MGeometryGraph> makeTestPlane(int xMin, int xMax, int yMin, int yMax, double plotHeight,
+                                              double plotWidth, int equalScale, int xUnitKind, int fineGrid)
+{
+    return std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, plotHeight, plotWidth, 1, 1, equalScale, 1,
+                                            CString(), xUnitKind, 1, fineGrid);
+}
+
+MShape* graphTestCurve(MGeometryGraph& plane, const MExpression& expression, int curveColor, int markColor)
+{
+    return plane.graphFunction(expression, curveColor, markColor, 1, 1, 1, 1, 0.01);
+}
+
+void graphTestCurves(MGeometryGraph& plane, std::initializer_list<PlaneCurve> curves)
+{
+    for (const PlaneCurve& curve : curves)
+        graphTestCurve(plane, MExpression(curve.text), curve.curveColor, curve.markColor);
+}
+
 void printGeoGraphsPage(MDrawContext& context)
 {
-    // The page's coordinate planes wait for MGeometryGraph.
-    beginPage(context, QStringLiteral("Qt %1 (%2) - Geo Graphs Print Test"));
+    IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Geo Graphs Print Test"));
+
+    // A rational curve with a plane of radians beside it, both one figure.
+    auto rational = makeTestPlane(-10, 10, -10, 10, 2880, 2880, 1, 1, 0);
+    graphTestCurves(*rational, {{"(xxx+3xx+2x)/(4xx+20x+16)", 0xAA0000, 0xAA0000}});
+    auto radians = makeTestPlane(-4, 4, -2, 2, 2880, 3600, 1, 3, 1);
+    MExpression wave("1.5sin(4x)/4x");
+    wave.setDisplayCodeTree(91);
+    graphTestCurve(*radians, wave, 2799101, 2799101);
+    rational->moveCornerToOrigin(MGeometryElement::BottomRight);
+    rational->moveBy(-300, 0);
+    radians->moveCornerToOrigin(MGeometryElement::BottomLeft);
+    radians->moveBy(0, radians->extentSize().y / 4);
+    rational->addShapeCopy(*radians);
+    printFigure(context, *rational, position);
+
+    // Degrees on x, y not to the same scale.
+    auto degrees = makeTestPlane(-720, 720, -4, 4, 2880, 5760, 0, 2, 0);
+    graphTestCurves(*degrees, {{"sin(x)", 0xAA0000, 0xFF0000},
+                               {"2cos(x) - 1", 0x00AA00, 0xFF0000},
+                               {"cos(3x+90)/2 + 2", 329200, 0xFF0000}});
+    if (MShape* slow = graphTestCurve(*degrees, MExpression("4cos(x/4)"), 2799101, 0xFF0000))
+        slow->scaleLineWidths(0.6);
+    graphTestCurves(*degrees, {{"atan(x/80)/25", 15736992, 0xFF0000}});
+    printFigure(context, *degrees, position);
+
+    // Curves that end inside the window. The shaded system of two
+    // inequalities on this plane waits for the plane's inequality regions.
+    auto quarter = makeTestPlane(0, 4, -4, 0, 4320, 4320, 1, 1, 0);
+    graphTestCurves(*quarter, {{"-sqrt(8-xx)", 0xFF0000, 0xFF0000},
+                               {"-sqrt(9-xx)", 0xAA0000, 0xFF0000},
+                               {"log(10, 2(x - 0.25)) - 1", 329200, 0xFF0000},
+                               {"log(10, 2(x - 0.50)) - 1.25", 255, 0xFF0000}});
+    printFigure(context, *quarter, position);
 }
 
 } // namespace PrintTests
