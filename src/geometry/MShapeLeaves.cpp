@@ -12,13 +12,16 @@
 #include "geometry/MArc.h"
 #include "geometry/MBezierFigure.h"
 #include "geometry/MCircle.h"
+#include "geometry/MDimensionSolids.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MParallelAndTransversal.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
+#include "geometry/MPrism.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundSolids.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -29,6 +32,7 @@
 #include "geometry/MSpiral.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "geometry/MTriangularPrismEx.h"
 #include "math/display/MMathList.h"
 #include "math/values/MPoint.h"
 
@@ -46,6 +50,16 @@ std::unique_ptr<MGeometryElement> copyAs(const MGeometryElement& element)
 {
     if (const auto* typed = dynamic_cast<const T*>(&element))
         return std::make_unique<T>(*typed);
+    return nullptr;
+}
+
+// The solids that remember their dimensions have no copy constructor: they
+// are copied through their records, keeping their class and dimensions.
+template <class T>
+std::unique_ptr<MGeometryElement> cloneThroughRecord(const MGeometryElement& element)
+{
+    if (const auto* typed = dynamic_cast<const T*>(&element))
+        return std::unique_ptr<MGeometryElement>(cloneAs<T>(typed));
     return nullptr;
 }
 
@@ -76,6 +90,19 @@ constexpr Copier kCopiers[] = {
     &copyAs<MCircle>,
     &copyAs<MPolygon>,
     &copyAs<MParallelAndTransversal>,
+    &copyAs<MCone>,
+    &copyAs<MCylinder>,
+    &copyAs<MSphere>,
+    &cloneThroughRecord<MTriangularPrismEx>,
+    &cloneThroughRecord<MRectangularPrismEx>,
+    &cloneThroughRecord<MPolygonPrismEx>,
+    &cloneThroughRecord<MTriangularPyramidEx>,
+    &cloneThroughRecord<MRectangularPyramidEx>,
+    &cloneThroughRecord<MPolygonPyramidEx>,
+    &copyAs<MRectangularPyramid>,
+    &copyAs<MPyramid>,
+    &copyAs<MRectangularPrism>,
+    &copyAs<MPrism>,
     &copyAs<MSpiral>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
