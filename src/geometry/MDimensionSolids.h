@@ -15,8 +15,9 @@ class MPrismEx : public MPrism
 public:
     explicit MPrismEx(const CString& name = CString() + " Ex") : MPrism(name) {}
 
-    // Reflecting reverses the lateral edges as well, so that each still runs
-    // from the base face to the top face.
+    // Reflecting reverses the lateral edges as well, as a polygon reverses
+    // its sides: a mirror swaps left and right, and reversing keeps what
+    // lies on an edge's left (its labels) on the same side of the solid.
     void reflect(const MSimpleLineSegment& mirror) override;
 };
 
