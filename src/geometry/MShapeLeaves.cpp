@@ -13,6 +13,7 @@
 #include "geometry/MBezierFigure.h"
 #include "geometry/MCircle.h"
 #include "geometry/MDimensionSolids.h"
+#include "geometry/MFixedCharacterGrid.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MParallelAndTransversal.h"
@@ -22,6 +23,7 @@
 #include "geometry/MPrism.h"
 #include "geometry/MQuadrilaterals.h"
 #include "geometry/MRoundSolids.h"
+#include "geometry/MRoundedRect.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -104,8 +106,10 @@ constexpr Copier kCopiers[] = {
     &copyAs<MRectangularPrism>,
     &copyAs<MPrism>,
     &copyAs<MSpiral>,
+    &copyAs<MRoundedRect>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
+    &copyAs<MFixedCharacterGrid>,
     &copyAs<MShape>,
 };
 

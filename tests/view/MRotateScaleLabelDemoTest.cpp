@@ -1,6 +1,9 @@
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MSimpleArc.h"
+#include "math/display/MFancyText.h"
+#include "math/values/MMathObject.h"
 #include "math/values/MVector.h"
 #include "view/MPrintableWidget.h"
 #include "view/MPrintableWidgetGroup.h"
@@ -173,6 +176,51 @@ TEST_F(RotateScaleLabelDemoTest, OnlyADragRebuildsAndItReadsBothSliders)
     drag(m_rotation, 30);
     EXPECT_NE(copy(0), nullptr);
     EXPECT_NEAR(copy(0)->side(1)->length(), 2 * side, 1e-6);
+}
+
+TEST_F(RotateScaleLabelDemoTest, EachCopyMarksEveryAngleOnceAndLettersEveryVertex)
+{
+    drag(m_scale, 300);
+    const MRhombus* a = copy(0);
+    const MRhombus* b = copy(1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    std::vector<double> radii[2];
+    int which = 0;
+    for (const MRhombus* rhombus : {a, b}) {
+        SCOPED_TRACE(which);
+        std::vector<const MSimpleArc*> arcs;
+        for (const auto& child : rhombus->elements()) {
+            if (const auto* arc = dynamic_cast<const MSimpleArc*>(child.get()))
+                arcs.push_back(arc);
+        }
+        // One arc at every vertex, in vertex order.
+        ASSERT_EQ(arcs.size(), 4u);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(arcs[i - 1]->centre().x, rhombus->vertex(i).x, 1e-6) << i;
+            EXPECT_NEAR(arcs[i - 1]->centre().y, rhombus->vertex(i).y, 1e-6) << i;
+            radii[which].push_back(arcs[i - 1]->radius());
+        }
+        const auto letters = labelsOf(*rhombus);
+        ASSERT_EQ(letters.size(), 4u);
+        for (int i = 1; i <= 4; ++i) {
+            const MLabel& label = *letters[i - 1];
+            EXPECT_TRUE(label.name().endsWith(CString::fromQString(QStringLiteral("Point %1 Label").arg(i))))
+                << label.name().c_str();
+            ASSERT_EQ(label.content().itemCount(), 1);
+            const MMathObject* item = label.content().itemAt(0);
+            ASSERT_EQ(item->kind(), MathFancyText);
+            const auto* letter = static_cast<const MFancyText*>(item->payload());
+            EXPECT_EQ(letter->text().length(), 1);
+            EXPECT_EQ(letter->styleFlags(), int(MFancyText::StyleItalic));
+            EXPECT_EQ(letter->size(), 9);
+            EXPECT_EQ(letter->family(), CString("Times New Roman"));
+        }
+        ++which;
+    }
+    // A's marks were drawn at size 1 and scaled with it; B's after scaling.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(radii[0][i], 3 * radii[1][i], 1e-6 * radii[0][i]) << i;
 }
 
 } // namespace

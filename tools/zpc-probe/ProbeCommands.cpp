@@ -57,6 +57,7 @@ const ProbeCommand kCommands[] = {
      runGenerate},
     {"print-tests", "print-tests OUT.pdf [INDEX]  the printable viewer's test-page entry INDEX (1..27, default 26: every test page) printed to a PDF as the viewer prints it",
      runPrintTests},
+    {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
 };
 
 } // namespace

@@ -170,8 +170,8 @@ void printShapePage(MDrawContext& context)
 {
     IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Shape Print Test"));
 
-    // Its side-length labels wait for MPolygon::labelSideLengths.
     MTriangle triangle(MTriangle::TwoSidesAndAngle{}, 1400, 60, 2000, CString());
+    triangle.labelSideLengths(1.0, 100.0);
     printFigure(context, triangle, position);
 
     MSpiral spiral(0, 720, 180, 2100, CString());
