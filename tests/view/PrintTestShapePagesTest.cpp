@@ -93,8 +93,8 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
     const Case cases[] = {
         {"graphs", &PrintTests::printGraphPage, 3},
         {"number lines", &PrintTests::printLineGraphPage, 8},
-        {"shapes", &PrintTests::printShapePage, 2},
-        {"shapes 2", &PrintTests::printShape2Page, 5},
+        {"shapes", &PrintTests::printShapePage, 3},
+        {"shapes 2", &PrintTests::printShape2Page, 6},
         {"coordinate planes", &PrintTests::printGeoGraphsPage, 0},
     };
     const QRgb boxColour = PrintTests::kSampleBoxColour | 0xFF000000u;
