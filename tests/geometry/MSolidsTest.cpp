@@ -469,6 +469,18 @@ TEST(MSolidsTest, ConeStandsOnItsBaseWithMirroredSlantSides)
     EXPECT_LT(base.axisHeight(), 800 * std::cos(65 * M_PI / 180) * 1.2);
 }
 
+TEST(MSolidsTest, SolidsAreNamedByKindForScreenReaders)
+{
+    for (const SolidClass& c : solidClasses()) {
+        if (*c.noun == '\0')
+            continue;
+        SCOPED_TRACE(c.name);
+        const auto solid = c.make();
+        const CString text = solid->altText(false);
+        EXPECT_TRUE(text.toQString().contains(QLatin1String(c.noun))) << text.c_str();
+    }
+}
+
 TEST(MSolidsTest, ConeWithoutViewAngleDrawsOneBetween50And80)
 {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
