@@ -1,3 +1,4 @@
+#include "GeometryTestImages.h"
 #include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
@@ -424,6 +425,50 @@ TEST(MSolidsTest, PrismOfDegenerateBasesBuildsWithoutFailing)
     // Without children nothing is hidden and nothing is read.
     const MPrism bare;
     EXPECT_FALSE(bare.isHiddenBaseSide(1));
+}
+
+TEST(MSolidsTest, DegenerateSolidsDrawSmallAndFinite)
+{
+    // A NaN or infinite coordinate would turn into an extent spanning the
+    // integer range; a sound figure stays within its few hundred units.
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<MShape>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"cone of no size", [] { return std::make_unique<MCone>(0, 0, 65, "C"); }},
+        {"cone of no height", [] { return std::make_unique<MCone>(0, 300, 65, "C"); }},
+        {"cone of no radius, labelled",
+         [] {
+             auto cone = std::make_unique<MCone>(500, 0, 65, "C");
+             cone->labelRadius(MLabel(CString("r"), MPoint(0, 0), 68, CString()));
+             cone->labelSlantHeight(MLabel(CString("s"), MPoint(0, 0), 68, CString()));
+             return cone;
+         }},
+        {"prism on one point",
+         [] {
+             MPolygon point;
+             for (int i = 0; i < 4; ++i)
+                 point.addVertex(MPoint(0, 0));
+             auto prism = std::make_unique<MPrism>("P");
+             prism->buildFromBase(point, 0, 0, -30, "P");
+             return prism;
+         }},
+        {"triangular prism of no size", [] { return std::make_unique<MTriangularPrismEx>(0, 0, 0, 0, "T"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto solid = c.make();
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (solid->getExtent(IntPoint(0, 0), left, right, bottom, top, false)) {
+            EXPECT_LT(right - left, 2000);
+            EXPECT_LT(top - bottom, 2000);
+        }
+        // Drawing it must not fail either.
+        GeometryTestCanvas canvas;
+        canvas.paint([&](MDrawContext& context) { solid->drawElement(context, IntPoint(1500, -1500), false); });
+    }
 }
 
 // --- Pyramid --------------------------------------------------------------------------------
