@@ -23,7 +23,7 @@ constexpr int kTiltMax = 75;
 constexpr int kNetLabelMode = PlaceCentre;
 constexpr double kAltitudeLabelAt = 0.65;
 constexpr double kRightAngleMarkSize = 0.7;
-// The altitude and its mark are answer-free working lines: dashed, red.
+// The altitude is a construction line: dashed, red like its mark.
 constexpr int kAltitudePenStyle = 1;
 constexpr int kAltitudeColour = 0x0000FF;
 
