@@ -12,6 +12,7 @@
 #include "geometry/MArc.h"
 #include "geometry/MBezierFigure.h"
 #include "geometry/MCircle.h"
+#include "geometry/MDimensionSolids.h"
 #include "geometry/MFixedCharacterGrid.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
@@ -19,7 +20,9 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
+#include "geometry/MPrism.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundSolids.h"
 #include "geometry/MRoundedRect.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
@@ -31,6 +34,7 @@
 #include "geometry/MSpiral.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "geometry/MTriangularPrismEx.h"
 #include "graphs/M3DGraph.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
@@ -50,6 +54,16 @@ std::unique_ptr<MGeometryElement> copyAs(const MGeometryElement& element)
 {
     if (const auto* typed = dynamic_cast<const T*>(&element))
         return std::make_unique<T>(*typed);
+    return nullptr;
+}
+
+// The solids that remember their dimensions have no copy constructor: they
+// are copied through their records, keeping their class and dimensions.
+template <class T>
+std::unique_ptr<MGeometryElement> cloneThroughRecord(const MGeometryElement& element)
+{
+    if (const auto* typed = dynamic_cast<const T*>(&element))
+        return std::unique_ptr<MGeometryElement>(cloneAs<T>(typed));
     return nullptr;
 }
 
@@ -81,6 +95,19 @@ constexpr Copier kCopiers[] = {
     &copyAs<MPolygon>,
     &copyAs<MParallelAndTransversal>,
     &copyAs<MGeometryGraph>,
+    &copyAs<MCone>,
+    &copyAs<MCylinder>,
+    &copyAs<MSphere>,
+    &cloneThroughRecord<MTriangularPrismEx>,
+    &cloneThroughRecord<MRectangularPrismEx>,
+    &cloneThroughRecord<MPolygonPrismEx>,
+    &cloneThroughRecord<MTriangularPyramidEx>,
+    &cloneThroughRecord<MRectangularPyramidEx>,
+    &cloneThroughRecord<MPolygonPyramidEx>,
+    &copyAs<MRectangularPyramid>,
+    &copyAs<MPyramid>,
+    &copyAs<MRectangularPrism>,
+    &copyAs<MPrism>,
     &copyAs<MSpiral>,
     &copyAs<MRoundedRect>,
     &copyAs<MBezierFigure>,

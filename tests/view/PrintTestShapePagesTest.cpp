@@ -96,8 +96,8 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
     const Case cases[] = {
         {"graphs", &PrintTests::printGraphPage, 3},
         {"number lines", &PrintTests::printLineGraphPage, 8},
-        {"shapes", &PrintTests::printShapePage, 2},
-        {"shapes 2", &PrintTests::printShape2Page, 6, 1},
+        {"shapes", &PrintTests::printShapePage, 3},
+        {"shapes 2", &PrintTests::printShape2Page, 7, 1},
         {"coordinate planes", &PrintTests::printGeoGraphsPage, 3},
     };
     const QRgb boxColour = PrintTests::kSampleBoxColour | 0xFF000000u;

@@ -2,10 +2,14 @@
 #include "ProbeCommands.h"
 
 #include "geometry/MGeometryElement.h"
+#include "geometry/MLabel.h"
 #include "geometry/MPolygon.h"
+#include "geometry/MPrism.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundSolids.h"
 #include "geometry/MShape.h"
 #include "geometry/MTriangle.h"
+#include "geometry/MTriangularPrismEx.h"
 #include "math/display/MMathList.h"
 
 #include <QImage>
@@ -95,6 +99,59 @@ std::unique_ptr<MPrintable> buildVertexListing()
     return list;
 }
 
+MLabel plainFigureLabel(const char* text)
+{
+    return MLabel(CString(text), MPoint(0, 0), 68, CString());
+}
+
+// A pentagonal prism seen from above, a box seen from the side (turned
+// upright by 8 degrees) and the triangular prism of the shape test page:
+// the hidden edges dashed grey.
+std::unique_ptr<MPrintable> buildPrisms()
+{
+    auto row = std::make_unique<MShape>();
+    auto pentagonal = std::make_unique<MPrism>(CString("P"));
+    pentagonal->buildFromBase(MPolygon(5, 700, CString()), 1400, 35, 0, CString("P"));
+    appendToRow(*row, std::move(pentagonal));
+    auto box = std::make_unique<MRectangularPrism>(CString("B"));
+    box->buildFromBase(MRectangle(0, 1400, 0, 800, CString()), 1000, 0, -35, CString("B"));
+    appendToRow(*row, std::move(box));
+    appendToRow(*row, std::make_unique<MTriangularPrismEx>(700, 1680, 1820, 1400, CString("T")));
+    return placedFigure(std::move(row));
+}
+
+// The cone of the shape test page: radius on a leader curve, slant height
+// beside the left side; and a wide cone whose base holds its radius label.
+std::unique_ptr<MPrintable> buildCones()
+{
+    auto row = std::make_unique<MShape>();
+    auto cone = std::make_unique<MCone>(1600, 400, 65, CString());
+    cone->labelSlantHeight(plainFigureLabel("Slant Height"));
+    cone->labelRadius(plainFigureLabel("Radius"));
+    appendToRow(*row, std::move(cone));
+    auto wide = std::make_unique<MCone>(1200, 1500, 60, CString());
+    wide->labelSlantHeight(plainFigureLabel("s"));
+    wide->labelRadius(plainFigureLabel("r"));
+    appendToRow(*row, std::move(wide));
+    return placedFigure(std::move(row));
+}
+
+// The 700-1680-1820 prism's net with both triangles at the longest side,
+// then with both at side 2 and the altitude from vertex 1.
+std::unique_ptr<MPrintable> buildNets()
+{
+    const MTriangularPrismEx prism(700, 1680, 1820, 1400, CString());
+    auto row = std::make_unique<MShape>();
+    for (int mode : {int(MTriangularPrismEx::NetAtLongestSide), int(MTriangularPrismEx::NetAtSide2)}) {
+        std::unique_ptr<MShape> net =
+            prism.makeNet(plainFigureLabel("Side 1"), plainFigureLabel("Side 2"), plainFigureLabel("Side 3"),
+                          plainFigureLabel("Height"), plainFigureLabel("Base"), mode);
+        if (net)
+            appendToRow(*row, std::move(net));
+    }
+    return placedFigure(std::move(row));
+}
+
 // Each topic adds its rows here.
 const FigureExample kFigureExamples[] = {
     {"quadrilaterals", "a rectangle, square, parallelogram, rhombus, trapezoid and kite in a row", buildQuadrilaterals},
@@ -103,6 +160,11 @@ const FigureExample kFigureExamples[] = {
     {"vertex-listing", "the vertices (1.4, 2.5), (-1.5, 0), (4, -3.49) listed as A'(1, 3), ... in text", buildVertexListing},
     {"table", "a bordered table of values in a line of text, shaded header, one answer cell", buildBorderedTable},
     {"3d-point", "3-D axes with a point and its guides, component arrows (red), and its box", buildPoint3D},
+    {"prism", "a pentagonal prism from above, a box from the side, a triangular prism; hidden edges dashed", buildPrisms},
+    {"cone", "a cone with its radius on a leader and its slant height; a wide cone with the radius label inside",
+     buildCones},
+    {"net", "the triangular prism's labelled net, triangles at the longest side, then at side 2 with the altitude",
+     buildNets},
 };
 
 const FigureExample* findFigureExample(const QString& name)

@@ -8,11 +8,13 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MPolygon.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundSolids.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolyLine.h"
 #include "geometry/MSpiral.h"
 #include "geometry/MTriangle.h"
+#include "geometry/MTriangularPrismEx.h"
 #include "graphs/MGeometryGraph.h"
 #include "graphs/MGraph.h"
 #include "graphs/MGraphFunction.h"
@@ -233,7 +235,11 @@ void printShapePage(MDrawContext& context)
     printFigure(context, spiral, position);
 
     // The coordinate plane with a curve and a shaded inequality waits for MGeometryGraph.
-    // The labelled cone waits for MCone.
+
+    MCone cone(1600, 400, 65, CString());
+    cone.labelSlantHeight(MLabel(CString("Slant Height"), MPoint(0, 0), 68, CString()));
+    cone.labelRadius(MLabel(CString("Radius"), MPoint(0, 0), 68, CString()));
+    printFigure(context, cone, position);
 }
 
 void printShape2Page(MDrawContext& context)
@@ -290,7 +296,24 @@ void printShape2Page(MDrawContext& context)
     }
     printFigure(context, turnedSquares, position);
 
-    // The prism with its labelled net waits for MTriangularPrismEx.
+    // The prism, an arrow to its right and its labelled net beyond the
+    // arrow, all in one figure.
+    MTriangularPrismEx prism(700, 1680, 1820, 1400, CString());
+    auto plainLabel = [](const char* text) { return MLabel(CString(text), MPoint(0, 0), 68, CString()); };
+    std::unique_ptr<MShape> net = prism.makeNet(plainLabel("Side 1"), plainLabel("Side 2"), plainLabel("Side 3"),
+                                                plainLabel("Height"), plainLabel("Base"),
+                                                MTriangularPrismEx::NetAtLongestSide);
+    prism.moveCornerToOrigin(MGeometryElement::BottomRight);
+    prism.moveBy(-600, -(prism.extentSize().y / 2));
+    auto arrow = std::make_unique<MLineSegment>(0.0, 0.0, 600.0, 0.0, CString());
+    arrow->addEndArrow(1.0, false);
+    prism.addElement(std::move(arrow));
+    if (net) {
+        net->moveCornerToOrigin(MGeometryElement::BottomLeft);
+        net->moveBy(1200, -(net->extentSize().y / 2));
+        prism.addElement(std::move(net));
+    }
+    printFigure(context, prism, position);
 
     MShape waves;
     buildWaves(waves);
