@@ -2,6 +2,7 @@
 
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
+#include "view/MScreenAssignment.h"
 
 #include <QKeySequence>
 #include <QPushButton>
