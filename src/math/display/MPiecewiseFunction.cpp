@@ -46,12 +46,20 @@ MExpression undefinedValue()
 }
 
 // The piece with `value` put for its variable, simplified; a piece without a
-// variable is a constant.
+// variable is a constant. Where the piece as written has no value (a zero
+// denominator, a root of a negative number) it has none: simplifying after
+// the substitution would cancel the factor (x + 4)/(x + 4) before it
+// became 0/0 and fill the hole.
 MExpression pieceAt(const MExpression& piece, const MExpression& value)
 {
     MExpression result(piece);
-    if (const char variable = result.soleVariable())
+    if (const char variable = result.soleVariable()) {
+        double point = 0.0;
+        double unused = 0.0;
+        if (value.evaluate(&point) && !piece.evaluate(&unused, variable, point))
+            return MExpression::makeParseError();
         result.substitute(variable, value, false);
+    }
     result.simplify(MExpression::CommandSimplify);
     return result;
 }

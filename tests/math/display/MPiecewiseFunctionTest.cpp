@@ -284,6 +284,9 @@ TEST(MPiecewiseFunctionValues, FirstPieceWhoseConditionHolds)
         {pointPiece, "0.5", 9.0},   // the same point written otherwise
         {pointPiece, "2", 2.0},
         {hole, "1", std::nullopt},  // the selected piece is undefined there
+        // a common factor of the written piece still leaves its hole
+        {"[piecewise [((x + 4)(2))/(x + 4)] if [x <= 0]]", "-4", std::nullopt},
+        {"[piecewise [((x + 4)(2))/(x + 4)] if [x <= 0]]", "-3", 2.0},
         {hole, "2", 6.0},
         {band, "2", 8.0},
         {band, "-2", -8.0},
