@@ -3,8 +3,13 @@
 #include "geometry/MShape.h"
 #include "math/values/MPoint.h"
 
+class MExpression;
+class MLabel;
 class MLineSegment;
+class MMathList;
+class MPointElement;
 class MSimplePolygon;
+class MVertexAngle;
 
 // A closed polygon whose sides are its first children, one MLineSegment per
 // side, so that every side can carry its own arrows, labels and style.
@@ -97,6 +102,60 @@ public:
     bool hasExtremeAngle(double minimum, double margin) const;
     bool anglesAndSidesWithin(double minAngle, double maxAngle, double minLength,
                               double maxLength) const;
+
+    // ==== Annotations (MPolygonAnnotations.cpp)
+    // Marks and labels for a question or its answer, appended after the
+    // sides; side labels become children of their side. Vertex indexes are
+    // 1-based and wrap from n to 1: P is the vertex before i, N the one after.
+
+    // Whether the polygon is dented at vertex i: the midpoint of P and N lies
+    // left of side i or of the side before it. For clockwise polygons these
+    // are the vertices whose inside angle exceeds 180. False for triangles
+    // and for i out of range.
+    bool isConcaveAt(int i) const;
+    // The angle P, vertex i, N (reflex where dented); false, leaving the
+    // record alone, unless 1 <= i <= n and n >= 3.
+    bool vertexAngle(int i, MVertexAngle& angle) const;
+
+    // Each returns what it added, or null and adds nothing unless
+    // 1 <= i <= n and n >= 3; with `pivot` the label turns about vertex i.
+    MShape* addRightAngleBracket(int i, double sizeFactor, int colour);
+    // On the bisector outside the polygon at vertex i; a dented vertex's
+    // label stands 60 further out, clear of the sides that fold in.
+    MLabel* addVertexLabel(int i, const MLabel& templateLabel, double offset, int mode, bool pivot);
+    // Inside the polygon's angle at vertex i.
+    MLabel* addAngleLabel(int i, const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot);
+    MLabel* addFirstAngleLabel(const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot);
+
+    // Every vertex's measure in degrees rounded to the step, or a right-angle
+    // mark for a right angle when `markRightAngles` is set.
+    void addAngleMeasureLabels(double step, bool markRightAngles);
+    // `count` arcs inside every angle, at the standard radius times
+    // `radiusFactor`.
+    void addAngleMarks(double radiusFactor, int count);
+    // A dot at every vertex, `width` wide when not 0.
+    void addVertexDots(int width);
+    // Letter i of `letters` followed by `suffix`, in italics of `points`
+    // points, outside vertex i, `offset` from it. A single vertex gets its
+    // letter beyond it, away from the origin. Vertices past the last letter
+    // get none.
+    void labelVertices(const CString& letters, const CString& suffix, int points, double offset);
+    // Every side's length divided by `scale`, rounded to the step, beside
+    // its middle.
+    void labelSideLengths(double step, double scale);
+
+    // Coordinate listings.
+    // "A(1, 2), B(4, 2), ..." with italic letters; with `integers` the
+    // coordinates rounded half away from zero. Vertices past the last letter
+    // are not listed.
+    void vertexListMathList(MMathList& list, const CString& letters, const CString& suffix, bool integers) const;
+    // The 2 x n matrix of the vertices, a column each (x over y); with
+    // `shift` the columns move one place (MMatrix::moveColumn(direction)).
+    void vertexMatrix(MExpression& result, bool integers, bool shift, int direction) const;
+    // round(x) * 100 + round(y) of each of the first three vertices, to tell
+    // repeated figures apart; a value whose vertex is missing stays as it was.
+    void vertexSignature(int& a, int& b, int& c) const;
+    // ---- end of block: Annotations ----
 
 protected:
     // Side `index` from `from` to `to`, named after this polygon, inserted at

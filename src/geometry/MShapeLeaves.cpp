@@ -12,6 +12,7 @@
 #include "geometry/MArc.h"
 #include "geometry/MBezierFigure.h"
 #include "geometry/MCircle.h"
+#include "geometry/MFixedCharacterGrid.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MParallelAndTransversal.h"
@@ -19,6 +20,7 @@
 #include "geometry/MPolyLine.h"
 #include "geometry/MPolygon.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundedRect.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleBezierFigure.h"
 #include "geometry/MSimpleCircle.h"
@@ -29,6 +31,7 @@
 #include "geometry/MSpiral.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "graphs/M3DGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MPoint.h"
 
@@ -77,8 +80,11 @@ constexpr Copier kCopiers[] = {
     &copyAs<MPolygon>,
     &copyAs<MParallelAndTransversal>,
     &copyAs<MSpiral>,
+    &copyAs<MRoundedRect>,
     &copyAs<MBezierFigure>,
     &copyAs<MPolyLine>,
+    &copyAs<MFixedCharacterGrid>,
+    &copyAs<M3DGraph>,
     &copyAs<MShape>,
 };
 

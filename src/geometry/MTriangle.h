@@ -42,4 +42,9 @@ public:
     void setTriangle(const MPoint& p1, const MPoint& p2, const MPoint& p3);
     // The length of side 2 (vertex 2 to vertex 3); 0 unless n = 3.
     double thirdSideLength() const;
+
+    // A copy of the template beside the middle of side i, on its left (out of
+    // the clockwise triangle); with `pivot` it turns about that middle. Null
+    // when there is no side i. (MPolygonAnnotations.cpp)
+    MLabel* addSideLabel(int i, const MLabel& templateLabel, double offset, int mode, bool pivot);
 };

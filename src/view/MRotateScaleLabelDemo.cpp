@@ -1,11 +1,7 @@
 #include "view/MRotateScaleLabelDemo.h"
 
 #include "core/RandomHelpers.h"
-#include "geometry/MLabel.h"
 #include "geometry/MQuadrilaterals.h"
-#include "geometry/MVertexAngle.h"
-#include "math/display/MFancyText.h"
-#include "math/values/MMathObject.h"
 #include "view/MPrintableWidget.h"
 #include "view/MPrintableWidgetGroup.h"
 
@@ -34,48 +30,12 @@ constexpr int kDemoLetterCount = 4;
 // Vertex letters as question figures set them.
 constexpr int kDemoLetterPoints = 9;
 constexpr int kDemoLetterOffset = 30;
-constexpr const char* kDemoLetterFamily = "Times New Roman";
-constexpr int kDemoLabelAlignment = 68;
 constexpr int kDemoAngleMarkCount = 1;
 constexpr double kDemoAngleMarkRadiusFactor = 1.0;
 constexpr double kDemoCopiesGap = 180.0;
 constexpr int kDemoScaleMaximum = 1000;
 constexpr int kDemoScaleNeutral = 100;
 constexpr int kDemoRotationReach = 360;
-
-// The polygon's angle at vertex i between its neighbours; the demo's
-// rhombus is convex, so no angle is reflex.
-MVertexAngle convexVertexAngle(const MPolygon& polygon, int i)
-{
-    const int n = polygon.vertexCount();
-    return MVertexAngle(polygon.vertex(i == 1 ? n : i - 1), polygon.vertex(i), polygon.vertex(i % n + 1), 0);
-}
-
-// One arc inside every angle. The polygons' own annotation operations come
-// with a later piece of work; these two stand in for them here.
-void addDemoAngleMarks(MPolygon& polygon)
-{
-    for (int i = 1; i <= polygon.vertexCount(); ++i) {
-        polygon.addAngleMarksFor(kDemoAngleMarkCount, convexVertexAngle(polygon, i), 0.0, kDemoAngleMarkRadiusFactor,
-                                 CString(), 0);
-    }
-}
-
-// Letter i in italics outside vertex i, on the bisector of the outside
-// angle.
-void addDemoVertexLetters(MPolygon& polygon, const CString& letters)
-{
-    for (int i = 1; i <= polygon.vertexCount() && i <= letters.length(); ++i) {
-        const MFancyText letter(letters.mid(i - 1, 1), MFancyText::StyleItalic, kDemoLetterPoints,
-                                kDemoLetterFamily, MFancyText::kBlack);
-        const MLabel templateLabel(MMathObject(letter), MPoint(0, 0), kDemoLabelAlignment, CString());
-        const MVertexAngle angle = convexVertexAngle(polygon, i);
-        CString name;
-        name.format("%s Point %i Label", polygon.name().c_str(), i);
-        polygon.addLabelOutsideAngle(templateLabel, angle.firstArmPoint, angle.vertex, angle.secondArmPoint,
-                                     kDemoLetterOffset, PlaceCentre, name, false);
-    }
-}
 
 } // namespace
 
@@ -188,14 +148,14 @@ void MRotateScaleLabelDemo::rebuildFigures()
         return;
 
     auto marksFirst = std::make_unique<MRhombus>(*m_templateRhombus);
-    addDemoAngleMarks(*marksFirst);
-    addDemoVertexLetters(*marksFirst, m_vertexLetters);
+    marksFirst->addAngleMarks(kDemoAngleMarkRadiusFactor, kDemoAngleMarkCount);
+    marksFirst->labelVertices(m_vertexLetters, CString(), kDemoLetterPoints, kDemoLetterOffset);
     applySliders(*marksFirst);
 
     auto marksAfter = std::make_unique<MRhombus>(*m_templateRhombus);
     applySliders(*marksAfter);
-    addDemoAngleMarks(*marksAfter);
-    addDemoVertexLetters(*marksAfter, m_vertexLetters);
+    marksAfter->addAngleMarks(kDemoAngleMarkRadiusFactor, kDemoAngleMarkCount);
+    marksAfter->labelVertices(m_vertexLetters, CString(), kDemoLetterPoints, kDemoLetterOffset);
 
     MRhombus* left = m_figures.addElement(std::move(marksFirst));
     MRhombus* right = m_figures.addElement(std::move(marksAfter));

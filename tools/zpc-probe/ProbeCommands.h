@@ -60,3 +60,4 @@ int runCatalogue(const QStringList& args);
 int runGenerate(const QStringList& args);
 int runPrintTests(const QStringList& args);
 int runPiecewise(const QStringList& args);
+int runFigure(const QStringList& args);

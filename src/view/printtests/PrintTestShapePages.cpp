@@ -19,16 +19,19 @@
 #include "graphs/MLineGraph.h"
 #include "graphs/MVerticalLine.h"
 #include "math/display/MCompoundInequality.h"
+#include "math/display/MFancyText.h"
 #include "math/display/MInequality.h"
 #include "math/display/MInterval.h"
 #include "math/display/MLinearEquation.h"
 #include "math/display/MOrderedPair.h"
+#include "math/display/MTable.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVector.h"
 #include "view/printtests/PrintTestFrame.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 // Every object lives on the page routine's stack and dies when the page
@@ -56,6 +59,56 @@ void printNumberLine(MDrawContext& context, const MLineGraph& numberLine, IntPoi
 {
     MMathObject item(numberLine);
     printPrintableSampleLine(context, item, position);
+}
+
+MMathList scoreCellText(const char* text, int styleFlags)
+{
+    return MMathList(MMathObject(MFancyText(CString(text), styleFlags, 10, CString("Times New Roman"), 0)));
+}
+
+// A header cell centred in a column of `columnWidth`: the paddings share
+// what the text leaves over, measured with the default paddings.
+void setCentredHeader(MTableEntry& cell, const char* text, int columnWidth)
+{
+    cell.setContent(scoreCellText(text, 0));
+    cell.setVerticalAlignment(MTableEntry::AlignMiddle);
+    cell.setHorizontalAlignment(MTableEntry::AlignCentre);
+    const int padding = (columnWidth - cell.cellExtent().width()) / 2;
+    cell.setLeftPadding(padding);
+    cell.setRightPadding(padding);
+}
+
+// Three rows of twelve: a header of ten numbered columns and a total, and
+// two named rows. The named cells differ in their right padding.
+void buildScoreTable(MTable& table)
+{
+    table.resize(3, 12);
+    const char* names[] = {"Maria", "Jonas"};
+    for (int row = 1; row <= 2; ++row) {
+        MTableEntry* cell = table.entryAt(row, 0);
+        cell->setContent(scoreCellText(names[row - 1], MFancyText::StyleBold));
+        cell->setVerticalAlignment(MTableEntry::AlignBaseline);
+        cell->setHorizontalAlignment(MTableEntry::AlignCentre);
+        cell->setTopPadding(200);
+        cell->setBottomPadding(200);
+    }
+    table.entryAt(1, 0)->setRightPadding(150);
+    for (int column = 1; column <= 10; ++column) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%i", column);
+        setCentredHeader(*table.entryAt(0, column), number, 680);
+    }
+    setCentredHeader(*table.entryAt(0, 11), "Total", 750);
+
+    table.setAllBorders(MElementStyle(0, 5, 0));
+    const MElementStyle heavy(0, 20, 0);
+    table.setRowBorders(0, 1, 12, heavy);
+    table.setColumnBorders(11, 0, 3, heavy);
+    table.setColumnBorders(1, 0, 3, heavy);
+
+    table.row(0).setBackground(0xFFF5F5);
+    table.entryAt(1, 0)->setBackground(0xF5FFFF);
+    table.entryAt(2, 0)->setBackground(0xF5FFFF);
 }
 
 void addFunction(MGraph& graph, const char* expression, int colour, int width, int style, int option)
@@ -168,8 +221,8 @@ void printShapePage(MDrawContext& context)
 {
     IntPoint position = beginPage(context, QStringLiteral("Qt %1 (%2) - Shape Print Test"));
 
-    // Its side-length labels wait for MPolygon::labelSideLengths.
     MTriangle triangle(MTriangle::TwoSidesAndAngle{}, 1400, 60, 2000, CString());
+    triangle.labelSideLengths(1.0, 100.0);
     printFigure(context, triangle, position);
 
     MSpiral spiral(0, 720, 180, 2100, CString());
@@ -241,7 +294,10 @@ void printShape2Page(MDrawContext& context)
     buildWaves(waves);
     printFigure(context, waves, position);
 
-    // The table of names and scores waits for MTable.
+    MTable scores;
+    buildScoreTable(scores);
+    if (std::unique_ptr<MShape> table = scores.makeShape())
+        printFigure(context, *table, position);
 }
 
 void printGeoGraphsPage(MDrawContext& context)
