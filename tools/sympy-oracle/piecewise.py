@@ -101,7 +101,10 @@ def piece(rng, holes):
         a = rng.choice(holes)
         factor_text = "x" if a == 0 else "x - %s" % typed_number(a) if a > 0 else "x + %s" % typed_number(-a)
         if draw < 0.06:
-            # a pole at a: no value there, no finite limit beside it
+            # a pole at a: no value there, no finite limit beside it (SymPy
+            # would take 0/(x - a) for 0 everywhere, so the numerator is not 0)
+            if expr == 0:
+                text, expr = "1", sp.Integer(1)
             return "(%s)/(%s)" % (text, factor_text), expr / (X - a)
         return "((%s)(%s))/(%s)" % (factor_text, text, factor_text), sp.Mul(sp.Mul(X - a, expr, evaluate=False),
                                                                         sp.Pow(X - a, -1, evaluate=False), evaluate=False)

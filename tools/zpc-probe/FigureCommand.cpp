@@ -103,6 +103,7 @@ const FigureExample kFigureExamples[] = {
     {"vertex-listing", "the vertices (1.4, 2.5), (-1.5, 0), (4, -3.49) listed as A'(1, 3), ... in text", buildVertexListing},
     {"table", "a bordered table of values in a line of text, shaded header, one answer cell", buildBorderedTable},
     {"3d-point", "3-D axes with a point and its guides, component arrows (red), and its box", buildPoint3D},
+    {"piecewise", "a piecewise function of three pieces behind its brace in a line of text", buildPiecewiseFunction},
 };
 
 const FigureExample* findFigureExample(const QString& name)

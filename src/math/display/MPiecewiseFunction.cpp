@@ -7,6 +7,7 @@
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
 #include "math/display/MInequality.h"
+#include "math/display/MTable.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MarkupHelpers.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int kConditionWrapWidth = 8640;
 // The label's left edge and its baseline sit on the anchor.
 constexpr int kLabelStartsOnBaseline = MLabel::AlignLeft | 16;
-
-// The mathematics axis stands 11/30 of the ascent of an "x" above the baseline.
-constexpr int kAxisNumerator = 11;
-constexpr int kAxisDenominator = 30;
 
 constexpr int kMarkupLatexToo = 2;
 
@@ -238,33 +235,26 @@ CString MPiecewiseFunction::markup(int format) const
 
 MMathList MPiecewiseFunction::toMathList() const
 {
-    // One line per piece, the piece and its condition side by side, all
-    // behind one left brace.
-    auto lines = std::make_unique<MVerticalList>();
-    lines->setBracketStyle(MVerticalList::LeftBrace);
+    // A borderless table of two columns, the pieces with their commas and
+    // the conditions, centred on the mathematics axis so that the text
+    // around it reads as one line with it; a left brace in front.
+    MTable table;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
-        MMathList row{MMathObject(m_pieces[i])};
-        row.append(MMathObject(",   "));
-        row.appendCopies(m_conditions[i]);
-        lines->appendLine(row);
+        MMathList piece{MMathObject(m_pieces[i])};
+        piece.append(MMathObject(","));
+        table.setEntry(int(i), 0, piece);
+        table.setEntry(int(i), 1, m_conditions[i]);
     }
+    table.setPlacementMode(MTable::PlaceMathAxis);
 
-    // The block is centred on the mathematics axis, where the bars of
-    // fractions and the middle of a "+" sit, so that text before and after
-    // the brace reads as one line with it. The list's own baseline is its
-    // first line's.
-    MExtent block;
-    lines->measure(block);
-    MMathList letter{MMathObject(MExpression("x"))};
-    MExtent letterExtent;
-    letter.measure(letterExtent);
-    const int axis = letterExtent.ascent() * kAxisNumerator / kAxisDenominator;
-    const int raise = axis - (block.ascent() - block.descent()) / 2;
+    auto braced = std::make_unique<MVerticalList>();
+    braced->appendLine(table.toMathList());
+    braced->setBracketStyle(MVerticalList::LeftBrace);
 
     MMathList content;
-    content.appendOwned(new MMathObject(lines.release()));
+    content.appendOwned(new MMathObject(braced.release()));
     auto shape = std::make_unique<MShape>();
-    shape->addElement(std::make_unique<MLabel>(content, MPoint(0.0, double(raise)), kLabelStartsOnBaseline, CString()));
+    shape->addElement(std::make_unique<MLabel>(content, MPoint(0.0, 0.0), kLabelStartsOnBaseline, CString()));
     shape->setAnchorMode(MShape::AnchorTextBaseline);
     shape->setManualEditName(typedText());
 

@@ -45,9 +45,9 @@ public:
     bool supportsMarkup(int format) const;
     CString markup(int format) const;
 
-    // The function as one figure item: a left brace in front of the pieces
-    // with their conditions, named with the typed notation so that the
-    // figure's markup writes the function.
+    // The function as one figure item: a left brace in front of a table of
+    // the pieces and their conditions, named with the typed notation so that
+    // the figure's markup writes the function.
     MMathList toMathList() const;
 
     // 1 and the simplified value of the first piece whose condition holds

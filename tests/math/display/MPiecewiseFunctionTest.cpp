@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,18 @@ const MShape* piecewiseShape(const MMathList& display)
     if (display.itemCount() != 1 || display.itemAt(0)->kind() != MathShape)
         return nullptr;
     return display.singleShape();
+}
+
+// The labels of a figure and of the figures inside it, in drawing order.
+void collectLabels(const MShape& figure, std::vector<const MLabel*>& labels)
+{
+    for (int i = 0; i < figure.elementCount(); ++i) {
+        const MGeometryElement* element = figure.elementAt(i);
+        if (const auto* label = dynamic_cast<const MLabel*>(element))
+            labels.push_back(label);
+        else if (const auto* inner = dynamic_cast<const MShape*>(element))
+            collectLabels(*inner, labels);
+    }
 }
 
 constexpr const char* kTwoPieceNotation = "[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]";
@@ -180,7 +193,7 @@ TEST(MPiecewiseFunctionMarkup, AConditionWithoutMarkupRefusesTheFormat)
 
 // --- Display in question text -----------------------------------------------------------------
 
-TEST(MPiecewiseFunctionDisplay, ABraceInFrontOfOneLinePerPiece)
+TEST(MPiecewiseFunctionDisplay, ABraceInFrontOfATableOfPiecesAndConditions)
 {
     const MPiecewiseFunction function = readPiecewise("[piecewise [3] if [x <= 1], [x-1] if [1 < x < 4], [7] if [x = 4]]");
     const MMathList display = function.toMathList();
@@ -192,11 +205,30 @@ TEST(MPiecewiseFunctionDisplay, ABraceInFrontOfOneLinePerPiece)
     const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(0));
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->content().itemCount(), 1);
-    const auto* lines = label->content().itemAt(0)->payloadAs<MVerticalList>();
-    ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(lines->bracketStyle(), int(MVerticalList::LeftBrace));
-    ASSERT_EQ(lines->lineCount(), 3);
-    EXPECT_EQ(std::string(lines->line(1).plainText().data()).find("x - 1"), 0u) << lines->line(1).plainText().c_str();
+    const auto* braced = label->content().itemAt(0)->payloadAs<MVerticalList>();
+    ASSERT_NE(braced, nullptr);
+    EXPECT_EQ(braced->bracketStyle(), int(MVerticalList::LeftBrace));
+    ASSERT_EQ(braced->lineCount(), 1);
+    const MShape* table = braced->line(0).singleShape();
+    ASSERT_NE(table, nullptr);
+    // A borderless table says nothing of itself to a screen reader.
+    EXPECT_TRUE(table->description().isEmpty());
+
+    // Its cells: each piece with its comma, then its condition, row by row.
+    std::vector<const MLabel*> cells;
+    collectLabels(*table, cells);
+    ASSERT_EQ(cells.size(), 6u);
+    for (int row = 0; row < 3; ++row) {
+        const MMathList& piece = cells[size_t(2 * row)]->content();
+        ASSERT_EQ(piece.itemCount(), 2) << row;
+        EXPECT_TRUE(*piece.itemAt(0)->expressionPayload() == function.piece(row)) << row;
+        ASSERT_NE(piece.itemAt(1)->textPayload(), nullptr) << row;
+        EXPECT_EQ(std::string(piece.itemAt(1)->textPayload()->data()), ",") << row;
+        EXPECT_TRUE(cells[size_t(2 * row + 1)]->content().equals(function.condition(row))) << row;
+        // the conditions stand in one column right of the pieces
+        EXPECT_GT(cells[size_t(2 * row + 1)]->anchor().x, cells[size_t(2 * row)]->anchor().x) << row;
+        EXPECT_DOUBLE_EQ(cells[size_t(2 * row + 1)]->anchor().x, cells[1]->anchor().x) << row;
+    }
 
     // The figure writes the function it shows.
     EXPECT_EQ(shape->markup(MarkupLatex), function.markup(MarkupLatex));
@@ -244,7 +276,7 @@ TEST(MPiecewiseFunctionDisplay, CentredOnTheMathematicsAxis)
     EXPECT_LT(one.ascent(), two.ascent());
 }
 
-TEST(MPiecewiseFunctionDisplay, AnEmptyFunctionDrawsAnEmptyBrace)
+TEST(MPiecewiseFunctionDisplay, AnEmptyFunctionDrawsWithoutHarm)
 {
     const MPiecewiseFunction function;
     MMathList display = function.toMathList();
