@@ -94,7 +94,9 @@ def polynomial(rng):
 
 
 def piece(rng, holes):
-    """A piece: mostly a polynomial, sometimes (x - a)(p)/(x - a) with its hole at a."""
+    """A piece: mostly a polynomial, sometimes (x - a)(p)/(x - a) with its hole at a
+    or p/(x - a). SymPy's quotients are left unevaluated, as typed: SymPy would
+    cancel x/x at once and fill the hole the program keeps."""
     text, expr = polynomial(rng)
     draw = rng.random()
     if holes and draw < 0.3:
@@ -105,7 +107,8 @@ def piece(rng, holes):
             # would take 0/(x - a) for 0 everywhere, so the numerator is not 0)
             if expr == 0:
                 text, expr = "1", sp.Integer(1)
-            return "(%s)/(%s)" % (text, factor_text), expr / (X - a)
+            return "(%s)/(%s)" % (text, factor_text), sp.Mul(expr, sp.Pow(X - a, -1, evaluate=False),
+                                                              evaluate=False)
         return "((%s)(%s))/(%s)" % (factor_text, text, factor_text), sp.Mul(sp.Mul(X - a, expr, evaluate=False),
                                                                         sp.Pow(X - a, -1, evaluate=False), evaluate=False)
     return text, expr
