@@ -89,6 +89,8 @@ TEST(MPiecewiseFunctionReading, NotationsAndRefusals)
         {"[piecewise [x] if]", 0, 0},
         {"piecewise function", 0, 0},
         {"[function [x] if [x > 0]]", 0, 0},
+        // a notation inside a condition is read as that condition's figure
+        {"[piecewise [x] if [piecewise [1] if [x > 0]]]", 1, 1},
     };
     for (const Row& row : rows) {
         MPiecewiseFunction function;
@@ -189,6 +191,32 @@ TEST(MPiecewiseFunctionMarkup, AConditionWithoutMarkupRefusesTheFormat)
     function.addPiece(MExpression("1"), MMathList());
     EXPECT_FALSE(function.supportsMarkup(MarkupLatex));
     EXPECT_FALSE(function.supportsMarkup(MarkupAsciiMath));
+}
+
+TEST(MPiecewiseFunctionMarkup, FigureNamedWithTheNotationWritesTheFunction)
+{
+    const std::string cases = readPiecewise(kTwoPieceNotation).markup(MarkupLatex).data();
+    struct Row
+    {
+        const char* name;
+        bool written;
+    };
+    const Row rows[] = {
+        {kTwoPieceNotation, true},
+        {"[Piecewise Function [x+1] if [x < 0], [xx] if [x >= 0]]", true},
+        {"[piecewise [x] if]", false},                                    // no piece reads
+        {"[piecewise function [x+1] if [x < 0]] [xx] if [x >= 0]", false}, // not one bracket group
+    };
+    for (const Row& row : rows) {
+        MShape figure;
+        figure.setManualEditName(CString(row.name));
+        const std::string latex = figure.markup(MarkupLatex).data();
+        if (row.written)
+            EXPECT_EQ(latex, cases) << row.name;
+        else
+            EXPECT_TRUE(latex.empty()) << row.name << ": " << latex;
+        EXPECT_EQ(figure.supportsMarkup(MarkupAsciiMath), row.written) << row.name;
+    }
 }
 
 // --- Display in question text -----------------------------------------------------------------
