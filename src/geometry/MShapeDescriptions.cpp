@@ -7,6 +7,7 @@
 #include "geometry/MLineSegment.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "math/display/MPiecewiseFunction.h"
 #include "math/values/MarkupHelpers.h"
 
 #include <algorithm>
@@ -379,6 +380,13 @@ CString MShape::markup(int format) const
             const int keywordLength = int(std::char_traits<char>::length(form.keyword));
             return notationMarkup(form, markupFormat, inner.mid(keywordLength));
         }
+    }
+    // A piecewise display keeps its function's notation; the function
+    // writes itself as a cases construct.
+    if (lower.startsWith("piecewise")) {
+        MPiecewiseFunction function;
+        if (function.parse(inner) && function.supportsMarkup(markupFormat))
+            return function.markup(markupFormat);
     }
     return CString();
 }

@@ -165,6 +165,7 @@ const FigureExample kFigureExamples[] = {
      buildCones},
     {"net", "the triangular prism's labelled net, triangles at the longest side, then at side 2 with the altitude",
      buildNets},
+    {"piecewise", "a piecewise function of three pieces behind its brace in a line of text", buildPiecewiseFunction},
 };
 
 const FigureExample* findFigureExample(const QString& name)

@@ -22,3 +22,6 @@ std::unique_ptr<MPrintable> placedFigure(std::unique_ptr<MGeometryElement> figur
 // Tables and the 3-D axes (FigureTablesExamples.cpp).
 std::unique_ptr<MPrintable> buildBorderedTable();
 std::unique_ptr<MPrintable> buildPoint3D();
+
+// A piecewise function in a line of text (FigurePiecewiseExamples.cpp).
+std::unique_ptr<MPrintable> buildPiecewiseFunction();

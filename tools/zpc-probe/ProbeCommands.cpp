@@ -59,6 +59,8 @@ const ProbeCommand kCommands[] = {
      runGenerate},
     {"print-tests", "print-tests OUT.pdf [INDEX]  the printable viewer's test-page entry INDEX (1..27, default 26: every test page) printed to a PDF as the viewer prints it",
      runPrintTests},
+    {"piecewise", "piecewise TEXT [--at X] [--limit X left|right|both] [--continuous X] ...  a piecewise function read from its notation: pieces, typed text, LaTeX and AsciiMath, then one line per query ('none' where there is no value)",
+     runPiecewise},
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
 };
 

@@ -60,4 +60,5 @@ int runDocPdf(const QStringList& args);
 int runCatalogue(const QStringList& args);
 int runGenerate(const QStringList& args);
 int runPrintTests(const QStringList& args);
+int runPiecewise(const QStringList& args);
 int runFigure(const QStringList& args);

@@ -4,6 +4,7 @@
 #include "math/display/MMathList.h"
 
 #include "core/GeometryNotation.h"
+#include "math/display/MPiecewiseFunction.h"
 #include "math/values/MMathObject.h"
 
 #include <memory>
@@ -155,8 +156,13 @@ void MMathList::appendMarkup(const CString& text)
 
 void MMathList::appendBracketNotation(const CString& text)
 {
-    // The piecewise notation is read first once MPiecewiseFunction exists;
-    // until then it falls through to the readers below.
+    // The piecewise notation is tried first: its pieces hold bracket groups
+    // that the other readers would take for their own.
+    MPiecewiseFunction function;
+    if (function.parse(text)) {
+        appendCopies(function.toMathList());
+        return;
+    }
 
     if (appendLineNotation(text) || appendRayNotation(text) || appendSegmentNotation(text)
         || appendArcNotation(text) || appendAngleNotation(text) || appendCircleNotation(text)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/CString.h"
+#include "math/display/MMathList.h"
+#include "math/expression/MExpression.h"
+
+#include <cstdint>
+#include <vector>
+
+// A function given piece by piece: expressions, each with the condition under
+// which it applies ('x + 1 if x < 0, x^2 if x >= 0'). The first piece whose
+// condition holds gives the value. A working object of question builders and
+// of the notation reader; it is never saved, only the display it makes is.
+//
+// A condition is a run of text and mathematics. The operations understand a
+// run holding exactly one inequality, equation ('x = 2') or compound
+// inequality; other conditions never select their piece.
+class MPiecewiseFunction
+{
+public:
+    // Sides of a one-sided limit.
+    enum LimitSide : int { FromLeft = -1, BothSides = 0, FromRight = 1 };
+
+    MPiecewiseFunction() = default;
+
+    void clear();
+    void addPiece(const MExpression& piece, const MMathList& condition);
+    void addTwoPieces(const MExpression& piece1, const MMathList& condition1, const MExpression& piece2,
+                      const MMathList& condition2);
+
+    int pieceCount() const { return int(m_pieces.size()); }
+    const MExpression& piece(int index) const { return m_pieces.at(size_t(index)); }
+    const MMathList& condition(int index) const { return m_conditions.at(size_t(index)); }
+
+    // Reads "[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]" (the
+    // word "function" may be left out, letter case is free). 1 when at least
+    // one piece was read, 0 when the text is no piecewise notation; the
+    // function is cleared first either way.
+    int parse(const CString& text);
+    // The notation `parse` reads back; empty when a condition cannot be
+    // written as typed text.
+    CString typedText() const;
+
+    // LaTeX (0) or AsciiMath (1) as a cases construct; format 2 is LaTeX.
+    bool supportsMarkup(int format) const;
+    CString markup(int format) const;
+
+    // The function as one figure item: a left brace in front of a table of
+    // the pieces and their conditions, named with the typed notation so that
+    // the figure's markup writes the function.
+    MMathList toMathList() const;
+
+    // 1 and the simplified value of the first piece whose condition holds
+    // at `value`; 0, with `result` unchanged, when no condition holds or the
+    // selected piece has no value there.
+    int evaluateAt(const MExpression& value, const MExpression& variable, MExpression& result) const;
+    // evaluateAt, or the integer 0 when it gives no value.
+    MExpression valueAt(const MExpression& value, const MExpression& variable) const;
+    // The limit at `value` from one side, or from both; the simplified 1/0
+    // when there is none.
+    MExpression limitAt(const MExpression& value, const MExpression& variable, int side) const;
+    // Defined at the value, and both one-sided limits exist and equal it.
+    bool isContinuousAt(const MExpression& value, const MExpression& variable) const;
+
+    uint32_t hash() const;
+    // A display code (angle units 90 and 91, say) on every node of every piece.
+    void setDisplayOption(int code);
+
+private:
+    // The limit of the function approaching `value` from `side` (-1 or 1):
+    // the piece that applies just beside the value, approached there. False
+    // when no piece applies on that side or its limit does not exist.
+    bool oneSidedLimit(const MExpression& value, const MExpression& variable, int side, MExpression& out) const;
+
+    std::vector<MExpression> m_pieces;
+    std::vector<MMathList> m_conditions;
+};
