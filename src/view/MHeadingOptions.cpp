@@ -6,6 +6,7 @@
 #include "view/MHeadingWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
