@@ -93,22 +93,87 @@ int terminatingPlaces(__int128 numerator, __int128 denominator)
     return denominator == 1 ? std::max(twos, fives) : -1;
 }
 
+// The exact value of a plain number, a fraction or a quotient of two
+// integers, as numerator / denominator (denominator positive).
+bool exactRational(const MExpression& value, __int128& numerator, __int128& denominator)
+{
+    if (value.kind() == ExpressionQuotient && value.childCount() == 2) {
+        __int128 topNumerator = 0, topDenominator = 1, bottomNumerator = 0, bottomDenominator = 1;
+        if (!exactRational(*value.child(0), topNumerator, topDenominator)
+            || !exactRational(*value.child(1), bottomNumerator, bottomDenominator) || bottomNumerator == 0)
+            return false;
+        numerator = topNumerator * bottomDenominator;
+        denominator = topDenominator * bottomNumerator;
+    } else {
+        const int places = MGeometricProgression::plainNumberPlaces(value);
+        if (places >= 0) {
+            denominator = powerOfTen(places);
+            if (!scaledInteger(value, places, numerator))
+                return false;
+        } else if (value.kind() == ExpressionTerm && value.term().hasNoVariables(0, 0) && !value.term().isImaginary()
+                   && (value.term().coefficient().kind() == MNumber::Fraction
+                       || value.term().coefficient().kind() == MNumber::Mixed)) {
+            numerator = int(value.term().coefficient().numeratorNumber());
+            denominator = int(value.term().coefficient().denominatorNumber());
+        } else {
+            return false;
+        }
+    }
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 common = gcd128(numerator, denominator);
+    if (common > 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    return denominator != 0;
+}
+
 } // namespace geometricprogression
 
 namespace gp = geometricprogression;
 
 void MGeometricProgression::settleQuotient(MExpression& value, const MExpression& numerator,
-                                           const MExpression& denominator)
+                                           const MExpression& denominator, bool fractionWhenEndless)
 {
-    const int topPlaces = plainNumberPlaces(numerator);
-    const int bottomPlaces = plainNumberPlaces(denominator);
-    __int128 top = 0;
-    __int128 bottom = 0;
-    if (topPlaces < 0 || bottomPlaces < 0 || topPlaces > kMaxSettledPlaces || bottomPlaces > kMaxSettledPlaces
-        || !gp::scaledInteger(numerator, topPlaces, top) || !gp::scaledInteger(denominator, bottomPlaces, bottom) || bottom == 0)
+    __int128 topNumerator = 0, topDenominator = 1, bottomNumerator = 0, bottomDenominator = 1;
+    if (!gp::exactRational(numerator, topNumerator, topDenominator)
+        || !gp::exactRational(denominator, bottomNumerator, bottomDenominator) || bottomNumerator == 0)
         return;
-    // (T / 10^pt) / (B / 10^pb) = T·10^pb / (B·10^pt).
-    settleDecimal(value, gp::terminatingPlaces(top * gp::powerOfTen(bottomPlaces), bottom * gp::powerOfTen(topPlaces)));
+    settleExact(value, topNumerator * bottomDenominator, topDenominator * bottomNumerator, fractionWhenEndless);
+}
+
+void MGeometricProgression::settleExact(MExpression& value, __int128 numerator, __int128 denominator,
+                                        bool fractionWhenEndless)
+{
+    if (denominator == 0 || value.kind() != ExpressionTerm
+        || value.term().coefficient().kind() != MNumber::Decimal || !value.term().hasNoVariables(0, 0))
+        return;
+    const int places = gp::terminatingPlaces(numerator, denominator);
+    if (places >= 0 && places <= kMaxSettledPlaces) {
+        settleDecimal(value, places);
+        return;
+    }
+    if (!fractionWhenEndless)
+        return;
+    // A value that does not end as a decimal (a decimal first term times a
+    // ratio of thirds) is written as the fraction it is.
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 common = gp::gcd128(numerator, denominator);
+    if (common > 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    constexpr __int128 kLargest = 2147483647;
+    if (numerator > kLargest || numerator < -kLargest || denominator > kLargest)
+        return;
+    value = gp::quotient(MExpression(int(numerator)), MExpression(int(denominator)));
+    value.simplify(MExpression::CommandSimplify);
 }
 
 int MGeometricProgression::plainNumberPlaces(const MExpression& value)
@@ -264,10 +329,21 @@ MExpression MGeometricProgression::nthTerm(int n) const
 {
     MExpression term = m_firstTerm * gp::power(m_ratio, MExpression(n - 1));
     term.simplify(MExpression::CommandSimplify);
-    const int firstPlaces = plainNumberPlaces(m_firstTerm);
-    const int ratioPlaces = plainNumberPlaces(m_ratio);
-    if (firstPlaces >= 0 && ratioPlaces >= 0 && n >= 1)
-        settleDecimal(term, firstPlaces + (n - 1) * ratioPlaces);
+    __int128 firstNumerator = 0, firstDenominator = 1, ratioNumerator = 0, ratioDenominator = 1;
+    if (n < 1 || !gp::exactRational(m_firstTerm, firstNumerator, firstDenominator)
+        || !gp::exactRational(m_ratio, ratioNumerator, ratioDenominator))
+        return term;
+    // a1 · r^(n - 1) exactly, while it fits.
+    __int128 numerator = firstNumerator;
+    __int128 denominator = firstDenominator;
+    constexpr __int128 kLimit = __int128(1) << 100;
+    for (int i = 1; i < n; ++i) {
+        numerator *= ratioNumerator;
+        denominator *= ratioDenominator;
+        if (numerator > kLimit || numerator < -kLimit || denominator > kLimit)
+            return term;
+    }
+    settleExact(term, numerator, denominator);
     return term;
 }
 
@@ -296,7 +372,14 @@ MMathList MGeometricProgression::nthTermEquation(int k, char letter) const
 
 MEquation MGeometricProgression::explicitFormula() const
 {
-    return MEquation(MArithmeticProgression::subscriptedSymbol("n"), m_firstTerm * gp::power(m_ratio, MExpression("n - 1")));
+    return MEquation(MArithmeticProgression::subscriptedSymbol("n"), powerTimesFirstTerm("n - 1"));
+}
+
+MExpression MGeometricProgression::powerTimesFirstTerm(const char* exponent) const
+{
+    // A first term of 1 is not written: r^(n - 1) alone.
+    const MExpression power = gp::power(m_ratio, MExpression(exponent));
+    return m_firstTerm == expressionOne ? power : m_firstTerm * power;
 }
 
 MEquation MGeometricProgression::recursiveEquation(bool form) const
@@ -321,7 +404,7 @@ MSummation MGeometricProgression::summation(int lower, int upper, char letter) c
     const MExpression index(name);
     // Built in the index letter itself, so that it reads k - 1, not 1k - 1.
     const char exponent[6] = {letter, ' ', '-', ' ', '1', 0};
-    const MExpression body = m_firstTerm * gp::power(m_ratio, MExpression(exponent));
+    const MExpression body = powerTimesFirstTerm(exponent);
     MSummation sum;
     sum.set(MEquation(index, MExpression(lower)), upper > 0 ? MExpression(upper) : MExpression("infinity"), body);
     return sum;
@@ -335,7 +418,9 @@ bool MGeometricProgression::infiniteSum(MExpression& out, int start) const
     const MExpression first = nthTerm(start);
     MExpression sum = gp::quotient(first, MExpression(1) - m_ratio);
     sum.simplify(MExpression::CommandSimplify);
-    settleQuotient(sum, first, simplified(MExpression(1) - m_ratio));
+    // A sum that does not end as a decimal stays as the engine wrote it, a
+    // long decimal that the series type refuses.
+    settleQuotient(sum, first, simplified(MExpression(1) - m_ratio), false);
     out = sum;
     return true;
 }
@@ -353,15 +438,23 @@ bool MGeometricProgression::perturb()
     double first = 0.0;
     const bool ratioKnown = m_ratio.evaluate(&ratio);
     const bool firstKnown = m_firstTerm.evaluate(&first);
+    const MExpression firstBefore = m_firstTerm;
+    const MExpression ratioBefore = m_ratio;
+    const MExpression minusOne(-1);
     if (percentChance(30) && ratioKnown && firstKnown && (ratio < 0 || first < 0)) {
         m_firstTerm = -m_firstTerm;
         m_ratio = -m_ratio;
         simplifyFields();
+        settleQuotient(m_firstTerm, firstBefore, minusOne);
+        settleQuotient(m_ratio, ratioBefore, minusOne);
         return true;
     }
     if (percentChance(50)) {
         if (percentChance(30)) {
             m_ratio = gp::quotient(MExpression(1), m_ratio);
+            m_ratio.simplify(MExpression::CommandSimplify);
+            settleQuotient(m_ratio, MExpression(1), ratioBefore);
+            return true;
         } else {
             if (m_ratio.isInteger())
                 m_ratio = MExpression(randomIntInRange(2, 5, false));
@@ -374,22 +467,21 @@ bool MGeometricProgression::perturb()
         return true;
     }
     if (percentChance(50)) {
-        const MExpression before = m_firstTerm;
         const bool times = percentChance(50);
         if (times)
             m_firstTerm *= m_ratio;
         else
             m_firstTerm /= m_ratio;
         m_firstTerm.simplify(MExpression::CommandSimplify);
-        if (times && plainNumberPlaces(before) >= 0 && plainNumberPlaces(m_ratio) >= 0)
-            settleDecimal(m_firstTerm, plainNumberPlaces(before) + plainNumberPlaces(m_ratio));
-        else if (!times)
-            settleQuotient(m_firstTerm, before, m_ratio);
+        settleQuotient(m_firstTerm, firstBefore, times ? gp::quotient(MExpression(1), m_ratio) : m_ratio);
         return true;
     }
+    const int places = plainNumberPlaces(m_firstTerm);
     for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
         m_firstTerm += MExpression(randomIntInRange(-1, 1, true));
         m_firstTerm.simplify(MExpression::CommandSimplify);
+        // Moved by a whole number, a decimal keeps its places.
+        settleDecimal(m_firstTerm, places);
         if (m_firstTerm != expressionZero)
             return true;
     }

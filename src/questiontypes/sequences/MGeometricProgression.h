@@ -51,7 +51,8 @@ public:
     MMathList firstFourTerms() const;
     // letter_k = the k-th term.
     MMathList nthTermEquation(int k, char letter = 'a') const;
-    // a_n = a1 · r^(n - 1), unsimplified so that both numbers show.
+    // a_n = a1 · r^(n - 1), unsimplified so that both numbers show (a first
+    // term of 1 is left out).
     MEquation explicitFormula() const;
     // form set: a_(n+1) = a_n · r; form clear: a_n = a_(n-1) · r.
     MEquation recursiveEquation(bool form) const;
@@ -81,9 +82,14 @@ public:
     // decimal places is rounded to them, dropping the binary noise of the
     // products that made it; anything else is left alone.
     static void settleDecimal(MExpression& value, int places);
-    // The same for numerator / denominator of two plain numbers: settled
-    // when the quotient ends within kMaxSettledPlaces places.
-    static void settleQuotient(MExpression& value, const MExpression& numerator, const MExpression& denominator);
+    // A decimal `value` that stands for numerator / denominator (plain
+    // numbers, fractions or quotients of integers): written with the places
+    // the quotient ends in, or as a fraction when it does not end within
+    // kMaxSettledPlaces (left alone then without fractionWhenEndless).
+    static void settleQuotient(MExpression& value, const MExpression& numerator, const MExpression& denominator,
+                               bool fractionWhenEndless = true);
+    static void settleExact(MExpression& value, __int128 numerator, __int128 denominator,
+                            bool fractionWhenEndless = true);
     // The decimal places of a plain number term (0 for an integer); -1 for
     // anything else.
     static int plainNumberPlaces(const MExpression& value);
@@ -96,4 +102,6 @@ private:
     // in low..high, or c / r^m with c in low..highestPowerTerm.
     void drawFirstTermOverRatio(int low, int high, int highestPowerTerm);
     void simplifyFields();
+    // a1 · r^exponent, unsimplified; r^exponent alone when a1 is 1.
+    MExpression powerTimesFirstTerm(const char* exponent) const;
 };

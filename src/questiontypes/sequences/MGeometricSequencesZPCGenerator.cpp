@@ -54,6 +54,17 @@ MMathObject text(const char* value)
     return MMathObject(CString(value));
 }
 
+// The first term and the ratio as numbers: 0.2 and 1/5 are one value.
+bool sequenceValue(const MGeometricProgression& p, std::pair<double, double>& value)
+{
+    return p.m_firstTerm.evaluate(&value.first) && p.m_ratio.evaluate(&value.second);
+}
+
+bool nearValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
+
 MMathList ratioEquation(const MExpression& ratio)
 {
     return MMathList(MMathObject(MEquation(MExpression("r"), ratio)));
@@ -471,6 +482,22 @@ bool MGeometricSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
         question.setNumChoicesShown(2);
         return true;
     }
+    // Wrong sequences are told apart by value: a choice written with 1/5
+    // where the answer has 0.2 is the answer again.
+    std::vector<std::pair<double, double>> taken;
+    auto isNew = [&taken](const MGeometricProgression& p) {
+        std::pair<double, double> value;
+        if (!gseq::sequenceValue(p, value))
+            return false;
+        for (const auto& seen : taken) {
+            if (gseq::nearValue(seen.first, value.first) && gseq::nearValue(seen.second, value.second))
+                return false;
+        }
+        taken.push_back(value);
+        return true;
+    };
+    if (!m_bNotGeometric)
+        isNew(m_progression);
     int next = 1;
     if (!m_bNotGeometric && stateAsked() && percentChance(10)) {
         if (question.setChoiceObject(next, gseq::text("Not geometric"), false))
@@ -487,13 +514,14 @@ bool MGeometricSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
         } else if (!drawSizedProgression()) {
             return false;
         }
-        if (question.setChoice(next, makeAnswer(m_progression), false))
+        if (isNew(m_progression) && question.setChoice(next, makeAnswer(m_progression), false))
             ++next;
     }
     while (next < 5) {
         bool placed = false;
         for (int tries = 0; tries < kMaxPerturbations && !placed; ++tries) {
-            placed = m_progression.perturb() && question.setChoice(next, makeAnswer(m_progression), false);
+            placed = m_progression.perturb() && isNew(m_progression)
+                     && question.setChoice(next, makeAnswer(m_progression), false);
         }
         if (!placed)
             return false;

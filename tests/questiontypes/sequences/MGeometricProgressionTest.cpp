@@ -170,6 +170,12 @@ TEST(MGeometricProgressionTest, DecimalTermsAndSumsCarryNoBinaryNoise)
     ASSERT_TRUE(geometric("0.1", "0.3").infiniteSum(sum, 1));
     EXPECT_FALSE(hasBinaryNoise(typedOf(sum))) << typedOf(sum).data();
     EXPECT_NEAR(definedValue(sum), 1.0 / 7.0, 1e-12);
+    // Terms of a decimal first term and a fractional ratio (wrong choices
+    // make them): ended decimals, or the fraction when they do not end.
+    const MGeometricProgression mixed = geometric("0.4", "1/2");
+    EXPECT_EQ(typedOf(mixed.nthTerm(8)), CString("0.003125"));
+    const MExpression third = geometric("0.4", "1/3").nthTerm(2);
+    EXPECT_EQ(textOf(third), textOf(MExpression("2/15"))) << typedOf(third).data();
 }
 
 TEST(MGeometricProgressionTest, SizeTestCountsTheLargestWrittenNumbers)
