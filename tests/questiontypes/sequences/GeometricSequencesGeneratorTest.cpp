@@ -300,3 +300,31 @@ TEST(GeometricSequencesGeneratorTest, TermsAreGeometricOnlyWithOneRatioFromANonZ
 }
 
 } // namespace
+
+namespace {
+
+// Wrong sequences are told apart by value, not by how their numbers are
+// written: 0.2 in the answer and 1/5 in a choice are the same first term.
+TEST(GeometricSequencesGeneratorTest, NoTwoChoicesShowTheSameTermsInOtherForms)
+{
+    threadSrand(78);
+    std::unique_ptr<GeometricSet> set = geometricSetWith(geometricOptions(1, 1, {0, 0, 1, 0, 1, 0, 0, 0}, 0));
+    int decimals = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        std::set<std::vector<long long>> seen;
+        for (int k = 0; k < question->numChoicesAvailable(); ++k) {
+            const QString choice = question->choice(k)->typedText().toQString();
+            decimals += choice.contains(QLatin1Char('.')) ? 1 : 0;
+            std::vector<long long> values;
+            for (const MExpression& number : bracketedNumbers(choice.section(QStringLiteral("\r\n"), 0, 0)))
+                values.push_back(std::llround(sequencetest::definedValue(number) * 1e6));
+            ASSERT_EQ(values.size(), 5u) << choice.toStdString();
+            EXPECT_TRUE(seen.insert(values).second) << choice.toStdString();
+        }
+    }
+    EXPECT_GT(decimals, 50);
+}
+
+} // namespace

@@ -282,6 +282,26 @@ TEST(GeometricSeriesTest, SigmaNotationTakesAFirstTermOfOneHalfTheTime)
     }
 }
 
+TEST(GeometricSeriesTest, NoTwoChoicesHaveTheSameValue)
+{
+    // Ratios (0.9 beside 9/10) and sums to infinity.
+    for (const SeriesOptions& options : {SeriesOptions{1, 4, 5, 0, 1, 2, 0}, SeriesOptions{1, 3, 5, 0, 1, 0, 0},
+                                         SeriesOptions{1, 0, 4, 0, 1, 2, 0}}) {
+        threadSrand(57);
+        std::unique_ptr<SeriesSet> set = seriesSetWith(options);
+        for (int i = 0; i < 200; ++i) {
+            std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+            ASSERT_NE(question, nullptr);
+            std::set<long long> seen;
+            for (const QString& choice : seriesChoices(*question)) {
+                if (choice != QLatin1String("No sum")) {
+                    EXPECT_TRUE(seen.insert(std::llround(seriesValue(choice) * 1e9)).second) << choice.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(GeometricSeriesTest, MultipleChoiceSpacingStaysWithTheSet)
 {
     std::unique_ptr<SeriesSet> set = seriesSetWith({0, 0, 5, 0, 1, 2, 1});
