@@ -54,7 +54,8 @@ bool scaledInteger(const MExpression& value, int places, __int128& scaled)
     if (!value.evaluate(&x) || !std::isfinite(x) || std::fabs(x) * double(powerOfTen(places)) > 1e15)
         return false;
     scaled = __int128(std::llround(x * double(powerOfTen(places))));
-    return true;
+    // The places must hold the whole value, not a rounding of it.
+    return std::fabs(double(scaled) / double(powerOfTen(places)) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
 }
 
 __int128 gcd128(__int128 a, __int128 b)
@@ -181,8 +182,12 @@ int MGeometricProgression::plainNumberPlaces(const MExpression& value)
     if (value.kind() != ExpressionTerm || !value.term().hasNoVariables(0, 0) || value.term().isImaginary())
         return -1;
     const MNumber& number = value.term().coefficient();
-    if (number.kind() == MNumber::Decimal)
+    if (number.kind() == MNumber::Decimal) {
+        // Written in exponent form (1e-07) its places are not counted.
+        if (number.decimalText().findChar('e') >= 0)
+            return -1;
         return number.decimalPlaces();
+    }
     return value.isInteger() ? 0 : -1;
 }
 

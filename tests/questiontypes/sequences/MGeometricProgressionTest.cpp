@@ -176,6 +176,11 @@ TEST(MGeometricProgressionTest, DecimalTermsAndSumsCarryNoBinaryNoise)
     EXPECT_EQ(typedOf(mixed.nthTerm(8)), CString("0.003125"));
     const MExpression third = geometric("0.4", "1/3").nthTerm(2);
     EXPECT_EQ(textOf(third), textOf(MExpression("2/15"))) << typedOf(third).data();
+    // A first term too small for the places the writer counts keeps its value.
+    MGeometricProgression tiny = geometric("0.2", "1/5");
+    for (int i = 0; i < 6; ++i)
+        tiny.m_firstTerm = simplified(tiny.m_firstTerm / MExpression(5));
+    EXPECT_TRUE(near(definedValue(tiny.nthTerm(3)), 0.2 / std::pow(5.0, 8))) << typedOf(tiny.nthTerm(3)).data();
 }
 
 TEST(MGeometricProgressionTest, SizeTestCountsTheLargestWrittenNumbers)
