@@ -98,7 +98,8 @@ MQtForm* createGeometricSequencesQtForm(QWidget* panel, MFormObject* form)
     return qtForm;
 }
 
-const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext, geometricSequencesFormHooks(), &createGeometricSequencesQtForm, &freeQtFormObject);
+const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext, geometricSequencesFormHooks(),
+                                                      &createGeometricSequencesQtForm, &freeQtFormObject);
 
 template <class W>
 W* namedGeometricSequencesWidget(W* widget, const char* name)
@@ -112,7 +113,8 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, geometricSequencesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+    m_formObject = std::make_unique<MFormObject>(this, geometricSequencesFormHooks(),
+                                                 [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
         given->addItem(item);
@@ -160,7 +162,8 @@ MGeometricSequencesZPCOptions::partControlNames()
 
 QStringList MGeometricSequencesZPCOptions::givenItems()
 {
-    return {trGeometricSequences("First four terms"), trGeometricSequences("Explicit formula"), trGeometricSequences("Recursive formula"), trGeometricSequences("Two random terms"),
+    return {trGeometricSequences("First four terms"), trGeometricSequences("Explicit formula"),
+            trGeometricSequences("Recursive formula"), trGeometricSequences("Two random terms"),
             trGeometricSequences("Common ratio and first term"), trGeometricSequences("Common ratio and second term"),
             trGeometricSequences("Common ratio and random term")};
 }
@@ -188,7 +191,8 @@ void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
     add(row, new OvPushButton(QStringLiteral("ok")), trGeometricSequences("OK"));
     add(row, new OvPushButton(QStringLiteral("addContinue")), trGeometricSequences("Add & Continue"));
     add(row, new OvPushButton(QStringLiteral("cancel")), trGeometricSequences("Cancel"));
-    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), trGeometricSequences("GeometricSequencesPreset choices"));
+    OvWidget* presets =
+        add(left, new OvGroupBox(QStringLiteral("presetsGroup")), trGeometricSequences("Preset choices"));
     add(presets, new OvPushButton(QStringLiteral("easy")), trGeometricSequences("Easy"));
     add(presets, new OvPushButton(QStringLiteral("medium")), trGeometricSequences("Medium"));
     add(presets, new OvPushButton(QStringLiteral("hard")), trGeometricSequences("Hard"));
@@ -199,11 +203,13 @@ void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
     add(options, new OvLabel(QStringLiteral("label_15")), trGeometricSequences("Given:"));
     add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
     OvWidget* recursive =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), trGeometricSequences("Recursive formula"));
+        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
+            trGeometricSequences("Recursive formula"));
     radio(recursive, "IDC_FORMULAN", "buttonGroup71", trGeometricSequences("Written for nth term"))->m_checked = true;
     radio(recursive, "IDC_FORMULAn1", "buttonGroup71", trGeometricSequences("Written for (n+1) term"));
     add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), trGeometricSequences("Sequences of integers only"));
-    OvWidget* complexity = add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
+    OvWidget* complexity =
+        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
     const std::array<const char*, kPartCount> partTexts = {
         "State if given sequence is geometric", "Find the common ratio", "Find the first five terms",
         "Find the next three terms",            "Find the 8th term",
@@ -315,7 +321,7 @@ void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
     text("ok", trGeometricSequences("OK"));
     text("addContinue", trGeometricSequences("Add && Continue"));
     text("cancel", trGeometricSequences("Cancel"));
-    text("presetsGroup", trGeometricSequences("GeometricSequencesPreset Choices"));
+    text("presetsGroup", trGeometricSequences("Preset Choices"));
     text("easy", trGeometricSequences("&Easy"));
     text("medium", trGeometricSequences("&Medium"));
     text("hard", trGeometricSequences("&Hard"));

@@ -325,7 +325,8 @@ MMathList MGeometricSeriesZPCGenerator::makePrompt()
             break;
         case gser::kFiniteFirstLastRatioCount:
             items({a1, separator,
-                   gser::equationItem(MArithmeticProgression::subscriptedSymbol(m_nTerms), m_progression.nthTerm(m_nTerms)),
+                   gser::equationItem(MArithmeticProgression::subscriptedSymbol(m_nTerms),
+                                      m_progression.nthTerm(m_nTerms)),
                    separator, ratio});
             break;
         case gser::kFiniteFirstRatioCount:

@@ -119,7 +119,8 @@ TEST(GeometricSequencesGeneratorTest, TextsFollowTheGivenFormAndTheParts)
         {geometricOptions(0, 0, {1, 1, 0, 0, 1, 0, 1, 0}),
          "Determine if the sequence is geometric.  If it is, find the common ratio, the 8th term, and the explicit "
          "formula.",
-         "Find the common ratio, the 8th term, and the explicit formula:", "Geometric Seq.: Given the First Four Terms"},
+         "Find the common ratio, the 8th term, and the explicit formula:",
+         "Geometric Seq.: Given the First Four Terms"},
         {geometricOptions(0, 0, {1, 0, 0, 0, 0, 0, 0, 0}), "State if each sequence is geometric.",
          "State if this is a geometric sequence: ", "Identifying Geometric Sequences"},
         {geometricOptions(0, 5, {0, 0, 1, 1, 0, 0, 0, 0}),
@@ -192,8 +193,8 @@ TEST(GeometricSequencesGeneratorTest, SequencesShownAsNotGeometricAreNotAndAreAn
                     if (at < 0)
                         continue;
                     const QString value = choice.mid(at + ratio.size()).section(QLatin1Char(']'), 0, 0);
-                    found = found || sequencetest::near(sequencetest::definedValue(MExpression(value.toUtf8().constData())),
-                                                        shown[1] / shown[0]);
+                    const double r = sequencetest::definedValue(MExpression(value.toUtf8().constData()));
+                    found = found || sequencetest::near(r, shown[1] / shown[0]);
                 }
                 EXPECT_TRUE(found) << prompt.toStdString();
             }
@@ -250,7 +251,8 @@ TEST(GeometricSequencesGeneratorTest, GivenAndAskedIndexesStayInTheirRanges)
         const QRegularExpressionMatch find = asked.match(prompt);
         ASSERT_TRUE(find.hasMatch());
         askedSeen.insert(find.captured(1).toInt());
-        EXPECT_TRUE(typedAnswer(*question).startsWith(QStringLiteral("[a_") + find.captured(1) + QStringLiteral(" = ")));
+        const QString answerStart = QStringLiteral("[a_") + find.captured(1) + QStringLiteral(" = ");
+        EXPECT_TRUE(typedAnswer(*question).startsWith(answerStart));
     }
     EXPECT_EQ(askedSeen, (std::set<int>{9, 10, 11, 12}));
 }

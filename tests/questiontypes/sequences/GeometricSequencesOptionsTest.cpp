@@ -136,6 +136,7 @@ TEST_F(GeometricSequencesOptionsTest, TheRatioAndTheEighthTermKeepTheirStoredCon
     EXPECT_EQ(panel.m_bEighthTerm, 0);
 
     EXPECT_TRUE(panel.form().bindWidgets(&panel).isEmpty());
+    EXPECT_EQ(box("presetsGroup")->m_text, QStringLiteral("Preset choices"));
     auto* combo = panel.findChild<QComboBox*>(QStringLiteral("IDC_GIVEN"));
     ASSERT_EQ(combo->count(), GeometricPanel::kGivenCount);
     EXPECT_EQ(combo->itemText(6), QStringLiteral("Common ratio and random term"));

@@ -138,7 +138,8 @@ TEST(GeometricSeriesTest, ASigmaAskingForNUsesAnotherIndexLetter)
 {
     threadSrand(4);
     std::unique_ptr<SeriesSet> set = seriesSetWith({0, 1, 5, 2, 1, 2, 1});
-    const QRegularExpression shape(QStringLiteral("^\\[\\[sum from \\[([a-z]) = 1\\] to \\[ n \\] of \\[ .* \\]\\] = .+\\]$"));
+    const QRegularExpression shape(
+        QStringLiteral("^\\[\\[sum from \\[([a-z]) = 1\\] to \\[ n \\] of \\[ .* \\]\\] = .+\\]$"));
     std::set<QString> letters;
     for (int i = 0; i < 200; ++i) {
         const QString prompt = set->generateQuestion()->prompt().typedText().toQString();
@@ -158,7 +159,8 @@ TEST(GeometricSeriesTest, ConvergenceQuestionsOfferExactlyTheTwoWords)
         std::unique_ptr<MExpQuestion> question = set->generateQuestion();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->numChoicesAvailable(), 2);
-        EXPECT_EQ(seriesChoices(*question), (std::set<QString>{QStringLiteral("Converges"), QStringLiteral("Diverges")}));
+        const std::set<QString> words = {QStringLiteral("Converges"), QStringLiteral("Diverges")};
+        EXPECT_EQ(seriesChoices(*question), words);
         ++answers[seriesAnswer(*question)];
     }
     // Half the draws ask for convergence; the others converge by chance at times.

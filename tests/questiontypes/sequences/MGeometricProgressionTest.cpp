@@ -12,7 +12,7 @@ namespace {
 
 using namespace sequencetest;
 
-MGeometricProgression geometric(const char* first, const char* ratio)
+MGeometricProgression progressionFrom(const char* first, const char* ratio)
 {
     MGeometricProgression p;
     p.m_firstTerm = MExpression(first);
@@ -108,7 +108,7 @@ TEST(MGeometricProgressionTest, SeriesDrawsThatMustConvergeNeverReachOne)
 
 TEST(MGeometricProgressionTest, TermsFormulasAndSums)
 {
-    const MGeometricProgression p = geometric("6", "1/2");
+    const MGeometricProgression p = progressionFrom("6", "1/2");
     EXPECT_EQ(textOf(p.nthTerm(4)), textOf(MExpression("3/4")));
     const MMathList five = p.termList(5, 7);
     EXPECT_EQ(five.itemCount(), 5); // three terms, two separators
@@ -126,7 +126,7 @@ TEST(MGeometricProgressionTest, TermsFormulasAndSums)
     EXPECT_TRUE(near(definedValue(sum), 3.0));
     for (const char* ratio : {"1", "-1", "1.5", "x"}) {
         MExpression untouched("7");
-        EXPECT_FALSE(geometric("6", ratio).infiniteSum(untouched, 1)) << ratio;
+        EXPECT_FALSE(progressionFrom("6", ratio).infiniteSum(untouched, 1)) << ratio;
         EXPECT_EQ(textOf(untouched), textOf(MExpression(7)));
     }
     MExpression zeroStart("7");
@@ -156,28 +156,28 @@ TEST(MGeometricProgressionTest, DecimalTermsAndSumsCarryNoBinaryNoise)
         {"0.2", "5", 6, 625},         {"-0.75", "4", 4, -48},      {"9.9", "0.8", 4, 5.0688},
     };
     for (const Case& c : cases) {
-        const MExpression term = geometric(c.first, c.ratio).nthTerm(c.n);
+        const MExpression term = progressionFrom(c.first, c.ratio).nthTerm(c.n);
         EXPECT_FALSE(hasBinaryNoise(typedOf(term))) << c.first << " " << c.ratio << " " << typedOf(term).data();
         EXPECT_TRUE(near(definedValue(term), c.value)) << typedOf(term).data();
     }
     // Sums to infinity: 3.7 / 0.1 is 37, not 37.00000000000001.
     MExpression sum;
-    ASSERT_TRUE(geometric("3.7", "0.9").infiniteSum(sum, 1));
+    ASSERT_TRUE(progressionFrom("3.7", "0.9").infiniteSum(sum, 1));
     EXPECT_EQ(typedOf(sum), CString("37"));
-    ASSERT_TRUE(geometric("0.3", "0.7").infiniteSum(sum, 1));
+    ASSERT_TRUE(progressionFrom("0.3", "0.7").infiniteSum(sum, 1));
     EXPECT_EQ(typedOf(sum), CString("1"));
     // A sum that does not end as a decimal is not cut short.
-    ASSERT_TRUE(geometric("0.1", "0.3").infiniteSum(sum, 1));
+    ASSERT_TRUE(progressionFrom("0.1", "0.3").infiniteSum(sum, 1));
     EXPECT_FALSE(hasBinaryNoise(typedOf(sum))) << typedOf(sum).data();
     EXPECT_NEAR(definedValue(sum), 1.0 / 7.0, 1e-12);
     // Terms of a decimal first term and a fractional ratio (wrong choices
     // make them): ended decimals, or the fraction when they do not end.
-    const MGeometricProgression mixed = geometric("0.4", "1/2");
+    const MGeometricProgression mixed = progressionFrom("0.4", "1/2");
     EXPECT_EQ(typedOf(mixed.nthTerm(8)), CString("0.003125"));
-    const MExpression third = geometric("0.4", "1/3").nthTerm(2);
+    const MExpression third = progressionFrom("0.4", "1/3").nthTerm(2);
     EXPECT_EQ(textOf(third), textOf(MExpression("2/15"))) << typedOf(third).data();
     // A first term too small for the places the writer counts keeps its value.
-    MGeometricProgression tiny = geometric("0.2", "1/5");
+    MGeometricProgression tiny = progressionFrom("0.2", "1/5");
     for (int i = 0; i < 6; ++i)
         tiny.m_firstTerm = simplified(tiny.m_firstTerm / MExpression(5));
     EXPECT_TRUE(near(definedValue(tiny.nthTerm(3)), 0.2 / std::pow(5.0, 8))) << typedOf(tiny.nthTerm(3)).data();
@@ -197,7 +197,7 @@ TEST(MGeometricProgressionTest, SizeTestCountsTheLargestWrittenNumbers)
         {"3", "2/3", 8, false}, {"3", "2/3", 13, true}, {"1/7", "2", 20, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(geometric(c.first, c.ratio).termTooLarge(1000000, c.n), c.tooLarge)
+        EXPECT_EQ(progressionFrom(c.first, c.ratio).termTooLarge(1000000, c.n), c.tooLarge)
             << c.first << " " << c.ratio << " " << c.n;
 }
 
@@ -206,7 +206,7 @@ TEST(MGeometricProgressionTest, PerturbationMakesOtherSequencesAndNeverAZeroFirs
     int changed = 0;
     int flipped = 0;
     forSeeds(600, [&](int) {
-        MGeometricProgression p = geometric("-3", "2");
+        MGeometricProgression p = progressionFrom("-3", "2");
         const int32_t before = p.hashValue();
         ASSERT_TRUE(p.perturb());
         ASSERT_NE(definedValue(p.m_firstTerm), 0.0);
@@ -220,7 +220,7 @@ TEST(MGeometricProgressionTest, PerturbationMakesOtherSequencesAndNeverAZeroFirs
 
     // From a1 = 1 the move by ±1 never stops at 0.
     forSeeds(300, [&](int) {
-        MGeometricProgression p = geometric("1", "3");
+        MGeometricProgression p = progressionFrom("1", "3");
         for (int step = 0; step < 20; ++step) {
             ASSERT_TRUE(p.perturb());
             ASSERT_NE(definedValue(p.m_firstTerm), 0.0) << step;
@@ -230,10 +230,10 @@ TEST(MGeometricProgressionTest, PerturbationMakesOtherSequencesAndNeverAZeroFirs
 
 TEST(MGeometricProgressionTest, HashSeparatesSequencesThatShareAField)
 {
-    const std::set<int32_t> hashes = {geometric("2", "3").hashValue(), geometric("3", "2").hashValue(),
-                                      geometric("2", "-3").hashValue(), geometric("-2", "3").hashValue(),
-                                      geometric("2", "1/3").hashValue()};
+    const std::set<int32_t> hashes = {progressionFrom("2", "3").hashValue(), progressionFrom("3", "2").hashValue(),
+                                      progressionFrom("2", "-3").hashValue(), progressionFrom("-2", "3").hashValue(),
+                                      progressionFrom("2", "1/3").hashValue()};
     EXPECT_EQ(hashes.size(), 5u);
     // Written alike once simplified: the same hash.
-    EXPECT_EQ(geometric("4/2", "6/2").hashValue(), geometric("2", "3").hashValue());
+    EXPECT_EQ(progressionFrom("4/2", "6/2").hashValue(), progressionFrom("2", "3").hashValue());
 }
