@@ -1,6 +1,8 @@
 #include "ProbeCommands.h"
 
+#include "core/CArchive.h"
 #include "core/CObject.h"
+#include "core/MException.h"
 #include "math/display/MMathList.h"
 #include "math/values/MPrintable.h"
 #include "model/MGenerator.h"
@@ -28,6 +30,39 @@ QJsonObject mathJson(const MMathList& list)
     return object;
 }
 
+// Replaces the set's option ints (the part of its record after the schema)
+// with `values`, through loading, so that the type's own range checks
+// apply; false when the record does not end with the type's part or the
+// type refuses the values.
+bool loadOptionInts(MGenerator& set, const QList<int>& values)
+{
+    QByteArray record;
+    {
+        CArchive ar(&record, CArchive::Store);
+        set.serialize(ar);
+        ar.close();
+    }
+    QByteArray own = set.settingsFingerprint();
+    if (own.size() < 4 || !record.endsWith(own))
+        return false;
+    // The type's part opens with its int32 schema, which stays.
+    QByteArray ints;
+    {
+        CArchive ar(&ints, CArchive::Store);
+        for (int value : values)
+            ar.writeInt(value);
+        ar.close();
+    }
+    QByteArray replaced = record.left(record.size() - own.size() + 4) + ints;
+    try {
+        CArchive ar(&replaced, CArchive::Load);
+        set.serialize(ar);
+    } catch (const MException&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runGenerate(const QStringList& args)
@@ -38,6 +73,7 @@ int runGenerate(const QStringList& args)
     int seed = 1;
     int count = 10;
     int format = 0;
+    QList<int> optionInts;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         bool ok = true;
@@ -50,6 +86,12 @@ int runGenerate(const QStringList& args)
         } else if (i + 1 < args.size() && arg == QLatin1String("--count")) {
             count = args.at(++i).toInt(&ok);
             ok = ok && count >= 0 && count <= kMaxCount;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--options")) {
+            for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
+                optionInts.append(value.toInt(&ok));
+                if (!ok)
+                    break;
+            }
         } else if (i + 1 < args.size() && arg == QLatin1String("--preset")) {
             preset = args.at(++i);
             ok = preset == QLatin1String("easy") || preset == QLatin1String("medium") || preset == QLatin1String("hard");
@@ -76,6 +118,10 @@ int runGenerate(const QStringList& args)
         else
             panel->setHardOptions();
         set->pullOptions();
+    }
+    if (!optionInts.isEmpty() && !loadOptionInts(*set, optionInts)) {
+        std::fprintf(stderr, "zpc-probe: the set refuses the options\n");
+        return ProbeFailed;
     }
     if (format != 0)
         set->setAnswerFormat(format);

@@ -42,6 +42,16 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response keeps the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing > 0;
      }},
+    {"MGeometricSequencesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 500 a line, one to nine lines.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 0 && spacing >= 500 && spacing <= 4500;
+     }},
+    {"MGeometricSeriesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -1,0 +1,531 @@
+#include "questiontypes/sequences/MGeometricSequencesZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/RandomHelpers.h"
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
+#include "model/MPreferences.h"
+#include "questiontypes/sequences/MArithmeticProgression.h"
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+#include "questiontypes/sequences/RandomSequences.h"
+
+#include <cmath>
+
+IMPLEMENT_RUNTIME_CLASS(MGeometricSequencesZPCGenerator, CObject, 1)
+
+namespace geometricsequences {
+
+using Panel = MGeometricSequencesZPCOptions;
+
+// Option values (in saved order) and their largest values; all start at 0.
+constexpr std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
+    1, Panel::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr size_t kFirstPartOption = 4;
+
+constexpr char kLetterA = 'a';
+
+// The opening of the directions and the given phrase of the description, by
+// the given form.
+struct GivenTexts
+{
+    const char* directions;
+    const char* description;
+};
+constexpr std::array<GivenTexts, Panel::kGivenCount> kGivenTexts = {{
+    {"", "the First Four Terms"},
+    {"Given the explicit formula for a geometric sequence ", "the Explicit Formula"},
+    {"Given the recursive formula for a geometric sequence ", "the Recursive Formula"},
+    {"Given two terms in a geometric sequence ", "Two Terms"},
+    {"Given the first term and the common ratio of a geometric sequence ", "the 1st Term & Common Ratio"},
+    {"Given the second term and the common ratio of a geometric sequence ", "the 2nd Term & Common Ratio"},
+    {"Given a term in a geometric sequence and the common ratio ", "Any Term & Common Ratio"},
+}};
+
+uint32_t pairHash(uint32_t high, uint32_t low)
+{
+    // Wraps like the 32-bit signature arithmetic it stands for.
+    return high * 10000u + low;
+}
+
+MMathObject text(const char* value)
+{
+    return MMathObject(CString(value));
+}
+
+// The first term and the ratio as numbers: 0.2 and 1/5 are one value.
+bool sequenceValue(const MGeometricProgression& p, std::pair<double, double>& value)
+{
+    return p.m_firstTerm.evaluate(&value.first) && p.m_ratio.evaluate(&value.second);
+}
+
+bool nearValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
+
+MMathList ratioEquation(const MExpression& ratio)
+{
+    return MMathList(MMathObject(MEquation(MExpression("r"), ratio)));
+}
+
+} // namespace geometricsequences
+
+namespace gseq = geometricsequences;
+
+MGeometricSequencesZPCGenerator::MGeometricSequencesZPCGenerator()
+{
+    m_options = new MGeometricSequencesZPCOptions(nullptr);
+    m_options->setGenerator(this);
+    setOptionsPanel(m_options);
+    pushOptions();
+}
+
+MGeometricSequencesZPCGenerator::~MGeometricSequencesZPCGenerator()
+{
+    if (m_options) {
+        m_options->setGenerator(nullptr);
+        m_options->deleteLater();
+    }
+}
+
+std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> MGeometricSequencesZPCGenerator::optionValues() const
+{
+    return {m_bMultipleChoice, m_nGiven,      m_nRecursiveForm, m_bIntegersOnly, m_bState,    m_bCommonRatio,
+            m_bFirstFive,      m_bNextThree,  m_bEighthTerm,    m_bRandomTerm,   m_bExplicit, m_bRecursive};
+}
+
+bool MGeometricSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > gseq::kOptionMaximum[i])
+            return false;
+    }
+    // The state part alone asks nothing with any form but the first four terms.
+    const bool stateCounts = values[1] == gseq::Panel::FirstFourTerms;
+    for (size_t i = gseq::kFirstPartOption; i < values.size(); ++i) {
+        if (values[i] && (i != gseq::kFirstPartOption || stateCounts))
+            return true;
+    }
+    return false;
+}
+
+bool MGeometricSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+{
+    if (!optionsAreValid(values))
+        return false;
+    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nGiven,      &m_nRecursiveForm, &m_bIntegersOnly,
+                                       &m_bState,          &m_bCommonRatio, &m_bFirstFive,    &m_bNextThree,
+                                       &m_bEighthTerm,     &m_bRandomTerm,  &m_bExplicit,     &m_bRecursive};
+    for (size_t i = 0; i < values.size(); ++i)
+        *fields[i] = values[i];
+    return true;
+}
+
+void MGeometricSequencesZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        for (int value : optionValues())
+            ar.writeInt(value);
+        return;
+    }
+    // Schemas 0 and 1 read alike.
+    if (ar.readInt() > kOptionsSchema)
+        throwFutureVersion();
+    std::array<int, kOptionCount> values{};
+    for (int& value : values)
+        value = ar.readInt();
+    if (!setOptionValues(values))
+        throw MArchiveValueOutOfRange();
+    pushOptions();
+}
+
+bool MGeometricSequencesZPCGenerator::setAnswerFormat(int format)
+{
+    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
+        return false;
+    MGenerator::setAnswerFormat(format);
+    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
+    pushOptions();
+    return true;
+}
+
+bool MGeometricSequencesZPCGenerator::pushOptions()
+{
+    if (!m_options)
+        return false;
+    const auto values = optionValues();
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < values.size(); ++i)
+        *members[i] = values[i];
+    return true;
+}
+
+bool MGeometricSequencesZPCGenerator::pullOptions()
+{
+    if (!m_options)
+        return false;
+    std::array<int, kOptionCount> values{};
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = *members[i];
+    return setOptionValues(values);
+}
+
+bool MGeometricSequencesZPCGenerator::stateAsked() const
+{
+    return m_options->m_bState && m_options->m_nGiven == gseq::Panel::FirstFourTerms;
+}
+
+bool MGeometricSequencesZPCGenerator::termsAreGeometric(const std::array<MExpression, 5>& terms, int count)
+{
+    double values[5] = {};
+    for (int i = 0; i < count && i < 5; ++i) {
+        if (!terms[size_t(i)].evaluate(&values[i]) || !std::isfinite(values[i]))
+            return false;
+    }
+    if (values[0] == 0.0)
+        return std::all_of(values, values + count, [](double v) { return v == 0.0; });
+    const double ratio = values[1] / values[0];
+    for (int i = 2; i < count; ++i) {
+        const double expected = values[i - 1] * ratio;
+        if (std::fabs(values[i] - expected) > 1e-9 * std::max(1.0, std::fabs(expected)))
+            return false;
+    }
+    return true;
+}
+
+bool MGeometricSequencesZPCGenerator::drawSizedProgression()
+{
+    for (int draw = 0; draw < kMaxSequenceDraws; ++draw) {
+        if (m_progression.randomize(m_options->m_bIntegersOnly != 0)
+            && !m_progression.termTooLarge(kSizeLimit, m_nCheckIndex))
+            return true;
+    }
+    return false;
+}
+
+bool MGeometricSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answer,
+                                                   std::array<int, 6>& signature)
+{
+    const gseq::Panel& o = *m_options;
+    m_bNotGeometric = 0;
+    m_nCheckIndex = 1;
+    m_nParts = int(stateAsked()) + o.m_bCommonRatio + o.m_bFirstFive + o.m_bNextThree + o.m_bEighthTerm
+               + o.m_bRandomTerm + o.m_bExplicit + o.m_bRecursive;
+    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= gseq::Panel::kGivenCount)
+        return false;
+    if (stateAsked())
+        m_bNotGeometric = percentChance(m_nParts == 1 ? 50 : 15) ? 1 : 0;
+
+    m_nGivenIndex1 = m_nGivenIndex2 = 0;
+    switch (o.m_nGiven) {
+    case gseq::Panel::TwoRandomTerms: {
+        // Indexes of different parity: the ratio between them is then an odd
+        // root, which is one real number.
+        bool drawn = false;
+        for (int draw = 0; draw < kMaxIndexDraws && !drawn; ++draw) {
+            m_nGivenIndex1 = randomIntInRange(1, 6, false);
+            m_nGivenIndex2 = randomIntInRange(1, 6, false);
+            drawn = (m_nGivenIndex1 + m_nGivenIndex2) % 2 == 1;
+        }
+        if (!drawn)
+            return false;
+        break;
+    }
+    case gseq::Panel::RatioAndFirstTerm:
+        m_nGivenIndex1 = 1;
+        break;
+    case gseq::Panel::RatioAndSecondTerm:
+        m_nGivenIndex1 = 2;
+        break;
+    case gseq::Panel::RatioAndRandomTerm:
+        m_nGivenIndex1 = randomIntInRange(1, 6, false);
+        break;
+    default:
+        break;
+    }
+
+    m_nRandomIndex = o.m_bRandomTerm ? randomIntInRange(9, 12, false) : 0;
+    m_nCheckIndex = std::max({1, m_nRandomIndex, o.m_bFirstFive ? 5 : 0, o.m_bEighthTerm ? 8 : 0,
+                              o.m_bNextThree ? (m_nGivenIndex1 != 0 ? m_nGivenIndex1 + 3 : 7) : 0,
+                              m_nGivenIndex1, m_nGivenIndex2});
+
+    if (m_bNotGeometric) {
+        bool drawn = false;
+        for (int draw = 0; draw < kMaxSequenceDraws && !drawn; ++draw) {
+            int diverges = 0;
+            drawn = randomGeneralSequence(m_terms, diverges, o.m_nRecursiveForm != 0, true, false,
+                                          o.m_bIntegersOnly != 0)
+                    && !termsAreGeometric(m_terms, 4);
+        }
+        if (!drawn)
+            return false;
+    } else if (!drawSizedProgression()) {
+        return false;
+    }
+
+    prompt = makePrompt();
+    answer = makeAnswer(m_progression);
+    signature = {};
+    if (m_bNotGeometric) {
+        signature[0] = int(gseq::pairHash(m_terms[0].hashValue(), m_terms[1].hashValue()));
+        signature[1] = int(gseq::pairHash(m_terms[2].hashValue(), m_terms[3].hashValue()));
+    } else {
+        signature[0] = m_nParts;
+        signature[1] = m_progression.hashValue();
+    }
+    return true;
+}
+
+MMathList MGeometricSequencesZPCGenerator::makePrompt() const
+{
+    const gseq::Panel& o = *m_options;
+    MMathList lines;
+    MMathList given;
+    switch (o.m_nGiven) {
+    case gseq::Panel::FirstFourTerms:
+        if (m_bNotGeometric) {
+            for (int i = 0; i < 4; ++i) {
+                if (i > 0)
+                    given.append(gseq::text(",  "));
+                given.append(MMathObject(m_terms[size_t(i)]));
+            }
+            given.append(gseq::text(", ..."));
+        } else {
+            given = m_progression.firstFourTerms();
+        }
+        break;
+    case gseq::Panel::ExplicitFormula:
+        given = MMathList(MMathObject(m_progression.explicitFormula()));
+        break;
+    case gseq::Panel::RecursiveFormula:
+        given = m_progression.recursiveFormula(o.m_nRecursiveForm != 0);
+        break;
+    case gseq::Panel::TwoRandomTerms:
+        given = m_progression.nthTermEquation(m_nGivenIndex1, gseq::kLetterA);
+        given.append(gseq::text("  and  "));
+        given.appendList(m_progression.nthTermEquation(m_nGivenIndex2, gseq::kLetterA));
+        break;
+    default:
+        given = m_progression.nthTermEquation(m_nGivenIndex1, gseq::kLetterA);
+        given.append(gseq::text(",  "));
+        given.appendList(gseq::ratioEquation(m_progression.m_ratio));
+        break;
+    }
+    lines.appendLine(given);
+    if (o.m_bRandomTerm) {
+        MMathList find(gseq::text("Find "));
+        find.append(MMathObject(MArithmeticProgression::subscriptedSymbol(m_nRandomIndex, gseq::kLetterA)));
+        lines.appendLine(find);
+    }
+    return lines;
+}
+
+MMathList MGeometricSequencesZPCGenerator::makeAnswer(const MGeometricProgression& progression) const
+{
+    const gseq::Panel& o = *m_options;
+    if (m_bNotGeometric)
+        return MMathList(gseq::text(m_nParts < 2 ? "No" : "Not geometric"));
+    const bool state = stateAsked();
+    if (state && m_nParts == 1)
+        return MMathList(gseq::text("Yes"));
+
+    const bool labelled = m_nParts - int(state) >= 2;
+    MMathList lines;
+    auto line = [&](const char* label, const MMathList& content) {
+        MMathList row;
+        if (labelled && label)
+            row.append(gseq::text(label));
+        row.appendList(content);
+        lines.appendLine(row);
+    };
+    if (o.m_bCommonRatio)
+        line("Common Ratio: ", gseq::ratioEquation(progression.m_ratio));
+    if (o.m_bFirstFive)
+        line("First Five Terms: ", progression.termList(1, 5));
+    if (o.m_bNextThree) {
+        const int last = m_nGivenIndex1 != 0 ? m_nGivenIndex1 : 4;
+        line("Next 3 terms: ", progression.termList(last + 1, last + 3));
+    }
+    if (o.m_bEighthTerm)
+        line(nullptr, progression.nthTermEquation(8, gseq::kLetterA));
+    if (o.m_bRandomTerm)
+        line(nullptr, progression.nthTermEquation(m_nRandomIndex, gseq::kLetterA));
+    if (o.m_bExplicit)
+        line("Explicit: ", MMathList(MMathObject(progression.explicitFormula())));
+    if (o.m_bRecursive)
+        line("Recursive: ", progression.recursiveFormula(o.m_nRecursiveForm != 0));
+    return lines;
+}
+
+void MGeometricSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
+{
+    const gseq::Panel& o = *m_options;
+    const gseq::GivenTexts& given = gseq::kGivenTexts[size_t(o.m_nGiven)];
+    const bool state = stateAsked();
+
+    QString directions = QLatin1String(given.directions);
+    if (state) {
+        directions = directions.isEmpty() ? QStringLiteral("Determine if the sequence is geometric.")
+                                          : directions + QStringLiteral("determine if the sequence is geometric.");
+        if (m_nParts > 1)
+            directions += QStringLiteral("  If it is, find ");
+    } else {
+        directions = directions.isEmpty() ? QStringLiteral("Find ") : directions + QStringLiteral("find ");
+    }
+
+    // The next three terms come last in this list, unlike in the answer.
+    const std::array<std::pair<int, const char*>, 7> phrases = {{
+        {o.m_bCommonRatio, "the common ratio"},
+        {o.m_bFirstFive, "the first five terms"},
+        {o.m_bEighthTerm, "the 8th term"},
+        {o.m_bRandomTerm, "the term named in the problem"},
+        {o.m_bExplicit, "the explicit formula"},
+        {o.m_bRecursive, "the recursive formula"},
+        {o.m_bNextThree, "the three terms in the sequence after the last one given"},
+    }};
+    CString parts;
+    for (const auto& [asked, phrase] : phrases) {
+        if (!asked)
+            continue;
+        if (!parts.isEmpty())
+            parts += ", ";
+        parts += phrase;
+    }
+    parts.insertConjunction(CString("and"));
+    const QString list = parts.toQString();
+
+    QString leadIn = QStringLiteral("Find ") + list + QLatin1Char(':');
+    directions += list + QLatin1Char('.');
+    const QString givenPhrase = QLatin1String(given.description);
+    const std::array<QString, 3> candidates = {
+        QStringLiteral("Geometric Seq.: Given ") + givenPhrase + QStringLiteral("; Find ") + list,
+        QStringLiteral("Geometric Seq.: Find ") + list,
+        QStringLiteral("Geometric Seq.: Given ") + givenPhrase,
+    };
+    QString description = QStringLiteral("Geometric Sequences");
+    for (const QString& candidate : candidates) {
+        if (candidate.toUtf8().size() <= kMaxDescriptionBytes) {
+            description = candidate;
+            break;
+        }
+    }
+    if (state && m_nParts == 1) {
+        directions = QStringLiteral("State if each sequence is geometric.");
+        description = QStringLiteral("Identifying Geometric Sequences");
+        leadIn = QStringLiteral("State if this is a geometric sequence: ");
+    }
+    setStandardDirections(CString::fromQString(directions));
+    setDescription(CString::fromQString(description));
+    question.setNumberSuffix(CString::fromQString(leadIn));
+}
+
+std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::generateQuestion()
+{
+    if (!m_options)
+        return nullptr;
+    // A build that gives up fails only its own attempt.
+    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
+        if (std::unique_ptr<MExpQuestion> question = buildQuestion())
+            return question;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::buildQuestion()
+{
+    const gseq::Panel& o = *m_options;
+    MMathList prompt;
+    MMathList answer;
+    std::array<int, 6> signature{};
+    if (!buildProblem(prompt, answer, signature))
+        return nullptr;
+
+    auto question = std::make_unique<MExpQuestion>();
+    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    question->setNumChoicesShown(currentPreferences().numChoices);
+    question->setAnswersRevealed(answersRevealed());
+    question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
+    setQuestionTexts(*question);
+    question->setPrompt(prompt);
+    question->setChoice(0, answer, true);
+    if (!addWrongChoices(*question))
+        return nullptr;
+
+    // The recursive formula takes two lines.
+    const int lines = m_nParts + (o.m_bRecursive ? 1 : 0);
+    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : lines * kSpacingPerLine;
+    // Samples made while the panel holds options the set has not taken
+    // leave the set's spacing alone: a preview that is cancelled must not
+    // change the set.
+    std::array<int, kOptionCount> panelValues{};
+    const auto members = m_options->optionMembers();
+    for (size_t i = 0; i < panelValues.size(); ++i)
+        panelValues[i] = *members[i];
+    if (panelValues == optionValues())
+        setSpaceAfter(spacing);
+    question->setSpaceAfter(spacing);
+    question->scrambleChoices(true);
+    return question;
+}
+
+bool MGeometricSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
+{
+    if (m_nParts == 1 && stateAsked()) {
+        const bool yesTaken = question.setChoiceObject(1, gseq::text("Yes"), false);
+        question.setChoiceObject(yesTaken ? 2 : 1, gseq::text("No"), false);
+        question.setNumChoicesAvailable(2);
+        question.setNumChoicesShown(2);
+        return true;
+    }
+    // Wrong sequences are told apart by value: a choice written with 1/5
+    // where the answer has 0.2 is the answer again.
+    std::vector<std::pair<double, double>> taken;
+    auto isNew = [&taken](const MGeometricProgression& p) {
+        std::pair<double, double> value;
+        if (!gseq::sequenceValue(p, value))
+            return false;
+        for (const auto& seen : taken) {
+            if (gseq::nearValue(seen.first, value.first) && gseq::nearValue(seen.second, value.second))
+                return false;
+        }
+        taken.push_back(value);
+        return true;
+    };
+    if (!m_bNotGeometric)
+        isNew(m_progression);
+    int next = 1;
+    if (!m_bNotGeometric && stateAsked() && percentChance(10)) {
+        if (question.setChoiceObject(next, gseq::text("Not geometric"), false))
+            ++next;
+    }
+    if (m_bNotGeometric) {
+        // The geometric sequence through the first two terms shown.
+        m_bNotGeometric = 0;
+        if (m_terms[0] != expressionZero && m_terms[1] != expressionZero) {
+            m_progression.m_firstTerm = simplified(m_terms[0]);
+            m_progression.m_ratio = simplified(m_terms[1] / m_terms[0]);
+            if (m_progression.termTooLarge(kSizeLimit, m_nCheckIndex) && !drawSizedProgression())
+                return false;
+        } else if (!drawSizedProgression()) {
+            return false;
+        }
+        if (isNew(m_progression) && question.setChoice(next, makeAnswer(m_progression), false))
+            ++next;
+    }
+    while (next < 5) {
+        bool placed = false;
+        for (int tries = 0; tries < kMaxPerturbations && !placed; ++tries) {
+            placed = m_progression.perturb() && isNew(m_progression)
+                     && question.setChoice(next, makeAnswer(m_progression), false);
+        }
+        if (!placed)
+            return false;
+        ++next;
+    }
+    return true;
+}

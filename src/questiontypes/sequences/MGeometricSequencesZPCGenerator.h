@@ -1,0 +1,103 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+#include "model/MGenerator.h"
+#include "questiontypes/sequences/MGeometricProgression.h"
+
+#include <array>
+
+class MGeometricSequencesZPCOptions;
+class MMathList;
+
+// Geometric sequences: a question gives part of a sequence (its first four
+// terms, a formula, two terms, or a term and the common ratio) and asks for
+// other parts, one answer line each; when it asks whether the sequence is
+// geometric, some questions show one that is not.
+//
+// The options live twice: as the set's saved ints and as the members of its
+// panel, which the builders read, so that samples follow the controls.
+class MGeometricSequencesZPCGenerator : public MGenerator
+{
+    DECLARE_RUNTIME_CLASS(MGeometricSequencesZPCGenerator)
+
+public:
+    static constexpr int kTypeCode = 542;
+    static constexpr int32_t kOptionsSchema = 1;
+    static constexpr int kOptionCount = 12;
+    static constexpr int kMaxDescriptionBytes = 55;
+    static constexpr int kMultipleChoiceSpacing = 400;
+    static constexpr int kSpacingPerLine = 500;
+    // The largest number a shown term may be built from (see
+    // MGeometricProgression::termTooLarge).
+    static constexpr double kSizeLimit = 1000000;
+    // Bounds of the loops that draw until something suits: whole problems
+    // per question, sequences per problem, index pairs, perturbations per
+    // wrong choice.
+    static constexpr int kMaxBuildAttempts = 20;
+    static constexpr int kMaxSequenceDraws = 200;
+    static constexpr int kMaxIndexDraws = 200;
+    static constexpr int kMaxPerturbations = 200;
+
+    MGeometricSequencesZPCGenerator();
+    ~MGeometricSequencesZPCGenerator() override;
+
+    // Base record, then int32 schema 1 and the twelve option ints in their
+    // order. Loading refuses values out of their ranges and a record that
+    // asks no part.
+    void serialize(CArchive& ar) override;
+    bool setAnswerFormat(int format) override;
+    std::unique_ptr<MExpQuestion> generateQuestion() override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    MGeometricSequencesZPCOptions* options() const { return m_options; }
+
+    // The saved options, in their saved order.
+    std::array<int, kOptionCount> optionValues() const;
+    // False, changing nothing, when a value is out of its range or no part
+    // is asked.
+    bool setOptionValues(const std::array<int, kOptionCount>& values);
+    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+
+    // One problem from the panel's options; false when a bounded draw gave up.
+    bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
+    MMathList makePrompt() const;
+    MMathList makeAnswer(const MGeometricProgression& progression) const;
+    void setQuestionTexts(MExpQuestion& question);
+
+    // Whether four terms are those of a geometric sequence (a non-zero first
+    // term and one ratio between neighbours): a sequence drawn to be
+    // "not geometric" that passes is drawn again.
+    static bool termsAreGeometric(const std::array<MExpression, 5>& terms, int count);
+
+private:
+    std::unique_ptr<MExpQuestion> buildQuestion();
+    bool addWrongChoices(MExpQuestion& question);
+    bool drawSizedProgression();
+    // The state part counts only with the first four terms given: no other
+    // form shows the terms of a sequence that is not geometric.
+    bool stateAsked() const;
+
+    MGeometricSequencesZPCOptions* m_options = nullptr;
+    int m_bNotGeometric = 0;
+    std::array<MExpression, 5> m_terms;
+    MGeometricProgression m_progression;
+    int m_nParts = 0;
+    int m_nGivenIndex1 = 0;
+    int m_nGivenIndex2 = 0;
+    int m_nRandomIndex = 0;
+    int m_nCheckIndex = 1;
+
+    int m_bMultipleChoice = 0;
+    int m_nGiven = 0;
+    int m_nRecursiveForm = 0;
+    int m_bIntegersOnly = 1;
+    int m_bState = 1;
+    int m_bCommonRatio = 1;
+    int m_bFirstFive = 0;
+    int m_bNextThree = 0;
+    int m_bEighthTerm = 1;
+    int m_bRandomTerm = 0;
+    int m_bExplicit = 1;
+    int m_bRecursive = 0;
+};

@@ -1,0 +1,410 @@
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int geometricGivenMask(std::initializer_list<int> forms)
+{
+    int mask = 0;
+    for (int form : forms)
+        mask |= 1 << form;
+    return mask;
+}
+
+// A part box that the given form already shows, or cannot ask, is off and
+// disabled; the rules run in this order.
+struct GeometricPartRule
+{
+    const char* controlName;
+    int MGeometricSequencesZPCOptions::*member;
+    int disabledForms; // bit g set: disabled when m_nGiven is g
+};
+
+using GeometricSequencesPanel = MGeometricSequencesZPCOptions;
+
+const std::array<GeometricPartRule, 6> kGeometricPartRules = {{
+    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, geometricGivenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, geometricGivenMask({0})},
+    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, geometricGivenMask({1})},
+    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, geometricGivenMask({2})},
+    {"IDC_STATE", &GeometricSequencesPanel::m_bState, geometricGivenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, geometricGivenMask({4, 5, 6})},
+}};
+
+// Checked, in this order, when a change leaves no part asked.
+const std::array<GeometricPartRule, 3> kGeometricFallbackParts = {{
+    {"IDC_STATE", &GeometricSequencesPanel::m_bState, 0},
+    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, 0},
+    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, 0},
+}};
+
+// The members a preset sets, in the options' order from m_nGiven on;
+// m_bMultipleChoice is never touched by a preset.
+struct GeometricSequencesPreset
+{
+    int given, recursiveForm, integersOnly;
+    std::array<int, GeometricSequencesPanel::kPartCount> parts;
+};
+constexpr GeometricSequencesPreset kGeometricSequencesEasy{0, 0, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
+constexpr GeometricSequencesPreset kGeometricSequencesMedium{1, 0, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
+constexpr GeometricSequencesPreset kGeometricSequencesHard{3, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+
+void applyGeometricSequencesPreset(GeometricSequencesPanel& panel, const GeometricSequencesPreset& preset)
+{
+    panel.m_nGiven = preset.given;
+    panel.m_nRecursiveForm = preset.recursiveForm;
+    panel.m_bIntegersOnly = preset.integersOnly;
+    const auto parts = panel.partMembers();
+    for (size_t i = 0; i < parts.size(); ++i)
+        *parts[i] = preset.parts[i];
+}
+
+const char* const kGeometricSequencesContext = "MGeometricSequencesZPCOptions";
+
+QString trGeometricSequences(const char* text)
+{
+    return QCoreApplication::translate(kGeometricSequencesContext, text);
+}
+
+MFormHooks& geometricSequencesFormHooks()
+{
+    static MFormHooks hooks;
+    return hooks;
+}
+
+MQtForm* createGeometricSequencesQtForm(QWidget* panel, MFormObject* form)
+{
+    auto* qtForm = new MQtForm;
+    MGeometricSequencesZPCOptions::setupUi(panel);
+    form->form().bindWidgets(panel);
+    return qtForm;
+}
+
+const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext, geometricSequencesFormHooks(),
+                                                      &createGeometricSequencesQtForm, &freeQtFormObject);
+
+template <class W>
+W* namedGeometricSequencesWidget(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, geometricSequencesFormHooks(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    OvWidget* given = record("IDC_GIVEN");
+    for (const QString& item : givenItems())
+        given->addItem(item);
+    setupStandardWidgets();
+}
+
+MGeometricSequencesZPCOptions::~MGeometricSequencesZPCOptions() = default;
+
+OvForm& MGeometricSequencesZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MGeometricSequencesZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MGeometricSequencesZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+std::array<int*, MGeometricSequencesZPCOptions::kOptionCount> MGeometricSequencesZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bIntegersOnly,
+            &m_bState, &m_bCommonRatio, &m_bFirstFive, &m_bNextThree, &m_bEighthTerm,
+            &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+}
+
+std::array<int*, MGeometricSequencesZPCOptions::kPartCount> MGeometricSequencesZPCOptions::partMembers()
+{
+    return {&m_bState, &m_bCommonRatio, &m_bFirstFive, &m_bNextThree,
+            &m_bEighthTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+}
+
+const std::array<const char*, MGeometricSequencesZPCOptions::kPartCount>&
+MGeometricSequencesZPCOptions::partControlNames()
+{
+    static const std::array<const char*, kPartCount> names = {
+        "IDC_STATE", "IDC_COMMONDIFF", "IDC_FIRSTFIVE", "IDC_NEXT",
+        "IDC_52ND", "IDC_RANDOM", "IDC_EXPLICIT", "IDC_RECURSIVE"};
+    return names;
+}
+
+QStringList MGeometricSequencesZPCOptions::givenItems()
+{
+    return {trGeometricSequences("First four terms"), trGeometricSequences("Explicit formula"),
+            trGeometricSequences("Recursive formula"), trGeometricSequences("Two random terms"),
+            trGeometricSequences("Common ratio and first term"), trGeometricSequences("Common ratio and second term"),
+            trGeometricSequences("Common ratio and random term")};
+}
+
+void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
+{
+    form.m_objectName = QStringLiteral("dialog");
+    form.m_title = trGeometricSequences("Geometric Sequences");
+    form.m_context = QLatin1String(kGeometricSequencesContext);
+    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
+        child->m_text = text;
+        return parent->addChild(child);
+    };
+    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
+        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
+        button->m_groupName = QLatin1String(group);
+        form.addToGroup(button);
+        return button;
+    };
+    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), trGeometricSequences("Number of questions:"));
+    add(row, new OvLineEdit(QStringLiteral("quantity")));
+    add(row, new OvPushButton(QStringLiteral("ok")), trGeometricSequences("OK"));
+    add(row, new OvPushButton(QStringLiteral("addContinue")), trGeometricSequences("Add & Continue"));
+    add(row, new OvPushButton(QStringLiteral("cancel")), trGeometricSequences("Cancel"));
+    OvWidget* presets =
+        add(left, new OvGroupBox(QStringLiteral("presetsGroup")), trGeometricSequences("Preset choices"));
+    add(presets, new OvPushButton(QStringLiteral("easy")), trGeometricSequences("Easy"));
+    add(presets, new OvPushButton(QStringLiteral("medium")), trGeometricSequences("Medium"));
+    add(presets, new OvPushButton(QStringLiteral("hard")), trGeometricSequences("Hard"));
+    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), trGeometricSequences("Question type"));
+    radio(type, "freeResponse", "questionTypeGroup", trGeometricSequences("Free response"))->m_checked = true;
+    radio(type, "multipleChoice", "questionTypeGroup", trGeometricSequences("Multiple choice"));
+    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), trGeometricSequences("Options"));
+    add(options, new OvLabel(QStringLiteral("label_15")), trGeometricSequences("Given:"));
+    add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    OvWidget* recursive =
+        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
+            trGeometricSequences("Recursive formula"));
+    radio(recursive, "IDC_FORMULAN", "buttonGroup71", trGeometricSequences("Written for nth term"))->m_checked = true;
+    radio(recursive, "IDC_FORMULAn1", "buttonGroup71", trGeometricSequences("Written for (n+1) term"));
+    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), trGeometricSequences("Sequences of integers only"));
+    OvWidget* complexity =
+        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
+    const std::array<const char*, kPartCount> partTexts = {
+        "State if given sequence is geometric", "Find the common ratio", "Find the first five terms",
+        "Find the next three terms",            "Find the 8th term",
+        "Find a random term between the 9th and the 12th", "Write the explicit formula",
+        "Write the recursive formula"};
+    for (int i = 0; i < kPartCount; ++i)
+        add(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), trGeometricSequences(partTexts[i]));
+    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    add(right, new OvLineEdit(QStringLiteral("directions")));
+}
+
+void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
+{
+    panel->setObjectName(QLatin1String(kGeometricSequencesContext));
+    panel->resize(897, 567);
+    auto* panes = namedGeometricSequencesWidget(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
+    auto* left = namedGeometricSequencesWidget(new QVBoxLayout, "verticalLayout_LeftPane");
+    panes->addLayout(left);
+
+    auto* row = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
+    left->addLayout(row);
+    row->addWidget(namedGeometricSequencesWidget(new QLabel(panel), "numQuestionsLabel"));
+    auto* quantity = namedGeometricSequencesWidget(new QLineEdit(panel), "quantity");
+    quantity->setFixedSize(40, 23);
+    row->addWidget(quantity);
+    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "ok"));
+    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "addContinue"));
+    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "cancel"));
+
+    auto* presets = namedGeometricSequencesWidget(new QGroupBox(panel), "presetsGroup");
+    auto* presetsLayout = namedGeometricSequencesWidget(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
+    for (const char* name : {"easy", "medium", "hard"})
+        presetsLayout->addWidget(namedGeometricSequencesWidget(new QPushButton(presets), name));
+    left->addWidget(presets);
+
+    auto* type = namedGeometricSequencesWidget(new QGroupBox(panel), "typeGroup");
+    auto* typeLayout = namedGeometricSequencesWidget(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
+    auto* typeButtons = namedGeometricSequencesWidget(new QButtonGroup(panel), "questionTypeGroup");
+    for (const char* name : {"freeResponse", "multipleChoice"}) {
+        auto* button = namedGeometricSequencesWidget(new QRadioButton(type), name);
+        typeButtons->addButton(button);
+        typeLayout->addWidget(button);
+    }
+    typeButtons->buttons().first()->setChecked(true);
+    left->addWidget(type);
+
+    auto* options = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = namedGeometricSequencesWidget(new QVBoxLayout(options), "verticalLayout_4");
+    optionsLayout->setSpacing(20);
+    auto* givenRow = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_2");
+    givenRow->addWidget(namedGeometricSequencesWidget(new QLabel(options), "label_15"));
+    givenRow->addWidget(namedGeometricSequencesWidget(new QComboBox(options), "IDC_GIVEN"));
+    givenRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(givenRow);
+    auto* formulas = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout");
+    auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
+                          std::initializer_list<const char*> names) {
+        auto* box = namedGeometricSequencesWidget(new QGroupBox(options), boxName);
+        auto* layout = namedGeometricSequencesWidget(new QVBoxLayout(box), layoutName);
+        auto* group = namedGeometricSequencesWidget(new QButtonGroup(panel), groupName);
+        for (const char* name : names) {
+            auto* button = namedGeometricSequencesWidget(new QRadioButton(box), name);
+            group->addButton(button);
+            layout->addWidget(button);
+        }
+        group->buttons().first()->setChecked(true);
+        formulas->addWidget(box);
+    };
+    radioGroup("groupBox_Recursive_formula", "verticalLayout_2", "buttonGroup71", {"IDC_FORMULAN", "IDC_FORMULAn1"});
+    optionsLayout->addLayout(formulas);
+    optionsLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(options), "IDC_INTEGERS"));
+    left->addWidget(options);
+
+    auto* complexity = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = namedGeometricSequencesWidget(new QVBoxLayout(complexity), "verticalLayout");
+    for (const char* name : partControlNames())
+        complexityLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(complexity), name));
+    left->addWidget(complexity);
+    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* right = namedGeometricSequencesWidget(new QVBoxLayout, "verticalLayout_RightPane");
+    panes->addLayout(right, 1);
+    auto* moreRow = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_MoreSamples");
+    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    moreRow->addWidget(namedGeometricSequencesWidget(new QLabel(panel), "moreExamples"));
+    right->addLayout(moreRow);
+    right->addWidget(namedGeometricSequencesWidget(new QLineEdit(panel), "directions"));
+    auto* preview = namedGeometricSequencesWidget(new QScrollArea(panel), "preview");
+    preview->setMinimumSize(450, 500);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    right->addWidget(preview, 1);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(trGeometricSequences("Geometric Sequences"));
+    auto text = [panel](const char* name, const QString& value) {
+        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
+            button->setText(value);
+        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
+            label->setText(value);
+        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
+            box->setTitle(value);
+    };
+    text("numQuestionsLabel", trGeometricSequences("Number of questions:"));
+    text("ok", trGeometricSequences("OK"));
+    text("addContinue", trGeometricSequences("Add && Continue"));
+    text("cancel", trGeometricSequences("Cancel"));
+    text("presetsGroup", trGeometricSequences("Preset Choices"));
+    text("easy", trGeometricSequences("&Easy"));
+    text("medium", trGeometricSequences("&Medium"));
+    text("hard", trGeometricSequences("&Hard"));
+    text("typeGroup", trGeometricSequences("Question Type"));
+    text("freeResponse", trGeometricSequences("&Free response"));
+    text("multipleChoice", trGeometricSequences("Multiple &choice"));
+    text("groupBox_Options", trGeometricSequences("Options"));
+    text("label_15", trGeometricSequences("Given:"));
+    text("groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
+    text("IDC_FORMULAN", trGeometricSequences("Written for nth term"));
+    text("IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
+    text("IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
+    text("groupBox_Complexity", trGeometricSequences("Complexity"));
+    text("IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
+    text("IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
+    text("IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
+    text("IDC_NEXT", trGeometricSequences("Find the next three terms"));
+    text("IDC_52ND", trGeometricSequences("Find the 8th term"));
+    text("IDC_RANDOM", trGeometricSequences("Find a random term between the 9th and the 12th"));
+    text("IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
+    text("IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
+    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(trGeometricSequences("More samples")));
+}
+
+void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeComboIndex(dx, record("IDC_GIVEN"), m_nGiven);
+    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    const auto parts = partMembers();
+    for (int i = 0; i < kPartCount; ++i)
+        exchangeCheckInt(dx, record(partControlNames()[size_t(i)]), *parts[size_t(i)]);
+}
+
+void MGeometricSequencesZPCOptions::updateControlStates()
+{
+    updateData(true);
+    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
+    for (const GeometricPartRule& rule : kGeometricPartRules) {
+        OvWidget* box = record(rule.controlName);
+        if (rule.disabledForms & givenBit) {
+            this->*rule.member = 0;
+            box->setChecked(false);
+            box->setEnabled(false);
+        } else {
+            box->setEnabled(true);
+        }
+    }
+    for (int* part : partMembers()) {
+        if (*part)
+            return;
+    }
+    for (const GeometricPartRule& fallback : kGeometricFallbackParts) {
+        OvWidget* box = record(fallback.controlName);
+        if (box->isEnabled()) {
+            box->setChecked(true);
+            this->*fallback.member = 1;
+            return;
+        }
+    }
+}
+
+void MGeometricSequencesZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateData(true);
+    updateExamples();
+}
+
+void MGeometricSequencesZPCOptions::setEasyOptions()
+{
+    applyGeometricSequencesPreset(*this, kGeometricSequencesEasy);
+}
+
+void MGeometricSequencesZPCOptions::setMediumOptions()
+{
+    applyGeometricSequencesPreset(*this, kGeometricSequencesMedium);
+}
+
+void MGeometricSequencesZPCOptions::setHardOptions()
+{
+    applyGeometricSequencesPreset(*this, kGeometricSequencesHard);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options panel of the geometric series type: which of five kinds of
+// question the set asks, how the series is presented for the first four,
+// and whether finite series use integers only. The seven members are the
+// set's live options; the generator's builders read them on every build.
+class MGeometricSeriesZPCOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    // m_nKind, in the order of the kind radio buttons.
+    enum Kind {
+        FiniteSum = 0,
+        NumberOfTerms = 1,
+        Convergence = 2,
+        InfiniteSum = 3,
+        RatioFromSum = 4,
+    };
+    static constexpr int kKindCount = 5;
+    static constexpr int kFiniteGivenCount = 6;
+    static constexpr int kLengthGivenCount = 3;
+    static constexpr int kInfiniteGivenCount = 3; // convergence and infinite sums alike
+    static constexpr int kOptionCount = 7;
+
+    explicit MGeometricSeriesZPCOptions(QWidget* parent = nullptr);
+    ~MGeometricSeriesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Enables only the list of the chosen kind, and integers only only for
+    // the finite kinds (clearing it for the others).
+    void updateControlStates();
+
+    // The seven options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+    // The object names of the four presentation lists, by kind 0 to 3.
+    static const std::array<const char*, 4>& listControlNames();
+    // The items of each presentation list.
+    static QStringList finiteItems();
+    static QStringList lengthItems();
+    static QStringList infiniteItems();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = 0;
+    int m_nFiniteGiven = 5;
+    int m_nLengthGiven = 0;
+    int m_nConvergeGiven = 1;
+    int m_nInfiniteGiven = 2;
+    int m_bIntegersOnly = 1;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
