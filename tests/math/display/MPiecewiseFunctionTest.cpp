@@ -412,8 +412,9 @@ TEST(MPiecewiseFunctionValues, OneSidedLimits)
         const std::optional<double> value = piecewiseNumber(limit);
         EXPECT_EQ(value.has_value(), row.limit.has_value())
             << row.function << " at " << row.at << " side " << row.side;
-        if (value && row.limit)
+        if (value && row.limit) {
             EXPECT_NEAR(*value, *row.limit, 1e-12) << row.function << " at " << row.at << " side " << row.side;
+        }
     }
 }
 
