@@ -679,15 +679,24 @@ private:
         bool recall(MExpression& node) const;
         // Keeps a copy of the result; a pass remembers once, at its end.
         void remember(const MExpression& result);
+        // The same pass on the same tree with the same options is already
+        // running further out on this thread: what runs here would run again
+        // inside itself until the nesting cap cut it.
+        bool repeatsOpenPass() const { return m_repeatsOpenPass; }
 
     private:
+        void close();
+
         std::string m_key;
+        size_t m_keyHash = 0;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
         // Passes begun on the thread when this one began.
         uint64_t m_workBefore = 0;
         bool m_usable = false;
         bool m_ownsTable = false;
+        bool m_open = false;
+        bool m_repeatsOpenPass = false;
     };
 
     // The step rows the two passes share; the pass code says which pass

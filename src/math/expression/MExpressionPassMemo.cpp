@@ -135,6 +135,15 @@ struct MemoTable
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
+// The keys of the passes running on the thread, outermost first, each
+// with its hash and the memo that holds it.
+struct OpenPass
+{
+    const void* memo;
+    size_t hash;
+    const std::string* key;
+};
+thread_local std::vector<OpenPass> t_openPasses;
 
 // The image is written field by field in the shortest form that says the
 // value exactly: the usual small values as one byte, anything else as an
@@ -503,12 +512,32 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     if (!writeTree(image, node))
         return;
     m_key = image.key();
+    m_keyHash = std::hash<std::string>()(m_key);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
+    // A pass is a function of its key: met again inside itself, it would
+    // repeat the same steps at every level down to the cap.
+    m_repeatsOpenPass = std::any_of(t_openPasses.begin(), t_openPasses.end(), [this](const OpenPass& open) {
+        return open.hash == m_keyHash && *open.key == m_key;
+    });
+    t_openPasses.push_back(OpenPass{this, m_keyHash, &m_key});
+    m_open = true;
+}
+
+void MExpression::PassMemo::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    const auto place = std::find_if(t_openPasses.rbegin(), t_openPasses.rend(),
+                                    [this](const OpenPass& open) { return open.memo == this; });
+    if (place != t_openPasses.rend())
+        t_openPasses.erase(std::next(place).base());
 }
 
 MExpression::PassMemo::~PassMemo()
 {
+    close();
     if (m_ownsTable) {
         delete t_memoTable;
         t_memoTable = nullptr;
@@ -531,6 +560,7 @@ void MExpression::PassMemo::remember(const MExpression& result)
     // A result the nesting cap cut short is not passed on to a shallower
     // place that could have finished it; one the size bound made invalid
     // is remembered like any other.
+    close();
     if (!m_usable || t_nestingCuts != m_cutsBefore)
         return;
     MemoTable& table = *t_memoTable;
