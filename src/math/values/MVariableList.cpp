@@ -30,10 +30,10 @@ constexpr int32_t kOldestSchema = 1;
 class VariableIndex
 {
 public:
-    explicit VariableIndex(const std::vector<MVariablePower>& entries) : m_entries(entries) { m_bare.fill(-1); }
+    explicit VariableIndex(const MVariableEntries& entries) : m_entries(entries) { m_bare.fill(-1); }
 
     // The index of every variable's first entry.
-    static VariableIndex ofFirstEntries(const std::vector<MVariablePower>& entries)
+    static VariableIndex ofFirstEntries(const MVariableEntries& entries)
     {
         VariableIndex index(entries);
         for (int i = 0; i < int(entries.size()); ++i) {
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    const std::vector<MVariablePower>& m_entries;
+    const MVariableEntries& m_entries;
     std::array<int, 256> m_bare;
     std::vector<int> m_subscripted;
 };
@@ -177,39 +177,57 @@ bool MVariableList::mergeEntries(int command)
     }
 
     // Each later entry of a variable adds its exponent to the earliest one,
-    // which keeps its place; zero exponents drop out.
+    // which keeps its place; zero exponents drop out. A list is merged at
+    // nearly every step of the engine and is nearly always short: its sums
+    // and kept places then live on the stack.
+    constexpr size_t kShortList = 16;
+    const size_t n = m_entries.size();
+    std::array<int64_t, kShortList> shortSums{};
+    std::array<int, kShortList> shortKept{};
+    std::vector<int64_t> longSums;
+    std::vector<int> longKept;
+    if (n > kShortList) {
+        longSums.assign(n, 0);
+        longKept.resize(n);
+    }
+    int64_t* sums = n > kShortList ? longSums.data() : shortSums.data();
+    int* kept = n > kShortList ? longKept.data() : shortKept.data();
+    int keptCount = 0;
     VariableIndex index(m_entries);
-    std::vector<int64_t> sums(m_entries.size(), 0);
-    std::vector<int> kept;
     for (int i = 0; i < count(); ++i) {
         const MVariablePower& entry = m_entries[size_t(i)];
         if (entry.exponent() == 0)
             continue;
         const int first = index.find(entry);
         if (first >= 0) {
-            sums[size_t(first)] += entry.exponent();
+            sums[first] += entry.exponent();
         } else {
             index.add(i);
-            sums[size_t(i)] = entry.exponent();
-            kept.push_back(i);
+            sums[i] = entry.exponent();
+            kept[keptCount++] = i;
         }
     }
-    for (int i : kept) {
-        if (!fitsExponent(sums[size_t(i)])) {
+    for (int k = 0; k < keptCount; ++k) {
+        if (!fitsExponent(sums[kept[k]])) {
             m_normalized = false;
             return false;
         }
     }
 
-    std::vector<MVariablePower> merged;
-    merged.reserve(m_entries.capacity());
-    for (int i : kept) {
-        if (sums[size_t(i)] == 0)
+    // The kept entries move down in place, in their order: every place below
+    // the one written next holds a kept entry already written or one that
+    // merged into an earlier entry.
+    size_t written = 0;
+    for (int k = 0; k < keptCount; ++k) {
+        const int i = kept[k];
+        if (sums[i] == 0)
             continue;
-        merged.push_back(std::move(m_entries[size_t(i)]));
-        merged.back().setExponent(int32_t(sums[size_t(i)]));
+        if (size_t(i) != written)
+            m_entries[written] = std::move(m_entries[size_t(i)]);
+        m_entries[written].setExponent(int32_t(sums[i]));
+        ++written;
     }
-    m_entries = std::move(merged);
+    m_entries.erase(m_entries.begin() + written, m_entries.end());
     m_normalized = true;
     return true;
 }
@@ -232,7 +250,7 @@ bool MVariableList::multiplyBy(const MVariableList& other)
 
     MVariableList product(*this);
     product.m_entries.reserve(m_entries.size() + other.m_entries.size());
-    product.m_entries.insert(product.m_entries.end(), other.m_entries.begin(), other.m_entries.end());
+    product.m_entries.append(other.m_entries.begin(), other.m_entries.end());
     if (!product.mergeEntries(kNormalizeCommand))
         return false;
     *this = std::move(product);
@@ -291,7 +309,7 @@ bool MVariableList::operator==(const MVariableList& other) const
 
 void MVariableList::uniteWith(const MVariableList& other)
 {
-    const std::vector<MVariablePower> others = other.m_entries;
+    const MVariableEntries others = other.m_entries;
     VariableIndex index = VariableIndex::ofFirstEntries(m_entries);
     m_entries.reserve(m_entries.size() + others.size());
     for (const MVariablePower& entry : others) {
