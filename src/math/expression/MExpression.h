@@ -384,6 +384,8 @@ public:
     static bool equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
                                 const ComparisonCopy& copyOfB);
     static MExpression simplifiedForComparison(const MExpression& expression);
+    // The same, shared with the pass memo instead of copied out of it.
+    static std::shared_ptr<const MExpression> sharedComparisonCopy(const MExpression& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
@@ -677,8 +679,12 @@ private:
         PassMemo& operator=(const PassMemo&) = delete;
         // Replaces `node` by the remembered result; false when there is none.
         bool recall(MExpression& node) const;
+        // The remembered result itself, or null.
+        std::shared_ptr<const MExpression> recallShared() const;
         // Keeps a copy of the result; a pass remembers once, at its end.
         void remember(const MExpression& result);
+        // Keeps the result itself, which nobody changes afterwards.
+        void rememberShared(std::shared_ptr<const MExpression> result);
         // The same pass on the same tree with the same options is already
         // running further out on this thread: what runs here would run again
         // inside itself until the nesting cap cut it.

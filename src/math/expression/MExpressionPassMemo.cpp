@@ -96,7 +96,9 @@ private:
 
 struct MemoEntry
 {
-    MExpression result;
+    // Shared with the comparisons reading it, so that a recalled comparison
+    // copy is not copied again and stays whole if the entry makes room.
+    std::shared_ptr<const MExpression> result;
     size_t bytes = 0;
 };
 
@@ -551,11 +553,29 @@ bool MExpression::PassMemo::recall(MExpression& node) const
     const auto found = t_memoTable->results.find(m_key);
     if (found == t_memoTable->results.end())
         return false;
-    node = found->second.result;
+    node = *found->second.result;
     return true;
 }
 
+std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
+{
+    if (!m_usable)
+        return nullptr;
+    const auto found = t_memoTable->results.find(m_key);
+    if (found == t_memoTable->results.end())
+        return nullptr;
+    return found->second.result;
+}
+
 void MExpression::PassMemo::remember(const MExpression& result)
+{
+    close();
+    if (!m_usable || t_nestingCuts != m_cutsBefore)
+        return;
+    rememberShared(std::make_shared<const MExpression>(result));
+}
+
+void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> result)
 {
     // A result the nesting cap cut short is not passed on to a shallower
     // place that could have finished it; one the size bound made invalid
@@ -564,13 +584,13 @@ void MExpression::PassMemo::remember(const MExpression& result)
     if (!m_usable || t_nestingCuts != m_cutsBefore)
         return;
     MemoTable& table = *t_memoTable;
-    const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
+    const size_t bytes = m_key.size() + nodeCount(*result) * sizeof(MExpression);
     const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
     if (!table.makeRoom(bytes, worth))
         return;
     // The key moves into the table: a pass remembers its result once.
     m_usable = false;
-    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{result, bytes});
+    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;
