@@ -416,23 +416,23 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // Equal values, up to sign. The simplified copies are made only when
     // both lists still hold factors, and a negation only when a factor of
     // the second list differs from the first one as it is.
-    std::vector<MExpression> simpleFirst;
-    std::vector<MExpression> simpleSecond;
+    std::vector<std::shared_ptr<const MExpression>> simpleFirst;
+    std::vector<std::shared_ptr<const MExpression>> simpleSecond;
     if (!first.empty() && !second.empty()) {
         for (const auto& f : first)
-            simpleFirst.push_back(MExpression::simplifiedForComparison(*f));
+            simpleFirst.push_back(MExpression::sharedComparisonCopy(*f));
         for (const auto& f : second)
-            simpleSecond.push_back(MExpression::simplifiedForComparison(*f));
+            simpleSecond.push_back(MExpression::sharedComparisonCopy(*f));
     }
     for (size_t i = 0; i < first.size() && !second.empty();) {
-        std::optional<MExpression> negation;
+        std::shared_ptr<const MExpression> negation;
         const auto equalsNegation = [&](const MExpression& candidate) {
             if (!negation)
-                negation = MExpression::simplifiedForComparison(-simpleFirst[i]);
+                negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
             return candidate == *negation;
         };
         size_t j = 0;
-        while (j < second.size() && simpleSecond[j] != simpleFirst[i] && !equalsNegation(simpleSecond[j]))
+        while (j < second.size() && *simpleSecond[j] != *simpleFirst[i] && !equalsNegation(*simpleSecond[j]))
             ++j;
         if (j == second.size()) {
             ++i;

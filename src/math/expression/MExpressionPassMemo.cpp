@@ -138,11 +138,11 @@ thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
 // The keys of the passes running on the thread, outermost first, each
-// with its hash and the memo that holds it.
+// with the memo that holds it. Keys are told apart by length first, which
+// leaves few to compare in full.
 struct OpenPass
 {
     const void* memo;
-    size_t hash;
     const std::string* key;
 };
 thread_local std::vector<OpenPass> t_openPasses;
@@ -514,15 +514,14 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     if (!writeTree(image, node))
         return;
     m_key = image.key();
-    m_keyHash = std::hash<std::string>()(m_key);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
     // A pass is a function of its key: met again inside itself, it would
     // repeat the same steps at every level down to the cap.
     m_repeatsOpenPass = std::any_of(t_openPasses.begin(), t_openPasses.end(), [this](const OpenPass& open) {
-        return open.hash == m_keyHash && *open.key == m_key;
+        return open.key->size() == m_key.size() && *open.key == m_key;
     });
-    t_openPasses.push_back(OpenPass{this, m_keyHash, &m_key});
+    t_openPasses.push_back(OpenPass{this, &m_key});
     m_open = true;
 }
 
