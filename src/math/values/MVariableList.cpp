@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 
 namespace {
@@ -30,24 +31,29 @@ constexpr int32_t kOldestSchema = 1;
 class VariableIndex
 {
 public:
-    explicit VariableIndex(const MVariableEntries& entries) : m_entries(entries) { m_bare.fill(-1); }
-
-    // The index of every variable's first entry.
-    static VariableIndex ofFirstEntries(const MVariableEntries& entries)
+    explicit VariableIndex(const MVariableEntries& entries) : m_entries(entries) {}
+    // The index of every variable's first entry. Made in place: the places
+    // of symbols not indexed are never set, so the index is not copied.
+    struct FirstEntries
     {
-        VariableIndex index(entries);
+    };
+    VariableIndex(const MVariableEntries& entries, FirstEntries) : m_entries(entries)
+    {
         for (int i = 0; i < int(entries.size()); ++i) {
-            if (index.find(entries[size_t(i)]) < 0)
-                index.add(i);
+            if (find(entries[size_t(i)]) < 0)
+                add(i);
         }
-        return index;
     }
+    VariableIndex(const VariableIndex&) = delete;
+    VariableIndex& operator=(const VariableIndex&) = delete;
 
     // The indexed entry of the same variable, or -1.
     int find(const MVariablePower& entry) const
     {
-        if (!entry.subscript())
-            return m_bare[uint8_t(entry.symbol())];
+        if (!entry.subscript()) {
+            const uint8_t symbol = uint8_t(entry.symbol());
+            return m_hasBare.test(symbol) ? m_bare[symbol] : -1;
+        }
         for (int i : m_subscripted) {
             if (m_entries[size_t(i)].sameVariable(entry))
                 return i;
@@ -59,14 +65,21 @@ public:
     void add(int i)
     {
         const MVariablePower& entry = m_entries[size_t(i)];
-        if (!entry.subscript())
-            m_bare[uint8_t(entry.symbol())] = i;
-        else
+        if (!entry.subscript()) {
+            const uint8_t symbol = uint8_t(entry.symbol());
+            m_bare[symbol] = i;
+            m_hasBare.set(symbol);
+        } else {
             m_subscripted.push_back(i);
+        }
     }
 
 private:
     const MVariableEntries& m_entries;
+    // An index is made for every merge and comparison of a list, which
+    // nearly always holds a few entries: the symbols indexed are marked in
+    // a bit set, and only their places are ever read.
+    std::bitset<256> m_hasBare;
     std::array<int, 256> m_bare;
     std::vector<int> m_subscripted;
 };
@@ -285,7 +298,7 @@ bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
         }
         return true;
     }
-    const VariableIndex index = VariableIndex::ofFirstEntries(b.entries());
+    const VariableIndex index(b.entries(), VariableIndex::FirstEntries{});
     for (const MVariablePower& entry : a.entries()) {
         const int match = index.find(entry);
         if (match < 0 || b.entries()[size_t(match)].exponent() != entry.exponent())
@@ -310,7 +323,7 @@ bool MVariableList::operator==(const MVariableList& other) const
 void MVariableList::uniteWith(const MVariableList& other)
 {
     const MVariableEntries others = other.m_entries;
-    VariableIndex index = VariableIndex::ofFirstEntries(m_entries);
+    VariableIndex index(m_entries, VariableIndex::FirstEntries{});
     m_entries.reserve(m_entries.size() + others.size());
     for (const MVariablePower& entry : others) {
         const int match = index.find(entry);
@@ -343,7 +356,7 @@ bool MVariableList::cancelCommon(MVariableList& other)
     for (size_t j = 0; j < others.size(); ++j)
         others[j] = other.m_entries[j].exponent();
 
-    const VariableIndex index = VariableIndex::ofFirstEntries(other.m_entries);
+    const VariableIndex index(other.m_entries, VariableIndex::FirstEntries{});
     bool zeroHere = false;
     bool zeroThere = false;
     for (size_t i = 0; i < ours.size(); ++i) {
