@@ -466,11 +466,6 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 // for a large tree.
 bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
-    // A tree of kFirstSightNodes or more nodes outside its subscripts is
-    // imaged at once: counting them costs less than fingerprinting them.
-    // (A tree the image cannot hold then fails in the image instead.)
-    if (node.exceedsNodeCount(kFirstSightNodes - 1))
-        return false;
     Fingerprint fingerprint;
     fingerprint.add(uint64_t(passCode));
     addOptions(fingerprint, options);
