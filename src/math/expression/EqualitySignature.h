@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // Signatures of equality: hashes that equal expressions always share, so
@@ -55,7 +56,7 @@ public:
 private:
     std::optional<EqualitySignature> m_tree;
     std::optional<EqualitySignature> m_compared;
-    std::optional<MExpression> m_copy;
+    std::shared_ptr<const MExpression> m_copy;
 };
 
 // False only where a == b (MExpression::equalWithCopies with the probes'

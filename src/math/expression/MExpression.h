@@ -384,6 +384,8 @@ public:
     static bool equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
                                 const ComparisonCopy& copyOfB);
     static MExpression simplifiedForComparison(const MExpression& expression);
+    // The same, shared with the pass memo instead of copied out of it.
+    static std::shared_ptr<const MExpression> sharedComparisonCopy(const MExpression& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
@@ -677,10 +679,20 @@ private:
         PassMemo& operator=(const PassMemo&) = delete;
         // Replaces `node` by the remembered result; false when there is none.
         bool recall(MExpression& node) const;
+        // The remembered result itself, or null.
+        std::shared_ptr<const MExpression> recallShared() const;
         // Keeps a copy of the result; a pass remembers once, at its end.
         void remember(const MExpression& result);
+        // Keeps the result itself, which nobody changes afterwards.
+        void rememberShared(std::shared_ptr<const MExpression> result);
+        // The same pass on the same tree with the same options is already
+        // running further out on this thread: what runs here would run again
+        // inside itself until the nesting cap cut it.
+        bool repeatsOpenPass() const { return m_repeatsOpenPass; }
 
     private:
+        void close();
+
         std::string m_key;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
@@ -688,6 +700,8 @@ private:
         uint64_t m_workBefore = 0;
         bool m_usable = false;
         bool m_ownsTable = false;
+        bool m_open = false;
+        bool m_repeatsOpenPass = false;
     };
 
     // The step rows the two passes share; the pass code says which pass

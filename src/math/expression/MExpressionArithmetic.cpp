@@ -122,12 +122,14 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
     if (!copiesMade) {
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
-        if (aPending && bPending)
-            return expressionsEqual(MExpression::simplifiedForComparison(a), MExpression::simplifiedForComparison(b), true);
+        if (aPending && bPending) {
+            const auto copyOfA = MExpression::sharedComparisonCopy(a);
+            return expressionsEqual(*copyOfA, *MExpression::sharedComparisonCopy(b), true);
+        }
         if (aPending)
-            return expressionsEqual(MExpression::simplifiedForComparison(a), b, true);
+            return expressionsEqual(*MExpression::sharedComparisonCopy(a), b, true);
         if (bPending)
-            return expressionsEqual(a, MExpression::simplifiedForComparison(b), true);
+            return expressionsEqual(a, *MExpression::sharedComparisonCopy(b), true);
     }
     if (a.kind() == ExpressionPrimeDerivative && b.kind() == ExpressionPrimeDerivative) {
         if (!firstTwoChildrenEqual(a, b))
@@ -309,14 +311,18 @@ bool MExpression::operator==(const MExpression& other) const
 
 MExpression MExpression::simplifiedForComparison(const MExpression& expression)
 {
+    return *sharedComparisonCopy(expression);
+}
+
+std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(const MExpression& expression)
+{
     // The same operand is compared with many others, often inside one pass.
     PassMemo memo(kCommandSimplify, nullptr, expression);
-    MExpression result;
-    if (!memo.recall(result)) {
-        result = expression;
-        result.simplify(kCommandSimplify);
-        memo.remember(result);
-    }
+    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
+        return remembered;
+    auto result = std::make_shared<MExpression>(expression);
+    result->simplify(kCommandSimplify);
+    memo.rememberShared(result);
     return result;
 }
 
@@ -410,23 +416,23 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // Equal values, up to sign. The simplified copies are made only when
     // both lists still hold factors, and a negation only when a factor of
     // the second list differs from the first one as it is.
-    std::vector<MExpression> simpleFirst;
-    std::vector<MExpression> simpleSecond;
+    std::vector<std::shared_ptr<const MExpression>> simpleFirst;
+    std::vector<std::shared_ptr<const MExpression>> simpleSecond;
     if (!first.empty() && !second.empty()) {
         for (const auto& f : first)
-            simpleFirst.push_back(MExpression::simplifiedForComparison(*f));
+            simpleFirst.push_back(MExpression::sharedComparisonCopy(*f));
         for (const auto& f : second)
-            simpleSecond.push_back(MExpression::simplifiedForComparison(*f));
+            simpleSecond.push_back(MExpression::sharedComparisonCopy(*f));
     }
     for (size_t i = 0; i < first.size() && !second.empty();) {
-        std::optional<MExpression> negation;
+        std::shared_ptr<const MExpression> negation;
         const auto equalsNegation = [&](const MExpression& candidate) {
             if (!negation)
-                negation = MExpression::simplifiedForComparison(-simpleFirst[i]);
+                negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
             return candidate == *negation;
         };
         size_t j = 0;
-        while (j < second.size() && simpleSecond[j] != simpleFirst[i] && !equalsNegation(simpleSecond[j]))
+        while (j < second.size() && *simpleSecond[j] != *simpleFirst[i] && !equalsNegation(*simpleSecond[j]))
             ++j;
         if (j == second.size()) {
             ++i;

@@ -19,6 +19,13 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     PassMemo memo(PassNormalize, options, *this);
     if (memo.recall(*this))
         return;
+    // A pass that reopens itself ends as the nesting cap would end it,
+    // without the levels in between.
+    if (memo.repeatsOpenPass()) {
+        noteNestingCut();
+        clearToIllegal();
+        return;
+    }
 
     switch (m_kind) {
     case ExpressionSum:

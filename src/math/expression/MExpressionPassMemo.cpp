@@ -96,7 +96,9 @@ private:
 
 struct MemoEntry
 {
-    MExpression result;
+    // Shared with the comparisons reading it, so that a recalled comparison
+    // copy is not copied again and stays whole if the entry makes room.
+    std::shared_ptr<const MExpression> result;
     size_t bytes = 0;
 };
 
@@ -135,6 +137,15 @@ struct MemoTable
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
+// The keys of the passes running on the thread, outermost first, each
+// with the memo that holds it. Keys are told apart by length first, which
+// leaves few to compare in full.
+struct OpenPass
+{
+    const void* memo;
+    const std::string* key;
+};
+thread_local std::vector<OpenPass> t_openPasses;
 
 // The image is written field by field in the shortest form that says the
 // value exactly: the usual small values as one byte, anything else as an
@@ -505,10 +516,29 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     m_key = image.key();
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
+    // A pass is a function of its key: met again inside itself, it would
+    // repeat the same steps at every level down to the cap.
+    m_repeatsOpenPass = std::any_of(t_openPasses.begin(), t_openPasses.end(), [this](const OpenPass& open) {
+        return open.key->size() == m_key.size() && *open.key == m_key;
+    });
+    t_openPasses.push_back(OpenPass{this, &m_key});
+    m_open = true;
+}
+
+void MExpression::PassMemo::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    const auto place = std::find_if(t_openPasses.rbegin(), t_openPasses.rend(),
+                                    [this](const OpenPass& open) { return open.memo == this; });
+    if (place != t_openPasses.rend())
+        t_openPasses.erase(std::next(place).base());
 }
 
 MExpression::PassMemo::~PassMemo()
 {
+    close();
     if (m_ownsTable) {
         delete t_memoTable;
         t_memoTable = nullptr;
@@ -522,25 +552,44 @@ bool MExpression::PassMemo::recall(MExpression& node) const
     const auto found = t_memoTable->results.find(m_key);
     if (found == t_memoTable->results.end())
         return false;
-    node = found->second.result;
+    node = *found->second.result;
     return true;
+}
+
+std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
+{
+    if (!m_usable)
+        return nullptr;
+    const auto found = t_memoTable->results.find(m_key);
+    if (found == t_memoTable->results.end())
+        return nullptr;
+    return found->second.result;
 }
 
 void MExpression::PassMemo::remember(const MExpression& result)
 {
+    close();
+    if (!m_usable || t_nestingCuts != m_cutsBefore)
+        return;
+    rememberShared(std::make_shared<const MExpression>(result));
+}
+
+void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> result)
+{
     // A result the nesting cap cut short is not passed on to a shallower
     // place that could have finished it; one the size bound made invalid
     // is remembered like any other.
+    close();
     if (!m_usable || t_nestingCuts != m_cutsBefore)
         return;
     MemoTable& table = *t_memoTable;
-    const size_t bytes = m_key.size() + nodeCount(result) * sizeof(MExpression);
+    const size_t bytes = m_key.size() + nodeCount(*result) * sizeof(MExpression);
     const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
     if (!table.makeRoom(bytes, worth))
         return;
     // The key moves into the table: a pass remembers its result once.
     m_usable = false;
-    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{result, bytes});
+    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;

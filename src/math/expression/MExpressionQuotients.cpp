@@ -6,6 +6,7 @@
 
 #include "math/values/MVariablePower.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,18 +71,38 @@ void dropUnitFactors(MExpression& side)
     side.unwrapSingleChild();
 }
 
+// A factor's simplified copy where it differs from the factor: a factor
+// already simplified is its own copy, and none is made of it.
+std::optional<MExpression> copyUnlessSimplified(const MExpression& factor)
+{
+    if (factor.simplifyState() == StateSimplified)
+        return std::nullopt;
+    return simplifiedCopy(factor);
+}
+
 // The working state of reduceQuotient: the factor nodes of each side and
-// their simplified copies.
+// their simplified copies (none where the factor is its own).
 struct FactorPairs
 {
     MExpressionArray numerator;
     MExpressionArray denominator;
-    std::vector<MExpression> numeratorCopies;
-    std::vector<MExpression> denominatorCopies;
+    std::vector<std::optional<MExpression>> numeratorCopies;
+    std::vector<std::optional<MExpression>> denominatorCopies;
     // How many factors of each side take part (those before the first 0).
     int numeratorCount = 0;
     int denominatorCount = 0;
     bool changed = false;
+
+    const MExpression& numeratorCopy(int i) const
+    {
+        const std::optional<MExpression>& copy = numeratorCopies[size_t(i)];
+        return copy ? *copy : *numerator.at(i);
+    }
+    const MExpression& denominatorCopy(int j) const
+    {
+        const std::optional<MExpression>& copy = denominatorCopies[size_t(j)];
+        return copy ? *copy : *denominator.at(j);
+    }
 
     void cancelNumerator(int i, int value)
     {
@@ -98,10 +119,11 @@ struct FactorPairs
 };
 
 // The number of leading factors whose copies are not 0.
-int countBeforeZero(const std::vector<MExpression>& copies)
+template <typename CopyAt>
+int countBeforeZero(int factors, const CopyAt& copyAt)
 {
     int count = 0;
-    while (count < int(copies.size()) && !copies[size_t(count)].equalsInteger(0))
+    while (count < factors && !copyAt(count).equalsInteger(0))
         ++count;
     return count;
 }
@@ -119,12 +141,12 @@ bool exponentDifference(const MExpression& minuend, const MExpression& subtrahen
 void cancelEqualFactors(FactorPairs& pairs)
 {
     for (int i = 0; i < pairs.numeratorCount; ++i) {
-        MExpression& n = pairs.numeratorCopies[size_t(i)];
+        const MExpression& n = pairs.numeratorCopy(i);
         if (n.equalsInteger(1))
             continue;
         bool matched = false;
         for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
-            const MExpression& d = pairs.denominatorCopies[size_t(j)];
+            const MExpression& d = pairs.denominatorCopy(j);
             if (!d.equalsInteger(1) && n == d) {
                 // u·v / (u·w) -> v/w
                 pairs.cancelNumerator(i, 1);
@@ -136,7 +158,7 @@ void cancelEqualFactors(FactorPairs& pairs)
             continue;
         const MExpression negated = simplifiedCopy(-n);
         for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
-            const MExpression& d = pairs.denominatorCopies[size_t(j)];
+            const MExpression& d = pairs.denominatorCopy(j);
             if (!d.equalsInteger(1) && negated == d) {
                 // u·v / (-u·w) -> -v/w
                 pairs.cancelNumerator(i, -1);
@@ -174,22 +196,22 @@ void cancelEqualBases(FactorPairs& pairs, MSimplifyOptions* options)
 {
     for (int i = 0; i < pairs.numeratorCount; ++i) {
         for (int j = 0; j < pairs.denominatorCount; ++j) {
-            const MExpression* n = powerView(pairs.numerator.at(i), pairs.numeratorCopies[size_t(i)]);
-            const MExpression* d = powerView(pairs.denominator.at(j), pairs.denominatorCopies[size_t(j)]);
+            const MExpression* n = powerView(pairs.numerator.at(i), pairs.numeratorCopy(i));
+            const MExpression* d = powerView(pairs.denominator.at(j), pairs.denominatorCopy(j));
             if (!n || !d || *n->child(0) != *d->child(0))
                 continue;
             MExpression difference;
             if (exponentDifference(*n->child(1), *d->child(1), options, difference)) {
                 // b^e / b^f -> b^(e-f) / 1
                 *pairs.numerator.at(i) = powerOf(*n->child(0), difference);
-                pairs.numeratorCopies[size_t(i)] = simplifiedCopy(*pairs.numerator.at(i));
+                pairs.numeratorCopies[size_t(i)] = copyUnlessSimplified(*pairs.numerator.at(i));
                 pairs.cancelDenominator(j);
                 continue;
             }
             if (exponentDifference(*d->child(1), *n->child(1), options, difference)) {
                 // b^e / b^f -> 1 / b^(f-e)
                 *pairs.denominator.at(j) = powerOf(*d->child(0), difference);
-                pairs.denominatorCopies[size_t(j)] = simplifiedCopy(*pairs.denominator.at(j));
+                pairs.denominatorCopies[size_t(j)] = copyUnlessSimplified(*pairs.denominator.at(j));
                 pairs.cancelNumerator(i, 1);
             }
         }
@@ -395,11 +417,13 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
         changed = divideRootsOfEqualIndex(pairs.numerator, pairs.denominator, options) || changed;
 
     for (const MExpression* n : pairs.numerator)
-        pairs.numeratorCopies.push_back(simplifiedCopy(*n));
+        pairs.numeratorCopies.push_back(copyUnlessSimplified(*n));
     for (const MExpression* d : pairs.denominator)
-        pairs.denominatorCopies.push_back(simplifiedCopy(*d));
-    pairs.numeratorCount = countBeforeZero(pairs.numeratorCopies);
-    pairs.denominatorCount = countBeforeZero(pairs.denominatorCopies);
+        pairs.denominatorCopies.push_back(copyUnlessSimplified(*d));
+    pairs.numeratorCount =
+        countBeforeZero(pairs.numerator.count(), [&pairs](int i) -> const MExpression& { return pairs.numeratorCopy(i); });
+    pairs.denominatorCount = countBeforeZero(pairs.denominator.count(),
+                                             [&pairs](int j) -> const MExpression& { return pairs.denominatorCopy(j); });
     if (pairs.numeratorCount > 0 && pairs.denominatorCount > 0) {
         cancelEqualFactors(pairs);
         cancelEqualBases(pairs, options);

@@ -214,7 +214,7 @@ const EqualitySignature& ComparisonProbe::treeSignature(const MExpression& node)
 const MExpression& ComparisonProbe::comparisonCopy(const MExpression& node)
 {
     if (!m_copy)
-        m_copy = MExpression::simplifiedForComparison(node);
+        m_copy = MExpression::sharedComparisonCopy(node);
     return *m_copy;
 }
 

@@ -58,6 +58,13 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     PassMemo memo(PassSimplify, options, *this);
     if (memo.recall(*this))
         return;
+    // A pass that reopens itself ends as the nesting cap would end it,
+    // without the levels in between.
+    if (memo.repeatsOpenPass()) {
+        noteNestingCut();
+        clearToIllegal();
+        return;
+    }
     simplifySteps(options);
     setSimplifyState(StateSimplified);
     if (exceedsNodeCount(kMaxResultNodes))

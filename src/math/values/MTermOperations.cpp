@@ -189,7 +189,7 @@ int MTerm::extractPower(MTerm& t, MTerm b)
 {
     t.normalize();
     b.normalize();
-    const std::vector<MVariablePower>& baseEntries = b.m_variables.entries();
+    const MVariableEntries& baseEntries = b.m_variables.entries();
 
     // The variables limit the power: x² divides x⁷ three times.
     int limit = -1;

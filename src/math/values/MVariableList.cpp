@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 
 namespace {
@@ -30,24 +31,29 @@ constexpr int32_t kOldestSchema = 1;
 class VariableIndex
 {
 public:
-    explicit VariableIndex(const std::vector<MVariablePower>& entries) : m_entries(entries) { m_bare.fill(-1); }
-
-    // The index of every variable's first entry.
-    static VariableIndex ofFirstEntries(const std::vector<MVariablePower>& entries)
+    explicit VariableIndex(const MVariableEntries& entries) : m_entries(entries) {}
+    // The index of every variable's first entry. Made in place: the places
+    // of symbols not indexed are never set, so the index is not copied.
+    struct FirstEntries
     {
-        VariableIndex index(entries);
+    };
+    VariableIndex(const MVariableEntries& entries, FirstEntries) : m_entries(entries)
+    {
         for (int i = 0; i < int(entries.size()); ++i) {
-            if (index.find(entries[size_t(i)]) < 0)
-                index.add(i);
+            if (find(entries[size_t(i)]) < 0)
+                add(i);
         }
-        return index;
     }
+    VariableIndex(const VariableIndex&) = delete;
+    VariableIndex& operator=(const VariableIndex&) = delete;
 
     // The indexed entry of the same variable, or -1.
     int find(const MVariablePower& entry) const
     {
-        if (!entry.subscript())
-            return m_bare[uint8_t(entry.symbol())];
+        if (!entry.subscript()) {
+            const uint8_t symbol = uint8_t(entry.symbol());
+            return m_hasBare.test(symbol) ? m_bare[symbol] : -1;
+        }
         for (int i : m_subscripted) {
             if (m_entries[size_t(i)].sameVariable(entry))
                 return i;
@@ -59,14 +65,21 @@ public:
     void add(int i)
     {
         const MVariablePower& entry = m_entries[size_t(i)];
-        if (!entry.subscript())
-            m_bare[uint8_t(entry.symbol())] = i;
-        else
+        if (!entry.subscript()) {
+            const uint8_t symbol = uint8_t(entry.symbol());
+            m_bare[symbol] = i;
+            m_hasBare.set(symbol);
+        } else {
             m_subscripted.push_back(i);
+        }
     }
 
 private:
-    const std::vector<MVariablePower>& m_entries;
+    const MVariableEntries& m_entries;
+    // An index is made for every merge and comparison of a list, which
+    // nearly always holds a few entries: the symbols indexed are marked in
+    // a bit set, and only their places are ever read.
+    std::bitset<256> m_hasBare;
     std::array<int, 256> m_bare;
     std::vector<int> m_subscripted;
 };
@@ -177,39 +190,57 @@ bool MVariableList::mergeEntries(int command)
     }
 
     // Each later entry of a variable adds its exponent to the earliest one,
-    // which keeps its place; zero exponents drop out.
+    // which keeps its place; zero exponents drop out. A list is merged at
+    // nearly every step of the engine and is nearly always short: its sums
+    // and kept places then live on the stack.
+    constexpr size_t kShortList = 16;
+    const size_t n = m_entries.size();
+    std::array<int64_t, kShortList> shortSums{};
+    std::array<int, kShortList> shortKept{};
+    std::vector<int64_t> longSums;
+    std::vector<int> longKept;
+    if (n > kShortList) {
+        longSums.assign(n, 0);
+        longKept.resize(n);
+    }
+    int64_t* sums = n > kShortList ? longSums.data() : shortSums.data();
+    int* kept = n > kShortList ? longKept.data() : shortKept.data();
+    int keptCount = 0;
     VariableIndex index(m_entries);
-    std::vector<int64_t> sums(m_entries.size(), 0);
-    std::vector<int> kept;
     for (int i = 0; i < count(); ++i) {
         const MVariablePower& entry = m_entries[size_t(i)];
         if (entry.exponent() == 0)
             continue;
         const int first = index.find(entry);
         if (first >= 0) {
-            sums[size_t(first)] += entry.exponent();
+            sums[first] += entry.exponent();
         } else {
             index.add(i);
-            sums[size_t(i)] = entry.exponent();
-            kept.push_back(i);
+            sums[i] = entry.exponent();
+            kept[keptCount++] = i;
         }
     }
-    for (int i : kept) {
-        if (!fitsExponent(sums[size_t(i)])) {
+    for (int k = 0; k < keptCount; ++k) {
+        if (!fitsExponent(sums[kept[k]])) {
             m_normalized = false;
             return false;
         }
     }
 
-    std::vector<MVariablePower> merged;
-    merged.reserve(m_entries.capacity());
-    for (int i : kept) {
-        if (sums[size_t(i)] == 0)
+    // The kept entries move down in place, in their order: every place below
+    // the one written next holds a kept entry already written or one that
+    // merged into an earlier entry.
+    size_t written = 0;
+    for (int k = 0; k < keptCount; ++k) {
+        const int i = kept[k];
+        if (sums[i] == 0)
             continue;
-        merged.push_back(std::move(m_entries[size_t(i)]));
-        merged.back().setExponent(int32_t(sums[size_t(i)]));
+        if (size_t(i) != written)
+            m_entries[written] = std::move(m_entries[size_t(i)]);
+        m_entries[written].setExponent(int32_t(sums[i]));
+        ++written;
     }
-    m_entries = std::move(merged);
+    m_entries.erase(m_entries.begin() + written, m_entries.end());
     m_normalized = true;
     return true;
 }
@@ -232,7 +263,7 @@ bool MVariableList::multiplyBy(const MVariableList& other)
 
     MVariableList product(*this);
     product.m_entries.reserve(m_entries.size() + other.m_entries.size());
-    product.m_entries.insert(product.m_entries.end(), other.m_entries.begin(), other.m_entries.end());
+    product.m_entries.append(other.m_entries.begin(), other.m_entries.end());
     if (!product.mergeEntries(kNormalizeCommand))
         return false;
     *this = std::move(product);
@@ -267,7 +298,7 @@ bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
         }
         return true;
     }
-    const VariableIndex index = VariableIndex::ofFirstEntries(b.entries());
+    const VariableIndex index(b.entries(), VariableIndex::FirstEntries{});
     for (const MVariablePower& entry : a.entries()) {
         const int match = index.find(entry);
         if (match < 0 || b.entries()[size_t(match)].exponent() != entry.exponent())
@@ -291,8 +322,8 @@ bool MVariableList::operator==(const MVariableList& other) const
 
 void MVariableList::uniteWith(const MVariableList& other)
 {
-    const std::vector<MVariablePower> others = other.m_entries;
-    VariableIndex index = VariableIndex::ofFirstEntries(m_entries);
+    const MVariableEntries others = other.m_entries;
+    VariableIndex index(m_entries, VariableIndex::FirstEntries{});
     m_entries.reserve(m_entries.size() + others.size());
     for (const MVariablePower& entry : others) {
         const int match = index.find(entry);
@@ -325,7 +356,7 @@ bool MVariableList::cancelCommon(MVariableList& other)
     for (size_t j = 0; j < others.size(); ++j)
         others[j] = other.m_entries[j].exponent();
 
-    const VariableIndex index = VariableIndex::ofFirstEntries(other.m_entries);
+    const VariableIndex index(other.m_entries, VariableIndex::FirstEntries{});
     bool zeroHere = false;
     bool zeroThere = false;
     for (size_t i = 0; i < ours.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "math/values/MPrintable.h"
+#include "math/values/MVariableEntries.h"
 #include "math/values/MVariablePower.h"
 
 #include <QByteArray>
@@ -47,7 +48,7 @@ public:
     int capacity() const { return int(m_entries.capacity()); }
     bool isEmpty() const { return m_entries.empty(); }
     bool isNormalized() const { return m_normalized; }
-    const std::vector<MVariablePower>& entries() const { return m_entries; }
+    const MVariableEntries& entries() const { return m_entries; }
 
     // Room for n more entries.
     void grow(int n);
@@ -161,6 +162,6 @@ private:
     bool mergeEntries(int command);
     int findSameVariable(const MVariablePower& entry) const;
 
-    std::vector<MVariablePower> m_entries;
+    MVariableEntries m_entries;
     bool m_normalized = true;
 };

@@ -87,7 +87,7 @@ struct TypedPiece
 // False when the term reader would take the letters at the start of some
 // piece for a named symbol that is not there: m·u written "mu" reads as μ,
 // i·o·t·a after the coefficient 2 as 2ι.
-bool writeTypedFactors(const std::vector<MVariablePower>& entries, const CString& prefix, size_t first,
+bool writeTypedFactors(const MVariableEntries& entries, const CString& prefix, size_t first,
                        bool joinAll, CString& text)
 {
     int64_t factors = 0;

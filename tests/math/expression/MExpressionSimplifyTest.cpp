@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,53 @@ TEST(MExpressionSimplify, PassNestingIsCappedPerThreadWhateverTheRecord)
         run.run(*within);
         EXPECT_TRUE(within->isValid());
     }
+}
+
+TEST(MExpressionSimplify, PassThatReopensItselfEndsAsTheCapWouldAndLeavesNothingOpen)
+{
+    // Taking x^c out of these sums gives the same sum back, whose normal
+    // form takes it out again: the pass on that sum reopens inside itself.
+    // It ends invalid, as the cap ended it, without running the levels in
+    // between; the sums' standard simplification never reopens and stays
+    // valid. Each pass closes its record: afterwards the same trees and a
+    // deep tree pass as they did before.
+    const char* const reopening[] = {
+        "x^(b-c)*x^c + x^e*x^(1-c)",
+        "a*x^(b-c)*x^c + d*x^e*x^(1-c)",
+        "x^(b-c)*x^c*y^2 + x^e*x^(1-c)*y",
+    };
+    for (const char* text : reopening) {
+        SCOPED_TRACE(text);
+        for (int round = 0; round < 2; ++round) {
+            MExpression normal(text);
+            ASSERT_TRUE(normal.isValid());
+            normal.applyCommand(MExpression::CommandNormalForm);
+            EXPECT_EQ(normal.kind(), ExpressionInvalid);
+
+            MExpression standard(text);
+            standard.applyCommand(MExpression::CommandSimplify);
+            ASSERT_TRUE(standard.isValid());
+            const MExpression original(text);
+            for (double x : {0.5, 1.7}) {
+                const std::vector<MExpression::VariableValue> point{{'x', x},  {'y', -1.5}, {'a', 2}, {'b', 3},
+                                                                    {'c', 0.5}, {'d', -1},  {'e', 1.5}};
+                double expected = 0;
+                double value = 0;
+                ASSERT_TRUE(original.evaluateWith(&expected, point));
+                ASSERT_TRUE(standard.evaluateWith(&value, point));
+                EXPECT_NEAR(value, expected, 1e-9 * std::max(1.0, std::abs(expected)));
+            }
+        }
+    }
+    // A sum one exponent away from those factors as usual.
+    MExpression settled("x^(b-c)*x^c + x^e");
+    settled.applyCommand(MExpression::CommandNormalForm);
+    ASSERT_TRUE(settled.isValid());
+    EXPECT_EQ(settled, MExpression("x^b + x^e"));
+
+    auto within = nestedSines(MExpression::kMaxPassNesting - 10);
+    within->applyCommand(MExpression::CommandNormalForm);
+    EXPECT_TRUE(within->isValid());
 }
 
 TEST(MExpressionSimplify, InvalidChildMakesEveryAncestorInvalid)
