@@ -262,3 +262,26 @@ TEST(MPiecewiseFunctionGraphTest, TheGraphDescribesItsCurvesAndEndPoints)
     EXPECT_NE(jumpText.find("an open circle at (1, 1)"), std::string::npos) << jumpText;
     EXPECT_NE(jumpText.find("a point at (1, 3)"), std::string::npos) << jumpText;
 }
+
+// A plane without a window or size, a piece that did not parse and a pole at
+// an end: nothing harmful is drawn, and nothing divides by zero.
+TEST(MPiecewiseFunctionGraphTest, DegeneratePlanesAndPiecesDrawNothingHarmful)
+{
+    const MPiecewiseFunction function = piecewiseFrom(
+        "[piecewise function [x +* 2] if [x < 0], [1/(x - 1)] if [0 <= x < 1], [x] if [x = 1], [2] if [x > 1]]");
+    const auto flat = function.makeGraph(0, 0, 0, 0, 0.0, 0.0, 1, 1, 0, 1, kPieceColour);
+    ASSERT_NE(flat, nullptr);
+    const Marks none = marksOn(*flat);
+    EXPECT_TRUE(none.open.empty());
+    EXPECT_TRUE(none.closed.empty());
+    EXPECT_TRUE(none.curves.empty());
+
+    // On a real plane only what has a value is marked: the pole at x = 1
+    // leaves that end without a point, the point piece and the last piece's
+    // open end stand as they should.
+    auto graph = squarePlane();
+    function.drawOnGraph(*graph, kPieceColour, false);
+    const Marks marks = marksOn(*graph);
+    EXPECT_EQ(pointList(marks.open), "(1, 2)");
+    EXPECT_EQ(pointList(marks.closed), "(0, -1)(1, 1)");
+}
