@@ -84,11 +84,17 @@ double MTriangle::area() const
 {
     if (vertexCount() != 3)
         return 0.0;
-    const MLineSegment* base = side3();
-    // A base of no length has no line to measure the height from.
-    if (!base || nearlyEqual(base->length(), 0.0))
+    // Measured from the three corners alone, half the cross product of two
+    // edges: a reflection renumbers the vertices against the sides, so no
+    // side can be trusted to lie opposite a given vertex (after one, side 3
+    // runs through vertex 2 and a base-times-height reading gives 0).
+    MPoint a;
+    MPoint b;
+    MPoint c;
+    if (!vertexIfPresent(1, &a) || !vertexIfPresent(2, &b) || !vertexIfPresent(3, &c))
         return 0.0;
-    return 0.5 * base->length() * base->distanceTo(vertex(2));
+    const double twiceArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    return 0.5 * std::fabs(twiceArea);
 }
 
 void MTriangle::setTriangle(const MPoint& p1, const MPoint& p2, const MPoint& p3)

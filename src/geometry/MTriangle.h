@@ -34,8 +34,9 @@ public:
 
     // Layout: int32 schema (1); then the MPolygon record.
     void serialize(CArchive& ar) override;
-    // Half the base (side 3) times the height over it; 0 for a base of no
-    // length.
+    // The enclosed area from the three vertices, whatever their order or
+    // the numbering of the sides; 0 for a flat triangle or one that lacks
+    // a vertex.
     double area() const override;
 
     // addVertex for the three points in order.

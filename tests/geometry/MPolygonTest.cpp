@@ -361,6 +361,57 @@ TEST(MTriangleTest, AreaOfDegenerateTrianglesIsZero)
     EXPECT_DOUBLE_EQ(MTriangle("Empty").thirdSideLength(), 0.0);
 }
 
+// The area belongs to the three corners, not to how the sides are numbered:
+// a reflection renumbers the vertices against the sides (side 3 then runs
+// through vertex 2), and a triangle may be built in either turning sense.
+TEST(MTriangleTest, AreaSurvivesReflectionRotationScalingAndVertexOrder)
+{
+    // The corners (0, 0), (100, 300), (400, 0) enclose 400 * 300 / 2.
+    constexpr double kArea = 60000.0;
+    const MSimpleLineSegment yAxis(MPoint(0, 0), MPoint(0, 1000), "");
+    const MSimpleLineSegment slanted(MPoint(-50, 20), MPoint(300, 410), "");
+    using Change = std::function<void(MTriangle&)>;
+    struct Case
+    {
+        const char* what;
+        std::vector<MPoint> corners;
+        Change change;
+        double area;
+    };
+    const std::vector<Case> cases = {
+        {"as built", {{0, 0}, {100, 300}, {400, 0}}, [](MTriangle&) {}, kArea},
+        {"anticlockwise", {{0, 0}, {400, 0}, {100, 300}}, [](MTriangle&) {}, kArea},
+        {"reflected in the y axis", {{0, 0}, {100, 300}, {400, 0}},
+         [&](MTriangle& t) { t.reflect(yAxis); }, kArea},
+        {"reflected in a slanted line", {{0, 0}, {100, 300}, {400, 0}},
+         [&](MTriangle& t) { t.reflect(slanted); }, kArea},
+        {"reflected twice", {{0, 0}, {100, 300}, {400, 0}},
+         [&](MTriangle& t) { t.reflect(yAxis); t.reflect(slanted); }, kArea},
+        {"rotated", {{0, 0}, {100, 300}, {400, 0}}, [](MTriangle& t) { t.rotate(MPoint(50, 50), 37); }, kArea},
+        {"reflected then rotated", {{0, 0}, {100, 300}, {400, 0}},
+         [&](MTriangle& t) { t.reflect(yAxis); t.rotate(MPoint(-20, 70), 123); }, kArea},
+        {"scaled", {{0, 0}, {100, 300}, {400, 0}}, [](MTriangle& t) { t.scale(2.5); }, kArea * 2.5 * 2.5},
+        {"reflected then scaled", {{0, 0}, {100, 300}, {400, 0}},
+         [&](MTriangle& t) { t.reflect(slanted); t.scale(0.5); }, kArea * 0.25},
+        {"collinear", {{0, 0}, {100, 100}, {300, 300}}, [](MTriangle&) {}, 0.0},
+        {"collinear reflected", {{0, 0}, {100, 100}, {300, 300}}, [&](MTriangle& t) { t.reflect(slanted); }, 0.0},
+        {"two corners together", {{10, 10}, {10, 10}, {300, 40}}, [&](MTriangle& t) { t.reflect(yAxis); }, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MTriangle triangle("T");
+        triangle.setTriangle(c.corners[0], c.corners[1], c.corners[2]);
+        c.change(triangle);
+        EXPECT_NEAR(triangle.area(), c.area, 1e-6 * std::max(1.0, c.area));
+        // The polygon's own fan of triangles agrees.
+        EXPECT_NEAR(triangle.area(), std::fabs(twiceSignedArea(triangle)) / 2, 1e-6 * std::max(1.0, c.area));
+    }
+    // A triangle of three sides keeps its area through a reflection.
+    MTriangle rightTriangle(MTriangle::ThreeSides{}, 3, 4, 5, "T");
+    rightTriangle.reflect(yAxis);
+    EXPECT_NEAR(rightTriangle.area(), 6.0, 1e-9);
+}
+
 TEST(MTriangleTest, AltitudeFootParameterFindsTheFootOnEitherSideOfTheBase)
 {
     const std::vector<std::vector<MPoint>> triangles = {

@@ -166,6 +166,8 @@ const FigureExample kFigureExamples[] = {
     {"net", "the triangular prism's labelled net, triangles at the longest side, then at side 2 with the altitude",
      buildNets},
     {"piecewise", "a piecewise function of three pieces behind its brace in a line of text", buildPiecewiseFunction},
+    {"piecewise-graph", "five pieces graphed: a jump, a point filled apart, a hole meeting an open end",
+     buildPiecewiseGraph},
 };
 
 const FigureExample* findFigureExample(const QString& name)

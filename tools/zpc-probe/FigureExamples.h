@@ -25,3 +25,5 @@ std::unique_ptr<MPrintable> buildPoint3D();
 
 // A piecewise function in a line of text (FigurePiecewiseExamples.cpp).
 std::unique_ptr<MPrintable> buildPiecewiseFunction();
+// A piecewise function graphed with its open and closed end points.
+std::unique_ptr<MPrintable> buildPiecewiseGraph();

@@ -5,7 +5,12 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class MGeometryGraph;
+class MMathSet;
+class MPoint;
 
 // A function given piece by piece: expressions, each with the condition under
 // which it applies ('x + 1 if x < 0, x^2 if x >= 0'). The first piece whose
@@ -62,6 +67,34 @@ public:
     // Defined at the value, and both one-sided limits exist and equal it.
     bool isContinuousAt(const MExpression& value, const MExpression& variable) const;
 
+    // --- Graphing (MPiecewiseFunctionGraph.cpp) --------------------------------------
+
+    // What a piece does at the boundary of its condition.
+    enum EndPointKind : int {
+        NoEndPoint = 0,      // no value there: an asymptote, or no number
+        HoleEndPoint = 1,    // undefined there, though its simplified form is not
+        DefinedEndPoint = 2, // the piece has a value there
+    };
+    // The kind of the piece's end point at `boundary`, and the point (x, y)
+    // where its dot belongs (for a hole, the value the hole stands for).
+    static int endPointKind(const MExpression& piece, const MExpression& boundary, MPoint& point);
+
+    // Draws one piece over the part of the window its condition allows,
+    // collecting the end points it leaves open and those it closes (both
+    // sets emptied first). 1 when the condition was understood (a piece
+    // wholly outside the window draws nothing and still succeeds), 0 when
+    // not. Sideways, the variable runs up the vertical axis.
+    int graphPiece(MGeometryGraph& graph, const MExpression& piece, const MMathList& condition, MMathSet& openPoints,
+                   MMathSet& closedPoints, int colour, bool sideways) const;
+    // Every piece, then open circles and dots at the end points: where one
+    // piece closes a point another leaves open the point is the function's,
+    // and where the curve runs through it no dot is drawn at all.
+    void drawOnGraph(MGeometryGraph& graph, int colour, bool sideways) const;
+    // A plane with axes in the window given, the function drawn on it.
+    std::unique_ptr<MGeometryGraph> makeGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight,
+                                              double plotWidth, int showAxisNames, int showGrid, int equalScale,
+                                              int showNumbers, int colour) const;
+
     uint32_t hash() const;
     // A display code (angle units 90 and 91, say) on every node of every piece.
     void setDisplayOption(int code);
@@ -71,6 +104,9 @@ private:
     // the piece that applies just beside the value, approached there. False
     // when no piece applies on that side or its limit does not exist.
     bool oneSidedLimit(const MExpression& value, const MExpression& variable, int side, MExpression& out) const;
+
+    // The variable the conditions compare, 'x' when none names one.
+    char conditionVariable() const;
 
     std::vector<MExpression> m_pieces;
     std::vector<MMathList> m_conditions;
