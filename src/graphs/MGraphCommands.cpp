@@ -103,6 +103,19 @@ bool checkOnPlane(const MGeometryGraph& plane, double x, double y, const char* m
     return false;
 }
 
+// The inequality reader takes a missing side for 0 and a text without a
+// sign for 0 <= 0, so "y < " and "y = 3" would pass as inequalities: the
+// sign and both sides must be written.
+bool writtenAsInequality(CString text)
+{
+    text.removeChar(' ');
+    if (text.isEmpty() || text.findOneOf("<>") < 0)
+        return false;
+    const char first = text.charAt(0);
+    const char last = text.charAt(text.length() - 1);
+    return first != '<' && first != '>' && last != '<' && last != '>' && last != '=';
+}
+
 // --- Piecewise drawing -----------------------------------------------------------------
 
 // One stretch of x on which a piece applies; open-ended sides are infinite.
@@ -518,12 +531,8 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
     }
     std::vector<MInequality> inequalities;
     for (int i = 0; i < pieces.count(); ++i) {
-        // The inequality reader drops an empty side without complaint, so
-        // the typed reader has the last word on whether the text is one.
         MInequality inequality(pieces.at(i));
-        MMathObject typed;
-        typed.setFromText(pieces.at(i));
-        if (!inequality.isValid() || typed.isInvalid() || typed.kind() != MathInequality) {
+        if (!inequality.isValid() || !writtenAsInequality(pieces.at(i))) {
             error.format("'%s' contains an error", pieces.at(i).c_str());
             return nullptr;
         }
