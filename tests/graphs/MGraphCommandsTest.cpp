@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -255,6 +256,39 @@ TEST(MGraphCommandsTest, PiecewiseCommandsMergeTheirDrawingIntoThePlane)
         EXPECT_EQ(open, c.openCircles) << c.command;
         EXPECT_EQ(dots, c.dots) << c.command;
     }
+}
+
+// What is already on the plane is not drawn a second time: the same
+// piecewise command twice adds nothing, and a piece ending where another
+// command left an identical open circle adds no second circle there.
+TEST(MGraphCommandsTest, MergingDropsLeavesAlreadyOnThePlane)
+{
+    auto plane = commandPlane();
+    const char* command = "piecewise [x+2] if [x < 0], [x^2] if [x >= 0]";
+    ASSERT_GT(runOn(*plane, command).added, 0);
+    const CommandRun again = runOn(*plane, command);
+    EXPECT_EQ(again.error, CString());
+    EXPECT_EQ(again.added, 0);
+
+    auto shared = commandPlane();
+    const int before = shared->elementCount();
+    runOn(*shared, "function(x + 1, -4 < x <= 3)");
+    const int first = shared->elementCount() - before;
+    // The second function's only open end coincides with the first's.
+    const CommandRun second = runOn(*shared, "function(2x + 5, -4 < x <= -3)");
+    EXPECT_EQ(second.error, CString());
+    EXPECT_GT(first, 0);
+    int openAtCorner = 0;
+    for (int i = before; i < shared->elementCount(); ++i) {
+        const auto* shape = dynamic_cast<const MShape*>(shared->elementAt(i));
+        if (!shape || shape->elementCount() != 2 || !dynamic_cast<const MPointElement*>(shape->elementAt(0)))
+            continue;
+        MPoint centre = static_cast<const MPointElement*>(shape->elementAt(0))->position();
+        shared->pointToGraphUnits(centre);
+        if (std::abs(centre.x + 4) < 1e-6 && std::abs(centre.y + 3) < 1e-6)
+            ++openAtCorner;
+    }
+    EXPECT_EQ(openAtCorner, 1);
 }
 
 TEST(MGraphCommandsTest, ArgumentsReadTheXAxisAngleUnit)
