@@ -8,8 +8,11 @@
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimplePolyLine.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/MGraphCommands.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
+#include "view/PrintableSvgFile.h"
+#include "view/svg/SvgAttributeTable.h"
 
 #include <QImage>
 #include <QPainter>
@@ -116,6 +119,59 @@ int runPlaneFunction(const QStringList& args)
         return ProbeOk;
     }
     MMathObject holder(static_cast<MShape*>(plane));
+    QImage image;
+    if (!renderForProbe(holder, 100, image, "plane"))
+        return ProbeFailed;
+    QImage onWhite(image.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, image);
+    if (!onWhite.save(rest.at(1), "PNG")) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+        return ProbeFailed;
+    }
+    return ProbeOk;
+}
+
+// Typed graph commands, separated by ';', run one after the other on a
+// plane in the colours a user's graph gets, each with its message.
+int runPlaneCommands(const QStringList& args)
+{
+    static const QString usage =
+        QStringLiteral("plane 'COMMAND; COMMAND...' OUT.png [--window XMIN XMAX YMIN YMAX] [--svg]");
+    QStringList rest = args;
+    int window[4] = {-10, 10, -10, 10};
+    if (!planeprobe::takeIntegers(rest, "--window", 4, window))
+        return probeBadArgument(usage);
+    const bool svg = rest.removeAll(QStringLiteral("--svg")) > 0;
+    if (rest.size() != 2 || !(window[0] < window[1]) || !(window[2] < window[3]))
+        return probeBadArgument(usage);
+
+    auto* plane = new MGeometryGraph(window[0], window[1], window[2], window[3], planeprobe::kPlaneTwips,
+                                     planeprobe::kPlaneTwips, 1, 1, 0, 1, CString(), MGeometryGraph::UnitPlain,
+                                     MGeometryGraph::UnitPlain, 0);
+    // Blue, red, green, purple, orange: neighbouring commands told apart.
+    static const int colors[] = {0xD20000, 0x0000C8, 0x009600, 0x960096, 0x0080FF};
+    int index = 0;
+    for (const QString& command : rest.first().split(QLatin1Char(';'))) {
+        CString error;
+        const MShape* shape = MGraphCommands::runUserCommand(*plane, CString::fromQString(command.trimmed()),
+                                                             colors[index % 5], 1.0, CString("command"), error);
+        std::printf("%d: %s -> %s; message \"%s\"\n", index + 1, command.trimmed().toUtf8().constData(),
+                    shape ? "shape" : "no shape", QString::fromUtf8(error.c_str()).replace(QLatin1Char('\n'),
+                    QStringLiteral("\\n")).toUtf8().constData());
+        ++index;
+    }
+    std::printf("%s\n", plane->description().data());
+    MMathObject holder(static_cast<MShape*>(plane));
+    if (svg) {
+        // The probe skips the application's global set-up, which builds it.
+        initSvgAttributeTable();
+        if (!writePrintableSvg(holder, rest.at(1))) {
+            std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+            return ProbeFailed;
+        }
+        return ProbeOk;
+    }
     QImage image;
     if (!renderForProbe(holder, 100, image, "plane"))
         return ProbeFailed;

@@ -1,0 +1,662 @@
+#include "graphs/MGraphCommands.h"
+
+#include "core/CStringArray.h"
+#include "geometry/MElementStyle.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MSimpleEllipse.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
+#include "geometry/MSpiral.h"
+#include "graphs/MGeometryGraph.h"
+#include "graphs/MGraphRegionSeam.h"
+#include "graphs/MUserGraphElement.h"
+#include "math/display/MCompoundInequality.h"
+#include "math/display/MEquation.h"
+#include "math/display/MInequality.h"
+#include "math/display/MMathList.h"
+#include "math/display/MPiecewiseFunction.h"
+#include "math/expression/MExpressionParse.h"
+#include "math/values/MIntPolynomial.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MPoint.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFigureWidth = 20;
+constexpr int kSystemAlpha = 50;
+constexpr int kShadeAlpha = 64;
+constexpr double kSystemMinStep = 0.01;
+constexpr double kPieceMinStep = 0.01;
+// A piece with no value at its own end is drawn up to a point this far
+// inside, where its open circle goes.
+constexpr double kInsideEnd = 1e-7;
+
+int argumentAngleCode(const MGeometryGraph& plane)
+{
+    return plane.xUnitKind() == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees;
+}
+
+int axisAngleCode(const MGeometryGraph& plane, bool ofX)
+{
+    const int kind = ofX ? plane.xUnitKind() : plane.yUnitKind();
+    return kind == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees;
+}
+
+CString trimmed(CString text)
+{
+    text.trimChars(" \t\r\n");
+    return text;
+}
+
+// The letters a command begins with. Commands are recognised by this whole
+// word, not by a prefix: arcsin(x) and circles are relations to graph.
+CString leadingWord(const CString& text)
+{
+    int n = 0;
+    while (n < text.length() && std::isalpha(static_cast<unsigned char>(text.charAt(n))))
+        ++n;
+    return text.left(n);
+}
+
+bool isWord(const CString& text, const char* word)
+{
+    return leadingWord(text).compareNoCase(word) == 0;
+}
+
+MElementStyle figureStyle(int color, double thickness)
+{
+    MElementStyle style(color, int(std::lround(kFigureWidth * thickness)), MElementStyle::DefaultPenStyle);
+    style.setColor(color, kOpaque);
+    return style;
+}
+
+// Wraps a figure drawn in graph units in a shape carrying the plane's name,
+// styles it, describes it and adds it to the plane.
+MShape* addFigure(MGeometryGraph& plane, MGeometryElement* figure, int color, double thickness,
+                  const CString& phrase)
+{
+    figure->setStyle(figureStyle(color, thickness));
+    auto wrapper = std::make_unique<MShape>(plane.name());
+    wrapper->addElement(figure);
+    plane.addToShowing(phrase, false);
+    return plane.addInGraphUnits(std::move(wrapper));
+}
+
+bool checkCount(int count, int wanted, const char* usage, CString& error)
+{
+    if (count == wanted)
+        return true;
+    error = usage;
+    return false;
+}
+
+bool checkOnPlane(const MGeometryGraph& plane, double x, double y, const char* message, CString& error)
+{
+    if (plane.containsCoordinates(x, y))
+        return true;
+    error = message;
+    return false;
+}
+
+// The inequality reader takes a missing side for 0 and a text without a
+// sign for 0 <= 0, so "y < " and "y = 3" would pass as inequalities: the
+// sign and both sides must be written.
+bool writtenAsInequality(CString text)
+{
+    text.removeChar(' ');
+    if (text.isEmpty() || text.findOneOf("<>") < 0)
+        return false;
+    const char first = text.charAt(0);
+    const char last = text.charAt(text.length() - 1);
+    return first != '<' && first != '>' && last != '<' && last != '>' && last != '=';
+}
+
+// --- Piecewise drawing -----------------------------------------------------------------
+
+// One stretch of x on which a piece applies; open-ended sides are infinite.
+struct Stretch
+{
+    double low = -std::numeric_limits<double>::infinity();
+    bool lowInclusive = false;
+    double high = std::numeric_limits<double>::infinity();
+    bool highInclusive = false;
+};
+
+// Narrows the stretch by a condition "x < c", "c <= x" and so on. False
+// when the inequality is not of that form.
+bool narrowBy(const MInequality& inequality, Stretch& stretch)
+{
+    int lessThan = 0;
+    if (!inequality.isValid() || !inequality.direction(lessThan))
+        return false;
+    const bool variableLeft = inequality.left.isSimpleVariable(false, false);
+    const MExpression& variableSide = variableLeft ? inequality.left : inequality.right;
+    const MExpression& boundSide = variableLeft ? inequality.right : inequality.left;
+    double bound = 0.0;
+    if (!variableSide.isSimpleVariable(false, false) || !boundSide.evaluate(&bound) || !std::isfinite(bound))
+        return false;
+    // x < c and c > x bound x from above.
+    const bool upper = (lessThan != 0) == variableLeft;
+    const bool inclusive = inequality.isInclusive();
+    if (upper && bound <= stretch.high) {
+        stretch.high = bound;
+        stretch.highInclusive = inclusive;
+    } else if (!upper && bound >= stretch.low) {
+        stretch.low = bound;
+        stretch.lowInclusive = inclusive;
+    }
+    return true;
+}
+
+std::vector<Stretch> stretchesOf(const MMathList& condition)
+{
+    std::vector<Stretch> out;
+    if (const MInequality* inequality = condition.singleInequality()) {
+        Stretch s;
+        if (narrowBy(*inequality, s))
+            out.push_back(s);
+    } else if (const MCompoundInequality* compound = condition.singleCompoundInequality()) {
+        if (!compound->isValid())
+            return out;
+        if (compound->connective() == MCompoundInequality::ConnectiveOr) {
+            for (const MInequality* part : {&compound->firstPart(), &compound->secondPart()}) {
+                Stretch s;
+                if (narrowBy(*part, s))
+                    out.push_back(s);
+            }
+        } else {
+            Stretch s;
+            if (narrowBy(compound->firstPart(), s) && narrowBy(compound->secondPart(), s) && s.low <= s.high)
+                out.push_back(s);
+        }
+    }
+    return out;
+}
+
+// The piece's value at an end of its stretch, or just inside it where the
+// piece has none (a hole at the end).
+bool endValue(const MExpression& piece, double at, double inward, double& value, bool& definedAt)
+{
+    const char variable = piece.soleVariable();
+    definedAt = variable ? piece.evaluate(&value, variable, at) : piece.evaluate(&value);
+    definedAt = definedAt && std::isfinite(value);
+    if (definedAt)
+        return true;
+    const double inside = at + inward * kInsideEnd * std::max(1.0, std::fabs(at));
+    return (variable ? piece.evaluate(&value, variable, inside) : piece.evaluate(&value)) && std::isfinite(value);
+}
+
+// Every piece across its stretch of the window, open circles at ends that
+// are left out (or where the piece has no value), dots at ends that belong
+// to it; the dots go last so that a closed end covers the open circle of the
+// neighbouring piece.
+void drawPiecewise(MGeometryGraph& plane, const MPiecewiseFunction& function, int color)
+{
+    struct End
+    {
+        MPoint point;
+        bool closed;
+    };
+    std::vector<End> ends;
+    for (int i = 0; i < function.pieceCount(); ++i) {
+        const MExpression& piece = function.piece(i);
+        const MMathList& condition = function.condition(i);
+        if (const MEquation* equation = condition.singleEquation()) {
+            double at = 0.0;
+            double value = 0.0;
+            bool defined = false;
+            if (equation->left.isSimpleVariable(false, false) && equation->right.evaluate(&at)
+                && endValue(piece, at, 0.0, value, defined) && defined)
+                ends.push_back({MPoint(at, value), true});
+            continue;
+        }
+        for (const Stretch& s : stretchesOf(condition)) {
+            const double lo = std::max(s.low, double(plane.xMin()));
+            const double hi = std::min(s.high, double(plane.xMax()));
+            if (!(lo < hi))
+                continue;
+            const MSolveRange range(lo, hi, s.lowInclusive ? 1 : 0, s.highInclusive ? 1 : 0);
+            plane.graphFunction(piece, color, color, 1, 1, 1, 0, kPieceMinStep, &range);
+            const auto markEnd = [&](double at, bool inclusive, double inward) {
+                double value = 0.0;
+                bool defined = false;
+                if (endValue(piece, at, inward, value, defined))
+                    ends.push_back({MPoint(at, value), inclusive && defined});
+            };
+            if (std::isfinite(s.low) && s.low >= plane.xMin())
+                markEnd(s.low, s.lowInclusive, 1.0);
+            if (std::isfinite(s.high) && s.high <= plane.xMax())
+                markEnd(s.high, s.highInclusive, -1.0);
+        }
+    }
+    for (const End& end : ends) {
+        if (!end.closed)
+            plane.addOpenCircle(end.point, color);
+    }
+    for (const End& end : ends) {
+        if (!end.closed)
+            continue;
+        if (MPointElement* dot = plane.addPointAt(end.point)) {
+            MElementStyle style = dot->style();
+            style.setColor(color, kOpaque);
+            dot->setStyle(style);
+        }
+    }
+}
+
+// Draws the function on a copy of the plane, so that its description goes
+// nowhere, and moves what is new onto the plane: the copy's own children
+// are the plane's, and any leaf already on the plane is dropped.
+void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int color, double thickness)
+{
+    function.setDisplayOption(argumentAngleCode(plane));
+    MGeometryGraph copy(plane);
+    const int inherited = copy.elementCount();
+    drawPiecewise(copy, function, color);
+    for (int i = 0; i < inherited; ++i)
+        delete copy.removeElement(copy.elementAt(0));
+    copy.scaleLineWidths(thickness);
+    copy.removeLeavesOf(plane);
+    while (copy.elementCount() > 0) {
+        MGeometryElement* child = copy.removeElement(copy.elementAt(0));
+        const auto* shape = dynamic_cast<const MShape*>(child);
+        if (shape && shape->leafCount() == 0)
+            delete child;
+        else
+            plane.addElement(child);
+    }
+}
+
+// The typed text as a function of one variable for shading between: an
+// expression, or an equation with x or y alone on one side.
+bool asFunction(const MMathObject& object, MExpression& function, bool& ofX, CString& error)
+{
+    if (const MExpression* expression = object.expressionPayload()) {
+        function = *expression;
+        ofX = !(expression->variableCount(kSkipE, kSkipPi) == 1 && expression->soleVariable() == 'y');
+        return true;
+    }
+    const MEquation* equation = object.payloadAs<MEquation>();
+    if (!equation)
+        return false;
+    for (const bool leftAlone : {true, false}) {
+        const MExpression& alone = leftAlone ? equation->left : equation->right;
+        const MExpression& other = leftAlone ? equation->right : equation->left;
+        if (!alone.isSimpleVariable(false, false))
+            continue;
+        const char v = alone.soleVariable();
+        if ((v == 'y' || v == 'x') && !other.containsVariable(v)) {
+            function = other;
+            ofX = v == 'y';
+            return true;
+        }
+    }
+    error = "Isolate x or y on one side";
+    return false;
+}
+
+bool readShadeSide(const CString& text, const char* kindMessage, const char* tooMany, MExpression& function,
+                   bool& ofX, CString& error)
+{
+    MMathObject object;
+    object.setFromText(text);
+    if (object.isInvalid() || (object.kind() != MathExpression && object.kind() != MathEquation)) {
+        error = kindMessage;
+        return false;
+    }
+    if (!asFunction(object, function, ofX, error))
+        return false;
+    if (function.variableCount(kSkipE, kSkipPi) > 1) {
+        error = tooMany;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace MGraphCommands {
+
+MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString& name,
+                       CString& error)
+{
+    plane.markHasContent();
+    error = CString();
+    if (MShape* shape = runShapeCommand(plane, command, color, thickness, name, error); shape || !error.isEmpty())
+        return shape;
+    if (MShape* shape = runSystemCommand(plane, command, color, thickness, name, error); shape || !error.isEmpty())
+        return shape;
+    if (runFunctionCommand(plane, command, color, thickness, name, error) || !error.isEmpty())
+        return nullptr;
+    if (runPiecewiseCommand(plane, command, color, thickness, name, error) || !error.isEmpty())
+        return nullptr;
+    if (MShape* shape = runShadeBetweenCommand(plane, command, color, thickness, name, error);
+        shape || !error.isEmpty())
+        return shape;
+    MMathObject typed;
+    typed.setFromText(trimmed(command));
+    MShape* drawn = plane.graphRelation(typed, color, thickness);
+    if (drawn)
+        drawn->setName(name);
+    return drawn;
+}
+
+MShape* drawUserGraphElement(MGeometryGraph& plane, MUserGraphElement& element, CString& error)
+{
+    MShape* shape = runUserCommand(plane, element.commandText(), element.color(), element.thickness(),
+                                   element.description(), error);
+    element.setDrawnShape(shape);
+    element.setErrorText(error);
+    return shape;
+}
+
+MShape* runShapeCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString&,
+                        CString& error)
+{
+    command = trimmed(command);
+    int count = 0;
+    CString callName;
+    std::unique_ptr<double[]> values;
+    if (command.findChar('(') >= 0)
+        values = parseNumericFunctionCall(command, callName, count, error, argumentAngleCode(plane));
+    const double* v = values.get();
+    if (isWord(command, "line"))
+        return runLineCommand(plane, v, count, color, thickness, error);
+    if (isWord(command, "rect"))
+        return runRectCommand(plane, v, count, color, thickness, error);
+    if (isWord(command, "triangle"))
+        return runTriangleCommand(plane, v, count, color, thickness, error);
+    if (isWord(command, "circle"))
+        return runCircleCommand(plane, v, count, color, thickness, error);
+    if (isWord(command, "ellipse"))
+        return runEllipseCommand(plane, v, count, color, thickness, error);
+    if (isWord(command, "arc"))
+        return runArcCommand(plane, v, count, color, thickness, error);
+    error = CString();
+    return nullptr;
+}
+
+MShape* runLineCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                       CString& error)
+{
+    if (!checkCount(count, 4, "line(x1, y1, x2, y2)\nExactly four values required.", error) || !v)
+        return nullptr;
+    if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
+        || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
+        return nullptr;
+    return addFigure(plane, new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, thickness,
+                     "a line segment from " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + " to "
+                         + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+}
+
+MShape* runRectCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                       CString& error)
+{
+    if (!checkCount(count, 4, "rect(xCorner1, yCorner1, xCorner2, yCorner2)\nExactly four values required.", error)
+        || !v)
+        return nullptr;
+    if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
+        || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
+        return nullptr;
+    auto* outline = new MSimplePolygon(false, CString());
+    outline->addPoint(v[0], v[1]);
+    outline->addPoint(v[2], v[1]);
+    outline->addPoint(v[2], v[3]);
+    outline->addPoint(v[0], v[3]);
+    return addFigure(plane, outline, color, thickness,
+                     "a rectangle with opposite corners at " + MGeometryGraph::formatGraphPoint(v[0], v[1])
+                         + " and " + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+}
+
+MShape* runTriangleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                           CString& error)
+{
+    if (!checkCount(count, 6, "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required.", error) || !v)
+        return nullptr;
+    if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
+        || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error)
+        || !checkOnPlane(plane, v[4], v[5], "Third point is not on graph", error))
+        return nullptr;
+    auto* outline = new MSimplePolygon(false, CString());
+    for (int i = 0; i < 6; i += 2)
+        outline->addPoint(v[i], v[i + 1]);
+    return addFigure(plane, outline, color, thickness,
+                     "a triangle with vertices at " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + ", "
+                         + MGeometryGraph::formatGraphPoint(v[2], v[3]) + ", and "
+                         + MGeometryGraph::formatGraphPoint(v[4], v[5]));
+}
+
+MShape* runCircleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                         CString& error)
+{
+    if (!checkCount(count, 3, "circle(xCenter, yCenter, radius)\nExactly three values required.", error) || !v)
+        return nullptr;
+    const double x = v[0], y = v[1], r = v[2];
+    if (!checkOnPlane(plane, x, y, "Center is not on graph", error))
+        return nullptr;
+    if (!(r > 0.0)) {
+        error = "Radius must be positive";
+        return nullptr;
+    }
+    if (!plane.containsCoordinates(x + r, y) || !plane.containsCoordinates(x - r, y)
+        || !plane.containsCoordinates(x, y + r) || !plane.containsCoordinates(x, y - r)) {
+        error = "Circle goes off graph";
+        return nullptr;
+    }
+    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, thickness,
+                     "a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
+                         + MGeometryGraph::formatGraphNumber(r));
+}
+
+MShape* runEllipseCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                          CString& error)
+{
+    if (!checkCount(count, 4, "ellipse(xCenter, yCenter, xRadius, yRadius)\nExactly four values required.", error)
+        || !v)
+        return nullptr;
+    const double x = v[0], y = v[1], rx = v[2], ry = v[3];
+    if (!checkOnPlane(plane, x, y, "Center is not on graph", error))
+        return nullptr;
+    if (!(rx > 0.0) || !(ry > 0.0)) {
+        error = "Radii must be positive";
+        return nullptr;
+    }
+    if (!plane.containsCoordinates(x + rx, y) || !plane.containsCoordinates(x - rx, y)
+        || !plane.containsCoordinates(x, y + ry) || !plane.containsCoordinates(x, y - ry)) {
+        error = "Ellipse goes off graph";
+        return nullptr;
+    }
+    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, thickness,
+                     "an ellipse centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with horizontal radius "
+                         + MGeometryGraph::formatGraphNumber(rx) + " and vertical radius "
+                         + MGeometryGraph::formatGraphNumber(ry));
+}
+
+MShape* runArcCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
+                      CString& error)
+{
+    if (!checkCount(count, 5, "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required.",
+                    error)
+        || !v)
+        return nullptr;
+    const double x = v[0], y = v[1], r = v[2];
+    if (!(r > 0.0)) {
+        error = "Radius must be positive";
+        return nullptr;
+    }
+    auto arc = std::make_unique<MSpiral>(v[3], v[4], r, r, plane.name());
+    arc->moveBy(x, y);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    if (!arc->getExtent(IntPoint(0, 0), left, right, bottom, top, false)) {
+        error = "Internal error";
+        return nullptr;
+    }
+    if (!plane.containsCoordinates(left, bottom) || !plane.containsCoordinates(left, top)
+        || !plane.containsCoordinates(right, bottom) || !plane.containsCoordinates(right, top)) {
+        error = "Arc goes off graph";
+        return nullptr;
+    }
+    arc->setStyle(figureStyle(color, thickness));
+    arc->applyStyleToAll();
+    plane.addToShowing("an arc of a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
+                           + MGeometryGraph::formatGraphNumber(r) + ", from " + MGeometryGraph::formatGraphNumber(v[3])
+                           + " to " + MGeometryGraph::formatGraphNumber(v[4]) + " degrees",
+                       false);
+    return plane.addInGraphUnits(std::move(arc));
+}
+
+MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString& name,
+                         CString& error)
+{
+    static const char* const kUsage = "system(inequality1, inequality2, ...)";
+    command = trimmed(command);
+    CString message;
+    const CString callName = checkFunctionCall(command, message);
+    if (callName.isEmpty()) {
+        error = isWord(command, "system") ? CString(kUsage) : CString();
+        return nullptr;
+    }
+    if (callName.compareNoCase("system") != 0)
+        return nullptr;
+    CStringArray pieces;
+    splitTopLevelCommas(command, pieces, message);
+    if (pieces.count() < 2) {
+        error = CString(kUsage) + "\nTwo or more inequalities required.";
+        return nullptr;
+    }
+    std::vector<MInequality> inequalities;
+    for (int i = 0; i < pieces.count(); ++i) {
+        MInequality inequality(pieces.at(i));
+        if (!inequality.isValid() || !writtenAsInequality(pieces.at(i))) {
+            error.format("'%s' contains an error", pieces.at(i).c_str());
+            return nullptr;
+        }
+        inequalities.push_back(inequality);
+    }
+    MShape* shape = MGraphRegionSeam::graphSystem(plane, inequalities, color, kSystemAlpha, kSystemMinStep);
+    if (!shape) {
+        error = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
+        return nullptr;
+    }
+    shape->scaleLineWidths(thickness);
+    shape->setName(name);
+    return shape;
+}
+
+MShape* runShadeBetweenCommand(MGeometryGraph& plane, CString command, int color, double thickness,
+                               const CString& name, CString& error)
+{
+    static const char* const kUsage = "ShadeBetween(func1, func2, [start, stop])";
+    command = trimmed(command);
+    CString message;
+    const CString callName = checkFunctionCall(command, message);
+    if (callName.isEmpty()) {
+        error = isWord(command, "shadebetween") ? CString(kUsage) : CString();
+        return nullptr;
+    }
+    if (callName.compareNoCase("shadebetween") != 0)
+        return nullptr;
+    CStringArray pieces;
+    splitTopLevelCommas(command, pieces, message);
+    if (pieces.count() != 2 && pieces.count() != 4) {
+        error = CString(kUsage) + "\nExactly two expressions/equations required.  Start and stop are optional.";
+        return nullptr;
+    }
+    MExpression first;
+    MExpression second;
+    bool firstOfX = true;
+    bool secondOfX = true;
+    if (!readShadeSide(pieces.at(0), "First parameter must be an expression or equation",
+                       "Too many variables in first parameter", first, firstOfX, error)
+        || !readShadeSide(pieces.at(1), "Second parameter must be an expression or equation",
+                          "Too many variables in second parameter", second, secondOfX, error))
+        return nullptr;
+    if (firstOfX != secondOfX) {
+        error = "Both parts must be a function of x, or both a function of y";
+        return nullptr;
+    }
+    first.setDisplayCodeTree(axisAngleCode(plane, firstOfX));
+    second.setDisplayCodeTree(axisAngleCode(plane, firstOfX));
+    double start = firstOfX ? plane.xMin() : plane.yMin();
+    double stop = firstOfX ? plane.xMax() : plane.yMax();
+    if (pieces.count() == 4) {
+        if (!approximateValue(pieces.at(2), start, error, AngleDegrees)
+            || !approximateValue(pieces.at(3), stop, error, AngleDegrees))
+            return nullptr;
+    } else {
+        plane.markHasContent();
+    }
+    MShape* shape = MGraphRegionSeam::shadeBetween(plane, first, second, firstOfX, start, stop, color, kShadeAlpha);
+    if (!shape) {
+        error = "Unable to shade that system";
+        return nullptr;
+    }
+    shape->scaleLineWidths(thickness);
+    shape->setName(name);
+    return shape;
+}
+
+bool runFunctionCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString&,
+                        CString& error)
+{
+    command = trimmed(command);
+    if (!command.startsWith("function"))
+        return false;
+    error = "function(expression, domain)";
+    CStringArray tokens;
+    CString rest = command.mid(int(std::char_traits<char>::length("function")));
+    // Split at every comma: the expression and the domain are the first two.
+    int from = 0;
+    for (int i = 0; i <= rest.length(); ++i) {
+        if (i == rest.length() || rest.charAt(i) == ',') {
+            tokens.add(trimmed(rest.mid(from, i - from)));
+            from = i + 1;
+        }
+    }
+    if (tokens.count() < 2)
+        return false;
+    CString expression = tokens.at(0);
+    CString domain = tokens.at(1);
+    if (expression.startsWith("("))
+        expression = "[" + expression.mid(1) + "]";
+    if (domain.length() > 0 && domain.charAt(domain.length() - 1) == ')')
+        domain = "[" + domain.left(domain.length() - 1) + "]";
+    MMathObject expressionObject;
+    expressionObject.setFromText(expression);
+    MMathObject domainObject;
+    domainObject.setFromText(domain);
+    if (expressionObject.isInvalid() || domainObject.isInvalid())
+        return false;
+    const int domainKind = domainObject.kind();
+    if (domainKind != MathEquation && domainKind != MathInequality && domainKind != MathCompoundInequality)
+        return false;
+    MPiecewiseFunction function;
+    if (!function.parse("piecewise" + expression + "if" + domain))
+        return false;
+    error = CString();
+    mergePiecewise(plane, function, color, thickness);
+    return true;
+}
+
+bool runPiecewiseCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString&,
+                         CString& error)
+{
+    command.removeChar(' ');
+    if (!command.startsWith("piecewisefunction") && !command.startsWith("piecewise")
+        && !command.startsWith("[piecewisefunction") && !command.startsWith("[piecewise"))
+        return false;
+    error = "piecewise [func1] if [cond1], [func2] if [cond2], ...";
+    MPiecewiseFunction function;
+    if (!function.parse(command))
+        return false;
+    error = CString();
+    mergePiecewise(plane, function, color, thickness);
+    return true;
+}
+
+} // namespace MGraphCommands

@@ -1,0 +1,303 @@
+#include "graphs/MGraphCommands.h"
+
+#include "geometry/MPointElement.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleEllipse.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolygon.h"
+#include "geometry/MSpiral.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/values/MPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kCommandColor = 0x00AA00;
+
+std::unique_ptr<MGeometryGraph> commandPlane(int lo = -10, int hi = 10)
+{
+    return std::make_unique<MGeometryGraph>(lo, hi, lo, hi, 2880, 2880, 1, 1, 0, 1, CString("plane"),
+                                            MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+}
+
+struct CommandRun
+{
+    MShape* shape = nullptr;
+    CString error;
+    int added = 0;
+};
+
+CommandRun runOn(MGeometryGraph& plane, const char* command, double thickness = 1.0)
+{
+    CommandRun run;
+    const int before = plane.elementCount();
+    run.error = CString("stale");
+    run.shape = MGraphCommands::runUserCommand(plane, CString(command), kCommandColor, thickness, CString("given name"),
+                                               run.error);
+    run.added = plane.elementCount() - before;
+    return run;
+}
+
+template <typename T>
+const T* soleLeaf(const MShape& shape)
+{
+    if (shape.elementCount() != 1)
+        return nullptr;
+    return dynamic_cast<const T*>(shape.elementAt(0));
+}
+
+// Every command that fails leaves its message and draws nothing.
+struct MessageCase
+{
+    const char* command;
+    const char* message;
+};
+
+const MessageCase kMessages[] = {
+    {"line(1, 2, 3)", "line(x1, y1, x2, y2)\nExactly four values required."},
+    {"line(a, 1, 2)", "line(x1, y1, x2, y2)\nExactly four values required."},
+    {"line(a, 1, 2, 3)", "Could not approximate a"},
+    {"line", "line(x1, y1, x2, y2)\nExactly four values required."},
+    {"line(11, 0, 1, 1)", "First point is not on graph"},
+    {"line(0, 0, 1, -10.5)", "Second point is not on graph"},
+    {"rect(1, 2)", "rect(xCorner1, yCorner1, xCorner2, yCorner2)\nExactly four values required."},
+    {"rect(-11, 0, 1, 1)", "First point is not on graph"},
+    {"rect(0, 0, 1, 11)", "Second point is not on graph"},
+    {"triangle(0, 0, 1, 1, 2)", "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required."},
+    {"triangle(0, 20, 1, 1, 2, 2)", "First point is not on graph"},
+    {"triangle(0, 0, 1, 20, 2, 2)", "Second point is not on graph"},
+    {"triangle(0, 0, 1, 1, 2, 20)", "Third point is not on graph"},
+    {"circle(0, 0)", "circle(xCenter, yCenter, radius)\nExactly three values required."},
+    {"circle(20, 0, 1)", "Center is not on graph"},
+    {"circle(0, 0, 0)", "Radius must be positive"},
+    {"circle(0, 0, -2)", "Radius must be positive"},
+    {"circle(0, 0, 12)", "Circle goes off graph"},
+    {"circle(8, 0, 2.5)", "Circle goes off graph"},
+    {"ellipse(0, 0, 1)", "ellipse(xCenter, yCenter, xRadius, yRadius)\nExactly four values required."},
+    {"ellipse(0, 11, 1, 1)", "Center is not on graph"},
+    {"ellipse(0, 0, 0, 1)", "Radii must be positive"},
+    {"ellipse(0, 0, 1, -1)", "Radii must be positive"},
+    {"ellipse(0, 0, 3, 11)", "Ellipse goes off graph"},
+    {"arc(0, 0, 3, 0)", "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required."},
+    {"arc(0, 0, 0, 0, 90)", "Radius must be positive"},
+    {"arc(8, 0, 5, 0, 90)", "Arc goes off graph"},
+    {"system(y > x)", "system(inequality1, inequality2, ...)\nTwo or more inequalities required."},
+    {"system(y > x, y < )", "' y < ' contains an error"},
+    {"system(y >= 2x, <= 3)", "' <= 3' contains an error"},
+    {"system(y > x, y = 3)", "' y = 3' contains an error"},
+    {"system", "system(inequality1, inequality2, ...)"},
+    {"shadebetween", "ShadeBetween(func1, func2, [start, stop])"},
+    {"shadebetween(x^2, x, 0)",
+     "ShadeBetween(func1, func2, [start, stop])\nExactly two expressions/equations required.  Start and stop are "
+     "optional."},
+    {"shadebetween(x^2, x = y^2)", "Both parts must be a function of x, or both a function of y"},
+    {"shadebetween(x < 2, x)", "First parameter must be an expression or equation"},
+    {"shadebetween(x, (1, 2))", "Second parameter must be an expression or equation"},
+    {"shadebetween(x*y, x)", "Too many variables in first parameter"},
+    {"shadebetween(x, x + z)", "Too many variables in second parameter"},
+    {"shadebetween(x^2, x + y = 2)", "Isolate x or y on one side"},
+    {"shadebetween(x^2, x, q, 1)", "Could not approximate 'q'"},
+    {"function(x^2)", "function(expression, domain)"},
+    {"function(x^2, x + 1)", "function(expression, domain)"},
+    {"piecewise nonsense", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
+};
+
+TEST(MGraphCommandsTest, FailingCommandsReportTheirMessageAndDrawNothing)
+{
+    for (const MessageCase& c : kMessages) {
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, c.command);
+        EXPECT_EQ(run.error, CString(c.message)) << c.command;
+        EXPECT_EQ(run.shape, nullptr) << c.command;
+        EXPECT_EQ(run.added, 0) << c.command;
+    }
+}
+
+// The command word is the whole call name: words that merely begin with a
+// command word are relations, so the arc functions are graphed.
+TEST(MGraphCommandsTest, CommandWordsMatchTheWholeName)
+{
+    for (const char* text : {"arcsin(x)", "arccos(x)", "arctan(x)", "ARCTAN(x/2)"}) {
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, text);
+        EXPECT_EQ(run.error, CString()) << text;
+        ASSERT_NE(run.shape, nullptr) << text;
+        EXPECT_EQ(run.shape->name(), CString("given name")) << text;
+        EXPECT_EQ(dynamic_cast<MSpiral*>(run.shape), nullptr) << text;
+    }
+    // Letter case does not matter for the command word itself.
+    for (const char* text : {"Line(1, 2, 3, 4)", "LINE(1,2,3,4)", "  line(1, 2, 3, 4)  "}) {
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, text);
+        ASSERT_NE(run.shape, nullptr) << text;
+        EXPECT_NE(soleLeaf<MSimpleLineSegment>(*run.shape), nullptr) << text;
+    }
+}
+
+TEST(MGraphCommandsTest, FiguresAreAddedInDrawingUnitsWithThePlanesNameAndAPhrase)
+{
+    struct Case
+    {
+        const char* command;
+        const char* phrase;
+        MPoint graphPoint; // a point the figure passes through, in graph units
+    };
+    const Case cases[] = {
+        {"circle(0, 0, 3)", "a circle centered at (0, 0) with radius 3", MPoint(3, 0)},
+        {"circle(7, 0, 3)", "a circle centered at (7, 0) with radius 3", MPoint(10, 0)},
+        {"line(1, 2, 3, 4)", "a line segment from (1, 2) to (3, 4)", MPoint(1, 2)},
+        {"rect(-9, 5, -4, 9)", "a rectangle with opposite corners at (-9, 5) and (-4, 9)", MPoint(-4, 5)},
+        {"triangle(-8, -8, -2, -8, -5, -2)", "a triangle with vertices at (-8, -8), (-2, -8), and (-5, -2)",
+         MPoint(-5, -2)},
+        {"ellipse(2, -3, 4, 2.5)", "an ellipse centered at (2, -3) with horizontal radius 4 and vertical radius 2.5",
+         MPoint(6, -3)},
+        {"arc(0, 0, 5, 0, 90)", "an arc of a circle centered at (0, 0) with radius 5, from 0 to 90 degrees",
+         MPoint(0, 5)},
+    };
+    for (const Case& c : cases) {
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, c.command, 1.5);
+        ASSERT_NE(run.shape, nullptr) << c.command;
+        EXPECT_EQ(run.error, CString()) << c.command;
+        // The arc is a figure of its own and carries the name itself.
+        EXPECT_TRUE(run.shape->name().startsWith("plane")) << c.command;
+        EXPECT_EQ(plane->elements().back().get(), run.shape) << c.command;
+        EXPECT_NE(plane->showingText().find(c.phrase), -1) << c.command << " / " << plane->showingText().c_str();
+        // The figure reaches the point's drawing position (within a twip).
+        const MPoint drawn = plane->drawingPointOf(c.graphPoint);
+        int left = 0, right = 0, bottom = 0, top = 0;
+        ASSERT_TRUE(run.shape->getExtent(IntPoint(0, 0), left, right, bottom, top, false)) << c.command;
+        EXPECT_LE(left, drawn.x + 1) << c.command;
+        EXPECT_GE(right, drawn.x - 1) << c.command;
+        EXPECT_LE(bottom, drawn.y + 1) << c.command;
+        EXPECT_GE(top, drawn.y - 1) << c.command;
+        // Width 20 times the thickness 1.5, in the colour.
+        const MGeometryElement* figure = run.shape->elementCount() == 1 && !dynamic_cast<MSpiral*>(run.shape)
+            ? run.shape->elementAt(0)
+            : run.shape;
+        EXPECT_EQ(figure->style().width(), 30) << c.command;
+    }
+}
+
+TEST(MGraphCommandsTest, RectangleAndOutlinesAreNotFilled)
+{
+    auto plane = commandPlane();
+    const CommandRun run = runOn(*plane, "rect(1, 1, 4, 3)");
+    ASSERT_NE(run.shape, nullptr);
+    const auto* outline = soleLeaf<MSimplePolygon>(*run.shape);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(outline->isFilled());
+    EXPECT_EQ(outline->pointCount(), 4);
+}
+
+TEST(MGraphCommandsTest, EmptyAndUnknownTextsDrawNothingWithoutMessage)
+{
+    for (const char* text : {"", "   ", "rectangle(1, 1, 2, 2)", "circles(0, 0, 1)", "Function(x^2, x > 0)"}) {
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, text);
+        EXPECT_EQ(run.error, CString()) << text;
+        EXPECT_EQ(run.shape, nullptr) << text;
+        EXPECT_EQ(run.added, 0) << text;
+        EXPECT_TRUE(plane->hasContent()) << text;
+    }
+}
+
+TEST(MGraphCommandsTest, RelationsTakeTheGivenNameAndColour)
+{
+    auto plane = commandPlane();
+    const CommandRun curve = runOn(*plane, "y = x^2 - 3");
+    ASSERT_NE(curve.shape, nullptr);
+    EXPECT_EQ(curve.shape->name(), CString("given name"));
+    EXPECT_EQ(curve.shape->style().colorRef() & 0xFFFFFF, kCommandColor);
+    const CommandRun point = runOn(*plane, "(2, 3)");
+    ASSERT_NE(point.shape, nullptr);
+    EXPECT_NE(plane->showingText().find("a point at (2, 3)"), -1);
+}
+
+// function and piecewise draw on a copy and move only what is new: the
+// plane keeps one set of axes, gains the pieces and their end marks, and
+// its description does not change.
+TEST(MGraphCommandsTest, PiecewiseCommandsMergeTheirDrawingIntoThePlane)
+{
+    struct Case
+    {
+        const char* command;
+        int openCircles;
+        int dots;
+    };
+    const Case cases[] = {
+        {"piecewise [x+2] if [x < 0], [x^2] if [x >= 0]", 1, 1},
+        {"[piecewise function [x] if [x <= -1], [1] if [x > -1]]", 1, 1},
+        {"function(1/x, x > 1)", 1, 0},
+        {"function((x^2-1)/(x-1), -4 < x <= 3)", 2, 1},
+    };
+    for (const Case& c : cases) {
+        auto plane = commandPlane();
+        const int before = plane->elementCount();
+        const CString description = plane->showingText();
+        const CommandRun run = runOn(*plane, c.command);
+        EXPECT_EQ(run.error, CString()) << c.command;
+        EXPECT_EQ(run.shape, nullptr) << c.command;
+        EXPECT_GT(run.added, 0) << c.command;
+        EXPECT_EQ(plane->showingText(), description) << c.command;
+        int open = 0, dots = 0;
+        for (int i = before; i < plane->elementCount(); ++i) {
+            const MGeometryElement* child = plane->elementAt(i);
+            if (dynamic_cast<const MPointElement*>(child))
+                ++dots;
+            else if (const auto* shape = dynamic_cast<const MShape*>(child); shape && shape->containsCircle()
+                     && shape->elementCount() == 2 && dynamic_cast<const MPointElement*>(shape->elementAt(0)))
+                ++open;
+        }
+        EXPECT_EQ(open, c.openCircles) << c.command;
+        EXPECT_EQ(dots, c.dots) << c.command;
+    }
+}
+
+// What is already on the plane is not drawn a second time: the same
+// piecewise command twice adds nothing, and a piece ending where another
+// command left an identical open circle adds no second circle there.
+TEST(MGraphCommandsTest, MergingDropsLeavesAlreadyOnThePlane)
+{
+    auto plane = commandPlane();
+    const char* command = "piecewise [x+2] if [x < 0], [x^2] if [x >= 0]";
+    ASSERT_GT(runOn(*plane, command).added, 0);
+    const CommandRun again = runOn(*plane, command);
+    EXPECT_EQ(again.error, CString());
+    EXPECT_EQ(again.added, 0);
+
+    auto shared = commandPlane();
+    const int before = shared->elementCount();
+    runOn(*shared, "function(x + 1, -4 < x <= 3)");
+    const int first = shared->elementCount() - before;
+    // The second function's only open end coincides with the first's.
+    const CommandRun second = runOn(*shared, "function(2x + 5, -4 < x <= -3)");
+    EXPECT_EQ(second.error, CString());
+    EXPECT_GT(first, 0);
+    int openAtCorner = 0;
+    for (int i = before; i < shared->elementCount(); ++i) {
+        const auto* shape = dynamic_cast<const MShape*>(shared->elementAt(i));
+        if (!shape || shape->elementCount() != 2 || !dynamic_cast<const MPointElement*>(shape->elementAt(0)))
+            continue;
+        MPoint centre = static_cast<const MPointElement*>(shape->elementAt(0))->position();
+        shared->pointToGraphUnits(centre);
+        if (std::abs(centre.x + 4) < 1e-6 && std::abs(centre.y + 3) < 1e-6)
+            ++openAtCorner;
+    }
+    EXPECT_EQ(openAtCorner, 1);
+}
+
+TEST(MGraphCommandsTest, ArgumentsReadTheXAxisAngleUnit)
+{
+    auto radians = std::make_unique<MGeometryGraph>(-10, 10, -10, 10, 2880, 2880, 1, 1, 0, 1, CString("plane"),
+                                                    MGeometryGraph::UnitRadians, MGeometryGraph::UnitPlain, 0);
+    // sin(pi/2) is 1 in radians; in degrees it would be about 0.027.
+    runOn(*radians, "circle(0, 0, 4*sin(pi/2))");
+    EXPECT_NE(radians->showingText().find("with radius 4"), -1) << radians->showingText().c_str();
+}
+
+} // namespace
