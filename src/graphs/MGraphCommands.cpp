@@ -31,10 +31,6 @@ constexpr int kFigureWidth = 20;
 constexpr int kSystemAlpha = 50;
 constexpr int kShadeAlpha = 64;
 constexpr double kSystemMinStep = 0.01;
-constexpr double kPieceMinStep = 0.01;
-// A piece with no value at its own end is drawn up to a point this far
-// inside, where its open circle goes.
-constexpr double kInsideEnd = 1e-7;
 
 int argumentAngleCode(const MGeometryGraph& plane)
 {
@@ -118,137 +114,6 @@ bool writtenAsInequality(CString text)
 
 // --- Piecewise drawing -----------------------------------------------------------------
 
-// One stretch of x on which a piece applies; open-ended sides are infinite.
-struct Stretch
-{
-    double low = -std::numeric_limits<double>::infinity();
-    bool lowInclusive = false;
-    double high = std::numeric_limits<double>::infinity();
-    bool highInclusive = false;
-};
-
-// Narrows the stretch by a condition "x < c", "c <= x" and so on. False
-// when the inequality is not of that form.
-bool narrowBy(const MInequality& inequality, Stretch& stretch)
-{
-    int lessThan = 0;
-    if (!inequality.isValid() || !inequality.direction(lessThan))
-        return false;
-    const bool variableLeft = inequality.left.isSimpleVariable(false, false);
-    const MExpression& variableSide = variableLeft ? inequality.left : inequality.right;
-    const MExpression& boundSide = variableLeft ? inequality.right : inequality.left;
-    double bound = 0.0;
-    if (!variableSide.isSimpleVariable(false, false) || !boundSide.evaluate(&bound) || !std::isfinite(bound))
-        return false;
-    // x < c and c > x bound x from above.
-    const bool upper = (lessThan != 0) == variableLeft;
-    const bool inclusive = inequality.isInclusive();
-    if (upper && bound <= stretch.high) {
-        stretch.high = bound;
-        stretch.highInclusive = inclusive;
-    } else if (!upper && bound >= stretch.low) {
-        stretch.low = bound;
-        stretch.lowInclusive = inclusive;
-    }
-    return true;
-}
-
-std::vector<Stretch> stretchesOf(const MMathList& condition)
-{
-    std::vector<Stretch> out;
-    if (const MInequality* inequality = condition.singleInequality()) {
-        Stretch s;
-        if (narrowBy(*inequality, s))
-            out.push_back(s);
-    } else if (const MCompoundInequality* compound = condition.singleCompoundInequality()) {
-        if (!compound->isValid())
-            return out;
-        if (compound->connective() == MCompoundInequality::ConnectiveOr) {
-            for (const MInequality* part : {&compound->firstPart(), &compound->secondPart()}) {
-                Stretch s;
-                if (narrowBy(*part, s))
-                    out.push_back(s);
-            }
-        } else {
-            Stretch s;
-            if (narrowBy(compound->firstPart(), s) && narrowBy(compound->secondPart(), s) && s.low <= s.high)
-                out.push_back(s);
-        }
-    }
-    return out;
-}
-
-// The piece's value at an end of its stretch, or just inside it where the
-// piece has none (a hole at the end).
-bool endValue(const MExpression& piece, double at, double inward, double& value, bool& definedAt)
-{
-    const char variable = piece.soleVariable();
-    definedAt = variable ? piece.evaluate(&value, variable, at) : piece.evaluate(&value);
-    definedAt = definedAt && std::isfinite(value);
-    if (definedAt)
-        return true;
-    const double inside = at + inward * kInsideEnd * std::max(1.0, std::fabs(at));
-    return (variable ? piece.evaluate(&value, variable, inside) : piece.evaluate(&value)) && std::isfinite(value);
-}
-
-// Every piece across its stretch of the window, open circles at ends that
-// are left out (or where the piece has no value), dots at ends that belong
-// to it; the dots go last so that a closed end covers the open circle of the
-// neighbouring piece.
-void drawPiecewise(MGeometryGraph& plane, const MPiecewiseFunction& function, int color)
-{
-    struct End
-    {
-        MPoint point;
-        bool closed;
-    };
-    std::vector<End> ends;
-    for (int i = 0; i < function.pieceCount(); ++i) {
-        const MExpression& piece = function.piece(i);
-        const MMathList& condition = function.condition(i);
-        if (const MEquation* equation = condition.singleEquation()) {
-            double at = 0.0;
-            double value = 0.0;
-            bool defined = false;
-            if (equation->left.isSimpleVariable(false, false) && equation->right.evaluate(&at)
-                && endValue(piece, at, 0.0, value, defined) && defined)
-                ends.push_back({MPoint(at, value), true});
-            continue;
-        }
-        for (const Stretch& s : stretchesOf(condition)) {
-            const double lo = std::max(s.low, double(plane.xMin()));
-            const double hi = std::min(s.high, double(plane.xMax()));
-            if (!(lo < hi))
-                continue;
-            const MSolveRange range(lo, hi, s.lowInclusive ? 1 : 0, s.highInclusive ? 1 : 0);
-            plane.graphFunction(piece, color, color, 1, 1, 1, 0, kPieceMinStep, &range);
-            const auto markEnd = [&](double at, bool inclusive, double inward) {
-                double value = 0.0;
-                bool defined = false;
-                if (endValue(piece, at, inward, value, defined))
-                    ends.push_back({MPoint(at, value), inclusive && defined});
-            };
-            if (std::isfinite(s.low) && s.low >= plane.xMin())
-                markEnd(s.low, s.lowInclusive, 1.0);
-            if (std::isfinite(s.high) && s.high <= plane.xMax())
-                markEnd(s.high, s.highInclusive, -1.0);
-        }
-    }
-    for (const End& end : ends) {
-        if (!end.closed)
-            plane.addOpenCircle(end.point, color);
-    }
-    for (const End& end : ends) {
-        if (!end.closed)
-            continue;
-        if (MPointElement* dot = plane.addPointAt(end.point)) {
-            MElementStyle style = dot->style();
-            style.setColor(color, kOpaque);
-            dot->setStyle(style);
-        }
-    }
-}
-
 // Draws the function on a copy of the plane, so that its description goes
 // nowhere, and moves what is new onto the plane: the copy's own children
 // are the plane's, and any leaf already on the plane is dropped.
@@ -257,7 +122,7 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     function.setDisplayOption(argumentAngleCode(plane));
     MGeometryGraph copy(plane);
     const int inherited = copy.elementCount();
-    drawPiecewise(copy, function, color);
+    function.drawOnGraph(copy, color, false);
     for (int i = 0; i < inherited; ++i)
         delete copy.removeElement(copy.elementAt(0));
     copy.scaleLineWidths(thickness);
