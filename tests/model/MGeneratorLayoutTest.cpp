@@ -93,8 +93,9 @@ TEST(SetLayoutTest, HeaderMovesWithAFirstQuestionThatDoesNotFit)
         set->drawQuestions(*page.context, cursor, 0, filter, {});
         EXPECT_EQ(set->headerPlacement().page, c.page) << c.name;
         EXPECT_EQ(set->questionAt(0)->placement().page, c.page) << c.name;
-        if (c.page == 2)
+        if (c.page == 2) {
             EXPECT_EQ(set->headerPlacement().y, kTop) << c.name;
+        }
     }
 }
 

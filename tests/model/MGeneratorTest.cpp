@@ -357,8 +357,9 @@ TEST(MGeneratorTest, DeferredChoicesFillFreeSlots)
         int index = 1;
         set->fillDeferredChoices(index, &q, MDeferredChoicesGenerator::kByChance, percent);
         EXPECT_EQ(index, percent == 0 ? 1 : 5);
-        if (percent == 100)
+        if (percent == 100) {
             EXPECT_EQ(q.choice(4)->typedText(), CString("[5]"));
+        }
     }
     {
         // Shuffled candidates take the order a shuffled pointer list takes.
@@ -483,8 +484,9 @@ TEST(MGeneratorTest, RecordsOfEverySchemaLoad)
         for (int i = 0; i < 3; ++i)
             EXPECT_BYTES_EQ(serializedBytes(*loaded->questionAt(i)), serializedBytes(*source->questionAt(i)));
         // Saved again it is the schema-3 record of the source.
-        if (schema >= 2)
+        if (schema >= 2) {
             EXPECT_BYTES_EQ(recordOf(*loaded), recordOf(*source));
+        }
     }
 }
 

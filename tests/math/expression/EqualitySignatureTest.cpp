@@ -102,8 +102,9 @@ TEST(EqualitySignature, ProbedComparisonAgreesWithEqualityOnEveryPair)
             const bool equal = a == b;
             equalPairs += equal ? 1 : 0;
             EXPECT_EQ(probedEqual(a, probeA, b, probeB), equal) << plain(a) << " against " << plain(b);
-            if (equal)
+            if (equal) {
                 EXPECT_FALSE(signaturesDiffer(valueSignature(a), valueSignature(b))) << plain(a) << " against " << plain(b);
+            }
         }
     }
     // The table is meant to hold many equal pairs.
