@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -168,92 +169,38 @@ QStringList MArithmeticSequencesZPCOptions::givenItems()
 
 void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    form.m_objectName = QStringLiteral("dialog");
-    form.m_title = tr_("Arithmetic Sequences");
-    form.m_context = QLatin1String(kArithmeticSequencesContext);
-    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
-        child->m_text = text;
-        return parent->addChild(child);
-    };
-    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
-        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
-        button->m_groupName = QLatin1String(group);
-        form.addToGroup(button);
-        return button;
-    };
-    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), tr_("Number of questions:"));
-    add(row, new OvLineEdit(QStringLiteral("quantity")));
-    add(row, new OvPushButton(QStringLiteral("ok")), tr_("OK"));
-    add(row, new OvPushButton(QStringLiteral("addContinue")), tr_("Add & Continue"));
-    add(row, new OvPushButton(QStringLiteral("cancel")), tr_("Cancel"));
-    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), tr_("Preset choices"));
-    add(presets, new OvPushButton(QStringLiteral("easy")), tr_("Easy"));
-    add(presets, new OvPushButton(QStringLiteral("medium")), tr_("Medium"));
-    add(presets, new OvPushButton(QStringLiteral("hard")), tr_("Hard"));
-    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), tr_("Question type"));
-    radio(type, "freeResponse", "questionTypeGroup", tr_("Free response"))->m_checked = true;
-    radio(type, "multipleChoice", "questionTypeGroup", tr_("Multiple choice"));
-    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    add(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
-    add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame =
+        sequencepanels::buildOvFrame(form, kArithmeticSequencesContext, "Arithmetic Sequences");
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
+    addOvChild(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
+    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
     OvWidget* recursive =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
-    radio(recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
-    radio(recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
+    addOvRadio(form, recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
+    addOvRadio(form, recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
     OvWidget* explicitGroup =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
-    radio(explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
-    radio(explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
-    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
-    OvWidget* complexity = add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
+    addOvRadio(form, explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
+    addOvRadio(form, explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
     const std::array<const char*, kPartCount> partTexts = {
         "State if given sequence is arithmetic", "Find the common difference", "Find the first five terms",
         "Find the next three terms",             "Find the 52nd term",
         "Find a random term between the 20th and the 40th", "Write the explicit formula",
         "Write the recursive formula"};
     for (int i = 0; i < kPartCount; ++i)
-        add(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
-    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    add(right, new OvLineEdit(QStringLiteral("directions")));
+        addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
+    sequencepanels::buildOvRightPane(frame);
 }
 
 void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kArithmeticSequencesContext));
-    panel->resize(897, 580);
-    auto* panes = named(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
-    auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
-    panes->addLayout(left);
-
-    auto* row = named(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    left->addLayout(row);
-    row->addWidget(named(new QLabel(panel), "numQuestionsLabel"));
-    auto* quantity = named(new QLineEdit(panel), "quantity");
-    quantity->setFixedSize(40, 23);
-    row->addWidget(quantity);
-    row->addWidget(named(new QPushButton(panel), "ok"));
-    row->addWidget(named(new QPushButton(panel), "addContinue"));
-    row->addWidget(named(new QPushButton(panel), "cancel"));
-
-    auto* presets = named(new QGroupBox(panel), "presetsGroup");
-    auto* presetsLayout = named(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
-    for (const char* name : {"easy", "medium", "hard"})
-        presetsLayout->addWidget(named(new QPushButton(presets), name));
-    left->addWidget(presets);
-
-    auto* type = named(new QGroupBox(panel), "typeGroup");
-    auto* typeLayout = named(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    auto* typeButtons = named(new QButtonGroup(panel), "questionTypeGroup");
-    for (const char* name : {"freeResponse", "multipleChoice"}) {
-        auto* button = named(new QRadioButton(type), name);
-        typeButtons->addButton(button);
-        typeLayout->addWidget(button);
-    }
-    typeButtons->buttons().first()->setChecked(true);
-    left->addWidget(type);
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kArithmeticSequencesContext, QSize(897, 580));
+    QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_4");
@@ -289,19 +236,7 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
     for (const char* name : partControlNames())
         complexityLayout->addWidget(named(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
-    panes->addLayout(right, 1);
-    auto* moreRow = named(new QHBoxLayout, "horizontalLayout_MoreSamples");
-    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    moreRow->addWidget(named(new QLabel(panel), "moreExamples"));
-    right->addLayout(moreRow);
-    right->addWidget(named(new QLineEdit(panel), "directions"));
-    auto* preview = named(new QScrollArea(panel), "preview");
-    preview->setMinimumSize(450, 500);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    right->addWidget(preview, 1);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 500));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -309,45 +244,25 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(tr_("Arithmetic Sequences"));
-    auto text = [panel](const char* name, const QString& value) {
-        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
-            button->setText(value);
-        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
-            label->setText(value);
-        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
-            box->setTitle(value);
-    };
-    text("numQuestionsLabel", tr_("Number of questions:"));
-    text("ok", tr_("OK"));
-    text("addContinue", tr_("Add && Continue"));
-    text("cancel", tr_("Cancel"));
-    text("presetsGroup", tr_("Preset Choices"));
-    text("easy", tr_("&Easy"));
-    text("medium", tr_("&Medium"));
-    text("hard", tr_("&Hard"));
-    text("typeGroup", tr_("Question Type"));
-    text("freeResponse", tr_("&Free response"));
-    text("multipleChoice", tr_("Multiple &choice"));
-    text("groupBox_Options", tr_("Options"));
-    text("label_16", tr_("Given:"));
-    text("groupBox_Recursive_formula", tr_("Recursive formula"));
-    text("IDC_FORMULAN", tr_("Written for nth term"));
-    text("IDC_FORMULAn1", tr_("Written for (n+1) term"));
-    text("groupBox_Explicit_formula", tr_("Explicit formula"));
-    text("IDC_UNSIMPLIFIED", tr_("Unsimplified"));
-    text("IDC_SIMPLIFIED", tr_("Simplified"));
-    text("IDC_INTEGERS", tr_("Sequences of integers only"));
-    text("groupBox_Complexity", tr_("Complexity"));
-    text("IDC_STATE", tr_("State if given sequence is arithmetic"));
-    text("IDC_COMMONDIFF", tr_("Find the common difference"));
-    text("IDC_FIRSTFIVE", tr_("Find the first five terms"));
-    text("IDC_NEXT", tr_("Find the next three terms"));
-    text("IDC_52ND", tr_("Find the 52nd term"));
-    text("IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
-    text("IDC_EXPLICIT", tr_("Write the explicit formula"));
-    text("IDC_RECURSIVE", tr_("Write the recursive formula"));
-    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(tr_("More samples")));
+    sequencepanels::retranslateFrame(panel, kArithmeticSequencesContext, "Arithmetic Sequences");
+    sequencepanels::setText(panel, "groupBox_Options", tr_("Options"));
+    sequencepanels::setText(panel, "label_16", tr_("Given:"));
+    sequencepanels::setText(panel, "groupBox_Recursive_formula", tr_("Recursive formula"));
+    sequencepanels::setText(panel, "IDC_FORMULAN", tr_("Written for nth term"));
+    sequencepanels::setText(panel, "IDC_FORMULAn1", tr_("Written for (n+1) term"));
+    sequencepanels::setText(panel, "groupBox_Explicit_formula", tr_("Explicit formula"));
+    sequencepanels::setText(panel, "IDC_UNSIMPLIFIED", tr_("Unsimplified"));
+    sequencepanels::setText(panel, "IDC_SIMPLIFIED", tr_("Simplified"));
+    sequencepanels::setText(panel, "IDC_INTEGERS", tr_("Sequences of integers only"));
+    sequencepanels::setText(panel, "groupBox_Complexity", tr_("Complexity"));
+    sequencepanels::setText(panel, "IDC_STATE", tr_("State if given sequence is arithmetic"));
+    sequencepanels::setText(panel, "IDC_COMMONDIFF", tr_("Find the common difference"));
+    sequencepanels::setText(panel, "IDC_FIRSTFIVE", tr_("Find the first five terms"));
+    sequencepanels::setText(panel, "IDC_NEXT", tr_("Find the next three terms"));
+    sequencepanels::setText(panel, "IDC_52ND", tr_("Find the 52nd term"));
+    sequencepanels::setText(panel, "IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
+    sequencepanels::setText(panel, "IDC_EXPLICIT", tr_("Write the explicit formula"));
+    sequencepanels::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
 }
 
 void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
