@@ -25,29 +25,18 @@ with more places carries binary noise. Every disagreement fails the run.
 
 import argparse
 import json
-import multiprocessing
 import re
-import subprocess
 import sys
 
 import sympy as sp
-from sympy.parsing.sympy_parser import (
-    convert_xor,
-    implicit_multiplication_application,
-    parse_expr,
-    rationalize,
-    standard_transformations,
-)
+from sympy.parsing.sympy_parser import parse_expr
+
+from sequence_common import TRANSFORMS, Mismatch, check_lines, probe_lines, run_jobs
 
 CLASS = "MArithmeticSeriesZPCGenerator"
 N = sp.Symbol("n", integer=True, positive=True)
 LETTERS = {c: sp.Symbol(c) for c in "ikm"}
-TRANSFORMS = standard_transformations + (implicit_multiplication_application, convert_xor, rationalize)
 MAX_DECIMAL_PLACES = 1
-
-
-class Mismatch(Exception):
-    pass
 
 
 def value(text):
@@ -194,22 +183,9 @@ def check(question):
 def check_run(job):
     """One probe run: (questions checked, failures, messages)."""
     probe, preset, fmt, seed, count = job
-    out = subprocess.run([probe, "generate", CLASS, "--seed", str(seed), "--count", str(count),
-                          "--preset", preset, fmt],
-                         capture_output=True, text=True, check=True).stdout
-    lines = out.splitlines()
-    failures = 0
-    messages = []
-    if len(lines) != count:
-        failures += 1
-        messages.append("FAIL %s %s seed %d: %d questions" % (preset, fmt, seed, len(lines)))
-    for line in lines:
-        try:
-            check(json.loads(line))
-        except (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError) as error:
-            failures += 1
-            messages.append("FAIL %s %s seed %d: %s\n  %s" % (preset, fmt, seed, error, line))
-    return len(lines), failures, messages
+    lines = probe_lines(probe, CLASS, seed, count, ["--preset", preset, fmt])
+    return check_lines(lines, count, "%s %s" % (preset, fmt), seed, lambda line: check(json.loads(line)),
+                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError))
 
 
 def main():
@@ -222,20 +198,7 @@ def main():
             for preset in ("easy", "medium", "hard")
             for fmt in ("--mc", "--fr")
             for seed in range(1, args.seeds + 1)]
-    failures = 0
-    checked = 0
-    shown = 0
-    # Each run is independent: the machine's cores share them.
-    with multiprocessing.Pool() as pool:
-        for count, failed, messages in pool.imap(check_run, jobs):
-            checked += count
-            failures += failed
-            for message in messages:
-                if shown < 20:
-                    print(message)
-                    shown += 1
-    print("%d questions checked, %d disagreements" % (checked, failures))
-    return 1 if failures else 0
+    return run_jobs(check_run, jobs)
 
 
 if __name__ == "__main__":
