@@ -22,32 +22,17 @@
 
 namespace {
 
-constexpr int kGivenMask(std::initializer_list<int> forms)
-{
-    int mask = 0;
-    for (int form : forms)
-        mask |= 1 << form;
-    return mask;
-}
-
-// A part box that the given form already shows, or cannot ask, is off and
-// disabled; the rules run in this order.
-struct PartRule
-{
-    const char* controlName;
-    int MArithmeticSequencesZPCOptions::*member;
-    int disabledForms; // bit g set: disabled when m_nGiven is g
-};
-
 using PanelOptions = MArithmeticSequencesZPCOptions;
+using PartRule = sequencepanels::PartRule<PanelOptions>;
+using sequencepanels::givenMask;
 
 const std::array<PartRule, 6> kPartRules = {{
-    {"IDC_NEXT", &PanelOptions::m_bNextThree, kGivenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, kGivenMask({0})},
-    {"IDC_EXPLICIT", &PanelOptions::m_bExplicit, kGivenMask({1})},
-    {"IDC_RECURSIVE", &PanelOptions::m_bRecursive, kGivenMask({2})},
-    {"IDC_STATE", &PanelOptions::m_bState, kGivenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, kGivenMask({4, 5, 6})},
+    {"IDC_NEXT", &PanelOptions::m_bNextThree, givenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, givenMask({0})},
+    {"IDC_EXPLICIT", &PanelOptions::m_bExplicit, givenMask({1})},
+    {"IDC_RECURSIVE", &PanelOptions::m_bRecursive, givenMask({2})},
+    {"IDC_STATE", &PanelOptions::m_bState, givenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, givenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
@@ -86,21 +71,8 @@ QString tr_(const char* text)
     return QCoreApplication::translate(kArithmeticSequencesContext, text);
 }
 
-MFormHooks& formHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MArithmeticSequencesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, formHooks(), &createQtForm, &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, sequencepanels::formHooks<PanelOptions>(),
+                                    &sequencepanels::createQtForm<PanelOptions>, &freeQtFormObject);
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -114,7 +86,8 @@ W* named(W* widget, const char* name)
 MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, formHooks(), [](OvForm& form) { buildOvForm(form); });
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<PanelOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
         given->addItem(item);
@@ -282,29 +255,8 @@ void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MArithmeticSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
-    for (const PartRule& rule : kPartRules) {
-        OvWidget* box = record(rule.controlName);
-        if (rule.disabledForms & givenBit) {
-            this->*rule.member = 0;
-            box->setChecked(false);
-            box->setEnabled(false);
-        } else {
-            box->setEnabled(true);
-        }
-    }
-    for (int* part : partMembers()) {
-        if (*part)
-            return;
-    }
-    for (const PartRule& fallback : kFallbackParts) {
-        OvWidget* box = record(fallback.controlName);
-        if (box->isEnabled()) {
-            box->setChecked(true);
-            this->*fallback.member = 1;
-            return;
-        }
-    }
+    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kPartRules,
+                                   kFallbackParts);
 }
 
 void MArithmeticSequencesZPCOptions::optionsChanged()

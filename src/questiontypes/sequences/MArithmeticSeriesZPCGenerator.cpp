@@ -303,10 +303,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::buildQuestion()
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    auto question = std::make_unique<MExpQuestion>();
-    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    question->setNumChoicesShown(currentPreferences().numChoices);
-    question->setAnswersRevealed(answersRevealed());
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     question->setSignature(kTypeCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
@@ -334,10 +331,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::buildQuestion()
     // Samples made while the panel holds options the set has not taken
     // leave the set's spacing alone: a preview that is cancelled must not
     // change the set.
-    std::array<int, kOptionCount> panelValues{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < panelValues.size(); ++i)
-        panelValues[i] = *members[i];
+    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
     if (o.m_bMultipleChoice && panelValues == optionValues())
         setSpaceAfter(kMultipleChoiceSpacing);
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());

@@ -57,21 +57,9 @@ QString seriesTr(const char* text)
     return QCoreApplication::translate(kArithmeticSeriesContext, text);
 }
 
-MFormHooks& seriesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createSeriesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MArithmeticSeriesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext, seriesFormHooks(), &createSeriesQtForm,
+const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext,
+                                          sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
+                                          &sequencepanels::createQtForm<MArithmeticSeriesZPCOptions>,
                                           &freeQtFormObject);
 
 template <class W>
@@ -87,7 +75,8 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     m_formObject =
-        std::make_unique<MFormObject>(this, seriesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+        std::make_unique<MFormObject>(this, sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
+                                      [](OvForm& form) { buildOvForm(form); });
     OvWidget* valueCombo = record("IDC_EVALCOMBO");
     for (const QString& item : valueFormItems())
         valueCombo->addItem(item);

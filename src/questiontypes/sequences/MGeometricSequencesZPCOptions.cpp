@@ -22,32 +22,16 @@
 
 namespace {
 
-constexpr int geometricGivenMask(std::initializer_list<int> forms)
-{
-    int mask = 0;
-    for (int form : forms)
-        mask |= 1 << form;
-    return mask;
-}
-
-// A part box that the given form already shows, or cannot ask, is off and
-// disabled; the rules run in this order.
-struct GeometricPartRule
-{
-    const char* controlName;
-    int MGeometricSequencesZPCOptions::*member;
-    int disabledForms; // bit g set: disabled when m_nGiven is g
-};
-
 using GeometricSequencesPanel = MGeometricSequencesZPCOptions;
+using GeometricPartRule = sequencepanels::PartRule<GeometricSequencesPanel>;
 
 const std::array<GeometricPartRule, 6> kGeometricPartRules = {{
-    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, geometricGivenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, geometricGivenMask({0})},
-    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, geometricGivenMask({1})},
-    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, geometricGivenMask({2})},
-    {"IDC_STATE", &GeometricSequencesPanel::m_bState, geometricGivenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, geometricGivenMask({4, 5, 6})},
+    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, sequencepanels::givenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, sequencepanels::givenMask({0})},
+    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, sequencepanels::givenMask({1})},
+    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, sequencepanels::givenMask({2})},
+    {"IDC_STATE", &GeometricSequencesPanel::m_bState, sequencepanels::givenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, sequencepanels::givenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
@@ -85,22 +69,10 @@ QString trGeometricSequences(const char* text)
     return QCoreApplication::translate(kGeometricSequencesContext, text);
 }
 
-MFormHooks& geometricSequencesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createGeometricSequencesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MGeometricSequencesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext, geometricSequencesFormHooks(),
-                                                      &createGeometricSequencesQtForm, &freeQtFormObject);
+const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext,
+                                                      sequencepanels::formHooks<GeometricSequencesPanel>(),
+                                                      &sequencepanels::createQtForm<GeometricSequencesPanel>,
+                                                      &freeQtFormObject);
 
 template <class W>
 W* namedGeometricSequencesWidget(W* widget, const char* name)
@@ -114,7 +86,7 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, geometricSequencesFormHooks(),
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<GeometricSequencesPanel>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
@@ -281,29 +253,8 @@ void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MGeometricSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
-    for (const GeometricPartRule& rule : kGeometricPartRules) {
-        OvWidget* box = record(rule.controlName);
-        if (rule.disabledForms & givenBit) {
-            this->*rule.member = 0;
-            box->setChecked(false);
-            box->setEnabled(false);
-        } else {
-            box->setEnabled(true);
-        }
-    }
-    for (int* part : partMembers()) {
-        if (*part)
-            return;
-    }
-    for (const GeometricPartRule& fallback : kGeometricFallbackParts) {
-        OvWidget* box = record(fallback.controlName);
-        if (box->isEnabled()) {
-            box->setChecked(true);
-            this->*fallback.member = 1;
-            return;
-        }
-    }
+    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kGeometricPartRules,
+                                   kGeometricFallbackParts);
 }
 
 void MGeometricSequencesZPCOptions::optionsChanged()

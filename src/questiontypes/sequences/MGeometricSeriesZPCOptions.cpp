@@ -58,21 +58,8 @@ QString trSeries(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-MFormHooks& seriesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createSeriesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    Panel::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kSeriesHooksSetter(kContext, seriesFormHooks(), &createSeriesQtForm, &freeQtFormObject);
+const MFormHooksSetter kSeriesHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
+                                          &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
 
 template <class W>
 W* namedSeriesWidget(W* widget, const char* name)
@@ -88,7 +75,8 @@ namespace gsp = geometricseriespanel;
 MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, gsp::seriesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeometricSeriesZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
     const std::array<QStringList, 4> items = {finiteItems(), lengthItems(), infiniteItems(), infiniteItems()};
     for (size_t i = 0; i < items.size(); ++i) {
         OvWidget* list = record(listControlNames()[i]);

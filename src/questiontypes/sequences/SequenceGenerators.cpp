@@ -1,8 +1,19 @@
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include "core/CString.h"
+#include "model/MExpQuestion.h"
+#include "model/MPreferences.h"
 
 namespace sequencegenerators {
+
+std::unique_ptr<MExpQuestion> newQuestion(bool multipleChoice, int answersRevealed)
+{
+    auto question = std::make_unique<MExpQuestion>();
+    question->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    question->setNumChoicesShown(currentPreferences().numChoices);
+    question->setAnswersRevealed(answersRevealed);
+    return question;
+}
 
 QuestionTexts sequenceQuestionTexts(const KindWords& kind, const char* givenDirections,
                                     const char* givenDescription, bool state, int parts,

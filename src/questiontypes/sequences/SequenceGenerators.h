@@ -28,6 +28,15 @@ void assignOptions(const std::array<int*, N>& members, const std::array<int, N>&
         *members[i] = values[i];
 }
 
+template <std::size_t N>
+std::array<int, N> readOptions(const std::array<int*, N>& members)
+{
+    std::array<int, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = *members[i];
+    return values;
+}
+
 // The option record after the generator's base record: the schema, then the
 // option ints in their saved order. Loading refuses a newer schema and values
 // the generator refuses, then shows the loaded values in the panel.
@@ -78,12 +87,12 @@ bool pullOptions(Generator& generator, Options* options)
 {
     if (!options)
         return false;
-    std::array<int, Generator::kOptionCount> values{};
-    const auto members = options->optionMembers();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = *members[i];
-    return generator.setOptionValues(values);
+    return generator.setOptionValues(readOptions(options->optionMembers()));
 }
+
+// A question in the set's answer format, showing the preferred number of
+// choices; the caller fills it.
+std::unique_ptr<MExpQuestion> newQuestion(bool multipleChoice, int answersRevealed);
 
 // A build that gives up fails only its own attempt.
 template <class Build>

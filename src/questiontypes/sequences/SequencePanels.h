@@ -1,7 +1,14 @@
 #pragma once
 
+#include "catalog/MFormHooks.h"
+#include "model/OvForm.h"
+
 #include <QSize>
 #include <QString>
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 
 class OvForm;
 class OvWidget;
@@ -27,6 +34,76 @@ T* named(T* object, const char* name)
 }
 
 QString translate(const char* context, const char* text);
+
+// The hook slots of one panel class.
+template <class Panel>
+MFormHooks& formHooks()
+{
+    static MFormHooks hooks;
+    return hooks;
+}
+
+// The create hook of a panel class: its Qt widgets, bound to its records.
+template <class Panel>
+MQtForm* createQtForm(QWidget* host, MFormObject* form)
+{
+    auto* qtForm = new MQtForm;
+    Panel::setupUi(host);
+    form->form().bindWidgets(host);
+    return qtForm;
+}
+
+// Bit g set for each given form g.
+constexpr int givenMask(std::initializer_list<int> forms)
+{
+    int mask = 0;
+    for (int form : forms)
+        mask |= 1 << form;
+    return mask;
+}
+
+// A part box that the given form already shows, or cannot ask, is off and
+// disabled.
+template <class Panel>
+struct PartRule
+{
+    const char* controlName;
+    int Panel::*member;
+    int disabledForms; // bit g set: disabled when m_nGiven is g
+};
+
+// Runs the rules in their order, then, when no part is left asked, checks
+// the first enabled of the fallbacks, so that a question always asks
+// something.
+template <class Panel, class Record, std::size_t R, std::size_t F>
+void applyPartRules(Panel& panel, Record record, const std::array<PartRule<Panel>, R>& rules,
+                    const std::array<PartRule<Panel>, F>& fallbacks)
+{
+    const int givenBit =
+        (panel.m_nGiven >= 0 && panel.m_nGiven < Panel::kGivenCount) ? 1 << panel.m_nGiven : 0;
+    for (const PartRule<Panel>& rule : rules) {
+        OvWidget* box = record(rule.controlName);
+        if (rule.disabledForms & givenBit) {
+            panel.*rule.member = 0;
+            box->setChecked(false);
+            box->setEnabled(false);
+        } else {
+            box->setEnabled(true);
+        }
+    }
+    for (int* part : panel.partMembers()) {
+        if (*part)
+            return;
+    }
+    for (const PartRule<Panel>& fallback : fallbacks) {
+        OvWidget* box = record(fallback.controlName);
+        if (box->isEnabled()) {
+            box->setChecked(true);
+            panel.*fallback.member = 1;
+            return;
+        }
+    }
+}
 
 struct Panes
 {
