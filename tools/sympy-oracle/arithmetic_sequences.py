@@ -17,15 +17,21 @@ answer or choice that shows more places carries binary noise (23.299999999999997
 for 23.3). Every disagreement fails the run.
 """
 
-import argparse
-import json
 import re
 import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, check_lines, probe_lines, run_jobs
+from sequence_common import (
+    TRANSFORMS,
+    Mismatch,
+    answer_meaning,
+    argument_parser,
+    check_preset_run,
+    preset_jobs,
+    run_jobs,
+)
 
 CLASS = "MArithmeticSequencesZPCGenerator"
 N = sp.Symbol("n")
@@ -110,17 +116,7 @@ def sequence_of(prompt):
 
 def meaning(answer):
     """The answer as a tuple of (left side, value) pairs, for comparing choices."""
-    if "[" not in answer:
-        return (answer,)
-    out = []
-    for line in answer.split("\r\n"):
-        for label in LABELS:
-            line = line.replace(label, "")
-        for item in items(line):
-            left, _, right = item.rpartition(" = ")
-            right = right.replace("a_[n - 1]", "p").replace("a_n", "p")
-            out.append((left, sp.simplify(value(right))))
-    return tuple(out)
+    return answer_meaning(answer, LABELS, items, lambda text: sp.simplify(value(text)))
 
 
 def check_answer(a1, d, kind, given, answer):
@@ -193,23 +189,12 @@ def check(question):
 
 def check_run(job):
     """One probe run: (questions checked, failures, messages)."""
-    probe, preset, fmt, seed, count = job
-    lines = probe_lines(probe, CLASS, seed, count, ["--preset", preset, fmt])
-    return check_lines(lines, count, "%s %s" % (preset, fmt), seed, lambda line: check(json.loads(line)),
-                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError))
+    return check_preset_run(CLASS, job, check, (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--seeds", type=int, default=300)
-    parser.add_argument("--count", type=int, default=12)
-    args = parser.parse_args()
-    jobs = [(args.probe, preset, fmt, seed, args.count)
-            for preset in ("easy", "medium", "hard")
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, args.seeds + 1)]
-    return run_jobs(check_run, jobs)
+    args = argument_parser().parse_args()
+    return run_jobs(check_run, preset_jobs(args.probe, args.seeds, args.count))
 
 
 if __name__ == "__main__":

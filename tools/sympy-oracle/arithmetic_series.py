@@ -23,15 +23,20 @@ place, and so does every value built from them: a prompt, answer or choice
 with more places carries binary noise. Every disagreement fails the run.
 """
 
-import argparse
-import json
 import re
 import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, check_lines, probe_lines, run_jobs
+from sequence_common import (
+    TRANSFORMS,
+    Mismatch,
+    argument_parser,
+    check_preset_run,
+    preset_jobs,
+    run_jobs,
+)
 
 CLASS = "MArithmeticSeriesZPCGenerator"
 N = sp.Symbol("n", integer=True, positive=True)
@@ -182,23 +187,12 @@ def check(question):
 
 def check_run(job):
     """One probe run: (questions checked, failures, messages)."""
-    probe, preset, fmt, seed, count = job
-    lines = probe_lines(probe, CLASS, seed, count, ["--preset", preset, fmt])
-    return check_lines(lines, count, "%s %s" % (preset, fmt), seed, lambda line: check(json.loads(line)),
-                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError))
+    return check_preset_run(CLASS, job, check, (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--seeds", type=int, default=300)
-    parser.add_argument("--count", type=int, default=12)
-    args = parser.parse_args()
-    jobs = [(args.probe, preset, fmt, seed, args.count)
-            for preset in ("easy", "medium", "hard")
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, args.seeds + 1)]
-    return run_jobs(check_run, jobs)
+    args = argument_parser().parse_args()
+    return run_jobs(check_run, preset_jobs(args.probe, args.seeds, args.count))
 
 
 if __name__ == "__main__":

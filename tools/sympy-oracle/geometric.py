@@ -33,7 +33,7 @@ import sys
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, check_lines, probe_lines, run_jobs
+from sequence_common import TRANSFORMS, Mismatch, answer_meaning, check_lines, probe_lines, run_jobs
 
 CLASSES = {"sequences": "MGeometricSequencesZPCGenerator", "series": "MGeometricSeriesZPCGenerator"}
 # Saved option ints, in order, that reach what the presets leave out.
@@ -159,17 +159,7 @@ def check_noise(question):
 
 def meaning(answer):
     """The answer as a comparable value: numbers and equations by value."""
-    if "[" not in answer:
-        return (answer,)
-    out = []
-    for line in answer.split("\r\n"):
-        for label in LABELS:
-            line = line.replace(label, "")
-        for item in groups(line):
-            left, _, right = item.rpartition(" = ")
-            right = right.replace("a_[n - 1]", "p").replace("a_n", "p")
-            out.append((left, value(right)))
-    return tuple(out)
+    return answer_meaning(answer, LABELS, groups, value)
 
 
 def check_choices(question, answer, also_wrong=None):
