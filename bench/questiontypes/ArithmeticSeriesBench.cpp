@@ -4,71 +4,28 @@
 // how many draws are refused for each question made (a number of terms the
 // prompt would not fix).
 
-#include "BenchSupport.h"
-#include "model/MRegenerateThreadController.h"
+#include "SequenceBenchSupport.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCGenerator.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
-
-#include <QSemaphore>
-#include <QThreadPool>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kSeriesQuestions = 30;
 
-void applySeriesPreset(MArithmeticSeriesZPCGenerator& set, int preset)
-{
-    set.pushOptions();
-    MArithmeticSeriesZPCOptions* panel = set.options();
-    if (preset == 0)
-        panel->setEasyOptions();
-    else if (preset == 1)
-        panel->setMediumOptions();
-    else
-        panel->setHardOptions();
-    set.pullOptions();
-}
-
 void BM_ArithmeticSeriesSet(benchmark::State& state)
 {
-    ensureApplication();
-    const bool pool = state.range(1) != 0;
-    useTwoPoolWorkers();
-    for (auto _ : state) {
-        MArithmeticSeriesZPCGenerator set;
-        applySeriesPreset(set, int(state.range(0)));
-        MRegenerateThreadController controller(0);
-        QSemaphore done;
-        QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
-        controller.addJob(&set, kSeriesQuestions);
-        if (pool)
-            controller.start();
-        else
-            controller.startSync();
-        done.acquire();
-        if (set.questionCount() != kSeriesQuestions)
-            state.SkipWithError("the run ended short");
-    }
+    sequencebench::runSet<MArithmeticSeriesZPCGenerator>(state, kSeriesQuestions);
 }
 
 BENCHMARK(BM_ArithmeticSeriesSet)
-    ->ArgNames({"preset", "pool"})
-    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Apply(sequencebench::presetAndPoolArgs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void BM_ArithmeticSeriesSampleRefresh(benchmark::State& state)
 {
-    ensureApplication();
-    MArithmeticSeriesZPCGenerator set;
-    applySeriesPreset(set, 2);
-    MArithmeticSeriesZPCOptions* panel = set.options();
-    panel->updateData(false);
-    for (auto _ : state)
-        panel->optionsChanged();
+    sequencebench::runSampleRefresh<MArithmeticSeriesZPCGenerator>(state, 2);
 }
 
 BENCHMARK(BM_ArithmeticSeriesSampleRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();

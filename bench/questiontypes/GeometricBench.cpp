@@ -3,79 +3,36 @@
 // the calling thread; and, for every kind of series question, the series
 // drawn and refused (size and long-decimal tests) per accepted question.
 
-#include "BenchSupport.h"
-#include "model/MRegenerateThreadController.h"
+#include "SequenceBenchSupport.h"
+#include "platform/ThreadRandom.h"
 #include "questiontypes/sequences/MGeometricSequencesZPCGenerator.h"
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCGenerator.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
-#include "platform/ThreadRandom.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
-
-#include <benchmark/benchmark.h>
+#include <array>
 
 namespace {
 
 constexpr int kGeometricQuestions = 30;
 
-template <class Set>
-void applyGeometricPreset(Set& set, int preset)
-{
-    set.pushOptions();
-    auto* panel = set.options();
-    if (preset == 0)
-        panel->setEasyOptions();
-    else if (preset == 1)
-        panel->setMediumOptions();
-    else
-        panel->setHardOptions();
-    set.pullOptions();
-}
-
-template <class Set>
-void runGeometricSet(benchmark::State& state)
-{
-    ensureApplication();
-    const bool pool = state.range(1) != 0;
-    useTwoPoolWorkers();
-    for (auto _ : state) {
-        Set set;
-        applyGeometricPreset(set, int(state.range(0)));
-        MRegenerateThreadController controller(0);
-        QSemaphore done;
-        QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
-        controller.addJob(&set, kGeometricQuestions);
-        if (pool)
-            controller.start();
-        else
-            controller.startSync();
-        done.acquire();
-        if (set.questionCount() != kGeometricQuestions)
-            state.SkipWithError("the run ended short");
-    }
-}
-
 void BM_GeometricSequencesSet(benchmark::State& state)
 {
-    runGeometricSet<MGeometricSequencesZPCGenerator>(state);
+    sequencebench::runSet<MGeometricSequencesZPCGenerator>(state, kGeometricQuestions);
 }
 
 void BM_GeometricSeriesSet(benchmark::State& state)
 {
-    runGeometricSet<MGeometricSeriesZPCGenerator>(state);
+    sequencebench::runSet<MGeometricSeriesZPCGenerator>(state, kGeometricQuestions);
 }
 
 BENCHMARK(BM_GeometricSequencesSet)
-    ->ArgNames({"preset", "pool"})
-    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Apply(sequencebench::presetAndPoolArgs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 BENCHMARK(BM_GeometricSeriesSet)
-    ->ArgNames({"preset", "pool"})
-    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Apply(sequencebench::presetAndPoolArgs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -23,31 +23,25 @@ place, and so does every value built from them: a prompt, answer or choice
 with more places carries binary noise. Every disagreement fails the run.
 """
 
-import argparse
-import json
-import multiprocessing
 import re
-import subprocess
 import sys
 
 import sympy as sp
-from sympy.parsing.sympy_parser import (
-    convert_xor,
-    implicit_multiplication_application,
-    parse_expr,
-    rationalize,
-    standard_transformations,
+from sympy.parsing.sympy_parser import parse_expr
+
+from sequence_common import (
+    TRANSFORMS,
+    Mismatch,
+    argument_parser,
+    check_preset_run,
+    preset_jobs,
+    run_jobs,
 )
 
 CLASS = "MArithmeticSeriesZPCGenerator"
 N = sp.Symbol("n", integer=True, positive=True)
 LETTERS = {c: sp.Symbol(c) for c in "ikm"}
-TRANSFORMS = standard_transformations + (implicit_multiplication_application, convert_xor, rationalize)
 MAX_DECIMAL_PLACES = 1
-
-
-class Mismatch(Exception):
-    pass
 
 
 def value(text):
@@ -193,49 +187,12 @@ def check(question):
 
 def check_run(job):
     """One probe run: (questions checked, failures, messages)."""
-    probe, preset, fmt, seed, count = job
-    out = subprocess.run([probe, "generate", CLASS, "--seed", str(seed), "--count", str(count),
-                          "--preset", preset, fmt],
-                         capture_output=True, text=True, check=True).stdout
-    lines = out.splitlines()
-    failures = 0
-    messages = []
-    if len(lines) != count:
-        failures += 1
-        messages.append("FAIL %s %s seed %d: %d questions" % (preset, fmt, seed, len(lines)))
-    for line in lines:
-        try:
-            check(json.loads(line))
-        except (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError) as error:
-            failures += 1
-            messages.append("FAIL %s %s seed %d: %s\n  %s" % (preset, fmt, seed, error, line))
-    return len(lines), failures, messages
+    return check_preset_run(CLASS, job, check, (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--seeds", type=int, default=300)
-    parser.add_argument("--count", type=int, default=12)
-    args = parser.parse_args()
-    jobs = [(args.probe, preset, fmt, seed, args.count)
-            for preset in ("easy", "medium", "hard")
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, args.seeds + 1)]
-    failures = 0
-    checked = 0
-    shown = 0
-    # Each run is independent: the machine's cores share them.
-    with multiprocessing.Pool() as pool:
-        for count, failed, messages in pool.imap(check_run, jobs):
-            checked += count
-            failures += failed
-            for message in messages:
-                if shown < 20:
-                    print(message)
-                    shown += 1
-    print("%d questions checked, %d disagreements" % (checked, failures))
-    return 1 if failures else 0
+    args = argument_parser().parse_args()
+    return run_jobs(check_run, preset_jobs(args.probe, args.seeds, args.count))
 
 
 if __name__ == "__main__":

@@ -27,19 +27,13 @@ the run.
 
 import argparse
 import json
-import multiprocessing
 import re
-import subprocess
 import sys
 
 import sympy as sp
-from sympy.parsing.sympy_parser import (
-    convert_xor,
-    implicit_multiplication_application,
-    parse_expr,
-    rationalize,
-    standard_transformations,
-)
+from sympy.parsing.sympy_parser import parse_expr
+
+from sequence_common import TRANSFORMS, Mismatch, answer_meaning, check_lines, probe_lines, run_jobs
 
 CLASSES = {"sequences": "MGeometricSequencesZPCGenerator", "series": "MGeometricSeriesZPCGenerator"}
 # Saved option ints, in order, that reach what the presets leave out.
@@ -65,13 +59,8 @@ EXTRA_OPTIONS = {
 }
 N = sp.Symbol("n")
 P = sp.Symbol("p")
-TRANSFORMS = standard_transformations + (implicit_multiplication_application, convert_xor, rationalize)
 NOISE = re.compile(r"\.\d*[1-9](0{6,}[1-9]|9{6,})|\.9{6,}")
 LABELS = ("Common Ratio: ", "First Five Terms: ", "Next 3 terms: ", "Explicit: ", "Recursive: ")
-
-
-class Mismatch(Exception):
-    pass
 
 
 def value(text, names=None):
@@ -170,17 +159,7 @@ def check_noise(question):
 
 def meaning(answer):
     """The answer as a comparable value: numbers and equations by value."""
-    if "[" not in answer:
-        return (answer,)
-    out = []
-    for line in answer.split("\r\n"):
-        for label in LABELS:
-            line = line.replace(label, "")
-        for item in groups(line):
-            left, _, right = item.rpartition(" = ")
-            right = right.replace("a_[n - 1]", "p").replace("a_n", "p")
-            out.append((left, value(right)))
-    return tuple(out)
+    return answer_meaning(answer, LABELS, groups, value)
 
 
 def check_choices(question, answer, also_wrong=None):
@@ -447,26 +426,18 @@ def check_series(question):
 def check_run(job):
     """One probe run: (questions checked, failures, messages)."""
     probe, kind, setting, fmt, seed, count = job
-    command = [probe, "generate", CLASSES[kind], "--seed", str(seed), "--count", str(count), fmt]
-    command += ["--preset", setting] if setting in ("easy", "medium", "hard") else ["--options", setting]
-    out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
-    lines = out.splitlines()
-    failures = 0
-    messages = []
-    if len(lines) != count:
-        failures += 1
-        messages.append("FAIL %s %s seed %d: %d questions" % (setting, fmt, seed, len(lines)))
+    setting_arguments = ["--preset", setting] if setting in ("easy", "medium", "hard") else ["--options", setting]
+    lines = probe_lines(probe, CLASSES[kind], seed, count, [fmt] + setting_arguments)
     check = check_sequence if kind == "sequences" else check_series
-    for line in lines:
-        try:
-            question = json.loads(line)
-            check_noise(question)
-            check(question)
-        except (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError) as error:
-            failures += 1
-            messages.append("FAIL %s %s seed %d: %s: %s\n  %s" % (setting, fmt, seed, type(error).__name__, error,
-                                                                   line))
-    return len(lines), failures, messages
+
+    def check_line(line):
+        question = json.loads(line)
+        check_noise(question)
+        check(question)
+
+    return check_lines(lines, count, "%s %s" % (setting, fmt), seed, check_line,
+                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError),
+                       lambda error: "%s: %s" % (type(error).__name__, error))
 
 
 def main():
@@ -484,20 +455,7 @@ def main():
             for setting, seeds in settings
             for fmt in ("--mc", "--fr")
             for seed in range(1, seeds + 1)]
-    failures = 0
-    checked = 0
-    shown = 0
-    # Each run is independent: the machine's cores share them.
-    with multiprocessing.Pool() as pool:
-        for count, failed, messages in pool.imap(check_run, jobs):
-            checked += count
-            failures += failed
-            for message in messages:
-                if shown < 20:
-                    print(message)
-                    shown += 1
-    print("%d questions checked, %d disagreements" % (checked, failures))
-    return 1 if failures else 0
+    return run_jobs(check_run, jobs)
 
 
 if __name__ == "__main__":

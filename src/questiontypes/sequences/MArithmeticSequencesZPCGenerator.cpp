@@ -8,6 +8,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 #include "questiontypes/sequences/RandomSequences.h"
 
 IMPLEMENT_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator, CObject, 1)
@@ -102,65 +103,33 @@ bool MArithmeticSequencesZPCGenerator::setOptionValues(const std::array<int, kOp
 {
     if (!optionsAreValid(values))
         return false;
-    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nGiven,     &m_nRecursiveForm, &m_bSimplified,
-                                       &m_bIntegersOnly,   &m_bState,     &m_bCommonDiff,    &m_bFirstFive,
-                                       &m_bNextThree,      &m_b52ndTerm,  &m_bRandomTerm,    &m_bExplicit,
-                                       &m_bRecursive};
-    for (size_t i = 0; i < values.size(); ++i)
-        *fields[i] = values[i];
+    const std::array<int*, kOptionCount> fields = {
+        &m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bSimplified, &m_bIntegersOnly, &m_bState, &m_bCommonDiff,
+        &m_bFirstFive, &m_bNextThree, &m_b52ndTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+    sequencegenerators::assignOptions(fields, values);
     return true;
 }
 
 void MArithmeticSequencesZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
     // Schemas 0 and 1 read alike.
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    sequencegenerators::serializeOptions(*this, ar);
 }
 
 bool MArithmeticSequencesZPCGenerator::setAnswerFormat(int format)
 {
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
-    pushOptions();
-    return true;
+    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
 }
 
 bool MArithmeticSequencesZPCGenerator::pushOptions()
 {
-    if (!m_options)
-        return false;
-    const auto values = optionValues();
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        *members[i] = values[i];
-    return true;
+    return sequencegenerators::pushOptions(m_options, optionValues());
 }
 
 bool MArithmeticSequencesZPCGenerator::pullOptions()
 {
-    if (!m_options)
-        return false;
-    std::array<int, kOptionCount> values{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *members[i];
-    return setOptionValues(values);
+    return sequencegenerators::pullOptions(*this, m_options);
 }
 
 bool MArithmeticSequencesZPCGenerator::stateAsked() const
@@ -329,18 +298,6 @@ void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 {
     const PanelOptions& o = *m_options;
     const GivenTexts& given = kGivenTexts[size_t(o.m_nGiven)];
-    const bool state = stateAsked();
-
-    QString directions = QLatin1String(given.directions);
-    if (state) {
-        directions = directions.isEmpty() ? QStringLiteral("Determine if the sequence is arithmetic.")
-                                          : directions + QStringLiteral("determine if the sequence is arithmetic.");
-        if (m_nParts > 1)
-            directions += QStringLiteral("  If it is, find ");
-    } else {
-        directions = directions.isEmpty() ? QStringLiteral("Find ") : directions + QStringLiteral("find ");
-    }
-
     // The next three terms come last in this list, unlike in the answer.
     const std::array<std::pair<int, const char*>, 7> phrases = {{
         {o.m_bCommonDiff, "the common difference"},
@@ -351,52 +308,19 @@ void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
         {o.m_bRecursive, "the recursive formula"},
         {o.m_bNextThree, "the three terms in the sequence after the last one given"},
     }};
-    CString parts;
-    for (const auto& [asked, phrase] : phrases) {
-        if (!asked)
-            continue;
-        if (!parts.isEmpty())
-            parts += ", ";
-        parts += phrase;
-    }
-    parts.insertConjunction(CString("and"));
-    const QString list = parts.toQString();
-
-    QString leadIn = QStringLiteral("Find ") + list + QLatin1Char(':');
-    directions += list + QLatin1Char('.');
-    const QString givenPhrase = QLatin1String(given.description);
-    const std::array<QString, 3> candidates = {
-        QStringLiteral("Arithmetic Seq.: Given ") + givenPhrase + QStringLiteral("; Find ") + list,
-        QStringLiteral("Arithmetic Seq.: Find ") + list,
-        QStringLiteral("Arithmetic Seq.: Given ") + givenPhrase,
-    };
-    QString description = QStringLiteral("Arithmetic Sequences");
-    for (const QString& candidate : candidates) {
-        if (candidate.toUtf8().size() <= kMaxDescriptionBytes) {
-            description = candidate;
-            break;
-        }
-    }
-    if (state && m_nParts == 1) {
-        directions = QStringLiteral("State if each sequence is arithmetic.");
-        description = QStringLiteral("Identifying Arithmetic Sequences");
-        leadIn = QStringLiteral("State if this is an arithmetic sequence: ");
-    }
-    setStandardDirections(CString::fromQString(directions));
-    setDescription(CString::fromQString(description));
-    question.setNumberSuffix(CString::fromQString(leadIn));
+    const sequencegenerators::QuestionTexts texts = sequencegenerators::sequenceQuestionTexts(
+        {"arithmetic", "Arithmetic", "an"}, given.directions, given.description, stateAsked(), m_nParts, phrases,
+        kMaxDescriptionBytes);
+    setStandardDirections(CString::fromQString(texts.directions));
+    setDescription(CString::fromQString(texts.description));
+    question.setNumberSuffix(CString::fromQString(texts.leadIn));
 }
 
 std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::generateQuestion()
 {
     if (!m_options)
         return nullptr;
-    // A build that gives up fails only its own attempt.
-    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
-        if (std::unique_ptr<MExpQuestion> question = buildQuestion())
-            return question;
-    }
-    return nullptr;
+    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
@@ -408,10 +332,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    auto question = std::make_unique<MExpQuestion>();
-    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    question->setNumChoicesShown(currentPreferences().numChoices);
-    question->setAnswersRevealed(answersRevealed());
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
@@ -424,10 +345,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
     // Samples made while the panel holds options the set has not taken
     // leave the set's spacing alone: a preview that is cancelled must not
     // change the set.
-    std::array<int, kOptionCount> panelValues{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < panelValues.size(); ++i)
-        panelValues[i] = *members[i];
+    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
     if (panelValues == optionValues())
         setSpaceAfter(spacing);
     question->setSpaceAfter(spacing);

@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,32 +22,17 @@
 
 namespace {
 
-constexpr int kGivenMask(std::initializer_list<int> forms)
-{
-    int mask = 0;
-    for (int form : forms)
-        mask |= 1 << form;
-    return mask;
-}
-
-// A part box that the given form already shows, or cannot ask, is off and
-// disabled; the rules run in this order.
-struct PartRule
-{
-    const char* controlName;
-    int MArithmeticSequencesZPCOptions::*member;
-    int disabledForms; // bit g set: disabled when m_nGiven is g
-};
-
 using PanelOptions = MArithmeticSequencesZPCOptions;
+using PartRule = sequencepanels::PartRule<PanelOptions>;
+using sequencepanels::givenMask;
 
 const std::array<PartRule, 6> kPartRules = {{
-    {"IDC_NEXT", &PanelOptions::m_bNextThree, kGivenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, kGivenMask({0})},
-    {"IDC_EXPLICIT", &PanelOptions::m_bExplicit, kGivenMask({1})},
-    {"IDC_RECURSIVE", &PanelOptions::m_bRecursive, kGivenMask({2})},
-    {"IDC_STATE", &PanelOptions::m_bState, kGivenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, kGivenMask({4, 5, 6})},
+    {"IDC_NEXT", &PanelOptions::m_bNextThree, givenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, givenMask({0})},
+    {"IDC_EXPLICIT", &PanelOptions::m_bExplicit, givenMask({1})},
+    {"IDC_RECURSIVE", &PanelOptions::m_bRecursive, givenMask({2})},
+    {"IDC_STATE", &PanelOptions::m_bState, givenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &PanelOptions::m_bCommonDiff, givenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
@@ -85,21 +71,8 @@ QString tr_(const char* text)
     return QCoreApplication::translate(kArithmeticSequencesContext, text);
 }
 
-MFormHooks& formHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MArithmeticSequencesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, formHooks(), &createQtForm, &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, sequencepanels::formHooks<PanelOptions>(),
+                                    &sequencepanels::createQtForm<PanelOptions>, &freeQtFormObject);
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -113,7 +86,8 @@ W* named(W* widget, const char* name)
 MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, formHooks(), [](OvForm& form) { buildOvForm(form); });
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<PanelOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
         given->addItem(item);
@@ -168,92 +142,38 @@ QStringList MArithmeticSequencesZPCOptions::givenItems()
 
 void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    form.m_objectName = QStringLiteral("dialog");
-    form.m_title = tr_("Arithmetic Sequences");
-    form.m_context = QLatin1String(kArithmeticSequencesContext);
-    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
-        child->m_text = text;
-        return parent->addChild(child);
-    };
-    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
-        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
-        button->m_groupName = QLatin1String(group);
-        form.addToGroup(button);
-        return button;
-    };
-    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), tr_("Number of questions:"));
-    add(row, new OvLineEdit(QStringLiteral("quantity")));
-    add(row, new OvPushButton(QStringLiteral("ok")), tr_("OK"));
-    add(row, new OvPushButton(QStringLiteral("addContinue")), tr_("Add & Continue"));
-    add(row, new OvPushButton(QStringLiteral("cancel")), tr_("Cancel"));
-    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), tr_("Preset choices"));
-    add(presets, new OvPushButton(QStringLiteral("easy")), tr_("Easy"));
-    add(presets, new OvPushButton(QStringLiteral("medium")), tr_("Medium"));
-    add(presets, new OvPushButton(QStringLiteral("hard")), tr_("Hard"));
-    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), tr_("Question type"));
-    radio(type, "freeResponse", "questionTypeGroup", tr_("Free response"))->m_checked = true;
-    radio(type, "multipleChoice", "questionTypeGroup", tr_("Multiple choice"));
-    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    add(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
-    add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame =
+        sequencepanels::buildOvFrame(form, kArithmeticSequencesContext, "Arithmetic Sequences");
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
+    addOvChild(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
+    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
     OvWidget* recursive =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
-    radio(recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
-    radio(recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
+    addOvRadio(form, recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
+    addOvRadio(form, recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
     OvWidget* explicitGroup =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
-    radio(explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
-    radio(explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
-    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
-    OvWidget* complexity = add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
+    addOvRadio(form, explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
+    addOvRadio(form, explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
     const std::array<const char*, kPartCount> partTexts = {
         "State if given sequence is arithmetic", "Find the common difference", "Find the first five terms",
         "Find the next three terms",             "Find the 52nd term",
         "Find a random term between the 20th and the 40th", "Write the explicit formula",
         "Write the recursive formula"};
     for (int i = 0; i < kPartCount; ++i)
-        add(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
-    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    add(right, new OvLineEdit(QStringLiteral("directions")));
+        addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
+    sequencepanels::buildOvRightPane(frame);
 }
 
 void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kArithmeticSequencesContext));
-    panel->resize(897, 580);
-    auto* panes = named(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
-    auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
-    panes->addLayout(left);
-
-    auto* row = named(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    left->addLayout(row);
-    row->addWidget(named(new QLabel(panel), "numQuestionsLabel"));
-    auto* quantity = named(new QLineEdit(panel), "quantity");
-    quantity->setFixedSize(40, 23);
-    row->addWidget(quantity);
-    row->addWidget(named(new QPushButton(panel), "ok"));
-    row->addWidget(named(new QPushButton(panel), "addContinue"));
-    row->addWidget(named(new QPushButton(panel), "cancel"));
-
-    auto* presets = named(new QGroupBox(panel), "presetsGroup");
-    auto* presetsLayout = named(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
-    for (const char* name : {"easy", "medium", "hard"})
-        presetsLayout->addWidget(named(new QPushButton(presets), name));
-    left->addWidget(presets);
-
-    auto* type = named(new QGroupBox(panel), "typeGroup");
-    auto* typeLayout = named(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    auto* typeButtons = named(new QButtonGroup(panel), "questionTypeGroup");
-    for (const char* name : {"freeResponse", "multipleChoice"}) {
-        auto* button = named(new QRadioButton(type), name);
-        typeButtons->addButton(button);
-        typeLayout->addWidget(button);
-    }
-    typeButtons->buttons().first()->setChecked(true);
-    left->addWidget(type);
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kArithmeticSequencesContext, QSize(897, 580));
+    QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_4");
@@ -289,19 +209,7 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
     for (const char* name : partControlNames())
         complexityLayout->addWidget(named(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
-    panes->addLayout(right, 1);
-    auto* moreRow = named(new QHBoxLayout, "horizontalLayout_MoreSamples");
-    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    moreRow->addWidget(named(new QLabel(panel), "moreExamples"));
-    right->addLayout(moreRow);
-    right->addWidget(named(new QLineEdit(panel), "directions"));
-    auto* preview = named(new QScrollArea(panel), "preview");
-    preview->setMinimumSize(450, 500);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    right->addWidget(preview, 1);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 500));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -309,45 +217,25 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(tr_("Arithmetic Sequences"));
-    auto text = [panel](const char* name, const QString& value) {
-        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
-            button->setText(value);
-        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
-            label->setText(value);
-        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
-            box->setTitle(value);
-    };
-    text("numQuestionsLabel", tr_("Number of questions:"));
-    text("ok", tr_("OK"));
-    text("addContinue", tr_("Add && Continue"));
-    text("cancel", tr_("Cancel"));
-    text("presetsGroup", tr_("Preset Choices"));
-    text("easy", tr_("&Easy"));
-    text("medium", tr_("&Medium"));
-    text("hard", tr_("&Hard"));
-    text("typeGroup", tr_("Question Type"));
-    text("freeResponse", tr_("&Free response"));
-    text("multipleChoice", tr_("Multiple &choice"));
-    text("groupBox_Options", tr_("Options"));
-    text("label_16", tr_("Given:"));
-    text("groupBox_Recursive_formula", tr_("Recursive formula"));
-    text("IDC_FORMULAN", tr_("Written for nth term"));
-    text("IDC_FORMULAn1", tr_("Written for (n+1) term"));
-    text("groupBox_Explicit_formula", tr_("Explicit formula"));
-    text("IDC_UNSIMPLIFIED", tr_("Unsimplified"));
-    text("IDC_SIMPLIFIED", tr_("Simplified"));
-    text("IDC_INTEGERS", tr_("Sequences of integers only"));
-    text("groupBox_Complexity", tr_("Complexity"));
-    text("IDC_STATE", tr_("State if given sequence is arithmetic"));
-    text("IDC_COMMONDIFF", tr_("Find the common difference"));
-    text("IDC_FIRSTFIVE", tr_("Find the first five terms"));
-    text("IDC_NEXT", tr_("Find the next three terms"));
-    text("IDC_52ND", tr_("Find the 52nd term"));
-    text("IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
-    text("IDC_EXPLICIT", tr_("Write the explicit formula"));
-    text("IDC_RECURSIVE", tr_("Write the recursive formula"));
-    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(tr_("More samples")));
+    sequencepanels::retranslateFrame(panel, kArithmeticSequencesContext, "Arithmetic Sequences");
+    sequencepanels::setText(panel, "groupBox_Options", tr_("Options"));
+    sequencepanels::setText(panel, "label_16", tr_("Given:"));
+    sequencepanels::setText(panel, "groupBox_Recursive_formula", tr_("Recursive formula"));
+    sequencepanels::setText(panel, "IDC_FORMULAN", tr_("Written for nth term"));
+    sequencepanels::setText(panel, "IDC_FORMULAn1", tr_("Written for (n+1) term"));
+    sequencepanels::setText(panel, "groupBox_Explicit_formula", tr_("Explicit formula"));
+    sequencepanels::setText(panel, "IDC_UNSIMPLIFIED", tr_("Unsimplified"));
+    sequencepanels::setText(panel, "IDC_SIMPLIFIED", tr_("Simplified"));
+    sequencepanels::setText(panel, "IDC_INTEGERS", tr_("Sequences of integers only"));
+    sequencepanels::setText(panel, "groupBox_Complexity", tr_("Complexity"));
+    sequencepanels::setText(panel, "IDC_STATE", tr_("State if given sequence is arithmetic"));
+    sequencepanels::setText(panel, "IDC_COMMONDIFF", tr_("Find the common difference"));
+    sequencepanels::setText(panel, "IDC_FIRSTFIVE", tr_("Find the first five terms"));
+    sequencepanels::setText(panel, "IDC_NEXT", tr_("Find the next three terms"));
+    sequencepanels::setText(panel, "IDC_52ND", tr_("Find the 52nd term"));
+    sequencepanels::setText(panel, "IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
+    sequencepanels::setText(panel, "IDC_EXPLICIT", tr_("Write the explicit formula"));
+    sequencepanels::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
 }
 
 void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
@@ -367,29 +255,8 @@ void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MArithmeticSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
-    for (const PartRule& rule : kPartRules) {
-        OvWidget* box = record(rule.controlName);
-        if (rule.disabledForms & givenBit) {
-            this->*rule.member = 0;
-            box->setChecked(false);
-            box->setEnabled(false);
-        } else {
-            box->setEnabled(true);
-        }
-    }
-    for (int* part : partMembers()) {
-        if (*part)
-            return;
-    }
-    for (const PartRule& fallback : kFallbackParts) {
-        OvWidget* box = record(fallback.controlName);
-        if (box->isEnabled()) {
-            box->setChecked(true);
-            this->*fallback.member = 1;
-            return;
-        }
-    }
+    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kPartRules,
+                                   kFallbackParts);
 }
 
 void MArithmeticSequencesZPCOptions::optionsChanged()

@@ -9,6 +9,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <cmath>
 
@@ -80,62 +81,31 @@ bool MArithmeticSeriesZPCGenerator::setOptionValues(const std::array<int, kOptio
 {
     if (!optionsAreValid(values))
         return false;
-    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nKind,         &m_nFiniteGiven,
-                                       &m_nLengthGiven,    &m_bIntegersOnly, &m_bSigmaStartsAtOne};
-    for (size_t i = 0; i < values.size(); ++i)
-        *fields[i] = values[i];
+    const std::array<int*, kOptionCount> fields = {
+        &m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_bIntegersOnly, &m_bSigmaStartsAtOne};
+    sequencegenerators::assignOptions(fields, values);
     return true;
 }
 
 void MArithmeticSeriesZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    sequencegenerators::serializeOptions(*this, ar);
 }
 
 bool MArithmeticSeriesZPCGenerator::setAnswerFormat(int format)
 {
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
-    pushOptions();
-    return true;
+    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
 }
 
 bool MArithmeticSeriesZPCGenerator::pushOptions()
 {
-    if (!m_options)
-        return false;
-    const auto values = optionValues();
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        *members[i] = values[i];
-    return true;
+    return sequencegenerators::pushOptions(m_options, optionValues());
 }
 
 bool MArithmeticSeriesZPCGenerator::pullOptions()
 {
-    if (!m_options)
-        return false;
-    std::array<int, kOptionCount> values{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *members[i];
-    return setOptionValues(values);
+    return sequencegenerators::pullOptions(*this, m_options);
 }
 
 bool MArithmeticSeriesZPCGenerator::lengthAsked() const
@@ -333,10 +303,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::buildQuestion()
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    auto question = std::make_unique<MExpQuestion>();
-    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    question->setNumChoicesShown(currentPreferences().numChoices);
-    question->setAnswersRevealed(answersRevealed());
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     question->setSignature(kTypeCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
@@ -364,10 +331,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::buildQuestion()
     // Samples made while the panel holds options the set has not taken
     // leave the set's spacing alone: a preview that is cancelled must not
     // change the set.
-    std::array<int, kOptionCount> panelValues{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < panelValues.size(); ++i)
-        panelValues[i] = *members[i];
+    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
     if (o.m_bMultipleChoice && panelValues == optionValues())
         setSpaceAfter(kMultipleChoiceSpacing);
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());

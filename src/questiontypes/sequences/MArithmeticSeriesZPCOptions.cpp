@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,21 +57,9 @@ QString seriesTr(const char* text)
     return QCoreApplication::translate(kArithmeticSeriesContext, text);
 }
 
-MFormHooks& seriesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createSeriesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MArithmeticSeriesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext, seriesFormHooks(), &createSeriesQtForm,
+const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext,
+                                          sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
+                                          &sequencepanels::createQtForm<MArithmeticSeriesZPCOptions>,
                                           &freeQtFormObject);
 
 template <class W>
@@ -86,7 +75,8 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     m_formObject =
-        std::make_unique<MFormObject>(this, seriesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+        std::make_unique<MFormObject>(this, sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
+                                      [](OvForm& form) { buildOvForm(form); });
     OvWidget* valueCombo = record("IDC_EVALCOMBO");
     for (const QString& item : valueFormItems())
         valueCombo->addItem(item);
@@ -137,19 +127,8 @@ QStringList MArithmeticSeriesZPCOptions::lengthFormItems()
 
 void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
 {
-    form.m_objectName = QStringLiteral("dialog");
-    form.m_title = seriesTr("Arithmetic Series");
-    form.m_context = QLatin1String(kArithmeticSeriesContext);
-    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
-        child->m_text = text;
-        return parent->addChild(child);
-    };
-    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
-        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
-        button->m_groupName = QLatin1String(group);
-        form.addToGroup(button);
-        return button;
-    };
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
     auto layout = [](OvWidget* parent, OvWidget::Kind kind, int spacing = -1) {
         OvWidget* item = parent->addChild(new OvWidget(kind, QString()));
         item->m_spacing = spacing;
@@ -165,76 +144,35 @@ void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
         row->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     };
 
-    OvWidget* panes = layout(&form, OvWidget::HorizontalLayout);
-    OvWidget* left = layout(panes, OvWidget::VerticalLayout);
-    OvWidget* row = layout(left, OvWidget::HorizontalLayout);
-    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), seriesTr("Number of questions:"));
-    add(row, new OvLineEdit(QStringLiteral("quantity")));
-    add(row, new OvPushButton(QStringLiteral("ok")), seriesTr("OK"));
-    add(row, new OvPushButton(QStringLiteral("addContinue")), seriesTr("Add & Continue"));
-    add(row, new OvPushButton(QStringLiteral("cancel")), seriesTr("Cancel"));
-    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), seriesTr("Preset choices"));
-    add(presets, new OvPushButton(QStringLiteral("easy")), seriesTr("Easy"));
-    add(presets, new OvPushButton(QStringLiteral("medium")), seriesTr("Medium"));
-    add(presets, new OvPushButton(QStringLiteral("hard")), seriesTr("Hard"));
-    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), seriesTr("Question type"));
-    radio(type, "freeResponse", "questionTypeGroup", seriesTr("Free response"))->m_checked = true;
-    radio(type, "multipleChoice", "questionTypeGroup", seriesTr("Multiple choice"));
+    const sequencepanels::OvPanes frame =
+        sequencepanels::buildOvFrame(form, kArithmeticSeriesContext, "Arithmetic Series");
+    OvWidget* left = frame.left;
 
-    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), seriesTr("Options"));
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), seriesTr("Options"));
     OvWidget* optionsLayout = layout(options, OvWidget::VerticalLayout);
-    add(optionsLayout, new OvCheckBox(QStringLiteral("IDC_INTEGER")), seriesTr("Series of integers only"));
-    add(optionsLayout, new OvCheckBox(QStringLiteral("IDC_START")),
+    addOvChild(optionsLayout, new OvCheckBox(QStringLiteral("IDC_INTEGER")), seriesTr("Series of integers only"));
+    addOvChild(optionsLayout, new OvCheckBox(QStringLiteral("IDC_START")),
         seriesTr("Series using sigma notation always start at 1"));
 
     OvWidget* complexity =
-        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), seriesTr("Complexity"));
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), seriesTr("Complexity"));
     OvWidget* blocks = layout(complexity, OvWidget::VerticalLayout, 12);
     OvWidget* valueBlock = layout(blocks, OvWidget::VerticalLayout, 0);
-    radio(valueBlock, "IDC_EVALUATE", "buttonGroup68", seriesTr("Evaluate a series given:"))->m_checked = true;
+    addOvRadio(form, valueBlock, "IDC_EVALUATE", "buttonGroup68", seriesTr("Evaluate a series given:"))
+        ->m_checked = true;
     indented(valueBlock, "IDC_EVALCOMBO");
     OvWidget* lengthBlock = layout(blocks, OvWidget::VerticalLayout, 0);
-    radio(lengthBlock, "IDC_FINDLENGTH", "buttonGroup68", seriesTr("Find the number of terms in a series given:"));
+    addOvRadio(form, lengthBlock, "IDC_FINDLENGTH", "buttonGroup68",
+        seriesTr("Find the number of terms in a series given:"));
     indented(lengthBlock, "IDC_LENCOMBO");
 
-    OvWidget* right = layout(panes, OvWidget::VerticalLayout);
-    add(right, new OvLineEdit(QStringLiteral("directions")));
+    sequencepanels::buildOvRightPane(frame);
 }
 
 void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kArithmeticSeriesContext));
-    panel->resize(966, 438);
-    auto* panes = seriesNamed(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
-    auto* left = seriesNamed(new QVBoxLayout, "verticalLayout_LeftPane");
-    panes->addLayout(left);
-
-    auto* row = seriesNamed(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    left->addLayout(row);
-    row->addWidget(seriesNamed(new QLabel(panel), "numQuestionsLabel"));
-    auto* quantity = seriesNamed(new QLineEdit(panel), "quantity");
-    quantity->setFixedSize(40, 23);
-    row->addWidget(quantity);
-    row->addWidget(seriesNamed(new QPushButton(panel), "ok"));
-    row->addWidget(seriesNamed(new QPushButton(panel), "addContinue"));
-    row->addWidget(seriesNamed(new QPushButton(panel), "cancel"));
-
-    auto* presets = seriesNamed(new QGroupBox(panel), "presetsGroup");
-    auto* presetsLayout = seriesNamed(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
-    for (const char* name : {"easy", "medium", "hard"})
-        presetsLayout->addWidget(seriesNamed(new QPushButton(presets), name));
-    left->addWidget(presets);
-
-    auto* type = seriesNamed(new QGroupBox(panel), "typeGroup");
-    auto* typeLayout = seriesNamed(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    auto* typeButtons = seriesNamed(new QButtonGroup(panel), "questionTypeGroup");
-    for (const char* name : {"freeResponse", "multipleChoice"}) {
-        auto* button = seriesNamed(new QRadioButton(type), name);
-        typeButtons->addButton(button);
-        typeLayout->addWidget(button);
-    }
-    typeButtons->buttons().first()->setChecked(true);
-    left->addWidget(type);
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kArithmeticSeriesContext, QSize(966, 438));
+    QVBoxLayout* left = frame.left;
 
     auto* options = seriesNamed(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = seriesNamed(new QVBoxLayout(options), "verticalLayout_4");
@@ -263,19 +201,7 @@ void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
     block("verticalLayout_2", "IDC_EVALUATE", "horizontalLayout", "IDC_EVALCOMBO")->setChecked(true);
     block("verticalLayout", "IDC_FINDLENGTH", "horizontalLayout_2", "IDC_LENCOMBO");
     left->addWidget(complexity);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* right = seriesNamed(new QVBoxLayout, "verticalLayout_RightPane");
-    panes->addLayout(right, 1);
-    auto* moreRow = seriesNamed(new QHBoxLayout, "horizontalLayout_MoreSamples");
-    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    moreRow->addWidget(seriesNamed(new QLabel(panel), "moreExamples"));
-    right->addLayout(moreRow);
-    right->addWidget(seriesNamed(new QLineEdit(panel), "directions"));
-    auto* preview = seriesNamed(new QScrollArea(panel), "preview");
-    preview->setMinimumWidth(400);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    right->addWidget(preview, 1);
+    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -283,33 +209,13 @@ void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MArithmeticSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(seriesTr("Arithmetic Series"));
-    auto text = [panel](const char* name, const QString& value) {
-        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
-            button->setText(value);
-        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
-            label->setText(value);
-        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
-            box->setTitle(value);
-    };
-    text("numQuestionsLabel", seriesTr("Number of questions:"));
-    text("ok", seriesTr("OK"));
-    text("addContinue", seriesTr("Add && Continue"));
-    text("cancel", seriesTr("Cancel"));
-    text("presetsGroup", seriesTr("Preset Choices"));
-    text("easy", seriesTr("&Easy"));
-    text("medium", seriesTr("&Medium"));
-    text("hard", seriesTr("&Hard"));
-    text("typeGroup", seriesTr("Question Type"));
-    text("freeResponse", seriesTr("&Free response"));
-    text("multipleChoice", seriesTr("Multiple &choice"));
-    text("groupBox_Options", seriesTr("Options"));
-    text("IDC_INTEGER", seriesTr("Series of integers only"));
-    text("IDC_START", seriesTr("Series using sigma notation always start at 1"));
-    text("groupBox_Complexity", seriesTr("Complexity"));
-    text("IDC_EVALUATE", seriesTr("Evaluate a series given:"));
-    text("IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
-    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(seriesTr("More samples")));
+    sequencepanels::retranslateFrame(panel, kArithmeticSeriesContext, "Arithmetic Series");
+    sequencepanels::setText(panel, "groupBox_Options", seriesTr("Options"));
+    sequencepanels::setText(panel, "IDC_INTEGER", seriesTr("Series of integers only"));
+    sequencepanels::setText(panel, "IDC_START", seriesTr("Series using sigma notation always start at 1"));
+    sequencepanels::setText(panel, "groupBox_Complexity", seriesTr("Complexity"));
+    sequencepanels::setText(panel, "IDC_EVALUATE", seriesTr("Evaluate a series given:"));
+    sequencepanels::setText(panel, "IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
 }
 
 void MArithmeticSeriesZPCOptions::exchangeData(MDataExchange& dx)

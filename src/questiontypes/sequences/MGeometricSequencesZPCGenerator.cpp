@@ -9,6 +9,7 @@
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 #include "questiontypes/sequences/RandomSequences.h"
 
 #include <cmath>
@@ -115,64 +116,33 @@ bool MGeometricSequencesZPCGenerator::setOptionValues(const std::array<int, kOpt
 {
     if (!optionsAreValid(values))
         return false;
-    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nGiven,      &m_nRecursiveForm, &m_bIntegersOnly,
-                                       &m_bState,          &m_bCommonRatio, &m_bFirstFive,    &m_bNextThree,
-                                       &m_bEighthTerm,     &m_bRandomTerm,  &m_bExplicit,     &m_bRecursive};
-    for (size_t i = 0; i < values.size(); ++i)
-        *fields[i] = values[i];
+    const std::array<int*, kOptionCount> fields = {
+        &m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bIntegersOnly, &m_bState, &m_bCommonRatio, &m_bFirstFive,
+        &m_bNextThree, &m_bEighthTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
+    sequencegenerators::assignOptions(fields, values);
     return true;
 }
 
 void MGeometricSequencesZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
     // Schemas 0 and 1 read alike.
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    sequencegenerators::serializeOptions(*this, ar);
 }
 
 bool MGeometricSequencesZPCGenerator::setAnswerFormat(int format)
 {
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
-    pushOptions();
-    return true;
+    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
 }
 
 bool MGeometricSequencesZPCGenerator::pushOptions()
 {
-    if (!m_options)
-        return false;
-    const auto values = optionValues();
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        *members[i] = values[i];
-    return true;
+    return sequencegenerators::pushOptions(m_options, optionValues());
 }
 
 bool MGeometricSequencesZPCGenerator::pullOptions()
 {
-    if (!m_options)
-        return false;
-    std::array<int, kOptionCount> values{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *members[i];
-    return setOptionValues(values);
+    return sequencegenerators::pullOptions(*this, m_options);
 }
 
 bool MGeometricSequencesZPCGenerator::stateAsked() const
@@ -366,18 +336,6 @@ void MGeometricSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 {
     const gseq::Panel& o = *m_options;
     const gseq::GivenTexts& given = gseq::kGivenTexts[size_t(o.m_nGiven)];
-    const bool state = stateAsked();
-
-    QString directions = QLatin1String(given.directions);
-    if (state) {
-        directions = directions.isEmpty() ? QStringLiteral("Determine if the sequence is geometric.")
-                                          : directions + QStringLiteral("determine if the sequence is geometric.");
-        if (m_nParts > 1)
-            directions += QStringLiteral("  If it is, find ");
-    } else {
-        directions = directions.isEmpty() ? QStringLiteral("Find ") : directions + QStringLiteral("find ");
-    }
-
     // The next three terms come last in this list, unlike in the answer.
     const std::array<std::pair<int, const char*>, 7> phrases = {{
         {o.m_bCommonRatio, "the common ratio"},
@@ -388,52 +346,19 @@ void MGeometricSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
         {o.m_bRecursive, "the recursive formula"},
         {o.m_bNextThree, "the three terms in the sequence after the last one given"},
     }};
-    CString parts;
-    for (const auto& [asked, phrase] : phrases) {
-        if (!asked)
-            continue;
-        if (!parts.isEmpty())
-            parts += ", ";
-        parts += phrase;
-    }
-    parts.insertConjunction(CString("and"));
-    const QString list = parts.toQString();
-
-    QString leadIn = QStringLiteral("Find ") + list + QLatin1Char(':');
-    directions += list + QLatin1Char('.');
-    const QString givenPhrase = QLatin1String(given.description);
-    const std::array<QString, 3> candidates = {
-        QStringLiteral("Geometric Seq.: Given ") + givenPhrase + QStringLiteral("; Find ") + list,
-        QStringLiteral("Geometric Seq.: Find ") + list,
-        QStringLiteral("Geometric Seq.: Given ") + givenPhrase,
-    };
-    QString description = QStringLiteral("Geometric Sequences");
-    for (const QString& candidate : candidates) {
-        if (candidate.toUtf8().size() <= kMaxDescriptionBytes) {
-            description = candidate;
-            break;
-        }
-    }
-    if (state && m_nParts == 1) {
-        directions = QStringLiteral("State if each sequence is geometric.");
-        description = QStringLiteral("Identifying Geometric Sequences");
-        leadIn = QStringLiteral("State if this is a geometric sequence: ");
-    }
-    setStandardDirections(CString::fromQString(directions));
-    setDescription(CString::fromQString(description));
-    question.setNumberSuffix(CString::fromQString(leadIn));
+    const sequencegenerators::QuestionTexts texts = sequencegenerators::sequenceQuestionTexts(
+        {"geometric", "Geometric", "a"}, given.directions, given.description, stateAsked(), m_nParts, phrases,
+        kMaxDescriptionBytes);
+    setStandardDirections(CString::fromQString(texts.directions));
+    setDescription(CString::fromQString(texts.description));
+    question.setNumberSuffix(CString::fromQString(texts.leadIn));
 }
 
 std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::generateQuestion()
 {
     if (!m_options)
         return nullptr;
-    // A build that gives up fails only its own attempt.
-    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
-        if (std::unique_ptr<MExpQuestion> question = buildQuestion())
-            return question;
-    }
-    return nullptr;
+    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::buildQuestion()
@@ -445,10 +370,7 @@ std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::buildQuestion()
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    auto question = std::make_unique<MExpQuestion>();
-    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    question->setNumChoicesShown(currentPreferences().numChoices);
-    question->setAnswersRevealed(answersRevealed());
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
@@ -462,10 +384,7 @@ std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::buildQuestion()
     // Samples made while the panel holds options the set has not taken
     // leave the set's spacing alone: a preview that is cancelled must not
     // change the set.
-    std::array<int, kOptionCount> panelValues{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < panelValues.size(); ++i)
-        panelValues[i] = *members[i];
+    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
     if (panelValues == optionValues())
         setSpaceAfter(spacing);
     question->setSpaceAfter(spacing);

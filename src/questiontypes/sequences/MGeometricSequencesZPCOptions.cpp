@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,32 +22,16 @@
 
 namespace {
 
-constexpr int geometricGivenMask(std::initializer_list<int> forms)
-{
-    int mask = 0;
-    for (int form : forms)
-        mask |= 1 << form;
-    return mask;
-}
-
-// A part box that the given form already shows, or cannot ask, is off and
-// disabled; the rules run in this order.
-struct GeometricPartRule
-{
-    const char* controlName;
-    int MGeometricSequencesZPCOptions::*member;
-    int disabledForms; // bit g set: disabled when m_nGiven is g
-};
-
 using GeometricSequencesPanel = MGeometricSequencesZPCOptions;
+using GeometricPartRule = sequencepanels::PartRule<GeometricSequencesPanel>;
 
 const std::array<GeometricPartRule, 6> kGeometricPartRules = {{
-    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, geometricGivenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, geometricGivenMask({0})},
-    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, geometricGivenMask({1})},
-    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, geometricGivenMask({2})},
-    {"IDC_STATE", &GeometricSequencesPanel::m_bState, geometricGivenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, geometricGivenMask({4, 5, 6})},
+    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, sequencepanels::givenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, sequencepanels::givenMask({0})},
+    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, sequencepanels::givenMask({1})},
+    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, sequencepanels::givenMask({2})},
+    {"IDC_STATE", &GeometricSequencesPanel::m_bState, sequencepanels::givenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, sequencepanels::givenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
@@ -84,22 +69,10 @@ QString trGeometricSequences(const char* text)
     return QCoreApplication::translate(kGeometricSequencesContext, text);
 }
 
-MFormHooks& geometricSequencesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createGeometricSequencesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    MGeometricSequencesZPCOptions::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext, geometricSequencesFormHooks(),
-                                                      &createGeometricSequencesQtForm, &freeQtFormObject);
+const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext,
+                                                      sequencepanels::formHooks<GeometricSequencesPanel>(),
+                                                      &sequencepanels::createQtForm<GeometricSequencesPanel>,
+                                                      &freeQtFormObject);
 
 template <class W>
 W* namedGeometricSequencesWidget(W* widget, const char* name)
@@ -113,7 +86,7 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, geometricSequencesFormHooks(),
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<GeometricSequencesPanel>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
@@ -170,91 +143,40 @@ QStringList MGeometricSequencesZPCOptions::givenItems()
 
 void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    form.m_objectName = QStringLiteral("dialog");
-    form.m_title = trGeometricSequences("Geometric Sequences");
-    form.m_context = QLatin1String(kGeometricSequencesContext);
-    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
-        child->m_text = text;
-        return parent->addChild(child);
-    };
-    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
-        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
-        button->m_groupName = QLatin1String(group);
-        form.addToGroup(button);
-        return button;
-    };
-    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), trGeometricSequences("Number of questions:"));
-    add(row, new OvLineEdit(QStringLiteral("quantity")));
-    add(row, new OvPushButton(QStringLiteral("ok")), trGeometricSequences("OK"));
-    add(row, new OvPushButton(QStringLiteral("addContinue")), trGeometricSequences("Add & Continue"));
-    add(row, new OvPushButton(QStringLiteral("cancel")), trGeometricSequences("Cancel"));
-    OvWidget* presets =
-        add(left, new OvGroupBox(QStringLiteral("presetsGroup")), trGeometricSequences("Preset choices"));
-    add(presets, new OvPushButton(QStringLiteral("easy")), trGeometricSequences("Easy"));
-    add(presets, new OvPushButton(QStringLiteral("medium")), trGeometricSequences("Medium"));
-    add(presets, new OvPushButton(QStringLiteral("hard")), trGeometricSequences("Hard"));
-    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), trGeometricSequences("Question type"));
-    radio(type, "freeResponse", "questionTypeGroup", trGeometricSequences("Free response"))->m_checked = true;
-    radio(type, "multipleChoice", "questionTypeGroup", trGeometricSequences("Multiple choice"));
-    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), trGeometricSequences("Options"));
-    add(options, new OvLabel(QStringLiteral("label_15")), trGeometricSequences("Given:"));
-    add(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame =
+        sequencepanels::buildOvFrame(form, kGeometricSequencesContext, "Geometric Sequences");
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+        trGeometricSequences("Options"));
+    addOvChild(options, new OvLabel(QStringLiteral("label_15")), trGeometricSequences("Given:"));
+    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
     OvWidget* recursive =
-        add(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
             trGeometricSequences("Recursive formula"));
-    radio(recursive, "IDC_FORMULAN", "buttonGroup71", trGeometricSequences("Written for nth term"))->m_checked = true;
-    radio(recursive, "IDC_FORMULAn1", "buttonGroup71", trGeometricSequences("Written for (n+1) term"));
-    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), trGeometricSequences("Sequences of integers only"));
+    addOvRadio(form, recursive, "IDC_FORMULAN", "buttonGroup71",
+        trGeometricSequences("Written for nth term"))->m_checked = true;
+    addOvRadio(form, recursive, "IDC_FORMULAn1", "buttonGroup71", trGeometricSequences("Written for (n+1) term"));
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")),
+        trGeometricSequences("Sequences of integers only"));
     OvWidget* complexity =
-        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
     const std::array<const char*, kPartCount> partTexts = {
         "State if given sequence is geometric", "Find the common ratio", "Find the first five terms",
         "Find the next three terms",            "Find the 8th term",
         "Find a random term between the 9th and the 12th", "Write the explicit formula",
         "Write the recursive formula"};
     for (int i = 0; i < kPartCount; ++i)
-        add(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), trGeometricSequences(partTexts[i]));
-    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    add(right, new OvLineEdit(QStringLiteral("directions")));
+        addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])),
+            trGeometricSequences(partTexts[i]));
+    sequencepanels::buildOvRightPane(frame);
 }
 
 void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kGeometricSequencesContext));
-    panel->resize(897, 567);
-    auto* panes = namedGeometricSequencesWidget(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
-    auto* left = namedGeometricSequencesWidget(new QVBoxLayout, "verticalLayout_LeftPane");
-    panes->addLayout(left);
-
-    auto* row = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    left->addLayout(row);
-    row->addWidget(namedGeometricSequencesWidget(new QLabel(panel), "numQuestionsLabel"));
-    auto* quantity = namedGeometricSequencesWidget(new QLineEdit(panel), "quantity");
-    quantity->setFixedSize(40, 23);
-    row->addWidget(quantity);
-    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "ok"));
-    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "addContinue"));
-    row->addWidget(namedGeometricSequencesWidget(new QPushButton(panel), "cancel"));
-
-    auto* presets = namedGeometricSequencesWidget(new QGroupBox(panel), "presetsGroup");
-    auto* presetsLayout = namedGeometricSequencesWidget(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
-    for (const char* name : {"easy", "medium", "hard"})
-        presetsLayout->addWidget(namedGeometricSequencesWidget(new QPushButton(presets), name));
-    left->addWidget(presets);
-
-    auto* type = namedGeometricSequencesWidget(new QGroupBox(panel), "typeGroup");
-    auto* typeLayout = namedGeometricSequencesWidget(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    auto* typeButtons = namedGeometricSequencesWidget(new QButtonGroup(panel), "questionTypeGroup");
-    for (const char* name : {"freeResponse", "multipleChoice"}) {
-        auto* button = namedGeometricSequencesWidget(new QRadioButton(type), name);
-        typeButtons->addButton(button);
-        typeLayout->addWidget(button);
-    }
-    typeButtons->buttons().first()->setChecked(true);
-    left->addWidget(type);
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kGeometricSequencesContext, QSize(897, 567));
+    QVBoxLayout* left = frame.left;
 
     auto* options = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = namedGeometricSequencesWidget(new QVBoxLayout(options), "verticalLayout_4");
@@ -288,19 +210,7 @@ void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
     for (const char* name : partControlNames())
         complexityLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* right = namedGeometricSequencesWidget(new QVBoxLayout, "verticalLayout_RightPane");
-    panes->addLayout(right, 1);
-    auto* moreRow = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_MoreSamples");
-    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    moreRow->addWidget(namedGeometricSequencesWidget(new QLabel(panel), "moreExamples"));
-    right->addLayout(moreRow);
-    right->addWidget(namedGeometricSequencesWidget(new QLineEdit(panel), "directions"));
-    auto* preview = namedGeometricSequencesWidget(new QScrollArea(panel), "preview");
-    preview->setMinimumSize(450, 500);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    right->addWidget(preview, 1);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 500));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -308,42 +218,23 @@ void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(trGeometricSequences("Geometric Sequences"));
-    auto text = [panel](const char* name, const QString& value) {
-        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
-            button->setText(value);
-        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
-            label->setText(value);
-        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
-            box->setTitle(value);
-    };
-    text("numQuestionsLabel", trGeometricSequences("Number of questions:"));
-    text("ok", trGeometricSequences("OK"));
-    text("addContinue", trGeometricSequences("Add && Continue"));
-    text("cancel", trGeometricSequences("Cancel"));
-    text("presetsGroup", trGeometricSequences("Preset Choices"));
-    text("easy", trGeometricSequences("&Easy"));
-    text("medium", trGeometricSequences("&Medium"));
-    text("hard", trGeometricSequences("&Hard"));
-    text("typeGroup", trGeometricSequences("Question Type"));
-    text("freeResponse", trGeometricSequences("&Free response"));
-    text("multipleChoice", trGeometricSequences("Multiple &choice"));
-    text("groupBox_Options", trGeometricSequences("Options"));
-    text("label_15", trGeometricSequences("Given:"));
-    text("groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
-    text("IDC_FORMULAN", trGeometricSequences("Written for nth term"));
-    text("IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
-    text("IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
-    text("groupBox_Complexity", trGeometricSequences("Complexity"));
-    text("IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
-    text("IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
-    text("IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
-    text("IDC_NEXT", trGeometricSequences("Find the next three terms"));
-    text("IDC_52ND", trGeometricSequences("Find the 8th term"));
-    text("IDC_RANDOM", trGeometricSequences("Find a random term between the 9th and the 12th"));
-    text("IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
-    text("IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
-    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(trGeometricSequences("More samples")));
+    sequencepanels::retranslateFrame(panel, kGeometricSequencesContext, "Geometric Sequences");
+    sequencepanels::setText(panel, "groupBox_Options", trGeometricSequences("Options"));
+    sequencepanels::setText(panel, "label_15", trGeometricSequences("Given:"));
+    sequencepanels::setText(panel, "groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
+    sequencepanels::setText(panel, "IDC_FORMULAN", trGeometricSequences("Written for nth term"));
+    sequencepanels::setText(panel, "IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
+    sequencepanels::setText(panel, "IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
+    sequencepanels::setText(panel, "groupBox_Complexity", trGeometricSequences("Complexity"));
+    sequencepanels::setText(panel, "IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
+    sequencepanels::setText(panel, "IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
+    sequencepanels::setText(panel, "IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
+    sequencepanels::setText(panel, "IDC_NEXT", trGeometricSequences("Find the next three terms"));
+    sequencepanels::setText(panel, "IDC_52ND", trGeometricSequences("Find the 8th term"));
+    sequencepanels::setText(panel, "IDC_RANDOM",
+        trGeometricSequences("Find a random term between the 9th and the 12th"));
+    sequencepanels::setText(panel, "IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
+    sequencepanels::setText(panel, "IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
 }
 
 void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
@@ -362,29 +253,8 @@ void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MGeometricSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    const int givenBit = (m_nGiven >= 0 && m_nGiven < kGivenCount) ? 1 << m_nGiven : 0;
-    for (const GeometricPartRule& rule : kGeometricPartRules) {
-        OvWidget* box = record(rule.controlName);
-        if (rule.disabledForms & givenBit) {
-            this->*rule.member = 0;
-            box->setChecked(false);
-            box->setEnabled(false);
-        } else {
-            box->setEnabled(true);
-        }
-    }
-    for (int* part : partMembers()) {
-        if (*part)
-            return;
-    }
-    for (const GeometricPartRule& fallback : kGeometricFallbackParts) {
-        OvWidget* box = record(fallback.controlName);
-        if (box->isEnabled()) {
-            box->setChecked(true);
-            this->*fallback.member = 1;
-            return;
-        }
-    }
+    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kGeometricPartRules,
+                                   kGeometricFallbackParts);
 }
 
 void MGeometricSequencesZPCOptions::optionsChanged()

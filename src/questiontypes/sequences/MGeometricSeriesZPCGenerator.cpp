@@ -10,6 +10,7 @@
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <cmath>
 
@@ -124,62 +125,32 @@ bool MGeometricSeriesZPCGenerator::setOptionValues(const std::array<int, kOption
 {
     if (!optionsAreValid(values))
         return false;
-    int* const fields[kOptionCount] = {&m_bMultipleChoice, &m_nKind,          &m_nFiniteGiven, &m_nLengthGiven,
-                                       &m_nConvergeGiven,  &m_nInfiniteGiven, &m_bIntegersOnly};
-    for (size_t i = 0; i < values.size(); ++i)
-        *fields[i] = values[i];
+    const std::array<int*, kOptionCount> fields = {
+        &m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_nConvergeGiven, &m_nInfiniteGiven,
+        &m_bIntegersOnly};
+    sequencegenerators::assignOptions(fields, values);
     return true;
 }
 
 void MGeometricSeriesZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    sequencegenerators::serializeOptions(*this, ar);
 }
 
 bool MGeometricSeriesZPCGenerator::setAnswerFormat(int format)
 {
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_bMultipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
-    pushOptions();
-    return true;
+    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
 }
 
 bool MGeometricSeriesZPCGenerator::pushOptions()
 {
-    if (!m_options)
-        return false;
-    const auto values = optionValues();
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        *members[i] = values[i];
-    return true;
+    return sequencegenerators::pushOptions(m_options, optionValues());
 }
 
 bool MGeometricSeriesZPCGenerator::pullOptions()
 {
-    if (!m_options)
-        return false;
-    std::array<int, kOptionCount> values{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *members[i];
-    return setOptionValues(values);
+    return sequencegenerators::pullOptions(*this, m_options);
 }
 
 void MGeometricSeriesZPCGenerator::settleSum(MExpression& sum) const
@@ -487,12 +458,7 @@ std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::generateQuestion()
 {
     if (!m_options)
         return nullptr;
-    // A build that gives up fails only its own attempt.
-    for (int attempt = 0; attempt < kMaxBuildAttempts; ++attempt) {
-        if (std::unique_ptr<MExpQuestion> question = buildQuestion())
-            return question;
-    }
-    return nullptr;
+    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::buildQuestion()
@@ -504,10 +470,7 @@ std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::buildQuestion()
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    auto question = std::make_unique<MExpQuestion>();
-    question->setAnswerFormat(o.m_bMultipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    question->setNumChoicesShown(currentPreferences().numChoices);
-    question->setAnswersRevealed(answersRevealed());
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     question->setSignature(kTypeCode, signature[0], signature[1], signature[2], 0, 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
@@ -547,10 +510,7 @@ std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::buildQuestion()
     // Samples made while the panel holds options the set has not taken
     // leave the set's spacing alone: a preview that is cancelled must not
     // change the set.
-    std::array<int, kOptionCount> panelValues{};
-    const auto members = m_options->optionMembers();
-    for (size_t i = 0; i < panelValues.size(); ++i)
-        panelValues[i] = *members[i];
+    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
     const bool ownOptions = panelValues == optionValues();
     if (o.m_bMultipleChoice && ownOptions)
         setSpaceAfter(kMultipleChoiceSpacing);

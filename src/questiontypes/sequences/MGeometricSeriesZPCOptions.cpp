@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,21 +58,8 @@ QString trSeries(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-MFormHooks& seriesFormHooks()
-{
-    static MFormHooks hooks;
-    return hooks;
-}
-
-MQtForm* createSeriesQtForm(QWidget* panel, MFormObject* form)
-{
-    auto* qtForm = new MQtForm;
-    Panel::setupUi(panel);
-    form->form().bindWidgets(panel);
-    return qtForm;
-}
-
-const MFormHooksSetter kSeriesHooksSetter(kContext, seriesFormHooks(), &createSeriesQtForm, &freeQtFormObject);
+const MFormHooksSetter kSeriesHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
+                                          &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
 
 template <class W>
 W* namedSeriesWidget(W* widget, const char* name)
@@ -87,7 +75,8 @@ namespace gsp = geometricseriespanel;
 MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, gsp::seriesFormHooks(), [](OvForm& form) { buildOvForm(form); });
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeometricSeriesZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
     const std::array<QStringList, 4> items = {finiteItems(), lengthItems(), infiniteItems(), infiniteItems()};
     for (size_t i = 0; i < items.size(); ++i) {
         OvWidget* list = record(listControlNames()[i]);
@@ -151,85 +140,30 @@ QStringList MGeometricSeriesZPCOptions::infiniteItems()
 
 void MGeometricSeriesZPCOptions::buildOvForm(OvForm& form)
 {
-    form.m_objectName = QStringLiteral("dialog");
-    form.m_title = gsp::trSeries("Geometric Series");
-    form.m_context = QLatin1String(gsp::kContext);
-    auto add = [](OvWidget* parent, OvWidget* child, const QString& text = QString()) {
-        child->m_text = text;
-        return parent->addChild(child);
-    };
-    auto radio = [&form, &add](OvWidget* parent, const char* name, const char* group, const QString& text) {
-        OvWidget* button = add(parent, new OvRadioButton(QLatin1String(name)), text);
-        button->m_groupName = QLatin1String(group);
-        form.addToGroup(button);
-        return button;
-    };
-    OvWidget* panes = form.addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* left = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    OvWidget* row = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    add(row, new OvLabel(QStringLiteral("numQuestionsLabel")), gsp::trSeries("Number of questions:"));
-    add(row, new OvLineEdit(QStringLiteral("quantity")));
-    add(row, new OvPushButton(QStringLiteral("ok")), gsp::trSeries("OK"));
-    add(row, new OvPushButton(QStringLiteral("addContinue")), gsp::trSeries("Add & Continue"));
-    add(row, new OvPushButton(QStringLiteral("cancel")), gsp::trSeries("Cancel"));
-    OvWidget* presets = add(left, new OvGroupBox(QStringLiteral("presetsGroup")), gsp::trSeries("Preset choices"));
-    add(presets, new OvPushButton(QStringLiteral("easy")), gsp::trSeries("Easy"));
-    add(presets, new OvPushButton(QStringLiteral("medium")), gsp::trSeries("Medium"));
-    add(presets, new OvPushButton(QStringLiteral("hard")), gsp::trSeries("Hard"));
-    OvWidget* type = add(left, new OvGroupBox(QStringLiteral("typeGroup")), gsp::trSeries("Question type"));
-    radio(type, "freeResponse", "questionTypeGroup", gsp::trSeries("Free response"))->m_checked = true;
-    radio(type, "multipleChoice", "questionTypeGroup", gsp::trSeries("Multiple choice"));
-    OvWidget* options = add(left, new OvGroupBox(QStringLiteral("groupBox_Options")), gsp::trSeries("Options"));
-    add(options, new OvCheckBox(QStringLiteral("IDC_INTEGER")), gsp::trSeries("Series of integers only"));
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, gsp::kContext, "Geometric Series");
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), gsp::trSeries("Options"));
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGER")), gsp::trSeries("Series of integers only"));
     OvWidget* complexity =
-        add(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), gsp::trSeries("Complexity"));
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), gsp::trSeries("Complexity"));
     for (int kind = 0; kind < kKindCount; ++kind) {
-        OvWidget* button = radio(complexity, gsp::kKindButtons[size_t(kind)], "buttonGroup67",
+        OvWidget* button = addOvRadio(form, complexity, gsp::kKindButtons[size_t(kind)], "buttonGroup67",
                                  gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
         if (kind == FiniteSum)
             button->m_checked = true;
         if (kind < 4)
-            add(complexity, new OvComboBox(QLatin1String(listControlNames()[size_t(kind)])));
+            addOvChild(complexity, new OvComboBox(QLatin1String(listControlNames()[size_t(kind)])));
     }
-    OvWidget* right = panes->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    add(right, new OvLineEdit(QStringLiteral("directions")));
+    sequencepanels::buildOvRightPane(frame);
 }
 
 void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
 {
     using gsp::namedSeriesWidget;
-    panel->setObjectName(QLatin1String(gsp::kContext));
-    panel->resize(1016, 554);
-    auto* panes = namedSeriesWidget(new QHBoxLayout(panel), "horizontalLayout_MainPanes");
-    auto* left = namedSeriesWidget(new QVBoxLayout, "verticalLayout_LeftPane");
-    panes->addLayout(left);
-
-    auto* row = namedSeriesWidget(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    left->addLayout(row);
-    row->addWidget(namedSeriesWidget(new QLabel(panel), "numQuestionsLabel"));
-    auto* quantity = namedSeriesWidget(new QLineEdit(panel), "quantity");
-    quantity->setFixedSize(40, 23);
-    row->addWidget(quantity);
-    row->addWidget(namedSeriesWidget(new QPushButton(panel), "ok"));
-    row->addWidget(namedSeriesWidget(new QPushButton(panel), "addContinue"));
-    row->addWidget(namedSeriesWidget(new QPushButton(panel), "cancel"));
-
-    auto* presets = namedSeriesWidget(new QGroupBox(panel), "presetsGroup");
-    auto* presetsLayout = namedSeriesWidget(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
-    for (const char* name : {"easy", "medium", "hard"})
-        presetsLayout->addWidget(namedSeriesWidget(new QPushButton(presets), name));
-    left->addWidget(presets);
-
-    auto* type = namedSeriesWidget(new QGroupBox(panel), "typeGroup");
-    auto* typeLayout = namedSeriesWidget(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    auto* typeButtons = namedSeriesWidget(new QButtonGroup(panel), "questionTypeGroup");
-    for (const char* name : {"freeResponse", "multipleChoice"}) {
-        auto* button = namedSeriesWidget(new QRadioButton(type), name);
-        typeButtons->addButton(button);
-        typeLayout->addWidget(button);
-    }
-    typeButtons->buttons().first()->setChecked(true);
-    left->addWidget(type);
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, gsp::kContext, QSize(1016, 554));
+    QVBoxLayout* left = frame.left;
 
     auto* options = namedSeriesWidget(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = namedSeriesWidget(new QVBoxLayout(options), "verticalLayout_2");
@@ -261,19 +195,7 @@ void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
     }
     kinds->buttons().first()->setChecked(true);
     left->addWidget(complexity);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* right = namedSeriesWidget(new QVBoxLayout, "verticalLayout_RightPane");
-    panes->addLayout(right, 1);
-    auto* moreRow = namedSeriesWidget(new QHBoxLayout, "horizontalLayout_MoreSamples");
-    moreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    moreRow->addWidget(namedSeriesWidget(new QLabel(panel), "moreExamples"));
-    right->addLayout(moreRow);
-    right->addWidget(namedSeriesWidget(new QLineEdit(panel), "directions"));
-    auto* preview = namedSeriesWidget(new QScrollArea(panel), "preview");
-    preview->setMinimumSize(450, 0);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    right->addWidget(preview, 1);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -281,32 +203,12 @@ void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MGeometricSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(gsp::trSeries("Geometric Series"));
-    auto text = [panel](const char* name, const QString& value) {
-        if (auto* button = panel->findChild<QAbstractButton*>(QLatin1String(name)))
-            button->setText(value);
-        else if (auto* label = panel->findChild<QLabel*>(QLatin1String(name)))
-            label->setText(value);
-        else if (auto* box = panel->findChild<QGroupBox*>(QLatin1String(name)))
-            box->setTitle(value);
-    };
-    text("numQuestionsLabel", gsp::trSeries("Number of questions:"));
-    text("ok", gsp::trSeries("OK"));
-    text("addContinue", gsp::trSeries("Add && Continue"));
-    text("cancel", gsp::trSeries("Cancel"));
-    text("presetsGroup", gsp::trSeries("Preset Choices"));
-    text("easy", gsp::trSeries("&Easy"));
-    text("medium", gsp::trSeries("&Medium"));
-    text("hard", gsp::trSeries("&Hard"));
-    text("typeGroup", gsp::trSeries("Question Type"));
-    text("freeResponse", gsp::trSeries("&Free response"));
-    text("multipleChoice", gsp::trSeries("Multiple &choice"));
-    text("groupBox_Options", gsp::trSeries("Options"));
-    text("IDC_INTEGER", gsp::trSeries("Series of integers only"));
-    text("groupBox_Complexity", gsp::trSeries("Complexity"));
+    sequencepanels::retranslateFrame(panel, gsp::kContext, "Geometric Series");
+    sequencepanels::setText(panel, "groupBox_Options", gsp::trSeries("Options"));
+    sequencepanels::setText(panel, "IDC_INTEGER", gsp::trSeries("Series of integers only"));
+    sequencepanels::setText(panel, "groupBox_Complexity", gsp::trSeries("Complexity"));
     for (int kind = 0; kind < kKindCount; ++kind)
-        text(gsp::kKindButtons[size_t(kind)], gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
-    text("moreExamples", QStringLiteral("<a href=\"More\">%1</a>").arg(gsp::trSeries("More samples")));
+        sequencepanels::setText(panel, gsp::kKindButtons[size_t(kind)], gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
 }
 
 void MGeometricSeriesZPCOptions::exchangeData(MDataExchange& dx)

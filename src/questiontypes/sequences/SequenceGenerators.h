@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "model/MQuestion.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <utility>
+
+class MExpQuestion;
+
+// What the four sequence and series generators do alike. Each keeps its
+// options twice, as the set's saved ints and as its panel's members (the
+// builders read the panel, so that samples follow the controls); these
+// helpers move the ints between the two and through the archive, so the
+// saved record of every set stays what it has always been.
+namespace sequencegenerators {
+
+template <std::size_t N>
+void assignOptions(const std::array<int*, N>& members, const std::array<int, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        *members[i] = values[i];
+}
+
+template <std::size_t N>
+std::array<int, N> readOptions(const std::array<int*, N>& members)
+{
+    std::array<int, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = *members[i];
+    return values;
+}
+
+// The option record after the generator's base record: the schema, then the
+// option ints in their saved order. Loading refuses a newer schema and values
+// the generator refuses, then shows the loaded values in the panel.
+template <class Generator>
+void serializeOptions(Generator& generator, CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar.writeInt(Generator::kOptionsSchema);
+        for (int value : generator.optionValues())
+            ar.writeInt(value);
+        return;
+    }
+    if (ar.readInt() > Generator::kOptionsSchema)
+        throwFutureVersion();
+    std::array<int, Generator::kOptionCount> values{};
+    for (int& value : values)
+        value = ar.readInt();
+    if (!generator.setOptionValues(values))
+        throw MArchiveValueOutOfRange();
+    generator.pushOptions();
+}
+
+// Only the two formats a sequence question can take; the panel follows.
+template <class Generator>
+bool setAnswerFormat(Generator& generator, int format, int& multipleChoice)
+{
+    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
+        return false;
+    generator.MGenerator::setAnswerFormat(format);
+    multipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
+    generator.pushOptions();
+    return true;
+}
+
+// False without a panel.
+template <class Options, std::size_t N>
+bool pushOptions(Options* options, const std::array<int, N>& values)
+{
+    if (!options)
+        return false;
+    assignOptions(options->optionMembers(), values);
+    return true;
+}
+
+// False without a panel, or when the generator refuses the panel's values.
+template <class Generator, class Options>
+bool pullOptions(Generator& generator, Options* options)
+{
+    if (!options)
+        return false;
+    return generator.setOptionValues(readOptions(options->optionMembers()));
+}
+
+// A question in the set's answer format, showing the preferred number of
+// choices; the caller fills it.
+std::unique_ptr<MExpQuestion> newQuestion(bool multipleChoice, int answersRevealed);
+
+// A build that gives up fails only its own attempt.
+template <class Build>
+std::unique_ptr<MExpQuestion> firstBuilt(int attempts, Build build)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (std::unique_ptr<MExpQuestion> question = build())
+            return question;
+    }
+    return nullptr;
+}
+
+// The words that name a sequence kind in the texts of a question.
+struct KindWords
+{
+    const char* adjective; // "arithmetic"
+    const char* title; // "Arithmetic"
+    const char* article; // "an"
+};
+
+struct QuestionTexts
+{
+    QString directions;
+    QString description;
+    QString leadIn;
+};
+
+// The directions, description and lead-in of a sequence question: the
+// given form's opening, then "determine if ..." when the state part is
+// asked, then the asked parts (asked flag, phrase) joined into one list.
+// A question that asks only the state part gets texts of its own.
+QuestionTexts sequenceQuestionTexts(const KindWords& kind, const char* givenDirections,
+                                    const char* givenDescription, bool state, int parts,
+                                    std::span<const std::pair<int, const char*>> phrases, int maxDescriptionBytes);
+
+} // namespace sequencegenerators

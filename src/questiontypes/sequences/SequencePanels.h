@@ -1,0 +1,143 @@
+#pragma once
+
+#include "catalog/MFormHooks.h"
+#include "model/OvForm.h"
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+class OvForm;
+class OvWidget;
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+
+// The frame the four sequence and series options panels share: the
+// quantity row with OK / Add & Continue / Cancel, the presets group, the
+// free-response / multiple-choice group, and the right pane with the
+// samples link, the directions and the preview. Each panel fills the left
+// pane between the frame's groups and its closing spacer with its own
+// options. Object names and texts are the ones the panels have always had,
+// translated in the panel's own context, so saved forms and translations
+// keep matching.
+namespace sequencepanels {
+
+template <class T>
+T* named(T* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QString translate(const char* context, const char* text);
+
+// The hook slots of one panel class.
+template <class Panel>
+MFormHooks& formHooks()
+{
+    static MFormHooks hooks;
+    return hooks;
+}
+
+// The create hook of a panel class: its Qt widgets, bound to its records.
+template <class Panel>
+MQtForm* createQtForm(QWidget* host, MFormObject* form)
+{
+    auto* qtForm = new MQtForm;
+    Panel::setupUi(host);
+    form->form().bindWidgets(host);
+    return qtForm;
+}
+
+// Bit g set for each given form g.
+constexpr int givenMask(std::initializer_list<int> forms)
+{
+    int mask = 0;
+    for (int form : forms)
+        mask |= 1 << form;
+    return mask;
+}
+
+// A part box that the given form already shows, or cannot ask, is off and
+// disabled.
+template <class Panel>
+struct PartRule
+{
+    const char* controlName;
+    int Panel::*member;
+    int disabledForms; // bit g set: disabled when m_nGiven is g
+};
+
+// Runs the rules in their order, then, when no part is left asked, checks
+// the first enabled of the fallbacks, so that a question always asks
+// something.
+template <class Panel, class Record, std::size_t R, std::size_t F>
+void applyPartRules(Panel& panel, Record record, const std::array<PartRule<Panel>, R>& rules,
+                    const std::array<PartRule<Panel>, F>& fallbacks)
+{
+    const int givenBit =
+        (panel.m_nGiven >= 0 && panel.m_nGiven < Panel::kGivenCount) ? 1 << panel.m_nGiven : 0;
+    for (const PartRule<Panel>& rule : rules) {
+        OvWidget* box = record(rule.controlName);
+        if (rule.disabledForms & givenBit) {
+            panel.*rule.member = 0;
+            box->setChecked(false);
+            box->setEnabled(false);
+        } else {
+            box->setEnabled(true);
+        }
+    }
+    for (int* part : panel.partMembers()) {
+        if (*part)
+            return;
+    }
+    for (const PartRule<Panel>& fallback : fallbacks) {
+        OvWidget* box = record(fallback.controlName);
+        if (box->isEnabled()) {
+            box->setChecked(true);
+            panel.*fallback.member = 1;
+            return;
+        }
+    }
+}
+
+struct Panes
+{
+    QHBoxLayout* panes;
+    QVBoxLayout* left;
+};
+
+// Names and sizes the panel and builds its left pane down to the question
+// type group.
+Panes setupFrame(QWidget* panel, const char* context, QSize size);
+
+// Closes the left pane and builds the right one; the preview is never
+// smaller than previewMinimum.
+void setupRightPane(QWidget* panel, const Panes& panes, QSize previewMinimum);
+
+// Sets a button's text, else a label's, else a group box's title.
+void setText(QWidget* panel, const char* name, const QString& value);
+
+// The window title and the frame's texts.
+void retranslateFrame(QWidget* panel, const char* context, const char* title);
+
+struct OvPanes
+{
+    OvWidget* panes;
+    OvWidget* left;
+};
+
+OvWidget* addOvChild(OvWidget* parent, OvWidget* child, const QString& text = QString());
+OvWidget* addOvRadio(OvForm& form, OvWidget* parent, const char* name, const char* group, const QString& text);
+
+// The form record of setupFrame's widgets, with the texts the form shows.
+OvPanes buildOvFrame(OvForm& form, const char* context, const char* title);
+
+// The form record of setupRightPane's editable widget.
+void buildOvRightPane(const OvPanes& panes);
+
+} // namespace sequencepanels
