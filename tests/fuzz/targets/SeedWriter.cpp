@@ -7,6 +7,14 @@
 #include "FuzzSupport.h"
 
 #include "core/CObList.h"
+#include "geometry/MFixedCharacterGrid.h"
+#include "geometry/MQuadrilaterals.h"
+#include "geometry/MRoundSolids.h"
+#include "geometry/MRoundedRect.h"
+#include "geometry/MTriangularPrismEx.h"
+#include "graphs/M3DGraph.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/expression/MExpression.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 #include "types/AddIntegersTestGenerator.h"
@@ -18,6 +26,8 @@
 #include <QFile>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -158,6 +168,33 @@ void writeDocumentSeeds(const QString& folder)
               }));
 }
 
+// Figures of every kind a document can hold, each as its own class-tagged
+// record, and a figure holding several of them.
+void writeFigureSeeds(const QString& folder)
+{
+    threadSrand(5);
+    std::vector<std::unique_ptr<MShape>> figures;
+    auto plane = std::make_unique<MGeometryGraph>(-5, 5, -5, 5, 2880, 2880, 1, 1, 1, 1, CString(), 1, 1, 0);
+    plane->graphFunction(MExpression("(x^2-1)/(x-1) + 1/(x+3)"), 255, 255, 1, 1, 1, 1, 0.01);
+    figures.push_back(std::move(plane));
+    figures.push_back(std::make_unique<MSquare>(1200, CString("S")));
+    if (std::unique_ptr<MRhombus> rhombus = MRhombus::makeRandom(40, 140, 600, 1400, false, false))
+        figures.push_back(std::move(rhombus));
+    figures.push_back(std::make_unique<MCone>(1600, 400, 65, CString()));
+    figures.push_back(std::make_unique<MTriangularPrismEx>(700, 1680, 1820, 1400, CString()));
+    auto axes = std::make_unique<M3DGraph>(1872, 4, true, CString());
+    axes->plotPoint(2, 3, 4, 1, 255);
+    figures.push_back(std::move(axes));
+    figures.push_back(std::make_unique<MFixedCharacterGrid>());
+    figures.push_back(std::make_unique<MRoundedRect>());
+    MShape group;
+    for (const auto& figure : figures) {
+        writeSeed(folder, storeObjects([&](CArchive& ar) { ar.writeObject(figure.get()); }));
+        group.addShapeCopy(*figure);
+    }
+    writeSeed(folder, storeObjects([&](CArchive& ar) { ar.writeObject(&group); }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,6 +248,7 @@ int main(int argc, char** argv)
               }));
     list.removeAll();
     writeDocumentSeeds(out + "/zpc_fuzz_document");
+    writeFigureSeeds(out + "/zpc_fuzz_archive");
     delete shared;
     delete compared;
     delete empty;
