@@ -338,15 +338,16 @@ TEST(MGeometryGraphRegionsTest, RiemannBarsTakeTheirKindsHeights)
 
 TEST(MGeometryGraphRegionsTest, CountsStayBoundedOnHugeWindowsAndDegenerateWidths)
 {
-    // A wiggly boundary, so that dropping straight points cannot hide how
-    // many positions were sampled.
+    // A boundary far finer than any sampling step: the samples land on it
+    // at scattered heights, so that every one stays a corner of the polygon
+    // and the corners count the samples.
     auto plane = regionPlane(-1000000, 1000000, -1000000, 1000000);
-    MShape* shading = plane->shadeRegionByCurve(MExpression("x + 300000 sin(x/90)"), MGeometryGraph::ShadeBelow,
+    MShape* shading = plane->shadeRegionByCurve(MExpression("300000 sin(x^2)"), MGeometryGraph::ShadeBelow,
                                                 -1000000, 1000000, 1, kShadeColor, 60);
     ASSERT_NE(shading, nullptr);
     const auto polygons = polygonsOf(*plane, *shading);
     const int points = polygonPointCount(polygons);
-    EXPECT_GT(points, 200);
+    EXPECT_GT(points, int(MGeometryGraph::kMaxShadeSamples) / 2);
     EXPECT_LE(points, 2 * (int(MGeometryGraph::kMaxShadeSamples) + 1));
     // The last sample lands on stop, so the shading reaches the edge.
     double maxX = -1e300;
