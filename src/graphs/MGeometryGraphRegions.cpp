@@ -407,8 +407,10 @@ MShape* MGeometryGraph::shadeRegionByCurve(MExpression expression, int type, dou
         return nullptr;
     if (m_descriptionDepth == 0) {
         CString phrase;
+        // For a curve of y the band reaches to x = 0, the y-axis.
         if (type == ShadeToAxis)
-            phrase = "a shaded region between the curve and the x-axis";
+            phrase = functionOfX ? "a shaded region between the curve and the x-axis"
+                                 : "a shaded region between the curve and the y-axis";
         else if (type == ShadeBelow)
             phrase = functionOfX ? "a shaded region below the curve" : "a shaded region to the left of the curve";
         else

@@ -276,6 +276,35 @@ TEST(MGeometryGraphRegionsTest, ShadingBetweenCrossingCurvesStaysOnePinchedPolyg
               nullptr);
 }
 
+TEST(MGeometryGraphRegionsTest, ShadingToTheAxisReachesTheIndependentAxis)
+{
+    struct Row
+    {
+        const char* curve;
+        int functionOfX;
+        MPoint shaded;
+        MPoint unshaded;
+        const char* axis;
+    };
+    const Row rows[] = {
+        {"x/2 + 4", 1, {2, 3}, {2, -1}, "between the curve and the x-axis"},
+        {"x - 3", 1, {1, -1}, {1, 1}, "between the curve and the x-axis"},
+        {"y/2 + 4", 0, {3, 2}, {-1, 2}, "between the curve and the y-axis"},
+        {"y/2 + 4", 0, {-0.4, -9.5}, {0.4, -9.5}, "between the curve and the y-axis"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.curve);
+        auto plane = regionPlane(-10, 10, -10, 10);
+        MShape* shading = plane->shadeRegionByCurve(MExpression(row.curve), MGeometryGraph::ShadeToAxis, -10, 10,
+                                                    row.functionOfX, kShadeColor, 60);
+        ASSERT_NE(shading, nullptr);
+        const auto polygons = polygonsOf(*plane, *shading);
+        EXPECT_TRUE(insideAny(polygons, row.shaded.x, row.shaded.y));
+        EXPECT_FALSE(insideAny(polygons, row.unshaded.x, row.unshaded.y));
+        EXPECT_TRUE(plane->showingText().toQString().contains(row.axis)) << plane->showingText().data();
+    }
+}
+
 TEST(MGeometryGraphRegionsTest, RiemannBarsTakeTheirKindsHeights)
 {
     struct Row
