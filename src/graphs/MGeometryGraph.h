@@ -5,8 +5,10 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <span>
 
 class MEquation;
+class MInequality;
 class MMathList;
 class MMathObject;
 class MOrderedPair;
@@ -199,6 +201,62 @@ public:
     // comes from the plot's length, which a caller may make huge.
     static constexpr double kMaxCurveSamples = 20000.0;
 
+    // --- Regions and shading (MGeometryGraphRegions.cpp) -------------------------------
+    // Shading is made of filled polygons in a colour (0x00BBGGRR) with an
+    // alpha, collected in a shape with an empty name. Each operation marks
+    // the plane as having content; the shading operations append their
+    // shape and return it, null when nothing was shaded.
+
+    // Riemann strip kinds of shadeUnderCurve.
+    enum BarKind : int {
+        BarsLeft = 0,
+        BarsRight = 1,
+        BarsMidpoint = 2,
+        BarsTrapezoid = 3,
+        BarsInscribed = 4,
+        BarsCircumscribed = 5,
+    };
+    // Sides of shadeRegionByCurve.
+    enum ShadeSide : int {
+        ShadeAbove = 0,  // or to the right, for a curve of y
+        ShadeBelow = 1,  // or to the left
+        ShadeToAxis = 2, // between the curve and the independent axis
+    };
+
+    // The boundary of y < f(x) (or x < g(y)) with the variable alone on one
+    // side: direction 1 when the region lies below (left of) the boundary, 0
+    // above (right); false for anything else, "<>" included.
+    static bool inequalityBoundary(MInequality inequality, MExpression& boundary, int& direction,
+                                   int& functionOfX);
+    // The boundary curve (long dashes for a strict relation) and the shaded
+    // side, as an "Inequality" shape; null when there is no boundary curve.
+    MShape* graphInequality(const MInequality& inequality, int curveColor, int markColor, int shadeColor,
+                            int alpha, int markHoles, int markVerticalAsymptotes, int markHorizontalAsymptote,
+                            double minStep);
+    // Every boundary and the region satisfying all of them, as a "System of
+    // Inequalities" shape; null, with nothing drawn, when one inequality has
+    // no boundary.
+    MShape* graphSystemOfInequalities(std::span<const MInequality> inequalities, int curveColor, int markColor,
+                                      int shadeColor, int alpha, int markHoles, int markVerticalAsymptotes,
+                                      int markHorizontalAsymptote, double minStep, int applyAngleCodes);
+    MShape* shadeRegionByCurve(MExpression expression, int type, double start, double stop, int functionOfX,
+                               int color, int alpha);
+    MShape* shadeBetweenCurves(MExpression first, MExpression second, double start, double stop, int functionOfX,
+                               int color, int alpha);
+    // Shades where every curve with direction 1 lies above and every one
+    // with direction 0 below.
+    MShape* shadeBoundedRegion(std::span<const MExpression> expressions, std::span<const int> directions,
+                               double start, double stop, int functionOfX, int color, int alpha);
+    // The strips of a Riemann sum of the given width from start to stop,
+    // as a "Bars" shape of "Fill" and "Stroke".
+    MShape* shadeUnderCurve(MExpression expression, int kind, double start, double stop, double width,
+                            int strokeColor, int strokeAlpha, int fillColor, int fillAlpha);
+
+    // However wide the window, one shading samples at most this many
+    // positions, and a Riemann sum draws at most this many strips.
+    static constexpr double kMaxShadeSamples = 2000.0;
+    static constexpr double kMaxRiemannStrips = 2000.0;
+
 protected:
     // Compound plotting operations raise the depth while they call simpler
     // ones, so that only the outermost phrase is collected.
@@ -227,6 +285,9 @@ private:
     bool isNearEdge(const MPoint& point, double distance) const;
     // The window along the independent axis, narrowed to the domain.
     void independentRange(int functionOfX, const MSolveRange* domain, double& lo, double& hi) const;
+    // The band sampler behind the three shading operations.
+    struct ShadeBand;
+    MShape* shadeBands(const ShadeBand& band, double start, double stop, int functionOfX, int color, int alpha);
     // The window is not empty and the plot has a size.
     bool canPlot() const;
     // The display code that makes trigonometric functions read the

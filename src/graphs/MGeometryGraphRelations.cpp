@@ -4,6 +4,7 @@
 #include "geometry/MLineSegment.h"
 #include "geometry/MPointElement.h"
 #include "math/display/MEquation.h"
+#include "math/display/MInequality.h"
 #include "math/display/MOrderedNTuple.h"
 #include "math/display/MOrderedPair.h"
 #include "math/values/MMathObject.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kLineWidth = 20;
 constexpr double kLineArrowScale = 1.0;
 constexpr double kDefaultRelationStep = 0.01;
+constexpr int kRelationShadeAlpha = 50;
 // Two candidate end points of a line this close are one corner.
 constexpr double kSamePointTolerance = 1e-9;
 
@@ -167,6 +169,7 @@ MShape* MGeometryGraph::graphRelation(const MMathObject& object, int color, doub
 {
     markHasContent();
     MShape* drawn = nullptr;
+    bool keepAlpha = false;
     const auto plotPair = [&](const MOrderedPair& pair) -> MShape* {
         MPointElement* dot = addOrderedPairPoint(pair, false);
         if (!dot)
@@ -209,13 +212,20 @@ MShape* MGeometryGraph::graphRelation(const MMathObject& object, int color, doub
             drawn = addInGraphUnits(std::move(copy));
         }
         break;
+    case MathInequality:
+        if (const MInequality* inequality = object.payloadAs<MInequality>()) {
+            drawn = graphInequality(*inequality, color, color, color, kRelationShadeAlpha, 1, 1, 1,
+                                    kDefaultRelationStep);
+            // The shading stays see-through in the new colour: opaque, it
+            // would hide the grid and the boundary under it.
+            keepAlpha = true;
+        }
+        break;
     default:
-        // Inequalities are shaded by the region operations, which this
-        // plane does not have yet; other kinds plot nothing.
         break;
     }
     if (drawn) {
-        drawn->setColorRecursively(color);
+        drawn->setColorRecursively(color, std::nullopt, keepAlpha);
         drawn->scaleLineWidths(thickness);
     }
     return drawn;

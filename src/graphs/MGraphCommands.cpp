@@ -8,7 +8,6 @@
 #include "geometry/MSimplePolygon.h"
 #include "geometry/MSpiral.h"
 #include "graphs/MGeometryGraph.h"
-#include "graphs/MGraphRegionSeam.h"
 #include "graphs/MUserGraphElement.h"
 #include "math/display/MCompoundInequality.h"
 #include "math/display/MEquation.h"
@@ -403,7 +402,8 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
         }
         inequalities.push_back(inequality);
     }
-    MShape* shape = MGraphRegionSeam::graphSystem(plane, inequalities, color, kSystemAlpha, kSystemMinStep);
+    MShape* shape = plane.graphSystemOfInequalities(inequalities, color, color, color, kSystemAlpha, 1, 1, 1,
+                                                    kSystemMinStep, 1);
     if (!shape) {
         error = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
         return nullptr;
@@ -456,7 +456,7 @@ MShape* runShadeBetweenCommand(MGeometryGraph& plane, CString command, int color
     } else {
         plane.markHasContent();
     }
-    MShape* shape = MGraphRegionSeam::shadeBetween(plane, first, second, firstOfX, start, stop, color, kShadeAlpha);
+    MShape* shape = plane.shadeBetweenCurves(first, second, start, stop, firstOfX ? 1 : 0, color, kShadeAlpha);
     if (!shape) {
         error = "Unable to shade that system";
         return nullptr;

@@ -119,6 +119,23 @@ TEST(MGraphCommandsTest, FailingCommandsReportTheirMessageAndDrawNothing)
 
 // The command word is the whole call name: words that merely begin with a
 // command word are relations, so the arc functions are graphed.
+// Valid systems and shadings reach the plane's region operations: they
+// draw, carry the given name and report nothing.
+TEST(MGraphCommandsTest, SystemsAndShadingsDrawOnThePlane)
+{
+    for (const char* command : {"system(y > x, y < 4)", "system(y >= x^2 - 4, y <= 2)", "shadebetween(x^2, 2x)",
+                                "shadebetween(x, -x, 0, 5)"}) {
+        SCOPED_TRACE(command);
+        auto plane = commandPlane();
+        const CommandRun run = runOn(*plane, command);
+        ASSERT_NE(run.shape, nullptr);
+        EXPECT_TRUE(run.error.isEmpty()) << run.error.c_str();
+        EXPECT_GT(run.added, 0);
+        EXPECT_EQ(run.shape->name(), CString("given name"));
+        EXPECT_GT(run.shape->leafCount(), 0);
+    }
+}
+
 TEST(MGraphCommandsTest, CommandWordsMatchTheWholeName)
 {
     for (const char* text : {"arcsin(x)", "arccos(x)", "arctan(x)", "ARCTAN(x/2)"}) {

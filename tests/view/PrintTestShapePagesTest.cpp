@@ -92,11 +92,11 @@ TEST(PrintTestShapePagesTest, SamplesStandInTheirBoxesOneBelowTheOther)
         size_t framed = 0;
     };
     // Graphs, number lines and inequalities, and the figures whose classes
-    // exist; the coordinate planes without the shaded system they wait for.
+    // exist; the coordinate planes with their shaded system.
     const Case cases[] = {
         {"graphs", &PrintTests::printGraphPage, 3},
         {"number lines", &PrintTests::printLineGraphPage, 8},
-        {"shapes", &PrintTests::printShapePage, 3},
+        {"shapes", &PrintTests::printShapePage, 4},
         {"shapes 2", &PrintTests::printShape2Page, 7, 1},
         {"coordinate planes", &PrintTests::printGeoGraphsPage, 3},
     };

@@ -234,7 +234,10 @@ void printShapePage(MDrawContext& context)
     spiral.showControlPoints();
     printFigure(context, spiral, position);
 
-    // The coordinate plane with a curve and a shaded inequality waits for MGeometryGraph.
+    MGeometryGraph plane(-8, 8, -8, 8, 4320, 4320, 1, 1, 1, 1, CString(), 1, 1, 0);
+    plane.graphFunction(MExpression("5e^-(xx/6)"), 15736992, 15736992, 1, 1, 1, 1, 0.01);
+    plane.graphInequality(MInequality("y < x/20 - 4"), 0x00AA00, 0x00AA00, 0x00AA00, 50, 1, 1, 1, 0.01);
+    printFigure(context, plane, position);
 
     MCone cone(1600, 400, 65, CString());
     cone.labelSlantHeight(MLabel(CString("Slant Height"), MPoint(0, 0), 68, CString()));
@@ -380,13 +383,15 @@ void printGeoGraphsPage(MDrawContext& context)
     graphTestCurves(*degrees, {{"atan(x/80)/25", 15736992, 0xFF0000}});
     printFigure(context, *degrees, position);
 
-    // Curves that end inside the window. The shaded system of two
-    // inequalities on this plane waits for the plane's inequality regions.
+    // Curves that end inside the window, and a shaded system of two
+    // inequalities.
     auto quarter = makeTestPlane(0, 4, -4, 0, 4320, 4320, 1, 1, 0);
     graphTestCurves(*quarter, {{"-sqrt(8-xx)", 0xFF0000, 0xFF0000},
                                {"-sqrt(9-xx)", 0xAA0000, 0xFF0000},
                                {"log(10, 2(x - 0.25)) - 1", 329200, 0xFF0000},
                                {"log(10, 2(x - 0.50)) - 1.25", 255, 0xFF0000}});
+    const MInequality system[] = {MInequality("y < x - 5"), MInequality("y >= -(x-2)(x-6)/2 - 4")};
+    quarter->graphSystemOfInequalities(system, 0x00AA00, 0x00AA00, 0x00FF00, 50, 1, 1, 1, 0.01, 0);
     printFigure(context, *quarter, position);
 }
 
