@@ -5,6 +5,7 @@
 #include "core/NumericUtilities.h"
 #include "math/values/MVector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -81,7 +82,8 @@ void MPoint::swapXY()
 
 IntPoint MPoint::toPoint() const
 {
-    return IntPoint(truncateToInt(x), truncateToInt(y));
+    const auto held = [](double v) { return std::clamp(truncateToInt(v), -kDrawingLimit, kDrawingLimit); };
+    return IntPoint(held(x), held(y));
 }
 
 void MPoint::serialize(CArchive& ar)

@@ -44,8 +44,11 @@ public:
     void swap(MPoint& other);
     void swapXY();
 
-    // Coordinates truncated toward zero.
+    // Coordinates truncated toward zero and held within kDrawingLimit.
     IntPoint toPoint() const;
+    // Far beyond any page, yet far enough inside the int range that the
+    // widths and offsets drawing adds to a point cannot overflow.
+    static constexpr int kDrawingLimit = 1 << 28;
     QPointF toPointF() const { return QPointF(x, y); }
 
     // Layout: int32 schema, double x, double y. Schemas 0 and 1 read alike;

@@ -79,6 +79,11 @@ TEST(MPoint, ToPointTruncatesTowardZero)
 {
     EXPECT_EQ(MPoint(2.9, -2.9).toPoint(), IntPoint(2, -2));
     EXPECT_EQ(MPoint(-0.5, 7.0).toPoint(), IntPoint(0, 7));
+    // Points read from a file can lie anywhere; drawing adds widths to them.
+    const int limit = MPoint::kDrawingLimit;
+    EXPECT_EQ(MPoint(1e300, -1e300).toPoint(), IntPoint(limit, -limit));
+    EXPECT_EQ(MPoint(2147483000.0, -2147483000.0).toPoint(), IntPoint(limit, -limit));
+    EXPECT_EQ(MPoint(std::nan(""), 12.0).toPoint(), IntPoint(0, 12));
     EXPECT_EQ(MPoint(1.5, -2.25).toPointF(), QPointF(1.5, -2.25));
 }
 
