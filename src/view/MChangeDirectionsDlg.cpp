@@ -8,6 +8,7 @@
 #include "model/OvForm.h"
 #include "shell/MSystemWatcher.h"
 #include "view/MMathListWidget.h"
+#include "view/OkCancelButtons.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -59,11 +60,7 @@ struct ChangeDirectionsUi
         preview = new MMathListWidget(dialog);
         preview->setObjectName(QStringLiteral("preview"));
         verticalLayout->addWidget(preview);
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        verticalLayout->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, verticalLayout);
         QMetaObject::connectSlotsByName(dialog);
     }
 };

@@ -4,6 +4,7 @@
 #include "model/MDocument.h"
 #include "model/OvForm.h"
 #include "view/MHeadingWidget.h"
+#include "view/OkCancelButtons.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -120,11 +121,7 @@ struct HeadingOptionsUi
         right->addStretch();
         columns->addLayout(right, 0);
 
-        buttonBox = headingNamed(
-            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog), "buttonBox");
-        outer->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, outer);
 
         QWidget* previous = title1;
         for (const char* name : {"title2", "showName", "nameLabel", "showDate", "dateLabel", "showPeriod",

@@ -2,6 +2,7 @@
 
 #include "catalog/MFormHooks.h"
 #include "model/OvForm.h"
+#include "view/OkCancelButtons.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -164,11 +165,7 @@ struct PageSetupUi
         marginsColumn->addLayout(marginsGrid);
         verticalLayout->addWidget(groupBox_3);
 
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        verticalLayout->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, verticalLayout);
         QMetaObject::connectSlotsByName(dialog);
     }
 };

@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDocument.h"
 #include "model/OvForm.h"
+#include "view/OkCancelButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,9 +139,7 @@ struct PrintOptionsUi
         buttonRow = new QHBoxLayout;
         buttonRow->setObjectName(QStringLiteral("horizontalLayout_2"));
         buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        buttonRow->addWidget(buttonBox);
+        buttonBox = addOkCancelButtons(dialog, buttonRow);
         verticalLayout->addLayout(buttonRow);
 
         QWidget::setTabOrder(toPrint, ansFormat);
@@ -151,8 +150,6 @@ struct PrintOptionsUi
         QWidget::setTabOrder(scrambleType, regenQuestions);
         QWidget::setTabOrder(regenQuestions, saveVersions);
 
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
         QObject::connect(scrambleQuestions, &QCheckBox::toggled, scrambleType, &QWidget::setEnabled);
         ansFormat->setCurrentIndex(kAnswersInContextIndex);
         QMetaObject::connectSlotsByName(dialog);

@@ -2,6 +2,7 @@
 
 #include "catalog/MFormHooks.h"
 #include "model/MPreferences.h"
+#include "view/OkCancelButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,11 +58,7 @@ struct Ui_MQueryMergeBehaviorDlg
         row->addWidget(remember);
         layout->addLayout(row);
 
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        layout->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, layout);
     }
 };
 

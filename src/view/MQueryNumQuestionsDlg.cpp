@@ -4,6 +4,7 @@
 #include "model/OvForm.h"
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
+#include "view/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -64,11 +65,7 @@ struct QueryNumQuestionsUi
         errorMsg = new QLabel(QStringLiteral("TextLabel"), dialog);
         errorMsg->setObjectName(QStringLiteral("errorMsg"));
         verticalLayout->addWidget(errorMsg);
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        verticalLayout->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, verticalLayout);
         QMetaObject::connectSlotsByName(dialog);
     }
 };

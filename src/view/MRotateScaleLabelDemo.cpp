@@ -4,6 +4,7 @@
 #include "geometry/MQuadrilaterals.h"
 #include "view/MPrintableWidget.h"
 #include "view/MPrintableWidgetGroup.h"
+#include "view/OkCancelButtons.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -82,11 +83,7 @@ struct MRotateScaleLabelDemoUi
         rotationSlider = makeSlider("rotationSlider", -kDemoRotationReach, kDemoRotationReach, 0, dialog);
         formLayout->addRow(label_2, rotationSlider);
         verticalLayout->addLayout(formLayout);
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        verticalLayout->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addOkCancelButtons(dialog, verticalLayout);
         QMetaObject::connectSlotsByName(dialog);
     }
 };
