@@ -14,11 +14,8 @@ here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/a11y.sh"
 
-e2e_begin
-e2e_seed_quiet_settings
+e2e_begin_with_shots "$shots"
 e2e_a11y_begin
-shots=${shots:-$e2e_root/shots}
-mkdir -p "$shots"
 e2e_open_ten_questions "$app" "$probe"
 
 title="Zerirev Precalculus"

@@ -9,10 +9,7 @@ probe=$2
 shots=${3:-}
 source "$(dirname "$0")/session.sh"
 
-e2e_begin
-e2e_seed_quiet_settings
-shots=${shots:-$e2e_root/shots}
-mkdir -p "$shots"
+e2e_begin_with_shots "$shots"
 e2e_open_ten_questions "$app" "$probe"
 
 shot() { import -window root "$shots/$1.png"; }

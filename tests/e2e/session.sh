@@ -60,6 +60,15 @@ ProxyChoice=0
 CONF
 }
 
+# The usual start: an isolated session with quiet settings and a folder for
+# the screenshots, the one given or one inside the session; sets shots.
+e2e_begin_with_shots() {
+    e2e_begin
+    e2e_seed_quiet_settings
+    shots=${1:-$e2e_root/shots}
+    mkdir -p "$shots"
+}
+
 # Starts the program; its id is in e2e_app_pid.
 e2e_start_app() {
     "$@" &

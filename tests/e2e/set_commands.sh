@@ -12,10 +12,7 @@ here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/a11y.sh"
 
-e2e_begin
-e2e_seed_quiet_settings
-shots=${shots:-$e2e_root/shots}
-mkdir -p "$shots"
+e2e_begin_with_shots "$shots"
 fixture="$e2e_root/sets.ov-zpc"
 QT_QPA_PLATFORM=offscreen "$probe" doc-new "$fixture" --sets MArithmeticSequencesZPCGenerator:10 \
     MArithmeticSequencesZPCGenerator:4 >/dev/null 2>&1 || e2e_fail "the probe could not write the fixture"
