@@ -169,7 +169,7 @@ void MPolarGraph::buildGrid()
             if (m_labelRadii && k % 2 == 0) {
                 const MLabel label(angleLabelContent(k, m_angleUnit), MPoint(0.0, 0.0), kSpokeLabelAlignment,
                                    CString());
-                MLabel* placed = spoke->addEndLabel(label, PlaceCentredOut, spoke->name() + " Label");
+                MLabel* placed = spoke->addEndLabel(label, PlaceCentredOut, spokeName(angle) + " Label");
                 if (!labels)
                     labels = std::make_unique<MShape>(n + " Radii Labels Group");
                 labels->addElement(spoke->removeElement(placed));
@@ -197,10 +197,16 @@ void MPolarGraph::buildGrid()
     }
 }
 
+CString MPolarGraph::spokeName(int angle)
+{
+    CString text;
+    text.format("Angle %i", angle);
+    return text;
+}
+
 std::unique_ptr<MLineSegment> MPolarGraph::makeSpoke(int angle, int grey) const
 {
-    CString spokeName;
-    spokeName.format("Angle %i", angle);
+    const CString spokeName = MPolarGraph::spokeName(angle);
     auto spoke = std::make_unique<MLineSegment>(0.0, 0.0, m_diameter / 2.0, 0.0, spokeName);
     spoke->rotate(MPoint(0.0, 0.0), double(angle));
     if (angle == 0) {

@@ -108,6 +108,8 @@ public:
     static constexpr double kBoundaryPrecision = 1e-4;
 
 private:
+    // The name of the spoke's segment; its label and arrow take it on.
+    static CString spokeName(int angle);
     std::unique_ptr<MLineSegment> makeSpoke(int angle, int grey) const;
     std::unique_ptr<MGeometryElement> lineThroughPole(double degrees) const;
 
