@@ -32,6 +32,13 @@ double polarAngleAt(const MPoint& at, const MPoint& a, const MPoint& b)
     return std::acos(c) * 180.0 / std::numbers::pi;
 }
 
+// Ends the wrong way round or too far apart to step between draw nothing.
+bool usableRange(const MSolveRange& range)
+{
+    return std::isfinite(range.low) && std::isfinite(range.high) && range.low <= range.high &&
+           std::isfinite(range.high - range.low);
+}
+
 std::unique_ptr<MShape> newPolarCurve() { return std::make_unique<MShape>(CString("Curve")); }
 
 CString polarSectionName(int n)
@@ -241,7 +248,7 @@ MShape* MPolarGraph::sampleInSections(MExpression f, const MSolveRange& range) c
     f.tidy();
     const int variable = polarCurveVariable(f);
     auto curve = newPolarCurve();
-    if (!std::isfinite(range.low) || !std::isfinite(range.high))
+    if (!usableRange(range))
         return curve.release();
     const double step = sampleStep(range);
     double a = range.low;
@@ -284,7 +291,7 @@ MShape* MPolarGraph::sampleByDegrees(MExpression f, const MSolveRange& range) co
     f.tidy();
     const int variable = polarCurveVariable(f);
     auto curve = newPolarCurve();
-    if (!std::isfinite(range.low) || !std::isfinite(range.high))
+    if (!usableRange(range))
         return curve.release();
     const double step = sampleStep(range);
     double t = range.low;

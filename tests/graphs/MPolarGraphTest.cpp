@@ -420,6 +420,16 @@ TEST(MPolarGraphTest, SampleCountsStayBoundedWhateverTheRange)
         }
     }
     EXPECT_DOUBLE_EQ(MPolarGraph::sampleStep(MSolveRange(0.0, 1, 360.0, 1)), 1.0);
+    // A range the wrong way round, or too wide to step across, draws nothing.
+    for (const auto& [low, high] : {std::pair{360.0, 0.0}, std::pair{-1.7e308, 1.7e308}}) {
+        const MSolveRange range(low, 1, high, 1);
+        std::unique_ptr<MShape> sections(graph->sampleInSections(MExpression("2"), range));
+        std::unique_ptr<MShape> degrees(graph->sampleByDegrees(MExpression("2"), range));
+        ASSERT_NE(sections, nullptr);
+        ASSERT_NE(degrees, nullptr);
+        EXPECT_EQ(sections->elementCount(), 0) << low;
+        EXPECT_EQ(degrees->elementCount(), 0) << low;
+    }
 }
 
 TEST(MPolarGraphTest, OneDegreeSamplingCutsWhereTheCurveLeavesOrRunsAway)
