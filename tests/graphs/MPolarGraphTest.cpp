@@ -364,6 +364,24 @@ TEST(MPolarGraphTest, PetalEndsLieOnTheRimOfTheGrid)
     }
 }
 
+TEST(MPolarGraphTest, ACurveThatLeavesAndReturnsWithinADegreeKeepsBothSections)
+{
+    // Beyond radius 4 only for |θ - 100| < 0.085 degree.
+    const char* text = "3+1.2e^(-((theta-100)/0.2)^2)";
+    auto graph = gridOf(2880, 8);
+    std::unique_ptr<MShape> curve(graph->sampleInSections(MExpression(text), MSolveRange(0.0, 1, 360.0, 1)));
+    ASSERT_NE(curve, nullptr);
+    const auto lines = polylinesOf(curve.get());
+    ASSERT_EQ(lines.size(), 2u);
+    const double gap = std::sqrt(std::log(1.2)) * 0.2;
+    const MPoint& firstEnd = lines[0]->point(lines[0]->pointCount() - 1);
+    const MPoint& secondStart = lines[1]->point(0);
+    EXPECT_NEAR(degreesOf(firstEnd), 100.0 - gap, 2e-4);
+    EXPECT_NEAR(degreesOf(secondStart), 100.0 + gap, 2e-4);
+    EXPECT_NEAR(std::fmod(degreesOf(lines[1]->point(lines[1]->pointCount() - 1)) + 360.0, 360.0), 0.0, 1e-9);
+    expectPointsOnCurve(*graph, *curve, text);
+}
+
 TEST(MPolarGraphTest, ThePolylineStaysWithinTheToleranceOfTheCurve)
 {
     auto graph = gridOf(2880, 14);
