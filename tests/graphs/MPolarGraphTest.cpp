@@ -219,12 +219,7 @@ TEST(MPolarGraphTest, GroupsComeInDrawingOrderAndSwitchesLeaveThemOut)
 
 TEST(MPolarGraphTest, SavesAndLoadsAsAPlainShapeThatDrawsTheSame)
 {
-    auto graph = std::make_unique<MPolarGraph>(CString("Polar Graph"));
-    graph->setDiameter(2880);
-    graph->setRadiusSpan(14);
-    graph->setShowMagnitudeLabels(false);
-    graph->setLabelRadii(false);
-    graph->buildGrid();
+    auto graph = gridOf(2880, 14);
     graph->graphPolarEquation(MExpression("3cos(2theta)"), MSolveRange(0.0, 1, 360.0, 1), false, 0xFF0000);
     const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(graph.get()); });
     QByteArray data(bytes);
@@ -234,13 +229,14 @@ TEST(MPolarGraphTest, SavesAndLoadsAsAPlainShapeThatDrawsTheSame)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(dynamic_cast<MPolarGraph*>(object.get()), nullptr);
     EXPECT_EQ(in.bytesLeft(), 0);
+    // Stored again before anything lays its labels out.
+    EXPECT_EQ(storeToBytes([&](CArchive& ar) { ar.writeObject(loaded); }), bytes);
     EXPECT_EQ(loaded->name(), CString("Polar Graph"));
     EXPECT_EQ(loaded->elementCount(), graph->elementCount());
     EXPECT_EQ(loaded->leafCount(), graph->leafCount());
     EXPECT_TRUE(loaded->everyLeafMatchedIn(*graph));
-    EXPECT_EQ(storeToBytes([&](CArchive& ar) { ar.writeObject(loaded); }), bytes);
 
-    // With its labels the grid comes back leaf for leaf.
+    // Radian labels come back leaf for leaf too.
     auto labelled = gridOf(2880, 14, true, false, MPolarGraph::AngleRadians);
     QByteArray labelledBytes = storeToBytes([&](CArchive& ar) { ar.writeObject(labelled.get()); });
     CArchive labelledIn(&labelledBytes, CArchive::Load);
