@@ -193,6 +193,30 @@ TEST(MShapeChildren, MovesEveryChildOrEverySimplePolygon)
     EXPECT_EQ(collector.leafCount(), 2);
 }
 
+TEST(MShapeChildren, MovesEverySimpleLineSegmentDepthFirst)
+{
+    MShape figure("Figure");
+    auto* spoke = figure.addElement(new MLineSegment(0.0, 0.0, 100.0, 0.0, "Spoke"));
+    spoke->addEndArrow(1.0, false);
+    auto* loose = figure.addElement(new MSimpleLineSegment(MPoint(0, 0), MPoint(0, 50), "Loose"));
+    figure.addElement(new MSimplePolygon(false, "Stays"));
+    const int polygonsBefore = figure.leafCount() - 2;
+
+    figure.moveSimpleLineSegmentsTo(spoke);
+    EXPECT_TRUE(figure.containsLineSegment()) << "a target inside the tree is refused";
+
+    MShape target("Target");
+    figure.moveSimpleLineSegmentsTo(&target);
+    ASSERT_EQ(target.elementCount(), 2);
+    EXPECT_EQ(target.elementAt(0)->name(), CString("Spoke")) << "the nested segment comes first";
+    EXPECT_EQ(target.elementAt(1), loose);
+    EXPECT_FALSE(figure.containsLineSegment());
+    EXPECT_EQ(figure.leafCount(), polygonsBefore);
+
+    target.moveSimpleLineSegmentsTo(nullptr);
+    EXPECT_EQ(target.elementCount(), 0);
+}
+
 // --- Copies --------------------------------------------------------------------------
 
 TEST(MShapeCopy, CopiesEveryChildAsItsFigureClass)
