@@ -31,6 +31,8 @@ const ProbeCommand kCommands[] = {
      runPlaneFunction},
     {"plane", "plane 'COMMAND; COMMAND...' OUT.png [--window XMIN XMAX YMIN YMAX] [--svg]  graph commands ('circle(0, 0, 3)', 'y = x^2', 'piecewise [x] if [x < 0], [1] if [x >= 0]') run in turn on a coordinate plane, drawn into a PNG (or with --svg an SVG file); prints each command's message and the alternative text",
      runPlaneCommands},
+    {"complex-graph", "complex-graph FIRST SECOND OUT.png [--polar] [--size INCHES]  the answer graph of the complex number FIRST + SECOND i (with --polar the modulus FIRST and angle SECOND in degrees) drawn into a PNG; prints the window and the alternative text",
+     runComplexGraph},
     {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",
      runTyped},
     {"eval", "eval TEXT [NAME=VALUE ...]  the value of typed mathematics (12 significant digits), or 'no value'",

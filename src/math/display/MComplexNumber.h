@@ -3,7 +3,10 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class MGeometryGraph;
 
 // The four exact parts a complex number carries: the polar pair and the
 // rectangular pair. Only the pair of the number's form is its value.
@@ -96,6 +99,14 @@ public:
     void randomPolar(int maxModulus);
     // Integer parts from -range to range; rectangular.
     void randomRectangular(int range);
+
+    // --- Graphs (MComplexNumberGraphs.cpp) ----------------------------------------------
+
+    // The number as a blue point on a square plane of sizeInches a side,
+    // "Real" across and "Imaginary" up, reaching at least 4 each way and
+    // far enough to hold the point. A part without a value is logged and
+    // plotted as 0. The caller owns the graph.
+    std::unique_ptr<MGeometryGraph> graphRectangular(double sizeInches) const;
 
 private:
     // The polar number's cos (real) or sin (imaginary) part.

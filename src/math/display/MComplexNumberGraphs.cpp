@@ -1,0 +1,51 @@
+// The pictures answers show of a complex number: a point in the complex
+// plane, or on a polar grid.
+
+#include "math/display/MComplexNumber.h"
+
+#include "geometry/MPointElement.h"
+#include "graphs/MGeometryGraph.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace complexgraph {
+
+constexpr double kTwipsPerInch = 1440.0;
+// The smallest half-range: a point near the origin still sits on a plane
+// with room around it.
+constexpr int kMinHalfRange = 4;
+// The largest half-range: the window is whole numbers and its span, twice
+// this, must still be one.
+constexpr double kMaxHalfRange = 1.0e9;
+constexpr int kPointWidth = 80;
+constexpr int kPointColor = 0xFF0000; // blue, as 0x00BBGGRR
+constexpr int kOpaque = 255;
+
+} // namespace complexgraph
+
+std::unique_ptr<MGeometryGraph> MComplexNumber::graphRectangular(double sizeInches) const
+{
+    static constexpr char kCaller[] = "MComplexNumber::graphRectangular";
+    const double a = approximatePart(realPart(), kCaller, "real component");
+    const double b = approximatePart(imaginaryPart(), kCaller, "imag. component");
+
+    // A huge or infinite part would overflow the whole-number window; the
+    // window stops at complexgraph::kMaxHalfRange and the point lies beyond it (fmin and
+    // fmax pass over a part that is not a number).
+    const double reach = std::fmin(std::fmax(std::ceil(std::abs(a)), std::ceil(std::abs(b))), complexgraph::kMaxHalfRange);
+    const int halfRange = std::isnan(reach) ? complexgraph::kMinHalfRange : std::max(int(reach), complexgraph::kMinHalfRange);
+    const double size = sizeInches * complexgraph::kTwipsPerInch;
+    auto graph = std::make_unique<MGeometryGraph>(-halfRange, halfRange, -halfRange, halfRange, size, size,
+                                                  CString("Complex Number Rectangular Graph"));
+    // The leading blank keeps the name clear of the x axis's arrowhead.
+    graph->setXAxisName(CString(" Real"));
+    graph->setYAxisName(CString("Imaginary"));
+    graph->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+
+    auto point = std::make_unique<MPointElement>(a, b, CString("Complex Point"));
+    point->style().setWidth(complexgraph::kPointWidth);
+    point->style().setColor(complexgraph::kPointColor, complexgraph::kOpaque);
+    graph->addPointElement(std::move(point));
+    return graph;
+}
