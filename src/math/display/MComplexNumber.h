@@ -7,6 +7,8 @@
 #include <vector>
 
 class MGeometryGraph;
+class MPolarGraph;
+class MShape;
 
 // The four exact parts a complex number carries: the polar pair and the
 // rectangular pair. Only the pair of the number's form is its value.
@@ -107,6 +109,13 @@ public:
     // far enough to hold the point. A part without a value is logged and
     // plotted as 0. The caller owns the graph.
     std::unique_ptr<MGeometryGraph> graphRectangular(double sizeInches) const;
+    // The number as a blue point on a polar grid sizeInches across, its
+    // rings reaching half as far again as the modulus (at least 4), its
+    // angles labelled in unit (AngleDegrees or AngleRadians). A modulus or
+    // angle without a value is logged and taken as 0.
+    std::unique_ptr<MPolarGraph> graphPolar(double sizeInches, int unit) const;
+    // graphPolar when polar, else graphRectangular.
+    std::unique_ptr<MShape> graph(bool polar, double sizeInches, int unit) const;
 
 private:
     // The polar number's cos (real) or sin (imaginary) part.

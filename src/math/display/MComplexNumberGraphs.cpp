@@ -5,6 +5,7 @@
 
 #include "geometry/MPointElement.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/MPolarGraph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr int kMinHalfRange = 4;
 // The largest half-range: the window is whole numbers and its span, twice
 // this, must still be one.
 constexpr double kMaxHalfRange = 1.0e9;
+// The polar grid's rings reach this many times the modulus.
+constexpr double kPolarReach = 1.5;
 constexpr int kPointWidth = 80;
 constexpr int kPointColor = 0xFF0000; // blue, as 0x00BBGGRR
 constexpr int kOpaque = 255;
@@ -48,4 +51,34 @@ std::unique_ptr<MGeometryGraph> MComplexNumber::graphRectangular(double sizeInch
     point->style().setColor(complexgraph::kPointColor, complexgraph::kOpaque);
     graph->addPointElement(std::move(point));
     return graph;
+}
+
+std::unique_ptr<MPolarGraph> MComplexNumber::graphPolar(double sizeInches, int unit) const
+{
+    static constexpr char kCaller[] = "MComplexNumber::graphPolar";
+    const double degrees = approximatePart(angleExpression(AngleDegrees), kCaller, "angle");
+    const double r = approximatePart(modulus(), kCaller, "radius");
+
+    // The radius span counts both sides of the pole; the same cap as the
+    // rectangular window keeps it a whole number.
+    const double reach = std::fmin(std::ceil(complexgraph::kPolarReach * std::abs(r)), complexgraph::kMaxHalfRange);
+    const int radius = std::isnan(reach) ? complexgraph::kMinHalfRange : std::max(int(reach), complexgraph::kMinHalfRange);
+    auto graph = std::make_unique<MPolarGraph>(CString("Complex Number Polar Graph"));
+    graph->setDiameter(sizeInches * complexgraph::kTwipsPerInch);
+    graph->setRadiusSpan(2 * radius);
+    graph->setAngleUnit(unit);
+    graph->buildGrid();
+
+    auto* point = new MPointElement(r, degrees, CString("Complex Point"));
+    point->style().setWidth(complexgraph::kPointWidth);
+    point->style().setColor(complexgraph::kPointColor, complexgraph::kOpaque);
+    graph->addPointElement(point);
+    return graph;
+}
+
+std::unique_ptr<MShape> MComplexNumber::graph(bool polar, double sizeInches, int unit) const
+{
+    if (polar)
+        return graphPolar(sizeInches, unit);
+    return graphRectangular(sizeInches);
 }
