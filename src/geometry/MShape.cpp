@@ -256,6 +256,18 @@ void MShape::moveSimplePolygonsTo(MShape* target)
         target->m_elements.push_back(std::move(polygon));
 }
 
+void MShape::moveSimpleLineSegmentsTo(MShape* target)
+{
+    if (target && treeHolds(target))
+        return;
+    std::vector<std::unique_ptr<MGeometryElement>> segments;
+    collectSimpleLineSegments(segments);
+    if (!target)
+        return;
+    for (auto& segment : segments)
+        target->m_elements.push_back(std::move(segment));
+}
+
 void MShape::deleteAllElements()
 {
     // Unlinked before they die, so that nothing reaches a half-destroyed list.

@@ -133,6 +133,8 @@ public:
     // or deletes them when the target is null. A target inside this tree
     // is refused: nothing moves.
     void moveSimplePolygonsTo(MShape* target);
+    // The same for the simple line segments of the tree.
+    void moveSimpleLineSegmentsTo(MShape* target);
     void deleteAllElements();
 
     // The direct children, in drawing order.
@@ -318,6 +320,7 @@ private:
     std::unique_ptr<MGeometryElement> unlink(const MGeometryElement* element);
     std::unique_ptr<MGeometryElement> unlinkNamed(const CString& name, bool ignoreCase);
     void collectSimplePolygons(std::vector<std::unique_ptr<MGeometryElement>>& out);
+    void collectSimpleLineSegments(std::vector<std::unique_ptr<MGeometryElement>>& out);
     bool removeMatchesInList(const MGeometryElement& element);
 
     std::vector<std::unique_ptr<MGeometryElement>> m_elements;

@@ -404,6 +404,21 @@ void MShape::collectSimplePolygons(std::vector<std::unique_ptr<MGeometryElement>
     }
 }
 
+void MShape::collectSimpleLineSegments(std::vector<std::unique_ptr<MGeometryElement>>& out)
+{
+    for (size_t i = 0; i < m_elements.size();) {
+        MGeometryElement* child = m_elements[i].get();
+        if (dynamic_cast<MSimpleLineSegment*>(child)) {
+            out.push_back(std::move(m_elements[i]));
+            m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        if (auto* nested = dynamic_cast<MShape*>(child))
+            nested->collectSimpleLineSegments(out);
+        ++i;
+    }
+}
+
 // --- Transforms, colours and widths ------------------------------------------------
 
 void MShape::reflect(const MSimpleLineSegment& mirror)

@@ -6,9 +6,11 @@
 #include "math/values/MPoint.h"
 
 #include <cstdint>
+#include <memory>
 
 class MEquation;
 class MGeometryElement;
+class MLineSegment;
 struct MSolveRange;
 
 // A polar coordinate grid (rings, radius lines every 15 degrees, angle and
@@ -26,6 +28,14 @@ public:
 
     // Rings closer than this (twips) would crowd their labels.
     static constexpr double kMinRingDistance = 150.0;
+    // Curves and lines through the pole.
+    static constexpr int kCurveWidth = 20;
+    static constexpr int kBlue = 0xFF0000;
+    // Inner points bent less than this (degrees from a turn back) go.
+    static constexpr double kStraightLimit = 179.5;
+    // Curves are sampled once a degree, but never more often than this over
+    // one range: a caller's range is not bounded, the work must be.
+    static constexpr double kMaxSamples = 7200.0;
 
     explicit MPolarGraph(const CString& name = CString());
     ~MPolarGraph() override;
@@ -74,7 +84,33 @@ public:
     // r = …, r² = …, θ = …, tan θ = …, cot θ = …; null for anything else.
     MShape* graphRelation(const MEquation& relation, int colour);
 
+    // --- Sampling (PolarCurveSampler.cpp) ---------------------------------------------
+    // θ in degrees. A section is a stretch where r is defined and within
+    // maxRadius; its ends are found to kBoundaryPrecision.
+
+    // A "Curve" shape of one polyline per section, or null when some sample
+    // inside a section could not be evaluated.
+    MShape* sampleInSections(MExpression f, const MSolveRange& range) const;
+    // A "Curve" shape of polylines from samples once a degree, cut where r
+    // leaves the grid or is undefined after a large radius; never null.
+    MShape* sampleByDegrees(MExpression f, const MSolveRange& range) const;
+    bool findFirstInside(double& angle, const MExpression& f, int variable, double from, double to,
+                         double step) const;
+    bool findLastInside(double& angle, const MExpression& f, int variable, double from, double to,
+                        double step) const;
+    bool findFirstOutside(double& angle, const MExpression& f, int variable, double from, double to,
+                          double step) const;
+    // r at θ is defined and no farther from the pole than maxRadius.
+    bool inside(const MExpression& f, int variable, double degrees) const;
+    // One degree, or more when the range would need over kMaxSamples.
+    static double sampleStep(const MSolveRange& range);
+
+    static constexpr double kBoundaryPrecision = 1e-4;
+
 private:
+    std::unique_ptr<MLineSegment> makeSpoke(int angle, int grey) const;
+    std::unique_ptr<MGeometryElement> lineThroughPole(double degrees) const;
+
     bool m_drawRadii = true;
     bool m_labelRadii = true;
     int m_angleUnit = AngleDegrees;

@@ -33,6 +33,8 @@ const ProbeCommand kCommands[] = {
      runPlaneCommands},
     {"complex-graph", "complex-graph FIRST SECOND OUT.png [--polar] [--size INCHES]  the answer graph of the complex number FIRST + SECOND i (with --polar the modulus FIRST and angle SECOND in degrees) drawn into a PNG; prints the window and the alternative text",
      runComplexGraph},
+    {"polar", "polar TEXT OUT.png [--span N] [--radians] [--range LOW HIGH]  a polar curve r(θ) (θ in degrees, over 0 to 360 unless given) or a relation ('r = 2', 'θ = 45', 'r^2 = 9cos(2θ)') on a 2-inch polar grid of radii up to N/2 (default 14), drawn into a PNG ('-': none); prints the sections and their point counts",
+     runPolar},
     {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",
      runTyped},
     {"eval", "eval TEXT [NAME=VALUE ...]  the value of typed mathematics (12 significant digits), or 'no value'",

@@ -46,6 +46,7 @@ int runNumberLine(const QStringList& args);
 int runPlaneFunction(const QStringList& args);
 int runPlaneCommands(const QStringList& args);
 int runComplexGraph(const QStringList& args);
+int runPolar(const QStringList& args);
 int runTyped(const QStringList& args);
 int runEval(const QStringList& args);
 int runSimplify(const QStringList& args);
