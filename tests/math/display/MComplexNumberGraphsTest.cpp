@@ -1,11 +1,13 @@
-// The complex number's answer graph: its window, axis names and point, and a
-// part without a value logged and plotted at 0.
+// The complex number's answer graphs: the plane's window, axis names and
+// point, the polar grid's reach and point, and a part without a value logged
+// and plotted at 0.
 
 #include "math/display/MComplexNumber.h"
 
 #include "core/MLogFile.h"
 #include "geometry/MPointElement.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/MPolarGraph.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
 
@@ -44,7 +46,7 @@ private:
     CString m_saved;
 };
 
-const MPointElement* complexPoint(const MGeometryGraph& graph)
+const MPointElement* complexPoint(const MShape& graph)
 {
     return dynamic_cast<const MPointElement*>(graph.findElement(CString("Complex Point")));
 }
@@ -156,4 +158,94 @@ TEST(MComplexNumberGraphs, HugePartKeepsTheWindowWhole)
     EXPECT_EQ(graph->xMin(), -graph->xMax());
     EXPECT_GT(graph->xMax() - graph->xMin(), 0) << "the span overflowed";
     EXPECT_TRUE(complexPoint(*graph));
+}
+
+TEST(MComplexNumberGraphs, PolarGridReachesHalfAgainTheModulus)
+{
+    struct Row {
+        const char* first;
+        const char* second;
+        int form;
+        int unit;
+        int radiusSpan;
+        double r, degrees;
+    };
+    const Row rows[] = {
+        {"2", "60", MComplexNumber::Polar, MPolarGraph::AngleDegrees, 8, 2.0, 60.0},
+        {"3", "300", MComplexNumber::Polar, MPolarGraph::AngleRadians, 10, 3.0, 300.0},
+        {"6", "90", MComplexNumber::Polar, MPolarGraph::AngleDegrees, 18, 6.0, 90.0},
+        {"0", "0", MComplexNumber::Polar, MPolarGraph::AngleDegrees, 8, 0.0, 0.0},
+        // A rectangular number is placed at its modulus and angle: |7 - 2i| = √53.
+        {"7", "-2", MComplexNumber::Rectangular, MPolarGraph::AngleDegrees, 22, 7.280109889280518, 344.1},
+        {"-1", "0", MComplexNumber::Rectangular, MPolarGraph::AngleRadians, 8, 1.0, 180.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.first) + ", " + row.second);
+        const MComplexNumber number(MExpression(row.first), MExpression(row.second), row.form);
+        const std::unique_ptr<MPolarGraph> graph = number.graphPolar(kInches, row.unit);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->name(), CString("Complex Number Polar Graph"));
+        EXPECT_DOUBLE_EQ(graph->diameter(), kInches * 1440);
+        EXPECT_EQ(graph->radiusSpan(), row.radiusSpan);
+        EXPECT_EQ(graph->angleUnit(), row.unit);
+
+        const MPointElement* point = complexPoint(*graph);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->style().width(), 80);
+        EXPECT_EQ(point->style().colorRef(), 0xFF0000);
+        EXPECT_EQ(point->style().alpha(), 255);
+        const MPoint expected = graph->toDrawingPoint(row.r, row.degrees);
+        EXPECT_NEAR(point->position().x, expected.x, 1e-6);
+        EXPECT_NEAR(point->position().y, expected.y, 1e-6);
+        // The grid was built before the point was placed, and its rings
+        // reach past the point.
+        ASSERT_GT(graph->scale(), 0.0);
+        EXPECT_GE(graph->maxRadius(), row.r);
+        EXPECT_NEAR(std::hypot(point->position().x, point->position().y), row.r * graph->scale(), 1e-6);
+        EXPECT_LE(std::hypot(point->position().x, point->position().y), graph->diameter() / 2);
+    }
+}
+
+TEST(MComplexNumberGraphs, PolarPartWithoutValueIsLoggedAndTakenAsZero)
+{
+    struct Row {
+        const char* modulus;
+        const char* angle;
+        const char* logged;
+        double r, degrees;
+    };
+    const Row rows[] = {
+        {"5", "t", "MComplexNumber::graphPolar - Failed to approximate angle t", 5.0, 0.0},
+        {"k", "45", "MComplexNumber::graphPolar - Failed to approximate radius k", 0.0, 45.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.logged);
+        CapturedLog log;
+        const MComplexNumber number(MExpression(row.modulus), MExpression(row.angle), MComplexNumber::Polar);
+        const std::unique_ptr<MPolarGraph> graph = number.graphPolar(kInches, MPolarGraph::AngleDegrees);
+        EXPECT_TRUE(log.text().contains(QString::fromUtf8(row.logged))) << log.text().toStdString();
+        EXPECT_EQ(graph->radiusSpan(), 2 * std::max(4, int(std::ceil(1.5 * row.r))));
+        const MPointElement* point = complexPoint(*graph);
+        ASSERT_TRUE(point);
+        const MPoint expected = graph->toDrawingPoint(row.r, row.degrees);
+        EXPECT_NEAR(point->position().x, expected.x, 1e-6);
+        EXPECT_NEAR(point->position().y, expected.y, 1e-6);
+    }
+}
+
+TEST(MComplexNumberGraphs, GraphChoosesTheKindByTheFlag)
+{
+    const MComplexNumber number(MExpression(2), MExpression(30), MComplexNumber::Polar);
+    const std::unique_ptr<MShape> polar = number.graph(true, kInches, MPolarGraph::AngleRadians);
+    const auto* grid = dynamic_cast<const MPolarGraph*>(polar.get());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->angleUnit(), MPolarGraph::AngleRadians);
+    const std::unique_ptr<MShape> plane = number.graph(false, kInches, MPolarGraph::AngleRadians);
+    const auto* rectangular = dynamic_cast<const MGeometryGraph*>(plane.get());
+    ASSERT_TRUE(rectangular);
+    EXPECT_EQ(rectangular->name(), CString("Complex Number Rectangular Graph"));
+    // 2(cos 30° + i sin 30°) = √3 + i.
+    const MPoint at = plottedAt(*rectangular);
+    EXPECT_NEAR(at.x, std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(at.y, 1.0, 1e-9);
 }
