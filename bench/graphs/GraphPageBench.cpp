@@ -1,12 +1,16 @@
-// A page of twelve graph questions (target: under 50 ms on 2 cores): each
-// prompt holds a coordinate plane with a curve on it, one of them a shaded
-// inequality. Timed: drawing the page onto an image as the screen shows it,
-// and the on-screen page's own rendering. The planes are built once, as a
-// generated assignment has them; what is timed is the painting.
+// A page of twelve graph questions (target: under 50 ms on 2 cores), in the
+// two ways a question carries a graph: a coordinate plane with a curve in
+// its prompt, or a question graph with a curve drawn under the prompt; one
+// of the twelve shades an inequality. Timed: drawing the page onto an image
+// as the screen shows it, and the on-screen page's own rendering. The
+// graphs are built once, as a generated assignment has them; what is timed
+// is the painting.
 
 #include "BenchSupport.h"
 
 #include "graphs/MGeometryGraph.h"
+#include "graphs/MGraph.h"
+#include "graphs/MGraphFunction.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
@@ -55,6 +59,10 @@ constexpr Curve kCurves[kGraphQuestions - 1] = {
     {"4cos(x/2)", MGeometryGraph::UnitRadians},
 };
 constexpr const char* kShadedInequality = "y <= -x/2 + 3";
+constexpr const char* kShadedBoundary = "-x/2 + 3";
+// The inequality code of "<=".
+constexpr int32_t kRelationAtMost = 60;
+constexpr double kQuestionGraphInches = 0.8;
 
 std::unique_ptr<MGeometryGraph> planeWithCurve(int index)
 {
@@ -70,9 +78,27 @@ std::unique_ptr<MGeometryGraph> planeWithCurve(int index)
     return plane;
 }
 
+// The same curve as the question graph a free-response question draws
+// under its prompt.
+std::unique_ptr<MGraph> questionGraph(int index)
+{
+    auto graph = std::make_unique<MGraph>(-6, 6, -6, 6, kQuestionGraphInches, kQuestionGraphInches);
+    const bool shaded = index >= kGraphQuestions - 1;
+    MExpression curve(shaded ? kShadedBoundary : kCurves[index].text);
+    // The question graph has no radian axis: the curve carries its unit.
+    if (!shaded && kCurves[index].xUnitKind == MGeometryGraph::UnitRadians)
+        curve.setDisplayCodeTree(AngleRadians);
+    graph->addFunctionCopy(MGraphFunction(curve, kCurveColor,
+                                          MGraphFeature::kDefaultPenWidth, MGraphFeature::kSolidStyle,
+                                          shaded ? kRelationAtMost : kGraphRelationNone));
+    return graph;
+}
+
+enum class Carrier { PromptPlane, QuestionGraph };
+
 // One set of twelve questions of the test type whose prompts are replaced
-// by "Graph:" and a plane.
-std::unique_ptr<MDocument> graphPageDocument()
+// by "Graph:" and a plane, or that carry a question graph.
+std::unique_ptr<MDocument> graphPageDocument(Carrier carrier)
 {
     threadSrand(33);
     auto document = std::make_unique<MDocument>();
@@ -86,7 +112,10 @@ std::unique_ptr<MDocument> graphPageDocument()
         if (!question)
             continue;
         MMathList prompt(MMathObject("Graph:"));
-        prompt.appendShape(planeWithCurve(set->questionCount()).release());
+        if (carrier == Carrier::PromptPlane)
+            prompt.appendShape(planeWithCurve(set->questionCount()).release());
+        else
+            question->setGraph(questionGraph(set->questionCount()));
         question->setPrompt(prompt);
         set->addQuestion(question);
     }
@@ -112,7 +141,7 @@ void BM_DrawGraphQuestionPage(benchmark::State& state)
 {
     ensureApplication();
     useTwoPoolWorkers();
-    std::unique_ptr<MDocument> document = graphPageDocument();
+    std::unique_ptr<MDocument> document = graphPageDocument(Carrier(state.range(0)));
     const int onPage = questionsOnFirstPage(*document);
     // Letter at 96 dots per inch, zoom 100.
     QImage image(816, 1056, QImage::Format_ARGB32_Premultiplied);
@@ -125,13 +154,17 @@ void BM_DrawGraphQuestionPage(benchmark::State& state)
     }
     state.counters["questions on page"] = onPage;
 }
-BENCHMARK(BM_DrawGraphQuestionPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGraphQuestionPage)
+    ->ArgName("questionGraph")
+    ->Arg(int(Carrier::PromptPlane))
+    ->Arg(int(Carrier::QuestionGraph))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderGraphQuestionScreenPage(benchmark::State& state)
 {
     ensureApplication();
     useTwoPoolWorkers();
-    std::unique_ptr<MDocument> document = graphPageDocument();
+    std::unique_ptr<MDocument> document = graphPageDocument(Carrier(state.range(0)));
     MScreenAssignment view;
     view.setDocument(document.get());
     MScreenPage* page = view.pageWidget(1);
@@ -141,6 +174,10 @@ void BM_RenderGraphQuestionScreenPage(benchmark::State& state)
     }
     state.counters["questions on page"] = int(document->questionsOnPage(1).size());
 }
-BENCHMARK(BM_RenderGraphQuestionScreenPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGraphQuestionScreenPage)
+    ->ArgName("questionGraph")
+    ->Arg(int(Carrier::PromptPlane))
+    ->Arg(int(Carrier::QuestionGraph))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
