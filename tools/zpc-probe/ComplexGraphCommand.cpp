@@ -16,7 +16,8 @@
 
 int runComplexGraph(const QStringList& args)
 {
-    static const QString usage = QStringLiteral("complex-graph FIRST SECOND OUT.png [--polar] [--on-grid] [--radians] [--size INCHES]");
+    static const QString usage =
+        QStringLiteral("complex-graph FIRST SECOND OUT.png [--polar] [--on-grid] [--radians] [--size INCHES]");
     QStringList rest = args;
     const bool polar = rest.removeAll(QStringLiteral("--polar")) > 0;
     const bool onGrid = rest.removeAll(QStringLiteral("--on-grid")) > 0;

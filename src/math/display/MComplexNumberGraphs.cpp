@@ -16,14 +16,24 @@ constexpr double kTwipsPerInch = 1440.0;
 // The smallest half-range: a point near the origin still sits on a plane
 // with room around it.
 constexpr int kMinHalfRange = 4;
-// The largest half-range: the window is whole numbers and its span, twice
-// this, must still be one.
+// The largest half-range: the window's span and the polar grid's radius
+// span, twice this, must still fit an int.
 constexpr double kMaxHalfRange = 1.0e9;
 // The polar grid's rings reach this many times the modulus.
 constexpr double kPolarReach = 1.5;
 constexpr int kPointWidth = 80;
 constexpr int kPointColor = 0xFF0000; // blue, as 0x00BBGGRR
 constexpr int kOpaque = 255;
+
+// A whole-number reach of at least kMinHalfRange. A huge or infinite reach
+// would overflow the whole-number window: it stops at kMaxHalfRange and the
+// point lies beyond it. Not a number counts as no reach.
+int wholeReach(double reach)
+{
+    if (std::isnan(reach))
+        return kMinHalfRange;
+    return std::max(int(std::min(reach, kMaxHalfRange)), kMinHalfRange);
+}
 
 } // namespace complexgraph
 
@@ -33,11 +43,8 @@ std::unique_ptr<MGeometryGraph> MComplexNumber::graphRectangular(double sizeInch
     const double a = approximatePart(realPart(), kCaller, "real component");
     const double b = approximatePart(imaginaryPart(), kCaller, "imag. component");
 
-    // A huge or infinite part would overflow the whole-number window; the
-    // window stops at complexgraph::kMaxHalfRange and the point lies beyond it (fmin and
-    // fmax pass over a part that is not a number).
-    const double reach = std::fmin(std::fmax(std::ceil(std::abs(a)), std::ceil(std::abs(b))), complexgraph::kMaxHalfRange);
-    const int halfRange = std::isnan(reach) ? complexgraph::kMinHalfRange : std::max(int(reach), complexgraph::kMinHalfRange);
+    // fmax passes over a part that is not a number.
+    const int halfRange = complexgraph::wholeReach(std::fmax(std::ceil(std::abs(a)), std::ceil(std::abs(b))));
     const double size = sizeInches * complexgraph::kTwipsPerInch;
     auto graph = std::make_unique<MGeometryGraph>(-halfRange, halfRange, -halfRange, halfRange, size, size,
                                                   CString("Complex Number Rectangular Graph"));
@@ -59,10 +66,8 @@ std::unique_ptr<MPolarGraph> MComplexNumber::graphPolar(double sizeInches, int u
     const double degrees = approximatePart(angleExpression(AngleDegrees), kCaller, "angle");
     const double r = approximatePart(modulus(), kCaller, "radius");
 
-    // The radius span counts both sides of the pole; the same cap as the
-    // rectangular window keeps it a whole number.
-    const double reach = std::fmin(std::ceil(complexgraph::kPolarReach * std::abs(r)), complexgraph::kMaxHalfRange);
-    const int radius = std::isnan(reach) ? complexgraph::kMinHalfRange : std::max(int(reach), complexgraph::kMinHalfRange);
+    // The radius span counts both sides of the pole.
+    const int radius = complexgraph::wholeReach(std::ceil(complexgraph::kPolarReach * std::abs(r)));
     auto graph = std::make_unique<MPolarGraph>(CString("Complex Number Polar Graph"));
     graph->setDiameter(sizeInches * complexgraph::kTwipsPerInch);
     graph->setRadiusSpan(2 * radius);

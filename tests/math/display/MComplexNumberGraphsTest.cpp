@@ -148,8 +148,8 @@ TEST(MComplexNumberGraphs, PartWithoutValueIsLoggedAndPlottedAtZero)
     }
 }
 
-// A part too large for a whole-number window leaves the window at its
-// largest instead of overflowing it.
+// A part too large for a whole-number window or radius span leaves it at
+// its largest instead of overflowing it.
 TEST(MComplexNumberGraphs, HugePartKeepsTheWindowWhole)
 {
     const MComplexNumber number(MExpression("10^15"), MExpression(1), MComplexNumber::Rectangular);
@@ -158,6 +158,11 @@ TEST(MComplexNumberGraphs, HugePartKeepsTheWindowWhole)
     EXPECT_EQ(graph->xMin(), -graph->xMax());
     EXPECT_GT(graph->xMax() - graph->xMin(), 0) << "the span overflowed";
     EXPECT_TRUE(complexPoint(*graph));
+
+    const MComplexNumber far(MExpression("10^15"), MExpression(45), MComplexNumber::Polar);
+    const std::unique_ptr<MPolarGraph> grid = far.graphPolar(kInches, MPolarGraph::AngleDegrees);
+    EXPECT_GT(grid->radiusSpan(), 8) << "the radius span overflowed";
+    EXPECT_TRUE(complexPoint(*grid));
 }
 
 TEST(MComplexNumberGraphs, PolarGridReachesHalfAgainTheModulus)
