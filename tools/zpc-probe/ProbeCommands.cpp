@@ -31,6 +31,8 @@ const ProbeCommand kCommands[] = {
      runPlaneFunction},
     {"plane", "plane 'COMMAND; COMMAND...' OUT.png [--window XMIN XMAX YMIN YMAX] [--svg]  graph commands ('circle(0, 0, 3)', 'y = x^2', 'piecewise [x] if [x < 0], [1] if [x >= 0]') run in turn on a coordinate plane, drawn into a PNG (or with --svg an SVG file); prints each command's message and the alternative text",
      runPlaneCommands},
+    {"complex-graph", "complex-graph FIRST SECOND OUT.png [--polar] [--on-grid] [--radians] [--size INCHES]  the answer graph of the complex number FIRST + SECOND i (with --polar the modulus FIRST and angle SECOND in degrees) on the complex plane, or with --on-grid on a polar grid labelled in degrees (or radians), drawn into a PNG; prints the window or the grid's reach",
+     runComplexGraph},
     {"polar", "polar TEXT OUT.png [--span N] [--radians] [--range LOW HIGH]  a polar curve r(θ) (θ in degrees, over 0 to 360 unless given) or a relation ('r = 2', 'θ = 45', 'r^2 = 9cos(2θ)') on a 2-inch polar grid of radii up to N/2 (default 14), drawn into a PNG ('-': none); prints the sections and their point counts",
      runPolar},
     {"typed", "typed TEXT   typed mathematics read and written back as typed text, or 'invalid' and the message",

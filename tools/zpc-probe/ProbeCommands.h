@@ -45,6 +45,7 @@ int runGraph(const QStringList& args);
 int runNumberLine(const QStringList& args);
 int runPlaneFunction(const QStringList& args);
 int runPlaneCommands(const QStringList& args);
+int runComplexGraph(const QStringList& args);
 int runPolar(const QStringList& args);
 int runTyped(const QStringList& args);
 int runEval(const QStringList& args);

@@ -3,7 +3,12 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class MGeometryGraph;
+class MPolarGraph;
+class MShape;
 
 // The four exact parts a complex number carries: the polar pair and the
 // rectangular pair. Only the pair of the number's form is its value.
@@ -96,6 +101,21 @@ public:
     void randomPolar(int maxModulus);
     // Integer parts from -range to range; rectangular.
     void randomRectangular(int range);
+
+    // --- Graphs (MComplexNumberGraphs.cpp) ----------------------------------------------
+
+    // The number as a blue point on a square plane of sizeInches a side,
+    // "Real" across and "Imaginary" up, reaching at least 4 each way and
+    // far enough to hold the point. A part without a value is logged and
+    // plotted as 0. The caller owns the graph.
+    std::unique_ptr<MGeometryGraph> graphRectangular(double sizeInches) const;
+    // The number as a blue point on a polar grid sizeInches across, its
+    // rings reaching half as far again as the modulus (at least 4), its
+    // angles labelled in unit (AngleDegrees or AngleRadians). A modulus or
+    // angle without a value is logged and taken as 0.
+    std::unique_ptr<MPolarGraph> graphPolar(double sizeInches, int unit) const;
+    // graphPolar when polar, else graphRectangular.
+    std::unique_ptr<MShape> graph(bool polar, double sizeInches, int unit) const;
 
 private:
     // The polar number's cos (real) or sin (imaginary) part.
