@@ -22,7 +22,7 @@ constexpr double kShadeStep = 0.01;
 // without a range.
 constexpr double kWholeWindowTolerance = 1e-9;
 constexpr double kShadeStraightLimitDegrees = 179.5;
-constexpr double kNearlyEqualFactor = 4.0;
+constexpr double kShadeNearlyEqualFactor = 4.0;
 constexpr int kBoundaryCurveWidth = 30;
 constexpr int kBoundaryArrowWidth = 25;
 
@@ -378,7 +378,7 @@ bool clipToWindow(double windowLow, double windowHigh, double& start, double& st
 {
     start = std::max(start, windowLow);
     stop = std::min(stop, windowHigh);
-    if (!std::isfinite(start) || !std::isfinite(stop) || nearlyEqual(start, stop, kNearlyEqualFactor))
+    if (!std::isfinite(start) || !std::isfinite(stop) || nearlyEqual(start, stop, kShadeNearlyEqualFactor))
         return false;
     if (start > stop)
         std::swap(start, stop);

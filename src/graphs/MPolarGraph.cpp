@@ -33,7 +33,7 @@ constexpr double kPolarAxisOverhang = 170.0;
 constexpr double kGreySpokeGap = 100.0;
 constexpr int kPolarAxisWidth = 14;
 constexpr int kPolarSpokeWidth = 12;
-constexpr double kArrowScale = 1.0;
+constexpr double kPolarArrowScale = 1.0;
 constexpr int kSpokePen = MElementStyle::DashSolid | MElementStyle::CapFlat | MElementStyle::JoinMiter;
 constexpr double kPolarGridGrey = 180.0;
 constexpr int kPolarBlack = 0x000000;
@@ -211,7 +211,7 @@ std::unique_ptr<MLineSegment> MPolarGraph::makeSpoke(int angle, int grey) const
     spoke->rotate(MPoint(0.0, 0.0), double(angle));
     if (angle == 0) {
         spoke->extendEnd(kPolarAxisOverhang);
-        if (MSimplePolygon* arrow = spoke->addEndArrow(kArrowScale, false))
+        if (MSimplePolygon* arrow = spoke->addEndArrow(kPolarArrowScale, false))
             arrow->setName(spokeName + " Arrow");
         spoke->setStyle(MElementStyle(kPolarBlack, kPolarAxisWidth, kSpokePen));
     } else if (angle % 90 == 0) {

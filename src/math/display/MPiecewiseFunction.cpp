@@ -47,7 +47,7 @@ MExpression undefinedValue()
 // denominator, a root of a negative number) it has none: simplifying after
 // the substitution would cancel the factor (x + 4)/(x + 4) before it
 // became 0/0 and fill the hole.
-MExpression pieceAt(const MExpression& piece, const MExpression& value)
+MExpression substitutedPiece(const MExpression& piece, const MExpression& value)
 {
     MExpression result(piece);
     if (const char variable = result.soleVariable()) {
@@ -280,7 +280,7 @@ int MPiecewiseFunction::evaluateAt(const MExpression& value, const MExpression& 
             continue;
         // The piece that applies decides: a piece undefined there (a hole,
         // a pole, a piece that did not parse) leaves the function undefined.
-        MExpression found = pieceAt(m_pieces[i], value);
+        MExpression found = substitutedPiece(m_pieces[i], value);
         if (!found.isValid())
             return 0;
         result = found;
@@ -311,7 +311,7 @@ bool MPiecewiseFunction::oneSidedLimit(const MExpression& value, const MExpressi
         // at the point is approached through the value the hole stands for.
         MExpression reduced(m_pieces[i]);
         reduced.simplify(MExpression::CommandSimplify);
-        MExpression limit = pieceAt(reduced, value);
+        MExpression limit = substitutedPiece(reduced, value);
         double limitValue = 0.0;
         double besideValue = 0.0;
         const double offset = kBesideOffset * std::max(1.0, std::fabs(point));
