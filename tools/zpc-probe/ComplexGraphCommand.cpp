@@ -10,7 +10,6 @@
 #include "math/values/MMathObject.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -51,12 +50,7 @@ int runComplexGraph(const QStringList& args)
     QImage image;
     if (!renderForProbe(holder, 100, image, "complex graph"))
         return ProbeFailed;
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(rest.at(2), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(2).toUtf8().constData());
+    if (!saveOnWhite(image, rest.at(2)))
         return ProbeFailed;
-    }
     return ProbeOk;
 }

@@ -13,7 +13,6 @@
 #include "math/display/MMathList.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <iterator>
@@ -211,14 +210,8 @@ int runFigure(const QStringList& args)
     QImage image;
     if (!renderForProbe(*item, kFigureZoomPercent, image, "figure"))
         return ProbeFailed;
-    // The rendering is transparent; people look at it on white.
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(args.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", args.at(1).toUtf8().constData());
+    if (!saveOnWhite(image, args.at(1)))
         return ProbeFailed;
-    }
     std::printf("%s %dx%d\n", example->name, image.width(), image.height());
     return ProbeOk;
 }

@@ -16,7 +16,6 @@
 #include "math/values/MMathObject.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <cmath>
 #include <cstdio>
@@ -171,13 +170,8 @@ int writeHolder(MMathObject& holder, const QString& path)
     QImage image;
     if (!renderForProbe(holder, kGraphZoomPercent, image, "item"))
         return ProbeFailed;
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(path, "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+    if (!saveOnWhite(image, path))
         return ProbeFailed;
-    }
     return ProbeOk;
 }
 

@@ -15,7 +15,6 @@
 #include "view/svg/SvgAttributeTable.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,13 +121,8 @@ int runPlaneFunction(const QStringList& args)
     QImage image;
     if (!renderForProbe(holder, 100, image, "plane"))
         return ProbeFailed;
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(rest.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+    if (!saveOnWhite(image, rest.at(1)))
         return ProbeFailed;
-    }
     return ProbeOk;
 }
 
@@ -175,12 +169,7 @@ int runPlaneCommands(const QStringList& args)
     QImage image;
     if (!renderForProbe(holder, 100, image, "plane"))
         return ProbeFailed;
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(rest.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+    if (!saveOnWhite(image, rest.at(1)))
         return ProbeFailed;
-    }
     return ProbeOk;
 }

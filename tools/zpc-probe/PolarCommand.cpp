@@ -11,7 +11,6 @@
 #include "math/values/MMathObject.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -86,12 +85,7 @@ int runPolar(const QStringList& args)
     QImage image;
     if (!renderForProbe(holder, 200, image, "polar"))
         return ProbeFailed;
-    QImage onWhite(image.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(rest.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
+    if (!saveOnWhite(image, rest.at(1)))
         return ProbeFailed;
-    }
     return ProbeOk;
 }

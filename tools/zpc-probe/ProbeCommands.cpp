@@ -5,6 +5,7 @@
 #include "math/values/MPrintable.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <iterator>
@@ -93,6 +94,18 @@ int probeBadArgument(const QString& message)
 {
     std::fprintf(stderr, "zpc-probe: %s\n", message.toUtf8().constData());
     return ProbeBadArgument;
+}
+
+bool saveOnWhite(const QImage& image, const QString& path)
+{
+    QImage onWhite(image.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, image);
+    if (!onWhite.save(path, "PNG")) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+        return false;
+    }
+    return true;
 }
 
 bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, const char* what)

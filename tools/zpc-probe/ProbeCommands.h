@@ -32,6 +32,9 @@ int probeBadArgument(const QString& message);
 // image over the size cap is refused, never allocated); `what` names the
 // item in the message.
 bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, const char* what);
+// Writes a transparent rendering as a PNG on white, as people look at it.
+// False, with the reason on standard error, when the file is not written.
+bool saveOnWhite(const QImage& image, const QString& path);
 
 int runDump(const QStringList& args);
 int runCrc16(const QStringList& args);

@@ -7,7 +7,6 @@
 #include "math/values/MMathObject.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -23,16 +22,6 @@ constexpr double kMathListZoomPercent = 200;
 constexpr double kMaxWrapWidth = 1440000;
 constexpr double kMaxCommandCode = 999;
 
-// The rendering is transparent; people look at it on white.
-QImage onWhite(const QImage& image)
-{
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
-    return result;
-}
-
 // Prints the extent and writes the drawing into a PNG.
 int writeRendering(MPrintable& printable, double zoomPercent, const QString& path)
 {
@@ -43,10 +32,8 @@ int writeRendering(MPrintable& printable, double zoomPercent, const QString& pat
     QImage image;
     if (!renderForProbe(printable, zoomPercent, image, "item"))
         return ProbeFailed;
-    if (!onWhite(image).save(path, "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+    if (!saveOnWhite(image, path))
         return ProbeFailed;
-    }
     return ProbeOk;
 }
 
