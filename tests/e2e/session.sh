@@ -44,7 +44,9 @@ e2e_begin() {
     e2e_log="$XDG_DATA_HOME/Orvanta Software/Zerirev Precalculus/debug.log"
     openbox >/dev/null 2>&1 &
     e2e_pids+=($!)
-    e2e_wait_for 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    # The suite's tests start side by side; on two busy cores the window
+    # manager can take well over ten seconds to come up.
+    e2e_wait_for 60 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 }
 
 # Settings under which the program reaches nothing on the network.
