@@ -342,11 +342,7 @@ std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
 
     const int lines = m_nParts + (o.m_bRecursive ? 1 : 0);
     const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : lines * kSpacingPerLine;
-    // Samples made while the panel holds options the set has not taken
-    // leave the set's spacing alone: a preview that is cancelled must not
-    // change the set.
-    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
-    if (panelValues == optionValues())
+    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
         setSpaceAfter(spacing);
     question->setSpaceAfter(spacing);
     question->scrambleChoices(true);

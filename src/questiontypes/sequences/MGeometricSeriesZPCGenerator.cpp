@@ -507,12 +507,7 @@ std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::buildQuestion()
         }
     }
 
-    // Samples made while the panel holds options the set has not taken
-    // leave the set's spacing alone: a preview that is cancelled must not
-    // change the set.
-    const std::array<int, kOptionCount> panelValues = sequencegenerators::readOptions(m_options->optionMembers());
-    const bool ownOptions = panelValues == optionValues();
-    if (o.m_bMultipleChoice && ownOptions)
+    if (o.m_bMultipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
         setSpaceAfter(kMultipleChoiceSpacing);
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
     question->scrambleChoices(true);

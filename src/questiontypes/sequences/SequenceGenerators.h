@@ -37,6 +37,15 @@ std::array<int, N> readOptions(const std::array<int*, N>& members)
     return values;
 }
 
+// Whether the panel holds the options the set has taken. Samples made while
+// it holds others leave the set's spacing alone: a preview that is
+// cancelled must not change the set.
+template <class Generator, class Options>
+bool panelHoldsSetOptions(const Generator& generator, Options& options)
+{
+    return readOptions(options.optionMembers()) == generator.optionValues();
+}
+
 // The option record after the generator's base record: the schema, then the
 // option ints in their saved order. Loading refuses a newer schema and values
 // the generator refuses, then shows the loaded values in the panel.
