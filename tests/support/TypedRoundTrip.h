@@ -51,7 +51,10 @@ inline void joinTermFactors(MExpression& expression)
 inline bool holdsSplitTerm(const MExpression& expression)
 {
     if (expression.kind() == ExpressionTerm) {
-        const CString text = expression.term().typedText();
+        // As the expression writes it: a decimal coefficient in all its digits.
+        MExpression term(expression);
+        CString text;
+        term.typedText(text);
         return text.findChar('*') >= 0 || text.findChar('^') >= 0;
     }
     for (int i = 0; i < expression.childCount(); ++i) {

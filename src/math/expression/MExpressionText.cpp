@@ -169,13 +169,13 @@ QByteArray readableDecimal(double magnitude)
 
 QByteArray termTypedText(const MTerm& term)
 {
-    QByteArray text = term.typedText().toByteArray();
     const MNumber& coefficient = term.coefficient();
     if (coefficient.kind() != MNumber::Decimal)
-        return text;
-    const QByteArray magnitude = coefficient.decimalText().toByteArray();
+        return term.typedText().toByteArray();
     const QByteArray sign = coefficient.decimalValue() < 0 ? "-" : "";
-    return sign + readableDecimal(std::fabs(coefficient.decimalValue())) + text.mid(sign.size() + magnitude.size());
+    const QByteArray digits = sign + readableDecimal(std::fabs(coefficient.decimalValue()))
+                            + (coefficient.isImaginary() ? "i" : "");
+    return term.typedTextWithCoefficient(CString(digits.constData(), int(digits.size()))).toByteArray();
 }
 
 // A term written with "*" (PI*rr, x_1*y, 2i*PI) or "^" (a negative power)
@@ -185,8 +185,8 @@ bool isTermWithOperators(const MExpression& node)
 {
     if (node.kind() != ExpressionTerm)
         return false;
-    const CString text = node.term().typedText();
-    return text.findChar('*') >= 0 || text.findChar('^') >= 0;
+    const QByteArray text = termTypedText(node.term());
+    return text.contains('*') || text.contains('^');
 }
 
 // Whether "X * (" may lose its sign: the reader puts it back after a digit

@@ -544,16 +544,21 @@ void MNumber::cancelCommonFactor(MNumber& other)
         other.m_kind = Integer;
         other.m_integerValue = bottom;
     };
+    // A ratio that rounds to 0 is no whole ratio: the pair's first number is
+    // only small beside the second, and 0/1 would lose it.
+    const auto wholeRatio = [](double ratio) {
+        return isNearInteger(ratio, kIntegerToleranceFactor) && roundToInt(ratio) != 0;
+    };
     if (m_kind == Decimal && other.m_kind == Decimal) {
         const double ratio = m_decimalValue / other.m_decimalValue;
         const double inverse = other.m_decimalValue / m_decimalValue;
-        if (isNearInteger(ratio, kIntegerToleranceFactor))
+        if (wholeRatio(ratio))
             setRatio(roundToInt(ratio), 1);
-        else if (isNearInteger(inverse, kIntegerToleranceFactor))
+        else if (wholeRatio(inverse))
             setRatio(1, roundToInt(inverse));
     } else if (m_kind == Integer && other.m_kind == Decimal) {
         const double ratio = m_integerValue / other.m_decimalValue;
-        if (isNearInteger(ratio, kIntegerToleranceFactor))
+        if (wholeRatio(ratio))
             setRatio(roundToInt(ratio), 1);
     }
     if (!isExact() || !other.isExact())

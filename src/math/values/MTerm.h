@@ -192,6 +192,10 @@ public:
     bool parse(const char* text);
     // Typed text that the parser reads back.
     CString typedText() const;
+    // The same with the coefficient written as `coefficientText` (a decimal
+    // in more digits, say); the variables after it are spelled so that the
+    // reader does not take them for a name run into that text.
+    CString typedTextWithCoefficient(const CString& coefficientText) const;
     // Whether the reader takes the letters after the sign and digits at the
     // start of `text` for a named symbol ("mu", "2iota", "PI_1"; not "mux").
     static bool readsLeadingSymbol(const char* text, int length);

@@ -21,6 +21,11 @@ bool isDegreesOnly(const MVariableList& variables)
 
 CString MTerm::typedText() const
 {
+    return typedTextWithCoefficient(m_coefficient.toText());
+}
+
+CString MTerm::typedTextWithCoefficient(const CString& coefficientText) const
+{
     bool hasFactors = false;
     CString reciprocals;
     for (const MVariablePower& entry : m_variables.entries()) {
@@ -43,7 +48,7 @@ CString MTerm::typedText() const
     else if (m_coefficient == numberMinusOne)
         text = hasFactors ? "-" : "-1";
     else
-        text = m_coefficient.toText();
+        text = coefficientText;
     if (text == "1" && !reciprocals.isEmpty())
         return reciprocals.mid(1);
     return m_variables.typedText(text) + reciprocals;

@@ -230,6 +230,31 @@ TEST(TypedTextRoundTripForms, DecimalsReadBackToTheSameNumber)
     EXPECT_EQ(typedOf(tenth), "0.1");
 }
 
+// Found by fuzzing: a decimal of many digits before letters that spell a
+// name with a subscript (P·i₂ is not π₂), and a term tiny beside another
+// that once became a term with the coefficient 0.
+TEST(TypedTextRoundTripForms, FuzzFoundTermsReadBack)
+{
+    const char* const tinyBeside = "x - I/555555555555555555555555555555555555555555555555555555555555";
+    const char* const inputs[] = {
+        "1877763333318889.5*P*i_2",
+        "2.5*P*i_2",
+        "1877763333318889*P*i_2",
+        "187776333331888.5*P*i_2*H",
+        "-1877763333318889*m*u_3",
+        tinyBeside,
+    };
+    for (const char* input : inputs) {
+        MExpression expression(input);
+        expression.applyCommand(MExpression::CommandSimplify);
+        ASSERT_TRUE(expression.isValid()) << input;
+        EXPECT_EQ(roundTripFault(expression), "") << input;
+    }
+    const std::string tiny = simplifiedText(tinyBeside);
+    EXPECT_NE(tiny.find('I'), std::string::npos) << tiny;
+    EXPECT_EQ(tiny.find("0I"), std::string::npos) << tiny;
+}
+
 // A negative power inside a term is written as a power node rather than
 // dropped; the term reads back as the product of its parts.
 TEST(TypedTextRoundTripForms, NegativePowersInTermsAreWritten)
