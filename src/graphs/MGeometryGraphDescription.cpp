@@ -90,10 +90,15 @@ void MGeometryGraph::updateDescription()
             text += "  The vertical axis is in degrees.";
         else if (m_yUnitKind == UnitRadians)
             text += "  The vertical axis is in radians, labeled in multiples of π.";
-        if (!m_xAxisName.isEmpty() && m_xAxisName != CString("x"))
-            text += "  The horizontal axis is labeled " + m_xAxisName + ".";
-        if (m_yAxisName != CString("y"))
-            text += "  The vertical axis is labeled " + m_yAxisName + ".";
+        // A name may carry blanks that place it beside its axis (" Real").
+        CString xName = m_xAxisName;
+        CString yName = m_yAxisName;
+        xName.trimChar(' ');
+        yName.trimChar(' ');
+        if (!xName.isEmpty() && xName != CString("x"))
+            text += "  The horizontal axis is labeled " + xName + ".";
+        if (!yName.isEmpty() && yName != CString("y"))
+            text += "  The vertical axis is labeled " + yName + ".";
     }
     if (!m_showingText.isEmpty()) {
         if (!text.isEmpty())

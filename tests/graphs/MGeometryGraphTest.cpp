@@ -443,6 +443,15 @@ TEST(MGeometryGraphTest, DescriptionFollowsWindowContentAndNames)
 
     const MGeometryGraph copy(named);
     EXPECT_EQ(copy.description(), named.description());
+
+    // Blanks that place a name beside its axis stay out of the sentence; no
+    // name, no sentence.
+    MGeometryGraph spaced("");
+    spaced.setRanges(-10, 10, -10, 10, 2880, 2880);
+    spaced.setXAxisName(" Real");
+    spaced.setYAxisName("");
+    EXPECT_EQ(spaced.description(),
+              CString("An empty coordinate plane with both axes from -10 to 10.  The horizontal axis is labeled Real."));
     EXPECT_EQ(copy.showingText(), named.showingText());
     EXPECT_EQ(copy.descriptionDepth(), 0);
 }
