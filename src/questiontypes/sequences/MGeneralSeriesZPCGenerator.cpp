@@ -63,7 +63,7 @@ int zeroOrOneStart(bool startAtOne)
 
 } // namespace generalseries
 
-namespace gsr = generalseries;
+namespace genser = generalseries;
 
 MGeneralSeriesZPCGenerator::MGeneralSeriesZPCGenerator()
 {
@@ -89,7 +89,7 @@ std::array<int, MGeneralSeriesZPCGenerator::kOptionCount> MGeneralSeriesZPCGener
 bool MGeneralSeriesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
 {
     for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > gsr::kOptionMaximum[i])
+        if (values[i] < 0 || values[i] > genser::kOptionMaximum[i])
             return false;
     }
     return true;
@@ -131,7 +131,7 @@ std::optional<double> MGeneralSeriesZPCGenerator::seriesValue(const MSummation& 
     MExpression sum;
     if (!series.hasIntegerRange() || !series.expand(sum, MExpression::CommandSimplify, false))
         return std::nullopt;
-    return gsr::valueOf(sum);
+    return genser::valueOf(sum);
 }
 
 MSummation MGeneralSeriesZPCGenerator::seriesFrom(int start, int end) const
@@ -156,18 +156,18 @@ bool MGeneralSeriesZPCGenerator::startFix()
 
 bool MGeneralSeriesZPCGenerator::buildSummand()
 {
-    const gsr::Panel& o = *m_options;
-    const bool evaluate = o.m_nKind == gsr::Panel::Evaluate;
+    const genser::Panel& o = *m_options;
+    const bool evaluate = o.m_nKind == genser::Panel::Evaluate;
     const MExpression& k = m_indexVariable;
 
     if (evaluate && o.m_bLongLinearSums && percentChance(25)) {
-        m_nStart = gsr::zeroOrOneStart(o.m_bStartAtOne != 0);
+        m_nStart = genser::zeroOrOneStart(o.m_bStartAtOne != 0);
         m_nEnd = percentChance(50) ? randomIntInRange(12, 20, false) : randomIntInRange(3, 10, false) * 5;
         m_summand = k;
         return true;
     }
     if (evaluate && o.m_bLongQuadraticSums && percentChance(25)) {
-        m_nStart = gsr::zeroOrOneStart(o.m_bStartAtOne != 0);
+        m_nStart = genser::zeroOrOneStart(o.m_bStartAtOne != 0);
         m_nEnd = percentChance(50) ? randomIntInRange(12, 20, false) : randomIntInRange(3, 8, false) * 5;
         m_summand = k ^ MExpression(2);
         return true;
@@ -175,7 +175,7 @@ bool MGeneralSeriesZPCGenerator::buildSummand()
 
     m_nStart = o.m_bStartAtOne ? 1 : pickWeighted6(30, 30, 10, 10, 10, 15, 0, 1, 2, 3, 4, 5);
     m_nEnd = m_nStart + (evaluate ? randomIntInRange(4, 6, false) : randomIntInRange(3, 5, false));
-    const bool familyA = o.m_nKind == gsr::Panel::Write || percentChance(30);
+    const bool familyA = o.m_nKind == genser::Panel::Write || percentChance(30);
     bool reciprocal = false;
     int command = MExpression::CommandSimplify;
     if (familyA) {
@@ -255,8 +255,8 @@ bool MGeneralSeriesZPCGenerator::buildSummand()
 
 bool MGeneralSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& signature)
 {
-    const gsr::Panel& o = *m_options;
-    if (o.m_nKind < 0 || o.m_nKind >= gsr::Panel::kKindCount)
+    const genser::Panel& o = *m_options;
+    if (o.m_nKind < 0 || o.m_nKind >= genser::Panel::kKindCount)
         return false;
     const char letter[2] = {randomVariableLetter("makn"), '\0'};
     m_indexVariable = MExpression(letter);
@@ -270,13 +270,13 @@ bool MGeneralSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answ
         return false;
     }
     m_value = simplified(m_expandedSum);
-    m_answerValue = gsr::valueOf(m_value);
+    m_answerValue = genser::valueOf(m_value);
     if (!m_answerValue) {
         ++m_nRejectedDraws;
         return false;
     }
     ++m_nAcceptedDraws;
-    prompt = o.m_nKind == gsr::Panel::Write ? gsr::itemList(m_expandedSum) : gsr::itemList(MExpression(m_summation));
+    prompt = o.m_nKind == genser::Panel::Write ? genser::itemList(m_expandedSum) : genser::itemList(MExpression(m_summation));
     answer = makeAnswer();
     signature = {m_nStart, m_nEnd, int(m_summand.hashValue())};
     return true;
@@ -285,21 +285,21 @@ bool MGeneralSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answ
 MMathList MGeneralSeriesZPCGenerator::makeAnswer() const
 {
     switch (m_options->m_nKind) {
-    case gsr::Panel::Expand:
-        return gsr::itemList(m_expandedSum);
-    case gsr::Panel::Evaluate:
-        return gsr::itemList(m_value);
+    case genser::Panel::Expand:
+        return genser::itemList(m_expandedSum);
+    case genser::Panel::Evaluate:
+        return genser::itemList(m_value);
     default:
-        return gsr::itemList(MExpression(m_summation));
+        return genser::itemList(MExpression(m_summation));
     }
 }
 
 void MGeneralSeriesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 {
     const int kind = m_options->m_nKind;
-    if (kind < 0 || kind >= gsr::Panel::kKindCount)
+    if (kind < 0 || kind >= genser::Panel::kKindCount)
         return;
-    const gsr::KindTexts& texts = gsr::kKindTexts[size_t(kind)];
+    const genser::KindTexts& texts = genser::kKindTexts[size_t(kind)];
     setStandardDirections(CString(texts.directions));
     setDescription(CString(texts.description));
     question.setNumberSuffix(CString(texts.leadIn));
@@ -311,15 +311,15 @@ bool MGeneralSeriesZPCGenerator::offerChoice(MExpQuestion& question, int index, 
     const int kind = m_options->m_nKind;
     // A sum written out or evaluated always has a value; a sigma choice may
     // run backwards.
-    if (!value && kind != gsr::Panel::Write)
+    if (!value && kind != genser::Panel::Write)
         return false;
     // A series of the answer's value is right as well (a term that
     // vanishes at an added index 0, or at a dropped last index).
-    if (value && m_answerValue && gsr::sameValue(*value, *m_answerValue))
+    if (value && m_answerValue && genser::sameValue(*value, *m_answerValue))
         return false;
-    if (kind == gsr::Panel::Evaluate) {
+    if (kind == genser::Panel::Evaluate) {
         for (double seen : m_choiceValues) {
-            if (gsr::sameValue(seen, *value))
+            if (genser::sameValue(seen, *value))
                 return false;
         }
     }
@@ -339,20 +339,20 @@ int MGeneralSeriesZPCGenerator::addSpecialWrongChoices(MExpQuestion& question, i
     };
     auto offerSigma = [this, &offer](int start, int end) {
         const MSummation series = seriesFrom(start, end);
-        offer(gsr::itemList(MExpression(series)), seriesValue(series));
+        offer(genser::itemList(MExpression(series)), seriesValue(series));
     };
 
     for (int mode : {MSummation::VariantFirstAndLast, MSummation::VariantFromOne, MSummation::VariantShifted}) {
         MExpression variant;
         if (!m_summation.expandVariant(variant, mode, MExpression::CommandSimplify, true) || percentChance(30))
             continue;
-        if (kind == gsr::Panel::Expand)
-            offer(gsr::itemList(variant), gsr::valueOf(variant));
-        else if (kind == gsr::Panel::Evaluate)
-            offer(gsr::itemList(simplified(variant)), gsr::valueOf(variant));
+        if (kind == genser::Panel::Expand)
+            offer(genser::itemList(variant), genser::valueOf(variant));
+        else if (kind == genser::Panel::Evaluate)
+            offer(genser::itemList(simplified(variant)), genser::valueOf(variant));
     }
 
-    if (kind == gsr::Panel::Expand) {
+    if (kind == genser::Panel::Expand) {
         m_nSavedStart = m_nStart;
         m_nSavedEnd = m_nEnd;
         for (int copy = 0; copy < 2; ++copy) {
@@ -365,16 +365,16 @@ int MGeneralSeriesZPCGenerator::addSpecialWrongChoices(MExpQuestion& question, i
             }
             MExpression expanded;
             if (shifted && seriesFrom(m_nStart, m_nEnd).expand(expanded, MExpression::CommandSimplify, true))
-                offer(gsr::itemList(expanded), gsr::valueOf(expanded));
+                offer(genser::itemList(expanded), genser::valueOf(expanded));
         }
         m_nStart = m_nSavedStart;
         m_nEnd = m_nSavedEnd;
-    } else if (kind == gsr::Panel::Evaluate) {
+    } else if (kind == genser::Panel::Evaluate) {
         for (int end : {m_nEnd - 1, m_nEnd + 1}) {
             MExpression expanded;
             if (percentChance(80) && seriesFrom(m_nStart, end).expand(expanded, MExpression::CommandSimplify, true)) {
                 const MExpression value = simplified(expanded);
-                offer(gsr::itemList(value), gsr::valueOf(value));
+                offer(genser::itemList(value), genser::valueOf(value));
             }
         }
     } else {
@@ -400,18 +400,18 @@ int MGeneralSeriesZPCGenerator::addSpecialWrongChoices(MExpQuestion& question, i
 bool MGeneralSeriesZPCGenerator::randomWrongChoice(MMathList& choice, std::optional<double>& value)
 {
     const int kind = m_options->m_nKind;
-    if (kind == gsr::Panel::Evaluate) {
+    if (kind == genser::Panel::Evaluate) {
         m_value.perturbByPercent(30, 5, 75, true);
-        choice = gsr::itemList(m_value);
-        value = gsr::valueOf(m_value);
+        choice = genser::itemList(m_value);
+        value = genser::valueOf(m_value);
         return true;
     }
-    if (kind == gsr::Panel::Expand) {
+    if (kind == genser::Panel::Expand) {
         if (percentChance(40)
             && m_summation.expandVariant(m_expandedSum, randomIntInRange(1, 3, false), MExpression::CommandSimplify,
                                          true)) {
-            choice = gsr::itemList(m_expandedSum);
-            value = gsr::valueOf(m_expandedSum);
+            choice = genser::itemList(m_expandedSum);
+            value = genser::valueOf(m_expandedSum);
             return true;
         }
         for (int draw = 0; draw < kMaxDraws; ++draw) {
@@ -428,8 +428,8 @@ bool MGeneralSeriesZPCGenerator::randomWrongChoice(MMathList& choice, std::optio
             m_summation = seriesFrom(m_nStart, m_nEnd);
             // A reciprocal term moved back to the index 0 is undefined there.
             if (m_summation.expand(m_expandedSum, MExpression::CommandSimplify, true) && m_expandedSum.isValid()) {
-                choice = gsr::itemList(m_expandedSum);
-                value = gsr::valueOf(m_expandedSum);
+                choice = genser::itemList(m_expandedSum);
+                value = genser::valueOf(m_expandedSum);
                 return true;
             }
             ++m_nRejectedDraws;
@@ -443,7 +443,7 @@ bool MGeneralSeriesZPCGenerator::randomWrongChoice(MMathList& choice, std::optio
     if (percentChance(20))
         m_nEnd = m_nSavedEnd;
     m_summation = seriesFrom(m_nStart, m_nEnd);
-    choice = gsr::itemList(MExpression(m_summation));
+    choice = genser::itemList(MExpression(m_summation));
     value = seriesValue(m_summation);
     return true;
 }
@@ -457,7 +457,7 @@ std::unique_ptr<MExpQuestion> MGeneralSeriesZPCGenerator::generateQuestion()
 
 std::unique_ptr<MExpQuestion> MGeneralSeriesZPCGenerator::buildQuestion()
 {
-    const gsr::Panel& o = *m_options;
+    const genser::Panel& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 3> signature{};
@@ -470,7 +470,7 @@ std::unique_ptr<MExpQuestion> MGeneralSeriesZPCGenerator::buildQuestion()
     question->setPrompt(prompt);
     question->setChoice(0, answer, true);
     m_choiceValues.clear();
-    if (o.m_nKind == gsr::Panel::Evaluate)
+    if (o.m_nKind == genser::Panel::Evaluate)
         m_choiceValues.push_back(*m_answerValue);
 
     int next = addSpecialWrongChoices(*question, 1);

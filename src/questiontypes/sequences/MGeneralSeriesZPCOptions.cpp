@@ -79,7 +79,7 @@ const MFormHooksSetter kGeneralHooksSetter(kContext, sequencepanels::formHooks<P
 
 } // namespace generalseriespanel
 
-namespace gsrp = generalseriespanel;
+namespace genserpanel = generalseriespanel;
 
 MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -115,24 +115,24 @@ std::array<int*, MGeneralSeriesZPCOptions::kOptionCount> MGeneralSeriesZPCOption
 void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
 {
     using sequencepanels::addOvChild;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, gsrp::kContext, gsrp::kTitle);
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, genserpanel::kContext, genserpanel::kTitle);
     OvWidget* left = frame.left;
     OvWidget* options =
-        addOvChild(left, new OvGroupBox(QLatin1String(gsrp::kGroups[0].name)), gsrp::trGeneral(gsrp::kGroups[0].text));
+        addOvChild(left, new OvGroupBox(QLatin1String(genserpanel::kGroups[0].name)), genserpanel::trGeneral(genserpanel::kGroups[0].text));
     OvWidget* columns = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* special = addOvChild(columns, new OvGroupBox(QLatin1String(gsrp::kGroups[1].name)),
-                                   gsrp::trGeneral(gsrp::kGroups[1].text));
-    for (const gsrp::NamedText& box : gsrp::kLongSumBoxes)
-        addOvChild(special, new OvCheckBox(QLatin1String(box.name)), gsrp::trGeneral(box.text));
+    OvWidget* special = addOvChild(columns, new OvGroupBox(QLatin1String(genserpanel::kGroups[1].name)),
+                                   genserpanel::trGeneral(genserpanel::kGroups[1].text));
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
+        addOvChild(special, new OvCheckBox(QLatin1String(box.name)), genserpanel::trGeneral(box.text));
     OvWidget* right = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    for (const gsrp::NamedText& box : gsrp::kShapeBoxes)
-        addOvChild(right, new OvCheckBox(QLatin1String(box.name)), gsrp::trGeneral(box.text));
-    OvWidget* complexity = addOvChild(left, new OvGroupBox(QLatin1String(gsrp::kGroups[2].name)),
-                                      gsrp::trGeneral(gsrp::kGroups[2].text));
+    for (const genserpanel::NamedText& box : genserpanel::kShapeBoxes)
+        addOvChild(right, new OvCheckBox(QLatin1String(box.name)), genserpanel::trGeneral(box.text));
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QLatin1String(genserpanel::kGroups[2].name)),
+                                      genserpanel::trGeneral(genserpanel::kGroups[2].text));
     for (int kind = 0; kind < kKindCount; ++kind) {
-        const gsrp::NamedText& button = gsrp::kKindButtons[size_t(kind)];
+        const genserpanel::NamedText& button = genserpanel::kKindButtons[size_t(kind)];
         OvWidget* radio =
-            sequencepanels::addOvRadio(form, complexity, button.name, gsrp::kKindGroup, gsrp::trGeneral(button.text));
+            sequencepanels::addOvRadio(form, complexity, button.name, genserpanel::kKindGroup, genserpanel::trGeneral(button.text));
         radio->m_checked = kind == Expand;
     }
     sequencepanels::buildOvRightPane(frame);
@@ -141,27 +141,27 @@ void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
 void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
 {
     using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, gsrp::kContext, QSize(897, 417));
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, genserpanel::kContext, QSize(897, 417));
     QVBoxLayout* left = frame.left;
 
-    auto* options = named(new QGroupBox(panel), gsrp::kGroups[0].name);
+    auto* options = named(new QGroupBox(panel), genserpanel::kGroups[0].name);
     auto* columns = named(new QHBoxLayout(options), "horizontalLayout_Options");
-    auto* special = named(new QGroupBox(options), gsrp::kGroups[1].name);
+    auto* special = named(new QGroupBox(options), genserpanel::kGroups[1].name);
     auto* specialLayout = named(new QVBoxLayout(special), "verticalLayout_Special_Series");
-    for (const gsrp::NamedText& box : gsrp::kLongSumBoxes)
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
         specialLayout->addWidget(named(new QCheckBox(special), box.name));
     columns->addWidget(special);
     auto* right = named(new QVBoxLayout, "verticalLayout_Options_Right");
-    for (const gsrp::NamedText& box : gsrp::kShapeBoxes)
+    for (const genserpanel::NamedText& box : genserpanel::kShapeBoxes)
         right->addWidget(named(new QCheckBox(options), box.name));
     right->addStretch();
     columns->addLayout(right);
     left->addWidget(options);
 
-    auto* complexity = named(new QGroupBox(panel), gsrp::kGroups[2].name);
+    auto* complexity = named(new QGroupBox(panel), genserpanel::kGroups[2].name);
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* kinds = named(new QButtonGroup(panel), gsrp::kKindGroup);
-    for (const gsrp::NamedText& button : gsrp::kKindButtons) {
+    auto* kinds = named(new QButtonGroup(panel), genserpanel::kKindGroup);
+    for (const genserpanel::NamedText& button : genserpanel::kKindButtons) {
         auto* radio = named(new QRadioButton(complexity), button.name);
         kinds->addButton(radio);
         complexityLayout->addWidget(radio);
@@ -176,15 +176,15 @@ void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MGeneralSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, gsrp::kContext, gsrp::kTitle);
+    sequencepanels::retranslateFrame(panel, genserpanel::kContext, genserpanel::kTitle);
     auto setTexts = [panel](const auto& items) {
-        for (const gsrp::NamedText& item : items)
-            sequencepanels::setText(panel, item.name, gsrp::trGeneral(item.text));
+        for (const genserpanel::NamedText& item : items)
+            sequencepanels::setText(panel, item.name, genserpanel::trGeneral(item.text));
     };
-    setTexts(gsrp::kGroups);
-    setTexts(gsrp::kLongSumBoxes);
-    setTexts(gsrp::kShapeBoxes);
-    setTexts(gsrp::kKindButtons);
+    setTexts(genserpanel::kGroups);
+    setTexts(genserpanel::kLongSumBoxes);
+    setTexts(genserpanel::kShapeBoxes);
+    setTexts(genserpanel::kKindButtons);
 }
 
 void MGeneralSeriesZPCOptions::exchangeData(MDataExchange& dx)
@@ -202,7 +202,7 @@ void MGeneralSeriesZPCOptions::exchangeData(MDataExchange& dx)
 void MGeneralSeriesZPCOptions::updateControlStates()
 {
     updateData(true);
-    for (const gsrp::NamedText& box : gsrp::kLongSumBoxes)
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
         record(box.name)->setEnabled(m_nKind == Evaluate);
 }
 
@@ -215,15 +215,15 @@ void MGeneralSeriesZPCOptions::optionsChanged()
 
 void MGeneralSeriesZPCOptions::setEasyOptions()
 {
-    gsrp::applyPreset(*this, gsrp::kEasy);
+    genserpanel::applyPreset(*this, genserpanel::kEasy);
 }
 
 void MGeneralSeriesZPCOptions::setMediumOptions()
 {
-    gsrp::applyPreset(*this, gsrp::kMedium);
+    genserpanel::applyPreset(*this, genserpanel::kMedium);
 }
 
 void MGeneralSeriesZPCOptions::setHardOptions()
 {
-    gsrp::applyPreset(*this, gsrp::kHard);
+    genserpanel::applyPreset(*this, genserpanel::kHard);
 }
