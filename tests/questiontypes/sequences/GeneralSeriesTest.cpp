@@ -302,6 +302,19 @@ TEST(GeneralSeriesTest, EachKindHasItsTexts)
     }
 }
 
+TEST(GeneralSeriesTest, APanelKindOutsideTheListBuildsNothingAndIsNotTaken)
+{
+    for (int kind : {-1, Panel::kKindCount}) {
+        std::unique_ptr<Set> set = setWith({0, 0, 0, 1, 1, Panel::Write});
+        const CString description = set->description();
+        set->options()->m_nKind = kind;
+        EXPECT_EQ(set->generateQuestion(), nullptr) << kind;
+        EXPECT_EQ(set->description(), description);
+        EXPECT_FALSE(set->pullOptions());
+        EXPECT_EQ(set->optionValues()[5], Panel::Write);
+    }
+}
+
 TEST(GeneralSeriesTest, MultipleChoiceSpacingIsTheSetsOnlyOnceTaken)
 {
     std::unique_ptr<Set> set = setWith({0, 0, 0, 1, 1, Panel::Evaluate});
