@@ -1,0 +1,229 @@
+#include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace generalseriespanel {
+
+using Panel = MGeneralSeriesZPCOptions;
+
+// Every option but the answer format, as a preset sets it.
+struct GeneralSeriesPreset
+{
+    int kind;
+    int longLinearSums;
+    int longQuadraticSums;
+    int integersOnly;
+    int startAtOne;
+};
+constexpr GeneralSeriesPreset kEasy{Panel::Expand, 0, 0, 1, 1};
+constexpr GeneralSeriesPreset kMedium{Panel::Evaluate, 0, 0, 1, 0};
+constexpr GeneralSeriesPreset kHard{Panel::Write, 1, 1, 1, 0};
+
+void applyPreset(Panel& panel, const GeneralSeriesPreset& preset)
+{
+    panel.m_nKind = preset.kind;
+    panel.m_bLongLinearSums = preset.longLinearSums;
+    panel.m_bLongQuadraticSums = preset.longQuadraticSums;
+    panel.m_bIntegersOnly = preset.integersOnly;
+    panel.m_bStartAtOne = preset.startAtOne;
+}
+
+const char* const kContext = "MGeneralSeriesZPCOptions";
+const char* const kTitle = "General Series";
+
+struct NamedText
+{
+    const char* name;
+    const char* text;
+};
+// The two blanks before n are the caption's own.
+constexpr std::array<NamedText, 2> kLongSumBoxes = {{
+    {"IDC_LINEAR", "Include long sums of  n"},
+    {"IDC_QUADRATIC", "Include long sums of  n\u00b2"},
+}};
+constexpr std::array<NamedText, 2> kShapeBoxes = {{
+    {"IDC_INTEGERS", "Integers only"},
+    {"IDC_START", "Index of summation always starts at 1"},
+}};
+constexpr std::array<NamedText, Panel::kKindCount> kKindButtons = {{
+    {"IDC_EXPAND", "Expand from sigma notation to a sum"},
+    {"IDC_EVALUATE", "Evaluate a series in sigma notation"},
+    {"IDC_WRITE", "Write a series in sigma notation"},
+}};
+constexpr std::array<NamedText, 3> kGroups = {{
+    {"groupBox_Options", "Options"},
+    {"groupBox_Special_Series", "Special Series"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+const char* const kKindGroup = "buttonGroup69";
+
+QString trGeneral(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+const MFormHooksSetter kGeneralHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
+                                           &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+
+} // namespace generalseriespanel
+
+namespace genserpanel = generalseriespanel;
+
+MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeneralSeriesZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MGeneralSeriesZPCOptions::~MGeneralSeriesZPCOptions() = default;
+
+OvForm& MGeneralSeriesZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MGeneralSeriesZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MGeneralSeriesZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+std::array<int*, MGeneralSeriesZPCOptions::kOptionCount> MGeneralSeriesZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_bLongLinearSums, &m_bLongQuadraticSums, &m_bIntegersOnly, &m_bStartAtOne,
+            &m_nKind};
+}
+
+void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, genserpanel::kContext, genserpanel::kTitle);
+    OvWidget* left = frame.left;
+    OvWidget* options =
+        addOvChild(left, new OvGroupBox(QLatin1String(genserpanel::kGroups[0].name)), genserpanel::trGeneral(genserpanel::kGroups[0].text));
+    OvWidget* columns = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* special = addOvChild(columns, new OvGroupBox(QLatin1String(genserpanel::kGroups[1].name)),
+                                   genserpanel::trGeneral(genserpanel::kGroups[1].text));
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
+        addOvChild(special, new OvCheckBox(QLatin1String(box.name)), genserpanel::trGeneral(box.text));
+    OvWidget* right = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (const genserpanel::NamedText& box : genserpanel::kShapeBoxes)
+        addOvChild(right, new OvCheckBox(QLatin1String(box.name)), genserpanel::trGeneral(box.text));
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QLatin1String(genserpanel::kGroups[2].name)),
+                                      genserpanel::trGeneral(genserpanel::kGroups[2].text));
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const genserpanel::NamedText& button = genserpanel::kKindButtons[size_t(kind)];
+        OvWidget* radio =
+            sequencepanels::addOvRadio(form, complexity, button.name, genserpanel::kKindGroup, genserpanel::trGeneral(button.text));
+        radio->m_checked = kind == Expand;
+    }
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, genserpanel::kContext, QSize(897, 417));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), genserpanel::kGroups[0].name);
+    auto* columns = named(new QHBoxLayout(options), "horizontalLayout_Options");
+    auto* special = named(new QGroupBox(options), genserpanel::kGroups[1].name);
+    auto* specialLayout = named(new QVBoxLayout(special), "verticalLayout_Special_Series");
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
+        specialLayout->addWidget(named(new QCheckBox(special), box.name));
+    columns->addWidget(special);
+    auto* right = named(new QVBoxLayout, "verticalLayout_Options_Right");
+    for (const genserpanel::NamedText& box : genserpanel::kShapeBoxes)
+        right->addWidget(named(new QCheckBox(options), box.name));
+    right->addStretch();
+    columns->addLayout(right);
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), genserpanel::kGroups[2].name);
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* kinds = named(new QButtonGroup(panel), genserpanel::kKindGroup);
+    for (const genserpanel::NamedText& button : genserpanel::kKindButtons) {
+        auto* radio = named(new QRadioButton(complexity), button.name);
+        kinds->addButton(radio);
+        complexityLayout->addWidget(radio);
+    }
+    kinds->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 350));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MGeneralSeriesZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, genserpanel::kContext, genserpanel::kTitle);
+    auto setTexts = [panel](const auto& items) {
+        for (const genserpanel::NamedText& item : items)
+            sequencepanels::setText(panel, item.name, genserpanel::trGeneral(item.text));
+    };
+    setTexts(genserpanel::kGroups);
+    setTexts(genserpanel::kLongSumBoxes);
+    setTexts(genserpanel::kShapeBoxes);
+    setTexts(genserpanel::kKindButtons);
+}
+
+void MGeneralSeriesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeCheckInt(dx, record("IDC_LINEAR"), m_bLongLinearSums);
+    exchangeCheckInt(dx, record("IDC_QUADRATIC"), m_bLongQuadraticSums);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    exchangeCheckInt(dx, record("IDC_START"), m_bStartAtOne);
+    exchangeRadioIndex(dx, record("IDC_EXPAND"), m_nKind);
+}
+
+void MGeneralSeriesZPCOptions::updateControlStates()
+{
+    updateData(true);
+    for (const genserpanel::NamedText& box : genserpanel::kLongSumBoxes)
+        record(box.name)->setEnabled(m_nKind == Evaluate);
+}
+
+void MGeneralSeriesZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateData(true);
+    updateExamples();
+}
+
+void MGeneralSeriesZPCOptions::setEasyOptions()
+{
+    genserpanel::applyPreset(*this, genserpanel::kEasy);
+}
+
+void MGeneralSeriesZPCOptions::setMediumOptions()
+{
+    genserpanel::applyPreset(*this, genserpanel::kMedium);
+}
+
+void MGeneralSeriesZPCOptions::setHardOptions()
+{
+    genserpanel::applyPreset(*this, genserpanel::kHard);
+}

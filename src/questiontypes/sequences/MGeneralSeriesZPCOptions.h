@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options panel of the general series type: which of three kinds of
+// question the set asks, whether evaluation questions may be long sums of n
+// or n², whether general terms avoid fractions and whether the index
+// always starts at 1. The six members are the set's live options; the
+// generator's builders read them on every build.
+class MGeneralSeriesZPCOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    // m_nKind, in the order of the kind radio buttons.
+    enum Kind {
+        Expand = 0,
+        Evaluate = 1,
+        Write = 2,
+    };
+    static constexpr int kKindCount = 3;
+    static constexpr int kOptionCount = 6;
+
+    explicit MGeneralSeriesZPCOptions(QWidget* parent = nullptr);
+    ~MGeneralSeriesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The long-sum boxes are offered only for evaluation; their marks stay,
+    // so that they take effect again when evaluation is chosen.
+    void updateControlStates();
+
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = Evaluate;
+    int m_bLongLinearSums = 0;
+    int m_bLongQuadraticSums = 0;
+    int m_bIntegersOnly = 1;
+    int m_bStartAtOne = 1;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
