@@ -150,8 +150,9 @@ TEST(GeneralSeriesTest, RangesAndTermsFollowTheOptions)
             const int terms = end - start + 1;
             const MExpression& summand = set->summand();
             EXPECT_EQ(signature, (std::array<int, 3>{start, end, int(summand.hashValue())}));
-            if (startAtOne)
+            if (startAtOne) {
                 EXPECT_EQ(start, 1) << seed;
+            }
             EXPECT_GE(start, 0);
             EXPECT_LE(start, 5);
             if (terms > 7) {
@@ -174,13 +175,15 @@ TEST(GeneralSeriesTest, RangesAndTermsFollowTheOptions)
                 EXPECT_LE(terms, kind == Panel::Evaluate ? 7 : 6) << seed;
             }
             // The power c^k only from 0 or 1.
-            if (summand.kind() == ExpressionPower && !summand.child(1)->isConstant())
+            if (summand.kind() == ExpressionPower && !summand.child(1)->isConstant()) {
                 EXPECT_LE(start, 1) << seed;
+            }
             for (int i = start; i <= end; ++i) {
                 const std::optional<double> term = termAt(summand, i);
                 ASSERT_TRUE(term.has_value()) << "undefined at " << i << ", seed " << seed;
-                if (integersOnly)
+                if (integersOnly) {
                     EXPECT_TRUE(sequencetest::near(*term, std::round(*term))) << *term << ", seed " << seed;
+                }
             }
         });
         EXPECT_EQ(longSums > 0, c.longSumsPossible);
@@ -239,8 +242,9 @@ TEST(GeneralSeriesTest, AnswersMatchTheSeriesAndNoWrongChoiceHasTheAnswersValue)
                     EXPECT_TRUE(value && sequencetest::near(*value, total)) << seed;
                     continue;
                 }
-                if (kind != Panel::Write)
+                if (kind != Panel::Write) {
                     EXPECT_TRUE(value.has_value()) << seed;
+                }
                 if (!value)
                     continue;
                 EXPECT_FALSE(sequencetest::near(*value, total))
@@ -253,8 +257,9 @@ TEST(GeneralSeriesTest, AnswersMatchTheSeriesAndNoWrongChoiceHasTheAnswersValue)
             }
         });
         // The risky series (a term 0 at an index left out) are among them.
-        if (kind == Panel::Write && options[3])
+        if (kind == Panel::Write && options[3]) {
             EXPECT_GT(vanishingAtZero, 20);
+        }
     }
 }
 
