@@ -69,3 +69,4 @@ int runPrintTests(const QStringList& args);
 int runPiecewise(const QStringList& args);
 int runFigure(const QStringList& args);
 int runConic(const QStringList& args);
+int runConicRandom(const QStringList& args);
