@@ -4,10 +4,11 @@
 Usage: conics_hyperbola.py PROBE [--random COUNT]
 
 For each equation of the corpus (typed equations here, and the general forms
-of `PROBE conic-random hyperbola SEED COUNT` when the probe has it),
+of `PROBE conic-random hyperbola SEED COUNT`),
 `PROBE conic TEXT` prints the kind, the standard form and the exact values.
-SymPy works from the typed equation alone and checks, by the defining
-properties rather than by the same formulas:
+SymPy works from the printed coefficients (which the driver checks against
+the typed equation) and checks, by the defining properties rather than by
+the same formulas:
 
 - the centre is where the polynomial's gradient vanishes;
 - both vertices lie on the curve, symmetric about the centre, and the
@@ -23,8 +24,10 @@ properties rather than by the same formulas:
   non-zero constant; the first has the positive slope;
 - the standard form is a constant multiple of the typed equation.
 
-`check_hyperbola(equation, values)` is the check for one probe output, so
-that the conic driver can run it over its own corpus.
+A hyperbola whose axes are turned (an x·y term) is only named, not drawn.
+The conic driver (conics.py) runs CHECKS over TYPED and the seeded random
+hyperbolas of `PROBE conic-random hyperbola SEED COUNT`; run alone, this
+file checks TYPED and COUNT random ones.
 """
 
 import re
@@ -41,7 +44,7 @@ NAMES = {"x": X, "y": Y, "sqrt": sp.sqrt}
 
 # Typed equations: both orientations, radical and fractional semi-axes,
 # centres off the origin, coefficients of either sign and scale.
-HYPERBOLA_EQUATIONS = [
+TYPED = [
     "x^2/9 - y^2/16 = 1",
     "y^2/16 - x^2/9 = 1",
     "4x^2 - 9y^2 - 16x - 18y - 29 = 0",
@@ -87,11 +90,6 @@ def probe_values(probe, equation):
     return values
 
 
-def polynomial_of(equation):
-    left, right = equation.split("=")
-    return sp.expand(parse_value(left) - parse_value(right))
-
-
 def is_zero(value):
     value = sp.simplify(value)
     if value == 0:
@@ -104,10 +102,11 @@ def distance(p, q):
     return sp.sqrt((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2)
 
 
-def curve_samples(f, horizontal, centre):
-    """Exact points of the curve: on lines across the transverse axis."""
+def curve_samples(f, horizontal, centre, a):
+    """Exact points of the curve: on lines across the transverse axis, beyond
+    the vertices (a from the centre)."""
     points = []
-    for step in (sp.Rational(7, 3), 5, sp.Rational(19, 2)):
+    for step in (a * sp.Rational(5, 4), a * 3):
         for sign in (1, -1):
             if horizontal:
                 x0 = centre[0] + sign * step
@@ -122,18 +121,23 @@ def curve_samples(f, horizontal, centre):
     return points
 
 
-def check_hyperbola(equation, values):
-    """The disagreements between the probe's values and SymPy, as text."""
+def check_hyperbola(coefficients, values):
+    """The disagreements between the probe's values of the hyperbola with
+    these coefficients (SymPy numbers A .. F) and SymPy, as text."""
     problems = []
 
     def expect(condition, what):
         if not condition:
-            problems.append(f"{equation}: {what}")
+            problems.append(what)
 
-    f = polynomial_of(equation)
-    expect(values.get("kind") == "hyperbola", f"kind {values.get('kind')!r}")
-    if values.get("kind") != "hyperbola" or "centre" not in values:
+    A, B, C, D, E, F = (sp.nsimplify(coefficients[k]) for k in "ABCDEF")
+    f = sp.expand(A * X ** 2 + B * X * Y + C * Y ** 2 + D * X + E * Y + F)
+    if B != 0:
+        expect(values.get("drawing", "").startswith("none") and "centre" not in values,
+               "a turned hyperbola was given values")
         return problems
+    if "centre" not in values:
+        return ["no values printed"]
 
     gradient = sp.solve([sp.diff(f, X), sp.diff(f, Y)], [X, Y], dict=True)
     centre = (gradient[0][X], gradient[0][Y])
@@ -157,7 +161,7 @@ def check_hyperbola(equation, values):
     expect(is_zero(f1[0] + f2[0] - 2 * centre[0]) and is_zero(f1[1] + f2[1] - 2 * centre[1]),
            "foci not symmetric about the centre")
     expect(is_zero(f1[1] - v1[1]) if horizontal else is_zero(f1[0] - v1[0]), "foci off the transverse axis")
-    samples = curve_samples(f, horizontal, centre)
+    samples = curve_samples(f, horizontal, centre, a)
     expect(len(samples) >= 4, "too few sample points")
     for p in samples:
         expect(is_zero(abs(distance(p, f1) - distance(p, f2)) - 2 * a), f"focal property fails at {p}")
@@ -201,18 +205,13 @@ def check_hyperbola(equation, values):
     return problems
 
 
-def random_equations(probe, count):
-    """General forms of seeded random hyperbolas, when the probe makes them."""
-    run = subprocess.run([probe, "conic-random", "hyperbola", "1", str(count)], capture_output=True,
-                         text=True, env={"QT_QPA_PLATFORM": "offscreen"})
-    if run.returncode != 0:
-        return None
-    equations = []
-    for line in run.stdout.splitlines():
-        seed, _, text = line.partition(" ")
-        if text and text != "none":
-            equations.append(text)
-    return equations
+CHECKS = {"hyperbola": check_hyperbola}
+RANDOM_KINDS = ["hyperbola"]
+
+
+def coefficients_of(values):
+    parts = [parse_value(w) for w in values["coefficients A, B, C, D, E, F"].split(", ")]
+    return dict(zip("ABCDEF", parts))
 
 
 def main(argv):
@@ -221,19 +220,22 @@ def main(argv):
         return 2
     probe = argv[1]
     count = int(argv[3]) if len(argv) > 3 and argv[2] == "--random" else 20
-    corpus = list(HYPERBOLA_EQUATIONS)
-    randoms = random_equations(probe, count)
-    if randoms is None:
-        print("note: the probe has no random hyperbolas; typed equations only")
-    else:
-        corpus += randoms
-    problems = []
+    corpus = list(TYPED)
+    run = subprocess.run([probe, "conic-random", "hyperbola", "1", str(count)], capture_output=True,
+                         text=True, env={"QT_QPA_PLATFORM": "offscreen"})
+    corpus += [line.split(" ", 1)[1] for line in run.stdout.splitlines()]
+    failures = 0
     for equation in corpus:
-        problems += check_hyperbola(equation, probe_values(probe, equation))
-    for problem in problems:
-        print(problem)
-    print(f"{len(corpus)} hyperbolas, {len(problems)} disagreements")
-    return 1 if problems else 0
+        values = probe_values(probe, equation)
+        if values.get("kind") != "hyperbola":
+            errors = [f"kind {values.get('kind')!r}"]
+        else:
+            errors = check_hyperbola(coefficients_of(values), values)
+        for error in errors:
+            print(f"FAIL {equation}: {error}")
+        failures += bool(errors)
+    print(f"{len(corpus)} hyperbolas, {failures} failed")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@
 #include "math/display/MOrderedPair.h"
 
 #include <cstdio>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -80,6 +82,29 @@ int printHyperbola(const MConicSection& coefficients, const QString& pngPath)
     return writeConicPng(std::move(graph), pngPath);
 }
 
+// The question types' requests in turn: range, vertical percent, at the
+// origin, integers only, largest coefficient, Pythagorean.
+std::unique_ptr<MConicSection> randomHyperbolaFor(uint32_t seed)
+{
+    struct Request
+    {
+        int range;
+        int verticalPercent;
+        bool atOrigin;
+        bool integersOnly;
+        int largestCoefficient;
+        bool pythagorean;
+    };
+    static constexpr Request kRequests[] = {
+        {8, 50, false, false, 800, false}, {0, 100, false, false, 0, false}, {0, 0, true, false, 800, false},
+        {8, 50, false, true, 400, true},   {0, 50, false, true, 0, true},    {8, 50, true, false, 600, false},
+    };
+    const Request& r = kRequests[seed % std::size(kRequests)];
+    return std::make_unique<MHyperbola>(r.range, r.verticalPercent, r.atOrigin, r.integersOnly,
+                                        r.largestCoefficient, r.pythagorean);
+}
+
 const bool kHyperbolaPrinterRegistered = registerConicPrinter(MConicKind::Hyperbola, printHyperbola);
+const bool kHyperbolaBuilderRegistered = registerConicRandomBuilder("hyperbola", randomHyperbolaFor);
 
 } // namespace
