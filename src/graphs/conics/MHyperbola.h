@@ -157,7 +157,16 @@ protected:
     void coefficientsChanged() override;
 
 private:
-    enum CacheSlot { CacheXSemiAxis = 0, CacheXSquared, CacheYSemiAxis, CacheYSquared, CacheFocal, CacheCentre, CacheCount };
+    // The cached values, in the order of the fields below.
+    enum CacheSlot {
+        CacheXSemiAxis = 0,
+        CacheXSquared,
+        CacheYSemiAxis,
+        CacheYSquared,
+        CacheFocal,
+        CacheCentre,
+        CacheCount
+    };
 
     void clearCaches();
     void copyCachesFrom(const MHyperbola& other);

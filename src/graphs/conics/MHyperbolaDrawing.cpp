@@ -154,7 +154,8 @@ MBezierFigure* MHyperbola::branchAlongY(double t1, double t2, double t3, bool le
     const MVector startTangent = branchTangentAt(start);
     const MVector middleTangent = branchTangentAt(p2);
     const MVector endTangent = branchTangentAt(end);
-    addBranchPieceAlongY(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, left);
+    addBranchPieceAlongY(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         left);
     addBranchPieceAlongY(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, left);
     return figure.release();
 }
@@ -171,8 +172,10 @@ MBezierFigure* MHyperbola::branchAlongX(double t1, double t2, double t3, bool up
     const MVector startTangent = branchTangentAt(start);
     const MVector middleTangent = branchTangentAt(p2);
     const MVector endTangent = branchTangentAt(end);
-    addBranchPieceAlongX(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, upper);
-    addBranchPieceAlongX(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, upper);
+    addBranchPieceAlongX(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         upper);
+    addBranchPieceAlongX(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         upper);
     return figure.release();
 }
 

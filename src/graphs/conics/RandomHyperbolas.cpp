@@ -110,8 +110,12 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
         MExpression h(0);
         MExpression k(0);
         if (!atOrigin) {
-            const int roomX = free ? kHyperbolaFreeCentreRoom : range - ceilToInt(std::sqrt(double(P))) - kHyperbolaGraphMargin;
-            const int roomY = free ? kHyperbolaFreeCentreRoom : range - ceilToInt(std::sqrt(double(Q))) - kHyperbolaGraphMargin;
+            auto room = [&](int squared) {
+                return free ? kHyperbolaFreeCentreRoom
+                            : range - ceilToInt(std::sqrt(double(squared))) - kHyperbolaGraphMargin;
+            };
+            const int roomX = room(P);
+            const int roomY = room(Q);
             const bool whole = percentChance(kHyperbolaWholeCentrePercent) || integersOnly;
             h = drawHyperbolaCentreCoordinate(roomX, whole);
             k = drawHyperbolaCentreCoordinate(roomY, whole);

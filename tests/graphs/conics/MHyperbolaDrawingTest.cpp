@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+// Named, so that its helpers stay apart from the other files of the
+// suite when they are compiled as one.
+namespace hyperboladrawingtest {
 
 constexpr double kPlotSize = 2880.0;
 constexpr int kBlue = 0xFF0000;
@@ -347,4 +349,4 @@ TEST(MHyperbolaDrawingTest, MarksSitOnTheVerticesAndFoci)
     }
 }
 
-} // namespace
+} // namespace hyperboladrawingtest

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+// Named, so that its helpers stay apart from the other files of the
+// suite when they are compiled as one.
+namespace hyperbolatest {
 
 CString textOf(const MExpression& expression)
 {
@@ -173,7 +175,8 @@ TEST(MHyperbolaTest, StandardFormLeavesUnitDenominatorsAndZeroShiftsOut)
     const MHyperbola origin(pairOf("0", "0"), MExpression(3), MExpression(4), 0);
     EXPECT_STREQ(origin.standardEquation().markup(1).data(), "y^2/16-x^2/9=1");
     const MHyperbola radical(pairOf("-1", "3/2"), MExpression("sqrt(5)"), MExpression(3), 0);
-    EXPECT_STREQ(radical.standardEquation().markup(0).data(), "\\frac{\\left(y-\\frac32\\right)^2}9-\\frac{(x+1)^2}5=1");
+    EXPECT_STREQ(radical.standardEquation().markup(0).data(),
+                 "\\frac{\\left(y-\\frac32\\right)^2}9-\\frac{(x+1)^2}5=1");
 }
 
 TEST(MHyperbolaTest, ValuesDoNotDependOnACommonFactorOfTheCoefficients)
@@ -403,4 +406,4 @@ TEST(MHyperbolaTest, ClassRecordMakesADefaultHyperbola)
     expectValue(hyperbola->A(), "0", "A");
 }
 
-} // namespace
+} // namespace hyperbolatest

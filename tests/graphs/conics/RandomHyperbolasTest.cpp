@@ -8,7 +8,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+// Named, so that its helpers stay apart from the other files of the
+// suite when they are compiled as one.
+namespace randomhyperbolatest {
 
 double valueOf(const MExpression& expression)
 {
@@ -211,4 +213,4 @@ TEST(RandomHyperbolasTest, PerturbingIsSeededToo)
     }
 }
 
-} // namespace
+} // namespace randomhyperbolatest
