@@ -126,10 +126,9 @@ public:
     MVector tangentAt(const MPoint& point) const;
 
     // One branch as cubic pieces through the points at t1, t2 and t3 (y
-    // values for a horizontal hyperbola, x values for a vertical one). The
-    // caller owns the figure.
-    MBezierFigure* branchAlongY(double t1, double t2, double t3, bool left, int pieceLimit) const;
-    MBezierFigure* branchAlongX(double t1, double t2, double t3, bool upper, int pieceLimit) const;
+    // values for a horizontal hyperbola, x values for a vertical one).
+    std::unique_ptr<MBezierFigure> branchAlongY(double t1, double t2, double t3, bool left, int pieceLimit) const;
+    std::unique_ptr<MBezierFigure> branchAlongX(double t1, double t2, double t3, bool upper, int pieceLimit) const;
     void addBranchPieceAlongY(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
                               const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
                               bool left) const;

@@ -142,12 +142,13 @@ void MHyperbola::addBranchPieceAlongX(const MPoint& start, const MVector& startT
     fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
 }
 
-MBezierFigure* MHyperbola::branchAlongY(double t1, double t2, double t3, bool left, int pieceLimit) const
+std::unique_ptr<MBezierFigure> MHyperbola::branchAlongY(double t1, double t2, double t3, bool left,
+                                                        int pieceLimit) const
 {
     auto figure = std::make_unique<MBezierFigure>(CString());
     MPoint p1, p2, p3;
     if (!branchPointAtY(t1, left, p1) || !branchPointAtY(t2, left, p2) || !branchPointAtY(t3, left, p3))
-        return figure.release();
+        return figure;
     // The left branch runs upwards, the right one downwards.
     const MPoint start = left ? p3 : p1;
     const MPoint end = left ? p1 : p3;
@@ -157,15 +158,16 @@ MBezierFigure* MHyperbola::branchAlongY(double t1, double t2, double t3, bool le
     addBranchPieceAlongY(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
                          left);
     addBranchPieceAlongY(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, left);
-    return figure.release();
+    return figure;
 }
 
-MBezierFigure* MHyperbola::branchAlongX(double t1, double t2, double t3, bool upper, int pieceLimit) const
+std::unique_ptr<MBezierFigure> MHyperbola::branchAlongX(double t1, double t2, double t3, bool upper,
+                                                        int pieceLimit) const
 {
     auto figure = std::make_unique<MBezierFigure>(CString());
     MPoint p1, p2, p3;
     if (!branchPointAtX(t1, upper, p1) || !branchPointAtX(t2, upper, p2) || !branchPointAtX(t3, upper, p3))
-        return figure.release();
+        return figure;
     // The upper branch runs rightwards, the lower one leftwards.
     const MPoint start = upper ? p1 : p3;
     const MPoint end = upper ? p3 : p1;
@@ -176,7 +178,7 @@ MBezierFigure* MHyperbola::branchAlongX(double t1, double t2, double t3, bool up
                          upper);
     addBranchPieceAlongX(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
                          upper);
-    return figure.release();
+    return figure;
 }
 
 // --- The curve on a plane ------------------------------------------------------------------
@@ -216,15 +218,15 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph& graph) const
         const MPoint lowerLeft = yMin <= a1 ? La : Lc;
         if (v1.x > v2.x)
             std::swap(v1.x, v2.x);
-        branches[0].reset(branchAlongY(upperLeft.y, v1.y, lowerLeft.y, true, kHyperbolaBranchPieceLimit));
-        branches[1].reset(branchAlongY(upperRight.y, v2.y, lowerRight.y, false, kHyperbolaBranchPieceLimit));
+        branches[0] = branchAlongY(upperLeft.y, v1.y, lowerLeft.y, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlongY(upperRight.y, v2.y, lowerRight.y, false, kHyperbolaBranchPieceLimit);
     } else {
         const MPoint lowerLeft = xMin <= c1 ? Lc : La;
         const MPoint upperRight = d2 <= xMax ? Rd : Ub;
         if (v1.y < v2.y)
             std::swap(v1.y, v2.y);
-        branches[0].reset(branchAlongX(upperLeft.x, v1.x, upperRight.x, true, kHyperbolaBranchPieceLimit));
-        branches[1].reset(branchAlongX(lowerLeft.x, v2.x, lowerRight.x, false, kHyperbolaBranchPieceLimit));
+        branches[0] = branchAlongX(upperLeft.x, v1.x, upperRight.x, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlongX(lowerLeft.x, v2.x, lowerRight.x, false, kHyperbolaBranchPieceLimit);
     }
 
     auto group = std::make_unique<MShape>(CString());

@@ -80,7 +80,7 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
 {
     clearCoefficients();
     clearCaches();
-    const bool free = range <= kHyperbolaNoGraphRange;
+    const bool noGraph = range <= kHyperbolaNoGraphRange;
     const bool vertical = percentChance(verticalPercent);
 
     for (int attempt = 0; attempt < kMaxRandomAttempts; ++attempt) {
@@ -90,7 +90,7 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
             int shortLeg = 0;
             int longLeg = 0;
             int hypotenuse = 0;
-            randomPythagoreanTriple(&shortLeg, &longLeg, &hypotenuse, free ? kHyperbolaFreeTripleLimit : range);
+            randomPythagoreanTriple(&shortLeg, &longLeg, &hypotenuse, noGraph ? kHyperbolaFreeTripleLimit : range);
             if (shortLeg == 0)
                 break; // no triple fits the range: every further attempt would fail alike
             P = shortLeg * shortLeg;
@@ -101,7 +101,7 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
             P = p * p;
             Q = q * q;
         } else {
-            const int most = free ? kHyperbolaFreeMultiplesOfFive
+            const int most = noGraph ? kHyperbolaFreeMultiplesOfFive
                                   : std::max(1, (range - kHyperbolaGraphMargin) * (range - kHyperbolaGraphMargin) / 5);
             P = 5 * randomIntInRange(1, most, false);
             Q = 5 * randomIntInRange(1, most, false);
@@ -111,7 +111,7 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
         MExpression k(0);
         if (!atOrigin) {
             auto room = [&](int squared) {
-                return free ? kHyperbolaFreeCentreRoom
+                return noGraph ? kHyperbolaFreeCentreRoom
                             : range - ceilToInt(std::sqrt(double(squared))) - kHyperbolaGraphMargin;
             };
             const int roomX = room(P);

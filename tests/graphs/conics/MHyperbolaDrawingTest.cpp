@@ -311,8 +311,9 @@ TEST(MHyperbolaDrawingTest, AsymptotesAreTheTwoLinesThroughTheCentre)
         const double slope = (b.y - a.y) / (b.x - a.x);
         EXPECT_NEAR(std::abs(slope), 4.0 / 3.0, 1e-6);
         EXPECT_NEAR(a.y - (-1.0), slope * (a.x - 1.0), 1e-6) << "through the centre";
-        if (i == 0)
+        if (i == 0) {
             EXPECT_GT(slope, 0.0) << "positive slope first";
+        }
     }
 }
 

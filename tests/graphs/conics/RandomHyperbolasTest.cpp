@@ -87,22 +87,27 @@ TEST(RandomHyperbolasTest, DrawnHyperbolasMeetTheirRequest)
             const double k = valueOf(centre.y);
             const double P = valueOf(hyperbola.xSemiAxisSquared());
             const double Q = valueOf(hyperbola.ySemiAxisSquared());
-            if (request.verticalPercent == 100)
+            if (request.verticalPercent == 100) {
                 EXPECT_FALSE(hyperbola.isHorizontal());
-            if (request.verticalPercent == 0)
+            }
+            if (request.verticalPercent == 0) {
                 EXPECT_TRUE(hyperbola.isHorizontal());
-            if (request.atOrigin)
+            }
+            if (request.atOrigin) {
                 EXPECT_TRUE(h == 0.0 && k == 0.0);
+            }
             // Centres at whole or half units.
             EXPECT_TRUE(isWhole(2 * h) && isWhole(2 * k)) << h << ", " << k;
             if (request.integersOnly) {
                 EXPECT_TRUE(isWhole(h) && isWhole(k)) << h << ", " << k;
                 EXPECT_TRUE(isWhole(valueOf(hyperbola.xSemiAxis())) && isWhole(valueOf(hyperbola.ySemiAxis())));
             }
-            if (request.pythagorean)
+            if (request.pythagorean) {
                 EXPECT_TRUE(isWhole(valueOf(hyperbola.focalDistance()))) << P << ", " << Q;
-            if (request.largestCoefficient > 0)
+            }
+            if (request.largestCoefficient > 0) {
                 EXPECT_LE(hyperbola.largestCoefficientMagnitude(), request.largestCoefficient);
+            }
             if (request.range <= 3) {
                 EXPECT_TRUE(P >= 1 && P <= 225 && Q >= 1 && Q <= 225) << P << ", " << Q;
                 EXPECT_TRUE(std::abs(h) <= 10 && std::abs(k) <= 10) << h << ", " << k;
@@ -187,11 +192,13 @@ TEST(RandomHyperbolasTest, PerturbingChangesTheHyperbolaAndFlipsOnlyWhenAllowed)
                     ++flips;
                 if (sameCoefficients(changed, start))
                     ++same;
-                if (!allowFlip)
+                if (!allowFlip) {
                     EXPECT_EQ(changed.isHorizontal(), start.isHorizontal());
+                }
             }
-            if (allowFlip)
+            if (allowFlip) {
                 EXPECT_GT(flips, 0);
+            }
             // Negating and then swapping a centre may give it back now and
             // then; most choices differ.
             EXPECT_LT(same, 10);
