@@ -382,15 +382,30 @@ TEST(MHyperbolaTest, RecordRoundTripsByteForByteAndLeavesNothingCached)
     EXPECT_TRUE(target.isHorizontal());
 }
 
-TEST(MHyperbolaTest, NewerClassSchemaIsRefused)
+TEST(MHyperbolaTest, ClassWordFollowsTheBaseRecordAndANewerOneIsRefused)
 {
     MHyperbola original(pairOf("0", "0"), MExpression(3), MExpression(4), 1);
     QByteArray record = serializedBytes(original);
-    // The class word is the record's last int32.
+    // The base's schema 2 and six expressions, then the class word 1.
+    const QByteArray two("\x02\x00\x00\x00", 4);
+    const QByteArray one("\x01\x00\x00\x00", 4);
+    ASSERT_TRUE(record.startsWith(two) && record.endsWith(one));
     record[record.size() - 4] = 2;
     MHyperbola target;
     CArchive ar(&record, CArchive::Load);
     EXPECT_THROW(target.serialize(ar), MLoadingFutureVersionException);
+}
+
+TEST(MHyperbolaTest, EveryTruncatedRecordIsRefused)
+{
+    MHyperbola original(pairOf("-1", "3/2"), MExpression("sqrt(5)"), MExpression(3), 0);
+    const QByteArray record = serializedBytes(original);
+    for (qsizetype length = 0; length < record.size(); ++length) {
+        QByteArray cut = record.left(length);
+        MHyperbola target;
+        CArchive ar(&cut, CArchive::Load);
+        EXPECT_THROW(target.serialize(ar), MArchiveException) << "cut at " << length;
+    }
 }
 
 TEST(MHyperbolaTest, ClassRecordMakesADefaultHyperbola)
