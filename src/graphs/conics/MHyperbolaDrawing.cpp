@@ -1,0 +1,308 @@
+// The hyperbola on a coordinate plane: branches of cubic pieces fitted to the
+// curve, the asymptotes, the central box and dots at the key points.
+
+#include "graphs/conics/MHyperbola.h"
+
+#include "core/NumericUtilities.h"
+#include "geometry/CurveFitting.h"
+#include "geometry/MBezierFigure.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MQuadrilaterals.h"
+#include "geometry/MShape.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/display/MEquation.h"
+#include "math/values/MNumber.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Pieces are halved from this depth, doubling it, until it reaches the
+// limit: with 32, each half of a branch becomes 16 cubics.
+constexpr int kHyperbolaFirstPieceDepth = 2;
+constexpr int kHyperbolaBranchPieceLimit = 32;
+// Where along a piece the fitted cubic passes through the curve's middle point.
+constexpr double kHyperbolaMiddleParameter = 0.5;
+constexpr int kHyperbolaCurveColor = 0xFF0000;
+constexpr int kHyperbolaCurveWidth = 20;
+constexpr double kHyperbolaArrowSize = 1.0;
+// How far beyond the central box the fitted plane reaches, in graph units.
+constexpr double kHyperbolaFittedMargin = 3.0;
+
+} // namespace
+
+// --- Points on the curve -----------------------------------------------------------------
+
+int MHyperbola::xValuesAtY(double y, double& first, double& second) const
+{
+    const double a = valueOf(m_A);
+    const double c = valueOf(m_C);
+    return solveQuadratic(&first, &second, a, valueOf(m_D), c * y * y + valueOf(m_E) * y + valueOf(m_F));
+}
+
+int MHyperbola::yValuesAtX(double x, double& first, double& second) const
+{
+    const double a = valueOf(m_A);
+    const double c = valueOf(m_C);
+    return solveQuadratic(&first, &second, c, valueOf(m_E), a * x * x + valueOf(m_D) * x + valueOf(m_F));
+}
+
+MVector MHyperbola::tangentAt(const MPoint& point) const
+{
+    return MVector(2.0 * valueOf(m_C) * point.y + valueOf(m_E), -(2.0 * valueOf(m_A) * point.x + valueOf(m_D)));
+}
+
+MVector MHyperbola::branchTangentAt(const MPoint& point) const
+{
+    // The branch orders below follow the tangent when A(x-h)² + C(y-k)² = K
+    // has K > 0, as the set operations make it. Coefficients that all carry
+    // the other sign describe the same curve with every tangent reversed.
+    const double a = valueOf(m_A);
+    const double c = valueOf(m_C);
+    const double h = -valueOf(m_D) / (2.0 * a);
+    const double k = -valueOf(m_E) / (2.0 * c);
+    const double constant = a * h * h + c * k * k - valueOf(m_F);
+    const MVector tangent = tangentAt(point);
+    return constant < 0.0 ? -tangent : tangent;
+}
+
+bool MHyperbola::branchPointAtY(double t, bool left, MPoint& point) const
+{
+    double first = 0.0;
+    double second = 0.0;
+    if (xValuesAtY(t, first, second) == 0)
+        return false;
+    point = MPoint(left ? std::min(first, second) : std::max(first, second), t);
+    return true;
+}
+
+bool MHyperbola::branchPointAtX(double t, bool upper, MPoint& point) const
+{
+    double first = 0.0;
+    double second = 0.0;
+    if (yValuesAtX(t, first, second) == 0)
+        return false;
+    point = MPoint(t, upper ? std::max(first, second) : std::min(first, second));
+    return true;
+}
+
+// --- Branches ------------------------------------------------------------------------------
+
+void MHyperbola::fitBranchPiece(const MPoint& start, const MVector& startTangent, const MPoint& middle,
+                                const MVector& endTangent, const MPoint& end, MBezierFigure* figure) const
+{
+    MPoint from, control1, control2, to;
+    if (!fitCubicWithTangents(start, startTangent, middle, endTangent, end, kHyperbolaMiddleParameter, &from, &control1,
+                              &control2, &to)) {
+        // No cubic along the tangents (numbers at the edge of their
+        // precision): the quadratic through the three points, raised to a
+        // cubic, still passes through the middle at the half parameter.
+        const MPoint apex(2.0 * middle.x - (start.x + end.x) / 2.0, 2.0 * middle.y - (start.y + end.y) / 2.0);
+        from = start;
+        to = end;
+        control1 = MPoint(start.x + 2.0 / 3.0 * (apex.x - start.x), start.y + 2.0 / 3.0 * (apex.y - start.y));
+        control2 = MPoint(end.x + 2.0 / 3.0 * (apex.x - end.x), end.y + 2.0 / 3.0 * (apex.y - end.y));
+    }
+    if (figure->segmentCount() == 0)
+        figure->addCurve(from, control1, control2, to);
+    else
+        figure->continueCurve(control1, control2, to);
+}
+
+void MHyperbola::addBranchPieceAlongY(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
+                                      const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
+                                      bool left) const
+{
+    MPoint middle;
+    if (!branchPointAtY((start.y + end.y) / 2.0, left, middle))
+        return;
+    if (depth < pieceLimit) {
+        const MVector middleTangent = branchTangentAt(middle);
+        addBranchPieceAlongY(start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, left);
+        addBranchPieceAlongY(middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, left);
+        return;
+    }
+    fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
+}
+
+void MHyperbola::addBranchPieceAlongX(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
+                                      const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
+                                      bool upper) const
+{
+    MPoint middle;
+    if (!branchPointAtX((start.x + end.x) / 2.0, upper, middle))
+        return;
+    if (depth < pieceLimit) {
+        const MVector middleTangent = branchTangentAt(middle);
+        addBranchPieceAlongX(start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, upper);
+        addBranchPieceAlongX(middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, upper);
+        return;
+    }
+    fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
+}
+
+std::unique_ptr<MBezierFigure> MHyperbola::branchAlongY(double t1, double t2, double t3, bool left,
+                                                        int pieceLimit) const
+{
+    auto figure = std::make_unique<MBezierFigure>(CString());
+    MPoint p1, p2, p3;
+    if (!branchPointAtY(t1, left, p1) || !branchPointAtY(t2, left, p2) || !branchPointAtY(t3, left, p3))
+        return figure;
+    // The left branch runs upwards, the right one downwards.
+    const MPoint start = left ? p3 : p1;
+    const MPoint end = left ? p1 : p3;
+    const MVector startTangent = branchTangentAt(start);
+    const MVector middleTangent = branchTangentAt(p2);
+    const MVector endTangent = branchTangentAt(end);
+    addBranchPieceAlongY(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         left);
+    addBranchPieceAlongY(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, left);
+    return figure;
+}
+
+std::unique_ptr<MBezierFigure> MHyperbola::branchAlongX(double t1, double t2, double t3, bool upper,
+                                                        int pieceLimit) const
+{
+    auto figure = std::make_unique<MBezierFigure>(CString());
+    MPoint p1, p2, p3;
+    if (!branchPointAtX(t1, upper, p1) || !branchPointAtX(t2, upper, p2) || !branchPointAtX(t3, upper, p3))
+        return figure;
+    // The upper branch runs rightwards, the lower one leftwards.
+    const MPoint start = upper ? p1 : p3;
+    const MPoint end = upper ? p3 : p1;
+    const MVector startTangent = branchTangentAt(start);
+    const MVector middleTangent = branchTangentAt(p2);
+    const MVector endTangent = branchTangentAt(end);
+    addBranchPieceAlongX(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         upper);
+    addBranchPieceAlongX(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                         upper);
+    return figure;
+}
+
+// --- The curve on a plane ------------------------------------------------------------------
+
+MShape* MHyperbola::drawOnGraph(MGeometryGraph& graph) const
+{
+    if (!isValid())
+        return nullptr;
+    int xMin, xMax, yMin, yMax;
+    graph.getRanges(xMin, xMax, yMin, yMax);
+
+    MOrderedPair first, second;
+    vertices(first, second);
+    MPoint v1(valueOf(first.x), valueOf(first.y));
+    MPoint v2(valueOf(second.x), valueOf(second.y));
+    for (const MPoint& v : {v1, v2}) {
+        if (!(xMin < v.x && v.x < xMax && yMin < v.y && v.y < yMax))
+            return nullptr;
+    }
+
+    double a1, a2, b1, b2, c1, c2, d1, d2;
+    if (yValuesAtX(xMin, a1, a2) != 2 || yValuesAtX(xMax, b1, b2) != 2 || xValuesAtY(yMin, c1, c2) != 2
+        || xValuesAtY(yMax, d1, d2) != 2)
+        return nullptr;
+    sort2Doubles(a1, a2);
+    sort2Doubles(b1, b2);
+    sort2Doubles(c1, c2);
+    sort2Doubles(d1, d2);
+    const MPoint La(xMin, a1), Ua(xMin, a2), Lb(xMax, b1), Ub(xMax, b2);
+    const MPoint Lc(c1, yMin), Rc(c2, yMin), Ld(d1, yMax), Rd(d2, yMax);
+
+    std::unique_ptr<MBezierFigure> branches[2];
+    const MPoint upperLeft = a2 <= yMax ? Ua : Ld;
+    const MPoint lowerRight = c2 <= xMax ? Rc : Lb;
+    if (isHorizontal()) {
+        const MPoint upperRight = b2 <= yMax ? Ub : Rd;
+        const MPoint lowerLeft = yMin <= a1 ? La : Lc;
+        if (v1.x > v2.x)
+            std::swap(v1.x, v2.x);
+        branches[0] = branchAlongY(upperLeft.y, v1.y, lowerLeft.y, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlongY(upperRight.y, v2.y, lowerRight.y, false, kHyperbolaBranchPieceLimit);
+    } else {
+        const MPoint lowerLeft = xMin <= c1 ? Lc : La;
+        const MPoint upperRight = d2 <= xMax ? Rd : Ub;
+        if (v1.y < v2.y)
+            std::swap(v1.y, v2.y);
+        branches[0] = branchAlongX(upperLeft.x, v1.x, upperRight.x, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlongX(lowerLeft.x, v2.x, lowerRight.x, false, kHyperbolaBranchPieceLimit);
+    }
+
+    auto group = std::make_unique<MShape>(CString());
+    for (auto& branch : branches) {
+        graph.elementToDrawingUnits(*branch);
+        branch->addArrows(kHyperbolaArrowSize);
+        branch->style().setColor(kHyperbolaCurveColor, 255);
+        branch->style().setWidth(kHyperbolaCurveWidth);
+        branch->applyStyleToAll();
+        group->addElement(std::move(branch));
+    }
+    return graph.addElement(std::move(group));
+}
+
+std::unique_ptr<MGeometryGraph> MHyperbola::makeFittedGraph(double size) const
+{
+    if (!isValid())
+        return nullptr;
+    double h, k, p, q;
+    numericShape(h, k, p, q);
+    const double xReach = p + kHyperbolaFittedMargin;
+    const double yReach = q + kHyperbolaFittedMargin;
+    return makeGraphAround(floorToInt(h - xReach), ceilToInt(h + xReach), floorToInt(k - yReach),
+                           ceilToInt(k + yReach), size);
+}
+
+// --- Asymptotes, box and marks ---------------------------------------------------------------
+
+void MHyperbola::drawAsymptotes(MGeometryGraph& graph, int color) const
+{
+    const MOrderedPair c = centre();
+    const double p = valueOf(xSemiAxis());
+    const double q = valueOf(ySemiAxis());
+    // Decimal slopes: the line only has to be drawn, not shown exactly.
+    for (const double slope : {q / p, -q / p}) {
+        const MExpression m{MNumber(slope)};
+        const MEquation line(MExpression("y"), m * (MExpression("x") - c.x) + c.y);
+        if (MShape* drawn = graph.addLineFromEquation(line))
+            drawn->setColorRecursively(color, std::nullopt, true);
+    }
+}
+
+MRectangle* MHyperbola::drawCentralBox(MGeometryGraph& graph, int color) const
+{
+    double h, k, p, q;
+    numericShape(h, k, p, q);
+    auto box = std::make_unique<MRectangle>(h - p, h + p, k + q, k - q, CString());
+    graph.elementToDrawingUnits(*box);
+    box->setColorRecursively(color, std::nullopt, true);
+    return graph.addElement(std::move(box));
+}
+
+void MHyperbola::drawPointMarks(MGeometryGraph& graph, int color, const MOrderedPair& u,
+                                const MOrderedPair& w) const
+{
+    for (const MOrderedPair* point : {&u, &w}) {
+        auto dot = std::make_unique<MPointElement>(valueOf(point->x), valueOf(point->y), CString());
+        dot->style().setColor(color, 255);
+        graph.addPointElement(std::move(dot));
+    }
+}
+
+void MHyperbola::drawVertexMarks(MGeometryGraph& graph, int color) const
+{
+    if (!isValid())
+        return;
+    MOrderedPair u, w;
+    vertices(u, w);
+    drawPointMarks(graph, color, u, w);
+}
+
+void MHyperbola::drawFocusMarks(MGeometryGraph& graph, int color) const
+{
+    if (!isValid())
+        return;
+    MOrderedPair u, w;
+    foci(u, w);
+    drawPointMarks(graph, color, u, w);
+}
