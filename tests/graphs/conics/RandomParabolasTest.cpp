@@ -93,7 +93,7 @@ TEST(RandomParabolasTest, LeadingCoefficientsByKind)
     bool sawLarge = false, sawSmall = false, sawProper = false;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         const double a = std::abs(leading(randomParabola(seed, {0, 100, true, false, false, false})));
-        const bool simpleValue = (isInteger(a) && a >= 1 && a <= 8) || isInteger(1 / a) && 1 / a <= 4;
+        const bool simpleValue = (isInteger(a) && a >= 1 && a <= 8) || (isInteger(1 / a) && 1 / a <= 4);
         const bool large = isInteger(a) && a >= 9 && a <= 20;
         const bool small = isInteger(1 / a) && 1 / a >= 9 && 1 / a <= 20;
         const bool proper = a > 0.125 && a < 1 && !isInteger(1 / a); // p/q with 2 <= p < q <= 8
@@ -124,12 +124,14 @@ TEST(RandomParabolasTest, WithoutRealRootsTheVertexLiesOnTheOpeningSide)
             ++withoutRoots;
             const double k = value(p.vertex().y);
             EXPECT_TRUE(isInteger(k));
-            if (leading(p) > 0)
+            if (leading(p) > 0) {
                 EXPECT_GE(k, 1) << seed;
-            else
+            } else {
                 EXPECT_LE(k, -1) << seed;
-            if (range == 2)
+            }
+            if (range == 2) {
                 EXPECT_EQ(std::abs(k), 1) << seed;
+            }
         }
     }
     // A fifth of them are built without roots.
@@ -172,8 +174,9 @@ TEST(RandomParabolasTest, PerturbedParabolasStayValidAndUsuallyDiffer)
         threadSrand(seed * 7);
         changed.perturb(allowSwitch);
         ASSERT_TRUE(changed.isValid()) << seed;
-        if (!allowSwitch)
+        if (!allowSwitch) {
             EXPECT_EQ(changed.opensVertically(), original.opensVertically()) << seed;
+        }
         flipped += changed.opensVertically() != original.opensVertically();
         differ += serializedBytes(changed) != serializedBytes(original);
         // The same draws give the same perturbation.
