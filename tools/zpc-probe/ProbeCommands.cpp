@@ -69,6 +69,8 @@ const ProbeCommand kCommands[] = {
     {"piecewise", "piecewise TEXT [--at X] [--limit X left|right|both] [--continuous X] ...  a piecewise function read from its notation: pieces, typed text, LaTeX and AsciiMath, then one line per query ('none' where there is no value)",
      runPiecewise},
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
+    {"conic", "conic TEXT [OUT.png]  a typed equation of degree two read as a conic: its kind (degenerate ones named: point, two lines, no real points), coefficients and general form, then the kind's standard form and exact values; with OUT.png the conic and its marks drawn on a fitted plane",
+     runConic},
 };
 
 } // namespace

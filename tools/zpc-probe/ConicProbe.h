@@ -1,0 +1,32 @@
+#pragma once
+
+// The conic command's parts: each kind of conic prints its values from its
+// own file through a printer it registers here.
+
+#include "graphs/conics/MConicSection.h"
+
+#include <QString>
+
+class MGeometryGraph;
+
+// Prints the values of a conic of the kind read from the typed equation
+// (`coefficients` holds its normalised coefficients) and, when `pngPath`
+// is not empty, draws it there. Returns a ProbeExitCode.
+using ConicPrinter = int (*)(const MConicSection& coefficients, const QString& pngPath);
+
+// A file's static registration; the last one for a kind wins.
+bool registerConicPrinter(MConicKind kind, ConicPrinter printer);
+
+// Prints "name: value" lines in one format for every kind.
+void printConicValue(const char* name, const CString& value);
+// The AsciiMath of an expression, an equation or a pair.
+CString conicText(const MExpression& expression);
+CString conicText(const MEquation& equation);
+CString conicText(const MExpression& x, const MExpression& y);
+
+// Renders the plane (which may be null: "not drawn" is printed) into the
+// PNG; a ProbeExitCode.
+int writeConicPng(std::unique_ptr<MGeometryGraph> graph, const QString& pngPath);
+
+// The plot size of the pictures, in twips (3 inches).
+inline constexpr double kConicProbePlotSize = 4320.0;
