@@ -193,6 +193,20 @@ TEST(MConicCircleTest, TranslateMovesTheCentreAndKeepsTheRadius)
     EXPECT_CIRCLE_EXPRESSION(typed.radiusSquared(), "2", "r²");
 }
 
+TEST(MConicCircleTest, RotationByNinetyDegreesMovesTheCentre)
+{
+    // x = -y', y = x': (x - 2)² + (y + 3)² = 16 becomes
+    // (x + 3)² + (y + 2)² = 16. The cached centre must not survive.
+    MConicCircle circle(circleTestPair("2", "-3"), MExpression(16));
+    circle.radius();
+    circle.rotateAxes(90);
+    ASSERT_TRUE(circle.isValid());
+    EXPECT_CIRCLE_EXPRESSION(circle.centre().x, "-3", "h");
+    EXPECT_CIRCLE_EXPRESSION(circle.centre().y, "-2", "k");
+    EXPECT_CIRCLE_EXPRESSION(circle.radius(), "4", "r");
+    EXPECT_STREQ(circle.centreLocationText().c_str(), "in the third quadrant");
+}
+
 TEST(MConicCircleTest, FitsInRangeKeepsAMarginOfOneUnit)
 {
     const MConicCircle circle(circleTestPair("0", "0"), MExpression(16));

@@ -161,6 +161,24 @@ TEST(MEllipseTest, SemiAxesAndSquaresGiveTheSameEllipse)
     expectEllipsePair(fromAxes.centre(), "0", "0", "the original");
 }
 
+TEST(MEllipseTest, RotationByNinetyDegreesExchangesTheAxes)
+{
+    // x = -y', y = x': the horizontal ellipse around (1, -2) becomes the
+    // vertical one around (-2, -1). Values cached before must not survive.
+    MEllipse ellipse(MOrderedPair(MExpression(1), MExpression(-2)), MExpression(3), MExpression(2));
+    ASSERT_TRUE(ellipse.isHorizontal());
+    ellipse.focalDistance();
+    ellipse.rotateAxes(90);
+    EXPECT_TRUE(ellipse.isValid());
+    EXPECT_FALSE(ellipse.isHorizontal());
+    expectEllipsePair(ellipse.centre(), "-2", "-1", "rotated centre");
+    EXPECT_EXPRESSION(ellipse.xSemiAxisSquared(), "4", "rotated X²");
+    EXPECT_EXPRESSION(ellipse.ySemiAxisSquared(), "9", "rotated Y²");
+    MOrderedPair p, q;
+    ellipse.foci(p, q);
+    expectEllipsePair(p, "-2", "-1+sqrt(5)", "rotated focus");
+}
+
 TEST(MEllipseTest, StandardFormIsWrittenWithoutUnitDenominatorsOrZeroShifts)
 {
     struct Row
