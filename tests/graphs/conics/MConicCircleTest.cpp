@@ -23,8 +23,8 @@ CString circleTestText(const MExpression& expression)
     return text;
 }
 
-#define EXPECT_CIRCLE_EXPRESSION(actual, expected, what)                                                            \
-    EXPECT_TRUE((actual) == MExpression(expected))                                                                 \
+#define EXPECT_CIRCLE_EXPRESSION(actual, expected, what)                                                             \
+    EXPECT_TRUE((actual) == MExpression(expected))                                                                   \
         << (what) << ": " #actual " is " << circleTestText(actual).c_str() << ", expected " << (expected)
 
 MOrderedPair circleTestPair(const char* x, const char* y)
@@ -314,3 +314,5 @@ TEST(MConicCircleTest, RecordRoundTripsAndKeepsNoDerivedValue)
 }
 
 } // namespace
+
+#undef EXPECT_CIRCLE_EXPRESSION

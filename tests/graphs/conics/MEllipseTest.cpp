@@ -23,14 +23,14 @@ CString ellipseTestText(const MExpression& expression)
     return text;
 }
 
-#define EXPECT_EXPRESSION(actual, expected, what)                                                                   \
-    EXPECT_TRUE((actual) == MExpression(expected))                                                                 \
+#define EXPECT_ELLIPSE_EXPRESSION(actual, expected, what)                                                            \
+    EXPECT_TRUE((actual) == MExpression(expected))                                                                   \
         << (what) << ": " #actual " is " << ellipseTestText(actual).c_str() << ", expected " << (expected)
 
 void expectEllipsePair(const MOrderedPair& actual, const char* x, const char* y, const char* what)
 {
-    EXPECT_EXPRESSION(actual.x, x, what);
-    EXPECT_EXPRESSION(actual.y, y, what);
+    EXPECT_ELLIPSE_EXPRESSION(actual.x, x, what);
+    EXPECT_ELLIPSE_EXPRESSION(actual.y, y, what);
 }
 
 MEllipse ellipseFromSquares(const char* h, const char* k, const char* xx, const char* yy)
@@ -90,11 +90,11 @@ TEST(MEllipseTest, ExactValuesFromCentreAndSquares)
         SCOPED_TRACE(testing::Message() << "centre (" << c.h << ", " << c.k << "), X² " << c.xx << ", Y² " << c.yy);
         const MEllipse ellipse = ellipseFromSquares(c.h, c.k, c.xx, c.yy);
         ASSERT_TRUE(ellipse.isValid());
-        EXPECT_EXPRESSION(ellipse.A(), c.coefficients[0], "A");
-        EXPECT_EXPRESSION(ellipse.D(), c.coefficients[1], "D");
-        EXPECT_EXPRESSION(ellipse.C(), c.coefficients[2], "C");
-        EXPECT_EXPRESSION(ellipse.E(), c.coefficients[3], "E");
-        EXPECT_EXPRESSION(ellipse.F(), c.coefficients[4], "F");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.A(), c.coefficients[0], "A");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.D(), c.coefficients[1], "D");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.C(), c.coefficients[2], "C");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.E(), c.coefficients[3], "E");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.F(), c.coefficients[4], "F");
         EXPECT_EQ(ellipse.isHorizontal(), c.horizontal);
 
         MOrderedPair p, q;
@@ -108,20 +108,20 @@ TEST(MEllipseTest, ExactValuesFromCentreAndSquares)
         expectEllipsePair(p, c.foci[0], c.foci[1], "focus p");
         expectEllipsePair(q, c.foci[2], c.foci[3], "focus q");
 
-        EXPECT_EXPRESSION(ellipse.focalDistance(), c.focalDistance, "c");
-        EXPECT_EXPRESSION(ellipse.eccentricity(), c.eccentricity, "e");
-        EXPECT_EXPRESSION(ellipse.majorAxisLength(), c.majorLength, "major axis");
-        EXPECT_EXPRESSION(ellipse.minorAxisLength(), c.minorLength, "minor axis");
-        EXPECT_EXPRESSION(ellipse.latusRectumLength(), c.latusRectum, "latus rectum");
-        EXPECT_EXPRESSION(ellipse.width(), (CString("2sqrt(") + c.xx + ")").c_str(), "width");
-        EXPECT_EXPRESSION(ellipse.height(), (CString("2sqrt(") + c.yy + ")").c_str(), "height");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.focalDistance(), c.focalDistance, "c");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.eccentricity(), c.eccentricity, "e");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.majorAxisLength(), c.majorLength, "major axis");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.minorAxisLength(), c.minorLength, "minor axis");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.latusRectumLength(), c.latusRectum, "latus rectum");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.width(), (CString("2sqrt(") + c.xx + ")").c_str(), "width");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.height(), (CString("2sqrt(") + c.yy + ")").c_str(), "height");
         EXPECT_STREQ(ellipse.majorAxisOrientation().c_str(), c.horizontal ? "horizontal" : "vertical");
         EXPECT_STREQ(ellipse.minorAxisOrientation().c_str(), c.horizontal ? "vertical" : "horizontal");
         EXPECT_STREQ(ellipse.typeName().c_str(), "Ellipse");
 
         const MEquation standard = ellipse.standardEquation();
-        EXPECT_EXPRESSION(standard.left, c.standardLeft, "standard form");
-        EXPECT_EXPRESSION(standard.right, "1", "standard form");
+        EXPECT_ELLIPSE_EXPRESSION(standard.left, c.standardLeft, "standard form");
+        EXPECT_ELLIPSE_EXPRESSION(standard.right, "1", "standard form");
 
         // Every key point that lies on the curve satisfies the general form.
         ellipse.vertices(p, q);
@@ -141,21 +141,21 @@ TEST(MEllipseTest, SemiAxesAndSquaresGiveTheSameEllipse)
     const MEllipse fromSquares = ellipseFromSquares("0", "0", "9", "4");
     for (const MConicSection* conic : {static_cast<const MConicSection*>(&fromAxes),
                                        static_cast<const MConicSection*>(&fromSquares)}) {
-        EXPECT_EXPRESSION(conic->A(), "4", "A");
-        EXPECT_EXPRESSION(conic->C(), "9", "C");
-        EXPECT_EXPRESSION(conic->F(), "-36", "F");
+        EXPECT_ELLIPSE_EXPRESSION(conic->A(), "4", "A");
+        EXPECT_ELLIPSE_EXPRESSION(conic->C(), "9", "C");
+        EXPECT_ELLIPSE_EXPRESSION(conic->F(), "-36", "F");
     }
-    EXPECT_EXPRESSION(fromAxes.semiMajorAxis(), "3", "a");
-    EXPECT_EXPRESSION(fromAxes.semiMinorAxis(), "2", "b");
-    EXPECT_EXPRESSION(fromAxes.focalDistanceSquared(), "5", "c²");
+    EXPECT_ELLIPSE_EXPRESSION(fromAxes.semiMajorAxis(), "3", "a");
+    EXPECT_ELLIPSE_EXPRESSION(fromAxes.semiMinorAxis(), "2", "b");
+    EXPECT_ELLIPSE_EXPRESSION(fromAxes.focalDistanceSquared(), "5", "c²");
 
     // Coefficients set from outside are read afresh: no value of the
     // ellipse before survives.
     MEllipse changed = fromAxes;
     changed.setCoefficients(MExpression(16), MExpression(-32), MExpression(1), MExpression(0), MExpression(0));
     expectEllipsePair(changed.centre(), "1", "0", "centre after setCoefficients");
-    EXPECT_EXPRESSION(changed.xSemiAxis(), "1", "sx after setCoefficients");
-    EXPECT_EXPRESSION(changed.ySemiAxis(), "4", "sy after setCoefficients");
+    EXPECT_ELLIPSE_EXPRESSION(changed.xSemiAxis(), "1", "sx after setCoefficients");
+    EXPECT_ELLIPSE_EXPRESSION(changed.ySemiAxis(), "4", "sy after setCoefficients");
     EXPECT_FALSE(changed.isHorizontal());
     // ... while the copy it was made from keeps its own.
     expectEllipsePair(fromAxes.centre(), "0", "0", "the original");
@@ -172,8 +172,8 @@ TEST(MEllipseTest, RotationByNinetyDegreesExchangesTheAxes)
     EXPECT_TRUE(ellipse.isValid());
     EXPECT_FALSE(ellipse.isHorizontal());
     expectEllipsePair(ellipse.centre(), "-2", "-1", "rotated centre");
-    EXPECT_EXPRESSION(ellipse.xSemiAxisSquared(), "4", "rotated X²");
-    EXPECT_EXPRESSION(ellipse.ySemiAxisSquared(), "9", "rotated Y²");
+    EXPECT_ELLIPSE_EXPRESSION(ellipse.xSemiAxisSquared(), "4", "rotated X²");
+    EXPECT_ELLIPSE_EXPRESSION(ellipse.ySemiAxisSquared(), "9", "rotated Y²");
     MOrderedPair p, q;
     ellipse.foci(p, q);
     expectEllipsePair(p, "-2", "-1+sqrt(5)", "rotated focus");
@@ -220,16 +220,16 @@ TEST(MEllipseTest, InvalidEllipsesAnswerFixedValues)
         ellipse.setCoefficients(MExpression(row[0]), MExpression(row[1]), MExpression(row[2]), MExpression(row[3]),
                                 MExpression(row[4]));
         EXPECT_FALSE(ellipse.isValid());
-        EXPECT_EXPRESSION(ellipse.eccentricity(), "-1", "e");
-        EXPECT_EXPRESSION(ellipse.latusRectumLength(), "-1", "latus rectum");
-        EXPECT_EXPRESSION(ellipse.majorAxisLength(), "0", "major");
-        EXPECT_EXPRESSION(ellipse.minorAxisLength(), "0", "minor");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.eccentricity(), "-1", "e");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.latusRectumLength(), "-1", "latus rectum");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.majorAxisLength(), "0", "major");
+        EXPECT_ELLIPSE_EXPRESSION(ellipse.minorAxisLength(), "0", "minor");
         EXPECT_STREQ(ellipse.majorAxisOrientation().c_str(), "Invalid Ellipse");
         EXPECT_STREQ(ellipse.minorAxisOrientation().c_str(), "Invalid Ellipse");
         expectEllipsePair(ellipse.centre(), "0", "0", "centre");
         const MEquation standard = ellipse.standardEquation();
-        EXPECT_EXPRESSION(standard.left, "0", "standard form");
-        EXPECT_EXPRESSION(standard.right, "0", "standard form");
+        EXPECT_ELLIPSE_EXPRESSION(standard.left, "0", "standard form");
+        EXPECT_ELLIPSE_EXPRESSION(standard.right, "0", "standard form");
 
         MOrderedPair p = untouched, q = untouched;
         ellipse.vertices(p, q);
@@ -403,8 +403,8 @@ TEST(MEllipseTest, RecordRoundTripsAndKeepsNoDerivedValue)
     CArchive ar(const_cast<QByteArray*>(&bytes), CArchive::Load);
     other.serialize(ar);
     expectEllipsePair(other.centre(), "-3", "1/2", "loaded centre");
-    EXPECT_EXPRESSION(other.xSemiAxis(), "1", "loaded sx");
-    EXPECT_EXPRESSION(other.focalDistance(), "2", "loaded c");
+    EXPECT_ELLIPSE_EXPRESSION(other.xSemiAxis(), "1", "loaded sx");
+    EXPECT_ELLIPSE_EXPRESSION(other.focalDistance(), "2", "loaded c");
 
     // Through the class record, as documents store it.
     std::unique_ptr<CObject> clone(cloneObject(&ellipse));
@@ -425,3 +425,5 @@ TEST(MEllipseTest, NewerClassSchemaIsRefused)
 }
 
 } // namespace
+
+#undef EXPECT_ELLIPSE_EXPRESSION

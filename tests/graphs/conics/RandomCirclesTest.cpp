@@ -23,16 +23,16 @@ bool isWholeCircleValue(double value)
     return std::fabs(value - std::round(value)) < 1e-9;
 }
 
-std::array<double, 2> pointValues(const MOrderedPair& point)
+std::array<double, 2> circlePointValues(const MOrderedPair& point)
 {
     return {circleValue(point.x), circleValue(point.y)};
 }
 
 // (x - h)² + (y - k)² - r² at the point: 0 on the circle.
-double offCircle(const MConicCircle& circle, const MOrderedPair& point)
+double circleMissBy(const MConicCircle& circle, const MOrderedPair& point)
 {
-    const auto p = pointValues(point);
-    const auto c = pointValues(circle.centre());
+    const auto p = circlePointValues(point);
+    const auto c = circlePointValues(circle.centre());
     return (p[0] - c[0]) * (p[0] - c[0]) + (p[1] - c[1]) * (p[1] - c[1]) - circleValue(circle.radiusSquared());
 }
 
@@ -134,8 +134,8 @@ TEST(RandomCirclesTest, SeededBuildsAreDeterministicAndHandBackPointsOnTheCircle
             ASSERT_TRUE(first.circle.isValid());
             for (size_t i = 0; i < first.points.size(); ++i) {
                 EXPECT_TRUE(first.points[i] == second.points[i]);
-                EXPECT_NEAR(offCircle(first.circle, first.points[i]), 0.0, 1e-9) << "point " << i;
-                const auto p = pointValues(first.points[i]);
+                EXPECT_NEAR(circleMissBy(first.circle, first.points[i]), 0.0, 1e-9) << "point " << i;
+                const auto p = circlePointValues(first.points[i]);
                 EXPECT_LE(std::max(std::fabs(p[0]), std::fabs(p[1])), builder.reach + 2) << "point " << i;
             }
             for (size_t i = 0; i < first.points.size(); ++i) {
@@ -155,7 +155,7 @@ TEST(RandomCirclesTest, ThreePointsWithAPythagoreanRadiusAtTheOrigin)
         EXPECT_TRUE(build.circle.radiusSquared() == MExpression(25));
         EXPECT_TRUE(MConicSection::isZero(build.circle.D()) && MConicSection::isZero(build.circle.E()));
         for (const MOrderedPair& point : build.points) {
-            const auto p = pointValues(point);
+            const auto p = circlePointValues(point);
             EXPECT_TRUE(isWholeCircleValue(p[0]) && isWholeCircleValue(p[1]));
             EXPECT_DOUBLE_EQ(p[0] * p[0] + p[1] * p[1], 25);
         }
@@ -172,7 +172,7 @@ TEST(RandomCirclesTest, ThreePointsAnywhereLeaveTheCentreOffTheLattice)
         const CircleBuild build = throughThree(8, false, false, false, 0);
         ASSERT_TRUE(build.circle.isValid());
         EXPECT_TRUE(build.circle.fitsInRange(9));
-        const auto c = pointValues(build.circle.centre());
+        const auto c = circlePointValues(build.circle.centre());
         offLattice += isWholeCircleValue(c[0]) && isWholeCircleValue(c[1]) ? 0 : 1;
     }
     EXPECT_GT(offLattice, 10);
@@ -183,18 +183,18 @@ TEST(RandomCirclesTest, DiametersAtTheOriginAndOfTheSameParity)
     threadSrand(12);
     for (int i = 0; i < 30; ++i) {
         const CircleBuild atOrigin = fromDiameter(8, true, false, 0);
-        const auto p = pointValues(atOrigin.points[0]);
-        const auto q = pointValues(atOrigin.points[1]);
+        const auto p = circlePointValues(atOrigin.points[0]);
+        const auto q = circlePointValues(atOrigin.points[1]);
         EXPECT_EQ(p[0], -q[0]);
         EXPECT_EQ(p[1], -q[1]);
         EXPECT_FALSE(p[0] == 0 && p[1] == 0);
         EXPECT_TRUE(atOrigin.circle.centre() == MOrderedPair(MExpression(0), MExpression(0)));
 
         const CircleBuild parity = fromDiameter(8, false, true, 0);
-        const auto c = pointValues(parity.circle.centre());
+        const auto c = circlePointValues(parity.circle.centre());
         EXPECT_TRUE(isWholeCircleValue(c[0]) && isWholeCircleValue(c[1]));
-        const auto a = pointValues(parity.points[0]);
-        const auto b = pointValues(parity.points[1]);
+        const auto a = circlePointValues(parity.points[0]);
+        const auto b = circlePointValues(parity.points[1]);
         EXPECT_DOUBLE_EQ(c[0], (a[0] + b[0]) / 2);
         EXPECT_DOUBLE_EQ(c[1], (a[1] + b[1]) / 2);
     }
@@ -205,7 +205,7 @@ TEST(RandomCirclesTest, CentreAndPointWithoutAGraph)
     threadSrand(90);
     for (int i = 0; i < 40; ++i) {
         const CircleBuild build = fromCentreAndPoint(0, true, false, 0, false);
-        const auto p = pointValues(build.points[0]);
+        const auto p = circlePointValues(build.points[0]);
         EXPECT_FALSE(p[0] == 0 && p[1] == 0);
         EXPECT_LE(p[0] * p[0] + p[1] * p[1], 19 * 19);
         EXPECT_TRUE(isWholeCircleValue(circleValue(build.circle.radiusSquared())));
@@ -224,7 +224,7 @@ TEST(RandomCirclesTest, RadiiAndRadicalCentres)
         EXPECT_TRUE(whole.fitsInRange(8)) << "r " << r;
 
         const MConicCircle any(8, false, true, false, 0, false);
-        const auto c = pointValues(any.centre());
+        const auto c = circlePointValues(any.centre());
         const int room = 7 - int(std::max(std::fabs(c[0]), std::fabs(c[1])));
         const double squared = circleValue(any.radiusSquared());
         EXPECT_TRUE(isWholeCircleValue(squared));

@@ -17,14 +17,14 @@ double ellipseValue(const MExpression& expression)
     return MConicSection::valueOf(expression);
 }
 
-bool isWholeNumber(double value)
+bool isWholeEllipseValue(double value)
 {
     return std::fabs(value - std::round(value)) < 1e-9;
 }
 
-bool isHalfNumber(double value)
+bool isHalfEllipseValue(double value)
 {
-    return isWholeNumber(2 * value);
+    return isWholeEllipseValue(2 * value);
 }
 
 std::array<MExpression, 6> randomEllipseCoefficients(const MEllipse& ellipse)
@@ -122,19 +122,20 @@ TEST(RandomEllipsesTest, EveryEllipseIsValidAndKeepsItsCoefficientLimit)
         for (int i = 0; i < 40; ++i) {
             const MEllipse ellipse = makeRandomEllipse(arguments);
             ASSERT_TRUE(ellipse.isValid()) << "range " << arguments.range << ", ellipse " << i;
-            if (arguments.largestCoefficient > 0)
+            if (arguments.largestCoefficient > 0) {
                 EXPECT_LE(ellipse.largestCoefficientMagnitude(), arguments.largestCoefficient);
-            // The squared semi-axes are whole numbers, and the larger one
-            // lies under the axis the ellipse was drawn along.
-            EXPECT_TRUE(isWholeNumber(ellipseValue(ellipse.xSemiAxisSquared())));
-            EXPECT_TRUE(isWholeNumber(ellipseValue(ellipse.ySemiAxisSquared())));
+            }
+            // The squared semi-axes are distinct whole numbers.
+            EXPECT_TRUE(isWholeEllipseValue(ellipseValue(ellipse.xSemiAxisSquared())));
+            EXPECT_TRUE(isWholeEllipseValue(ellipseValue(ellipse.ySemiAxisSquared())));
             EXPECT_NE(ellipseValue(ellipse.xSemiAxisSquared()), ellipseValue(ellipse.ySemiAxisSquared()));
             // Made for a graph, it fits it (a triple's hypotenuse may reach
             // the edge itself).
-            if (arguments.range >= 5 && !arguments.integerFocalDistance)
+            if (arguments.range >= 5 && !arguments.integerFocalDistance) {
                 EXPECT_TRUE(ellipse.fitsInRange(arguments.range)) << "range " << arguments.range << ", ellipse " << i;
+            }
             const MOrderedPair centre = ellipse.centre();
-            EXPECT_TRUE(isHalfNumber(ellipseValue(centre.x)) && isHalfNumber(ellipseValue(centre.y)));
+            EXPECT_TRUE(isHalfEllipseValue(ellipseValue(centre.x)) && isHalfEllipseValue(ellipseValue(centre.y)));
             if (arguments.range <= 3) {
                 EXPECT_LE(std::fabs(ellipseValue(centre.x)), 10);
                 EXPECT_LE(std::fabs(ellipseValue(centre.y)), 10);
@@ -156,7 +157,7 @@ TEST(RandomEllipsesTest, AtOriginWithIntegersOnlyAndTheVerticalChance)
             EXPECT_TRUE(MConicSection::isZero(ellipse.E()));
             const double sx = ellipseValue(ellipse.xSemiAxis());
             const double sy = ellipseValue(ellipse.ySemiAxis());
-            EXPECT_TRUE(isWholeNumber(sx) && isWholeNumber(sy));
+            EXPECT_TRUE(isWholeEllipseValue(sx) && isWholeEllipseValue(sy));
             EXPECT_GE(std::min(sx, sy), 1);
             EXPECT_LE(std::max(sx, sy), 7);
             EXPECT_NE(sx, sy);
@@ -202,11 +203,11 @@ TEST(RandomEllipsesTest, WithoutAGraphSomeSquaresAreMultiplesOfFiveAndSomeCentre
         const MEllipse ellipse(0, 50, false, false, 0, false);
         const double xx = ellipseValue(ellipse.xSemiAxisSquared());
         const double yy = ellipseValue(ellipse.ySemiAxisSquared());
-        const bool perfect = isWholeNumber(std::sqrt(xx)) && isWholeNumber(std::sqrt(yy));
+        const bool perfect = isWholeEllipseValue(std::sqrt(xx)) && isWholeEllipseValue(std::sqrt(yy));
         if (!perfect) {
             ++multiplesOfFive;
             for (double square : {xx, yy}) {
-                EXPECT_TRUE(isWholeNumber(square / 5)) << square;
+                EXPECT_TRUE(isWholeEllipseValue(square / 5)) << square;
                 EXPECT_GE(square, 5);
                 EXPECT_LE(square, 200);
             }
@@ -215,7 +216,7 @@ TEST(RandomEllipsesTest, WithoutAGraphSomeSquaresAreMultiplesOfFiveAndSomeCentre
             EXPECT_LE(std::max(xx, yy), 225);
         }
         const MOrderedPair centre = ellipse.centre();
-        if (!isWholeNumber(ellipseValue(centre.x)) || !isWholeNumber(ellipseValue(centre.y)))
+        if (!isWholeEllipseValue(ellipseValue(centre.x)) || !isWholeEllipseValue(ellipseValue(centre.y)))
             ++halfCentres;
     }
     // About one in ten each.
@@ -283,12 +284,12 @@ TEST(RandomEllipsesTest, PerturbAlwaysGivesADifferentEllipse)
             for (const MExpression& axis : {ellipse.xSemiAxis(), ellipse.ySemiAxis()}) {
                 const double value = ellipseValue(axis);
                 EXPECT_GE(value, 1);
-                EXPECT_TRUE(isWholeNumber(value) || std::fabs(value - sx0) < 1e-9 || std::fabs(value - sy0) < 1e-9);
+                EXPECT_TRUE(isWholeEllipseValue(value) || std::fabs(value - sx0) < 1e-9 || std::fabs(value - sy0) < 1e-9);
             }
             // The centre moves by whole steps.
             const double h = ellipseValue(ellipse.centre().x);
             const double k = ellipseValue(ellipse.centre().y);
-            EXPECT_TRUE(isHalfNumber(h) && isHalfNumber(k));
+            EXPECT_TRUE(isHalfEllipseValue(h) && isHalfEllipseValue(k));
         }
     }
 }
