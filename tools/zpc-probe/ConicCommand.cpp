@@ -8,7 +8,9 @@
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MOrderedPair.h"
+#include "core/RandomHelpers.h"
 #include "math/values/MMathObject.h"
+#include "platform/ThreadRandom.h"
 
 #include <QImage>
 
@@ -36,7 +38,19 @@ std::map<MConicKind, ConicPrinter>& conicPrinters()
     return printers;
 }
 
+std::map<QString, ConicRandomBuilder>& conicRandomBuilders()
+{
+    static std::map<QString, ConicRandomBuilder> builders;
+    return builders;
+}
+
 } // namespace
+
+bool registerConicRandomBuilder(const char* kindName, ConicRandomBuilder builder)
+{
+    conicRandomBuilders()[QString::fromLatin1(kindName)] = builder;
+    return true;
+}
 
 bool registerConicPrinter(MConicKind kind, ConicPrinter printer)
 {
@@ -108,4 +122,35 @@ int runConic(const QStringList& args)
     // Degenerate equations and kinds without a printer are named, not drawn.
     std::printf("drawing: none (%s)\n", MConicSection::conicKindName(kind));
     return png.isEmpty() ? ProbeOk : ProbeFailed;
+}
+
+int runConicRandom(const QStringList& args)
+{
+    static const QString usage = QStringLiteral("conic-random KIND SEED COUNT");
+    bool seedOk = false, countOk = false;
+    if (args.size() != 3)
+        return probeBadArgument(usage);
+    const uint32_t first = args.at(1).toUInt(&seedOk);
+    const int count = args.at(2).toInt(&countOk);
+    const auto builder = conicRandomBuilders().find(args.first());
+    if (!seedOk || !countOk || count < 0 || builder == conicRandomBuilders().end()) {
+        QStringList kinds;
+        for (const auto& entry : conicRandomBuilders())
+            kinds << entry.first;
+        return probeBadArgument(usage + QStringLiteral(" (kinds: %1)").arg(kinds.join(QStringLiteral(", "))));
+    }
+    for (int i = 0; i < count; ++i) {
+        const uint32_t seed = first + uint32_t(i);
+        threadSrand(seed);
+        seedSharedRandomEnginesForTesting(seed, seed ^ 0x5A5A5A5Au);
+        const std::unique_ptr<MConicSection> conic = builder->second(seed);
+        if (!conic || !conic->isValid()) {
+            std::printf("%u none\n", seed);
+            continue;
+        }
+        CString text;
+        MExpression(conic->generalForm(false).left).typedText(text);
+        std::printf("%u %s = 0\n", seed, text.data());
+    }
+    return ProbeOk;
 }

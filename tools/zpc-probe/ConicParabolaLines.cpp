@@ -60,6 +60,15 @@ int printParabola(const MConicSection& coefficients, const QString& pngPath)
     return writeConicPng(std::move(graph), pngPath);
 }
 
+// Every option of the random constructor comes round as the seed runs on.
+std::unique_ptr<MConicSection> randomParabolaFor(uint32_t seed)
+{
+    static constexpr int kRanges[] = {0, 2, 8};
+    return std::make_unique<MParabola>(kRanges[seed % 3], 50, seed % 7 == 0, seed % 2 == 0, seed % 4 == 0,
+                                       seed % 5 == 0);
+}
+
 const bool kParabolaPrinterRegistered = registerConicPrinter(MConicKind::Parabola, printParabola);
+const bool kParabolaBuilderRegistered = registerConicRandomBuilder("parabola", randomParabolaFor);
 
 } // namespace

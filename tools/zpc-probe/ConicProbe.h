@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+
 class MGeometryGraph;
 
 // Prints the values of a conic of the kind read from the typed equation
@@ -16,6 +19,12 @@ using ConicPrinter = int (*)(const MConicSection& coefficients, const QString& p
 
 // A file's static registration; the last one for a kind wins.
 bool registerConicPrinter(MConicKind kind, ConicPrinter printer);
+
+// Builds one random conic of a kind for the outside check's corpus, the
+// thread generator and the shared engines seeded from `seed` beforehand;
+// the kind picks the builder's options from the seed as well.
+using ConicRandomBuilder = std::unique_ptr<MConicSection> (*)(uint32_t seed);
+bool registerConicRandomBuilder(const char* kindName, ConicRandomBuilder builder);
 
 // Prints "name: value" lines in one format for every kind.
 void printConicValue(const char* name, const CString& value);

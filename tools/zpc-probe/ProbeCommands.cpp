@@ -71,7 +71,8 @@ const ProbeCommand kCommands[] = {
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
     {"conic", "conic TEXT [OUT.png]  a typed equation of degree two read as a conic: its kind (degenerate ones named: point, two lines, no real points), coefficients and general form, then the kind's standard form and exact values; with OUT.png the conic and its marks drawn on a fitted plane",
      runConic},
-    {"conic-random-ellipses", "conic-random-ellipses ellipse|circle SEED COUNT  seeded random ellipses (or circles) of the question types' argument sets in turn, one a line: kind, tab, general equation as typed text (circles: then each point handed back, tab-separated, as 'x ; y')", runConicRandomEllipses},
+    {"conic-random", "conic-random KIND SEED COUNT  COUNT random conics of a kind from seeds SEED, SEED+1, ... (the kind picks the builder's options from the seed), one line each: the seed and the general equation as typed text, or 'none' when the builder gave up",
+     runConicRandom},
 };
 
 } // namespace

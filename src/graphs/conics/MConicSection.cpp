@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr int kConicSimplify = MExpression::CommandSimplify;
+constexpr int kConicBaseSimplify = MExpression::CommandSimplify;
 // Trig function codes of exactTrigValue.
-constexpr int kConicSine = 0;
-constexpr int kConicCosine = 1;
+constexpr int kConicBaseSine = 0;
+constexpr int kConicBaseCosine = 1;
 
 // The polynomial with `x` and `y` put in, simplified.
-MExpression conicPolynomialAt(const MExpression& polynomial, int x, int y)
+MExpression conicBasePolynomialAt(const MExpression& polynomial, int x, int y)
 {
     MExpression at(polynomial);
     at.substitute('x', MExpression(x), false);
     at.substitute('y', MExpression(y), false);
-    at.simplify(kConicSimplify);
+    at.simplify(kConicBaseSimplify);
     return at;
 }
 
@@ -71,25 +71,25 @@ void MConicSection::setCoefficients(const MExpression& a, const MExpression& d, 
 bool MConicSection::setFromEquation(const MEquation& equation)
 {
     MExpression polynomial = equation.left - equation.right;
-    polynomial.simplify(kConicSimplify);
+    polynomial.simplify(kConicBaseSimplify);
     if (!polynomial.isValid())
         return false;
 
     // A quadratic is fixed by its values at (0, 0), (±1, 0), (0, ±1) and
     // (1, 1); the values are exact, so are the coefficients.
-    MExpression f = conicPolynomialAt(polynomial, 0, 0);
-    const MExpression xPlus = conicPolynomialAt(polynomial, 1, 0);
-    const MExpression xMinus = conicPolynomialAt(polynomial, -1, 0);
-    const MExpression yPlus = conicPolynomialAt(polynomial, 0, 1);
-    const MExpression yMinus = conicPolynomialAt(polynomial, 0, -1);
-    const MExpression both = conicPolynomialAt(polynomial, 1, 1);
+    MExpression f = conicBasePolynomialAt(polynomial, 0, 0);
+    const MExpression xPlus = conicBasePolynomialAt(polynomial, 1, 0);
+    const MExpression xMinus = conicBasePolynomialAt(polynomial, -1, 0);
+    const MExpression yPlus = conicBasePolynomialAt(polynomial, 0, 1);
+    const MExpression yMinus = conicBasePolynomialAt(polynomial, 0, -1);
+    const MExpression both = conicBasePolynomialAt(polynomial, 1, 1);
     MExpression a = (xPlus + xMinus) / MExpression(2) - f;
     MExpression d = (xPlus - xMinus) / MExpression(2);
     MExpression c = (yPlus + yMinus) / MExpression(2) - f;
     MExpression e = (yPlus - yMinus) / MExpression(2);
     MExpression b = both - a - c - d - e - f;
     for (MExpression* coefficient : {&a, &d, &c, &e, &b})
-        coefficient->simplify(kConicSimplify);
+        coefficient->simplify(kConicBaseSimplify);
     for (const MExpression* coefficient : {&a, &d, &c, &e, &f, &b}) {
         if (!coefficient->isValid() || !coefficient->isConstant() || std::isnan(valueOf(*coefficient)))
             return false;
@@ -132,7 +132,7 @@ void MConicSection::normalizeCoefficients()
 {
     MExpression* const coefficients[] = {&m_A, &m_D, &m_C, &m_E, &m_F, &m_B};
     for (MExpression* coefficient : coefficients)
-        coefficient->simplify(kConicSimplify);
+        coefficient->simplify(kConicBaseSimplify);
 
     // Clear fractions: the least common multiple of the denominators.
     MExpression multiple(1);
@@ -146,7 +146,7 @@ void MConicSection::normalizeCoefficients()
     if (!isOne(multiple)) {
         for (MExpression* coefficient : coefficients) {
             *coefficient = *coefficient * multiple;
-            coefficient->simplify(kConicSimplify);
+            coefficient->simplify(kConicBaseSimplify);
         }
     }
 
@@ -167,7 +167,7 @@ void MConicSection::normalizeCoefficients()
     if (!isOne(common) && !isZero(common)) {
         for (MExpression* coefficient : coefficients) {
             *coefficient = *coefficient / common;
-            coefficient->simplify(kConicSimplify);
+            coefficient->simplify(kConicBaseSimplify);
         }
     }
     coefficientsChanged();
@@ -177,9 +177,9 @@ void MConicSection::rotateAxes(double degrees)
 {
     MExpression c;
     MExpression s;
-    if (!exactTrigValue(kConicCosine, c, degrees, true))
+    if (!exactTrigValue(kConicBaseCosine, c, degrees, true))
         c = MExpression(std::cos(degrees * M_PI / 180.0));
-    if (!exactTrigValue(kConicSine, s, degrees, true))
+    if (!exactTrigValue(kConicBaseSine, s, degrees, true))
         s = MExpression(std::sin(degrees * M_PI / 180.0));
     const MExpression two(2);
     const MExpression cc = c * c;
@@ -197,7 +197,7 @@ void MConicSection::rotateAxes(double degrees)
     m_E = std::move(e);
     m_B = std::move(b);
     for (MExpression* coefficient : {&m_A, &m_D, &m_C, &m_E, &m_F, &m_B})
-        coefficient->simplify(kConicSimplify);
+        coefficient->simplify(kConicBaseSimplify);
     normalizeCoefficients();
 }
 
@@ -235,7 +235,7 @@ MEquation MConicSection::scrambledEquation() const
     const MExpression y("y");
     MExpression terms[] = {m_A * x * x, m_D * x, m_C * y * y, m_E * y, m_F};
     for (MExpression& term : terms)
-        term.simplify(kConicSimplify);
+        term.simplify(kConicBaseSimplify);
     int order[] = {0, 1, 2, 3, 4};
     shuffleInts(order, 5);
     MExpression left(0);
@@ -246,8 +246,8 @@ MEquation MConicSection::scrambledEquation() const
         else
             right = right + -terms[index];
     }
-    left.simplify(kConicSimplify);
-    right.simplify(kConicSimplify);
+    left.simplify(kConicBaseSimplify);
+    right.simplify(kConicBaseSimplify);
     return MEquation(left, right);
 }
 

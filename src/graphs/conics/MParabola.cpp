@@ -37,21 +37,21 @@ constexpr double kParabolaPointLabelDistance = 0;
 // Pen style code 1: dashed.
 constexpr int kParabolaDashedPen = 1;
 
-MExpression simplifiedBy(MExpression expression, int command)
+MExpression parabolaSimplifiedBy(MExpression expression, int command)
 {
     expression.simplify(command);
     return expression;
 }
 
 // Simplified with command 603 and written with fraction coefficients.
-MExpression displayForm(MExpression expression)
+MExpression parabolaDisplayForm(MExpression expression)
 {
     expression.simplify(kParabolaDivideOut);
     expression.splitCoefficientFractions(false);
     return expression;
 }
 
-bool isSingleTermProductOrPower(const MExpression& e)
+bool parabolaIsTermProductOrPower(const MExpression& e)
 {
     return e.kind() == ExpressionProduct || e.kind() == ExpressionPower || e.kind() == ExpressionTerm;
 }
@@ -60,22 +60,22 @@ bool isSingleTermProductOrPower(const MExpression& e)
 // a term numerator takes the fraction as its coefficient, a product whose
 // first factor is a term has that factor divided, anything else becomes
 // (1 / denominator)·numerator.
-MExpression distributeDenominatorOf(const MExpression& quotient)
+MExpression parabolaDistributeDenominator(const MExpression& quotient)
 {
     const MExpression& numerator = *quotient.child(0);
     const MExpression& denominator = *quotient.child(1);
     if (numerator.kind() == ExpressionTerm)
-        return displayForm(simplifiedBy(numerator / denominator, kParabolaSimplify));
+        return parabolaDisplayForm(parabolaSimplifiedBy(numerator / denominator, kParabolaSimplify));
     if (numerator.kind() == ExpressionProduct && numerator.childCount() > 0
         && numerator.child(0)->kind() == ExpressionTerm) {
         MExpression product(numerator);
-        MExpression first = simplifiedBy(*product.child(0) / denominator, kParabolaSimplify);
+        MExpression first = parabolaSimplifiedBy(*product.child(0) / denominator, kParabolaSimplify);
         first.splitCoefficientFractions(false);
         *product.child(0) = std::move(first);
         product.setSimplifyState(StateNotSimplified);
         return product;
     }
-    return simplifiedBy(MExpression(1) / denominator, kParabolaSimplify) * numerator;
+    return parabolaSimplifiedBy(MExpression(1) / denominator, kParabolaSimplify) * numerator;
 }
 
 } // namespace
@@ -161,7 +161,7 @@ MExpression MParabola::leadingCoefficient() const
 {
     if (!isValid())
         return MExpression(0);
-    return simplifiedBy(opensVertically() ? -m_A / m_E : -m_C / m_D, kParabolaSimplify);
+    return parabolaSimplifiedBy(opensVertically() ? -m_A / m_E : -m_C / m_D, kParabolaSimplify);
 }
 
 // --- Derived values --------------------------------------------------------------------------
@@ -170,16 +170,16 @@ MExpression MParabola::vertexX() const
 {
     const MExpression two(2), four(4);
     if (opensVertically())
-        return simplifiedBy(-m_D / (two * m_A), kParabolaSimplify);
-    return simplifiedBy(-m_F / m_D + (m_E * m_E) / ((four * m_D) * m_C), kParabolaSimplify);
+        return parabolaSimplifiedBy(-m_D / (two * m_A), kParabolaSimplify);
+    return parabolaSimplifiedBy(-m_F / m_D + (m_E * m_E) / ((four * m_D) * m_C), kParabolaSimplify);
 }
 
 MExpression MParabola::vertexY() const
 {
     const MExpression two(2), four(4);
     if (opensVertically())
-        return simplifiedBy(-m_F / m_E + (m_D * m_D) / ((four * m_A) * m_E), kParabolaSimplify);
-    return simplifiedBy(-m_E / (two * m_C), kParabolaSimplify);
+        return parabolaSimplifiedBy(-m_F / m_E + (m_D * m_D) / ((four * m_A) * m_E), kParabolaSimplify);
+    return parabolaSimplifiedBy(-m_E / (two * m_C), kParabolaSimplify);
 }
 
 MOrderedPair MParabola::vertex() const
@@ -194,7 +194,7 @@ MExpression MParabola::focalDistance() const
     if (!isValid())
         return MExpression(0);
     const MExpression four(4);
-    return simplifiedBy(opensVertically() ? -m_E / (four * m_A) : -m_D / (four * m_C), kParabolaSimplify);
+    return parabolaSimplifiedBy(opensVertically() ? -m_E / (four * m_A) : -m_D / (four * m_C), kParabolaSimplify);
 }
 
 MOrderedPair MParabola::focus() const
@@ -203,8 +203,8 @@ MOrderedPair MParabola::focus() const
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression p = focalDistance();
     if (opensVertically())
-        return MOrderedPair(vertexX(), simplifiedBy(vertexY() + p, kParabolaSimplify));
-    return MOrderedPair(simplifiedBy(vertexX() + p, kParabolaSimplify), vertexY());
+        return MOrderedPair(vertexX(), parabolaSimplifiedBy(vertexY() + p, kParabolaSimplify));
+    return MOrderedPair(parabolaSimplifiedBy(vertexX() + p, kParabolaSimplify), vertexY());
 }
 
 MEquation MParabola::directrix() const
@@ -213,8 +213,8 @@ MEquation MParabola::directrix() const
         return MEquation(MExpression(0), MExpression(0));
     const MExpression p = focalDistance();
     if (opensVertically())
-        return MEquation(MExpression("y"), simplifiedBy(vertexY() - p, kParabolaSimplify));
-    return MEquation(MExpression("x"), simplifiedBy(vertexX() - p, kParabolaSimplify));
+        return MEquation(MExpression("y"), parabolaSimplifiedBy(vertexY() - p, kParabolaSimplify));
+    return MEquation(MExpression("x"), parabolaSimplifiedBy(vertexX() - p, kParabolaSimplify));
 }
 
 MEquation MParabola::axisOfSymmetry() const
@@ -230,7 +230,7 @@ MExpression MParabola::focalWidth() const
 {
     if (!isValid())
         return MExpression(0);
-    return simplifiedBy(MExpression::abs(opensVertically() ? m_E / m_A : m_D / m_C), kParabolaSimplify);
+    return parabolaSimplifiedBy(MExpression::abs(opensVertically() ? m_E / m_A : m_D / m_C), kParabolaSimplify);
 }
 
 MExpression MParabola::extremeValue() const
@@ -244,7 +244,7 @@ MExpression MParabola::axisIntercept() const
 {
     if (!isValid())
         return MExpression(0);
-    return simplifiedBy(opensVertically() ? -m_F / m_E : -m_F / m_D, kParabolaSimplify);
+    return parabolaSimplifiedBy(opensVertically() ? -m_F / m_E : -m_F / m_D, kParabolaSimplify);
 }
 
 int MParabola::zeros(MExpression& z1, MExpression& z2) const
@@ -301,11 +301,11 @@ MEquation MParabola::vertexForm() const
     const MExpression shift = vertical ? vertexX() : vertexY();
     const MExpression height = vertical ? vertexY() : vertexX();
     const MExpression a = leadingCoefficient();
-    const MExpression u = simplifiedBy(along - shift, kParabolaDivideOut);
+    const MExpression u = parabolaSimplifiedBy(along - shift, kParabolaDivideOut);
     const MExpression squared = u ^ MExpression(2);
     MExpression right = isOne(a) ? squared : a * squared;
     if (isZero(shift))
-        right = displayForm(std::move(right));
+        right = parabolaDisplayForm(std::move(right));
     if (!isZero(height))
         right = right + height;
     return MEquation(across, right);
@@ -320,10 +320,10 @@ MEquation MParabola::focalForm() const
     const MExpression across(vertical ? "y" : "x");
     const MExpression shift = vertical ? vertexX() : vertexY();
     const MExpression height = vertical ? vertexY() : vertexX();
-    MExpression v = displayForm(isZero(height) ? across : across - height);
-    const MExpression u = displayForm(isZero(shift) ? along : along - shift);
+    MExpression v = parabolaDisplayForm(isZero(height) ? across : across - height);
+    const MExpression u = parabolaDisplayForm(isZero(shift) ? along : along - shift);
     // m is 4p.
-    const MExpression m = simplifiedBy(vertical ? -m_E / m_A : -m_D / m_C, kParabolaSimplify);
+    const MExpression m = parabolaSimplifiedBy(vertical ? -m_E / m_A : -m_D / m_C, kParabolaSimplify);
     if (!isOne(m))
         v = m * v;
     return MEquation(v, u ^ MExpression(2));
@@ -336,8 +336,8 @@ MEquation MParabola::solvedForm() const
     const MExpression x("x");
     const MExpression y("y");
     if (opensVertically())
-        return MEquation(y, displayForm((((-m_A) * x) * x - m_D * x - m_F) / m_E));
-    return MEquation(x, displayForm((((-m_C) * y) * y - m_E * y - m_F) / m_D));
+        return MEquation(y, parabolaDisplayForm((((-m_A) * x) * x - m_D * x - m_F) / m_E));
+    return MEquation(x, parabolaDisplayForm((((-m_C) * y) * y - m_E * y - m_F) / m_D));
 }
 
 MEquation MParabola::functionForm() const
@@ -360,14 +360,14 @@ MEquation MParabola::functionForm() const
     g.simplify(kParabolaNormalForm);
     const MExpression d = g;
     if (negated)
-        g = simplifiedBy(MExpression(-1) * g, kParabolaNormalForm);
+        g = parabolaSimplifiedBy(MExpression(-1) * g, kParabolaNormalForm);
     if (g.kind() == ExpressionQuotient) {
-        if (!isSingleTermProductOrPower(*g.child(0)))
-            g = displayForm(std::move(g));
+        if (!parabolaIsTermProductOrPower(*g.child(0)))
+            g = parabolaDisplayForm(std::move(g));
         else
-            g = distributeDenominatorOf(g);
-    } else if (!isSingleTermProductOrPower(d) && negated) {
-        g = displayForm(MExpression(-1) * d);
+            g = parabolaDistributeDenominator(g);
+    } else if (!parabolaIsTermProductOrPower(d) && negated) {
+        g = parabolaDisplayForm(MExpression(-1) * d);
     }
     return MEquation(across, g);
 }

@@ -11,14 +11,14 @@ namespace {
 
 // Kinds of leading coefficient: 1..29 simple, 30 a proper fraction, 31..33
 // large or small; the last two groups only without a graph to fit.
-constexpr int kSimpleKinds = 29;
-constexpr int kKindsForGraph = 30;
-constexpr int kAllKinds = 33;
+constexpr int kParabolaSimpleKinds = 29;
+constexpr int kParabolaKindsForGraph = 30;
+constexpr int kParabolaAllKinds = 33;
 // Chance of a parabola without real roots when allowed.
-constexpr int kNoRootsPercent = 20;
+constexpr int kParabolaNoRootsPercent = 20;
 // A perturbation that has not changed anything after this many passes
 // stops; each pass changes something with a chance of at least 1/2.
-constexpr int kMaxPerturbPasses = 64;
+constexpr int kParabolaMaxPerturbPasses = 64;
 
 // The leading coefficient of kind n.
 MExpression parabolaCoefficientOfKind(int n)
@@ -65,16 +65,16 @@ bool MParabola::setRandom(int range, int verticalPercent, bool vertexAtOrigin, b
     const int R = range >= 2 ? range : 0;
     const bool vertical = percentChance(verticalPercent);
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
-        int n = randomIntInRange(1, R == 0 ? kAllKinds : kKindsForGraph, false);
-        if (simpleCoefficient && n >= kKindsForGraph)
-            n = randomIntInRange(1, kSimpleKinds, false);
+        int n = randomIntInRange(1, R == 0 ? kParabolaAllKinds : kParabolaKindsForGraph, false);
+        if (simpleCoefficient && n >= kParabolaKindsForGraph)
+            n = randomIntInRange(1, kParabolaSimpleKinds, false);
         MExpression c = parabolaSimplified(parabolaCoefficientOfKind(n));
         if (percentChance(50))
             c = parabolaSimplified(-c);
 
         if (vertexAtOrigin) {
             setFromVertex(MOrderedPair(MExpression(0), MExpression(0)), c, vertical);
-        } else if (fromRoots && allowNoRoots && percentChance(kNoRootsPercent)) {
+        } else if (fromRoots && allowNoRoots && percentChance(kParabolaNoRootsPercent)) {
             // The vertex on the side of the axis the parabola opens to.
             const int l = R > 0 ? R - 2 : 10;
             int u = randomIntInRange(-l, l, false);
@@ -111,7 +111,7 @@ void MParabola::perturb(bool allowSwitch)
     MExpression k = v.y;
     bool vertical = opensVertically();
     bool changed = false;
-    for (int pass = 0; pass < kMaxPerturbPasses; ++pass) {
+    for (int pass = 0; pass < kParabolaMaxPerturbPasses; ++pass) {
         if (percentChance(50)) {
             a = parabolaSimplified(-a);
             changed = true;

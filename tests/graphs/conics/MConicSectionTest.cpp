@@ -348,6 +348,18 @@ TEST(MConicSectionTest, PlanesAreBuiltAsAskedAndDroppedWhenNothingIsDrawn)
     fitted->getRanges(xMin, xMax, yMin, yMax);
     EXPECT_EQ((std::array<int, 4>{xMin, xMax, yMin, yMax}), (std::array<int, 4>{-2, 7, -1, 9}));
 
+    // The options are passed on in order: height before width, then axis
+    // names, grid, equal scaling and numbers.
+    EXPECT_GT(square->xGridSpacing(), 0);
+    const auto bare = conic.makeGraph(-3, 3, -2, 2, 1000, 1500, false, false, false, false);
+    ASSERT_TRUE(bare);
+    EXPECT_DOUBLE_EQ(bare->plotHeight(), 1000);
+    EXPECT_DOUBLE_EQ(bare->plotWidth(), 1500);
+    EXPECT_EQ(bare->xGridSpacing(), MGeometryGraph::kNoSpacing);
+    const auto gridOnly = conic.makeGraph(-3, 3, -2, 2, 1000, 1500, false, true, false, false);
+    EXPECT_GT(gridOnly->xGridSpacing(), 0);
+    EXPECT_LT(bare->elementCount(), gridOnly->elementCount());
+
     conic.drawable = false;
     const int before = conic.draws;
     EXPECT_FALSE(conic.makeGraph(-3, 3, -2, 2, 1000, 1500, false, false, false, false));

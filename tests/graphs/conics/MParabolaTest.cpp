@@ -447,6 +447,12 @@ TEST(MParabolaTest, RecordRoundTripsByteForByteThroughTheRegistry)
         CArchive in(&bytes, CArchive::Load);
         std::unique_ptr<MConicSection> loaded(readObjectOf<MConicSection>(in));
         ASSERT_NE(dynamic_cast<MParabola*>(loaded.get()), nullptr);
+        EXPECT_EQ(in.bytesLeft(), 0);
+        // The conic record (schema 2 first) and the class word 1 last.
+        const QByteArray own = serializedBytes(parabola);
+        CArchive head(const_cast<QByteArray*>(&own), CArchive::Load);
+        EXPECT_EQ(head.readInt(), 2);
+        EXPECT_EQ(own.right(4), storeToBytes([](CArchive& ar) { ar.writeInt(1); }));
         EXPECT_EQ(storeToBytes([&](CArchive& ar) { ar.writeObject(loaded.get()); }), bytes);
         EXPECT_STREQ(textOf(static_cast<MParabola&>(*loaded).vertexForm()).data(), textOf(parabola.vertexForm()).data());
     }
