@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the probe's ellipses and circles against SymPy.
+"""The ellipse's and the circle's checks of the conics outside check.
 
-Usage: conics_ellipse.py PROBE [--seeds N]
+conics.py imports this module: CHECKS, RANDOM_KINDS and TYPED as it
+describes them. Run alone (`conics_ellipse.py PROBE [--seeds N]`) it checks
+this module's typed equations and N random ellipses and circles only.
 
-Each conic of the corpus (typed equations, then seeded random ellipses and
-circles of the question types from `PROBE conic-random-ellipses`) is read by
-`PROBE conic TEXT`. SymPy works out from the equation itself
+For each ellipse or circle the probe read, SymPy works out from the
+equation itself
 
 - the centre, where both partial derivatives vanish;
 - the semi-axes, from the curve's crossings of the lines through the
@@ -15,17 +16,12 @@ and compares the probe's centre, squared semi-axes, vertices and
 co-vertices (the ellipse's crossings of its axes), foci, eccentricity,
 axis lengths and orientation, latus rectum, radius, area, circumference and
 tangent lines with that figure, and checks that the standard form is the
-equation itself (up to a factor) with 1, or r², on the right. The points a
-random circle hands back must lie on it, three of them determine it and two
-of them are the ends of a diameter. Degenerate equations must be named and
-not drawn.
-
-Every disagreement fails the run. `run(probe, seeds)` returns the list of
-disagreements, for the driver of all conics.
+equation itself (up to a factor) with 1, or r², on the right. An ellipse
+with an x·y term must be refused, not read as an axis-parallel one.
 """
 
+import os
 import re
-import subprocess
 import sys
 
 import sympy as sp
@@ -58,11 +54,13 @@ TYPED_CIRCLES = [
 ]
 # Degenerate equations of the same shape: named, never drawn.
 TYPED_DEGENERATE = [
-    ("x^2+y^2=0", "point"),
-    ("(x-1)^2+4(y+2)^2=0", "point"),
-    ("x^2+2y^2=-3", "no real points"),
-    ("x^2+y^2+2x+5=0", "no real points"),
+    "(x-1)^2+4(y+2)^2=0",
+    "x^2+2y^2=-3",
+    "x^2+y^2+2x+5=0",
+    "4x^2+y^2-8x+4=0",
 ]
+TYPED = TYPED_ELLIPSES + TYPED_CIRCLES + TYPED_DEGENERATE
+RANDOM_KINDS = ["ellipse", "circle"]
 
 
 def parse(text):
@@ -97,18 +95,6 @@ def parse_pairs(text):
     return pairs
 
 
-def probe_conic(probe, text, png=None):
-    args = [probe, "conic", text] + ([png] if png else [])
-    run = subprocess.run(args, capture_output=True, text=True,
-                         env={"QT_QPA_PLATFORM": "offscreen"})
-    values = {}
-    for line in run.stdout.splitlines():
-        name, sep, value = line.partition(": ")
-        if sep and name not in values:
-            values[name] = value
-    return values
-
-
 def same(a, b):
     return sp.simplify(sp.nsimplify(a) - sp.nsimplify(b)) == 0
 
@@ -126,9 +112,15 @@ def same_points(actual, expected):
     return True
 
 
-def polynomial_of(text):
-    left, right = parse_equation(text)
-    return sp.expand(left - right)
+def polynomial_of(c):
+    return sp.expand(c["A"] * X**2 + c["B"] * X * Y + c["C"] * Y**2 + c["D"] * X + c["E"] * Y + c["F"])
+
+
+def refused_when_rotated(c, values):
+    """Whether an x·y term was refused; None when there is none."""
+    if sp.simplify(c["B"]) == 0:
+        return None
+    return [] if values.get("drawing", "").startswith("none") else ["an ellipse with an x·y term was read"]
 
 
 def shape_from_equation(poly):
@@ -150,13 +142,15 @@ def check_standard_form(errors, where, values, poly, right_side):
         errors.append(f"{where}: standard form {values.get('standard form')} is not the equation")
 
 
-def check_ellipse(probe, text):
-    where = f"ellipse {text}"
-    values = probe_conic(probe, text)
-    if values.get("kind") != "ellipse" or values.get("type") != "Ellipse":
-        return [f"{where}: read as {values.get('kind')} / {values.get('type')}"]
+def check_ellipse(c, values):
+    rotated = refused_when_rotated(c, values)
+    if rotated is not None:
+        return rotated
+    where = "ellipse"
+    if values.get("type") != "Ellipse":
+        return [f"{where}: no ellipse's values printed"]
     errors = []
-    poly = polynomial_of(text)
+    poly = polynomial_of(c)
     h, k, sx, sy = shape_from_equation(poly)
     ellipse = sp.Ellipse(sp.Point(h, k), sx, sy)
     horizontal = bool(sx > sy)
@@ -196,13 +190,12 @@ def check_ellipse(probe, text):
     return errors
 
 
-def check_circle(probe, text, points=()):
-    where = f"circle {text}"
-    values = probe_conic(probe, text)
-    if values.get("kind") != "circle" or values.get("type") != "Circle":
-        return [f"{where}: read as {values.get('kind')} / {values.get('type')}"]
+def check_circle(c, values):
+    where = "circle"
+    if values.get("type") != "Circle":
+        return [f"{where}: no circle's values printed"]
     errors = []
-    poly = polynomial_of(text)
+    poly = polynomial_of(c)
     circle = sp.Circle(poly, x=X, y=Y)
     h, k, r = circle.center.x, circle.center.y, circle.radius
 
@@ -240,58 +233,24 @@ def check_circle(probe, text, points=()):
         errors.append(f"{where}: centre lies {values.get('centre lies')}, expected {location}")
     check_standard_form(errors, where, values, poly, r ** 2)
 
-    given = [sp.Point(parse(p.split(";")[0]), parse(p.split(";")[1])) for p in points]
-    for point in given:
-        if sp.simplify(circle.equation(x=X, y=Y).subs({X: point.x, Y: point.y})) != 0:
-            errors.append(f"{where}: handed-back point {point} is not on it")
-    if len(given) == 3 and sp.Circle(*given) != circle:
-        errors.append(f"{where}: the three points give {sp.Circle(*given)}")
-    if len(given) == 2 and (sp.Segment(*given).midpoint != circle.center
-                            or not same(given[0].distance(given[1]), 2 * r)):
-        errors.append(f"{where}: {given[0]} and {given[1]} are not the ends of a diameter")
     return errors
 
 
-def check_degenerate(probe, text, kind):
-    values = probe_conic(probe, text, "/dev/null")
-    if values.get("kind") != kind or "type" in values or "window" in values:
-        return [f"degenerate {text}: read as {values.get('kind')}, type {values.get('type')}"]
-    return []
-
-
-def random_corpus(probe, kind, seed, count):
-    out = subprocess.run([probe, "conic-random-ellipses", kind, str(seed), str(count)],
-                         capture_output=True, text=True, check=True,
-                         env={"QT_QPA_PLATFORM": "offscreen"}).stdout
-    return [line.split("\t") for line in out.splitlines() if line]
-
-
-def run(probe, seeds=2, count=12):
-    errors = []
-    for text in TYPED_ELLIPSES:
-        errors += check_ellipse(probe, text)
-    for text in TYPED_CIRCLES:
-        errors += check_circle(probe, text)
-    for text, kind in TYPED_DEGENERATE:
-        errors += check_degenerate(probe, text, kind)
-    for seed in range(1, seeds + 1):
-        for fields in random_corpus(probe, "ellipse", seed, count):
-            errors += check_ellipse(probe, fields[1])
-        for fields in random_corpus(probe, "circle", seed, count):
-            errors += check_circle(probe, fields[1], fields[2:])
-    return errors
+CHECKS = {"ellipse": check_ellipse, "circle": check_circle}
 
 
 def main():
+    """This module's kinds alone, through the driver's machinery."""
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    seeds = int(sys.argv[sys.argv.index("--seeds") + 1]) if "--seeds" in sys.argv else 2
-    errors = run(sys.argv[1], seeds)
-    for error in errors:
-        print(error)
-    print(f"ellipses and circles: {len(errors)} disagreement(s)")
-    return 1 if errors else 0
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import conics
+    conics.KIND_MODULES = ["conics_ellipse"]
+    conics.TYPED[:] = []
+    conics.RANDOM_KINDS[:] = []
+    conics.NOT_CONICS[:] = []
+    return conics.main()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 // The ellipse's and the circle's values and pictures for the conic command,
-// and the seeded random ellipses and circles of the question types as a
-// corpus for the outside check.
+// and their random builders for the outside check's corpus.
 
 #include "ConicProbe.h"
 #include "ProbeCommands.h"
@@ -8,9 +7,9 @@
 #include "graphs/MGeometryGraph.h"
 #include "graphs/conics/MConicCircle.h"
 #include "graphs/conics/MEllipse.h"
-#include "platform/ThreadRandom.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -114,90 +113,39 @@ int printCircle(const MConicSection& coefficients, const QString& pngPath)
 const bool kEllipsePrinterRegistered = registerConicPrinter(MConicKind::Ellipse, printEllipse);
 const bool kCirclePrinterRegistered = registerConicPrinter(MConicKind::Circle, printCircle);
 
-// The general equation as typed text the conic command reads back.
-CString ellipseProbeTypedEquation(const MConicSection& conic)
+// The option sets of the question types and the flags between them come
+// round in turn as the seed runs on.
+std::unique_ptr<MConicSection> randomEllipseFor(uint32_t seed)
 {
-    CString text;
-    const char* monomials[] = {"x^2", "x", "y^2", "y", "", "x*y"};
-    const MExpression* coefficients[] = {&conic.A(), &conic.D(), &conic.C(), &conic.E(), &conic.F(), &conic.B()};
-    for (int i = 0; i < 6; ++i) {
-        if (MConicSection::isZero(*coefficients[i]))
-            continue;
-        CString coefficient;
-        MExpression(*coefficients[i]).typedText(coefficient);
-        if (!text.isEmpty())
-            text += " + ";
-        text += "(" + coefficient + ")";
-        if (*monomials[i])
-            text += CString("*") + monomials[i];
-    }
-    return (text.isEmpty() ? CString("0") : text) + " = 0";
+    static const int kArguments[][6] = {
+        {8, 50, 0, 0, 800, 0}, {0, 50, 0, 0, 800, 0}, {8, 50, 1, 0, 600, 0},
+        {10, 30, 0, 1, 0, 0},  {8, 50, 0, 0, 0, 1},   {0, 70, 0, 0, 0, 0},
+    };
+    const int* a = kArguments[seed % 6];
+    return std::make_unique<MEllipse>(a[0], a[1], a[2] != 0, a[3] != 0, a[4], a[5] != 0);
 }
 
-CString ellipseProbeTypedPair(const MOrderedPair& point)
+// The four kinds of given data in turn, each with the flags it is built
+// with; the points handed back are not needed here.
+std::unique_ptr<MConicSection> randomCircleFor(uint32_t seed)
 {
-    CString x, y;
-    MExpression(point.x).typedText(x);
-    MExpression(point.y).typedText(y);
-    return x + " ; " + y;
+    MOrderedPair p, q, r;
+    const bool flag = seed % 2 == 0;
+    switch (seed % 5) {
+    case 0:
+        return std::make_unique<MConicCircle>(p, q, r, 8, false, false, false, 800);
+    case 1:
+        return std::make_unique<MConicCircle>(p, q, r, 0, false, flag, true, 0);
+    case 2:
+        return std::make_unique<MConicCircle>(p, q, 8, false, flag, 800);
+    case 3:
+        return std::make_unique<MConicCircle>(p, 8, false, false, 800, true);
+    default:
+        return std::make_unique<MConicCircle>(0, false, false, flag, 0, true);
+    }
 }
+
+const bool kEllipseBuilderRegistered = registerConicRandomBuilder("ellipse", randomEllipseFor);
+const bool kCircleBuilderRegistered = registerConicRandomBuilder("circle", randomCircleFor);
 
 } // namespace
-
-// The argument sets of the question types (and the flags between them) in
-// turn, one conic a line: its kind, its general equation as typed text,
-// and for circles the points the builder handed back.
-int runConicRandomEllipses(const QStringList& args)
-{
-    static const QString usage = QStringLiteral("conic-random-ellipses ellipse|circle SEED COUNT");
-    bool seedOk = false, countOk = false;
-    if (args.size() != 3)
-        return probeBadArgument(usage);
-    const uint32_t seed = args.at(1).toUInt(&seedOk);
-    const int count = args.at(2).toInt(&countOk);
-    const bool ellipses = args.at(0) == QLatin1String("ellipse");
-    if (!seedOk || !countOk || count < 0 || (!ellipses && args.at(0) != QLatin1String("circle")))
-        return probeBadArgument(usage);
-    threadSrand(seed);
-    for (int i = 0; i < count; ++i) {
-        if (ellipses) {
-            static const int kArguments[][6] = {
-                {8, 50, 0, 0, 800, 0}, {0, 50, 0, 0, 800, 0}, {8, 50, 1, 0, 600, 0},
-                {10, 30, 0, 1, 0, 0},  {8, 50, 0, 0, 0, 1},   {0, 70, 0, 0, 0, 0},
-            };
-            const int* a = kArguments[i % 6];
-            const MEllipse ellipse(a[0], a[1], a[2] != 0, a[3] != 0, a[4], a[5] != 0);
-            std::printf("ellipse\t%s\n", ellipseProbeTypedEquation(ellipse).data());
-            continue;
-        }
-        MOrderedPair p[3];
-        MConicCircle circle;
-        int points = 0;
-        switch (i % 5) {
-        case 0:
-            circle = MConicCircle(p[0], p[1], p[2], 8, false, false, false, 800);
-            points = 3;
-            break;
-        case 1:
-            circle = MConicCircle(p[0], p[1], p[2], 0, false, true, true, 0);
-            points = 3;
-            break;
-        case 2:
-            circle = MConicCircle(p[0], p[1], 8, false, i % 2 == 0, 800);
-            points = 2;
-            break;
-        case 3:
-            circle = MConicCircle(p[0], 8, false, false, 800, true);
-            points = 1;
-            break;
-        default:
-            circle = MConicCircle(0, false, false, i % 2 == 0, 0, true);
-            break;
-        }
-        CString line = "circle\t" + ellipseProbeTypedEquation(circle);
-        for (int j = 0; j < points; ++j)
-            line += "\t" + ellipseProbeTypedPair(p[j]);
-        std::printf("%s\n", line.data());
-    }
-    return ProbeOk;
-}

@@ -68,6 +68,5 @@ int runGenerate(const QStringList& args);
 int runPrintTests(const QStringList& args);
 int runPiecewise(const QStringList& args);
 int runFigure(const QStringList& args);
-int runConicRandomEllipses(const QStringList& args);
 int runConic(const QStringList& args);
 int runConicRandom(const QStringList& args);
