@@ -40,7 +40,7 @@ public:
     // the points it drew. The reach is range - 1 for a range above 2, else
     // 19; largestCoefficient 0 or less sets no limit. When no attempt
     // within kMaxRandomAttempts meets the conditions the circle is left
-    // invalid (all coefficients 0).
+    // invalid (all coefficients 0) and the points are not written.
     //
     // Through three points on it.
     MConicCircle(MOrderedPair& first, MOrderedPair& second, MOrderedPair& third, int range, bool atOrigin,

@@ -266,8 +266,8 @@ TEST(RandomEllipsesTest, PerturbAlwaysGivesADifferentEllipse)
     for (const Row& row : rows) {
         const MEllipse start(MOrderedPair(MExpression(row.h), MExpression(row.k)), MExpression(row.sx),
                              MExpression(row.sy));
-        double sx0 = ellipseValue(start.xSemiAxis());
-        double sy0 = ellipseValue(start.ySemiAxis());
+        const double sx0 = ellipseValue(start.xSemiAxis());
+        const double sy0 = ellipseValue(start.ySemiAxis());
         for (uint32_t seed = 1; seed <= 60; ++seed) {
             threadSrand(seed);
             MEllipse ellipse = start;
@@ -284,9 +284,10 @@ TEST(RandomEllipsesTest, PerturbAlwaysGivesADifferentEllipse)
             for (const MExpression& axis : {ellipse.xSemiAxis(), ellipse.ySemiAxis()}) {
                 const double value = ellipseValue(axis);
                 EXPECT_GE(value, 1);
-                EXPECT_TRUE(isWholeEllipseValue(value) || std::fabs(value - sx0) < 1e-9 || std::fabs(value - sy0) < 1e-9);
+                const bool kept = std::fabs(value - sx0) < 1e-9 || std::fabs(value - sy0) < 1e-9;
+                EXPECT_TRUE(isWholeEllipseValue(value) || kept) << value;
             }
-            // The centre moves by whole steps.
+            // The centre moves by whole steps from a whole or half one.
             const double h = ellipseValue(ellipse.centre().x);
             const double k = ellipseValue(ellipse.centre().y);
             EXPECT_TRUE(isHalfEllipseValue(h) && isHalfEllipseValue(k));
