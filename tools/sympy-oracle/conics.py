@@ -83,8 +83,9 @@ NOT_CONICS = ["y=x^3", "x^2+z=1", "y=1/x", "x^2y=1"]
 
 
 def parse(text):
-    return parse_expr(text.replace("^", "**"), local_dict={"x": X, "y": Y, "sqrt": sp.sqrt},
-                      transformations=TRANSFORMS)
+    # Typed text writes root(index, radicand); SymPy's root takes them the other way round.
+    names = {"x": X, "y": Y, "sqrt": sp.sqrt, "root": lambda index, radicand: sp.root(radicand, index)}
+    return parse_expr(text.replace("^", "**"), local_dict=names, transformations=TRANSFORMS)
 
 
 def parse_equation(text):
