@@ -141,6 +141,7 @@ bool MSequenceMeanZPCGenerator::drawGeometric()
     for (int round = 0; round < kMaxDrawAttempts; ++round) {
         if (!m_geometric.randomize(m_options->m_bIntegersOnly != 0))
             return false;
+        ++m_nRejectedDraws;
         if (MExpression(m_geometric.m_ratio).isNegativeValue())
             continue;
         // A first term written with a huge number is refused only when the
@@ -153,6 +154,7 @@ bool MSequenceMeanZPCGenerator::drawGeometric()
             if (first == m_geometric.m_ratio || first == -m_geometric.m_ratio)
                 continue;
         }
+        --m_nRejectedDraws;
         return true;
     }
     return false;
@@ -189,6 +191,7 @@ bool MSequenceMeanZPCGenerator::buildProblem(MMathList& prompt, MMathList& answe
             return false;
         hash = m_arithmetic.hashValue();
     }
+    ++m_nAcceptedDraws;
     fillTerms();
     m_givenFirst = m_terms[1];
     m_givenLast = m_terms[size_t(m_nMissing + 2)];

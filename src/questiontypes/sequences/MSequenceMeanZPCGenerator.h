@@ -75,6 +75,9 @@ public:
     // How many builds the last generateQuestion made, the one that gave the
     // question included.
     int lastBuildAttempts() const { return m_nLastBuildAttempts; }
+    // Sequences drawn and refused, and accepted, since the set was made.
+    int rejectedDraws() const { return m_nRejectedDraws; }
+    int acceptedDraws() const { return m_nAcceptedDraws; }
 
     // The working state of the last problem, for the tests.
     const MArithmeticProgression& arithmetic() const { return m_arithmetic; }
@@ -102,6 +105,8 @@ private:
     MGeometricProgression m_geometric;
     int m_nMissing = 1;
     int m_nLastBuildAttempts = 0;
+    int m_nRejectedDraws = 0;
+    int m_nAcceptedDraws = 0;
     // Entries 1 .. m + 2 hold a_1 .. a_(m+2).
     std::array<MExpression, 10> m_terms;
     // a_1 and a_(m+2) of the drawn sequence, as the prompt shows them.
