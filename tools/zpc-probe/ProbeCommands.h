@@ -70,3 +70,4 @@ int runPiecewise(const QStringList& args);
 int runFigure(const QStringList& args);
 int runConic(const QStringList& args);
 int runConicRandom(const QStringList& args);
+int runTrigLimit(const QStringList& args);
