@@ -23,9 +23,9 @@
 
 namespace {
 
-const char* const kContext = "MPreferencePageChoices";
-constexpr int kPageWidth = 388;
-constexpr int kPageHeight = 268;
+const char* const kChoicesContext = "MPreferencePageChoices";
+constexpr int kChoicesPageWidth = 388;
+constexpr int kChoicesPageHeight = 268;
 // Blanks and dashes are dropped from a custom entry this short, so that a
 // separator typed after five letters does not count.
 constexpr int kShortCustomEntry = 8;
@@ -36,9 +36,9 @@ constexpr int kTwoSets = 10;
 const char* const kCustomLettersPattern =
     "[A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z][ ]?[-]?[ ]?[A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]";
 
-QString trPage(const char* text)
+QString trChoices(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kChoicesContext, text);
 }
 
 const char* const kNumChoicesItems[] = {QT_TRANSLATE_NOOP("MPreferencePageChoices", "Two"),
@@ -53,11 +53,11 @@ const char* const kPresetLetters[] = {"ABCDE",         "ABCDE - FGHIJ", "ABCDE -
                                       "FGHIJ - ABCDE", "FGHJK - ABCDE", "JKLMN - ABCDE"};
 
 template <size_t N>
-QStringList translatedItems(const char* const (&items)[N])
+QStringList translatedChoicesItems(const char* const (&items)[N])
 {
     QStringList list;
     for (const char* item : items)
-        list << trPage(item);
+        list << trChoices(item);
     return list;
 }
 
@@ -84,8 +84,8 @@ struct Ui_MPreferencePageChoices
     void setupUi(QWidget* page)
     {
         if (page->objectName().isEmpty())
-            page->setObjectName(QLatin1String(kContext));
-        page->resize(kPageWidth, kPageHeight);
+            page->setObjectName(QLatin1String(kChoicesContext));
+        page->resize(kChoicesPageWidth, kChoicesPageHeight);
         verticalLayout = new QVBoxLayout(page);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
@@ -159,46 +159,46 @@ struct Ui_MPreferencePageChoices
 
     void retranslateUi(QWidget* page)
     {
-        page->setWindowTitle(trPage("Multiple Choice"));
-        label->setText(trPage("Number of Choices:"));
+        page->setWindowTitle(trChoices("Multiple Choice"));
+        label->setText(trChoices("Number of Choices:"));
         numChoices->clear();
-        numChoices->addItems(translatedItems(kNumChoicesItems));
-        numChoices->setAccessibleName(trPage("Number of choices"));
-        label_4->setText(trPage("Include \"None of these\" as a choice:"));
+        numChoices->addItems(translatedChoicesItems(kNumChoicesItems));
+        numChoices->setAccessibleName(trChoices("Number of choices"));
+        label_4->setText(trChoices("Include \"None of these\" as a choice:"));
         noneOfThese->clear();
-        noneOfThese->addItems(translatedItems(kNoneOfTheseItems));
-        noneOfThese->setAccessibleName(trPage("Include none of these as a choice"));
-        groupBox->setTitle(trPage("Letters"));
-        presetLettersRadio->setText(trPage("Preset:"));
+        noneOfThese->addItems(translatedChoicesItems(kNoneOfTheseItems));
+        noneOfThese->setAccessibleName(trChoices("Include none of these as a choice"));
+        groupBox->setTitle(trChoices("Letters"));
+        presetLettersRadio->setText(trChoices("Preset:"));
         letterChoices->clear();
         for (const char* letters : kPresetLetters)
             letterChoices->addItem(QLatin1String(letters));
-        letterChoices->setAccessibleName(trPage("Preset letter choices"));
-        customLettersRadio->setText(trPage("Custom:"));
-        customLetters->setAccessibleName(trPage("Custom letter choices"));
-        label_3->setText(trPage("Format:"));
-        label_2->setText(trPage("VWXYZ  or \nQSRTU - VWXYZ"));
-        alwaysChangeAnswers->setText(trPage("Scrambling choices always changes the answer"));
+        letterChoices->setAccessibleName(trChoices("Preset letter choices"));
+        customLettersRadio->setText(trChoices("Custom:"));
+        customLetters->setAccessibleName(trChoices("Custom letter choices"));
+        label_3->setText(trChoices("Format:"));
+        label_2->setText(trChoices("VWXYZ  or \nQSRTU - VWXYZ"));
+        alwaysChangeAnswers->setText(trChoices("Scrambling choices always changes the answer"));
     }
 };
 
-MFormHooks& pageHooks()
+MFormHooks& choicesPageHooks()
 {
     static MFormHooks hooks;
     return hooks;
 }
 
-const MFormHooksSetter kPageHooksSetter(kContext, pageHooks(),
+const MFormHooksSetter kChoicesHooksSetter(kChoicesContext, choicesPageHooks(),
                                         &createHostQtForm<Ui_MPreferencePageChoices, QWidget>, &freeQtFormObject);
 
-const MPreferencePageRegistration kPageRegistration(MPreferencePageRow::Choices,
+const MPreferencePageRegistration kChoicesRegistration(MPreferencePageRow::Choices,
                                                     &makePreferencePage<MPreferencePageChoices>);
 
-void buildPageRecords(OvForm& form)
+void buildChoicesRecords(OvForm& form)
 {
-    form.m_objectName = QLatin1String(kContext);
-    form.m_title = trPage("Multiple Choice");
-    form.m_context = QLatin1String(kContext);
+    form.m_objectName = QLatin1String(kChoicesContext);
+    form.m_title = trChoices("Multiple Choice");
+    form.m_context = QLatin1String(kChoicesContext);
     OvWidget* column = form.addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
 
     OvWidget* grid = column->addChild(new OvWidget(OvWidget::GridLayout, QString()));
@@ -207,50 +207,50 @@ void buildPageRecords(OvForm& form)
         record->m_gridColumn = columnIndex;
         return record;
     };
-    place(grid->addChild(new OvLabel(QStringLiteral("label"))), 0, 0)->m_text = trPage("Number of Choices:");
+    place(grid->addChild(new OvLabel(QStringLiteral("label"))), 0, 0)->m_text = trChoices("Number of Choices:");
     OvWidget* numChoices = place(grid->addChild(new OvComboBox(QStringLiteral("numChoices"))), 0, 1);
-    numChoices->m_items = translatedItems(kNumChoicesItems);
-    numChoices->m_accessibleName = trPage("Number of choices");
+    numChoices->m_items = translatedChoicesItems(kNumChoicesItems);
+    numChoices->m_accessibleName = trChoices("Number of choices");
     place(grid->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString())), 0, 2);
     place(grid->addChild(new OvLabel(QStringLiteral("label_4"))), 1, 0)->m_text =
-        trPage("Include \"None of these\" as a choice:");
+        trChoices("Include \"None of these\" as a choice:");
     OvWidget* noneOfThese = place(grid->addChild(new OvComboBox(QStringLiteral("noneOfThese"))), 1, 1);
-    noneOfThese->m_items = translatedItems(kNoneOfTheseItems);
-    noneOfThese->m_accessibleName = trPage("Include none of these as a choice");
+    noneOfThese->m_items = translatedChoicesItems(kNoneOfTheseItems);
+    noneOfThese->m_accessibleName = trChoices("Include none of these as a choice");
     place(grid->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString())), 1, 2);
 
     OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* box = row->addChild(new OvGroupBox(QStringLiteral("groupBox")));
-    box->m_text = trPage("Letters");
+    box->m_text = trChoices("Letters");
     OvWidget* boxGrid = box->addChild(new OvWidget(OvWidget::GridLayout, QString()));
     OvWidget* preset = place(boxGrid->addChild(new OvRadioButton(QStringLiteral("presetLettersRadio"))), 0, 0);
-    preset->m_text = trPage("Preset:");
+    preset->m_text = trChoices("Preset:");
     preset->m_checked = true;
     preset->m_groupName = QStringLiteral("lettersButtonGroup");
     OvWidget* letterChoices = place(boxGrid->addChild(new OvComboBox(QStringLiteral("letterChoices"))), 0, 1);
     for (const char* letters : kPresetLetters)
         letterChoices->m_items << QLatin1String(letters);
     letterChoices->m_currentIndex = 0;
-    letterChoices->m_accessibleName = trPage("Preset letter choices");
+    letterChoices->m_accessibleName = trChoices("Preset letter choices");
     OvWidget* custom = place(boxGrid->addChild(new OvRadioButton(QStringLiteral("customLettersRadio"))), 1, 0);
-    custom->m_text = trPage("Custom:");
+    custom->m_text = trChoices("Custom:");
     custom->m_groupName = QStringLiteral("lettersButtonGroup");
     place(boxGrid->addChild(new OvLineEdit(QStringLiteral("customLetters"))), 1, 1)->m_accessibleName =
-        trPage("Custom letter choices");
-    place(boxGrid->addChild(new OvLabel(QStringLiteral("label_3"))), 3, 1)->m_text = trPage("Format:");
+        trChoices("Custom letter choices");
+    place(boxGrid->addChild(new OvLabel(QStringLiteral("label_3"))), 3, 1)->m_text = trChoices("Format:");
     place(boxGrid->addChild(new OvLabel(QStringLiteral("label_2"))), 3, 2)->m_text =
-        trPage("VWXYZ  or \nQSRTU - VWXYZ");
+        trChoices("VWXYZ  or \nQSRTU - VWXYZ");
     row->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     form.addToGroup(preset);
     form.addToGroup(custom);
 
     column->addChild(new OvCheckBox(QStringLiteral("alwaysChangeAnswers")))->m_text =
-        trPage("Scrambling choices always changes the answer");
+        trChoices("Scrambling choices always changes the answer");
     column->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
 }
 
 // Every blank and every dash of the text removed.
-QString withoutSeparators(const QString& text)
+QString withoutLetterSeparators(const QString& text)
 {
     QString letters = text;
     letters.remove(QLatin1Char(' '));
@@ -263,7 +263,7 @@ QString withoutSeparators(const QString& text)
 MPreferencePageChoices::MPreferencePageChoices(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_form = std::make_unique<MFormObject>(this, pageHooks(), &buildPageRecords);
+    m_form = std::make_unique<MFormObject>(this, choicesPageHooks(), &buildChoicesRecords);
     // A child of the page: it goes with the page, after the form.
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QLatin1String(kCustomLettersPattern)), this);
     record("customLetters")->setValidator(validator);
@@ -281,7 +281,7 @@ OvWidget* MPreferencePageChoices::record(const char* name) const
 
 QString MPreferencePageChoices::normalizedCustomLetters(const QString& text)
 {
-    return text.size() <= kShortCustomEntry ? withoutSeparators(text) : text;
+    return text.size() <= kShortCustomEntry ? withoutLetterSeparators(text) : text;
 }
 
 void MPreferencePageChoices::loadFromPreferences()
@@ -401,13 +401,13 @@ bool MPreferencePageChoices::okToAccept()
 {
     if (!record("customLettersRadio")->isChecked())
         return true;
-    const qsizetype count = withoutSeparators(record("customLetters")->text()).size();
+    const qsizetype count = withoutLetterSeparators(record("customLetters")->text()).size();
     if (count == kOneSet || count == kTwoSets)
         return true;
     // Over the main window, which the dialog has as its parent.
     QWidget* over = window()->parentWidget() ? window()->parentWidget() : window();
-    QMessageBox::warning(over, trPage("Multiple Choice Custom Letters"),
-                         trPage("The multiple-choice letters you entered will not be used.  You must enter\n"
+    QMessageBox::warning(over, trChoices("Multiple Choice Custom Letters"),
+                         trChoices("The multiple-choice letters you entered will not be used.  You must enter\n"
                                 "five characters (like \"ABCDE\") or ten characters (like \"ABCDE - PQSRT\")"),
                          QMessageBox::Ok);
     return false;
