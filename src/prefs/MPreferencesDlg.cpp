@@ -25,6 +25,8 @@ constexpr int kListSpacing = 2;
 // The list is as wide as its longest text with room to spare.
 const char* const kListWidthSample = "Default Page Settings xxxxxxx";
 
+const char* const kListName = QT_TRANSLATE_NOOP("MPreferencesDlg", "Preference pages");
+
 constexpr const char* kPageTitles[kPreferencePageCount] = {
     QT_TRANSLATE_NOOP("MPreferencesDlg", "General"),
     QT_TRANSLATE_NOOP("MPreferencesDlg", "Default Heading"),
@@ -93,6 +95,7 @@ struct Ui_MPreferencesDlg
     void retranslateUi(QDialog* dialog)
     {
         dialog->setWindowTitle(trDlg("Preferences"));
+        listWidget->setAccessibleName(trDlg(kListName));
         const bool sorting = listWidget->isSortingEnabled();
         listWidget->setSortingEnabled(false);
         for (int row = 0; row < kPreferencePageCount; ++row)
@@ -112,6 +115,7 @@ void buildDlgRecords(OvForm& form)
     OvWidget* outer = form.addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     OvWidget* row = outer->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* list = row->addChild(new OvListWidget(QStringLiteral("listWidget")));
+    list->m_accessibleName = trDlg(kListName);
     for (const QString& title : MPreferencesDlg::pageTitles())
         list->m_items << title;
     row->addChild(new OvStackedWidget(QStringLiteral("stackedWidget")));
