@@ -119,6 +119,7 @@ xdotool type --delay 30 "PQRST"
 shot_window "$dialog" choices-before-cancel
 xdotool key Escape
 wait_closed
+# A write would follow the closing at once; a second covers it.
 sleep 1
 cmp "$e2e_root/settings-before" "$e2e_settings" || e2e_fail "Cancel changed the settings file"
 xdotool search --onlyvisible --name "^$(main_title '')\$" >/dev/null || e2e_fail "Cancel marked the assignment modified"
