@@ -127,8 +127,9 @@ TEST_F(ChoicesPageTest, TypedLettersAreStoredAndCheckedByTheirCount)
         ModalAnswerer answerer;
         EXPECT_EQ(page->okToAccept(), c.accepted);
         EXPECT_EQ(answerer.boxes().size(), c.accepted ? 0 : 1);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(answerer.boxes().value(0).title, QStringLiteral("Multiple Choice Custom Letters"));
+        }
     }
 }
 

@@ -119,8 +119,9 @@ TEST_P(HeadingPageTest, TitlesAndTheVersionSwitchMoveNoOtherSwitch)
     EXPECT_EQ(edited.includeVersion, 0);
     EXPECT_FALSE(version->isChecked()) << "the version switch follows nothing";
     for (const StudentLineCase& other : kLines) {
-        if (other.edit != GetParam().edit)
+        if (other.edit != GetParam().edit) {
             EXPECT_EQ(edited.*other.shown, 0) << other.edit;
+        }
     }
     // The same through the records.
     OvWidget* titleRecord = page->formObject().form().findWidget(QStringLiteral("titleLineEdit"));

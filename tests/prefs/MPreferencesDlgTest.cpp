@@ -207,8 +207,9 @@ TEST_F(PreferencesDlgTest, AcceptedChangesReachTheAssignment)
         MPreferencesDlg::applyToDocument(before, after, document);
 
         EXPECT_EQ(document.heading() != headingBefore, c.headingReplaced);
-        if (c.headingReplaced)
+        if (c.headingReplaced) {
             EXPECT_TRUE(document.heading() == after.defaultHeading());
+        }
         EXPECT_EQ(document.isModified(), c.modified);
         EXPECT_EQ(notified, c.notifications) << "one change, one undo step";
         EXPECT_EQ(document.tightLayout(), after.tightLayout);
