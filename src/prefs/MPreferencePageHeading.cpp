@@ -39,19 +39,45 @@ struct HeadingControlRow
 };
 
 const HeadingControlRow kHeadingControls[] = {
-    {"label", OvWidget::Label, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 1:"), nullptr, 0, 0, true},
-    {"subtitleLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 1"), 0, 1, true},
-    {"label_2", OvWidget::Label, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 2:"), nullptr, 1, 0, true},
-    {"titleLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 2"), 1, 1, true},
-    {"showNameLine", OvWidget::CheckBox, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show name line && label it"), nullptr, 0, 0, false},
-    {"nameLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Name line label"), 0, 1, false},
-    {"showDateLine", OvWidget::CheckBox, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show date line && label it"), nullptr, 1, 0, false},
-    {"dateLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Date line label"), 1, 1, false},
-    {"showPeriodLine", OvWidget::CheckBox, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show period line && label it"), nullptr, 2, 0, false},
-    {"periodLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Period line label"), 2, 1, false},
-    {"showAdditionalLine", OvWidget::CheckBox, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show additional field && label it"), nullptr, 3, 0, false},
-    {"additionalLineEdit", OvWidget::LineEdit, nullptr, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Additional field label"), 3, 1, false},
-    {"showVersionNumber", OvWidget::CheckBox, QT_TRANSLATE_NOOP("MPreferencePageHeading", "Print the version number"), nullptr, 4, 0, false},
+    {"label", OvWidget::Label,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 1:"),
+     nullptr, 0, 0, true},
+    {"subtitleLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 1"), 0, 1, true},
+    {"label_2", OvWidget::Label,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 2:"),
+     nullptr, 1, 0, true},
+    {"titleLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Default title 2"), 1, 1, true},
+    {"showNameLine", OvWidget::CheckBox,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show name line && label it"),
+     nullptr, 0, 0, false},
+    {"nameLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Name line label"), 0, 1, false},
+    {"showDateLine", OvWidget::CheckBox,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show date line && label it"),
+     nullptr, 1, 0, false},
+    {"dateLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Date line label"), 1, 1, false},
+    {"showPeriodLine", OvWidget::CheckBox,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show period line && label it"),
+     nullptr, 2, 0, false},
+    {"periodLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Period line label"), 2, 1, false},
+    {"showAdditionalLine", OvWidget::CheckBox,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Show additional field && label it"),
+     nullptr, 3, 0, false},
+    {"additionalLineEdit", OvWidget::LineEdit,
+     nullptr,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Additional field label"), 3, 1, false},
+    {"showVersionNumber", OvWidget::CheckBox,
+     QT_TRANSLATE_NOOP("MPreferencePageHeading", "Print the version number"),
+     nullptr, 4, 0, false},
 };
 
 // The line edits with the text field each edits, and the switches with
@@ -192,9 +218,11 @@ void buildHeadingRecords(OvForm& form)
 } // namespace
 
 const MPreferencePageHeading::StudentLine MPreferencePageHeading::kNameLine = {
-    &MPreferences::nameLineLabel, &MPreferences::nameLine, "showNameLine", &MPreferencePageHeading::m_bNameSwitchSetByHand};
+    &MPreferences::nameLineLabel, &MPreferences::nameLine, "showNameLine",
+    &MPreferencePageHeading::m_bNameSwitchSetByHand};
 const MPreferencePageHeading::StudentLine MPreferencePageHeading::kDateLine = {
-    &MPreferences::dateLineLabel, &MPreferences::dateLine, "showDateLine", &MPreferencePageHeading::m_bDateSwitchSetByHand};
+    &MPreferences::dateLineLabel, &MPreferences::dateLine, "showDateLine",
+    &MPreferencePageHeading::m_bDateSwitchSetByHand};
 const MPreferencePageHeading::StudentLine MPreferencePageHeading::kPeriodLine = {
     &MPreferences::periodLineLabel, &MPreferences::periodLine, "showPeriodLine",
     &MPreferencePageHeading::m_bPeriodSwitchSetByHand};

@@ -167,7 +167,8 @@ MPreferencesDlg::MPreferencesDlg(QWidget* parent)
     if (auto* listWidget = qobject_cast<QListWidget*>(list->m_widget.data()))
         listWidget->setMinimumWidth(listWidget->fontMetrics().horizontalAdvance(QLatin1String(kListWidthSample)));
 
-    if (auto* restore = qobject_cast<QPushButton*>(m_form->buttonRecord(MFormObject::RestoreDefaultsButton)->m_widget.data()))
+    OvWidget* restoreRecord = m_form->buttonRecord(MFormObject::RestoreDefaultsButton);
+    if (auto* restore = qobject_cast<QPushButton*>(restoreRecord->m_widget.data()))
         connect(restore, &QPushButton::clicked, this, &MPreferencesDlg::onRestoreDefaults_clicked);
     auto* listWidget = qobject_cast<QListWidget*>(list->m_widget.data());
     auto* stack = qobject_cast<QStackedWidget*>(form.findWidget(QStringLiteral("stackedWidget"))->m_widget.data());
@@ -175,7 +176,8 @@ MPreferencesDlg::MPreferencesDlg(QWidget* parent)
         connect(listWidget, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
     connect(this, &QDialog::accepted, this, &MPreferencesDlg::wasAccepted);
     // A colour scheme tried out on the General page is undone.
-    connect(this, &QDialog::rejected, this, [] { MGlobalObject::applyColorScheme(globalObject.preferences.colorScheme); });
+    connect(this, &QDialog::rejected, this,
+            [] { MGlobalObject::applyColorScheme(globalObject.preferences.colorScheme); });
     adjustSize();
 }
 

@@ -154,7 +154,16 @@ TEST_F(PreferencesDlgTest, CancelWritesNothingAndRestoreDefaultsResetsOnlyTheSho
 // What OK does to the open assignment, for each kind of change.
 TEST_F(PreferencesDlgTest, AcceptedChangesReachTheAssignment)
 {
-    enum Change { Nothing, HeadingText, HandEditedHeading, NumChoices, Letters, NumChoicesAndLetters, HeadingAndLetters, TightLayout };
+    enum Change {
+        Nothing,
+        HeadingText,
+        HandEditedHeading,
+        NumChoices,
+        Letters,
+        NumChoicesAndLetters,
+        HeadingAndLetters,
+        TightLayout
+    };
     const struct
     {
         Change change;
