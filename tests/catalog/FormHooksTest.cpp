@@ -200,15 +200,15 @@ TEST(FormHooksTest, SettersFillTheSlotsAndNoteTheOwner)
     EXPECT_EQ(slots.createQtForm, (&createHostQtForm<OkCancelUi, QDialog>));
     EXPECT_EQ(slots.freeQtForm, &freeQtFormObject);
     EXPECT_EQ(formHookOwnersSet(), before + QStringList{"TestPanelOptions"});
-    // The dialogs' slots stay empty until their dialogs set them; the
-    // assignment-length and the printing-options dialogs have set their
-    // pairs.
-    EXPECT_EQ(preferencesDlgHooks.createQtForm, nullptr);
+    // The assignment-length, printing-options and preferences dialogs have
+    // set their pairs.
     const struct
     {
         const MFormHooks* hooks;
         const char* owner;
-    } set[] = {{&queryNumQuestionsDlgHooks, "MQueryNumQuestionsDlg"}, {&printOptionsDlgHooks, "MPrintOptionsDlg"}};
+    } set[] = {{&queryNumQuestionsDlgHooks, "MQueryNumQuestionsDlg"},
+               {&printOptionsDlgHooks, "MPrintOptionsDlg"},
+               {&preferencesDlgHooks, "MPreferencesDlg"}};
     for (const auto& dialog : set) {
         EXPECT_NE(dialog.hooks->createQtForm, nullptr) << dialog.owner;
         EXPECT_EQ(dialog.hooks->freeQtForm, &freeQtFormObject) << dialog.owner;
