@@ -69,6 +69,8 @@ const ProbeCommand kCommands[] = {
     {"piecewise", "piecewise TEXT [--at X] [--limit X left|right|both] [--continuous X] ...  a piecewise function read from its notation: pieces, typed text, LaTeX and AsciiMath, then one line per query ('none' where there is no value)",
      runPiecewise},
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
+    {"preference-pictures", "preference-pictures FOLDER  the light and dark pictures of the Question Layout and Notation preference pages (resources/images), written into FOLDER",
+     runPreferencePictures},
 };
 
 } // namespace
