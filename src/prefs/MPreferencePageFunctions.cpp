@@ -28,7 +28,7 @@ QString functionsTr(const char* text)
 }
 
 // The preference a group of buttons sets.
-enum class Notation { GreatestInteger, Combinatorics, Vectors };
+enum class NotationKind { GreatestInteger, Combinatorics, Vectors };
 
 // One button: the label above it, its picture at its icon size, its
 // accessible name and the value it gives its preference.
@@ -49,7 +49,7 @@ struct NotationGroup
     const char* title;
     const char* buttonGroup;
     const char* row;
-    Notation notation;
+    NotationKind notation;
     std::array<const char*, 3> columns; // layout names, null past the last choice
     std::array<NotationChoice, 3> choices; // a null button past the last choice
 };
@@ -59,7 +59,7 @@ constexpr NotationGroup kNotationGroups[] = {
      "Greatest integer",
      "intButtonGroup",
      "horizontalLayout_4",
-     Notation::GreatestInteger,
+     NotationKind::GreatestInteger,
      {"verticalLayout", "verticalLayout_2", "verticalLayout_3"},
      {{{"label", "Floor", "floor", ":/res/Images/Int Floor.png", {19, 28}, "Floor notation",
         MPreferences::kGreatIntFloor},
@@ -71,7 +71,7 @@ constexpr NotationGroup kNotationGroups[] = {
      "Permutations and Combinations",
      "combButtonGroup",
      "horizontalLayout_8",
-     Notation::Combinatorics,
+     NotationKind::Combinatorics,
      {"verticalLayout_4", "verticalLayout_5", nullptr},
      {{{"label_4", "Subscript", "combSubscript", ":/res/Images/Combinatorics Subscript.png", {24, 22},
         "Subscript notation", MPreferences::kCombinatoricsSubscript},
@@ -82,7 +82,7 @@ constexpr NotationGroup kNotationGroups[] = {
      "Vectors",
      "vectButtonGroup",
      "horizontalLayout_13",
-     Notation::Vectors,
+     NotationKind::Vectors,
      {"verticalLayout_6", "verticalLayout_7", nullptr},
      {{{"label_6", "Bold", "vectBold", ":/res/Images/Vector Bold.png", {60, 19}, "Bold notation",
         MPreferences::kVectorBold},
@@ -95,14 +95,14 @@ constexpr NotationGroup kNotationGroups[] = {
 constexpr const char* kGroupRows[] = {"horizontalLayout_5", "horizontalLayout_9", "horizontalLayout_10"};
 constexpr int kGreatIntGroupSpacing = 10;
 
-int& preferenceOf(MPreferences& preferences, Notation notation)
+int& preferenceOf(MPreferences& preferences, NotationKind notation)
 {
     switch (notation) {
-    case Notation::GreatestInteger:
+    case NotationKind::GreatestInteger:
         return preferences.greatIntStyle;
-    case Notation::Combinatorics:
+    case NotationKind::Combinatorics:
         return preferences.combinatoricsStyle;
-    case Notation::Vectors:
+    case NotationKind::Vectors:
         break;
     }
     return preferences.vectorStyle;
@@ -145,7 +145,7 @@ struct FunctionsUi
             boxes[g] = box;
             auto* columns = new QHBoxLayout(box);
             columns->setObjectName(QLatin1String(group.row));
-            if (group.notation == Notation::GreatestInteger)
+            if (group.notation == NotationKind::GreatestInteger)
                 columns->setSpacing(kGreatIntGroupSpacing);
             auto* buttonGroup = new QButtonGroup(page);
             buttonGroup->setObjectName(QLatin1String(group.buttonGroup));
@@ -224,7 +224,7 @@ void buildFunctionsRecords(OvForm& form)
             button->m_iconSize = choice.iconSize;
             button->m_accessibleName = functionsTr(choice.accessibleName);
             button->m_groupName = QLatin1String(group.buttonGroup);
-            button->m_checked = first && group.notation == Notation::GreatestInteger;
+            button->m_checked = first && group.notation == NotationKind::GreatestInteger;
             form.addToGroup(button);
             first = false;
         }

@@ -53,7 +53,7 @@ std::array<int*, 4> marginFields(MPreferences& preferences)
 }
 
 template <size_t N>
-QStringList translatedItems(const char* const (&items)[N])
+QStringList marginsItems(const char* const (&items)[N])
 {
     QStringList list;
     for (const char* item : items)
@@ -232,13 +232,13 @@ struct MarginsUi
         groupBox_2->setTitle(QString());
         label_7->setText(marginsTr("Paper Size:"));
         label_8->setText(marginsTr("Page Orientation:"));
-        setItems(paperSize, translatedItems(kPaperItems));
+        setItems(paperSize, marginsItems(kPaperItems));
         paperSize->setAccessibleName(marginsTr("Paper size"));
-        setItems(pageOrientation, translatedItems(kOrientationItems));
+        setItems(pageOrientation, marginsItems(kOrientationItems));
         pageOrientation->setAccessibleName(marginsTr("Page orientation"));
         groupBox_3->setTitle(marginsTr("Margins"));
         label_6->setText(marginsTr("Units:"));
-        setItems(unitsCombo, translatedItems(kUnitItems));
+        setItems(unitsCombo, marginsItems(kUnitItems));
         unitsCombo->setAccessibleName(marginsTr("Units"));
         label_3->setText(marginsTr("Left"));
         label->setText(marginsTr("Top"));
@@ -259,7 +259,7 @@ const MFormHooksSetter kMarginsHooksSetter(kMarginsContext, marginsPageHooks, &c
 const MPreferencePageRegistration kMarginsPageRegistration(MPreferencePageRow::Margins,
                                                            &makePreferencePage<MPreferencePageMargins>);
 
-OvWidget* addLabelRecord(OvWidget* parent, const char* name, const char* text)
+OvWidget* addMarginsLabel(OvWidget* parent, const char* name, const char* text)
 {
     OvWidget* label = parent->addChild(new OvLabel(QLatin1String(name)));
     label->m_text = marginsTr(text);
@@ -267,15 +267,15 @@ OvWidget* addLabelRecord(OvWidget* parent, const char* name, const char* text)
 }
 
 template <size_t N>
-void addComboRecord(OvWidget* parent, const char* name, const char* const (&items)[N], const char* accessible)
+void addMarginsCombo(OvWidget* parent, const char* name, const char* const (&items)[N], const char* accessible)
 {
     OvWidget* combo = parent->addChild(new OvComboBox(QLatin1String(name)));
-    combo->m_items = translatedItems(items);
+    combo->m_items = marginsItems(items);
     combo->m_currentIndex = 0;
     combo->m_accessibleName = marginsTr(accessible);
 }
 
-void addMarginRecord(OvWidget* parent, size_t side)
+void addMarginBox(OvWidget* parent, size_t side)
 {
     OvWidget* spin = parent->addChild(new OvDoubleSpinBox(QLatin1String(kMarginNames[side])));
     spin->m_minimum = 0.0;
@@ -293,25 +293,25 @@ void buildMarginsRecords(OvForm& form)
     form.m_context = QLatin1String(kMarginsContext);
     enum { Left, Top, Right, Bottom };
     OvWidget* paper = form.addChild(new OvGroupBox(QStringLiteral("groupBox_2")));
-    addLabelRecord(paper, "label_7", "Paper Size:");
-    addLabelRecord(paper, "label_8", "Page Orientation:");
-    addComboRecord(paper, "paperSize", kPaperItems, "Paper size");
-    addComboRecord(paper, "pageOrientation", kOrientationItems, "Page orientation");
+    addMarginsLabel(paper, "label_7", "Paper Size:");
+    addMarginsLabel(paper, "label_8", "Page Orientation:");
+    addMarginsCombo(paper, "paperSize", kPaperItems, "Paper size");
+    addMarginsCombo(paper, "pageOrientation", kOrientationItems, "Page orientation");
     OvWidget* margins = form.addChild(new OvGroupBox(QStringLiteral("groupBox_3")));
     margins->m_text = marginsTr("Margins");
-    addLabelRecord(margins, "label_6", "Units:");
-    addComboRecord(margins, "unitsCombo", kUnitItems, "Units");
-    addLabelRecord(margins, "label_3", "Left");
-    addMarginRecord(margins, Left);
-    addLabelRecord(margins, "label", "Top");
-    addMarginRecord(margins, Top);
-    addMarginRecord(margins, Bottom);
-    addLabelRecord(margins, "label_4", "Bottom");
-    addMarginRecord(margins, Right);
-    addLabelRecord(margins, "label_2", "Right");
+    addMarginsLabel(margins, "label_6", "Units:");
+    addMarginsCombo(margins, "unitsCombo", kUnitItems, "Units");
+    addMarginsLabel(margins, "label_3", "Left");
+    addMarginBox(margins, Left);
+    addMarginsLabel(margins, "label", "Top");
+    addMarginBox(margins, Top);
+    addMarginBox(margins, Bottom);
+    addMarginsLabel(margins, "label_4", "Bottom");
+    addMarginBox(margins, Right);
+    addMarginsLabel(margins, "label_2", "Right");
     OvWidget* note = form.addChild(new OvGroupBox(QStringLiteral("groupBox")));
     note->m_text = marginsTr("Note");
-    addLabelRecord(note, "label_5", kNoteText);
+    addMarginsLabel(note, "label_5", kNoteText);
 }
 
 } // namespace

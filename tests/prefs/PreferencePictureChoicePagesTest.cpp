@@ -10,6 +10,7 @@
 #include "support/SettingsSandbox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPalette>
 #include <QRadioButton>
@@ -25,13 +26,13 @@ namespace {
 using PageMaker = std::function<std::unique_ptr<MPreferencePage>(MPreferences*)>;
 
 template <class Page>
-PageMaker maker()
+PageMaker pageMaker()
 {
     return [](MPreferences* edited) { return std::make_unique<Page>(edited, nullptr); };
 }
 
 // One radio button and the value of its preference that it stands for.
-struct Choice
+struct RadioChoice
 {
     const char* button;
     int value;
@@ -40,47 +41,47 @@ struct Choice
 // A preference of a page: the field and the buttons that set it. The first
 // value past the buttons is one the record never holds: it must select the
 // stated fallback button.
-struct PageField
+struct RadioPageField
 {
     const char* page;
     PageMaker make;
     int MPreferences::*field;
-    std::vector<Choice> choices;
+    std::vector<RadioChoice> choices;
     int strayValue;
     const char* strayButton;
 };
 
-const std::vector<PageField>& pageFields()
+const std::vector<RadioPageField>& pageFields()
 {
-    static const std::vector<PageField> fields = {
-        {"Layout", maker<MPreferencePageLayout>(), &MPreferences::tightLayout, {{"spacious", 0}, {"tight", 1}}, 7,
+    static const std::vector<RadioPageField> fields = {
+        {"Layout", pageMaker<MPreferencePageLayout>(), &MPreferences::tightLayout, {{"spacious", 0}, {"tight", 1}}, 7,
          "tight"},
         {"Notation",
-         maker<MPreferencePageFunctions>(),
+         pageMaker<MPreferencePageFunctions>(),
          &MPreferences::greatIntStyle,
          {{"floor", 3}, {"bracket", 1}, {"hollow", 2}},
          0,
          "hollow"},
         {"Notation",
-         maker<MPreferencePageFunctions>(),
+         pageMaker<MPreferencePageFunctions>(),
          &MPreferences::combinatoricsStyle,
          {{"combSubscript", 0}, {"combFunction", 1}},
          5,
          "combFunction"},
         {"Notation",
-         maker<MPreferencePageFunctions>(),
+         pageMaker<MPreferencePageFunctions>(),
          &MPreferences::vectorStyle,
          {{"vectBold", 0}, {"vectArrow", 1}},
          -1,
          "vectArrow"},
         {"Units",
-         maker<MPreferencePageProblems>(),
+         pageMaker<MPreferencePageProblems>(),
          &MPreferences::units,
          {{"radioButtonUnitsEither", 0}, {"radioButtonUnitsMetric", 1}, {"radioButtonUnitsImperial", 2}},
          9,
          "radioButtonUnitsImperial"},
         {"Units",
-         maker<MPreferencePageProblems>(),
+         pageMaker<MPreferencePageProblems>(),
          &MPreferences::variablePreference,
          {{"radioButtonDefaultVar", 0}, {"radioButtonPreferX", 1}},
          4,
@@ -118,15 +119,15 @@ protected:
 
 TEST_F(PictureChoicePagesTest, OpeningShowsTheEditedValueAndWritesNothing)
 {
-    for (const PageField& f : pageFields()) {
-        std::vector<Choice> shown = f.choices;
+    for (const RadioPageField& f : pageFields()) {
+        std::vector<RadioChoice> shown = f.choices;
         shown.push_back({f.strayButton, f.strayValue});
-        for (const Choice& value : shown) {
+        for (const RadioChoice& value : shown) {
             edited.setDefaults();
             edited.*f.field = value.value;
             const MPreferences before = edited;
             const auto page = f.make(&edited);
-            for (const Choice& choice : f.choices) {
+            for (const RadioChoice& choice : f.choices) {
                 QRadioButton* button = radio(*page, choice.button);
                 ASSERT_NE(button, nullptr);
                 EXPECT_EQ(button->isChecked(), qstrcmp(choice.button, value.button) == 0)
@@ -139,16 +140,16 @@ TEST_F(PictureChoicePagesTest, OpeningShowsTheEditedValueAndWritesNothing)
 
 TEST_F(PictureChoicePagesTest, AClickOrAFormChangeSetsOnlyItsPreference)
 {
-    for (const PageField& f : pageFields()) {
+    for (const RadioPageField& f : pageFields()) {
         edited.setDefaults();
         const auto page = f.make(&edited);
         auto* host = dynamic_cast<OvFormHost*>(page.get());
         ASSERT_NE(host, nullptr) << f.page;
         // Clicking every button twice, in both directions, also clicks the
         // selected one again.
-        std::vector<Choice> order = f.choices;
+        std::vector<RadioChoice> order = f.choices;
         order.insert(order.end(), f.choices.rbegin(), f.choices.rend());
-        for (const Choice& choice : order) {
+        for (const RadioChoice& choice : order) {
             MPreferences expected = edited;
             expected.*f.field = choice.value;
             radio(*page, choice.button)->click();
@@ -169,42 +170,42 @@ TEST_F(PictureChoicePagesTest, AClickOrAFormChangeSetsOnlyItsPreference)
 
 TEST_F(PictureChoicePagesTest, RestoreDefaultsResetsThePageOwnPreferencesOnly)
 {
-    for (const PageField& f : pageFields()) {
+    for (const RadioPageField& f : pageFields()) {
         MPreferences defaults;
         defaults.setDefaults();
         edited.setDefaults();
         // Every preference of every page away from its default.
-        for (const PageField& other : pageFields())
+        for (const RadioPageField& other : pageFields())
             edited.*other.field = other.choices.back().value == defaults.*other.field ? other.choices.front().value
                                                                                         : other.choices.back().value;
         edited.numChoices = 3;
         const auto page = f.make(&edited);
         MPreferences expected = edited;
-        for (const PageField& same : pageFields()) {
+        for (const RadioPageField& same : pageFields()) {
             if (qstrcmp(same.page, f.page) == 0)
                 expected.*same.field = defaults.*same.field;
         }
         page->restoreDefaults();
         EXPECT_TRUE(edited == expected) << f.page;
-        for (const Choice& choice : f.choices)
+        for (const RadioChoice& choice : f.choices)
             EXPECT_EQ(radio(*page, choice.button)->isChecked(), choice.value == defaults.*f.field)
                 << f.page << " " << choice.button;
     }
 }
 
 // The pictures the two pages show, with the size each is shown at.
-struct Picture
+struct PagePicture
 {
     const char* button;
     const char* path;
     QSize iconSize;
 };
 
-const Picture kLayoutPictures[] = {
+const PagePicture kLayoutPictures[] = {
     {"spacious", ":/res/Images/Layout Spacious.png", {100, 130}},
     {"tight", ":/res/Images/Layout Tight.png", {100, 130}},
 };
-const Picture kNotationPictures[] = {
+const PagePicture kNotationPictures[] = {
     {"floor", ":/res/Images/Int Floor.png", {19, 28}},
     {"bracket", ":/res/Images/Int Bracket.png", {16, 28}},
     {"hollow", ":/res/Images/Int Hollow.png", {18, 28}},
@@ -219,11 +220,11 @@ TEST_F(PictureChoicePagesTest, EveryPictureExistsLightAndDarkInItsShape)
     EXPECT_EQ(darkPicturePath(QStringLiteral(":/res/Images/Int Floor.png")),
               QStringLiteral(":/res/Images/Int Floor Dark.png"));
     EXPECT_EQ(darkPicturePath(QStringLiteral("/a.b/Layout")), QStringLiteral("/a.b/Layout Dark"));
-    for (const Picture& picture : kLayoutPictures) {
+    for (const PagePicture& picture : kLayoutPictures) {
         for (const QString& path : {QString::fromLatin1(picture.path), darkPicturePath(QLatin1String(picture.path))})
             EXPECT_EQ(QImage(path).size(), QSize(98, 128)) << path.toStdString();
     }
-    for (const Picture& picture : kNotationPictures) {
+    for (const PagePicture& picture : kNotationPictures) {
         const QString light = QLatin1String(picture.path);
         const QImage lightImage(light);
         const QImage darkImage(darkPicturePath(light));
@@ -277,13 +278,13 @@ TEST_F(PictureChoicePagesTest, PicturesFollowTheColourSchemeWhileThePageLives)
     const struct
     {
         PageMaker make;
-        const Picture* pictures;
+        const PagePicture* pictures;
         size_t count;
     } pages[] = {
-        {maker<MPreferencePageLayout>(), kLayoutPictures, std::size(kLayoutPictures)},
-        {maker<MPreferencePageFunctions>(), kNotationPictures, std::size(kNotationPictures)},
+        {pageMaker<MPreferencePageLayout>(), kLayoutPictures, std::size(kLayoutPictures)},
+        {pageMaker<MPreferencePageFunctions>(), kNotationPictures, std::size(kNotationPictures)},
     };
-    const auto expectPictures = [](QWidget& page, const Picture* pictures, size_t count, bool dark) {
+    const auto expectPictures = [](QWidget& page, const PagePicture* pictures, size_t count, bool dark) {
         for (size_t i = 0; i < count; ++i) {
             const QString light = QLatin1String(pictures[i].path);
             const QString wanted = dark ? darkPicturePath(light) : light;
@@ -313,20 +314,47 @@ TEST_F(PictureChoicePagesTest, PicturesFollowTheColourSchemeWhileThePageLives)
     }
 }
 
-TEST_F(PictureChoicePagesTest, TheDialogHoldsThePagesAtTheirRows)
+TEST_F(PictureChoicePagesTest, ThePagesSitAtTheirRowsAndReachTheLiveRecordOnlyOnOk)
 {
-    MPreferencesDlg dialog;
     const struct
     {
-        int row;
+        MPreferencePageRow row;
         const char* className;
-    } rows[] = {{3, "MPreferencePageMargins"},
-                {4, "MPreferencePageLayout"},
-                {5, "MPreferencePageFunctions"},
-                {6, "MPreferencePageProblems"}};
-    for (const auto& row : rows) {
-        ASSERT_NE(dialog.page(row.row), nullptr) << row.className;
-        EXPECT_STREQ(dialog.page(row.row)->metaObject()->className(), row.className);
+    } rows[] = {{MPreferencePageRow::Margins, "MPreferencePageMargins"},
+                {MPreferencePageRow::Layout, "MPreferencePageLayout"},
+                {MPreferencePageRow::Functions, "MPreferencePageFunctions"},
+                {MPreferencePageRow::Problems, "MPreferencePageProblems"}};
+    livePreferencesForTesting().setDefaults();
+    const MPreferences live = livePreferencesForTesting();
+    // The last button of every field differs from its default.
+    const auto clickAll = [](MPreferencesDlg& dialog) {
+        for (const RadioPageField& f : pageFields()) {
+            for (int row = 0; row < dialog.pageCount(); ++row) {
+                if (QRadioButton* button = dialog.page(row)->findChild<QRadioButton*>(
+                        QLatin1String(f.choices.back().button)))
+                    button->click();
+            }
+        }
+    };
+    for (bool accept : {false, true}) {
+        MPreferencesDlg dialog;
+        for (const auto& row : rows) {
+            ASSERT_NE(dialog.page(int(row.row)), nullptr) << row.className;
+            EXPECT_STREQ(dialog.page(int(row.row))->metaObject()->className(), row.className);
+        }
+        clickAll(dialog);
+        MPreferences expected = live;
+        for (const RadioPageField& f : pageFields())
+            expected.*f.field = f.choices.back().value;
+        EXPECT_TRUE(dialog.editedPreferences() == expected);
+        if (accept) {
+            dialog.accept();
+            EXPECT_TRUE(livePreferencesForTesting() == expected);
+        } else {
+            dialog.reject();
+            EXPECT_TRUE(livePreferencesForTesting() == live);
+            EXPECT_FALSE(QFile::exists(sandbox.storeFile()));
+        }
     }
 }
 
