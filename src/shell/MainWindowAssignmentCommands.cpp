@@ -249,7 +249,7 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::disableCommandsOfAbsentSubsystems()
 {
-    for (QAction* action : {ui->actionPreferences, ui->actionGraphAndGraphPaper, ui->actionFeedback,
-                            ui->actionCheckForUpdates, ui->actionAboutOrvantaWorks})
+    for (QAction* action : {ui->actionGraphAndGraphPaper, ui->actionFeedback, ui->actionCheckForUpdates,
+                            ui->actionAboutOrvantaWorks})
         action->setEnabled(false);
 }

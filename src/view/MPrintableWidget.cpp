@@ -19,6 +19,12 @@ MPrintableWidget::MPrintableWidget(QWidget* parent)
     updateExtent();
 }
 
+void MPrintableWidget::setSizeHintMargin(int margin)
+{
+    m_margin = margin;
+    updateGeometry();
+}
+
 MPrintableWidget::~MPrintableWidget()
 {
     if (m_dragging)

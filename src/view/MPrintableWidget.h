@@ -48,6 +48,10 @@ public:
     QSize extentSize() const { return m_extentSize; }
 
     QSize sizeHint() const override;
+    // The room on each side of the drawing in the size hint (kMargin unless
+    // set); the geometry is updated.
+    int sizeHintMargin() const { return m_margin; }
+    void setSizeHintMargin(int margin);
 
     // Draws the printable centred in the context's device (the widget's
     // area when the context paints on none) and returns its extent in

@@ -3,7 +3,10 @@
 #include "model/DocumentTestSupport.h"
 #include "model/MDocument.h"
 #include "model/MPreferences.h"
+#include "model/MHeading.h"
 #include "platform/UrlOpener.h"
+#include "prefs/MPreferencePage.h"
+#include "prefs/MPreferencesDlg.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
 #include "shell/ModalAnswerer.h"
@@ -12,9 +15,11 @@
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -325,10 +330,43 @@ TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
     for (bool withQuestions : {false, true}) {
         if (withQuestions)
             useSets({2});
-        for (QAction* action : {form().actionPreferences, form().actionGraphAndGraphPaper, form().actionFeedback,
+        for (QAction* action : {form().actionGraphAndGraphPaper, form().actionFeedback,
                                 form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
+        EXPECT_TRUE(form().actionPreferences->isEnabled()) << withQuestions;
     }
+}
+
+// A new default title reaches an assignment that still shows the old
+// default heading as one change to save and to undo; Cancel changes nothing.
+TEST_F(AssignmentCommandsTest, PreferencesReplaceTheDefaultHeadingAsOneUndoStep)
+{
+    useSets({2});
+    const MHeading before = document().heading();
+    for (bool accept : {false, true}) {
+        ModalAnswerer answerer(QMessageBox::Ok, [accept](QDialog& dialog) {
+            auto* preferences = qobject_cast<MPreferencesDlg*>(&dialog);
+            ASSERT_NE(preferences, nullptr);
+            auto* title = preferences->page(int(MPreferencePageRow::Heading))
+                              ->findChild<QLineEdit*>(QStringLiteral("titleLineEdit"));
+            title->clear();
+            QTest::keyClicks(title, QStringLiteral("Unit test"));
+            if (accept)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        form().actionPreferences->trigger();
+        EXPECT_EQ(answerer.dialogTitles(), QStringList{QStringLiteral("Preferences")});
+        EXPECT_EQ(document().isModified(), accept);
+        EXPECT_EQ(window->isWindowModified(), accept);
+        EXPECT_EQ(window->undoCount(), accept ? 1 : 0);
+        EXPECT_EQ(document().heading().m_title, CString(accept ? "Unit test" : "Assignment"));
+    }
+    form().actionUndo->trigger();
+    EXPECT_TRUE(document().heading() == before);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Defaults/Title")).toString(), QStringLiteral("Unit test"));
+    globalObject.preferences.setDefaults();
 }
 
 } // namespace

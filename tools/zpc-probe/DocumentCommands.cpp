@@ -73,6 +73,22 @@ QString numbersOf(const MGenerator& set)
     return numbers.join(QLatin1Char(','));
 }
 
+// For each multiple-choice question, the number of choices shown and the
+// letters: "4:ABCDE,4:FGHJK"; empty when the set has none.
+QString choicesOf(const MGenerator& set)
+{
+    QStringList questions;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        const MExpQuestion* question = set.questionAt(i);
+        if (question->answerFormat() != MQuestion::kMultipleChoice)
+            continue;
+        const MQuestion::Letters letters = question->choiceLetters();
+        questions << QStringLiteral("%1:%2").arg(question->numChoicesShown()).arg(
+                         QString::fromLatin1(letters.data(), qsizetype(letters.size())));
+    }
+    return questions.join(QLatin1Char(','));
+}
+
 } // namespace
 
 int runDocNew(const QStringList& args)
@@ -86,15 +102,18 @@ int runDocNew(const QStringList& args)
         for (++i; i < args.size() && !args[i].startsWith(QLatin1String("--")); ++i) {
             const QStringList parts = args[i].split(QLatin1Char(':'));
             bool counted = false;
-            const int count = parts.size() == 2 ? parts[1].toInt(&counted) : 0;
+            const bool multipleChoice = parts.size() == 3 && parts[2] == QLatin1String("mc");
+            const int count = parts.size() == 2 || multipleChoice ? parts[1].toInt(&counted) : 0;
             if (!counted || count < 0 || count > kMaxSetQuestions)
-                return probeBadArgument(QStringLiteral("a set is CLASS:COUNT with COUNT from 0 to %1, not %2")
+                return probeBadArgument(QStringLiteral("a set is CLASS:COUNT[:mc] with COUNT from 0 to %1, not %2")
                                             .arg(kMaxSetQuestions)
                                             .arg(args[i]));
             QString error;
             std::unique_ptr<MGenerator> set = makeSet(parts[0], count, error);
             if (!set)
                 return probeBadArgument(error);
+            if (multipleChoice && !set->setAnswerFormat(MQuestion::kMultipleChoice))
+                return probeBadArgument(QStringLiteral("%1 cannot be multiple choice").arg(parts[0]));
             document.appendSet(std::move(set));
         }
         --i;
@@ -156,6 +175,9 @@ int runDocInfo(const QStringList& args)
         const MGenerator& set = *document.setAt(i);
         std::printf("set%d=%s questions=%d numbers=%s readOnly=%s\n", i + 1, set.typeName().c_str(),
                     set.questionCount(), numbersOf(set).toUtf8().constData(), isReadOnlySet(set) ? "yes" : "no");
+        const QString choices = choicesOf(set);
+        if (!choices.isEmpty())
+            std::printf("set%d.choices=%s\n", i + 1, choices.toUtf8().constData());
     }
     return ProbeOk;
 }
