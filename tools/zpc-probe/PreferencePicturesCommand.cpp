@@ -81,7 +81,8 @@ bool savePair(const QImage& light, const QImage& dark, const QDir& folder, const
 bool makeNotationPictures(const QDir& folder)
 {
     const NotationPicture pictures[] = {
-        {"Int Floor", "int(x)", false, {19, 28}, [](MPreferences& p) { p.greatIntStyle = MPreferences::kGreatIntFloor; }},
+        {"Int Floor", "int(x)", false, {19, 28},
+         [](MPreferences& p) { p.greatIntStyle = MPreferences::kGreatIntFloor; }},
         {"Int Bracket", "int(x)", false, {16, 28},
          [](MPreferences& p) { p.greatIntStyle = MPreferences::kGreatIntSingleBracket; }},
         {"Int Hollow", "int(x)", false, {18, 28},
@@ -191,9 +192,8 @@ QImage layoutPicture(bool tight, const LayoutColours& colours)
         const QColor& colour = colours.sets[size_t(set)];
         int directions = 0;
         if (set != shownSet) {
-            if (shownSet >= 0 && (!tight || column == 2))
-                newRow();
-            else if (column == 2)
+            // Spacious: a new set starts a new row; tight: only a full row does.
+            if ((shownSet >= 0 && !tight) || column == 2)
                 newRow();
             shownSet = set;
             // A set from the left margin writes its directions across the
