@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -27,8 +26,6 @@ QString pageSetupTr(const char* text)
     return QCoreApplication::translate(kPageSetupContext, text);
 }
 
-constexpr double kPageSetupTwipsPerInch = 1440.0;
-constexpr double kPageSetupTwipsPerCm = kPageSetupTwipsPerInch / 2.54;
 constexpr int kPageSetupMarginDecimals = 3;
 constexpr double kPageSetupMarginStep = 0.1;
 constexpr int kPageSetupComboMinWidth = 125;
@@ -39,7 +36,7 @@ constexpr int kPageSetupPageGap = 80;
 double maxMarginIn(MPageSetupDialog::MarginUnit unit)
 {
     return unit == MPageSetupDialog::Centimeters
-               ? MPageSetupDialog::kMaxMarginInches * kPageSetupTwipsPerInch / kPageSetupTwipsPerCm
+               ? MPageSetupDialog::kMaxMarginInches * MarginConversions::kTwipsPerInch / MarginConversions::kTwipsPerCm
                : MPageSetupDialog::kMaxMarginInches;
 }
 
@@ -227,11 +224,6 @@ void buildPageSetupRecords(OvForm& form)
     addPageSetupLabel(margins, "label_2", "Right");
 }
 
-MPageSetupDialog::MarginUnit marginUnitOf(int index)
-{
-    return index == MPageSetupDialog::Centimeters ? MPageSetupDialog::Centimeters : MPageSetupDialog::Inches;
-}
-
 } // namespace
 
 MPageSetupDialog::MPageSetupDialog(QWidget* parent)
@@ -241,7 +233,7 @@ MPageSetupDialog::MPageSetupDialog(QWidget* parent)
                                                  MFormObject::WithButtonRecords);
     // A stored value the combo does not hold (a hand-edited file) reads as
     // inches, the default, rather than leaving the unit unselected.
-    const MarginUnit stored = marginUnitOf(QSettings().value(QLatin1String(kMarginUnitsKey), 0).toInt());
+    const MarginUnit stored = MarginConversions::storedMarginUnit();
     if (OvWidget* units = record("unitsCombo"))
         units->setCurrentIndex(stored);
     // The slot converts only when the unit differs from the one shown; the
@@ -264,7 +256,7 @@ void MPageSetupDialog::on_pageOrientation_currentIndexChanged(int index)
 
 void MPageSetupDialog::on_unitsCombo_currentIndexChanged(int index)
 {
-    showMarginsIn(marginUnitOf(index));
+    showMarginsIn(MarginConversions::unitOfIndex(index));
 }
 
 void MPageSetupDialog::formWidgetChanged(OvWidget* changed, int value)
@@ -281,7 +273,7 @@ void MPageSetupDialog::showMarginsIn(MarginUnit unit)
 {
     double factor = 1.0;
     if (unit != m_shownUnit)
-        factor = unit == Centimeters ? kPageSetupTwipsPerInch / kPageSetupTwipsPerCm : kPageSetupTwipsPerCm / kPageSetupTwipsPerInch;
+        factor = MarginConversions::twipsPerUnit(m_shownUnit) / MarginConversions::twipsPerUnit(unit);
     m_shownUnit = unit;
     for (const char* name : kPageSetupMarginNames) {
         OvWidget* margin = record(name);
@@ -308,17 +300,13 @@ void MPageSetupDialog::turnMarginsTo(Orientation orientation)
             return;
         values[i] = margins[i]->doubleValue();
     }
-    enum { Left, Top, Right, Bottom };
-    // A quarter turn clockwise for landscape (the old bottom becomes the
-    // left), the same turn back for portrait.
-    const std::array<int, 4> from = orientation == Landscape ? std::array<int, 4>{Bottom, Left, Top, Right}
-                                                             : std::array<int, 4>{Top, Right, Bottom, Left};
+    const std::array<double, 4> turned = MarginConversions::turnedMargins(values, orientation);
     for (size_t i = 0; i < margins.size(); ++i)
-        margins[i]->setValue(values[size_t(from[i])]);
+        margins[i]->setValue(turned[i]);
 }
 
 void MPageSetupDialog::storeMarginUnit()
 {
     OvWidget* units = record("unitsCombo");
-    QSettings().setValue(QLatin1String(kMarginUnitsKey), units ? int(marginUnitOf(units->currentIndex())) : 0);
+    MarginConversions::storeMarginUnit(units ? MarginConversions::unitOfIndex(units->currentIndex()) : Inches);
 }

@@ -2,6 +2,7 @@
 
 #include "model/OvFormHost.h"
 #include "view/MFixedSizeDialog.h"
+#include "view/MarginConversions.h"
 
 #include <memory>
 
@@ -19,10 +20,12 @@ class MPageSetupDialog : public MFixedSizeDialog, public OvFormHost
     Q_INTERFACES(OvFormHost)
 
 public:
-    enum MarginUnit { Inches = 0, Centimeters = 1 };
-    enum Orientation { Portrait = 0, Landscape = 1 };
+    using MarginUnit = MarginConversions::Unit;
+    using Orientation = MarginConversions::Orientation;
+    using enum MarginConversions::Unit;
+    using enum MarginConversions::Orientation;
 
-    static constexpr const char* kMarginUnitsKey = "Defaults/MarginUnits";
+    static constexpr const char* kMarginUnitsKey = MarginConversions::kMarginUnitsKey;
     static constexpr double kMaxMarginInches = 10.0;
 
     explicit MPageSetupDialog(QWidget* parent = nullptr);

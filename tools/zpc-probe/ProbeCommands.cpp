@@ -75,6 +75,8 @@ const ProbeCommand kCommands[] = {
      runConic},
     {"conic-random", "conic-random KIND SEED COUNT  COUNT random conics of a kind from seeds SEED, SEED+1, ... (the kind picks the builder's options from the seed), one line each: the seed and the general equation as typed text, or 'none' when the builder gave up",
      runConicRandom},
+    {"preference-pictures", "preference-pictures FOLDER  the light and dark pictures of the Question Layout and Notation preference pages (resources/images), written into FOLDER",
+     runPreferencePictures},
 };
 
 } // namespace

@@ -71,3 +71,4 @@ int runFigure(const QStringList& args);
 int runConic(const QStringList& args);
 int runConicRandom(const QStringList& args);
 int runTrigLimit(const QStringList& args);
+int runPreferencePictures(const QStringList& args);
