@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MGeneralSequencesZPCGenerator, CObject, 1)
 
@@ -432,14 +433,70 @@ bool MGeneralSequencesZPCGenerator::addChoices(MExpQuestion& question)
     default:
         break;
     }
+    // Choices are also told apart by value: 1/2 where the answer has 0.5
+    // is the answer again.
+    std::vector<std::vector<double>> taken = {choiceValues()};
+    auto isNew = [&taken](const std::vector<double>& values) {
+        if (values.empty())
+            return true;
+        for (const std::vector<double>& seen : taken) {
+            if (seen.size() == values.size()
+                && std::equal(seen.begin(), seen.end(), values.begin(), [](double a, double b) {
+                       return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+                   }))
+                return false;
+        }
+        taken.push_back(values);
+        return true;
+    };
     for (int index = 1; index <= 4; ++index) {
         bool placed = false;
         for (int tries = 0; tries < kMaxChoiceTries && !placed; ++tries) {
             MMathList choice;
-            placed = randomWrongChoice(choice) && question.setChoice(index, choice, false);
+            placed = randomWrongChoice(choice) && isNew(choiceValues()) && question.setChoice(index, choice, false);
         }
         if (!placed)
             return false;
     }
     return true;
+}
+
+std::vector<double> MGeneralSequencesZPCGenerator::choiceValues() const
+{
+    std::vector<double> values;
+    auto add = [&values](const MExpression& e) {
+        double value = 0.0;
+        if (!e.evaluate(&value) || !std::isfinite(value))
+            return false;
+        values.push_back(value);
+        return true;
+    };
+    const bool progression = m_nSequenceType == Arithmetic || m_nSequenceType == Geometric;
+    const MExpression& first = m_nSequenceType == Arithmetic ? m_arithmetic.m_firstTerm : m_geometric.m_firstTerm;
+    const MExpression& step = m_nSequenceType == Arithmetic ? m_arithmetic.m_difference : m_geometric.m_ratio;
+    bool ok = true;
+    switch (m_options->m_nKind) {
+    case gsq::Panel::FirstFourTerms:
+        for (int i = 0; i < 4 && ok; ++i)
+            ok = add(m_terms[size_t(i)]);
+        break;
+    case gsq::Panel::NextThreeTerms:
+        for (int i = 5; i < 8 && ok; ++i)
+            ok = add(m_terms[size_t(i)]);
+        break;
+    case gsq::Panel::TenthTerm:
+        ok = add(m_terms[9]);
+        break;
+    case gsq::Panel::WriteExplicit:
+        ok = progression && add(first) && add(step);
+        break;
+    case gsq::Panel::WriteRecursive:
+        // The second line is always the true first term.
+        ok = progression && add(step);
+        break;
+    default:
+        ok = false;
+        break;
+    }
+    return ok ? values : std::vector<double>();
 }

@@ -7,6 +7,7 @@
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
+#include <vector>
 
 class MGeneralSequencesZPCOptions;
 class MMathList;
@@ -95,6 +96,9 @@ public:
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addChoices(MExpQuestion& question);
+    // The values the working state's answer shows (the terms asked, or the
+    // numbers of a progression's formula); empty when they are not numbers.
+    std::vector<double> choiceValues() const;
     // How many terms a drawn sequence must agree with its formula on.
     int checkCount() const;
     // The formula kept with the sequence: explicit, recursive, or none.
