@@ -244,8 +244,10 @@ bool MGeneralSequencesZPCGenerator::buildSequence(int count)
     }
     case Geometric: {
         bool drawn = false;
-        for (int draw = 0; draw < kMaxSequenceDraws && !drawn; ++draw)
+        for (int draw = 0; draw < kMaxSequenceDraws && !drawn; ++draw) {
             drawn = m_geometric.randomize(false) && (check == 0 || !m_geometric.termTooLarge(kSizeLimit, check));
+            m_nRejectedDraws += drawn ? 0 : 1;
+        }
         if (!drawn)
             return false;
         double ratio = 0.0;
@@ -267,6 +269,7 @@ bool MGeneralSequencesZPCGenerator::buildSequence(int count)
             return false;
         if (!formulaDisagrees(std::min(check, count)))
             return true;
+        ++m_nRejectedDraws;
     }
     return false;
 }
@@ -385,7 +388,8 @@ std::unique_ptr<MExpQuestion> MGeneralSequencesZPCGenerator::generateQuestion()
     if (!m_options)
         return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] {
-        ++m_nLastBuildAttempts;
+        if (++m_nLastBuildAttempts > 1)
+            ++m_nRejectedDraws;
         return buildQuestion();
     });
 }

@@ -92,6 +92,9 @@ public:
     const MGeometricProgression& geometric() const { return m_geometric; }
     // The whole questions drawn for the last generateQuestion.
     int lastBuildAttempts() const { return m_nLastBuildAttempts; }
+    // Sequences drawn and refused (too large, or a formula that does not
+    // give its terms) and questions given up, over the set's life.
+    int rejectedDraws() const { return m_nRejectedDraws; }
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
@@ -115,6 +118,7 @@ private:
     MArithmeticProgression m_arithmetic;
     MGeometricProgression m_geometric;
     int m_nLastBuildAttempts = 0;
+    int m_nRejectedDraws = 0;
 
     int m_bMultipleChoice = 0;
     int m_nGiven = 0;
