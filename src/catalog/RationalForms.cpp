@@ -4,6 +4,7 @@
 
 #include "catalog/CalculusTerms.h"
 #include "catalog/PiecewisePieces.h"
+#include "catalog/SmallCalculusBuilders.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
@@ -385,7 +386,7 @@ std::optional<bool> randomPiecewiseFunction(const MExpression& x, const MExpress
 {
     MExpression left;
     MExpression right;
-    const bool built = percentChance(50) ? randomJumpPieces(x, c, t, left, right)
+    const bool built = percentChance(50) ? randomLinearPieces(x, c, t, left, right)
                                          : randomKinkPieces(x, c, t, left, right);
     if (!built)
         return std::nullopt;
@@ -447,31 +448,6 @@ bool randomKinkPieces(const MExpression& x, const MExpression& c, const MExpress
             second = std::move(two);
             return true;
         }
-    }
-    return false;
-}
-
-bool randomJumpPieces(const MExpression& x, const MExpression& c, const MExpression& t, MExpression& left,
-                      MExpression& right)
-{
-    const bool splitAtMeeting = samePointValue(c, t);
-    const int k = randomIntInRange(-3, 3, false);
-    for (int round = 0; round < kMaxBuilderRedraws; ++round) {
-        const int m1 = randomIntInRange(-3, 3, false);
-        const int m2 = randomIntInRange(-3, 3, false);
-        if (m1 == m2)
-            continue;
-        MExpression one = orderedPolynomial(slopeFrom(m1) * (x - t) + integer(k));
-        MExpression two = orderedPolynomial(slopeFrom(m2) * (x - t) + integer(k));
-        if (!splitAtMeeting) {
-            const std::optional<double> oneAtC = pieceValueAt(one, c);
-            const std::optional<double> twoAtC = pieceValueAt(two, c);
-            if (!oneAtC || !twoAtC || std::fabs(std::fabs(*oneAtC) - std::fabs(*twoAtC)) < kSmallestVisibleGap)
-                continue;
-        }
-        left = std::move(one);
-        right = std::move(two);
-        return true;
     }
     return false;
 }

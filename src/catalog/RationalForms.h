@@ -81,8 +81,3 @@ std::optional<bool> randomPiecewiseFunction(const MExpression& x, const MExpress
 // t, their absolute values at c at least 0.9 apart.
 bool randomKinkPieces(const MExpression& x, const MExpression& c, const MExpression& t, MExpression& first,
                       MExpression& second);
-
-// Two lines m1(x - t) + k and m2(x - t) + k with different slopes; unless
-// c is t, their absolute values at c at least 0.9 apart.
-bool randomJumpPieces(const MExpression& x, const MExpression& c, const MExpression& t, MExpression& left,
-                      MExpression& right);

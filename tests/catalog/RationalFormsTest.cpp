@@ -1,6 +1,7 @@
 #include "catalog/RationalForms.h"
 
 #include "catalog/PiecewisePieces.h"
+#include "catalog/SmallCalculusBuilders.h"
 #include "support/CalculusBuilderTestSupport.h"
 
 #include "math/display/MEquation.h"
@@ -272,7 +273,7 @@ TEST(RationalFormsTest, KinkAndJumpPiecesMeetAtTAndStayInTheWindow)
             EXPECT_GE(std::fabs(std::fabs(definedValueAt(first, cv)) - std::fabs(definedValueAt(second, cv))), 0.9);
         }
 
-        ASSERT_TRUE(randomJumpPieces(variableX(), c, t, first, second));
+        ASSERT_TRUE(randomLinearPieces(variableX(), c, t, first, second));
         EXPECT_NEAR(definedValueAt(first, tv), definedValueAt(second, tv), 1e-9);
         const double slope1 = definedValueAt(first, tv + 1) - definedValueAt(first, tv);
         const double slope2 = definedValueAt(second, tv + 1) - definedValueAt(second, tv);

@@ -68,6 +68,8 @@ const ProbeCommand kCommands[] = {
      runPrintTests},
     {"piecewise", "piecewise TEXT [--at X] [--limit X left|right|both] [--continuous X] ...  a piecewise function read from its notation: pieces, typed text, LaTeX and AsciiMath, then one line per query ('none' where there is no value)",
      runPiecewise},
+    {"trig-limit", "trig-limit SEED KIND SIDE [--count N]  the trigonometric limit builder at seeds SEED.. (kind 0..2, side 0 both, 1 right, else left): one line 'seed<TAB>function<TAB>point<TAB>limit' each, the limit 'inf', '-inf' or 'none' where it is no number",
+     runTrigLimit},
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
 };
 

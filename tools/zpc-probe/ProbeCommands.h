@@ -68,3 +68,4 @@ int runGenerate(const QStringList& args);
 int runPrintTests(const QStringList& args);
 int runPiecewise(const QStringList& args);
 int runFigure(const QStringList& args);
+int runTrigLimit(const QStringList& args);

@@ -1,5 +1,6 @@
 #include "questiontypes/sequences/MGeneralSequencesZPCGenerator.h"
 
+#include "catalog/NumericTests.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
@@ -250,8 +251,8 @@ bool MGeneralSequencesZPCGenerator::buildSequence(int count)
         }
         if (!drawn)
             return false;
-        double ratio = 0.0;
-        const bool converges = m_geometric.m_ratio.evaluate(&ratio) && ratio < 1.0 && ratio > -1.0;
+        const MExpression& ratio = m_geometric.m_ratio;
+        const bool converges = numericLess(ratio, MExpression(1)) && numericGreater(ratio, MExpression(-1));
         m_bDiverges = converges ? 0 : 1;
         setTermsOfProgression();
         setFormulaOfProgression();

@@ -60,6 +60,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MSequenceMeanZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 700.
+         return spacing == (multipleChoice ? 400 : 700);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

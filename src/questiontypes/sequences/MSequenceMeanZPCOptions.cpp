@@ -1,0 +1,219 @@
+#include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace sequencemeanpanel {
+
+using Panel = MSequenceMeanZPCOptions;
+
+// What a preset sets: every option but the answer format.
+struct MeanPreset
+{
+    int sequenceType;
+    int integersOnly;
+    std::array<int, Panel::kCountBoxes> counts;
+};
+constexpr MeanPreset kMeanEasy{0, 1, {1, 0, 0, 0, 0}};
+constexpr MeanPreset kMeanMedium{1, 0, {1, 0, 0, 0, 0}};
+constexpr MeanPreset kMeanHard{1, 0, {0, 0, 0, 1, 0}};
+
+void applyMeanPreset(Panel& panel, const MeanPreset& preset)
+{
+    panel.m_nSequenceType = preset.sequenceType;
+    panel.m_bIntegersOnly = preset.integersOnly;
+    const auto counts = panel.countMembers();
+    for (size_t i = 0; i < counts.size(); ++i)
+        *counts[i] = preset.counts[i];
+}
+
+const char* const kMeanContext = "MSequenceMeanZPCOptions";
+const char* const kMeanTitle = "Arithmetic and Geometric Mean";
+const std::array<const char*, Panel::kCountBoxes> kCountTexts = {
+    "One term missing", "Two terms missing", "Three terms missing", "Four terms missing", "Five terms missing"};
+
+QString trMean(const char* text)
+{
+    return QCoreApplication::translate(kMeanContext, text);
+}
+
+const MFormHooksSetter kMeanHooksSetter(kMeanContext, sequencepanels::formHooks<Panel>(),
+                                        &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+
+template <class W>
+W* namedMeanWidget(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace sequencemeanpanel
+
+namespace smp = sequencemeanpanel;
+
+MSequenceMeanZPCOptions::MSequenceMeanZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MSequenceMeanZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MSequenceMeanZPCOptions::~MSequenceMeanZPCOptions() = default;
+
+OvForm& MSequenceMeanZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MSequenceMeanZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MSequenceMeanZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+std::array<int*, MSequenceMeanZPCOptions::kOptionCount> MSequenceMeanZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nSequenceType, &m_bIntegersOnly, &m_bOneMissing,
+            &m_bTwoMissing,     &m_bThreeMissing, &m_bFourMissing,  &m_bFiveMissing};
+}
+
+std::array<int*, MSequenceMeanZPCOptions::kCountBoxes> MSequenceMeanZPCOptions::countMembers()
+{
+    return {&m_bOneMissing, &m_bTwoMissing, &m_bThreeMissing, &m_bFourMissing, &m_bFiveMissing};
+}
+
+const std::array<const char*, MSequenceMeanZPCOptions::kCountBoxes>& MSequenceMeanZPCOptions::countControlNames()
+{
+    static const std::array<const char*, kCountBoxes> names = {"IDC_ONETERM", "IDC_TWO", "IDC_THREE", "IDC_FOUR",
+                                                               "IDC_FIVE"};
+    return names;
+}
+
+void MSequenceMeanZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, smp::kMeanContext, smp::kMeanTitle);
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), smp::trMean("Options"));
+    OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* type =
+        addOvChild(row, new OvGroupBox(QStringLiteral("groupBox_Type_of_mean")), smp::trMean("Type of mean"));
+    addOvRadio(form, type, "IDC_ARITHMETIC", "buttonGroup70", smp::trMean("Arithmetic"))->m_checked = true;
+    addOvRadio(form, type, "IDC_GEOMETRIC", "buttonGroup70", smp::trMean("Geometric"));
+    OvWidget* column = row->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), smp::trMean("Integers only"));
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), smp::trMean("Complexity"));
+    for (int i = 0; i < kCountBoxes; ++i)
+        addOvChild(complexity, new OvCheckBox(QLatin1String(countControlNames()[size_t(i)])),
+                   smp::trMean(smp::kCountTexts[size_t(i)]));
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MSequenceMeanZPCOptions::setupUi(QWidget* panel)
+{
+    using smp::namedMeanWidget;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, smp::kMeanContext, QSize(897, 429));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = namedMeanWidget(new QGroupBox(panel), "groupBox_Options");
+    auto* row = namedMeanWidget(new QHBoxLayout(options), "horizontalLayout");
+    row->setSpacing(12);
+    auto* type = namedMeanWidget(new QGroupBox(options), "groupBox_Type_of_mean");
+    auto* typeLayout = namedMeanWidget(new QVBoxLayout(type), "verticalLayout_2");
+    auto* types = namedMeanWidget(new QButtonGroup(panel), "buttonGroup70");
+    for (const char* name : {"IDC_ARITHMETIC", "IDC_GEOMETRIC"}) {
+        auto* button = namedMeanWidget(new QRadioButton(type), name);
+        types->addButton(button);
+        typeLayout->addWidget(button);
+    }
+    types->buttons().first()->setChecked(true);
+    row->addWidget(type);
+    auto* column = namedMeanWidget(new QVBoxLayout, "verticalLayout_3");
+    column->addWidget(namedMeanWidget(new QCheckBox(options), "IDC_INTEGERS"));
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    row->addLayout(column);
+    left->addWidget(options);
+
+    auto* complexity = namedMeanWidget(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = namedMeanWidget(new QVBoxLayout(complexity), "verticalLayout");
+    for (const char* name : countControlNames())
+        complexityLayout->addWidget(namedMeanWidget(new QCheckBox(complexity), name));
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MSequenceMeanZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, smp::kMeanContext, smp::kMeanTitle);
+    sequencepanels::setText(panel, "groupBox_Options", smp::trMean("Options"));
+    sequencepanels::setText(panel, "groupBox_Type_of_mean", smp::trMean("Type of mean"));
+    sequencepanels::setText(panel, "groupBox_Complexity", smp::trMean("Complexity"));
+    sequencepanels::setText(panel, "IDC_ARITHMETIC", smp::trMean("Arithmetic"));
+    sequencepanels::setText(panel, "IDC_GEOMETRIC", smp::trMean("Geometric"));
+    sequencepanels::setText(panel, "IDC_INTEGERS", smp::trMean("Integers only"));
+    for (int i = 0; i < kCountBoxes; ++i)
+        sequencepanels::setText(panel, countControlNames()[size_t(i)], smp::trMean(smp::kCountTexts[size_t(i)]));
+}
+
+void MSequenceMeanZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeRadioIndex(dx, record("IDC_ARITHMETIC"), m_nSequenceType);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    const auto counts = countMembers();
+    for (int i = 0; i < kCountBoxes; ++i)
+        exchangeCheckInt(dx, record(countControlNames()[size_t(i)]), *counts[size_t(i)]);
+}
+
+void MSequenceMeanZPCOptions::optionsChanged()
+{
+    updateData(true);
+    bool anyCount = false;
+    for (int* count : countMembers())
+        anyCount = anyCount || *count != 0;
+    if (!anyCount) {
+        m_bOneMissing = 1;
+        record("IDC_ONETERM")->setChecked(true);
+    }
+    updateData(true);
+    updateExamples();
+}
+
+void MSequenceMeanZPCOptions::setEasyOptions()
+{
+    smp::applyMeanPreset(*this, smp::kMeanEasy);
+}
+
+void MSequenceMeanZPCOptions::setMediumOptions()
+{
+    smp::applyMeanPreset(*this, smp::kMeanMedium);
+}
+
+void MSequenceMeanZPCOptions::setHardOptions()
+{
+    smp::applyMeanPreset(*this, smp::kMeanHard);
+}

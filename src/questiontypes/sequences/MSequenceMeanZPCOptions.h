@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options panel of the sequence mean type and of its geometric variant:
+// the type of sequence, integers only, and which numbers of missing terms
+// may occur. The eight members are the set's live options; the generator's
+// builders read them on every build.
+class MSequenceMeanZPCOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kOptionCount = 8;
+    static constexpr int kCountBoxes = 5;
+
+    explicit MSequenceMeanZPCOptions(QWidget* parent = nullptr);
+    ~MSequenceMeanZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // The eight options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+    // The five counts of missing terms, one to five.
+    std::array<int*, kCountBoxes> countMembers();
+    // The object names of the five count boxes, one to five.
+    static const std::array<const char*, kCountBoxes>& countControlNames();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nSequenceType = 0;
+    int m_bIntegersOnly = 1;
+    int m_bOneMissing = 1;
+    int m_bTwoMissing = 0;
+    int m_bThreeMissing = 0;
+    int m_bFourMissing = 0;
+    int m_bFiveMissing = 0;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    // Saves the controls; when no count is left checked, "One term missing"
+    // is checked again, so that every question has something to ask.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
