@@ -169,6 +169,12 @@ bool MGeneralSequencesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MGeneralSequencesZPCGenerator::takenSpacing() const
+{
+    // Free response keeps the set's spacing.
+    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+}
+
 int MGeneralSequencesZPCGenerator::checkCount() const
 {
     const gsq::Panel& o = *m_options;

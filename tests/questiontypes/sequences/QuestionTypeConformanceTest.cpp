@@ -15,6 +15,7 @@
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
 
+#include <QDialog>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
@@ -263,6 +264,32 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
     EXPECT_EQ(after->answerFormat(), MQuestion::kFreeResponse);
     EXPECT_EQ(after->spaceAfter(), before->spaceAfter());
     EXPECT_EQ(set->spaceTrailing(), ownSpacing);
+}
+
+TEST_P(QuestionTypeConformanceTest, MultipleChoiceChosenAndAcceptedGivesEveryQuestionItsSpacing)
+{
+    threadSrand(20261216);
+    std::unique_ptr<MGenerator> set = configured(Easy, MQuestion::kFreeResponse);
+    MQueryOptions* panel = set->optionsPanel();
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, panel, [panel, &user] {
+        if (QThread::currentThread()->loopLevel() < 1 || !panel->isVisible())
+            return;
+        user.stop();
+        if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
+            multipleChoice->click();
+        panel->accept();
+    });
+    user.start();
+    // The questions are built on copies of the set, then given its spacing.
+    EXPECT_EQ(set->editOptions(1, 0, 3, CString()), int(QDialog::Accepted));
+    ASSERT_EQ(set->questionCount(), 3);
+    EXPECT_EQ(set->spaceTrailing(), 400);
+    for (int i = 0; i < set->questionCount(); ++i) {
+        EXPECT_EQ(set->questionAt(i)->answerFormat(), MQuestion::kMultipleChoice);
+        EXPECT_EQ(set->questionAt(i)->spaceAfter(), 400);
+    }
 }
 
 TEST_P(QuestionTypeConformanceTest, ASetInADocumentReopensWithEqualOptionsAndQuestions)
