@@ -411,14 +411,13 @@ std::unique_ptr<MExpQuestion> MGeneralSequencesZPCGenerator::buildQuestion()
         return nullptr;
     const MMathList prompt = makePrompt();
     const MMathList answer = makeAnswer();
-    std::array<uint32_t, kTermCount> hashes{};
-    for (size_t i = 0; i < hashes.size(); ++i)
-        hashes[i] = m_terms[i].hashValue();
+    // h1 * 10000 + h2, ..., h9 * 10000 + h10.
+    std::array<int, kTermCount / 2> pairs{};
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = int(gsq::pairHash(m_terms[2 * i].hashValue(), m_terms[2 * i + 1].hashValue()));
 
     std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, int(gsq::pairHash(hashes[0], hashes[1])), int(gsq::pairHash(hashes[2], hashes[3])),
-                           int(gsq::pairHash(hashes[4], hashes[5])), int(gsq::pairHash(hashes[6], hashes[7])),
-                           int(gsq::pairHash(hashes[8], hashes[9])), o.m_nKind);
+    question->setSignature(kTypeCode, pairs[0], pairs[1], pairs[2], pairs[3], pairs[4], o.m_nKind);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
     question->setChoice(0, answer, true);

@@ -197,8 +197,9 @@ TEST(GeneralSequencesTest, TypeAndConvergenceQuestionsOfferTheirWordsAndAnswerTr
                 ASSERT_NE(type, nullptr);
                 const int drawn = types->sequenceType();
                 ++seen[size_t(drawn)];
-                EXPECT_EQ(answerOf(*type), QString::fromLatin1(std::array{"Arithmetic", "Geometric", "Neither"}[size_t(drawn)]));
-                EXPECT_EQ(choicesOf(*type), (std::set<QString>{"Arithmetic", "Geometric", "Neither"}));
+                const std::array<QString, 3> words = {"Arithmetic", "Geometric", "Neither"};
+                EXPECT_EQ(answerOf(*type), words[size_t(drawn)]);
+                EXPECT_EQ(choicesOf(*type), std::set<QString>(words.begin(), words.end()));
                 EXPECT_EQ(type->numChoicesAvailable(), 3);
                 EXPECT_EQ(type->numChoicesShown(), std::min(3, numChoices));
                 EXPECT_EQ(type->signature()[6], GeneralPanel::SequenceType);
