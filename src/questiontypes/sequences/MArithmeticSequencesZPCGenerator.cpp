@@ -132,6 +132,17 @@ bool MArithmeticSequencesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MArithmeticSequencesZPCGenerator::takenSpacing() const
+{
+    if (m_bMultipleChoice)
+        return kMultipleChoiceSpacing;
+    const bool state = m_bState && m_nGiven == PanelOptions::FirstFourTerms;
+    const int parts = int(state) + m_bCommonDiff + m_bFirstFive + m_bNextThree + m_b52ndTerm + m_bRandomTerm
+                      + m_bExplicit + m_bRecursive;
+    // The recursive formula takes two lines.
+    return (parts + m_bRecursive) * kSpacingPerLine;
+}
+
 bool MArithmeticSequencesZPCGenerator::stateAsked() const
 {
     return m_options->m_bState && m_options->m_nGiven == PanelOptions::FirstFourTerms;

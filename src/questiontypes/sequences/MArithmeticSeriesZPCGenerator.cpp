@@ -108,6 +108,12 @@ bool MArithmeticSeriesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MArithmeticSeriesZPCGenerator::takenSpacing() const
+{
+    // Free response keeps the set's spacing.
+    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+}
+
 bool MArithmeticSeriesZPCGenerator::lengthAsked() const
 {
     return m_options->m_nKind != 0;

@@ -145,6 +145,17 @@ bool MGeometricSequencesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MGeometricSequencesZPCGenerator::takenSpacing() const
+{
+    if (m_bMultipleChoice)
+        return kMultipleChoiceSpacing;
+    const bool state = m_bState && m_nGiven == gseq::Panel::FirstFourTerms;
+    const int parts = int(state) + m_bCommonRatio + m_bFirstFive + m_bNextThree + m_bEighthTerm + m_bRandomTerm
+                      + m_bExplicit + m_bRecursive;
+    // The recursive formula takes two lines.
+    return (parts + m_bRecursive) * kSpacingPerLine;
+}
+
 bool MGeometricSequencesZPCGenerator::stateAsked() const
 {
     return m_options->m_bState && m_options->m_nGiven == gseq::Panel::FirstFourTerms;

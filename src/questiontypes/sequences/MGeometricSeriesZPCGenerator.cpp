@@ -153,6 +153,12 @@ bool MGeometricSeriesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MGeometricSeriesZPCGenerator::takenSpacing() const
+{
+    // Free response keeps the set's spacing.
+    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+}
+
 void MGeometricSeriesZPCGenerator::settleSum(MExpression& sum) const
 {
     const int firstPlaces = MGeometricProgression::plainNumberPlaces(m_progression.m_firstTerm);

@@ -48,6 +48,9 @@ public:
     bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
     bool pushOptions() override;
+    // The spacing after each question of the set's own options, which the
+    // set takes with them.
+    int takenSpacing() const;
     bool pullOptions() override;
 
     MGeometricSeriesZPCOptions* options() const { return m_options; }

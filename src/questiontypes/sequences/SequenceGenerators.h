@@ -68,6 +68,18 @@ void serializeOptions(Generator& generator, CArchive& ar)
     generator.pushOptions();
 }
 
+// Options the set takes give it at once the spacing of its own questions
+// (takenSpacing, for the types that have one): a run builds its questions
+// on copies of the set and then gives each the set's spacing, and the
+// samples that showed the options, made while the panel held options not
+// yet taken, left that spacing alone.
+template <class Generator>
+void takeSpacing(Generator& generator)
+{
+    if constexpr (requires { generator.takenSpacing(); })
+        generator.setSpaceAfter(generator.takenSpacing());
+}
+
 // Only the two formats a sequence question can take; the panel follows.
 template <class Generator>
 bool setAnswerFormat(Generator& generator, int format, int& multipleChoice)
@@ -76,6 +88,7 @@ bool setAnswerFormat(Generator& generator, int format, int& multipleChoice)
         return false;
     generator.MGenerator::setAnswerFormat(format);
     multipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
+    takeSpacing(generator);
     generator.pushOptions();
     return true;
 }
@@ -94,9 +107,10 @@ bool pushOptions(Options* options, const std::array<int, N>& values)
 template <class Generator, class Options>
 bool pullOptions(Generator& generator, Options* options)
 {
-    if (!options)
+    if (!options || !generator.setOptionValues(readOptions(options->optionMembers())))
         return false;
-    return generator.setOptionValues(readOptions(options->optionMembers()));
+    takeSpacing(generator);
+    return true;
 }
 
 // A question in the set's answer format, showing the preferred number of

@@ -15,6 +15,10 @@
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
 
+#include <QDialog>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,6 +57,11 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
     {"MGeneralSeriesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
+    {"MGeneralSequencesZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
@@ -218,6 +227,73 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
                     EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;
             }
         }
+    }
+}
+
+TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleChoiceIsPreviewedAndCancelled)
+{
+    threadSrand(20261215);
+    std::unique_ptr<MGenerator> set = configured(Easy, MQuestion::kFreeResponse);
+    std::unique_ptr<MExpQuestion> before = set->makeQuestion();
+    ASSERT_NE(before, nullptr);
+    const int ownSpacing = set->spaceTrailing();
+    const QByteArray ownOptions = set->settingsFingerprint();
+    ASSERT_NE(ownSpacing, 400) << "the test needs a free-response spacing of its own";
+
+    // The user opens the panel, clicks "Multiple choice", looks at the
+    // samples and cancels.
+    MQueryOptions* panel = set->optionsPanel();
+    bool previewed = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, panel, [panel, &previewed, &user] {
+        // Only once the dialog runs its own loop: a dialog closed while it
+        // is being shown would leave that loop waiting.
+        if (QThread::currentThread()->loopLevel() < 1 || !panel->isVisible())
+            return;
+        user.stop();
+        if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
+            multipleChoice->click();
+        const MExpQuestion* sample = panel->example(0);
+        previewed = sample && sample->answerFormat() == MQuestion::kMultipleChoice && sample->spaceAfter() == 400;
+        panel->reject();
+    });
+    user.start();
+    EXPECT_EQ(set->editOptions(1, 0, 4, CString()), 0);
+    EXPECT_TRUE(previewed);
+
+    EXPECT_EQ(set->settingsFingerprint(), ownOptions);
+    EXPECT_EQ(set->spaceTrailing(), ownSpacing);
+    std::unique_ptr<MExpQuestion> after = set->makeQuestion();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->answerFormat(), MQuestion::kFreeResponse);
+    EXPECT_EQ(after->spaceAfter(), before->spaceAfter());
+    EXPECT_EQ(set->spaceTrailing(), ownSpacing);
+}
+
+TEST_P(QuestionTypeConformanceTest, MultipleChoiceChosenAndAcceptedGivesEveryQuestionItsSpacing)
+{
+    threadSrand(20261216);
+    std::unique_ptr<MGenerator> set = configured(Easy, MQuestion::kFreeResponse);
+    MQueryOptions* panel = set->optionsPanel();
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, panel, [panel, &user] {
+        if (QThread::currentThread()->loopLevel() < 1 || !panel->isVisible())
+            return;
+        user.stop();
+        if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
+            multipleChoice->click();
+        panel->accept();
+    });
+    user.start();
+    // The questions are built on copies of the set, then given its spacing.
+    EXPECT_EQ(set->editOptions(1, 0, 3, CString()), int(QDialog::Accepted));
+    ASSERT_EQ(set->questionCount(), 3);
+    EXPECT_EQ(set->spaceTrailing(), 400);
+    for (int i = 0; i < set->questionCount(); ++i) {
+        EXPECT_EQ(set->questionAt(i)->answerFormat(), MQuestion::kMultipleChoice);
+        EXPECT_EQ(set->questionAt(i)->spaceAfter(), 400);
     }
 }
 

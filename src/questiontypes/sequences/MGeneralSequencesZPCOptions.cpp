@@ -1,0 +1,257 @@
+#include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace generalsequencespanel {
+
+using Panel = MGeneralSequencesZPCOptions;
+using sequencepanels::givenMask;
+
+// Each kind: the prompts that offer it, and where a selection goes when
+// the prompt chosen no longer offers it.
+struct KindRule
+{
+    int offeredForms; // bit g set: offered when m_nGiven is g
+    int replacement;
+};
+constexpr std::array<KindRule, Panel::kKindCount> kKindRules = {{
+    {givenMask({0, 1, 2}), Panel::SequenceType},
+    {givenMask({1, 2}), Panel::NextThreeTerms},
+    {givenMask({0}), Panel::TenthTerm},
+    {givenMask({0, 1, 2}), Panel::TenthTerm},
+    {givenMask({0}), Panel::TenthTerm},
+    {givenMask({0}), Panel::TenthTerm},
+    {givenMask({0, 1, 2}), Panel::Convergence},
+}};
+
+// A preset sets what is given and the kind; the answer format and the
+// recursion's form keep their values.
+struct GeneralPreset
+{
+    int given;
+    int kind;
+};
+constexpr GeneralPreset kGeneralEasy{Panel::FirstFiveTerms, Panel::NextThreeTerms};
+constexpr GeneralPreset kGeneralMedium{Panel::ExplicitFormula, Panel::FirstFourTerms};
+constexpr GeneralPreset kGeneralHard{Panel::FirstFiveTerms, Panel::WriteRecursive};
+
+const char* const kContext = "MGeneralSequencesZPCOptions";
+const char* const kTitle = "General Sequences";
+
+const std::array<const char*, Panel::kGivenCount> kGivenButtons = {"IDC_FIRST", "IDC_GIVENEXPLICIT",
+                                                                   "IDC_GIVENRECURSIVE"};
+const std::array<const char*, Panel::kGivenCount> kGivenTexts = {"The first five terms", "The explicit formula",
+                                                                 "The recursive formula"};
+const std::array<const char*, 2> kFormButtons = {"IDC_FORMULAN", "IDC_FORMULAn1"};
+const std::array<const char*, 2> kFormTexts = {"Written for nth term", "Written for (n+1) term"};
+const std::array<const char*, Panel::kKindCount> kKindTexts = {
+    "State if the sequence is arithmetic, geometric, or neither.",
+    "Find the first four terms",
+    "Find the next three terms",
+    "Find the 10th term",
+    "Write the explicit formula",
+    "Write the recursive formula",
+    "Determine if the sequence converges or diverges"};
+
+QString trGeneral(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+const MFormHooksSetter kGeneralHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
+                                           &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+
+} // namespace generalsequencespanel
+
+namespace gsqp = generalsequencespanel;
+
+MGeneralSequencesZPCOptions::MGeneralSequencesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeneralSequencesZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MGeneralSequencesZPCOptions::~MGeneralSequencesZPCOptions() = default;
+
+OvForm& MGeneralSequencesZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MGeneralSequencesZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MGeneralSequencesZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+bool MGeneralSequencesZPCOptions::kindOffered(int given, int kind)
+{
+    if (given < 0 || given >= kGivenCount || kind < 0 || kind >= kKindCount)
+        return false;
+    return (gsqp::kKindRules[size_t(kind)].offeredForms & (1 << given)) != 0;
+}
+
+std::array<int*, MGeneralSequencesZPCOptions::kOptionCount> MGeneralSequencesZPCOptions::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_nKind};
+}
+
+const std::array<const char*, MGeneralSequencesZPCOptions::kKindCount>& MGeneralSequencesZPCOptions::kindControlNames()
+{
+    static const std::array<const char*, kKindCount> names = {
+        "IDC_DETERMINE", "IDC_FIRSTFOUR", "IDC_NEXT3", "IDC_TERM10", "IDC_EXPLICIT", "IDC_RECURSIVE",
+        "radioButtonConvergentDivergent"};
+    return names;
+}
+
+void MGeneralSequencesZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, gsqp::kContext, gsqp::kTitle);
+    OvWidget* left = frame.left;
+    OvWidget* options =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), gsqp::trGeneral("Options"));
+    OvWidget* given = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Given")), gsqp::trGeneral("Given"));
+    for (size_t i = 0; i < gsqp::kGivenButtons.size(); ++i) {
+        OvWidget* button =
+            addOvRadio(form, given, gsqp::kGivenButtons[i], "buttonGroup74", gsqp::trGeneral(gsqp::kGivenTexts[i]));
+        button->m_checked = i == 0;
+    }
+    OvWidget* recursive = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
+                                     gsqp::trGeneral("Recursive formula"));
+    for (size_t i = 0; i < gsqp::kFormButtons.size(); ++i) {
+        OvWidget* button =
+            addOvRadio(form, recursive, gsqp::kFormButtons[i], "buttonGroup75", gsqp::trGeneral(gsqp::kFormTexts[i]));
+        button->m_checked = i == 0;
+    }
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), gsqp::trGeneral("Complexity"));
+    for (size_t kind = 0; kind < size_t(kKindCount); ++kind) {
+        OvWidget* button = addOvRadio(form, complexity, kindControlNames()[kind], "buttonGroup76",
+                                      gsqp::trGeneral(gsqp::kKindTexts[kind]));
+        button->m_checked = kind == 0;
+    }
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MGeneralSequencesZPCOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, gsqp::kContext, QSize(897, 517));
+    QVBoxLayout* left = frame.left;
+
+    auto radioGroup = [panel](QGroupBox* box, QVBoxLayout* layout, const char* groupName, const auto& names) {
+        auto* group = named(new QButtonGroup(panel), groupName);
+        for (const char* name : names) {
+            auto* button = named(new QRadioButton(box), name);
+            group->addButton(button);
+            layout->addWidget(button);
+        }
+        group->buttons().first()->setChecked(true);
+    };
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QHBoxLayout(options), "horizontalLayout_Options");
+    auto* given = named(new QGroupBox(options), "groupBox_Given");
+    radioGroup(given, named(new QVBoxLayout(given), "verticalLayout_Given"), "buttonGroup74", gsqp::kGivenButtons);
+    optionsLayout->addWidget(given);
+    auto* recursiveColumn = named(new QVBoxLayout, "verticalLayout_Recursive");
+    auto* recursive = named(new QGroupBox(options), "groupBox_Recursive_formula");
+    radioGroup(recursive, named(new QVBoxLayout(recursive), "verticalLayout_RecursiveForm"), "buttonGroup75",
+               gsqp::kFormButtons);
+    recursiveColumn->addWidget(recursive);
+    recursiveColumn->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    optionsLayout->addLayout(recursiveColumn);
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    radioGroup(complexity, named(new QVBoxLayout(complexity), "verticalLayout_Complexity"), "buttonGroup76",
+               kindControlNames());
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 450));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MGeneralSequencesZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, gsqp::kContext, gsqp::kTitle);
+    sequencepanels::setText(panel, "groupBox_Options", gsqp::trGeneral("Options"));
+    sequencepanels::setText(panel, "groupBox_Given", gsqp::trGeneral("Given"));
+    sequencepanels::setText(panel, "groupBox_Recursive_formula", gsqp::trGeneral("Recursive formula"));
+    sequencepanels::setText(panel, "groupBox_Complexity", gsqp::trGeneral("Complexity"));
+    for (size_t i = 0; i < gsqp::kGivenButtons.size(); ++i)
+        sequencepanels::setText(panel, gsqp::kGivenButtons[i], gsqp::trGeneral(gsqp::kGivenTexts[i]));
+    for (size_t i = 0; i < gsqp::kFormButtons.size(); ++i)
+        sequencepanels::setText(panel, gsqp::kFormButtons[i], gsqp::trGeneral(gsqp::kFormTexts[i]));
+    for (size_t kind = 0; kind < size_t(kKindCount); ++kind)
+        sequencepanels::setText(panel, kindControlNames()[kind], gsqp::trGeneral(gsqp::kKindTexts[kind]));
+}
+
+void MGeneralSequencesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeRadioIndex(dx, record("IDC_FIRST"), m_nGiven);
+    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
+    exchangeRadioIndex(dx, record("IDC_DETERMINE"), m_nKind);
+}
+
+void MGeneralSequencesZPCOptions::updateControlStates()
+{
+    updateData(true);
+    if (m_nGiven < 0 || m_nGiven >= kGivenCount)
+        return;
+    if (!kindOffered(m_nGiven, m_nKind) && m_nKind >= 0 && m_nKind < kKindCount) {
+        m_nKind = gsqp::kKindRules[size_t(m_nKind)].replacement;
+        updateData(false);
+    }
+    for (int kind = 0; kind < kKindCount; ++kind)
+        record(kindControlNames()[size_t(kind)])->setEnabled(kindOffered(m_nGiven, kind));
+}
+
+void MGeneralSequencesZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateData(true);
+    updateExamples();
+}
+
+void MGeneralSequencesZPCOptions::setEasyOptions()
+{
+    m_nGiven = gsqp::kGeneralEasy.given;
+    m_nKind = gsqp::kGeneralEasy.kind;
+}
+
+void MGeneralSequencesZPCOptions::setMediumOptions()
+{
+    m_nGiven = gsqp::kGeneralMedium.given;
+    m_nKind = gsqp::kGeneralMedium.kind;
+}
+
+void MGeneralSequencesZPCOptions::setHardOptions()
+{
+    m_nGiven = gsqp::kGeneralHard.given;
+    m_nKind = gsqp::kGeneralHard.kind;
+}

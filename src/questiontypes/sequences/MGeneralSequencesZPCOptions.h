@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options panel of the general sequences type: what the prompt gives
+// (the first five terms or one of the two formulas), how a recursion is
+// written, and which of seven kinds of question the set asks. The four
+// members are the set's live options; the generator's builders read them on
+// every build.
+class MGeneralSequencesZPCOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    // m_nGiven, in the order of its radio buttons.
+    enum Given {
+        FirstFiveTerms = 0,
+        ExplicitFormula = 1,
+        RecursiveFormula = 2,
+    };
+    // m_nKind, in the order of its radio buttons.
+    enum Kind {
+        SequenceType = 0,
+        FirstFourTerms = 1,
+        NextThreeTerms = 2,
+        TenthTerm = 3,
+        WriteExplicit = 4,
+        WriteRecursive = 5,
+        Convergence = 6,
+    };
+    static constexpr int kGivenCount = 3;
+    static constexpr int kKindCount = 7;
+    static constexpr int kOptionCount = 4;
+
+    explicit MGeneralSequencesZPCOptions(QWidget* parent = nullptr);
+    ~MGeneralSequencesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Disables the kinds the chosen prompt makes meaningless and moves a
+    // selection off them.
+    void updateControlStates();
+
+    // Whether the panel offers the kind with the given prompt: the formulas
+    // only with the terms shown, the first four terms only with a formula.
+    static bool kindOffered(int given, int kind);
+
+    // The four options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+    // The object names of the kind radio buttons, by kind.
+    static const std::array<const char*, kKindCount>& kindControlNames();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nGiven = 0;
+    int m_nRecursiveForm = 0;
+    int m_nKind = 2;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
