@@ -126,6 +126,12 @@ bool MGeneralSeriesZPCGenerator::pullOptions()
     return sequencegenerators::pullOptions(*this, m_options);
 }
 
+int MGeneralSeriesZPCGenerator::takenSpacing() const
+{
+    // Free response keeps the set's spacing.
+    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+}
+
 std::optional<double> MGeneralSeriesZPCGenerator::seriesValue(const MSummation& series)
 {
     MExpression sum;

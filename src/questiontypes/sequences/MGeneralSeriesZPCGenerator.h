@@ -48,6 +48,9 @@ public:
     std::unique_ptr<MExpQuestion> generateQuestion() override;
     bool pushOptions() override;
     bool pullOptions() override;
+    // The spacing after each question of the set's own options, which the
+    // set takes with them.
+    int takenSpacing() const;
 
     MGeneralSeriesZPCOptions* options() const { return m_options; }
 

@@ -265,10 +265,11 @@ TEST(GeneralSequencesTest, TermAnswersHoldTheAskedTermsOfTheWorkingSequence)
             // A progression's terms are its own.
             for (int k = 1; k <= GeneralSet::kTermCount; ++k) {
                 const MExpression& term = set->terms()[size_t(k - 1)];
-                if (set->sequenceType() == GeneralSet::Arithmetic)
+                if (set->sequenceType() == GeneralSet::Arithmetic) {
                     EXPECT_TRUE(near(definedValue(term), definedValue(set->arithmetic().nthTerm(k))));
-                else if (set->sequenceType() == GeneralSet::Geometric)
+                } else if (set->sequenceType() == GeneralSet::Geometric) {
                     EXPECT_TRUE(near(definedValue(term), definedValue(set->geometric().nthTerm(k))));
+                }
             }
             // The 10th term asked stays readable.
             if (c.kind == GeneralPanel::TenthTerm) {
