@@ -19,8 +19,8 @@ namespace {
 
 const char* const kLayoutContext = "MPreferencePageLayout";
 const char* const kLayoutGroup = "layoutButtonGroup";
-const char* const kSpaciousPicture = ":/res/Images/Layout Spacious.png";
-const char* const kTightPicture = ":/res/Images/Layout Tight.png";
+constexpr const char* kSpaciousPicture = ":/res/Images/Layout Spacious.png";
+constexpr const char* kTightPicture = ":/res/Images/Layout Tight.png";
 constexpr QSize kLayoutIconSize(100, 130);
 
 QString layoutTr(const char* text)
