@@ -7,11 +7,38 @@
 
 #include "FuzzSupport.h"
 
+#include "graphs/MGeometryGraph.h"
+#include "graphs/conics/MConicSection.h"
+#include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 
+#include <memory>
+
 
 namespace {
+
+// Two inches of plane: enough to lay out and draw every mark.
+constexpr double kConicPlaneSize = 2880;
+
+// The exact values, the standard form and, for a valid conic, its drawing
+// on the plane fitted to it.
+void useConic(const MConicSection& conic)
+{
+    (void)conic.conicKind();
+    (void)conic.typeName();
+    if (!conic.isValid())
+        return;
+    MEquation standard = conic.standardEquation();
+    fuzz::usePrintable(standard);
+    (void)conic.eccentricity();
+    std::unique_ptr<MGeometryGraph> plane = conic.makeFittedGraph(kConicPlaneSize);
+    if (!plane)
+        return;
+    // The plane owns what is drawn on it.
+    (void)conic.drawOnGraph(*plane);
+    fuzz::usePrintable(*plane);
+}
 
 void useRoot(CObject& root)
 {
@@ -28,6 +55,8 @@ void useRoot(CObject& root)
     }
     if (auto* printable = dynamic_cast<MPrintable*>(&root))
         fuzz::usePrintable(*printable);
+    if (auto* conic = dynamic_cast<MConicSection*>(&root))
+        useConic(*conic);
 }
 
 } // namespace

@@ -14,6 +14,11 @@
 #include "geometry/MTriangularPrismEx.h"
 #include "graphs/M3DGraph.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/conics/MConicCircle.h"
+#include "graphs/conics/MEllipse.h"
+#include "graphs/conics/MHyperbola.h"
+#include "graphs/conics/MParabola.h"
+#include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
@@ -27,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -195,6 +201,22 @@ void writeFigureSeeds(const QString& folder)
     writeSeed(folder, storeObjects([&](CArchive& ar) { ar.writeObject(&group); }));
 }
 
+// One conic of each class, read from its equation.
+void writeConicSeeds(const QString& folder)
+{
+    const std::pair<std::unique_ptr<MConicSection>, const char*> conics[] = {
+        {std::make_unique<MParabola>(), "y = (x-2)^2 - 3"},
+        {std::make_unique<MHyperbola>(), "x^2/9 - y^2/16 = 1"},
+        {std::make_unique<MEllipse>(), "(x-1)^2/4 + (y+2)^2/16 = 1"},
+        {std::make_unique<MConicCircle>(), "(x-2)^2 + (y+3)^2 = 16"},
+    };
+    for (const auto& [conic, equation] : conics) {
+        conic->setFromEquation(MEquation(equation));
+        MConicSection* written = conic.get();
+        writeSeed(folder, storeObjects([written](CArchive& ar) { ar.writeObject(written); }));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +271,7 @@ int main(int argc, char** argv)
     list.removeAll();
     writeDocumentSeeds(out + "/zpc_fuzz_document");
     writeFigureSeeds(out + "/zpc_fuzz_archive");
+    writeConicSeeds(out + "/zpc_fuzz_archive");
     delete shared;
     delete compared;
     delete empty;
