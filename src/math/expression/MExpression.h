@@ -386,6 +386,9 @@ public:
     static MExpression simplifiedForComparison(const MExpression& expression);
     // The same, shared with the pass memo instead of copied out of it.
     static std::shared_ptr<const MExpression> sharedComparisonCopy(const MExpression& expression);
+    // The same for an operand that is not wanted afterwards: it becomes the
+    // copy instead of being copied.
+    static std::shared_ptr<const MExpression> sharedComparisonCopy(MExpression&& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
