@@ -629,6 +629,19 @@ public:
     void orderProductFactors();
     void dropNeutralElements();
 
+    // The memo's fingerprint of this subtree, kept on a settled node
+    // (simplified or normalised) until its state is written again: a pass
+    // over a parent then reads its settled children's prints instead of
+    // walking them. Nodes 0: none kept; -1: a subtree the memo cannot key.
+    // Only whether a tree is imaged rests on it, never a result.
+    struct SightPrint
+    {
+        uint64_t value = 0;
+        int32_t nodes = 0;
+    };
+    const SightPrint& keptSightPrint() const { return m_sightPrint; }
+    void keepSightPrint(const SightPrint& print) const { m_sightPrint = print; }
+
 private:
     // One level of either pass: takes one from the per-thread nesting and
     // from the record's budget on the way in and gives both back on the way
@@ -1845,6 +1858,7 @@ private:
     int m_simplifyState = StateSimplified;
     int m_layoutCached = 0;
     MExtent m_extent;
+    mutable SightPrint m_sightPrint;
 };
 
 // Arithmetic builders: new nodes of the operands, state 850. An operand

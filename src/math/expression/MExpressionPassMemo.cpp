@@ -406,9 +406,10 @@ void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
     fingerprint.addPair(options->integerFactoringMode, 1);
 }
 
-bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes);
+bool subtreePrint(const MExpression& node, MExpression::SightPrint& print);
 
-// False where writeSubscript is.
+// Adds what a subscript holds, with its nodes; false where writeSubscript
+// is.
 bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& nodes)
 {
     const MExpression* expression = holder.expressionPayload();
@@ -418,19 +419,49 @@ bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& node
     fingerprint.addPair(holder.fontWeight(), int32_t(holder.italic()) << 1 | int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
     fingerprint.addPair(holder.isCompared(), copy != nullptr);
-    if (copy && !addTree(fingerprint, *copy, nodes))
+    MExpression::SightPrint part;
+    if (copy) {
+        if (!subtreePrint(*copy, part))
+            return false;
+        fingerprint.add(part.value);
+        nodes += part.nodes;
+    }
+    if (!subtreePrint(*expression, part))
         return false;
-    return addTree(fingerprint, *expression, nodes);
+    fingerprint.add(part.value);
+    nodes += part.nodes;
+    return true;
 }
 
-// False where writeTree is; counts the nodes on the way. A tree of
-// kFirstSightNodes or more is imaged at once, so its fingerprint is left
-// unfinished there (what it holds beyond is checked by the image).
-bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
+// Terms are left out: they are changed in place without their state
+// being written, and their print is quickly made.
+bool keepsPrint(const MExpression& node)
 {
-    if (nodes >= kFirstSightNodes)
-        return true;
-    ++nodes;
+    return node.kind() != ExpressionTerm
+        && (node.simplifyState() == StateSimplified || node.simplifyState() == StateNormalized);
+}
+
+// The fingerprint of a subtree and its node count, up to kFirstSightNodes
+// (that many stands for a tree at least as large, whose print is left
+// unfinished: what it holds beyond is checked by the image). False where
+// writeTree is. A settled node keeps its print, so the passes over its
+// parents read it instead of walking it again; a stale print (a settled
+// node changed in place) only decides whether a tree is imaged.
+bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
+{
+    const bool settled = keepsPrint(node);
+    if (settled && node.keptSightPrint().nodes != 0) {
+        print = node.keptSightPrint();
+        return print.nodes > 0;
+    }
+    const auto keep = [&node, &print, settled](const MExpression::SightPrint& made) {
+        print = made;
+        if (settled)
+            node.keepSightPrint(made);
+        return made.nodes > 0;
+    };
+    Fingerprint fingerprint;
+    int nodes = 1;
     fingerprint.addPair(node.kind(), node.childCount());
     // The codes folded into one word: unequal only past their usual
     // ranges, where a collision costs an image.
@@ -439,7 +470,7 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
                     ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
-        return false;
+        return keep({0, -1});
     if (node.kind() == ExpressionTerm) {
         const MTerm& term = node.term();
         const MNumber& number = term.coefficient();
@@ -451,14 +482,21 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
         for (const MVariablePower& entry : term.variables().entries()) {
             fingerprint.addPair(entry.symbol(), entry.exponent());
             if (entry.subscript() && !addSubscript(fingerprint, *entry.subscript(), nodes))
-                return false;
+                return keep({0, -1});
+            if (nodes >= kFirstSightNodes)
+                return keep({0, kFirstSightNodes});
         }
     }
     for (const MExpression* child : node.childArray()) {
-        if (!addTree(fingerprint, *child, nodes))
-            return false;
+        if (nodes >= kFirstSightNodes)
+            return keep({0, kFirstSightNodes});
+        MExpression::SightPrint part;
+        if (!subtreePrint(*child, part))
+            return keep({0, -1});
+        fingerprint.add(part.value);
+        nodes += part.nodes;
     }
-    return true;
+    return keep({fingerprint.value(), std::min(nodes, kFirstSightNodes)});
 }
 
 // Notes a small tree when the pass meets it for the first time; true then
@@ -466,14 +504,15 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 // for a large tree.
 bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
+    MExpression::SightPrint print;
+    if (!subtreePrint(node, print))
+        return true;
+    if (print.nodes >= kFirstSightNodes)
+        return false;
     Fingerprint fingerprint;
     fingerprint.add(uint64_t(passCode));
     addOptions(fingerprint, options);
-    int nodes = 0;
-    if (!addTree(fingerprint, node, nodes))
-        return true;
-    if (nodes >= kFirstSightNodes)
-        return false;
+    fingerprint.add(print.value);
     MemoTable& table = *t_memoTable;
     const bool roomLeft = table.bytes + kSightingBytes <= kMaxMemoBytes;
     if (table.sighted.findOrAdd(fingerprint.value(), roomLeft))
