@@ -710,6 +710,8 @@ private:
         void close();
 
         std::string m_key;
+        // Of m_key, taken once for the look-up and the keeping.
+        size_t m_keyHash = 0;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
         // Passes begun on the thread when this one began.

@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <queue>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,13 +104,48 @@ struct MemoEntry
     size_t bytes = 0;
 };
 
+// A key with its hash, which the map reads instead of hashing the image
+// again; looked up through a view of the pass's own key.
+struct MemoKey
+{
+    std::string image;
+    size_t hash = 0;
+};
+struct MemoKeyView
+{
+    std::string_view image;
+    size_t hash = 0;
+};
+
+size_t imageHash(std::string_view image)
+{
+    return std::hash<std::string_view>{}(image);
+}
+
+struct MemoKeyHash
+{
+    using is_transparent = void;
+    size_t operator()(const MemoKey& key) const { return key.hash; }
+    size_t operator()(const MemoKeyView& key) const { return key.hash; }
+};
+
+struct MemoKeyEqual
+{
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return a.hash == b.hash && std::string_view(a.image) == std::string_view(b.image);
+    }
+};
+
 struct MemoTable
 {
     // The work a result saves per byte it takes, and its key, which the
     // map's node keeps in place.
-    using Worth = std::pair<double, const std::string*>;
+    using Worth = std::pair<double, const MemoKey*>;
 
-    std::unordered_map<std::string, MemoEntry> results;
+    std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     // Fingerprints of the trees a pass has met.
@@ -125,7 +162,8 @@ struct MemoTable
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            const auto found = results.find(*leastWorthy.top().second);
+            const MemoKey& key = *leastWorthy.top().second;
+            const auto found = results.find(MemoKeyView{key.image, key.hash});
             leastWorthy.pop();
             bytes -= found->second.bytes;
             results.erase(found);
@@ -553,6 +591,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     if (!writeTree(image, node))
         return;
     m_key = image.key();
+    m_keyHash = imageHash(m_key);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
     // A pass is a function of its key: met again inside itself, it would
@@ -588,7 +627,7 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable)
         return false;
-    const auto found = t_memoTable->results.find(m_key);
+    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
     if (found == t_memoTable->results.end())
         return false;
     node = *found->second.result;
@@ -599,7 +638,7 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable)
         return nullptr;
-    const auto found = t_memoTable->results.find(m_key);
+    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
     if (found == t_memoTable->results.end())
         return nullptr;
     return found->second.result;
@@ -628,7 +667,8 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
         return;
     // The key moves into the table: a pass remembers its result once.
     m_usable = false;
-    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{std::move(result), bytes});
+    const auto [place, inserted] =
+        table.results.try_emplace(MemoKey{std::move(m_key), m_keyHash}, MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;
