@@ -91,16 +91,9 @@ void MExpressionArray::appendAll(const MExpressionArray& other)
     m_count += otherCount;
 }
 
-void MExpressionArray::push(MExpression* p)
+void MExpressionArray::growForPush()
 {
-    if (m_count == m_capacity)
-        growTo(m_capacity + std::max(kGrowthStep, m_capacity / 2));
-    m_items[m_count++] = p;
-}
-
-void MExpressionArray::reserve(int n)
-{
-    growTo(n);
+    growTo(m_capacity + std::max(kGrowthStep, m_capacity / 2));
 }
 
 void MExpressionArray::setNullAt(int i)

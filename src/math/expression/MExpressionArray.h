@@ -52,9 +52,19 @@ public:
     void assignPointers(const MExpressionArray& other);
     // Appends the other's pointers, growing to exactly the sum of counts.
     void appendAll(const MExpressionArray& other);
-    void push(MExpression* p);
+    // Inline: every node copy pushes each child.
+    void push(MExpression* p)
+    {
+        if (m_count == m_capacity)
+            growForPush();
+        m_items[m_count++] = p;
+    }
     // Grows to exactly n slots when fewer are available.
-    void reserve(int n);
+    void reserve(int n)
+    {
+        if (n > m_capacity)
+            growTo(n);
+    }
     // Count 0; nothing is deleted and the storage stays.
     void clear() { m_count = 0; }
 
@@ -99,6 +109,8 @@ public:
 private:
     // Makes room for at least n slots, exactly n when it grows.
     void growTo(int32_t n);
+    // The room push makes in a full array.
+    void growForPush();
 
     int32_t m_capacity = kInlineCapacity;
     int32_t m_count = 0;
