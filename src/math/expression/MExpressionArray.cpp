@@ -40,12 +40,6 @@ MExpressionArray& MExpressionArray::operator=(MExpressionArray&& other) noexcept
     return *this;
 }
 
-MExpressionArray::~MExpressionArray()
-{
-    if (!isInline())
-        std::free(m_items);
-}
-
 int MExpressionArray::indexOf(const MExpression* p) const
 {
     for (int i = 0; i < m_count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 class MExpression;
 
@@ -30,7 +31,12 @@ public:
     // Use assignPointers, which says what it does.
     MExpressionArray& operator=(const MExpressionArray&) = delete;
     // Frees the heap block; never deletes an expression.
-    ~MExpressionArray();
+    // Inline: every node destroyed ends an array.
+    ~MExpressionArray()
+    {
+        if (!isInline())
+            std::free(m_items);
+    }
 
     int32_t count() const { return m_count; }
     int32_t capacity() const { return m_capacity; }
