@@ -196,27 +196,22 @@ constexpr uint8_t kImageEscape = 0xFF;
 constexpr size_t kMaxNodeImageBytes = 96;
 constexpr size_t kMaxVariableImageBytes = 7;
 
-// Writes an image into a buffer kept between passes for its capacity, so
-// a pass makes one allocation, the key's. Room is made per node; the
-// writes in between need no checks.
-class ImageWriter
+// The writes of one node's fixed part, through a pointer of its own: kept
+// in a register, it is not read back from the writer after every byte.
+// The room was made before the cursor was opened.
+class ImageCursor
 {
 public:
-    explicit ImageWriter(std::string& buffer)
-        : m_buffer(buffer)
+    explicit ImageCursor(char* at)
+        : m_at(at)
     {
     }
-    void makeRoom(size_t bytes)
-    {
-        if (m_used + bytes > m_buffer.size())
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
-    }
-    void byte(uint8_t value) { m_buffer[m_used++] = char(value); }
+    void byte(uint8_t value) { *m_at++ = char(value); }
     template <typename T>
     void value(T value)
     {
-        std::memcpy(m_buffer.data() + m_used, &value, sizeof(T));
-        m_used += sizeof(T);
+        std::memcpy(m_at, &value, sizeof(T));
+        m_at += sizeof(T);
     }
     void count(int32_t count)
     {
@@ -238,6 +233,29 @@ public:
         byte(uint8_t(int8_t(INT8_MIN)));
         value(number);
     }
+    char* at() const { return m_at; }
+
+private:
+    char* m_at;
+};
+
+// Writes an image into a buffer kept between passes for its capacity, so
+// a pass makes one allocation, the key's. Room is made per node, when its
+// cursor opens; the writes in between need no checks.
+class ImageWriter
+{
+public:
+    explicit ImageWriter(std::string& buffer)
+        : m_buffer(buffer)
+    {
+    }
+    ImageCursor open(size_t bytes)
+    {
+        if (m_used + bytes > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
+        return ImageCursor(m_buffer.data() + m_used);
+    }
+    void close(const ImageCursor& cursor) { m_used = size_t(cursor.at() - m_buffer.data()); }
     std::string key() const { return m_buffer.substr(0, m_used); }
 
 private:
@@ -254,7 +272,7 @@ int codeIndex(int code, int first, int size)
 
 // The simplification state and the five display codes of a node in one
 // byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
-void writeStateAndStyles(ImageWriter& out, const MExpression& node)
+void writeStateAndStyles(ImageCursor& out, const MExpression& node)
 {
     const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
     const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
@@ -275,11 +293,17 @@ void writeStateAndStyles(ImageWriter& out, const MExpression& node)
     out.value(int32_t(node.angleUnit()));
 }
 
+// The fields of MNumber(0) that a plain integer leaves as they are.
+const MNumber& plainInteger()
+{
+    static const MNumber zero(0);
+    return zero;
+}
+
 // An integer whose other fields still hold their initial values takes its
 // value alone; every other number all its fields, unused ones included.
-void writeNumber(ImageWriter& out, const MNumber& number)
+void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainInteger)
 {
-    static const MNumber plainInteger(0);
     const bool plain = number.kind() == MNumber::Integer
         && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
         && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
@@ -307,14 +331,15 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     const MExpression* expression = holder.expressionPayload();
     if (!expression)
         return false;
-    out.makeRoom(kMaxNodeImageBytes);
-    out.value(int32_t(holder.fontSize()));
-    out.value(int32_t(holder.color()));
-    out.value(int32_t(holder.fontWeight()));
-    out.value(int32_t(holder.italic()));
-    out.value(int32_t(holder.underline()));
+    ImageCursor at = out.open(kMaxNodeImageBytes);
+    at.value(int32_t(holder.fontSize()));
+    at.value(int32_t(holder.color()));
+    at.value(int32_t(holder.fontWeight()));
+    at.value(int32_t(holder.italic()));
+    at.value(int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
-    out.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    out.close(at);
     if (copy && !writeTree(out, *copy))
         return false;
     return writeTree(out, *expression);
@@ -325,25 +350,33 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
 bool writeTerm(ImageWriter& out, const MTerm& term)
 {
     const MVariableList& variables = term.variables();
-    out.makeRoom(kMaxNodeImageBytes + variables.entries().size() * kMaxVariableImageBytes);
+    const size_t entries = variables.entries().size();
+    ImageCursor at = out.open(kMaxNodeImageBytes + entries * kMaxVariableImageBytes);
     const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
     if (state >= 0) {
-        out.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
+        at.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
     } else {
-        out.byte(kImageEscape);
-        out.value(term.state());
-        out.value(variables.isNormalized());
+        at.byte(kImageEscape);
+        at.value(term.state());
+        at.value(variables.isNormalized());
     }
-    writeNumber(out, term.coefficient());
-    out.count(int32_t(variables.entries().size()));
-    for (const MVariablePower& entry : variables.entries()) {
-        out.makeRoom(kMaxVariableImageBytes);
-        out.byte(uint8_t(entry.symbol()));
-        out.small(entry.exponent());
-        out.byte(entry.subscript() ? 1 : 0);
-        if (entry.subscript() && !writeSubscript(out, *entry.subscript()))
+    writeNumber(at, term.coefficient(), plainInteger());
+    at.count(int32_t(entries));
+    for (size_t i = 0; i < entries; ++i) {
+        const MVariablePower& entry = variables.entries()[i];
+        at.byte(uint8_t(entry.symbol()));
+        at.small(entry.exponent());
+        at.byte(entry.subscript() ? 1 : 0);
+        if (!entry.subscript())
+            continue;
+        // The subscript writes through the writer, which may move the
+        // buffer: the cursor reopens after it with room for the rest.
+        out.close(at);
+        if (!writeSubscript(out, *entry.subscript()))
             return false;
+        at = out.open((entries - i) * kMaxVariableImageBytes);
     }
+    out.close(at);
     return true;
 }
 
@@ -352,10 +385,11 @@ bool writeTerm(ImageWriter& out, const MTerm& term)
 // other than expressions); those are not remembered.
 bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    out.makeRoom(kMaxNodeImageBytes);
-    out.small(node.kind());
-    out.count(int32_t(node.childCount()));
-    writeStateAndStyles(out, node);
+    ImageCursor at = out.open(kMaxNodeImageBytes);
+    at.small(node.kind());
+    at.count(int32_t(node.childCount()));
+    writeStateAndStyles(at, node);
+    out.close(at);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
         return false;
@@ -387,12 +421,13 @@ bool readAsNoOptions(const MSimplifyOptions* options)
 
 // The pass code, then the options, each field as one byte when all fit in
 // one.
-void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions* options)
+void writePassAndOptions(ImageWriter& writer, int passCode, const MSimplifyOptions* options)
 {
-    out.makeRoom(kMaxNodeImageBytes);
+    ImageCursor out = writer.open(kMaxNodeImageBytes);
     out.value(int32_t(passCode));
     if (readAsNoOptions(options)) {
         out.byte(0);
+        writer.close(out);
         return;
     }
     const int32_t fields[] = {options->rootsForRationalExponents, options->powerOfProductRule,
@@ -409,6 +444,7 @@ void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions*
         else
             out.value(field);
     }
+    writer.close(out);
 }
 
 thread_local std::string t_imageBuffer;
