@@ -121,7 +121,9 @@ struct MSimplifyOptions
 inline constexpr int kSkipE = 1;
 inline constexpr int kSkipPi = 1;
 
-class MExpression : public MPrintable
+// Final: nothing derives from a node, so deleting a child calls its
+// destructor directly instead of through the table.
+class MExpression final : public MPrintable
 {
 public:
     static constexpr int32_t kArchiveMarker = 50;
