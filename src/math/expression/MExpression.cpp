@@ -180,7 +180,8 @@ MExpression::MExpression(const MExpression& other)
       m_angleUnit(other.m_angleUnit),
       m_simplifyState(other.m_simplifyState),
       m_layoutCached(other.m_layoutCached),
-      m_extent(other.m_extent)
+      m_extent(other.m_extent),
+      m_sightPrint(other.m_sightPrint)
 {
     if (other.holdsPayloadObject())
         copyPayloadFrom(other);
@@ -200,7 +201,8 @@ MExpression::MExpression(MExpression&& other) noexcept
       m_angleUnit(other.m_angleUnit),
       m_simplifyState(other.m_simplifyState),
       m_layoutCached(other.m_layoutCached),
-      m_extent(other.m_extent)
+      m_extent(other.m_extent),
+      m_sightPrint(std::exchange(other.m_sightPrint, SightPrint{}))
 {
     takePayloadFrom(other);
 }
@@ -232,6 +234,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     m_negativeStyle = other.m_negativeStyle;
     m_imaginaryStyle = other.m_imaginaryStyle;
     m_angleUnit = other.m_angleUnit;
+    m_sightPrint = std::exchange(other.m_sightPrint, SightPrint{});
     takePayloadFrom(other);
     m_children = std::move(other.m_children);
     if (m_kind == ExpressionTerm)
@@ -328,6 +331,7 @@ void MExpression::setSimplifyState(int state)
 {
     m_simplifyState = state;
     m_layoutCached = 0;
+    m_sightPrint = SightPrint{};
 }
 
 void MExpression::setCachedExtent(const MExtent& extent)
@@ -495,6 +499,7 @@ void MExpression::loadNode(CArchive& ar)
     m_kind = kind;
     m_simplifyState = state;
     m_layoutCached = 0;
+    m_sightPrint = SightPrint{};
 }
 
 CArchive& operator<<(CArchive& ar, const MExpression& expression)

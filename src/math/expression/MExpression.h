@@ -121,7 +121,9 @@ struct MSimplifyOptions
 inline constexpr int kSkipE = 1;
 inline constexpr int kSkipPi = 1;
 
-class MExpression : public MPrintable
+// Final: nothing derives from a node, so deleting a child calls its
+// destructor directly instead of through the table.
+class MExpression final : public MPrintable
 {
 public:
     static constexpr int32_t kArchiveMarker = 50;
@@ -386,6 +388,9 @@ public:
     static MExpression simplifiedForComparison(const MExpression& expression);
     // The same, shared with the pass memo instead of copied out of it.
     static std::shared_ptr<const MExpression> sharedComparisonCopy(const MExpression& expression);
+    // The same for an operand that is not wanted afterwards: it becomes the
+    // copy instead of being copied.
+    static std::shared_ptr<const MExpression> sharedComparisonCopy(MExpression&& expression);
     static bool isSameTree(const MExpression& a, const MExpression& b);
     static MExpression& greatestCommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
     static MExpression& leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b);
@@ -626,6 +631,19 @@ public:
     void orderProductFactors();
     void dropNeutralElements();
 
+    // The memo's fingerprint of this subtree, kept on a settled node
+    // (simplified or normalised) until its state is written again: a pass
+    // over a parent then reads its settled children's prints instead of
+    // walking them. Nodes 0: none kept; -1: a subtree the memo cannot key.
+    // Only whether a tree is imaged rests on it, never a result.
+    struct SightPrint
+    {
+        uint64_t value = 0;
+        int32_t nodes = 0;
+    };
+    const SightPrint& keptSightPrint() const { return m_sightPrint; }
+    void keepSightPrint(const SightPrint& print) const { m_sightPrint = print; }
+
 private:
     // One level of either pass: takes one from the per-thread nesting and
     // from the record's budget on the way in and gives both back on the way
@@ -694,6 +712,8 @@ private:
         void close();
 
         std::string m_key;
+        // Of m_key, taken once for the look-up and the keeping.
+        size_t m_keyHash = 0;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
         // Passes begun on the thread when this one began.
@@ -1842,6 +1862,7 @@ private:
     int m_simplifyState = StateSimplified;
     int m_layoutCached = 0;
     MExtent m_extent;
+    mutable SightPrint m_sightPrint;
 };
 
 // Arithmetic builders: new nodes of the operands, state 850. An operand

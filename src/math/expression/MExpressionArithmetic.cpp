@@ -326,6 +326,17 @@ std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(const MExpr
     return result;
 }
 
+std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(MExpression&& expression)
+{
+    PassMemo memo(kCommandSimplify, nullptr, expression);
+    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
+        return remembered;
+    auto result = std::make_shared<MExpression>(std::move(expression));
+    result->simplify(kCommandSimplify);
+    memo.rememberShared(result);
+    return result;
+}
+
 bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, const ComparisonCopy& copyOfA,
                                   const ComparisonCopy& copyOfB)
 {

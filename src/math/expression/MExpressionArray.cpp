@@ -40,12 +40,6 @@ MExpressionArray& MExpressionArray::operator=(MExpressionArray&& other) noexcept
     return *this;
 }
 
-MExpressionArray::~MExpressionArray()
-{
-    if (!isInline())
-        std::free(m_items);
-}
-
 int MExpressionArray::indexOf(const MExpression* p) const
 {
     for (int i = 0; i < m_count; ++i) {
@@ -91,16 +85,9 @@ void MExpressionArray::appendAll(const MExpressionArray& other)
     m_count += otherCount;
 }
 
-void MExpressionArray::push(MExpression* p)
+void MExpressionArray::growForPush()
 {
-    if (m_count == m_capacity)
-        growTo(m_capacity + std::max(kGrowthStep, m_capacity / 2));
-    m_items[m_count++] = p;
-}
-
-void MExpressionArray::reserve(int n)
-{
-    growTo(n);
+    growTo(m_capacity + std::max(kGrowthStep, m_capacity / 2));
 }
 
 void MExpressionArray::setNullAt(int i)

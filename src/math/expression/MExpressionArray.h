@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 class MExpression;
 
@@ -30,7 +31,12 @@ public:
     // Use assignPointers, which says what it does.
     MExpressionArray& operator=(const MExpressionArray&) = delete;
     // Frees the heap block; never deletes an expression.
-    ~MExpressionArray();
+    // Inline: every node destroyed ends an array.
+    ~MExpressionArray()
+    {
+        if (!isInline())
+            std::free(m_items);
+    }
 
     int32_t count() const { return m_count; }
     int32_t capacity() const { return m_capacity; }
@@ -52,9 +58,19 @@ public:
     void assignPointers(const MExpressionArray& other);
     // Appends the other's pointers, growing to exactly the sum of counts.
     void appendAll(const MExpressionArray& other);
-    void push(MExpression* p);
+    // Inline: every node copy pushes each child.
+    void push(MExpression* p)
+    {
+        if (m_count == m_capacity)
+            growForPush();
+        m_items[m_count++] = p;
+    }
     // Grows to exactly n slots when fewer are available.
-    void reserve(int n);
+    void reserve(int n)
+    {
+        if (n > m_capacity)
+            growTo(n);
+    }
     // Count 0; nothing is deleted and the storage stays.
     void clear() { m_count = 0; }
 
@@ -99,6 +115,8 @@ public:
 private:
     // Makes room for at least n slots, exactly n when it grows.
     void growTo(int32_t n);
+    // The room push makes in a full array.
+    void growForPush();
 
     int32_t m_capacity = kInlineCapacity;
     int32_t m_count = 0;

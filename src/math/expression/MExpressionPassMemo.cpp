@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <queue>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,13 +104,48 @@ struct MemoEntry
     size_t bytes = 0;
 };
 
+// A key with its hash, which the map reads instead of hashing the image
+// again; looked up through a view of the pass's own key.
+struct MemoKey
+{
+    std::string image;
+    size_t hash = 0;
+};
+struct MemoKeyView
+{
+    std::string_view image;
+    size_t hash = 0;
+};
+
+size_t imageHash(std::string_view image)
+{
+    return std::hash<std::string_view>{}(image);
+}
+
+struct MemoKeyHash
+{
+    using is_transparent = void;
+    size_t operator()(const MemoKey& key) const { return key.hash; }
+    size_t operator()(const MemoKeyView& key) const { return key.hash; }
+};
+
+struct MemoKeyEqual
+{
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return a.hash == b.hash && std::string_view(a.image) == std::string_view(b.image);
+    }
+};
+
 struct MemoTable
 {
     // The work a result saves per byte it takes, and its key, which the
     // map's node keeps in place.
-    using Worth = std::pair<double, const std::string*>;
+    using Worth = std::pair<double, const MemoKey*>;
 
-    std::unordered_map<std::string, MemoEntry> results;
+    std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     // Fingerprints of the trees a pass has met.
@@ -125,7 +162,8 @@ struct MemoTable
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            const auto found = results.find(*leastWorthy.top().second);
+            const MemoKey& key = *leastWorthy.top().second;
+            const auto found = results.find(MemoKeyView{key.image, key.hash});
             leastWorthy.pop();
             bytes -= found->second.bytes;
             results.erase(found);
@@ -158,27 +196,22 @@ constexpr uint8_t kImageEscape = 0xFF;
 constexpr size_t kMaxNodeImageBytes = 96;
 constexpr size_t kMaxVariableImageBytes = 7;
 
-// Writes an image into a buffer kept between passes for its capacity, so
-// a pass makes one allocation, the key's. Room is made per node; the
-// writes in between need no checks.
-class ImageWriter
+// The writes of one node's fixed part, through a pointer of its own: kept
+// in a register, it is not read back from the writer after every byte.
+// The room was made before the cursor was opened.
+class ImageCursor
 {
 public:
-    explicit ImageWriter(std::string& buffer)
-        : m_buffer(buffer)
+    explicit ImageCursor(char* at)
+        : m_at(at)
     {
     }
-    void makeRoom(size_t bytes)
-    {
-        if (m_used + bytes > m_buffer.size())
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
-    }
-    void byte(uint8_t value) { m_buffer[m_used++] = char(value); }
+    void byte(uint8_t value) { *m_at++ = char(value); }
     template <typename T>
     void value(T value)
     {
-        std::memcpy(m_buffer.data() + m_used, &value, sizeof(T));
-        m_used += sizeof(T);
+        std::memcpy(m_at, &value, sizeof(T));
+        m_at += sizeof(T);
     }
     void count(int32_t count)
     {
@@ -200,6 +233,29 @@ public:
         byte(uint8_t(int8_t(INT8_MIN)));
         value(number);
     }
+    char* at() const { return m_at; }
+
+private:
+    char* m_at;
+};
+
+// Writes an image into a buffer kept between passes for its capacity, so
+// a pass makes one allocation, the key's. Room is made per node, when its
+// cursor opens; the writes in between need no checks.
+class ImageWriter
+{
+public:
+    explicit ImageWriter(std::string& buffer)
+        : m_buffer(buffer)
+    {
+    }
+    ImageCursor open(size_t bytes)
+    {
+        if (m_used + bytes > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
+        return ImageCursor(m_buffer.data() + m_used);
+    }
+    void close(const ImageCursor& cursor) { m_used = size_t(cursor.at() - m_buffer.data()); }
     std::string key() const { return m_buffer.substr(0, m_used); }
 
 private:
@@ -216,7 +272,7 @@ int codeIndex(int code, int first, int size)
 
 // The simplification state and the five display codes of a node in one
 // byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
-void writeStateAndStyles(ImageWriter& out, const MExpression& node)
+void writeStateAndStyles(ImageCursor& out, const MExpression& node)
 {
     const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
     const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
@@ -237,11 +293,17 @@ void writeStateAndStyles(ImageWriter& out, const MExpression& node)
     out.value(int32_t(node.angleUnit()));
 }
 
+// The fields of MNumber(0) that a plain integer leaves as they are.
+const MNumber& plainInteger()
+{
+    static const MNumber zero(0);
+    return zero;
+}
+
 // An integer whose other fields still hold their initial values takes its
 // value alone; every other number all its fields, unused ones included.
-void writeNumber(ImageWriter& out, const MNumber& number)
+void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainInteger)
 {
-    static const MNumber plainInteger(0);
     const bool plain = number.kind() == MNumber::Integer
         && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
         && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
@@ -269,14 +331,15 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     const MExpression* expression = holder.expressionPayload();
     if (!expression)
         return false;
-    out.makeRoom(kMaxNodeImageBytes);
-    out.value(int32_t(holder.fontSize()));
-    out.value(int32_t(holder.color()));
-    out.value(int32_t(holder.fontWeight()));
-    out.value(int32_t(holder.italic()));
-    out.value(int32_t(holder.underline()));
+    ImageCursor at = out.open(kMaxNodeImageBytes);
+    at.value(int32_t(holder.fontSize()));
+    at.value(int32_t(holder.color()));
+    at.value(int32_t(holder.fontWeight()));
+    at.value(int32_t(holder.italic()));
+    at.value(int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
-    out.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    out.close(at);
     if (copy && !writeTree(out, *copy))
         return false;
     return writeTree(out, *expression);
@@ -287,25 +350,33 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
 bool writeTerm(ImageWriter& out, const MTerm& term)
 {
     const MVariableList& variables = term.variables();
-    out.makeRoom(kMaxNodeImageBytes + variables.entries().size() * kMaxVariableImageBytes);
+    const size_t entries = variables.entries().size();
+    ImageCursor at = out.open(kMaxNodeImageBytes + entries * kMaxVariableImageBytes);
     const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
     if (state >= 0) {
-        out.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
+        at.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
     } else {
-        out.byte(kImageEscape);
-        out.value(term.state());
-        out.value(variables.isNormalized());
+        at.byte(kImageEscape);
+        at.value(term.state());
+        at.value(variables.isNormalized());
     }
-    writeNumber(out, term.coefficient());
-    out.count(int32_t(variables.entries().size()));
-    for (const MVariablePower& entry : variables.entries()) {
-        out.makeRoom(kMaxVariableImageBytes);
-        out.byte(uint8_t(entry.symbol()));
-        out.small(entry.exponent());
-        out.byte(entry.subscript() ? 1 : 0);
-        if (entry.subscript() && !writeSubscript(out, *entry.subscript()))
+    writeNumber(at, term.coefficient(), plainInteger());
+    at.count(int32_t(entries));
+    for (size_t i = 0; i < entries; ++i) {
+        const MVariablePower& entry = variables.entries()[i];
+        at.byte(uint8_t(entry.symbol()));
+        at.small(entry.exponent());
+        at.byte(entry.subscript() ? 1 : 0);
+        if (!entry.subscript())
+            continue;
+        // The subscript writes through the writer, which may move the
+        // buffer: the cursor reopens after it with room for the rest.
+        out.close(at);
+        if (!writeSubscript(out, *entry.subscript()))
             return false;
+        at = out.open((entries - i) * kMaxVariableImageBytes);
     }
+    out.close(at);
     return true;
 }
 
@@ -314,10 +385,11 @@ bool writeTerm(ImageWriter& out, const MTerm& term)
 // other than expressions); those are not remembered.
 bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    out.makeRoom(kMaxNodeImageBytes);
-    out.small(node.kind());
-    out.count(int32_t(node.childCount()));
-    writeStateAndStyles(out, node);
+    ImageCursor at = out.open(kMaxNodeImageBytes);
+    at.small(node.kind());
+    at.count(int32_t(node.childCount()));
+    writeStateAndStyles(at, node);
+    out.close(at);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
         return false;
@@ -349,12 +421,13 @@ bool readAsNoOptions(const MSimplifyOptions* options)
 
 // The pass code, then the options, each field as one byte when all fit in
 // one.
-void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions* options)
+void writePassAndOptions(ImageWriter& writer, int passCode, const MSimplifyOptions* options)
 {
-    out.makeRoom(kMaxNodeImageBytes);
+    ImageCursor out = writer.open(kMaxNodeImageBytes);
     out.value(int32_t(passCode));
     if (readAsNoOptions(options)) {
         out.byte(0);
+        writer.close(out);
         return;
     }
     const int32_t fields[] = {options->rootsForRationalExponents, options->powerOfProductRule,
@@ -371,6 +444,7 @@ void writePassAndOptions(ImageWriter& out, int passCode, const MSimplifyOptions*
         else
             out.value(field);
     }
+    writer.close(out);
 }
 
 thread_local std::string t_imageBuffer;
@@ -406,9 +480,10 @@ void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
     fingerprint.addPair(options->integerFactoringMode, 1);
 }
 
-bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes);
+bool subtreePrint(const MExpression& node, MExpression::SightPrint& print);
 
-// False where writeSubscript is.
+// Adds what a subscript holds, with its nodes; false where writeSubscript
+// is.
 bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& nodes)
 {
     const MExpression* expression = holder.expressionPayload();
@@ -418,19 +493,49 @@ bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& node
     fingerprint.addPair(holder.fontWeight(), int32_t(holder.italic()) << 1 | int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
     fingerprint.addPair(holder.isCompared(), copy != nullptr);
-    if (copy && !addTree(fingerprint, *copy, nodes))
+    MExpression::SightPrint part;
+    if (copy) {
+        if (!subtreePrint(*copy, part))
+            return false;
+        fingerprint.add(part.value);
+        nodes += part.nodes;
+    }
+    if (!subtreePrint(*expression, part))
         return false;
-    return addTree(fingerprint, *expression, nodes);
+    fingerprint.add(part.value);
+    nodes += part.nodes;
+    return true;
 }
 
-// False where writeTree is; counts the nodes on the way. A tree of
-// kFirstSightNodes or more is imaged at once, so its fingerprint is left
-// unfinished there (what it holds beyond is checked by the image).
-bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
+// Terms are left out: they are changed in place without their state
+// being written, and their print is quickly made.
+bool keepsPrint(const MExpression& node)
 {
-    if (nodes >= kFirstSightNodes)
-        return true;
-    ++nodes;
+    return node.kind() != ExpressionTerm
+        && (node.simplifyState() == StateSimplified || node.simplifyState() == StateNormalized);
+}
+
+// The fingerprint of a subtree and its node count, up to kFirstSightNodes
+// (that many stands for a tree at least as large, whose print is left
+// unfinished: what it holds beyond is checked by the image). False where
+// writeTree is. A settled node keeps its print, so the passes over its
+// parents read it instead of walking it again; a stale print (a settled
+// node changed in place) only decides whether a tree is imaged.
+bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
+{
+    const bool settled = keepsPrint(node);
+    if (settled && node.keptSightPrint().nodes != 0) {
+        print = node.keptSightPrint();
+        return print.nodes > 0;
+    }
+    const auto keep = [&node, &print, settled](const MExpression::SightPrint& made) {
+        print = made;
+        if (settled)
+            node.keepSightPrint(made);
+        return made.nodes > 0;
+    };
+    Fingerprint fingerprint;
+    int nodes = 1;
     fingerprint.addPair(node.kind(), node.childCount());
     // The codes folded into one word: unequal only past their usual
     // ranges, where a collision costs an image.
@@ -439,7 +544,7 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
                     ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
-        return false;
+        return keep({0, -1});
     if (node.kind() == ExpressionTerm) {
         const MTerm& term = node.term();
         const MNumber& number = term.coefficient();
@@ -451,14 +556,21 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
         for (const MVariablePower& entry : term.variables().entries()) {
             fingerprint.addPair(entry.symbol(), entry.exponent());
             if (entry.subscript() && !addSubscript(fingerprint, *entry.subscript(), nodes))
-                return false;
+                return keep({0, -1});
+            if (nodes >= kFirstSightNodes)
+                return keep({0, kFirstSightNodes});
         }
     }
     for (const MExpression* child : node.childArray()) {
-        if (!addTree(fingerprint, *child, nodes))
-            return false;
+        if (nodes >= kFirstSightNodes)
+            return keep({0, kFirstSightNodes});
+        MExpression::SightPrint part;
+        if (!subtreePrint(*child, part))
+            return keep({0, -1});
+        fingerprint.add(part.value);
+        nodes += part.nodes;
     }
-    return true;
+    return keep({fingerprint.value(), std::min(nodes, kFirstSightNodes)});
 }
 
 // Notes a small tree when the pass meets it for the first time; true then
@@ -466,14 +578,15 @@ bool addTree(Fingerprint& fingerprint, const MExpression& node, int& nodes)
 // for a large tree.
 bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
 {
+    MExpression::SightPrint print;
+    if (!subtreePrint(node, print))
+        return true;
+    if (print.nodes >= kFirstSightNodes)
+        return false;
     Fingerprint fingerprint;
     fingerprint.add(uint64_t(passCode));
     addOptions(fingerprint, options);
-    int nodes = 0;
-    if (!addTree(fingerprint, node, nodes))
-        return true;
-    if (nodes >= kFirstSightNodes)
-        return false;
+    fingerprint.add(print.value);
     MemoTable& table = *t_memoTable;
     const bool roomLeft = table.bytes + kSightingBytes <= kMaxMemoBytes;
     if (table.sighted.findOrAdd(fingerprint.value(), roomLeft))
@@ -514,6 +627,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     if (!writeTree(image, node))
         return;
     m_key = image.key();
+    m_keyHash = imageHash(m_key);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
     // A pass is a function of its key: met again inside itself, it would
@@ -549,7 +663,7 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable)
         return false;
-    const auto found = t_memoTable->results.find(m_key);
+    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
     if (found == t_memoTable->results.end())
         return false;
     node = *found->second.result;
@@ -560,7 +674,7 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable)
         return nullptr;
-    const auto found = t_memoTable->results.find(m_key);
+    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
     if (found == t_memoTable->results.end())
         return nullptr;
     return found->second.result;
@@ -589,7 +703,8 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
         return;
     // The key moves into the table: a pass remembers its result once.
     m_usable = false;
-    const auto [place, inserted] = table.results.try_emplace(std::move(m_key), MemoEntry{std::move(result), bytes});
+    const auto [place, inserted] =
+        table.results.try_emplace(MemoKey{std::move(m_key), m_keyHash}, MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;

@@ -47,6 +47,14 @@ MExpression simplifiedCopy(const MExpression& node, MSimplifyOptions* options = 
     return copy;
 }
 
+// A temporary is simplified where it stands rather than copied first.
+MExpression simplifiedCopy(MExpression&& node, MSimplifyOptions* options = nullptr)
+{
+    MExpression copy(std::move(node));
+    copy.simplifyNode(options);
+    return copy;
+}
+
 // The term a quotient side leads with: the side itself, or the first term
 // factor of a product; null otherwise.
 MExpression* leadingTermOf(MExpression& side)
@@ -359,8 +367,11 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
         return;
 
     if (pairs.numerator.count() == 1 && pairs.denominator.count() == 1) {
-        const MExpression n = simplifiedCopy(numeratorSide);
-        const MExpression d = simplifiedCopy(denominatorSide);
+        // A side already simplified is its own copy.
+        const std::optional<MExpression> nCopy = copyUnlessSimplified(numeratorSide);
+        const std::optional<MExpression> dCopy = copyUnlessSimplified(denominatorSide);
+        const MExpression& n = nCopy ? *nCopy : numeratorSide;
+        const MExpression& d = dCopy ? *dCopy : denominatorSide;
         if (n == d || n == simplifiedCopy(-d)) {
             const int value = n == d ? 1 : -1;
             if (n.equalsInteger(0)) {

@@ -48,6 +48,7 @@ bool MExpression::clear()
     m_kind = ExpressionInvalid;
     m_simplifyState = StateNotSimplified;
     m_layoutCached = 0;
+    m_sightPrint = SightPrint{};
     return true;
 }
 
@@ -66,6 +67,7 @@ void MExpression::copyTo(MExpression& target) const
     if (isPayloadKind(m_kind))
         target.copyPayloadFrom(*this);
     target.m_simplifyState = m_simplifyState;
+    target.m_sightPrint = SightPrint{};
     target.m_layoutCached = m_layoutCached;
     target.m_extent = m_extent;
     target.m_quotientStyle = m_quotientStyle;
@@ -92,6 +94,7 @@ void MExpression::absorb(MExpression& source)
         takePayloadFrom(source);
     }
     m_simplifyState = source.m_simplifyState;
+    m_sightPrint = SightPrint{};
     m_layoutCached = source.m_layoutCached;
     m_extent = source.m_extent;
     m_quotientStyle = source.m_quotientStyle;

@@ -95,8 +95,6 @@ QImage padded(const QImage& image, int pad)
 
 } // namespace
 
-MPrintable::~MPrintable() = default;
-
 bool MPrintable::supportsMarkup(int) const
 {
     return false;

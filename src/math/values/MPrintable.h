@@ -27,7 +27,9 @@ enum MarkupFormat : int {
 class MPrintable
 {
 public:
-    virtual ~MPrintable();
+    // Inline: an expression node destroys three printables (itself, its
+    // term and the term's variable list).
+    virtual ~MPrintable() = default;
 
     // With measureOnly set: fills the extent, draws nothing and leaves the
     // position alone. Otherwise draws at the position and advances

@@ -86,11 +86,6 @@ private:
 
 } // namespace
 
-MVariableList::MVariableList(const MVariableList& other)
-    : MPrintable(other), m_entries(other.m_entries), m_normalized(other.m_normalized)
-{
-}
-
 MVariableList::MVariableList(MVariableList&& other) noexcept
     : MPrintable(other), m_entries(std::move(other.m_entries)), m_normalized(other.m_normalized)
 {
@@ -117,8 +112,6 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     }
     return *this;
 }
-
-MVariableList::~MVariableList() = default;
 
 // --- Storage -----------------------------------------------------------------------------
 

@@ -36,11 +36,16 @@ public:
     static constexpr int32_t kSchema = 2;
 
     MVariableList() = default;
-    MVariableList(const MVariableList& other);
+    // Inline, as the destructor: every copy of an expression node copies
+    // a list, mostly an empty one.
+    MVariableList(const MVariableList& other)
+        : MPrintable(other), m_entries(other.m_entries), m_normalized(other.m_normalized)
+    {
+    }
     MVariableList(MVariableList&& other) noexcept;
     MVariableList& operator=(const MVariableList& other);
     MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    ~MVariableList() override = default;
 
     // --- Storage ----------------------------------------------------------------
 

@@ -113,6 +113,30 @@ TEST(MExpressionArithmetic, EqualityLooksThroughOrderAndConstantPowers)
     }
 }
 
+TEST(MExpressionArithmetic, ComparisonCopyOfATemporaryIsTheCopyOfTheSameTree)
+{
+    // The operand handed over as a temporary becomes the copy; the result
+    // must be what copying it gives, pending or simplified, negated or not.
+    const char* texts[] = {"2x+1-x", "(x+1)(x-1)", "-(x+2)^2", "sin(x)^2+cos(x)^2", "(x^2-1)/(x+1)", "3"};
+    for (const char* text : texts) {
+        for (const bool settled : {false, true}) {
+            MExpression original(text);
+            if (settled)
+                original.applyCommand(MExpression::CommandSimplify);
+            for (const MExpression& operand : {original, -original}) {
+                const std::shared_ptr<const MExpression> copied = MExpression::sharedComparisonCopy(operand);
+                MExpression temporary(operand);
+                const std::shared_ptr<const MExpression> moved =
+                    MExpression::sharedComparisonCopy(std::move(temporary));
+                ASSERT_TRUE(copied && moved) << text;
+                EXPECT_TRUE(MExpression::isSameTree(*copied, *moved)) << text;
+                EXPECT_EQ(moved->simplifyState(), copied->simplifyState()) << text;
+                EXPECT_TRUE(*moved == operand) << text;
+            }
+        }
+    }
+}
+
 TEST(MExpressionArithmetic, LimitDirectionsAndErrorsNeverMatch)
 {
     // A body that substitution cannot settle, so the limits stay limits

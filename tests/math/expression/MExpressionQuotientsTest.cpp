@@ -145,6 +145,31 @@ TEST(ReduceQuotient, CancelsFactorsAndLeavesOnesForTheDriver)
     EXPECT_EQ(shape(untouched), "quot(sum(x,2),sum(x,2))");
 }
 
+TEST(ReduceQuotient, SingleFactorSidesCancelAlikeWhetherPendingOrSimplified)
+{
+    // A side already simplified is compared as it stands, a pending one
+    // through its simplified copy; both must reach the same cancellation.
+    const ShapeRow rows[] = {
+        {"(x+2)/(x+2)", "1"},
+        {"(x-1)/(1-x)", "-1"},
+        {"(2x+4)/(-2x-4)", "-1"},
+        {"(x+1)^7/(x+1)^6", "quot(sum(x,1),1)"},
+        {"(x+1)^2/(x+1)^5", "quot(1,pow(sum(x,1),3))"},
+        {"(x+1)/(x+2)", "quot(sum(x,1),sum(x,2))"},
+    };
+    for (const ShapeRow& row : rows) {
+        for (const bool settled : {false, true}) {
+            MExpression expression(row.input);
+            if (settled) {
+                expression.child(0)->setSimplifyStateTree(StateSimplified);
+                expression.child(1)->setSimplifyStateTree(StateSimplified);
+            }
+            expression.reduceQuotient();
+            EXPECT_EQ(shape(expression), row.expected) << row.input << (settled ? " (sides simplified)" : "");
+        }
+    }
+}
+
 TEST(CancelTermFactors, DividesTheLeadingTermsByTheirCommonFactor)
 {
     const ShapeRow rows[] = {

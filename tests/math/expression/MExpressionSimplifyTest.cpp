@@ -22,6 +22,7 @@ namespace {
 using trees::node;
 using trees::num;
 using trees::own;
+using trees::shape;
 using trees::var;
 
 int countKind(const MExpression& expression, int kind)
@@ -196,6 +197,43 @@ TEST(MExpressionSimplify, PassThatReopensItselfEndsAsTheCapWouldAndLeavesNothing
     auto within = nestedSines(MExpression::kMaxPassNesting - 10);
     within->applyCommand(MExpression::CommandNormalForm);
     EXPECT_TRUE(within->isValid());
+}
+
+TEST(MExpressionSimplify, StalePrintOfAChangedSettledNodeNeverDecidesAResult)
+{
+    // A settled node keeps the memo's fingerprint of its subtree. Changed in
+    // place with its state left as it was, it still carries the print of
+    // what it held, so within one pass a parent over it shares its print
+    // with parents over a node holding the old content, one of which the
+    // memo remembers first. The changed one must still get its own result:
+    // the same as on a tree whose prints were never kept.
+    MExpression held("x^2+2x+1");
+    held.setSimplifyStateTree(StateSimplified);
+    auto keeper = own(node(ExpressionSin, {new MExpression(held)}));
+    keeper->applyCommand(MExpression::CommandSimplify);
+    ASSERT_EQ(keeper->kind(), ExpressionSin);
+    const MExpression& settled = *keeper->child(0);
+    ASSERT_GT(settled.keptSightPrint().nodes, 0);
+
+    MExpression changed(settled);
+    ASSERT_EQ(changed.kind(), ExpressionSum);
+    changed.child(changed.childCount() - 1)->term() = MTerm(7);
+    ASSERT_EQ(changed.simplifyState(), StateSimplified);
+    MExpression cleared(changed);
+    cleared.setSimplifyState(cleared.simplifyState());
+    ASSERT_EQ(cleared.keptSightPrint().nodes, 0);
+
+    const auto sumOfSines = [&settled](const MExpression& last) {
+        return own(node(ExpressionSum, {node(ExpressionSin, {new MExpression(settled)}),
+                                        node(ExpressionSin, {new MExpression(settled)}),
+                                        node(ExpressionSin, {new MExpression(last)})}));
+    };
+    auto withStalePrint = sumOfSines(changed);
+    auto withoutPrints = sumOfSines(cleared);
+    withStalePrint->applyCommand(MExpression::CommandSimplify);
+    withoutPrints->applyCommand(MExpression::CommandSimplify);
+    EXPECT_TRUE(MExpression::isSameTree(*withStalePrint, *withoutPrints)) << shape(*withStalePrint);
+    EXPECT_NE(shape(*withStalePrint).find('7'), std::string::npos) << shape(*withStalePrint);
 }
 
 TEST(MExpressionSimplify, InvalidChildMakesEveryAncestorInvalid)
