@@ -6,6 +6,7 @@
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "model/MRegenerateThreadController.h"
 #include "model/OvForm.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesGenerator.h"
@@ -350,6 +351,26 @@ TEST(FunctionsAsInfiniteSeriesTest, ASetOfEveryPowerOfEEndsAtItsDistinctQuestion
         ASSERT_NE(question, nullptr);
         set->addQuestion(question);
     }
+    EXPECT_EQ(set->questionCount(), 95);
+}
+
+TEST(FunctionsAsInfiniteSeriesTest, AGenerationRunAskingForMorePowersOfEEndsShortOfItsTotal)
+{
+    // The generation controller, as the main window runs it: the run ends
+    // with 95 of 100 made, which the window reports as exhausted.
+    threadSrand(3805);
+    std::unique_ptr<SeriesSet> set = setWith({SeriesPanel::FindPowerOfE, false, false, false, false});
+    MRegenerateThreadController controller(0);
+    int completed = -1;
+    int total = -1;
+    QObject::connect(&controller, &MGeneratorThreadController::finished, [&](int made, int asked) {
+        completed = made;
+        total = asked;
+    });
+    controller.addJob(set.get(), 100);
+    controller.startSync();
+    EXPECT_EQ(completed, 95);
+    EXPECT_EQ(total, 100);
     EXPECT_EQ(set->questionCount(), 95);
 }
 
