@@ -374,14 +374,6 @@ TEST(FunctionsAsInfiniteSeriesTest, AGenerationRunAskingForMorePowersOfEEndsShor
     EXPECT_EQ(set->questionCount(), 95);
 }
 
-TEST(FunctionsAsInfiniteSeriesTest, TheComplexKindsGiveUpUntilTheirBuildersLand)
-{
-    for (int kind = SeriesPanel::ToExponentialForm; kind < SeriesPanel::kKindCount; ++kind) {
-        std::unique_ptr<SeriesSet> set = setWith({kind, false, false, false, false});
-        EXPECT_EQ(set->generateQuestion(), nullptr) << kind;
-    }
-}
-
 TEST(FunctionsAsInfiniteSeriesTest, DirectionsAndDescriptionsFollowTheKindAndItsOption)
 {
     struct Case
