@@ -279,6 +279,29 @@ TEST(FunctionsAsInfiniteSeriesTest, TheBlankGraphHoldsOnlyThePlaneAndTheAnswerSh
         EXPECT_EQ(dynamic_cast<const MLabel*>(answer->elementAt(i)), nullptr) << i;
 }
 
+TEST(FunctionsAsInfiniteSeriesTest, ASetOfGraphedQuestionsReopensWithEveryQuestion)
+{
+    // Each question holds thousands of curve points in its graphs, far more
+    // objects than the few option bytes after the question list.
+    threadSrand(3806);
+    std::unique_ptr<SeriesSet> set = setWith({SeriesPanel::FindPowerSeries, true, true, true, false});
+    for (int attempt = 0; attempt < 20 && set->questionCount() < 3; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        set->addQuestion(question);
+    }
+    ASSERT_EQ(set->questionCount(), 3);
+    QByteArray bytes = serializedBytes(*set);
+    SeriesSet reopened;
+    CArchive ar(&bytes, CArchive::Load);
+    ASSERT_NO_THROW(reopened.serialize(ar));
+    ASSERT_EQ(reopened.questionCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(reopened.questionAt(i)->sameSignature(*set->questionAt(i))) << i;
+        EXPECT_NE(reopened.questionAt(i)->workShape(), nullptr) << i;
+    }
+    EXPECT_EQ(serializedBytes(reopened), bytes);
+}
+
 TEST(FunctionsAsInfiniteSeriesTest, PartialSumQuestionsApproximateTheirValueWithinTheirRanges)
 {
     threadSrand(3803);
@@ -374,27 +397,12 @@ TEST(FunctionsAsInfiniteSeriesTest, AGenerationRunAskingForMorePowersOfEEndsShor
     EXPECT_EQ(set->questionCount(), 95);
 }
 
-TEST(FunctionsAsInfiniteSeriesTest, ASetOfGraphedQuestionsReopensWithEveryQuestion)
+TEST(FunctionsAsInfiniteSeriesTest, TheComplexKindsGiveUpUntilTheirBuildersLand)
 {
-    // Each question holds thousands of curve points in its graphs, far more
-    // objects than the few option bytes after the question list.
-    threadSrand(3806);
-    std::unique_ptr<SeriesSet> set = setWith({SeriesPanel::FindPowerSeries, true, true, true, false});
-    for (int attempt = 0; attempt < 20 && set->questionCount() < 3; ++attempt) {
-        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-        set->addQuestion(question);
+    for (int kind = SeriesPanel::ToExponentialForm; kind < SeriesPanel::kKindCount; ++kind) {
+        std::unique_ptr<SeriesSet> set = setWith({kind, false, false, false, false});
+        EXPECT_EQ(set->generateQuestion(), nullptr) << kind;
     }
-    ASSERT_EQ(set->questionCount(), 3);
-    QByteArray bytes = serializedBytes(*set);
-    SeriesSet reopened;
-    CArchive ar(&bytes, CArchive::Load);
-    ASSERT_NO_THROW(reopened.serialize(ar));
-    ASSERT_EQ(reopened.questionCount(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(reopened.questionAt(i)->sameSignature(*set->questionAt(i))) << i;
-        EXPECT_NE(reopened.questionAt(i)->workShape(), nullptr) << i;
-    }
-    EXPECT_EQ(serializedBytes(reopened), bytes);
 }
 
 TEST(FunctionsAsInfiniteSeriesTest, DirectionsAndDescriptionsFollowTheKindAndItsOption)
