@@ -76,6 +76,9 @@ std::unique_ptr<CArchive> CArchive::openNested(CArchive& outer, qint64 length)
 {
     outer.requireMode(Load);
     outer.requireBytes(length);
+    // Before the datum is passed over: counted afterwards, the budget would
+    // allow only the bytes that follow it.
+    outer.prepareBudget();
     const qint64 offsetInOuter = outer.position();
     std::unique_ptr<CArchive> nested;
     if (outer.m_buffer) {
@@ -92,7 +95,6 @@ std::unique_ptr<CArchive> CArchive::openNested(CArchive& outer, qint64 length)
         nested = std::make_unique<CArchive>(bytes.get(), Load);
         nested->m_ownedBuffer = std::move(bytes);
     }
-    outer.prepareBudget();
     nested->m_budget = outer.m_budget;
     nested->inheritFrom(outer, offsetInOuter);
     return nested;
