@@ -33,6 +33,7 @@ bool MRestartGenerator::buildFresh(bool keepParameters)
         clearCandidates();
         m_params.fill(0);
         m_restartRequested = false;
+        m_answerSpace = kSetSpacing;
         m_question = std::make_unique<MExpQuestion>();
         buildQuestion(keepParameters);
         if (!m_restartRequested && !m_prompt.hasError() && !m_answer.hasError())
@@ -58,7 +59,7 @@ std::unique_ptr<MExpQuestion> MRestartGenerator::generateQuestion()
         q.setNumChoicesShown(std::min(m_choiceCount, currentPreferences().numChoices));
         q.setPrompt(m_prompt);
         q.setChoice(0, m_answer, true);
-        q.setSpaceAfter(spaceTrailing());
+        q.setSpaceAfter(m_answerSpace != kSetSpacing ? m_answerSpace : spaceTrailing());
         setDefaultDirections();
         if (!fillChoices())
             continue;

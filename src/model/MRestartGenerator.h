@@ -29,6 +29,8 @@ public:
     static constexpr int kMaxBuildTries = 100;
     // Whole questions attempted by one generateQuestion.
     static constexpr int kMaxQuestionAttempts = 20;
+    // The answer space of a build that sets none: the set's spacing.
+    static constexpr int kSetSpacing = -1;
 
     MRestartGenerator();
     ~MRestartGenerator() override;
@@ -73,5 +75,7 @@ protected:
     int m_deferredMode = kInOrder;
     int m_deferredPercent = 50;
     int m_choiceSource = kFromWrongChoice;
+    // The space after the question, in twips, when the builder sets one.
+    int m_answerSpace = kSetSpacing;
     int m_wrongChoiceTries = 0;
 };

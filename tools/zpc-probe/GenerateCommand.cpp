@@ -4,11 +4,13 @@
 #include "core/CObject.h"
 #include "core/MException.h"
 #include "math/display/MMathList.h"
+#include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
 #include "platform/ThreadRandom.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,11 +32,19 @@ QJsonObject mathJson(const MMathList& list)
     return object;
 }
 
+// One saved option: an int32, or a byte for a type that saves flags as
+// bytes (written "b1" on the command line).
+struct OptionValue
+{
+    int value = 0;
+    bool byte = false;
+};
+
 // Replaces the set's option ints (the part of its record after the schema)
 // with `values`, through loading, so that the type's own range checks
 // apply; false when the record does not end with the type's part or the
 // type refuses the values.
-bool loadOptionInts(MGenerator& set, const QList<int>& values)
+bool loadOptionInts(MGenerator& set, const QList<OptionValue>& values)
 {
     QByteArray record;
     {
@@ -49,8 +59,12 @@ bool loadOptionInts(MGenerator& set, const QList<int>& values)
     QByteArray ints;
     {
         CArchive ar(&ints, CArchive::Store);
-        for (int value : values)
-            ar.writeInt(value);
+        for (const OptionValue& option : values) {
+            if (option.byte)
+                ar.writeByte(uint8_t(option.value));
+            else
+                ar.writeInt(option.value);
+        }
         ar.close();
     }
     QByteArray replaced = record.left(record.size() - own.size() + 4) + ints;
@@ -63,6 +77,27 @@ bool loadOptionInts(MGenerator& set, const QList<int>& values)
     return true;
 }
 
+// The question as printed into `path`: the work shape and, when its answers
+// are revealed, the answer and the answer shape over it.
+bool writeQuestionPng(MExpQuestion& question, const QString& path)
+{
+    constexpr double zoomPercent = 200;
+    constexpr int pad = 12;
+    const QRect bounds = question.paintedBounds(zoomPercent, false);
+    if (bounds.isNull() || bounds.isEmpty())
+        return false;
+    QImage image(bounds.width() + 2 * pad, bounds.height() + 2 * pad, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        MDrawContext context(&image);
+        context.setZoom(0, zoomPercent / 100);
+        IntPoint origin(pad - bounds.x(), pad - bounds.y());
+        context.deviceToLogical(origin);
+        question.drawQuestion(context, origin, false, true, false);
+    }
+    return image.save(path, "PNG");
+}
+
 } // namespace
 
 int runGenerate(const QStringList& args)
@@ -73,7 +108,8 @@ int runGenerate(const QStringList& args)
     int seed = 1;
     int count = 10;
     int format = 0;
-    QList<int> optionInts;
+    QList<OptionValue> optionInts;
+    QString pngPrefix;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         bool ok = true;
@@ -88,10 +124,16 @@ int runGenerate(const QStringList& args)
             ok = ok && count >= 0 && count <= kMaxCount;
         } else if (i + 1 < args.size() && arg == QLatin1String("--options")) {
             for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
-                optionInts.append(value.toInt(&ok));
+                OptionValue option;
+                option.byte = value.startsWith(QLatin1Char('b'));
+                option.value = (option.byte ? value.mid(1) : value).toInt(&ok);
+                ok = ok && (!option.byte || (option.value >= 0 && option.value <= 255));
+                optionInts.append(option);
                 if (!ok)
                     break;
             }
+        } else if (i + 1 < args.size() && arg == QLatin1String("--png")) {
+            pngPrefix = args.at(++i);
         } else if (i + 1 < args.size() && arg == QLatin1String("--preset")) {
             preset = args.at(++i);
             ok = preset == QLatin1String("easy") || preset == QLatin1String("medium") || preset == QLatin1String("hard");
@@ -151,6 +193,22 @@ int runGenerate(const QStringList& args)
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+        if (!pngPrefix.isEmpty()) {
+            const int revealed = kept->answersRevealed();
+            bool written = true;
+            for (int key : {0, 1}) {
+                kept->setAnswersRevealed(key);
+                written = written && writeQuestionPng(*kept, QStringLiteral("%1-%2%3.png")
+                                                                 .arg(pngPrefix)
+                                                                 .arg(made)
+                                                                 .arg(key ? QStringLiteral("-key") : QString()));
+            }
+            kept->setAnswersRevealed(revealed);
+            if (!written) {
+                std::fprintf(stderr, "zpc-probe: could not draw question %d\n", made);
+                return ProbeFailed;
+            }
+        }
     }
     return ProbeOk;
 }

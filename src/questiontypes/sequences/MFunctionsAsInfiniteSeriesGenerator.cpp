@@ -1,0 +1,417 @@
+#include "questiontypes/sequences/MFunctionsAsInfiniteSeriesGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/IntGeometry.h"
+#include "core/MException.h"
+#include "core/NearbyValues.h"
+#include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+#include "geometry/MLabel.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "math/display/MSummation.h"
+#include "math/values/MExtent.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cmath>
+
+IMPLEMENT_RUNTIME_CLASS(MFunctionsAsInfiniteSeriesGenerator, CObject, 1)
+
+namespace powerseries {
+
+using Panel = MFunctionsAsInfiniteSeriesOptions;
+
+// Curve colours (0x00BBGGRR): the function in blue, its partial sum in red.
+constexpr int kFunctionColor = 0xFF0000;
+constexpr int kFunctionMarkColor = 0xAA0000;
+constexpr int kPartialSumColor = 0x0000FF;
+constexpr int kPartialSumMarkColor = 0x0505F0;
+constexpr int kAnswerTextColor = 0x0000FF;
+constexpr double kCurvePrecision = 0.01;
+constexpr int kTwipsPerInch = 1440;
+// Eleven points, in twentieths of a point: the label beside the graph.
+constexpr int kLabelFontSize = 220;
+// Text line the graphs sit on.
+constexpr int kAlignPixels = 240;
+// Top-left corner alignment of a label.
+constexpr int kLabelTopLeft = MLabel::AlignLeft | MLabel::AlignTop;
+
+// Sine and cosine: the angle's bound as a multiple of π.
+constexpr double kSineBound = 1.25;
+constexpr double kCosineBound = 1.0;
+
+struct KindTexts
+{
+    const char* directions;
+    const char* description;
+    // With the kind's option (graphing for kind 0, other bases for 4 to 7):
+    // the directions replaced, or appended when `append`, and the
+    // description replaced or appended the same way.
+    const char* optionDirections;
+    bool appendDirections;
+    const char* optionDescription;
+    bool appendDescription;
+};
+const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
+    {"Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to find a power series representation of "
+     "[eval(g, x)].  Indicate the interval in which the series converges.",
+     "Find a Power Series", "  Then graph [eval(g, x)] and the sixth partial sum of its power series.", true,
+     " and Graph", true},
+    {"Use the fifth partial sum of the exponential series to approximate each value.  Round your answer to the "
+     "nearest thousandth.",
+     "Power Series of e\u02E3", nullptr, false, nullptr, false},
+    {"Use the fifth partial sum of the power series for sine or cosine to approximate each value.  Round your answer "
+     "to the nearest thousandth.",
+     "Power Series of Sine and Cosine", nullptr, false, nullptr, false},
+    {"Write each in exponential form.", "Complex Numbers: Rectangular \u2192 Exponential", nullptr, false, nullptr,
+     false},
+    {"Write each in rectangular form.", "Complex Numbers: Exponential \u2192 Rectangular",
+     "Write each as a complex number in rectangular form.  Round the real and imaginary parts to the nearest "
+     "thousandth.",
+     false, "Exponents and Complex Numbers", false},
+    {"Write each as a complex number in rectangular form.", "Natural Logs of Negative Numbers",
+     "  Round the real and imaginary parts to the nearest thousandth.", true, "Logs of Negative Numbers", false},
+    {"Solve each equation over the complex numbers.", "Exponential Equations Over Complex Numbers, Base e", nullptr,
+     false, "Exponential Equations Over Complex Numbers, Any Base", false},
+    {"Solve each equation over the complex numbers.", "Hard Exponential Equations Over Complex Numbers, Base e",
+     nullptr, false, "Hard Exponential Equations Over Complex Numbers, Any Base", false},
+}};
+
+CString withOption(const char* base, const char* option, bool append)
+{
+    if (!option)
+        return CString(base);
+    return append ? CString(base) + CString(option) : CString(option);
+}
+
+MExpression variable(const char* name)
+{
+    return MExpression(name);
+}
+
+// A value of at most three decimal places as the decimal it is written
+// with: read from its own digits, it carries no binary noise into the typed
+// text (0.431, not 0.43099999999999999).
+MExpression decimal(double value)
+{
+    const QByteArray digits = QByteArray::number(roundToFraction(value, 1000), 'g', 12);
+    return MExpression(digits.constData());
+}
+
+} // namespace powerseries
+
+namespace pseries = powerseries;
+
+MFunctionsAsInfiniteSeriesGenerator::MFunctionsAsInfiniteSeriesGenerator()
+{
+    m_typeCode = kTypeCode;
+    pushOptions();
+}
+
+MFunctionsAsInfiniteSeriesGenerator::~MFunctionsAsInfiniteSeriesGenerator() = default;
+
+void MFunctionsAsInfiniteSeriesGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        ar.writeInt(m_multipleChoice);
+        ar.writeBool(m_bProvideBlankGraph);
+        ar.writeBool(m_bOtherBasesToo);
+        ar.writeBool(m_bAlsoGraphFunction);
+        ar.writeInt(m_nQuestionKind);
+        return;
+    }
+    if (ar.readInt() > kOptionsSchema)
+        throwFutureVersion();
+    const int32_t multipleChoice = ar.readInt();
+    const bool provideBlankGraph = ar.readBool();
+    const bool otherBasesToo = ar.readBool();
+    const bool alsoGraphFunction = ar.readBool();
+    const int32_t kind = ar.readInt();
+    // Only a damaged file holds other values; the set keeps its options.
+    if (multipleChoice < 0 || multipleChoice > 1 || kind < 0 || kind >= Options::kKindCount)
+        throw MArchiveValueOutOfRange();
+    m_multipleChoice = multipleChoice;
+    m_bProvideBlankGraph = provideBlankGraph;
+    m_bOtherBasesToo = otherBasesToo;
+    m_bAlsoGraphFunction = alsoGraphFunction;
+    m_nQuestionKind = kind;
+    pushOptions();
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::pushOptions()
+{
+    if (!pushStandardOptions())
+        return false;
+    m_options->m_bProvideBlankGraph = m_bProvideBlankGraph;
+    m_options->m_bOtherBasesToo = m_bOtherBasesToo;
+    m_options->m_bAlsoGraphFunction = m_bAlsoGraphFunction;
+    m_options->m_nQuestionKind = m_nQuestionKind;
+    return true;
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::pullOptions()
+{
+    // The panel's radio group gives no other kind; a kind set on the
+    // panel's member directly is refused as a damaged record is.
+    if (!m_options || m_options->m_nQuestionKind < 0 || m_options->m_nQuestionKind >= Options::kKindCount)
+        return false;
+    pullStandardOptions();
+    m_bProvideBlankGraph = m_options->m_bProvideBlankGraph;
+    m_bOtherBasesToo = m_options->m_bOtherBasesToo;
+    m_bAlsoGraphFunction = m_options->m_bAlsoGraphFunction;
+    m_nQuestionKind = m_options->m_nQuestionKind;
+    return true;
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::buildQuestion(bool forWrongChoice)
+{
+    m_choiceSource = kNoFurtherChoices;
+    const Options& o = *m_options;
+    switch (o.m_nQuestionKind) {
+    case Options::FindPowerSeries:
+        buildPowerSeriesQuestion(forWrongChoice);
+        break;
+    case Options::FindPowerOfE:
+        buildPowerOfEQuestion();
+        break;
+    case Options::ApproxSineCosine:
+        buildSineCosineQuestion();
+        break;
+    case Options::ToExponentialForm:
+        buildExponentialFormQuestion(forWrongChoice);
+        break;
+    case Options::FromExponentialForm:
+        buildRectangularFormQuestion(forWrongChoice);
+        break;
+    case Options::EvalNegativeLog:
+        buildNegativeLogQuestion(forWrongChoice);
+        break;
+    default:
+        buildExponentialEquationQuestion(forWrongChoice);
+        break;
+    }
+    m_params[5] = o.m_nQuestionKind + 1;
+    if (forWrongChoice || m_restartRequested)
+        return;
+    if (o.m_questionType != 0 || (m_question && m_question->workShape())) {
+        m_answerSpace = kCompactAnswerSpace;
+    } else {
+        MExtent extent;
+        m_answer.measure(extent);
+        m_answerSpace = extent.height() + kFreeResponseMargin;
+    }
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::setSeriesFunction(int t, int r, int o)
+{
+    if (t == 0 || o == 0)
+        return false;
+    // q(x) = ((t - r) - o·x²)/t is -1 at x² = H and 1 at x² = I; the series
+    // converges for x² strictly between them.
+    double lowValue = double(2 * t - r) / o;
+    double highValue = double(-r) / o;
+    MExpression low = MExpression(ExpressionQuotient, new MExpression(MExpression(2 * t) + MExpression(-r)),
+                                  new MExpression(o));
+    MExpression high = MExpression(ExpressionQuotient, new MExpression(-r), new MExpression(o));
+    if (lowValue > highValue) {
+        std::swap(lowValue, highValue);
+        std::swap(low, high);
+    }
+    // Zero must lie strictly inside: with x² = 0 at the lower end, q(0) is
+    // -1 or 1 and the series diverges at the centre of its interval.
+    if (!(lowValue < 0.0 && highValue > 0.0))
+        return false;
+    MExpression upper = MExpression::sqrt(high);
+    upper.simplify(MExpression::CommandSimplify);
+    MExpression lower = upper;
+    lower.negate(MExpression::CommandSimplify);
+    double upperValue = 0.0;
+    double lowerValue = 0.0;
+    if (!upper.evaluate(&upperValue) || !lower.evaluate(&lowerValue) || upperValue - lowerValue < kMinIntervalWidth)
+        return false;
+
+    m_convergenceInterval.lower = lower;
+    m_convergenceInterval.upper = upper;
+    m_convergenceInterval.lowerClosed = 0;
+    m_convergenceInterval.upperClosed = 0;
+    const MExpression x = pseries::variable("x");
+    const MExpression xSquared = x ^ MExpression(2);
+    m_function = MExpression(t) / (MExpression(r) + MExpression(o) * xSquared);
+    m_function.simplify(MExpression::CommandSimplify);
+    m_ratio = (MExpression(t - r) - MExpression(o) * xSquared) / MExpression(t);
+    m_ratio.simplify(MExpression::CommandSimplify);
+    m_series = MExpression(MSummation(MEquation(pseries::variable("n"), MExpression(0)),
+                                      MExpression("infinity"), m_ratio ^ pseries::variable("n")));
+    MExpression partialSum(1);
+    for (int power = 1; power <= 5; ++power)
+        partialSum = partialSum + (power == 1 ? m_ratio : m_ratio ^ MExpression(power));
+    m_sixthPartialSum = partialSum;
+    return true;
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction()
+{
+    m_convergenceInterval.lowerClosed = 0;
+    m_convergenceInterval.upperClosed = 0;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        const int t = randomIntInRange(1, 4, false);
+        const int r = randomIntInRange(-3, 3, true);
+        const int o = randomIntInRange(-3, 3, true);
+        if (setSeriesFunction(t, r, o))
+            return true;
+    }
+    return false;
+}
+
+MMathList MFunctionsAsInfiniteSeriesGenerator::seriesAnswerList(bool labelForm) const
+{
+    MMathList list{MMathObject(m_series)};
+    if (!labelForm) {
+        MMathList second(MMathObject("Converges in: "));
+        second.appendList(m_convergenceInterval.toMathList());
+        list.appendLine(second);
+        return list;
+    }
+    list.appendLine(MMathList(MMathObject(" ")));
+    list.appendLine(MMathList(MMathObject("Converges in:")));
+    list.appendLine(m_convergenceInterval.toMathList());
+    list.setFontSize(pseries::kLabelFontSize);
+    return list;
+}
+
+std::unique_ptr<MGeometryGraph> MFunctionsAsInfiniteSeriesGenerator::makeSeriesGraph(double inches)
+{
+    const double side = inches * pseries::kTwipsPerInch;
+    return std::make_unique<MGeometryGraph>(-8, 8, -8, 8, side, side, 1, 1, 1, 1, CString(),
+                                            MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::addSeriesCurves(MGeometryGraph& graph) const
+{
+    graph.graphFunction(m_function, pseries::kFunctionColor, pseries::kFunctionMarkColor, 1, 1, 1, 1,
+                        pseries::kCurvePrecision);
+    graph.graphFunction(m_sixthPartialSum, pseries::kPartialSumColor, pseries::kPartialSumMarkColor, 1, 1, 1, 1,
+                        pseries::kCurvePrecision);
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrongChoice)
+{
+    if (!randomizeSeriesFunction()) {
+        m_restartRequested = true;
+        return;
+    }
+    const Options& o = *m_options;
+    if (o.m_bAlsoGraphFunction) {
+        std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
+        addSeriesCurves(*graph);
+        const IntRect box = graph->boundingRect(IntPoint(0, 0));
+        graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true), MPoint(box.right + 50, box.top - 150),
+                                                   pseries::kLabelTopLeft, CString()));
+        graph->alignWithText(pseries::kAlignPixels);
+        m_answer.appendShape(graph.release());
+    } else {
+        m_answer = seriesAnswerList(false);
+    }
+    if (forWrongChoice)
+        return;
+
+    const MExpression x = pseries::variable("x");
+    m_prompt = MMathList(MMathObject(MEquation(MExpression::makeEvaluation(pseries::variable("g"), x), m_function)));
+    m_params[0] = int(m_ratio.hashValue());
+    m_choiceSource = kFromRebuiltAnswers;
+
+    if (!o.m_bProvideBlankGraph)
+        return;
+    std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kBlankGraphInches);
+    const int planeElements = graph->elementCount();
+    addSeriesCurves(*graph);
+    graph->alignWithText(pseries::kAlignPixels);
+    const IntRect box = graph->boundingRect(IntPoint(0, 0));
+    auto answerShape = std::make_unique<MShape>(CString());
+    while (graph->elementCount() > planeElements)
+        answerShape->addElement(graph->takeElementAt(planeElements));
+    auto* label = answerShape->addElement(std::make_unique<MLabel>(
+        seriesAnswerList(false), MPoint(box.left + 150, box.bottom - 50), pseries::kLabelTopLeft, CString()));
+    label->setTextColor(pseries::kAnswerTextColor);
+    m_question->setWorkShape(std::move(graph));
+    m_question->setAnswerShape(std::move(answerShape));
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::buildPowerOfEQuestion()
+{
+    const double x = randomIntInRange(-45, 50, true) / 20.0;
+    m_argument = x;
+    m_prompt = MMathList(MMathObject(pseries::variable("e") ^ pseries::decimal(x)));
+    // The fifth partial sum of the exponential series.
+    m_approximation = roundToFraction(x * x / 2 + (x + 1) + x * x * x / 6 + x * x * x * x / 24, 1000);
+    m_answer = MMathList(MMathObject(pseries::decimal(m_approximation)));
+    m_params[0] = roundToInt(x * 1000);
+    m_choiceSource = kFromWrongChoice;
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::buildSineCosineQuestion()
+{
+    const bool sine = percentChance(50);
+    const double bound = sine ? pseries::kSineBound : pseries::kCosineBound;
+    int numerator = 0;
+    int denominator = 1;
+    double multiple = 0.0;
+    bool drawn = false;
+    for (int draw = 0; draw < kMaxDraws && !drawn; ++draw) {
+        denominator = randomIntFavoringHigh(2, 15);
+        numerator = randomIntInRange(1, 2 * denominator, false);
+        const int common = gcd(numerator, denominator);
+        numerator /= common;
+        denominator /= common;
+        multiple = double(numerator) / denominator;
+        drawn = -bound <= multiple && multiple <= bound;
+    }
+    if (!drawn) {
+        m_restartRequested = true;
+        return;
+    }
+    m_angle = (MExpression(numerator) * MExpression("pi")) / MExpression(denominator);
+    m_angle.simplify(MExpression::CommandSimplify);
+    m_prompt = MMathList(MMathObject(MExpression::trigFunction(sine ? 0 : 1, m_angle)));
+    const double x = multiple * M_PI;
+    m_argument = x;
+    const double x2 = x * x;
+    // The fifth partial sums of the two series.
+    const double approximation = sine ? x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72))))
+                                      : 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56)));
+    m_approximation = roundToFraction(approximation, 1000);
+    m_answer = MMathList(MMathObject(pseries::decimal(m_approximation)));
+    m_params[0] = roundToInt(x * 1000);
+    m_params[1] = sine ? 1 : 2;
+    m_choiceSource = kFromWrongChoice;
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::makeWrongChoice(MMathList& out)
+{
+    const bool exponential = m_options->m_nQuestionKind == Options::FindPowerOfE;
+    const double value = exponential ? randomNearbyValueSpread(m_approximation, 0.01, 0.001, 0.1, 0.1, 15.0, 0.01, 4)
+                                     : randomNearbyValueSpread(m_approximation, 0.01, 0.001, 0.1, -1.1, 1.1, -1.1, 4);
+    out = MMathList(MMathObject(pseries::decimal(value)));
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
+{
+    const Options& o = *m_options;
+    if (o.m_nQuestionKind < 0 || o.m_nQuestionKind >= Options::kKindCount)
+        return;
+    const pseries::KindTexts& texts = pseries::kKindTexts[size_t(o.m_nQuestionKind)];
+    const bool option = o.m_nQuestionKind == Options::FindPowerSeries ? o.m_bAlsoGraphFunction
+                        : o.m_nQuestionKind >= Options::FromExponentialForm ? o.m_bOtherBasesToo
+                                                                            : false;
+    setDirections(option ? pseries::withOption(texts.directions, texts.optionDirections, texts.appendDirections)
+                         : CString(texts.directions));
+    setDescription(option ? pseries::withOption(texts.description, texts.optionDescription, texts.appendDescription)
+                          : CString(texts.description));
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "math/display/MExpressionInterval.h"
+#include "math/expression/MExpression.h"
+#include "model/MModernGenerator.h"
+#include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
+
+#include <memory>
+
+class MGeometryGraph;
+class MMathList;
+
+// Power series: one set asks one of eight kinds of question. The first
+// three are about series: the power series of g(x) = t/(r + o·x²) found from
+// the geometric series, with its interval of convergence (and, as options,
+// a graph of g with a partial sum); e^x approximated by the fifth partial
+// sum of its series; and sine or cosine of a multiple of π approximated
+// the same way. The other five (complex numbers in exponential form,
+// logarithms of negative numbers, exponential equations over the complex
+// numbers) are built in MFunctionsAsInfiniteSeriesComplex.cpp.
+//
+// The builders read the options from the panel, never from the set's saved
+// copies, so that samples follow the controls.
+class MFunctionsAsInfiniteSeriesGenerator : public MModernGenerator<MFunctionsAsInfiniteSeriesOptions>
+{
+    DECLARE_RUNTIME_CLASS(MFunctionsAsInfiniteSeriesGenerator)
+
+public:
+    using Options = MFunctionsAsInfiniteSeriesOptions;
+
+    static constexpr int kTypeCode = 5020;
+    static constexpr int32_t kOptionsSchema = 1;
+    // The answer space of a multiple-choice question, or of one given a
+    // graph to work on; free response otherwise leaves the answer's height
+    // and this much more.
+    static constexpr int kCompactAnswerSpace = 250;
+    static constexpr int kFreeResponseMargin = 400;
+    // Draws of the series function or of the angle before a build gives up.
+    static constexpr int kMaxDraws = 1000;
+    // The narrowest interval of convergence a series question shows.
+    static constexpr double kMinIntervalWidth = 0.75;
+    // Sizes of the answer graph and of the graph given to work on.
+    static constexpr double kAnswerGraphInches = 1.3;
+    static constexpr double kBlankGraphInches = 2.0;
+
+    MFunctionsAsInfiniteSeriesGenerator();
+    ~MFunctionsAsInfiniteSeriesGenerator() override;
+
+    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
+    // provide blank graph, other bases too, also graph function; int32 kind.
+    // Loading refuses a newer schema and a kind outside 0..7, changing
+    // nothing.
+    void serialize(CArchive& ar) override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    // The series of t/(r + o·x²) into the working members: false, setting
+    // nothing, when its interval of convergence would not hold 0 strictly
+    // inside or would be narrower than kMinIntervalWidth.
+    bool setSeriesFunction(int t, int r, int o);
+
+    // The answer of kind 0: the series and its interval, as two lines
+    // (text form) or as the label of a graph.
+    MMathList seriesAnswerList(bool labelForm) const;
+    // A square plane from -8 to 8 both ways, `inches` on a side.
+    static std::unique_ptr<MGeometryGraph> makeSeriesGraph(double inches);
+    // g in blue, then its sixth partial sum in red.
+    void addSeriesCurves(MGeometryGraph& graph) const;
+
+    // Working values of the last build.
+    const MExpression& function() const { return m_function; }
+    const MExpression& ratio() const { return m_ratio; }
+    const MExpression& sixthPartialSum() const { return m_sixthPartialSum; }
+    const MExpressionInterval& convergenceInterval() const { return m_convergenceInterval; }
+    double argument() const { return m_argument; }
+    double approximation() const { return m_approximation; }
+
+    bool m_bProvideBlankGraph = false;
+    bool m_bOtherBasesToo = false;
+    bool m_bAlsoGraphFunction = false;
+    int m_nQuestionKind = Options::ToExponentialForm;
+
+protected:
+    void buildQuestion(bool forWrongChoice) override;
+    void setDefaultDirections() override;
+    void makeWrongChoice(MMathList& out) override;
+
+    // The kinds of series questions (0 to 2).
+    void buildPowerSeriesQuestion(bool forWrongChoice);
+    void buildPowerOfEQuestion();
+    void buildSineCosineQuestion();
+    // False when no draw suited within kMaxDraws.
+    bool randomizeSeriesFunction();
+
+    // The complex kinds (3 to 7), in MFunctionsAsInfiniteSeriesComplex.cpp.
+    void buildExponentialFormQuestion(bool forWrongChoice);
+    void buildRectangularFormQuestion(bool forWrongChoice);
+    void buildNegativeLogQuestion(bool forWrongChoice);
+    void buildExponentialEquationQuestion(bool forWrongChoice);
+
+    // Kinds 1 and 2: the exponent or the angle in radians, and the answer
+    // rounded to thousandths.
+    double m_argument = 0.0;
+    double m_approximation = 0.0;
+    // Kind 2: the angle as an exact multiple of π.
+    MExpression m_angle;
+    // Kind 0: g(x), 1 + q + ... + q⁵, q(x) with g = 1/(1 - q), the sum of
+    // qⁿ from 0 to infinity, and the open interval where it converges.
+    MExpression m_function;
+    MExpression m_sixthPartialSum;
+    MExpression m_ratio;
+    MExpression m_series;
+    MExpressionInterval m_convergenceInterval;
+};

@@ -1,0 +1,241 @@
+#include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace powerseriespanel {
+
+using Panel = MFunctionsAsInfiniteSeriesOptions;
+
+const char* const kContext = "MFunctionsAsInfiniteSeriesOptions";
+const char* const kTitle = "Functions as Infinite Series";
+const char* const kKindGroup = "buttonGroup";
+
+const std::array<const char*, Panel::kKindCount> kKindButtons = {
+    "findPowerSeries",  "findPowerOfE",     "approxSineCosine", "toExponentialForm",
+    "fromExponentialForm", "evalNegativeLog", "solveLogEquation", "hardLogEquation"};
+const std::array<const char*, Panel::kKindCount> kKindTexts = {
+    "Find a power series for a given function",
+    "Approximate a power of e",
+    "Approximate a value of sine or cosine",
+    "Convert a complex number from rectangular to exponential form",
+    "Convert a complex number from exponential form to rectangular form",
+    "Evaluate the log of a negative number",
+    "Solve a logarithmic equation over the complex numbers",
+    "Solve a log equation which requires factoring over the complex numbers"};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// Every option a preset sets: all of them but the answer format.
+struct Preset
+{
+    int kind;
+    bool alsoGraphFunction;
+    bool provideBlankGraph;
+    bool otherBasesToo;
+};
+constexpr Preset kEasy{Panel::FindPowerOfE, false, false, false};
+constexpr Preset kMedium{Panel::ToExponentialForm, false, false, false};
+constexpr Preset kHard{Panel::FindPowerSeries, true, true, false};
+
+void applyPreset(Panel& panel, const Preset& preset)
+{
+    panel.m_nQuestionKind = preset.kind;
+    panel.m_bAlsoGraphFunction = preset.alsoGraphFunction;
+    panel.m_bProvideBlankGraph = preset.provideBlankGraph;
+    panel.m_bOtherBasesToo = preset.otherBasesToo;
+}
+
+// A box is enabled while `enabled` holds; while it is disabled and `clears`
+// holds, it is also unchecked and its option off. A graphing box keeps its
+// state through the other kinds, so that coming back to the power series
+// finds it as it was; a blank graph without the graphed answer has nothing
+// to be checked against, and other bases mean nothing to the first kinds.
+struct EnableRule
+{
+    const char* control;
+    bool Panel::*member;
+    bool (*enabled)(const Panel&);
+    bool (*clears)(const Panel&);
+};
+const std::array<EnableRule, 3> kEnableRules = {{
+    {"alsoGraphFunction", &Panel::m_bAlsoGraphFunction,
+     [](const Panel& p) { return p.m_nQuestionKind == Panel::FindPowerSeries; }, [](const Panel&) { return false; }},
+    {"provideBlankGraph", &Panel::m_bProvideBlankGraph,
+     [](const Panel& p) { return p.m_nQuestionKind == Panel::FindPowerSeries && p.m_bAlsoGraphFunction; },
+     [](const Panel& p) { return p.m_nQuestionKind == Panel::FindPowerSeries; }},
+    {"otherBasesToo", &Panel::m_bOtherBasesToo,
+     [](const Panel& p) { return p.m_nQuestionKind >= Panel::FromExponentialForm; },
+     [](const Panel&) { return true; }},
+}};
+
+const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace powerseriespanel
+
+namespace pspanel = powerseriespanel;
+
+MFunctionsAsInfiniteSeriesOptions::MFunctionsAsInfiniteSeriesOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MFunctionsAsInfiniteSeriesOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MFunctionsAsInfiniteSeriesOptions::~MFunctionsAsInfiniteSeriesOptions() = default;
+
+OvForm& MFunctionsAsInfiniteSeriesOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MFunctionsAsInfiniteSeriesOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MFunctionsAsInfiniteSeriesOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+const std::array<const char*, MFunctionsAsInfiniteSeriesOptions::kKindCount>&
+MFunctionsAsInfiniteSeriesOptions::kindButtonNames()
+{
+    return pspanel::kKindButtons;
+}
+
+void MFunctionsAsInfiniteSeriesOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pspanel::kContext, pspanel::kTitle);
+    form.m_objectName = QLatin1String(pspanel::kContext);
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), pspanel::tr("Options"));
+    addOvChild(options, new OvCheckBox(QStringLiteral("otherBasesToo")), pspanel::tr("Use bases other than e"));
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), pspanel::tr("Complexity"));
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        addOvRadio(form, complexity, pspanel::kKindButtons[size_t(kind)], pspanel::kKindGroup,
+                   pspanel::tr(pspanel::kKindTexts[size_t(kind)]));
+        if (kind == FindPowerSeries) {
+            OvWidget* graphing = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+            addOvChild(graphing, new OvCheckBox(QStringLiteral("alsoGraphFunction")),
+                       pspanel::tr("Also graph function and partial sum"));
+            addOvChild(graphing, new OvCheckBox(QStringLiteral("provideBlankGraph")), pspanel::tr("Provide a blank graph"));
+            addOvChild(complexity, new OvWidget(OvWidget::Line, QStringLiteral("line")));
+        }
+    }
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MFunctionsAsInfiniteSeriesOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pspanel::kContext, QSize(912, 499));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    optionsLayout->addWidget(named(new QCheckBox(options), "otherBasesToo"));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* kinds = named(new QButtonGroup(panel), pspanel::kKindGroup);
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        auto* button = named(new QRadioButton(complexity), pspanel::kKindButtons[size_t(kind)]);
+        kinds->addButton(button);
+        complexityLayout->addWidget(button);
+        if (kind == FindPowerSeries) {
+            auto* graphing = named(new QVBoxLayout, "verticalLayout_Graphing");
+            graphing->setContentsMargins(16, 0, -1, 0);
+            graphing->addWidget(named(new QCheckBox(complexity), "alsoGraphFunction"));
+            graphing->addWidget(named(new QCheckBox(complexity), "provideBlankGraph"));
+            complexityLayout->addLayout(graphing);
+            auto* line = named(new QFrame(complexity), "line");
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            complexityLayout->addWidget(line);
+        }
+    }
+    kinds->buttons().at(ToExponentialForm)->setChecked(true);
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MFunctionsAsInfiniteSeriesOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, pspanel::kContext, pspanel::kTitle);
+    sequencepanels::setText(panel, "groupBox_Options", pspanel::tr("Options"));
+    sequencepanels::setText(panel, "otherBasesToo", pspanel::tr("Use bases other than e"));
+    sequencepanels::setText(panel, "groupBox_Complexity", pspanel::tr("Complexity"));
+    sequencepanels::setText(panel, "alsoGraphFunction", pspanel::tr("Also graph function and partial sum"));
+    sequencepanels::setText(panel, "provideBlankGraph", pspanel::tr("Provide a blank graph"));
+    for (int kind = 0; kind < kKindCount; ++kind)
+        sequencepanels::setText(panel, pspanel::kKindButtons[size_t(kind)], pspanel::tr(pspanel::kKindTexts[size_t(kind)]));
+}
+
+void MFunctionsAsInfiniteSeriesOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    exchangeCheckBool(dx, record("provideBlankGraph"), m_bProvideBlankGraph);
+    exchangeCheckBool(dx, record("otherBasesToo"), m_bOtherBasesToo);
+    exchangeCheckBool(dx, record("alsoGraphFunction"), m_bAlsoGraphFunction);
+    exchangeRadioIndex(dx, record("findPowerSeries"), m_nQuestionKind);
+}
+
+void MFunctionsAsInfiniteSeriesOptions::updateControlStates()
+{
+    updateData(true);
+    for (const pspanel::EnableRule& rule : pspanel::kEnableRules) {
+        OvWidget* box = record(rule.control);
+        const bool enabled = rule.enabled(*this);
+        if (!enabled && rule.clears(*this)) {
+            this->*rule.member = false;
+            box->setChecked(false);
+        }
+        box->setEnabled(enabled);
+    }
+}
+
+void MFunctionsAsInfiniteSeriesOptions::optionsChanged()
+{
+    updateControlStates();
+    updateExamples();
+}
+
+void MFunctionsAsInfiniteSeriesOptions::setEasyOptions()
+{
+    pspanel::applyPreset(*this, pspanel::kEasy);
+}
+
+void MFunctionsAsInfiniteSeriesOptions::setMediumOptions()
+{
+    pspanel::applyPreset(*this, pspanel::kMedium);
+}
+
+void MFunctionsAsInfiniteSeriesOptions::setHardOptions()
+{
+    pspanel::applyPreset(*this, pspanel::kHard);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+class OvWidget;
+
+// The options panel of the power-series type and of its variants: which of
+// eight kinds of question the set asks (a radio group), two graphing boxes
+// that belong to the power-series kind, and bases other than e for the
+// complex kinds. The members are the set's live options: the builders read
+// them on every build.
+class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions
+{
+    Q_OBJECT
+
+public:
+    // m_nQuestionKind, in the order of the radio buttons.
+    enum Kind {
+        FindPowerSeries = 0,
+        FindPowerOfE = 1,
+        ApproxSineCosine = 2,
+        ToExponentialForm = 3,
+        FromExponentialForm = 4,
+        EvalNegativeLog = 5,
+        SolveLogEquation = 6,
+        HardLogEquation = 7,
+    };
+    static constexpr int kKindCount = 8;
+
+    explicit MFunctionsAsInfiniteSeriesOptions(QWidget* parent = nullptr);
+    ~MFunctionsAsInfiniteSeriesOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The enabling rules: the graphing boxes only for the power-series kind
+    // (the blank graph only with the graphed answer), other bases only for
+    // the kinds that write a power.
+    void updateControlStates();
+
+    // The object names of the kind buttons, by kind.
+    static const std::array<const char*, kKindCount>& kindButtonNames();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+    OvWidget* record(const char* name);
+
+    bool m_bProvideBlankGraph = false;
+    bool m_bOtherBasesToo = false;
+    bool m_bAlsoGraphFunction = false;
+    int m_nQuestionKind = ToExponentialForm;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
