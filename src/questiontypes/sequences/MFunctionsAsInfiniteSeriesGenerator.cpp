@@ -56,6 +56,8 @@ struct KindTexts
     bool appendDirections;
     const char* optionDescription;
     bool appendDescription;
+    // Said shorter when the description with the option is too long.
+    const char* shortOptionDescription = nullptr;
 };
 const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
     {"Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to find a power series representation of "
@@ -79,7 +81,8 @@ const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
     {"Solve each equation over the complex numbers.", "Exponential Equations Over Complex Numbers, Base e", nullptr,
      false, "Exponential Equations Over Complex Numbers, Any Base", false},
     {"Solve each equation over the complex numbers.", "Hard Exponential Equations Over Complex Numbers, Base e",
-     nullptr, false, "Hard Exponential Equations Over Complex Numbers, Any Base", false},
+     nullptr, false, "Hard Exponential Equations Over Complex Numbers, Any Base", false,
+     "Hard Exponential Equations, Complex Numbers, Any Base"},
 }};
 
 CString withOption(const char* base, const char* option, bool append)
@@ -379,7 +382,11 @@ void MFunctionsAsInfiniteSeriesGenerator::buildSineCosineQuestion()
     }
     m_angle = (MExpression(numerator) * MExpression("pi")) / MExpression(denominator);
     m_angle.simplify(MExpression::CommandSimplify);
-    m_prompt = MMathList(MMathObject(MExpression::trigFunction(sine ? 0 : 1, m_angle)));
+    MExpression asked = MExpression::trigFunction(sine ? 0 : 1, m_angle);
+    // The angle is a multiple of π: it is read in radians wherever the
+    // prompt is evaluated.
+    asked.setDisplayCodeTree(AngleRadians);
+    m_prompt = MMathList(MMathObject(asked));
     const double x = multiple * M_PI;
     m_argument = x;
     const double x2 = x * x;
@@ -412,6 +419,10 @@ void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
                                                                             : false;
     setDirections(option ? pseries::withOption(texts.directions, texts.optionDirections, texts.appendDirections)
                          : CString(texts.directions));
-    setDescription(option ? pseries::withOption(texts.description, texts.optionDescription, texts.appendDescription)
-                          : CString(texts.description));
+    CString description = option ? pseries::withOption(texts.description, texts.optionDescription,
+                                                       texts.appendDescription)
+                                 : CString(texts.description);
+    if (option && description.length() > kMaxDescriptionBytes && texts.shortOptionDescription)
+        description = CString(texts.shortOptionDescription);
+    setDescription(description);
 }

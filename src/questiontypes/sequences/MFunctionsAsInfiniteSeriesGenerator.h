@@ -37,6 +37,7 @@ public:
     // and this much more.
     static constexpr int kCompactAnswerSpace = 250;
     static constexpr int kFreeResponseMargin = 400;
+    static constexpr int kMaxDescriptionBytes = 55;
     // Draws of the series function or of the angle before a build gives up.
     static constexpr int kMaxDraws = 1000;
     // The narrowest interval of convergence a series question shows.
