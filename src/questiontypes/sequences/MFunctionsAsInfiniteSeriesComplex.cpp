@@ -23,8 +23,6 @@
 
 namespace complexkinds {
 
-using Panel = MFunctionsAsInfiniteSeriesOptions;
-
 // Draws of a complex number before a build gives up on finding one that is
 // not real.
 constexpr int kMaxComplexDraws = 1000;
