@@ -6,6 +6,8 @@
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class MGeometryGraph;
 class MMathList;
@@ -68,6 +70,31 @@ public:
     // g in blue, then its sixth partial sum in red.
     void addSeriesCurves(MGeometryGraph& graph) const;
 
+    // One factor b^(kz) + u of the exponential equations (k from kFrom to
+    // kTo, u from -uTo to -uFrom and never the base), its two summands, and
+    // the family of solutions of factor = 0: (ln u + πi + 2πin)/(k·ln b),
+    // with the terms that are 0 or 1 left out.
+    struct ExponentialFactor
+    {
+        MExpression power;
+        MExpression constant;
+        MExpression factor;
+        MExpression solution;
+        // u and k·ln b: two factors with equal values have equal solutions,
+        // however the base and k are written.
+        int constantValue = 0;
+        double exponentScale = 0.0;
+    };
+    static ExponentialFactor makeExponentialFactor(const MExpression& base, int kFrom, int kTo, int uFrom, int uTo);
+
+    // The answers of kinds 4 (other bases) and 5, from their drawn values:
+    // b^(ci) = cos θ + i·sin θ with θ = c·ln b, both parts rounded to
+    // thousandths; and log_b v of a negative v, ln|v| + πi for base e (base
+    // 0), else (ln|v| + πi)/ln b with both parts rounded to thousandths.
+    // The power has no answer when a part of it has no value.
+    static std::optional<MExpression> imaginaryPowerAnswer(int base, double coefficient);
+    static MExpression negativeLogAnswer(double value, int base);
+
     // Working values of the last build.
     const MExpression& function() const { return m_function; }
     const MExpression& ratio() const { return m_ratio; }
@@ -112,4 +139,9 @@ protected:
     MExpression m_ratio;
     MExpression m_series;
     MExpressionInterval m_convergenceInterval;
+    // Kinds 6 and 7: the constants and k·ln b of the last full build. A
+    // problem rebuilt for a wrong choice with the same values has the same
+    // solutions written another way (base 4 with k = 1, base 2 with k = 2)
+    // and is built again.
+    std::vector<double> m_solutionKey;
 };

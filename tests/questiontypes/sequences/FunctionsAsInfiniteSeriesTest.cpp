@@ -397,11 +397,13 @@ TEST(FunctionsAsInfiniteSeriesTest, AGenerationRunAskingForMorePowersOfEEndsShor
     EXPECT_EQ(set->questionCount(), 95);
 }
 
-TEST(FunctionsAsInfiniteSeriesTest, TheComplexKindsGiveUpUntilTheirBuildersLand)
+TEST(FunctionsAsInfiniteSeriesTest, TheComplexKindsBuildQuestionsOfTheirOwnKind)
 {
     for (int kind = SeriesPanel::ToExponentialForm; kind < SeriesPanel::kKindCount; ++kind) {
         std::unique_ptr<SeriesSet> set = setWith({kind, false, false, false, false});
-        EXPECT_EQ(set->generateQuestion(), nullptr) << kind;
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr) << kind;
+        EXPECT_EQ(parameter(*question, 6), kind + 1);
     }
 }
 

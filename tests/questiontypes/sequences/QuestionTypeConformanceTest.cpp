@@ -71,6 +71,12 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response 700.
          return spacing == (multipleChoice ? 400 : 700);
      }},
+    {"MFunctionsAsInfiniteSeriesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a graph given to work on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
