@@ -170,7 +170,24 @@ bool MFunctionsAsInfiniteSeriesGenerator::pullOptions()
     m_bOtherBasesToo = m_options->m_bOtherBasesToo;
     m_bAlsoGraphFunction = m_options->m_bAlsoGraphFunction;
     m_nQuestionKind = m_options->m_nQuestionKind;
+    takeSpacing();
     return true;
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MFunctionsAsInfiniteSeriesGenerator::takeSpacing()
+{
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: multiple choice taken is the compact spacing at once.
+    if (m_multipleChoice)
+        setSpaceAfter(kCompactAnswerSpace);
 }
 
 void MFunctionsAsInfiniteSeriesGenerator::buildQuestion(bool forWrongChoice)

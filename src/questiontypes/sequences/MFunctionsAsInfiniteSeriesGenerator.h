@@ -56,6 +56,7 @@ public:
     void serialize(CArchive& ar) override;
     bool pushOptions() override;
     bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
 
     // The series of t/(r + o·x²) into the working members: false, setting
     // nothing, when its interval of convergence would not hold 0 strictly
@@ -109,6 +110,8 @@ public:
     int m_nQuestionKind = Options::ToExponentialForm;
 
 protected:
+    // Multiple choice taken gives the set the compact spacing.
+    void takeSpacing();
     void buildQuestion(bool forWrongChoice) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

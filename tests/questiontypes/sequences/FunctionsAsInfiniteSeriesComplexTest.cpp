@@ -142,8 +142,9 @@ TEST(FunctionsAsInfiniteSeriesComplexTest, EveryComplexKindBuildsDistinctQuestio
                 ASSERT_NE(answer, nullptr);
                 ASSERT_EQ(answer->itemCount(), 1);
                 ASSERT_EQ(q.prompt().itemCount(), 1);
-                if (format == MQuestion::kMultipleChoice)
+                if (format == MQuestion::kMultipleChoice) {
                     EXPECT_EQ(q.spaceAfter(), Set::kCompactAnswerSpace);
+                }
                 if (c.kind >= Panel::SolveLogEquation) {
                     const MSolutionSet* solutions = answer->itemAt(0)->payloadAs<MSolutionSet>();
                     ASSERT_NE(solutions, nullptr);
@@ -158,8 +159,9 @@ TEST(FunctionsAsInfiniteSeriesComplexTest, EveryComplexKindBuildsDistinctQuestio
                 ASSERT_NE(value, nullptr);
                 // Neither form is a real number: no angle of 0° or 180°.
                 EXPECT_TRUE(value->hasImaginary()) << typed(*value).data();
-                if (c.kind == Panel::ToExponentialForm || (c.kind == Panel::FromExponentialForm && !c.otherBases))
+                if (c.kind == Panel::ToExponentialForm || (c.kind == Panel::FromExponentialForm && !c.otherBases)) {
                     EXPECT_TRUE(prompt->hasImaginary()) << typed(*prompt).data();
+                }
             }
         }
     }

@@ -244,7 +244,7 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
     ASSERT_NE(before, nullptr);
     const int ownSpacing = set->spaceTrailing();
     const QByteArray ownOptions = set->settingsFingerprint();
-    ASSERT_NE(ownSpacing, 400) << "the test needs a free-response spacing of its own";
+    ASSERT_FALSE(GetParam().spacingFits(ownSpacing, true)) << "the test needs a free-response spacing of its own";
 
     // The user opens the panel, clicks "Multiple choice", looks at the
     // samples and cancels.
@@ -252,7 +252,8 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
     bool previewed = false;
     QTimer user;
     user.setInterval(10);
-    QObject::connect(&user, &QTimer::timeout, panel, [panel, &previewed, &user] {
+    const TypeRow& row = GetParam();
+    QObject::connect(&user, &QTimer::timeout, panel, [panel, &previewed, &user, &row] {
         // Only once the dialog runs its own loop: a dialog closed while it
         // is being shown would leave that loop waiting.
         if (QThread::currentThread()->loopLevel() < 1 || !panel->isVisible())
@@ -261,7 +262,8 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
         if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
             multipleChoice->click();
         const MExpQuestion* sample = panel->example(0);
-        previewed = sample && sample->answerFormat() == MQuestion::kMultipleChoice && sample->spaceAfter() == 400;
+        previewed = sample && sample->answerFormat() == MQuestion::kMultipleChoice
+            && row.spacingFits(sample->spaceAfter(), true);
         panel->reject();
     });
     user.start();
@@ -296,10 +298,10 @@ TEST_P(QuestionTypeConformanceTest, MultipleChoiceChosenAndAcceptedGivesEveryQue
     // The questions are built on copies of the set, then given its spacing.
     EXPECT_EQ(set->editOptions(1, 0, 3, CString()), int(QDialog::Accepted));
     ASSERT_EQ(set->questionCount(), 3);
-    EXPECT_EQ(set->spaceTrailing(), 400);
+    EXPECT_TRUE(GetParam().spacingFits(set->spaceTrailing(), true)) << set->spaceTrailing();
     for (int i = 0; i < set->questionCount(); ++i) {
         EXPECT_EQ(set->questionAt(i)->answerFormat(), MQuestion::kMultipleChoice);
-        EXPECT_EQ(set->questionAt(i)->spaceAfter(), 400);
+        EXPECT_EQ(set->questionAt(i)->spaceAfter(), set->spaceTrailing());
     }
 }
 
