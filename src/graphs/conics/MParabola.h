@@ -127,4 +127,7 @@ private:
     // A dot mark (focus or vertex) with its label.
     MGeometryElement* drawPointMark(MGeometryGraph* graph, const MOrderedPair& point, bool withLabel, int colour,
                                     double directionX, double directionY) const;
+    // The unit direction of the opening times `sign` (1 into the opening,
+    // -1 away from it), written into the one of dx, dy it runs along.
+    void openingDirection(double sign, double& dx, double& dy) const;
 };

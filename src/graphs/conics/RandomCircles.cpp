@@ -6,6 +6,7 @@
 #include "core/ExpressionBuilders.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 #include "graphs/conics/MConicCircle.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ namespace {
 int circleReach(int range)
 {
     return range > 2 ? range - 1 : 19;
-}
-
-MExpression circleValueSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
 }
 
 double circleValueOf(const MExpression& expression)
@@ -169,12 +164,12 @@ bool MConicCircle::threePointAttempt(MOrderedPair points[3], int reach, bool atO
             h = MExpression(randomIntInRange(4 - 2 * d, 2 * d - 4, false)) / MExpression(2);
             k = MExpression(randomIntInRange(4 - 2 * d, 2 * d - 4, false)) / MExpression(2);
         }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        h = conicSimplified(h);
+        k = conicSimplified(k);
     }
     for (int i = 0; i < 3; ++i) {
-        points[i] = MOrderedPair(circleValueSimplified(h + MExpression(offsets[i][0])),
-                                 circleValueSimplified(k + MExpression(offsets[i][1])));
+        points[i] = MOrderedPair(conicSimplified(h + MExpression(offsets[i][0])),
+                                 conicSimplified(k + MExpression(offsets[i][1])));
     }
 
     // Collinear points leave every coefficient 0 and fail here.
@@ -240,8 +235,8 @@ bool MConicCircle::diameterAttempt(MOrderedPair& first, MOrderedPair& second, in
     if (sameParity && (!::sameParity(x1, x2) || !::sameParity(y1, y2)))
         return false;
 
-    const MExpression h = circleValueSimplified(MExpression(x1 + x2) / MExpression(2));
-    const MExpression k = circleValueSimplified(MExpression(y1 + y2) / MExpression(2));
+    const MExpression h = conicSimplified(MExpression(x1 + x2) / MExpression(2));
+    const MExpression k = conicSimplified(MExpression(y1 + y2) / MExpression(2));
     const MExpression dx = h - MExpression(x2);
     const MExpression dy = k - MExpression(y2);
     setFromCentreAndRadiusSquared(MOrderedPair(h, k), dx * dx + dy * dy);
@@ -268,8 +263,8 @@ MConicCircle::MConicCircle(MOrderedPair& point, int range, bool atOrigin, bool i
             h = randomCircleCoordinate(d - 2, radicalCentreAllowed);
             k = randomCircleCoordinate(d - 2, radicalCentreAllowed);
         }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        h = conicSimplified(h);
+        k = conicSimplified(k);
 
         // An offset within the room left around the centre, never (0, 0).
         const int room = circleRoom(d, h, k);
@@ -284,11 +279,11 @@ MConicCircle::MConicCircle(MOrderedPair& point, int range, bool atOrigin, bool i
             continue;
 
         const MOrderedPair centre(h, k);
-        const MOrderedPair onCircle(circleValueSimplified(h + MExpression(m)),
-                                    circleValueSimplified(k + MExpression(l)));
+        const MOrderedPair onCircle(conicSimplified(h + MExpression(m)),
+                                    conicSimplified(k + MExpression(l)));
         MExpression squaredDistance;
         squaredDistanceExpression(squaredDistance, centre, onCircle);
-        setFromCentreAndRadiusSquared(centre, circleValueSimplified(squaredDistance));
+        setFromCentreAndRadiusSquared(centre, conicSimplified(squaredDistance));
         if (meetsCoefficientLimit(largestCoefficient)) {
             point = onCircle;
             return;
@@ -313,8 +308,8 @@ MConicCircle::MConicCircle(int range, bool atOrigin, bool integerCentre, bool in
             h = randomCircleCoordinate(d - 3, radicalCentreAllowed);
             k = randomCircleCoordinate(d - 3, radicalCentreAllowed);
         }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        h = conicSimplified(h);
+        k = conicSimplified(k);
 
         const int room = circleRoom(d, h, k);
         MExpression squared;
@@ -348,11 +343,11 @@ void MConicCircle::perturb()
     if (choice <= 3) {
         const int t = randomIntInRange(1, 3, false);
         if (t <= 2 && h != zero) {
-            h = circleValueSimplified(-h);
+            h = conicSimplified(-h);
             changed = true;
         }
         if (t >= 2 && k != zero) {
-            k = circleValueSimplified(-k);
+            k = conicSimplified(-k);
             changed = true;
         }
         if (percentChance(50) && h != k) {
@@ -362,8 +357,8 @@ void MConicCircle::perturb()
         if (!changed || percentChance(40)) {
             const int dx = randomIntInRange(-2, 2, false);
             const int dy = randomIntInRange(-2, 2, dx == 0);
-            h = circleValueSimplified(h + MExpression(dx));
-            k = circleValueSimplified(k + MExpression(dy));
+            h = conicSimplified(h + MExpression(dx));
+            k = conicSimplified(k + MExpression(dy));
             changed = true;
         }
     }
@@ -371,9 +366,9 @@ void MConicCircle::perturb()
         const double r0 = circleValueOf(r);
         // A radius mistaken for its square, unless that changes nothing.
         if (percentChance(80) && !nearlyEqual(r0, 1.0))
-            r = circleValueSimplified(r * r);
+            r = conicSimplified(r * r);
         else
             r = MExpression(steppedCircleRadius(r0));
     }
-    setFromCentreAndRadiusSquared(MOrderedPair(h, k), circleValueSimplified(r * r));
+    setFromCentreAndRadiusSquared(MOrderedPair(h, k), conicSimplified(r * r));
 }

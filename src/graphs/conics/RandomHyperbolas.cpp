@@ -6,6 +6,7 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,15 +34,6 @@ int drawWholeHyperbolaSemiAxis(int range)
         return first + randomIntInRange(0, kHyperbolaFreeSemiAxisSecond, false);
     }
     return randomIntInRange(1, range - kHyperbolaGraphMargin, false);
-}
-
-// A coordinate of the centre: whole, or a half drawn from twice the room and
-// left as a quotient for the set operation to simplify.
-MExpression drawHyperbolaCentreCoordinate(int room, bool whole)
-{
-    if (whole)
-        return MExpression(randomIntInRange(-room, room, false));
-    return MExpression(randomIntInRange(-2 * room, 2 * room, false)) / MExpression(2);
 }
 
 MExpression negatedHyperbolaValue(const MExpression& value)
@@ -117,8 +109,8 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
             const int roomX = room(P);
             const int roomY = room(Q);
             const bool whole = percentChance(kHyperbolaWholeCentrePercent) || integersOnly;
-            h = drawHyperbolaCentreCoordinate(roomX, whole);
-            k = drawHyperbolaCentreCoordinate(roomY, whole);
+            h = randomConicCoordinate(roomX, !whole);
+            k = randomConicCoordinate(roomY, !whole);
         }
 
         setFromCentreAndSquares(MOrderedPair(h, k), MExpression(P), MExpression(Q), vertical ? 0 : 1, true);

@@ -1,0 +1,37 @@
+#include "graphs/conics/ConicSupport.h"
+
+#include "core/RandomHelpers.h"
+#include "graphs/conics/MConicSection.h"
+
+MExpression conicSimplified(MExpression expression, int command)
+{
+    expression.simplify(command);
+    return expression;
+}
+
+MExpression conicShiftedSquare(const char* variable, const MExpression& shift)
+{
+    MExpression base(variable);
+    if (!MConicSection::isZero(shift))
+        base = base + shift;
+    return base ^ MExpression(2);
+}
+
+void conicPointPair(const MOrderedPair& centre, const MExpression& distance, bool alongY, MOrderedPair& p,
+                    MOrderedPair& q)
+{
+    if (alongY) {
+        p = MOrderedPair(centre.x, conicSimplified(centre.y + distance));
+        q = MOrderedPair(centre.x, conicSimplified(centre.y - distance));
+    } else {
+        p = MOrderedPair(conicSimplified(centre.x + distance), centre.y);
+        q = MOrderedPair(conicSimplified(centre.x - distance), centre.y);
+    }
+}
+
+MExpression randomConicCoordinate(int room, bool halves)
+{
+    if (!halves)
+        return MExpression(randomIntInRange(-room, room, false));
+    return MExpression(randomIntInRange(-2 * room, 2 * room, false)) / MExpression(2);
+}
