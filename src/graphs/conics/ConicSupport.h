@@ -22,3 +22,10 @@ void conicPointPair(const MOrderedPair& centre, const MExpression& distance, boo
 // one drawn from twice the span and left as a quotient (one draw either way).
 // A negative room gives -room, as the range helper gives its lower bound then.
 MExpression randomConicCoordinate(int room, bool halves);
+
+// A wrong answer's change of the centre (h, k), one draw: negates h, k or
+// both; a zero coordinate stays. True when anything changed.
+bool negateConicCentre(MExpression& h, MExpression& k);
+// negateConicCentre, then with even chance (a second draw) swaps h and k
+// when they differ. True when anything changed.
+bool reflectConicCentre(MExpression& h, MExpression& k);

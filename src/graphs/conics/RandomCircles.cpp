@@ -46,6 +46,22 @@ MExpression randomCircleCoordinate(int limit, bool radicalAllowed)
     return MExpression::sqrt(MExpression(randomIntInRange(2, limit * limit, false)));
 }
 
+// A random centre within `limit` of 0 on both axes, simplified: the origin,
+// whole coordinates, or ones that randomCircleCoordinate draws (h first).
+void randomCircleCentre(int limit, bool atOrigin, bool integerCentre, bool radicalAllowed, MExpression& h,
+                        MExpression& k)
+{
+    if (integerCentre && !atOrigin) {
+        h = MExpression(randomIntInRange(-limit, limit, false));
+        k = MExpression(randomIntInRange(-limit, limit, false));
+    } else if (!atOrigin) {
+        h = randomCircleCoordinate(limit, radicalAllowed);
+        k = randomCircleCoordinate(limit, radicalAllowed);
+    }
+    h = conicSimplified(h);
+    k = conicSimplified(k);
+}
+
 // The room left between the centre and the edge of the reach.
 int circleRoom(int reach, const MExpression& h, const MExpression& k)
 {
@@ -256,15 +272,7 @@ MConicCircle::MConicCircle(MOrderedPair& point, int range, bool atOrigin, bool i
     for (int attempt = 0; attempt < kMaxRandomAttempts; ++attempt) {
         MExpression h(0);
         MExpression k(0);
-        if (integerCentre && !atOrigin) {
-            h = MExpression(randomIntInRange(2 - d, d - 2, false));
-            k = MExpression(randomIntInRange(2 - d, d - 2, false));
-        } else if (!atOrigin) {
-            h = randomCircleCoordinate(d - 2, radicalCentreAllowed);
-            k = randomCircleCoordinate(d - 2, radicalCentreAllowed);
-        }
-        h = conicSimplified(h);
-        k = conicSimplified(k);
+        randomCircleCentre(d - 2, atOrigin, integerCentre, radicalCentreAllowed, h, k);
 
         // An offset within the room left around the centre, never (0, 0).
         const int room = circleRoom(d, h, k);
@@ -301,15 +309,7 @@ MConicCircle::MConicCircle(int range, bool atOrigin, bool integerCentre, bool in
     for (int attempt = 0; attempt < kMaxRandomAttempts; ++attempt) {
         MExpression h(0);
         MExpression k(0);
-        if (integerCentre && !atOrigin) {
-            h = MExpression(randomIntInRange(3 - d, d - 3, false));
-            k = MExpression(randomIntInRange(3 - d, d - 3, false));
-        } else if (!atOrigin) {
-            h = randomCircleCoordinate(d - 3, radicalCentreAllowed);
-            k = randomCircleCoordinate(d - 3, radicalCentreAllowed);
-        }
-        h = conicSimplified(h);
-        k = conicSimplified(k);
+        randomCircleCentre(d - 3, atOrigin, integerCentre, radicalCentreAllowed, h, k);
 
         const int room = circleRoom(d, h, k);
         MExpression squared;
@@ -336,24 +336,11 @@ void MConicCircle::perturb()
     MExpression h = c.x;
     MExpression k = c.y;
     MExpression r = radius();
-    const MExpression zero(0);
     bool changed = false;
 
     const int choice = randomIntInRange(1, 4, false);
     if (choice <= 3) {
-        const int t = randomIntInRange(1, 3, false);
-        if (t <= 2 && h != zero) {
-            h = conicSimplified(-h);
-            changed = true;
-        }
-        if (t >= 2 && k != zero) {
-            k = conicSimplified(-k);
-            changed = true;
-        }
-        if (percentChance(50) && h != k) {
-            std::swap(h, k);
-            changed = true;
-        }
+        changed = reflectConicCentre(h, k);
         if (!changed || percentChance(40)) {
             const int dx = randomIntInRange(-2, 2, false);
             const int dy = randomIntInRange(-2, 2, dx == 0);

@@ -114,7 +114,6 @@ bool MEllipse::perturb()
     MExpression k = c.y;
     MExpression sx = xSemiAxis();
     MExpression sy = ySemiAxis();
-    const MExpression zero(0);
     bool changed = false;
     bool finished = false;
 
@@ -126,19 +125,8 @@ bool MEllipse::perturb()
 
         bool sizeStep = false;
         if (percentChance(25)) {
-            const int t = randomIntInRange(1, 3, false);
-            if (t <= 2 && h != zero) {
-                h = conicSimplified(-h);
+            if (reflectConicCentre(h, k))
                 changed = true;
-            }
-            if (t >= 2 && k != zero) {
-                k = conicSimplified(-k);
-                changed = true;
-            }
-            if (percentChance(50) && h != k) {
-                std::swap(h, k);
-                changed = true;
-            }
             // A centre step that changed nothing still moves the centre.
             if (!changed || percentChance(10)) {
                 const int dx = randomIntInRange(-2, 2, true);

@@ -36,20 +36,6 @@ int drawWholeHyperbolaSemiAxis(int range)
     return randomIntInRange(1, range - kHyperbolaGraphMargin, false);
 }
 
-MExpression negatedHyperbolaValue(const MExpression& value)
-{
-    MExpression result = -value;
-    result.simplify(MExpression::CommandSimplify);
-    return result;
-}
-
-MExpression shiftedHyperbolaValue(const MExpression& value, int step)
-{
-    MExpression result = value + MExpression(step);
-    result.simplify(MExpression::CommandSimplify);
-    return result;
-}
-
 // The size step's new whole length from the ceiling of a length: shorter by
 // 1 to X - 1 when there is room, else longer by 1 or 2.
 int changedHyperbolaLength(int ceiling)
@@ -143,22 +129,15 @@ bool MHyperbola::perturb(bool allowFlip)
         }
         if (percentChance(25)) {
             // The centre step ends the perturbation.
-            const int t = randomIntInRange(1, 3, false);
-            if (t <= 2 && !isZero(h)) {
-                h = negatedHyperbolaValue(h);
+            if (negateConicCentre(h, k))
                 changed = true;
-            }
-            if (t >= 2 && !isZero(k)) {
-                k = negatedHyperbolaValue(k);
-                changed = true;
-            }
             if (percentChance(50) && h != k) {
                 std::swap(h, k);
             } else if (!changed) {
                 const int dx = randomIntInRange(-2, 2, true);
                 const int dy = randomIntInRange(-2, 2, true);
-                h = shiftedHyperbolaValue(h, dx);
-                k = shiftedHyperbolaValue(k, dy);
+                h = conicSimplified(h + MExpression(dx));
+                k = conicSimplified(k + MExpression(dy));
             }
             changed = true;
             break;
