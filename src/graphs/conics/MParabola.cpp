@@ -284,16 +284,19 @@ CString MParabola::directionText() const
 
 // --- Equations -------------------------------------------------------------------------------
 
+MParabola::AxisRoles MParabola::axisRoles(bool vertical) const
+{
+    // The roles of x, h and y, k change places for a horizontal parabola.
+    MExpression shift = vertical ? vertexX() : vertexY();
+    MExpression height = vertical ? vertexY() : vertexX();
+    return {MExpression(vertical ? "x" : "y"), MExpression(vertical ? "y" : "x"), std::move(shift), std::move(height)};
+}
+
 MEquation MParabola::vertexForm() const
 {
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
-    const bool vertical = opensVertically();
-    // The roles of x, h and y, k change places for a horizontal parabola.
-    const MExpression along(vertical ? "x" : "y");
-    const MExpression across(vertical ? "y" : "x");
-    const MExpression shift = vertical ? vertexX() : vertexY();
-    const MExpression height = vertical ? vertexY() : vertexX();
+    const auto [along, across, shift, height] = axisRoles(opensVertically());
     const MExpression a = leadingCoefficient();
     const MExpression u = conicSimplified(along - shift, kParabolaDivideOut);
     const MExpression squared = u ^ MExpression(2);
@@ -310,10 +313,7 @@ MEquation MParabola::focalForm() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const bool vertical = opensVertically();
-    const MExpression along(vertical ? "x" : "y");
-    const MExpression across(vertical ? "y" : "x");
-    const MExpression shift = vertical ? vertexX() : vertexY();
-    const MExpression height = vertical ? vertexY() : vertexX();
+    const auto [along, across, shift, height] = axisRoles(vertical);
     MExpression v = parabolaDisplayForm(isZero(height) ? across : across - height);
     const MExpression u = parabolaDisplayForm(isZero(shift) ? along : along - shift);
     // m is 4p.

@@ -121,6 +121,16 @@ private:
     // h and k of the vertex, unsimplified formulas simplified.
     MExpression vertexX() const;
     MExpression vertexY() const;
+    // The squared variable and the other one of the vertex and focal forms,
+    // with the vertex coordinates that go with them.
+    struct AxisRoles
+    {
+        MExpression along;
+        MExpression across;
+        MExpression shift;
+        MExpression height;
+    };
+    AxisRoles axisRoles(bool vertical) const;
     // A line mark (directrix or axis) with its label.
     MGeometryElement* drawLineMark(MGeometryGraph* graph, const MEquation& equation, bool withLabel, int colour,
                                    bool labelAtStart, double directionX, double directionY, double distance) const;
