@@ -32,6 +32,11 @@ OvWidget* MPreferencePage::record(const char* name) const
     return m_form->form().findWidget(QLatin1String(name));
 }
 
+OvWidget* MPreferencePage::ownRecord(const OvWidget* changed) const
+{
+    return changed ? m_form->form().findWidget(changed->m_objectName) : nullptr;
+}
+
 MPreferencePageRegistration::MPreferencePageRegistration(MPreferencePageRow row, MPreferencePageFactory factory)
 {
     const int index = int(row);

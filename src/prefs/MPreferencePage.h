@@ -42,6 +42,9 @@ protected:
     void createForm(const MFormHooks& hooks, void (*buildRecords)(OvForm& form));
     // The form's record of the control `name`; null when there is none.
     OvWidget* record(const char* name) const;
+    // The page's record that bears the name of a changed record the form
+    // reports; null for no change or a name the page does not know.
+    OvWidget* ownRecord(const OvWidget* changed) const;
 
     MPreferences* editedPreferences = nullptr; // not owned
     // Null until createForm.

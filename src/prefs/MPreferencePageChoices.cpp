@@ -349,12 +349,10 @@ void MPreferencePageChoices::on_customLetters_textEdited(const QString& text)
 
 void MPreferencePageChoices::formWidgetChanged(OvWidget* changed, int)
 {
-    if (!changed)
-        return;
-    const QString& name = changed->m_objectName;
-    OvWidget* own = m_form->form().findWidget(name);
+    OvWidget* own = ownRecord(changed);
     if (!own)
         return;
+    const QString& name = changed->m_objectName;
     if (name == QLatin1String("numChoices"))
         on_numChoices_currentIndexChanged(own->currentIndex());
     else if (name == QLatin1String("noneOfThese"))

@@ -483,12 +483,10 @@ bool MPreferencePageGeneral::eventFilter(QObject* watched, QEvent* event)
 
 void MPreferencePageGeneral::formWidgetChanged(OvWidget* changed, int)
 {
-    if (!changed)
-        return;
-    const QString& name = changed->m_objectName;
-    OvWidget* own = m_form->form().findWidget(name);
+    OvWidget* own = ownRecord(changed);
     if (!own)
         return;
+    const QString& name = changed->m_objectName;
     if (name == QLatin1String("colorSchemeCombo"))
         on_colorSchemeCombo_currentIndexChanged(own->currentIndex());
     else if (name == QLatin1String("printPageNumbers"))
