@@ -1,5 +1,7 @@
 #include "prefs/MPreferencePage.h"
 
+#include "catalog/MFormHooks.h"
+
 #include <array>
 
 namespace {
@@ -16,6 +18,23 @@ std::array<MPreferencePageFactory, kPreferencePageCount>& pageFactories()
 MPreferencePage::MPreferencePage(MPreferences* editedPreferences, QWidget* parent)
     : QWidget(parent), editedPreferences(editedPreferences)
 {
+}
+
+MPreferencePage::~MPreferencePage() = default;
+
+void MPreferencePage::createForm(const MFormHooks& hooks, void (*buildRecords)(OvForm& form))
+{
+    m_form = std::make_unique<MFormObject>(this, hooks, buildRecords);
+}
+
+OvWidget* MPreferencePage::record(const char* name) const
+{
+    return m_form->form().findWidget(QLatin1String(name));
+}
+
+OvWidget* MPreferencePage::ownRecord(const OvWidget* changed) const
+{
+    return changed ? m_form->form().findWidget(changed->m_objectName) : nullptr;
 }
 
 MPreferencePageRegistration::MPreferencePageRegistration(MPreferencePageRow row, MPreferencePageFactory factory)

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class MFormHooks;
+class MFormObject;
 class MPreferences;
+class OvForm;
+class OvWidget;
 
 // A page of the Preferences dialog. Every page edits the dialog's copy of the
 // preferences (never the live record) and writes each change into it at
@@ -20,6 +26,7 @@ class MPreferencePage : public QWidget
 public:
     // The copy belongs to the dialog, which outlives its pages' use of it.
     MPreferencePage(MPreferences* editedPreferences, QWidget* parent = nullptr);
+    ~MPreferencePage() override;
 
     // Called on OK only, after the record was saved: the settings a page
     // keeps for itself are written then and never on Cancel.
@@ -30,7 +37,18 @@ public Q_SLOTS:
     virtual bool okToAccept() { return true; }
 
 protected:
+    // Builds the page's form under the page: the records first, then the
+    // Qt form through the hooks. Called once, from the page's constructor.
+    void createForm(const MFormHooks& hooks, void (*buildRecords)(OvForm& form));
+    // The form's record of the control `name`; null when there is none.
+    OvWidget* record(const char* name) const;
+    // The page's record that bears the name of a changed record the form
+    // reports; null for no change or a name the page does not know.
+    OvWidget* ownRecord(const OvWidget* changed) const;
+
     MPreferences* editedPreferences = nullptr; // not owned
+    // Null until createForm.
+    std::unique_ptr<MFormObject> m_form;
 };
 
 using MPreferencePageFactory = MPreferencePage* (*)(MPreferences* editedPreferences, QWidget* parent);

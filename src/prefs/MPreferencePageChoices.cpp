@@ -2,6 +2,7 @@
 
 #include "catalog/MFormHooks.h"
 #include "model/MPreferences.h"
+#include "prefs/PreferencePageSupport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,15 +52,6 @@ const char* const kNoneOfTheseItems[] = {QT_TRANSLATE_NOOP("MPreferencePageChoic
 // The presets are letters, not words: they are never translated.
 const char* const kPresetLetters[] = {"ABCDE",         "ABCDE - FGHIJ", "ABCDE - FGHJK", "ABCDE - JKLMN",
                                       "FGHIJ - ABCDE", "FGHJK - ABCDE", "JKLMN - ABCDE"};
-
-template <size_t N>
-QStringList translatedChoicesItems(const char* const (&items)[N])
-{
-    QStringList list;
-    for (const char* item : items)
-        list << trChoices(item);
-    return list;
-}
 
 struct Ui_MPreferencePageChoices
 {
@@ -162,11 +154,11 @@ struct Ui_MPreferencePageChoices
         page->setWindowTitle(trChoices("Multiple Choice"));
         label->setText(trChoices("Number of Choices:"));
         numChoices->clear();
-        numChoices->addItems(translatedChoicesItems(kNumChoicesItems));
+        numChoices->addItems(translatedPreferenceItems(kChoicesContext, kNumChoicesItems));
         numChoices->setAccessibleName(trChoices("Number of choices"));
         label_4->setText(trChoices("Include \"None of these\" as a choice:"));
         noneOfThese->clear();
-        noneOfThese->addItems(translatedChoicesItems(kNoneOfTheseItems));
+        noneOfThese->addItems(translatedPreferenceItems(kChoicesContext, kNoneOfTheseItems));
         noneOfThese->setAccessibleName(trChoices("Include none of these as a choice"));
         groupBox->setTitle(trChoices("Letters"));
         presetLettersRadio->setText(trChoices("Preset:"));
@@ -209,13 +201,13 @@ void buildChoicesRecords(OvForm& form)
     };
     place(grid->addChild(new OvLabel(QStringLiteral("label"))), 0, 0)->m_text = trChoices("Number of Choices:");
     OvWidget* numChoices = place(grid->addChild(new OvComboBox(QStringLiteral("numChoices"))), 0, 1);
-    numChoices->m_items = translatedChoicesItems(kNumChoicesItems);
+    numChoices->m_items = translatedPreferenceItems(kChoicesContext, kNumChoicesItems);
     numChoices->m_accessibleName = trChoices("Number of choices");
     place(grid->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString())), 0, 2);
     place(grid->addChild(new OvLabel(QStringLiteral("label_4"))), 1, 0)->m_text =
         trChoices("Include \"None of these\" as a choice:");
     OvWidget* noneOfThese = place(grid->addChild(new OvComboBox(QStringLiteral("noneOfThese"))), 1, 1);
-    noneOfThese->m_items = translatedChoicesItems(kNoneOfTheseItems);
+    noneOfThese->m_items = translatedPreferenceItems(kChoicesContext, kNoneOfTheseItems);
     noneOfThese->m_accessibleName = trChoices("Include none of these as a choice");
     place(grid->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString())), 1, 2);
 
@@ -263,7 +255,7 @@ QString withoutLetterSeparators(const QString& text)
 MPreferencePageChoices::MPreferencePageChoices(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_form = std::make_unique<MFormObject>(this, choicesPageHooks(), &buildChoicesRecords);
+    createForm(choicesPageHooks(), &buildChoicesRecords);
     // A child of the page: it goes with the page, after the form.
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QLatin1String(kCustomLettersPattern)), this);
     record("customLetters")->setValidator(validator);
@@ -273,11 +265,6 @@ MPreferencePageChoices::MPreferencePageChoices(MPreferences* editedPreferences, 
 }
 
 MPreferencePageChoices::~MPreferencePageChoices() = default;
-
-OvWidget* MPreferencePageChoices::record(const char* name) const
-{
-    return m_form->form().findWidget(QLatin1String(name));
-}
 
 QString MPreferencePageChoices::normalizedCustomLetters(const QString& text)
 {
@@ -362,12 +349,10 @@ void MPreferencePageChoices::on_customLetters_textEdited(const QString& text)
 
 void MPreferencePageChoices::formWidgetChanged(OvWidget* changed, int)
 {
-    if (!changed)
-        return;
-    const QString& name = changed->m_objectName;
-    OvWidget* own = m_form->form().findWidget(name);
+    OvWidget* own = ownRecord(changed);
     if (!own)
         return;
+    const QString& name = changed->m_objectName;
     if (name == QLatin1String("numChoices"))
         on_numChoices_currentIndexChanged(own->currentIndex());
     else if (name == QLatin1String("noneOfThese"))

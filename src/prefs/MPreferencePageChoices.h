@@ -3,8 +3,6 @@
 #include "model/OvFormHost.h"
 #include "prefs/MPreferencePage.h"
 
-#include <memory>
-
 class MFormObject;
 class OvWidget;
 
@@ -45,8 +43,5 @@ public Q_SLOTS:
     bool okToAccept() override;
 
 private:
-    OvWidget* record(const char* name) const;
     void loadFromPreferences();
-
-    std::unique_ptr<MFormObject> m_form;
 };

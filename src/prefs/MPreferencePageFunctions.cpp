@@ -236,18 +236,13 @@ void buildFunctionsRecords(OvForm& form)
 MPreferencePageFunctions::MPreferencePageFunctions(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, functionsPageHooks, &buildFunctionsRecords);
+    createForm(functionsPageHooks, &buildFunctionsRecords);
     updateWidgets(MGlobalObject::systemColorScheme());
     QtCompat::onColorSchemeChanged(this, [this] { updateWidgets(MGlobalObject::systemColorScheme()); });
     showPreferences();
 }
 
 MPreferencePageFunctions::~MPreferencePageFunctions() = default;
-
-OvWidget* MPreferencePageFunctions::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
-}
 
 void MPreferencePageFunctions::showPreferences()
 {

@@ -3,9 +3,6 @@
 #include "model/OvFormHost.h"
 #include "prefs/MPreferencePage.h"
 
-#include <memory>
-
-class MFormObject;
 class OvWidget;
 
 // "Notation": how generated questions write the greatest integer, the
@@ -36,10 +33,7 @@ public Q_SLOTS:
     void updateWidgets(int colorScheme);
 
 private:
-    OvWidget* record(const char* name) const;
     // Selects the buttons of the edited values; no click slot runs.
     void showPreferences();
     void choose(const char* buttonName);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -7,6 +7,7 @@
 #include "math/expression/MExpression.h"
 #include "model/MPreferences.h"
 #include "platform/QtCompat.h"
+#include "prefs/PreferencePageSupport.h"
 #include "shell/MGlobalObject.h"
 #include "view/MPrintableWidget.h"
 
@@ -73,15 +74,6 @@ const char* const kBoldnessName =
     QT_TRANSLATE_NOOP("MPreferencePageGeneral", "Thickness and darkness of lines in diagrams and graphs");
 const char* const kNetworkText = QT_TRANSLATE_NOOP("MPreferencePageGeneral", "Network settings:");
 const char* const kProxyLinkText = QT_TRANSLATE_NOOP("MPreferencePageGeneral", "Configure proxy");
-
-template <size_t N>
-QStringList translatedGeneralItems(const char* const (&items)[N])
-{
-    QStringList list;
-    for (const char* item : items)
-        list << trGeneral(item);
-    return list;
-}
 
 QString proxyLinkHtml()
 {
@@ -226,16 +218,16 @@ struct Ui_MPreferencePageGeneral
         showNotifications->setText(trGeneral(kShowNotificationsText));
         colorSchemeLabel->setText(trGeneral(kColorSchemeLabelText));
         colorSchemeCombo->clear();
-        colorSchemeCombo->addItems(translatedGeneralItems(kColorSchemeItems));
+        colorSchemeCombo->addItems(translatedPreferenceItems(kGeneralContext, kColorSchemeItems));
         colorSchemeCombo->setAccessibleName(trGeneral(kColorSchemeName));
         label->setText(trGeneral(kMergeText));
         mergeMethodCombo->clear();
-        mergeMethodCombo->addItems(translatedGeneralItems(kMergeItems));
+        mergeMethodCombo->addItems(translatedPreferenceItems(kGeneralContext, kMergeItems));
         mergeMethodCombo->setAccessibleName(trGeneral(kMergeText));
         lineBoldnessLabel->setText(trGeneral(kBoldnessLabelText));
         lineBoldnessLabel->setAccessibleName(trGeneral(kBoldnessName));
         lineBoldness->clear();
-        lineBoldness->addItems(translatedGeneralItems(kBoldnessItems));
+        lineBoldness->addItems(translatedPreferenceItems(kGeneralContext, kBoldnessItems));
         lineBoldness->setAccessibleName(trGeneral(kBoldnessName));
         networkSettingsLabel->setText(trGeneral(kNetworkText));
         proxySettings->setText(proxyLinkHtml());
@@ -273,7 +265,7 @@ void buildGeneralRecords(OvForm& form)
     OvWidget* schemeRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     schemeRow->addChild(new OvLabel(QStringLiteral("colorSchemeLabel")))->m_text = trGeneral(kColorSchemeLabelText);
     OvWidget* scheme = schemeRow->addChild(new OvComboBox(QStringLiteral("colorSchemeCombo")));
-    scheme->m_items = translatedGeneralItems(kColorSchemeItems);
+    scheme->m_items = translatedPreferenceItems(kGeneralContext, kColorSchemeItems);
     scheme->m_accessibleName = trGeneral(kColorSchemeName);
     spacer(schemeRow);
     column->addChild(new OvWidget(OvWidget::Frame, QStringLiteral("line")));
@@ -283,7 +275,7 @@ void buildGeneralRecords(OvForm& form)
     OvWidget* mergeRow = mergeColumn->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     spacer(mergeRow, kMergeIndent, 20);
     OvWidget* merge = mergeRow->addChild(new OvComboBox(QStringLiteral("mergeMethodCombo")));
-    merge->m_items = translatedGeneralItems(kMergeItems);
+    merge->m_items = translatedPreferenceItems(kGeneralContext, kMergeItems);
     merge->m_accessibleName = trGeneral(kMergeText);
     spacer(mergeRow);
     column->addChild(new OvWidget(OvWidget::Frame, QStringLiteral("line_4")));
@@ -294,7 +286,7 @@ void buildGeneralRecords(OvForm& form)
     OvWidget* boldnessRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* boldnessColumn = boldnessRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     OvWidget* boldness = boldnessColumn->addChild(new OvComboBox(QStringLiteral("lineBoldness")));
-    boldness->m_items = translatedGeneralItems(kBoldnessItems);
+    boldness->m_items = translatedPreferenceItems(kGeneralContext, kBoldnessItems);
     boldness->m_accessibleName = trGeneral(kBoldnessName);
     spacer(boldnessColumn);
     spacer(boldnessRow, kPreviewGap, 20);
@@ -332,7 +324,7 @@ void MPreferencePageGeneral::setProxyDialogOpener(ProxyDialogOpener opener)
 MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_form = std::make_unique<MFormObject>(this, generalPageHooks(), &buildGeneralRecords);
+    createForm(generalPageHooks(), &buildGeneralRecords);
     m_preview = findChild<MPrintableWidget*>(QStringLiteral("diagramPreview"));
     if (!m_preview) {
         m_preview = new MPrintableWidget(this);
@@ -350,11 +342,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* editedPreferences, 
 }
 
 MPreferencePageGeneral::~MPreferencePageGeneral() = default;
-
-OvWidget* MPreferencePageGeneral::record(const char* name) const
-{
-    return m_form->form().findWidget(QLatin1String(name));
-}
 
 // Showing the record is no choice of the user's: the combos' signals stay
 // quiet, so that opening the page never applies or stores a colour scheme.
@@ -496,12 +483,10 @@ bool MPreferencePageGeneral::eventFilter(QObject* watched, QEvent* event)
 
 void MPreferencePageGeneral::formWidgetChanged(OvWidget* changed, int)
 {
-    if (!changed)
-        return;
-    const QString& name = changed->m_objectName;
-    OvWidget* own = m_form->form().findWidget(name);
+    OvWidget* own = ownRecord(changed);
     if (!own)
         return;
+    const QString& name = changed->m_objectName;
     if (name == QLatin1String("colorSchemeCombo"))
         on_colorSchemeCombo_currentIndexChanged(own->currentIndex());
     else if (name == QLatin1String("printPageNumbers"))

@@ -54,11 +54,9 @@ public Q_SLOTS:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    OvWidget* record(const char* name) const;
     void loadFromPreferences();
     void updateLineSample();
     void openProxySettings();
 
-    std::unique_ptr<MFormObject> m_form;
     MPrintableWidget* m_preview = nullptr; // a child of the page
 };

@@ -233,16 +233,11 @@ const MPreferencePageHeading::StudentLine MPreferencePageHeading::kAdditionalLin
 MPreferencePageHeading::MPreferencePageHeading(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_form = std::make_unique<MFormObject>(this, headingPageHooks(), &buildHeadingRecords);
+    createForm(headingPageHooks(), &buildHeadingRecords);
     loadFromPreferences();
 }
 
 MPreferencePageHeading::~MPreferencePageHeading() = default;
-
-OvWidget* MPreferencePageHeading::record(const char* name) const
-{
-    return m_form->form().findWidget(QLatin1String(name));
-}
 
 // Setting a check box or a line edit from here sends neither clicked nor
 // textEdited: loading never counts as a switch set by hand.

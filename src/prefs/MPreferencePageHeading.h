@@ -3,8 +3,6 @@
 #include "model/OvFormHost.h"
 #include "prefs/MPreferencePage.h"
 
-#include <memory>
-
 class CString;
 class MFormObject;
 class OvWidget;
@@ -54,12 +52,10 @@ private:
     static const StudentLine kPeriodLine;
     static const StudentLine kAdditionalLine;
 
-    OvWidget* record(const char* name) const;
     void loadFromPreferences();
     void labelEdited(const StudentLine& line, const QString& text);
     void switchClicked(const StudentLine& line, bool checked);
 
-    std::unique_ptr<MFormObject> m_form;
     bool m_bNameSwitchSetByHand = false;
     bool m_bDateSwitchSetByHand = false;
     bool m_bPeriodSwitchSetByHand = false;

@@ -150,7 +150,7 @@ void buildLayoutRecords(OvForm& form)
 MPreferencePageLayout::MPreferencePageLayout(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, layoutPageHooks, &buildLayoutRecords);
+    createForm(layoutPageHooks, &buildLayoutRecords);
     // The form starts with the light pictures.
     if (MGlobalObject::isDarkMode())
         updateIcons(MGlobalObject::systemColorScheme());
@@ -159,11 +159,6 @@ MPreferencePageLayout::MPreferencePageLayout(MPreferences* editedPreferences, QW
 }
 
 MPreferencePageLayout::~MPreferencePageLayout() = default;
-
-OvWidget* MPreferencePageLayout::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
-}
 
 void MPreferencePageLayout::showPreferences()
 {

@@ -3,9 +3,6 @@
 #include "model/OvFormHost.h"
 #include "prefs/MPreferencePage.h"
 
-#include <memory>
-
-class MFormObject;
 class OvWidget;
 
 // "Question Layout": spacious or tight placing of question sets, each a
@@ -30,8 +27,5 @@ public Q_SLOTS:
     void updateIcons(int colorScheme);
 
 private:
-    OvWidget* record(const char* name) const;
     void showPreferences();
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MPreferences.h"
 #include "model/OvForm.h"
+#include "prefs/PreferencePageSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,15 +51,6 @@ std::array<int*, 4> marginFields(MPreferences& preferences)
 {
     IntRect& m = preferences.margins;
     return {&m.left, &m.top, &m.right, &m.bottom};
-}
-
-template <size_t N>
-QStringList marginsItems(const char* const (&items)[N])
-{
-    QStringList list;
-    for (const char* item : items)
-        list << marginsTr(item);
-    return list;
 }
 
 struct MarginsUi
@@ -232,13 +224,13 @@ struct MarginsUi
         groupBox_2->setTitle(QString());
         label_7->setText(marginsTr("Paper Size:"));
         label_8->setText(marginsTr("Page Orientation:"));
-        setItems(paperSize, marginsItems(kPaperItems));
+        setItems(paperSize, translatedPreferenceItems(kMarginsContext, kPaperItems));
         paperSize->setAccessibleName(marginsTr("Paper size"));
-        setItems(pageOrientation, marginsItems(kOrientationItems));
+        setItems(pageOrientation, translatedPreferenceItems(kMarginsContext, kOrientationItems));
         pageOrientation->setAccessibleName(marginsTr("Page orientation"));
         groupBox_3->setTitle(marginsTr("Margins"));
         label_6->setText(marginsTr("Units:"));
-        setItems(unitsCombo, marginsItems(kUnitItems));
+        setItems(unitsCombo, translatedPreferenceItems(kMarginsContext, kUnitItems));
         unitsCombo->setAccessibleName(marginsTr("Units"));
         label_3->setText(marginsTr("Left"));
         label->setText(marginsTr("Top"));
@@ -270,7 +262,7 @@ template <size_t N>
 void addMarginsCombo(OvWidget* parent, const char* name, const char* const (&items)[N], const char* accessible)
 {
     OvWidget* combo = parent->addChild(new OvComboBox(QLatin1String(name)));
-    combo->m_items = marginsItems(items);
+    combo->m_items = translatedPreferenceItems(kMarginsContext, items);
     combo->m_currentIndex = 0;
     combo->m_accessibleName = marginsTr(accessible);
 }
@@ -319,7 +311,7 @@ void buildMarginsRecords(OvForm& form)
 MPreferencePageMargins::MPreferencePageMargins(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, marginsPageHooks, &buildMarginsRecords);
+    createForm(marginsPageHooks, &buildMarginsRecords);
     OvWidget* units = record("unitsCombo");
     if (units) {
         // Showing the unit before the margins are loaded: its slot shows
@@ -331,11 +323,6 @@ MPreferencePageMargins::MPreferencePageMargins(MPreferences* editedPreferences, 
 }
 
 MPreferencePageMargins::~MPreferencePageMargins() = default;
-
-OvWidget* MPreferencePageMargins::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
-}
 
 Unit MPreferencePageMargins::shownUnit() const
 {

@@ -4,9 +4,6 @@
 #include "prefs/MPreferencePage.h"
 #include "view/MarginConversions.h"
 
-#include <memory>
-
-class MFormObject;
 class OvWidget;
 
 // "Default Page Settings": the paper, orientation and margins a new
@@ -42,10 +39,7 @@ public Q_SLOTS:
     void restoreDefaults() override;
 
 private:
-    OvWidget* record(const char* name) const;
     MarginConversions::Unit shownUnit() const;
     // Shows the edited copy in the controls without writing anything back.
     void loadFromPreferences();
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

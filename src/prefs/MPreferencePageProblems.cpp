@@ -171,16 +171,11 @@ void buildProblemsRecords(OvForm& form)
 MPreferencePageProblems::MPreferencePageProblems(MPreferences* editedPreferences, QWidget* parent)
     : MPreferencePage(editedPreferences, parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, problemsPageHooks, &buildProblemsRecords);
+    createForm(problemsPageHooks, &buildProblemsRecords);
     showPreferences();
 }
 
 MPreferencePageProblems::~MPreferencePageProblems() = default;
-
-OvWidget* MPreferencePageProblems::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
-}
 
 void MPreferencePageProblems::showPreferences()
 {

@@ -3,9 +3,6 @@
 #include "model/OvFormHost.h"
 #include "prefs/MPreferencePage.h"
 
-#include <memory>
-
-class MFormObject;
 class OvWidget;
 
 // "Units and Variables": the system of units generated questions use and
@@ -31,9 +28,6 @@ public Q_SLOTS:
     void on_radioButtonPreferX_clicked();
 
 private:
-    OvWidget* record(const char* name) const;
     // Selects the buttons of the edited values; no click slot runs.
     void showPreferences();
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -223,6 +223,15 @@ TEST_F(ChoicesPageTest, ChangedRecordsReachTheEditedCopy)
     EXPECT_TRUE(custom->isChecked());
     page->formWidgetChanged(form.findWidget(QStringLiteral("label")), 0);
     EXPECT_EQ(edited.letters, CString("VWXYZ"));
+    // No record, or a record of another form: the page reads its own
+    // record of that name, never the stranger's value.
+    OvComboBox stranger(QStringLiteral("numChoices"));
+    stranger.m_currentIndex = 3;
+    for (OvWidget* changed : {static_cast<OvWidget*>(nullptr), static_cast<OvWidget*>(&stranger)}) {
+        page->formWidgetChanged(changed, 0);
+        EXPECT_EQ(edited.letters, CString("VWXYZ"));
+        EXPECT_EQ(edited.numChoices, 2);
+    }
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleEllipse.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/conics/ConicSupport.h"
 #include "math/display/MEquation.h"
 
 #include <memory>
@@ -15,21 +15,6 @@
 IMPLEMENT_RUNTIME_CLASS(MConicCircle, MConicSection, 1)
 
 namespace {
-
-MExpression circleSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
-// (variable + shift)², or variable² when the shift is 0.
-MExpression circleShiftedSquare(const char* variable, const MExpression& shift)
-{
-    MExpression base(variable);
-    if (!MConicSection::isZero(shift))
-        base = base + shift;
-    return base ^ MExpression(2);
-}
 
 MEquation circleEmptyEquation()
 {
@@ -68,14 +53,8 @@ void MConicCircle::coefficientsChanged()
 
 void MConicCircle::serialize(CArchive& ar)
 {
-    MConicSection::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kSchema);
-        return;
-    }
-    if (ar.readInt() > kSchema)
-        throwFutureVersion();
-    clearCacheFlags();
+    if (serializeWithClassWord(ar, kSchema))
+        clearCacheFlags();
 }
 
 // --- Set operations ------------------------------------------------------------------
@@ -83,9 +62,9 @@ void MConicCircle::serialize(CArchive& ar)
 void MConicCircle::setFromCentreAndRadiusSquared(const MOrderedPair& centre, const MExpression& radiusSquared)
 {
     clearCacheFlags();
-    const MExpression h = circleSimplified(centre.x);
-    const MExpression k = circleSimplified(centre.y);
-    m_radiusSquared = circleSimplified(radiusSquared);
+    const MExpression h = conicSimplified(centre.x);
+    const MExpression k = conicSimplified(centre.y);
+    m_radiusSquared = conicSimplified(radiusSquared);
     m_centre = MOrderedPair(h, k);
     m_hasRadiusSquared = m_hasCentre = true;
 
@@ -105,27 +84,27 @@ bool MConicCircle::setThroughThreePoints(const MOrderedPair& first, const MOrder
 {
     clearCoefficients();
     clearCacheFlags();
-    const MExpression x1 = circleSimplified(first.x), y1 = circleSimplified(first.y);
-    const MExpression x2 = circleSimplified(second.x), y2 = circleSimplified(second.y);
-    const MExpression x3 = circleSimplified(third.x), y3 = circleSimplified(third.y);
+    const MExpression x1 = conicSimplified(first.x), y1 = conicSimplified(first.y);
+    const MExpression x2 = conicSimplified(second.x), y2 = conicSimplified(second.y);
+    const MExpression x3 = conicSimplified(third.x), y3 = conicSimplified(third.y);
 
     // The centre is equally far from all three: two linear equations
     // u h + t k = s and o h + m k = l, solved by Cramer's rule.
     const MExpression two(2);
-    const MExpression u = circleSimplified(two * (x1 - x2));
-    const MExpression t = circleSimplified(two * (y1 - y2));
-    const MExpression s = circleSimplified(((x1 * x1 + y1 * y1) - x2 * x2) - y2 * y2);
-    const MExpression o = circleSimplified(two * (x1 - x3));
-    const MExpression m = circleSimplified(two * (y1 - y3));
-    const MExpression l = circleSimplified(((x1 * x1 + y1 * y1) - x3 * x3) - y3 * y3);
-    const MExpression det = circleSimplified(u * m - o * t);
+    const MExpression u = conicSimplified(two * (x1 - x2));
+    const MExpression t = conicSimplified(two * (y1 - y2));
+    const MExpression s = conicSimplified(((x1 * x1 + y1 * y1) - x2 * x2) - y2 * y2);
+    const MExpression o = conicSimplified(two * (x1 - x3));
+    const MExpression m = conicSimplified(two * (y1 - y3));
+    const MExpression l = conicSimplified(((x1 * x1 + y1 * y1) - x3 * x3) - y3 * y3);
+    const MExpression det = conicSimplified(u * m - o * t);
     if (MConicSection::isZero(det))
         return false;
 
-    const MOrderedPair centre(circleSimplified((s * m - l * t) / det), circleSimplified((u * l - o * s) / det));
+    const MOrderedPair centre(conicSimplified((s * m - l * t) / det), conicSimplified((u * l - o * s) / det));
     MExpression squaredDistance;
     squaredDistanceExpression(squaredDistance, centre, MOrderedPair(x1, y1));
-    setFromCentreAndRadiusSquared(centre, circleSimplified(squaredDistance));
+    setFromCentreAndRadiusSquared(centre, conicSimplified(squaredDistance));
     return true;
 }
 
@@ -153,7 +132,7 @@ MOrderedPair MConicCircle::centre() const
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression twiceA = MExpression(2) * m_A;
-    m_centre = MOrderedPair(circleSimplified(-m_D / twiceA), circleSimplified(-m_E / twiceA));
+    m_centre = MOrderedPair(conicSimplified(-m_D / twiceA), conicSimplified(-m_E / twiceA));
     m_hasCentre = true;
     return m_centre;
 }
@@ -163,7 +142,7 @@ MExpression MConicCircle::radiusSquared() const
     if (!m_hasRadiusSquared) {
         // (D² + E² - 4AF) / (4A²)
         const MExpression numerator = (m_D * m_D + m_E * m_E) - MExpression(4) * m_A * m_F;
-        m_radiusSquared = circleSimplified(numerator / (MExpression(4) * m_A * m_A));
+        m_radiusSquared = conicSimplified(numerator / (MExpression(4) * m_A * m_A));
         m_hasRadiusSquared = true;
     }
     return m_radiusSquared;
@@ -172,7 +151,7 @@ MExpression MConicCircle::radiusSquared() const
 MExpression MConicCircle::radius() const
 {
     if (!m_hasRadius) {
-        m_radius = circleSimplified(MExpression::sqrt(radiusSquared()));
+        m_radius = conicSimplified(MExpression::sqrt(radiusSquared()));
         m_hasRadius = true;
     }
     return m_radius;
@@ -182,14 +161,14 @@ MExpression MConicCircle::area() const
 {
     if (!isValid())
         return MExpression(0);
-    return circleSimplified(MExpression("pi") * radiusSquared());
+    return conicSimplified(MExpression("pi") * radiusSquared());
 }
 
 MExpression MConicCircle::circumference() const
 {
     if (!isValid())
         return MExpression(0);
-    return circleSimplified((MExpression(2) * MExpression("pi")) * radius());
+    return conicSimplified((MExpression(2) * MExpression("pi")) * radius());
 }
 
 MExpression MConicCircle::eccentricity() const
@@ -207,7 +186,7 @@ MEquation MConicCircle::horizontalTangentLine(bool upper) const
     if (!isValid())
         return circleEmptyEquation();
     const MExpression k = centre().y;
-    return MEquation(MExpression("y"), circleSimplified(upper ? k + radius() : k - radius()));
+    return MEquation(MExpression("y"), conicSimplified(upper ? k + radius() : k - radius()));
 }
 
 MEquation MConicCircle::verticalTangentLine(bool left) const
@@ -215,7 +194,7 @@ MEquation MConicCircle::verticalTangentLine(bool left) const
     if (!isValid())
         return circleEmptyEquation();
     const MExpression h = centre().x;
-    return MEquation(MExpression("x"), circleSimplified(left ? h - radius() : h + radius()));
+    return MEquation(MExpression("x"), conicSimplified(left ? h - radius() : h + radius()));
 }
 
 CString MConicCircle::centreLocationText() const
@@ -244,8 +223,8 @@ MEquation MConicCircle::standardEquation() const
     if (!isValid())
         return circleEmptyEquation();
     const MOrderedPair c = centre();
-    const MExpression left = circleShiftedSquare("x", circleSimplified(-c.x))
-        + circleShiftedSquare("y", circleSimplified(-c.y));
+    const MExpression left = conicShiftedSquare("x", conicSimplified(-c.x))
+        + conicShiftedSquare("y", conicSimplified(-c.y));
     return MEquation(left, radiusSquared());
 }
 

@@ -408,6 +408,18 @@ void MConicSection::serialize(CArchive& ar)
     coefficientsChanged();
 }
 
+bool MConicSection::serializeWithClassWord(CArchive& ar, int32_t classSchema)
+{
+    MConicSection::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(classSchema);
+        return false;
+    }
+    if (ar.readInt() > classSchema)
+        throwFutureVersion();
+    return true;
+}
+
 // --- Helpers -----------------------------------------------------------------------------
 
 double MConicSection::valueOf(const MExpression& expression)

@@ -134,6 +134,10 @@ protected:
     // The common frame of the fitted planes: both ranges made to straddle 0
     // and balanced, then a size by size plane with every option on.
     std::unique_ptr<MGeometryGraph> makeGraphAround(int xMin, int xMax, int yMin, int yMax, double size) const;
+    // The base record followed by a concrete class's word: written when
+    // storing; read and refused when newer than `classSchema` when loading.
+    // True after a load, for the class to drop what it cached.
+    bool serializeWithClassWord(CArchive& ar, int32_t classSchema);
     // Called after every change the base makes to the coefficients (set,
     // clear, normalise, rotate, load), so that a class can drop its cached
     // values.

@@ -2,38 +2,18 @@
 
 #include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleEllipse.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/conics/ConicSupport.h"
 #include "math/display/MEquation.h"
 
 #include <cmath>
 #include <memory>
 
 IMPLEMENT_RUNTIME_CLASS(MEllipse, MConicSection, 1)
-
-namespace {
-
-MExpression ellipseSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
-// (variable + shift)², or variable² when the shift is 0: the printer shows
-// x + (-3) as x - 3.
-MExpression ellipseShiftedSquare(const char* variable, const MExpression& shift)
-{
-    MExpression base(variable);
-    if (!MConicSection::isZero(shift))
-        base = base + shift;
-    return base ^ MExpression(2);
-}
-
-} // namespace
 
 // --- Construction --------------------------------------------------------------------
 
@@ -68,14 +48,8 @@ void MEllipse::coefficientsChanged()
 
 void MEllipse::serialize(CArchive& ar)
 {
-    MConicSection::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kSchema);
-        return;
-    }
-    if (ar.readInt() > kSchema)
-        throwFutureVersion();
-    clearCacheFlags();
+    if (serializeWithClassWord(ar, kSchema))
+        clearCacheFlags();
 }
 
 // --- Set operations ------------------------------------------------------------------
@@ -85,10 +59,10 @@ bool MEllipse::setFromCentreAndSquares(const MOrderedPair& centre, const MExpres
 {
     if (reset)
         clearCacheFlags();
-    m_xSquared = ellipseSimplified(xSquared);
-    m_ySquared = ellipseSimplified(ySquared);
-    const MExpression h = ellipseSimplified(centre.x);
-    const MExpression k = ellipseSimplified(centre.y);
+    m_xSquared = conicSimplified(xSquared);
+    m_ySquared = conicSimplified(ySquared);
+    const MExpression h = conicSimplified(centre.x);
+    const MExpression k = conicSimplified(centre.y);
     m_centre = MOrderedPair(h, k);
     m_hasXSquared = m_hasYSquared = m_hasCentre = true;
 
@@ -116,9 +90,9 @@ bool MEllipse::setFromCentreAndSemiAxes(const MOrderedPair& centre, const MExpre
 {
     if (reset)
         clearCacheFlags();
-    m_xSemiAxis = ellipseSimplified(xSemiAxis);
-    m_ySemiAxis = ellipseSimplified(ySemiAxis);
-    const MOrderedPair simplifiedCentre(ellipseSimplified(centre.x), ellipseSimplified(centre.y));
+    m_xSemiAxis = conicSimplified(xSemiAxis);
+    m_ySemiAxis = conicSimplified(ySemiAxis);
+    const MOrderedPair simplifiedCentre(conicSimplified(centre.x), conicSimplified(centre.y));
     m_centre = simplifiedCentre;
     m_hasXSemiAxis = m_hasYSemiAxis = m_hasCentre = true;
 
@@ -145,8 +119,8 @@ MOrderedPair MEllipse::centre() const
         return m_centre;
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
-    const MExpression h = ellipseSimplified(-m_D / (MExpression(2) * m_A));
-    const MExpression k = ellipseSimplified(-m_E / (MExpression(2) * m_C));
+    const MExpression h = conicSimplified(-m_D / (MExpression(2) * m_A));
+    const MExpression k = conicSimplified(-m_E / (MExpression(2) * m_C));
     m_centre = MOrderedPair(h, k);
     m_hasCentre = true;
     return m_centre;
@@ -157,7 +131,7 @@ MExpression MEllipse::xSemiAxisSquared() const
     if (!m_hasXSquared) {
         // (D²C + AE² - 4ACF) / (4A²C)
         const MExpression numerator = (m_D * m_D * m_C + m_A * m_E * m_E) - MExpression(4) * m_A * m_C * m_F;
-        m_xSquared = ellipseSimplified(numerator / (MExpression(4) * m_A * m_A * m_C));
+        m_xSquared = conicSimplified(numerator / (MExpression(4) * m_A * m_A * m_C));
         m_hasXSquared = true;
     }
     return m_xSquared;
@@ -168,7 +142,7 @@ MExpression MEllipse::ySemiAxisSquared() const
     if (!m_hasYSquared) {
         // (D²C + AE² - 4ACF) / (4AC²)
         const MExpression numerator = (m_D * m_D * m_C + m_A * m_E * m_E) - MExpression(4) * m_A * m_C * m_F;
-        m_ySquared = ellipseSimplified(numerator / (MExpression(4) * m_A * m_C * m_C));
+        m_ySquared = conicSimplified(numerator / (MExpression(4) * m_A * m_C * m_C));
         m_hasYSquared = true;
     }
     return m_ySquared;
@@ -177,7 +151,7 @@ MExpression MEllipse::ySemiAxisSquared() const
 MExpression MEllipse::xSemiAxis() const
 {
     if (!m_hasXSemiAxis) {
-        m_xSemiAxis = ellipseSimplified(MExpression::sqrt(xSemiAxisSquared()));
+        m_xSemiAxis = conicSimplified(MExpression::sqrt(xSemiAxisSquared()));
         m_hasXSemiAxis = true;
     }
     return m_xSemiAxis;
@@ -186,7 +160,7 @@ MExpression MEllipse::xSemiAxis() const
 MExpression MEllipse::ySemiAxis() const
 {
     if (!m_hasYSemiAxis) {
-        m_ySemiAxis = ellipseSimplified(MExpression::sqrt(ySemiAxisSquared()));
+        m_ySemiAxis = conicSimplified(MExpression::sqrt(ySemiAxisSquared()));
         m_hasYSemiAxis = true;
     }
     return m_ySemiAxis;
@@ -216,7 +190,7 @@ MExpression MEllipse::focalDistance() const
     if (!m_hasFocalDistance) {
         const MExpression difference = isHorizontal() ? xSemiAxisSquared() - ySemiAxisSquared()
                                                       : ySemiAxisSquared() - xSemiAxisSquared();
-        m_focalDistance = ellipseSimplified(MExpression::sqrt(difference));
+        m_focalDistance = conicSimplified(MExpression::sqrt(difference));
         m_hasFocalDistance = true;
     }
     return m_focalDistance;
@@ -225,14 +199,14 @@ MExpression MEllipse::focalDistance() const
 MExpression MEllipse::focalDistanceSquared() const
 {
     const MExpression c = focalDistance();
-    return ellipseSimplified(c * c);
+    return conicSimplified(c * c);
 }
 
 MExpression MEllipse::eccentricity() const
 {
     if (!isValid())
         return MExpression(-1);
-    return ellipseSimplified(focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis()));
+    return conicSimplified(focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis()));
 }
 
 MExpression MEllipse::latusRectumLength() const
@@ -240,32 +214,32 @@ MExpression MEllipse::latusRectumLength() const
     if (!isValid())
         return MExpression(-1);
     if (isHorizontal())
-        return ellipseSimplified(MExpression(2) * ySemiAxisSquared() / xSemiAxis());
-    return ellipseSimplified(MExpression(2) * xSemiAxisSquared() / ySemiAxis());
+        return conicSimplified(MExpression(2) * ySemiAxisSquared() / xSemiAxis());
+    return conicSimplified(MExpression(2) * xSemiAxisSquared() / ySemiAxis());
 }
 
 MExpression MEllipse::majorAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return ellipseSimplified(MExpression(2) * semiMajorAxis());
+    return conicSimplified(MExpression(2) * semiMajorAxis());
 }
 
 MExpression MEllipse::minorAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return ellipseSimplified(MExpression(2) * semiMinorAxis());
+    return conicSimplified(MExpression(2) * semiMinorAxis());
 }
 
 MExpression MEllipse::width() const
 {
-    return ellipseSimplified(MExpression(2) * xSemiAxis());
+    return conicSimplified(MExpression(2) * xSemiAxis());
 }
 
 MExpression MEllipse::height() const
 {
-    return ellipseSimplified(MExpression(2) * ySemiAxis());
+    return conicSimplified(MExpression(2) * ySemiAxis());
 }
 
 CString MEllipse::majorAxisOrientation() const
@@ -289,29 +263,12 @@ CString MEllipse::typeName() const
 
 // --- Key points ----------------------------------------------------------------------
 
-namespace {
-
-// (h + dx, k) and (h - dx, k), or along y with alongY.
-void ellipsePointPair(const MOrderedPair& centre, const MExpression& distance, bool alongY, MOrderedPair& p,
-                      MOrderedPair& q)
-{
-    if (alongY) {
-        p = MOrderedPair(centre.x, ellipseSimplified(centre.y + distance));
-        q = MOrderedPair(centre.x, ellipseSimplified(centre.y - distance));
-    } else {
-        p = MOrderedPair(ellipseSimplified(centre.x + distance), centre.y);
-        q = MOrderedPair(ellipseSimplified(centre.x - distance), centre.y);
-    }
-}
-
-} // namespace
-
 void MEllipse::vertices(MOrderedPair& p, MOrderedPair& q) const
 {
     if (!isValid())
         return;
     const bool horizontal = isHorizontal();
-    ellipsePointPair(centre(), horizontal ? xSemiAxis() : ySemiAxis(), !horizontal, p, q);
+    conicPointPair(centre(), horizontal ? xSemiAxis() : ySemiAxis(), !horizontal, p, q);
 }
 
 void MEllipse::coVertices(MOrderedPair& p, MOrderedPair& q) const
@@ -319,14 +276,14 @@ void MEllipse::coVertices(MOrderedPair& p, MOrderedPair& q) const
     if (!isValid())
         return;
     const bool horizontal = isHorizontal();
-    ellipsePointPair(centre(), horizontal ? ySemiAxis() : xSemiAxis(), horizontal, p, q);
+    conicPointPair(centre(), horizontal ? ySemiAxis() : xSemiAxis(), horizontal, p, q);
 }
 
 void MEllipse::foci(MOrderedPair& p, MOrderedPair& q) const
 {
     if (!isValid())
         return;
-    ellipsePointPair(centre(), focalDistance(), !isHorizontal(), p, q);
+    conicPointPair(centre(), focalDistance(), !isHorizontal(), p, q);
 }
 
 // --- Standard form and range ----------------------------------------------------------
@@ -336,8 +293,8 @@ MEquation MEllipse::standardEquation() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = centre();
-    MExpression xPart = ellipseShiftedSquare("x", ellipseSimplified(-c.x));
-    MExpression yPart = ellipseShiftedSquare("y", ellipseSimplified(-c.y));
+    MExpression xPart = conicShiftedSquare("x", conicSimplified(-c.x));
+    MExpression yPart = conicShiftedSquare("y", conicSimplified(-c.y));
     const MExpression xx = xSemiAxisSquared();
     const MExpression yy = ySemiAxisSquared();
     if (!isOne(xx))

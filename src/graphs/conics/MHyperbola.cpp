@@ -2,38 +2,14 @@
 
 #include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "graphs/conics/ConicSupport.h"
 #include "math/display/MEquation.h"
 
 #include <algorithm>
 #include <cmath>
 
 IMPLEMENT_RUNTIME_CLASS(MHyperbola, MConicSection, MHyperbola::kSchema)
-
-namespace {
-
-MExpression hyperbolaSimplified(MExpression expression, int command = MExpression::CommandSimplify)
-{
-    expression.simplify(command);
-    return expression;
-}
-
-MExpression hyperbolaVariable(const char* name)
-{
-    return MExpression(name);
-}
-
-// (v + shift)², or v² when the shift is 0: the squared part of a standard
-// form, left as built so that the printer shows v - 3 for v + (-3).
-MExpression hyperbolaShiftedSquare(const char* name, const MExpression& shift)
-{
-    if (MConicSection::isZero(shift))
-        return hyperbolaVariable(name) ^ MExpression(2);
-    return (hyperbolaVariable(name) + shift) ^ MExpression(2);
-}
-
-} // namespace
 
 MHyperbola::MHyperbola() = default;
 
@@ -89,14 +65,8 @@ void MHyperbola::coefficientsChanged()
 
 void MHyperbola::serialize(CArchive& ar)
 {
-    MConicSection::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kSchema);
-        return;
-    }
-    if (ar.readInt() > kSchema)
-        throwFutureVersion();
-    clearCaches();
+    if (serializeWithClassWord(ar, kSchema))
+        clearCaches();
 }
 
 // --- Setting -------------------------------------------------------------------------------
@@ -106,10 +76,10 @@ bool MHyperbola::setFromCentreAndSquares(const MOrderedPair& centre, const MExpr
 {
     if (reset)
         clearCaches();
-    const MExpression squaredX = hyperbolaSimplified(P);
-    const MExpression squaredY = hyperbolaSimplified(Q);
-    const MExpression h = hyperbolaSimplified(centre.x);
-    const MExpression k = hyperbolaSimplified(centre.y);
+    const MExpression squaredX = conicSimplified(P);
+    const MExpression squaredY = conicSimplified(Q);
+    const MExpression h = conicSimplified(centre.x);
+    const MExpression k = conicSimplified(centre.y);
 
     const MExpression two(2);
     if (horizontal) {
@@ -148,8 +118,8 @@ bool MHyperbola::setFromCentreAndSemiAxes(const MOrderedPair& centre, const MExp
 {
     if (reset)
         clearCaches();
-    const MExpression x = hyperbolaSimplified(p);
-    const MExpression y = hyperbolaSimplified(q);
+    const MExpression x = conicSimplified(p);
+    const MExpression y = conicSimplified(q);
     if (!setFromCentreAndSquares(centre, x * x, y * y, horizontal, false)) {
         m_cached[CacheXSemiAxis] = m_cached[CacheYSemiAxis] = 0;
         return false;
@@ -174,7 +144,7 @@ MOrderedPair MHyperbola::centre() const
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression two(2);
-    m_centre = MOrderedPair(hyperbolaSimplified(-m_D / (two * m_A)), hyperbolaSimplified(-m_E / (two * m_C)));
+    m_centre = MOrderedPair(conicSimplified(-m_D / (two * m_A)), conicSimplified(-m_E / (two * m_C)));
     m_cached[CacheCentre] = 1;
     return m_centre;
 }
@@ -185,7 +155,7 @@ MExpression MHyperbola::xSemiAxisSquared() const
         MExpression value = completedConstant() / (MExpression(4) * m_A * m_A * m_C);
         if (!isHorizontal())
             value = -std::move(value);
-        m_xSemiAxisSquared = hyperbolaSimplified(std::move(value));
+        m_xSemiAxisSquared = conicSimplified(std::move(value));
         m_cached[CacheXSquared] = 1;
     }
     return m_xSemiAxisSquared;
@@ -197,7 +167,7 @@ MExpression MHyperbola::ySemiAxisSquared() const
         MExpression value = completedConstant() / (MExpression(4) * m_A * m_C * m_C);
         if (isHorizontal())
             value = -std::move(value);
-        m_ySemiAxisSquared = hyperbolaSimplified(std::move(value));
+        m_ySemiAxisSquared = conicSimplified(std::move(value));
         m_cached[CacheYSquared] = 1;
     }
     return m_ySemiAxisSquared;
@@ -206,7 +176,7 @@ MExpression MHyperbola::ySemiAxisSquared() const
 MExpression MHyperbola::xSemiAxis() const
 {
     if (!m_cached[CacheXSemiAxis]) {
-        m_xSemiAxis = hyperbolaSimplified(MExpression::sqrt(xSemiAxisSquared()));
+        m_xSemiAxis = conicSimplified(MExpression::sqrt(xSemiAxisSquared()));
         m_cached[CacheXSemiAxis] = 1;
     }
     return m_xSemiAxis;
@@ -215,7 +185,7 @@ MExpression MHyperbola::xSemiAxis() const
 MExpression MHyperbola::ySemiAxis() const
 {
     if (!m_cached[CacheYSemiAxis]) {
-        m_ySemiAxis = hyperbolaSimplified(MExpression::sqrt(ySemiAxisSquared()));
+        m_ySemiAxis = conicSimplified(MExpression::sqrt(ySemiAxisSquared()));
         m_cached[CacheYSemiAxis] = 1;
     }
     return m_ySemiAxis;
@@ -224,7 +194,7 @@ MExpression MHyperbola::ySemiAxis() const
 MExpression MHyperbola::focalDistance() const
 {
     if (!m_cached[CacheFocal]) {
-        m_focalDistance = hyperbolaSimplified(MExpression::sqrt(xSemiAxisSquared() + ySemiAxisSquared()));
+        m_focalDistance = conicSimplified(MExpression::sqrt(xSemiAxisSquared() + ySemiAxisSquared()));
         m_cached[CacheFocal] = 1;
     }
     return m_focalDistance;
@@ -252,29 +222,29 @@ MExpression MHyperbola::transverseAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return hyperbolaSimplified(MExpression(2) * (isHorizontal() ? xSemiAxis() : ySemiAxis()));
+    return conicSimplified(MExpression(2) * (isHorizontal() ? xSemiAxis() : ySemiAxis()));
 }
 
 MExpression MHyperbola::conjugateAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return hyperbolaSimplified(MExpression(2) * (isHorizontal() ? ySemiAxis() : xSemiAxis()));
+    return conicSimplified(MExpression(2) * (isHorizontal() ? ySemiAxis() : xSemiAxis()));
 }
 
 MExpression MHyperbola::width() const
 {
-    return hyperbolaSimplified(MExpression(2) * xSemiAxis(), MExpression::CommandSimplest);
+    return conicSimplified(MExpression(2) * xSemiAxis(), MExpression::CommandSimplest);
 }
 
 MExpression MHyperbola::height() const
 {
-    return hyperbolaSimplified(MExpression(2) * ySemiAxis(), MExpression::CommandSimplest);
+    return conicSimplified(MExpression(2) * ySemiAxis(), MExpression::CommandSimplest);
 }
 
 MExpression MHyperbola::centralBoxPerimeter() const
 {
-    return hyperbolaSimplified(MExpression(4) * (xSemiAxis() + ySemiAxis()));
+    return conicSimplified(MExpression(4) * (xSemiAxis() + ySemiAxis()));
 }
 
 MExpression MHyperbola::latusRectumLength() const
@@ -282,15 +252,15 @@ MExpression MHyperbola::latusRectumLength() const
     if (!isValid())
         return MExpression(-1);
     if (isHorizontal())
-        return hyperbolaSimplified(MExpression(2) * ySemiAxisSquared() / xSemiAxis());
-    return hyperbolaSimplified(MExpression(2) * xSemiAxisSquared() / ySemiAxis());
+        return conicSimplified(MExpression(2) * ySemiAxisSquared() / xSemiAxis());
+    return conicSimplified(MExpression(2) * xSemiAxisSquared() / ySemiAxis());
 }
 
 MExpression MHyperbola::eccentricity() const
 {
     if (!isValid())
         return MExpression(-1);
-    return hyperbolaSimplified(focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis()));
+    return conicSimplified(focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis()));
 }
 
 CString MHyperbola::openingDirection() const
@@ -318,47 +288,23 @@ void MHyperbola::vertices(MOrderedPair& u, MOrderedPair& w) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = centre();
-    if (isHorizontal()) {
-        const MExpression p = xSemiAxis();
-        u = MOrderedPair(hyperbolaSimplified(c.x + p), c.y);
-        w = MOrderedPair(hyperbolaSimplified(c.x - p), c.y);
-    } else {
-        const MExpression q = ySemiAxis();
-        u = MOrderedPair(c.x, hyperbolaSimplified(c.y + q));
-        w = MOrderedPair(c.x, hyperbolaSimplified(c.y - q));
-    }
+    const bool horizontal = isHorizontal();
+    conicPointPair(centre(), horizontal ? xSemiAxis() : ySemiAxis(), !horizontal, u, w);
 }
 
 void MHyperbola::coVertices(MOrderedPair& u, MOrderedPair& w) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = centre();
-    if (isHorizontal()) {
-        const MExpression q = ySemiAxis();
-        u = MOrderedPair(c.x, hyperbolaSimplified(c.y + q));
-        w = MOrderedPair(c.x, hyperbolaSimplified(c.y - q));
-    } else {
-        const MExpression p = xSemiAxis();
-        u = MOrderedPair(hyperbolaSimplified(c.x + p), c.y);
-        w = MOrderedPair(hyperbolaSimplified(c.x - p), c.y);
-    }
+    const bool horizontal = isHorizontal();
+    conicPointPair(centre(), horizontal ? ySemiAxis() : xSemiAxis(), horizontal, u, w);
 }
 
 void MHyperbola::foci(MOrderedPair& u, MOrderedPair& w) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = centre();
-    const MExpression f = focalDistance();
-    if (isHorizontal()) {
-        u = MOrderedPair(hyperbolaSimplified(c.x + f), c.y);
-        w = MOrderedPair(hyperbolaSimplified(c.x - f), c.y);
-    } else {
-        u = MOrderedPair(c.x, hyperbolaSimplified(c.y + f));
-        w = MOrderedPair(c.x, hyperbolaSimplified(c.y - f));
-    }
+    conicPointPair(centre(), focalDistance(), !isHorizontal(), u, w);
 }
 
 // --- Equations -----------------------------------------------------------------------------
@@ -368,8 +314,8 @@ MEquation MHyperbola::standardEquation() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = centre();
-    MExpression xPart = hyperbolaShiftedSquare("x", hyperbolaSimplified(-c.x));
-    MExpression yPart = hyperbolaShiftedSquare("y", hyperbolaSimplified(-c.y));
+    MExpression xPart = conicShiftedSquare("x", conicSimplified(-c.x));
+    MExpression yPart = conicShiftedSquare("y", conicSimplified(-c.y));
     const MExpression P = xSemiAxisSquared();
     const MExpression Q = ySemiAxisSquared();
     if (!isOne(P))
@@ -388,11 +334,11 @@ void MHyperbola::asymptoteEquations(MEquation& first, MEquation& second) const
     const MExpression slope = xSemiAxis();
     const MExpression m = ySemiAxis() / slope;
     auto line = [&](const MExpression& gradient) {
-        MExpression right = gradient * (hyperbolaVariable("x") - c.x) + c.y;
+        MExpression right = gradient * (MExpression("x") - c.x) + c.y;
         right.simplify(MExpression::CommandDivideOut);
         right.sortTermsByDegree();
         right.splitCoefficientFractions(false);
-        return MEquation(hyperbolaVariable("y"), right);
+        return MEquation(MExpression("y"), right);
     };
     first = line(m);
     second = line(-m);

@@ -125,16 +125,13 @@ public:
     // The gradient of the conic's polynomial turned a quarter turn clockwise.
     MVector tangentAt(const MPoint& point) const;
 
-    // One branch as cubic pieces through the points at t1, t2 and t3 (y
-    // values for a horizontal hyperbola, x values for a vertical one).
-    std::unique_ptr<MBezierFigure> branchAlongY(double t1, double t2, double t3, bool left, int pieceLimit) const;
-    std::unique_ptr<MBezierFigure> branchAlongX(double t1, double t2, double t3, bool upper, int pieceLimit) const;
-    void addBranchPieceAlongY(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
-                              const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
-                              bool left) const;
-    void addBranchPieceAlongX(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
-                              const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
-                              bool upper) const;
+    // One branch as cubic pieces through the points at t1, t2 and t3: y
+    // values with alongY for a horizontal hyperbola (`side` picks the left
+    // branch), x values for a vertical one (`side` picks the upper branch).
+    std::unique_ptr<MBezierFigure> branchAlong(bool alongY, double t1, double t2, double t3, bool side,
+                                               int pieceLimit) const;
+    void addBranchPiece(bool alongY, const MPoint& start, const MVector& startTangent, const MVector& endTangent,
+                        const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit, bool side) const;
 
     // --- Random hyperbolas (RandomHyperbolas.cpp) ---------------------------------------
 
@@ -178,6 +175,8 @@ private:
     // x = t (the larger y with `upper`); false when the line misses it.
     bool branchPointAtY(double t, bool left, MPoint& point) const;
     bool branchPointAtX(double t, bool upper, MPoint& point) const;
+    // branchPointAtY with alongY, else branchPointAtX.
+    bool branchPointAt(bool alongY, double t, bool side, MPoint& point) const;
     // The tangent oriented so that the branch pieces follow it whatever the
     // sign of the coefficients.
     MVector branchTangentAt(const MPoint& point) const;

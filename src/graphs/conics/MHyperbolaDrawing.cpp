@@ -87,6 +87,11 @@ bool MHyperbola::branchPointAtX(double t, bool upper, MPoint& point) const
     return true;
 }
 
+bool MHyperbola::branchPointAt(bool alongY, double t, bool side, MPoint& point) const
+{
+    return alongY ? branchPointAtY(t, side, point) : branchPointAtX(t, side, point);
+}
+
 // --- Branches ------------------------------------------------------------------------------
 
 void MHyperbola::fitBranchPiece(const MPoint& start, const MVector& startTangent, const MPoint& middle,
@@ -110,74 +115,42 @@ void MHyperbola::fitBranchPiece(const MPoint& start, const MVector& startTangent
         figure->continueCurve(control1, control2, to);
 }
 
-void MHyperbola::addBranchPieceAlongY(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
-                                      const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
-                                      bool left) const
+void MHyperbola::addBranchPiece(bool alongY, const MPoint& start, const MVector& startTangent,
+                                const MVector& endTangent, const MPoint& end, MBezierFigure* figure, int depth,
+                                int pieceLimit, bool side) const
 {
     MPoint middle;
-    if (!branchPointAtY((start.y + end.y) / 2.0, left, middle))
+    if (!branchPointAt(alongY, alongY ? (start.y + end.y) / 2.0 : (start.x + end.x) / 2.0, side, middle))
         return;
     if (depth < pieceLimit) {
         const MVector middleTangent = branchTangentAt(middle);
-        addBranchPieceAlongY(start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, left);
-        addBranchPieceAlongY(middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, left);
+        addBranchPiece(alongY, start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, side);
+        addBranchPiece(alongY, middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, side);
         return;
     }
     fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
 }
 
-void MHyperbola::addBranchPieceAlongX(const MPoint& start, const MVector& startTangent, const MVector& endTangent,
-                                      const MPoint& end, MBezierFigure* figure, int depth, int pieceLimit,
-                                      bool upper) const
-{
-    MPoint middle;
-    if (!branchPointAtX((start.x + end.x) / 2.0, upper, middle))
-        return;
-    if (depth < pieceLimit) {
-        const MVector middleTangent = branchTangentAt(middle);
-        addBranchPieceAlongX(start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, upper);
-        addBranchPieceAlongX(middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, upper);
-        return;
-    }
-    fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
-}
-
-std::unique_ptr<MBezierFigure> MHyperbola::branchAlongY(double t1, double t2, double t3, bool left,
-                                                        int pieceLimit) const
+std::unique_ptr<MBezierFigure> MHyperbola::branchAlong(bool alongY, double t1, double t2, double t3, bool side,
+                                                       int pieceLimit) const
 {
     auto figure = std::make_unique<MBezierFigure>(CString());
     MPoint p1, p2, p3;
-    if (!branchPointAtY(t1, left, p1) || !branchPointAtY(t2, left, p2) || !branchPointAtY(t3, left, p3))
+    if (!branchPointAt(alongY, t1, side, p1) || !branchPointAt(alongY, t2, side, p2) ||
+        !branchPointAt(alongY, t3, side, p3))
         return figure;
-    // The left branch runs upwards, the right one downwards.
-    const MPoint start = left ? p3 : p1;
-    const MPoint end = left ? p1 : p3;
+    // The left branch runs upwards and the right one downwards; the upper
+    // branch runs rightwards and the lower one leftwards.
+    const bool fromThird = alongY ? side : !side;
+    const MPoint start = fromThird ? p3 : p1;
+    const MPoint end = fromThird ? p1 : p3;
     const MVector startTangent = branchTangentAt(start);
     const MVector middleTangent = branchTangentAt(p2);
     const MVector endTangent = branchTangentAt(end);
-    addBranchPieceAlongY(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
-                         left);
-    addBranchPieceAlongY(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit, left);
-    return figure;
-}
-
-std::unique_ptr<MBezierFigure> MHyperbola::branchAlongX(double t1, double t2, double t3, bool upper,
-                                                        int pieceLimit) const
-{
-    auto figure = std::make_unique<MBezierFigure>(CString());
-    MPoint p1, p2, p3;
-    if (!branchPointAtX(t1, upper, p1) || !branchPointAtX(t2, upper, p2) || !branchPointAtX(t3, upper, p3))
-        return figure;
-    // The upper branch runs rightwards, the lower one leftwards.
-    const MPoint start = upper ? p1 : p3;
-    const MPoint end = upper ? p3 : p1;
-    const MVector startTangent = branchTangentAt(start);
-    const MVector middleTangent = branchTangentAt(p2);
-    const MVector endTangent = branchTangentAt(end);
-    addBranchPieceAlongX(start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
-                         upper);
-    addBranchPieceAlongX(p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
-                         upper);
+    addBranchPiece(alongY, start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                   side);
+    addBranchPiece(alongY, p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+                   side);
     return figure;
 }
 
@@ -218,15 +191,15 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph& graph) const
         const MPoint lowerLeft = yMin <= a1 ? La : Lc;
         if (v1.x > v2.x)
             std::swap(v1.x, v2.x);
-        branches[0] = branchAlongY(upperLeft.y, v1.y, lowerLeft.y, true, kHyperbolaBranchPieceLimit);
-        branches[1] = branchAlongY(upperRight.y, v2.y, lowerRight.y, false, kHyperbolaBranchPieceLimit);
+        branches[0] = branchAlong(true, upperLeft.y, v1.y, lowerLeft.y, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlong(true, upperRight.y, v2.y, lowerRight.y, false, kHyperbolaBranchPieceLimit);
     } else {
         const MPoint lowerLeft = xMin <= c1 ? Lc : La;
         const MPoint upperRight = d2 <= xMax ? Rd : Ub;
         if (v1.y < v2.y)
             std::swap(v1.y, v2.y);
-        branches[0] = branchAlongX(upperLeft.x, v1.x, upperRight.x, true, kHyperbolaBranchPieceLimit);
-        branches[1] = branchAlongX(lowerLeft.x, v2.x, lowerRight.x, false, kHyperbolaBranchPieceLimit);
+        branches[0] = branchAlong(false, upperLeft.x, v1.x, upperRight.x, true, kHyperbolaBranchPieceLimit);
+        branches[1] = branchAlong(false, lowerLeft.x, v2.x, lowerRight.x, false, kHyperbolaBranchPieceLimit);
     }
 
     auto group = std::make_unique<MShape>(CString());

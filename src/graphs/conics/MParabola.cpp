@@ -1,7 +1,6 @@
 #include "graphs/conics/MParabola.h"
 
 #include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "geometry/CurveFitting.h"
 #include "geometry/MBezierFigure.h"
@@ -9,6 +8,7 @@
 #include "geometry/MLineSegment.h"
 #include "geometry/MPointElement.h"
 #include "graphs/MGeometryGraph.h"
+#include "graphs/conics/ConicSupport.h"
 #include "math/display/MSolutionSet.h"
 #include "math/values/MMathObject.h"
 
@@ -37,12 +37,6 @@ constexpr double kParabolaPointLabelDistance = 0;
 // Pen style code 1: dashed.
 constexpr int kParabolaDashedPen = 1;
 
-MExpression parabolaSimplifiedBy(MExpression expression, int command)
-{
-    expression.simplify(command);
-    return expression;
-}
-
 // Simplified with command 603 and written with fraction coefficients.
 MExpression parabolaDisplayForm(MExpression expression)
 {
@@ -65,17 +59,17 @@ MExpression parabolaDistributeDenominator(const MExpression& quotient)
     const MExpression& numerator = *quotient.child(0);
     const MExpression& denominator = *quotient.child(1);
     if (numerator.kind() == ExpressionTerm)
-        return parabolaDisplayForm(parabolaSimplifiedBy(numerator / denominator, kParabolaSimplify));
+        return parabolaDisplayForm(conicSimplified(numerator / denominator, kParabolaSimplify));
     if (numerator.kind() == ExpressionProduct && numerator.childCount() > 0
         && numerator.child(0)->kind() == ExpressionTerm) {
         MExpression product(numerator);
-        MExpression first = parabolaSimplifiedBy(*product.child(0) / denominator, kParabolaSimplify);
+        MExpression first = conicSimplified(*product.child(0) / denominator, kParabolaSimplify);
         first.splitCoefficientFractions(false);
         *product.child(0) = std::move(first);
         product.setSimplifyState(StateNotSimplified);
         return product;
     }
-    return parabolaSimplifiedBy(MExpression(1) / denominator, kParabolaSimplify) * numerator;
+    return conicSimplified(MExpression(1) / denominator, kParabolaSimplify) * numerator;
 }
 
 } // namespace
@@ -161,7 +155,7 @@ MExpression MParabola::leadingCoefficient() const
 {
     if (!isValid())
         return MExpression(0);
-    return parabolaSimplifiedBy(opensVertically() ? -m_A / m_E : -m_C / m_D, kParabolaSimplify);
+    return conicSimplified(opensVertically() ? -m_A / m_E : -m_C / m_D, kParabolaSimplify);
 }
 
 // --- Derived values --------------------------------------------------------------------------
@@ -170,16 +164,16 @@ MExpression MParabola::vertexX() const
 {
     const MExpression two(2), four(4);
     if (opensVertically())
-        return parabolaSimplifiedBy(-m_D / (two * m_A), kParabolaSimplify);
-    return parabolaSimplifiedBy(-m_F / m_D + (m_E * m_E) / ((four * m_D) * m_C), kParabolaSimplify);
+        return conicSimplified(-m_D / (two * m_A), kParabolaSimplify);
+    return conicSimplified(-m_F / m_D + (m_E * m_E) / ((four * m_D) * m_C), kParabolaSimplify);
 }
 
 MExpression MParabola::vertexY() const
 {
     const MExpression two(2), four(4);
     if (opensVertically())
-        return parabolaSimplifiedBy(-m_F / m_E + (m_D * m_D) / ((four * m_A) * m_E), kParabolaSimplify);
-    return parabolaSimplifiedBy(-m_E / (two * m_C), kParabolaSimplify);
+        return conicSimplified(-m_F / m_E + (m_D * m_D) / ((four * m_A) * m_E), kParabolaSimplify);
+    return conicSimplified(-m_E / (two * m_C), kParabolaSimplify);
 }
 
 MOrderedPair MParabola::vertex() const
@@ -194,7 +188,7 @@ MExpression MParabola::focalDistance() const
     if (!isValid())
         return MExpression(0);
     const MExpression four(4);
-    return parabolaSimplifiedBy(opensVertically() ? -m_E / (four * m_A) : -m_D / (four * m_C), kParabolaSimplify);
+    return conicSimplified(opensVertically() ? -m_E / (four * m_A) : -m_D / (four * m_C), kParabolaSimplify);
 }
 
 MOrderedPair MParabola::focus() const
@@ -203,8 +197,8 @@ MOrderedPair MParabola::focus() const
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression p = focalDistance();
     if (opensVertically())
-        return MOrderedPair(vertexX(), parabolaSimplifiedBy(vertexY() + p, kParabolaSimplify));
-    return MOrderedPair(parabolaSimplifiedBy(vertexX() + p, kParabolaSimplify), vertexY());
+        return MOrderedPair(vertexX(), conicSimplified(vertexY() + p, kParabolaSimplify));
+    return MOrderedPair(conicSimplified(vertexX() + p, kParabolaSimplify), vertexY());
 }
 
 MEquation MParabola::directrix() const
@@ -213,8 +207,8 @@ MEquation MParabola::directrix() const
         return MEquation(MExpression(0), MExpression(0));
     const MExpression p = focalDistance();
     if (opensVertically())
-        return MEquation(MExpression("y"), parabolaSimplifiedBy(vertexY() - p, kParabolaSimplify));
-    return MEquation(MExpression("x"), parabolaSimplifiedBy(vertexX() - p, kParabolaSimplify));
+        return MEquation(MExpression("y"), conicSimplified(vertexY() - p, kParabolaSimplify));
+    return MEquation(MExpression("x"), conicSimplified(vertexX() - p, kParabolaSimplify));
 }
 
 MEquation MParabola::axisOfSymmetry() const
@@ -230,7 +224,7 @@ MExpression MParabola::focalWidth() const
 {
     if (!isValid())
         return MExpression(0);
-    return parabolaSimplifiedBy(MExpression::abs(opensVertically() ? m_E / m_A : m_D / m_C), kParabolaSimplify);
+    return conicSimplified(MExpression::abs(opensVertically() ? m_E / m_A : m_D / m_C), kParabolaSimplify);
 }
 
 MExpression MParabola::extremeValue() const
@@ -244,7 +238,7 @@ MExpression MParabola::axisIntercept() const
 {
     if (!isValid())
         return MExpression(0);
-    return parabolaSimplifiedBy(opensVertically() ? -m_F / m_E : -m_F / m_D, kParabolaSimplify);
+    return conicSimplified(opensVertically() ? -m_F / m_E : -m_F / m_D, kParabolaSimplify);
 }
 
 int MParabola::zeros(MExpression& z1, MExpression& z2) const
@@ -290,18 +284,21 @@ CString MParabola::directionText() const
 
 // --- Equations -------------------------------------------------------------------------------
 
+MParabola::AxisRoles MParabola::axisRoles(bool vertical) const
+{
+    // The roles of x, h and y, k change places for a horizontal parabola.
+    MExpression shift = vertical ? vertexX() : vertexY();
+    MExpression height = vertical ? vertexY() : vertexX();
+    return {MExpression(vertical ? "x" : "y"), MExpression(vertical ? "y" : "x"), std::move(shift), std::move(height)};
+}
+
 MEquation MParabola::vertexForm() const
 {
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
-    const bool vertical = opensVertically();
-    // The roles of x, h and y, k change places for a horizontal parabola.
-    const MExpression along(vertical ? "x" : "y");
-    const MExpression across(vertical ? "y" : "x");
-    const MExpression shift = vertical ? vertexX() : vertexY();
-    const MExpression height = vertical ? vertexY() : vertexX();
+    const auto [along, across, shift, height] = axisRoles(opensVertically());
     const MExpression a = leadingCoefficient();
-    const MExpression u = parabolaSimplifiedBy(along - shift, kParabolaDivideOut);
+    const MExpression u = conicSimplified(along - shift, kParabolaDivideOut);
     const MExpression squared = u ^ MExpression(2);
     MExpression right = isOne(a) ? squared : a * squared;
     if (isZero(shift))
@@ -316,14 +313,11 @@ MEquation MParabola::focalForm() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const bool vertical = opensVertically();
-    const MExpression along(vertical ? "x" : "y");
-    const MExpression across(vertical ? "y" : "x");
-    const MExpression shift = vertical ? vertexX() : vertexY();
-    const MExpression height = vertical ? vertexY() : vertexX();
+    const auto [along, across, shift, height] = axisRoles(vertical);
     MExpression v = parabolaDisplayForm(isZero(height) ? across : across - height);
     const MExpression u = parabolaDisplayForm(isZero(shift) ? along : along - shift);
     // m is 4p.
-    const MExpression m = parabolaSimplifiedBy(vertical ? -m_E / m_A : -m_D / m_C, kParabolaSimplify);
+    const MExpression m = conicSimplified(vertical ? -m_E / m_A : -m_D / m_C, kParabolaSimplify);
     if (!isOne(m))
         v = m * v;
     return MEquation(v, u ^ MExpression(2));
@@ -360,7 +354,7 @@ MEquation MParabola::functionForm() const
     g.simplify(kParabolaNormalForm);
     const MExpression d = g;
     if (negated)
-        g = parabolaSimplifiedBy(MExpression(-1) * g, kParabolaNormalForm);
+        g = conicSimplified(MExpression(-1) * g, kParabolaNormalForm);
     if (g.kind() == ExpressionQuotient) {
         if (!parabolaIsTermProductOrPower(*g.child(0)))
             g = parabolaDisplayForm(std::move(g));
@@ -570,6 +564,18 @@ MGeometryElement* MParabola::drawPointMark(MGeometryGraph* graph, const MOrdered
     return dot;
 }
 
+void MParabola::openingDirection(double sign, double& dx, double& dy) const
+{
+    if (opensUp())
+        dy = sign;
+    else if (opensDown())
+        dy = -sign;
+    else if (opensLeft())
+        dx = -sign;
+    else
+        dx = sign;
+}
+
 MGeometryElement* MParabola::drawDirectrix(MGeometryGraph* graph, bool withLabel, int colour) const
 {
     const bool vertical = opensVertically();
@@ -581,14 +587,7 @@ MGeometryElement* MParabola::drawAxisOfSymmetry(MGeometryGraph* graph, bool with
 {
     // The label points away from the opening.
     double dx = 0, dy = 0;
-    if (opensUp())
-        dy = -1;
-    else if (opensDown())
-        dy = 1;
-    else if (opensLeft())
-        dx = 1;
-    else
-        dx = -1;
+    openingDirection(-1, dx, dy);
     return drawLineMark(graph, axisOfSymmetry(), withLabel, colour, opensUp() || opensRight(), dx, dy,
                         kParabolaAxisLabelDistance);
 }
@@ -597,28 +596,14 @@ MGeometryElement* MParabola::drawFocus(MGeometryGraph* graph, bool withLabel, in
 {
     // The label points into the opening.
     double dx = 0, dy = 0;
-    if (opensUp())
-        dy = 1;
-    else if (opensDown())
-        dy = -1;
-    else if (opensLeft())
-        dx = -1;
-    else
-        dx = 1;
+    openingDirection(1, dx, dy);
     return drawPointMark(graph, focus(), withLabel, colour, dx, dy);
 }
 
 MGeometryElement* MParabola::drawVertex(MGeometryGraph* graph, bool withLabel, int colour) const
 {
     double dx = 0, dy = 0;
-    if (opensUp())
-        dy = -1;
-    else if (opensDown())
-        dy = 1;
-    else if (opensLeft())
-        dx = 1;
-    else
-        dx = -1;
+    openingDirection(-1, dx, dy);
     return drawPointMark(graph, vertex(), withLabel, colour, dx, dy);
 }
 
@@ -628,14 +613,11 @@ MGeometryElement* MParabola::drawVertex(MGeometryGraph* graph, bool withLabel, i
 void MParabola::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
-        MConicSection::serialize(ar);
-        ar.writeInt(kSchema);
+        serializeWithClassWord(ar, kSchema);
         return;
     }
     // The coefficients are taken only once the whole record was read.
     MParabola loaded;
-    loaded.MConicSection::serialize(ar);
-    if (ar.readInt() > kSchema)
-        throwFutureVersion();
+    loaded.serializeWithClassWord(ar, kSchema);
     *this = loaded;
 }

@@ -121,10 +121,23 @@ private:
     // h and k of the vertex, unsimplified formulas simplified.
     MExpression vertexX() const;
     MExpression vertexY() const;
+    // The squared variable and the other one of the vertex and focal forms,
+    // with the vertex coordinates that go with them.
+    struct AxisRoles
+    {
+        MExpression along;
+        MExpression across;
+        MExpression shift;
+        MExpression height;
+    };
+    AxisRoles axisRoles(bool vertical) const;
     // A line mark (directrix or axis) with its label.
     MGeometryElement* drawLineMark(MGeometryGraph* graph, const MEquation& equation, bool withLabel, int colour,
                                    bool labelAtStart, double directionX, double directionY, double distance) const;
     // A dot mark (focus or vertex) with its label.
     MGeometryElement* drawPointMark(MGeometryGraph* graph, const MOrderedPair& point, bool withLabel, int colour,
                                     double directionX, double directionY) const;
+    // The unit direction of the opening times `sign` (1 into the opening,
+    // -1 away from it), written into the one of dx, dy it runs along.
+    void openingDirection(double sign, double& dx, double& dy) const;
 };

@@ -6,6 +6,7 @@
 #include "core/ExpressionBuilders.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 #include "graphs/conics/MConicCircle.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ namespace {
 int circleReach(int range)
 {
     return range > 2 ? range - 1 : 19;
-}
-
-MExpression circleValueSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
 }
 
 double circleValueOf(const MExpression& expression)
@@ -49,6 +44,22 @@ MExpression randomCircleCoordinate(int limit, bool radicalAllowed)
     if (percentChance(80) || !radicalAllowed)
         return MExpression(randomIntInRange(-2 * limit, 2 * limit, false)) / MExpression(2);
     return MExpression::sqrt(MExpression(randomIntInRange(2, limit * limit, false)));
+}
+
+// A random centre within `limit` of 0 on both axes, simplified: the origin,
+// whole coordinates, or ones that randomCircleCoordinate draws (h first).
+void randomCircleCentre(int limit, bool atOrigin, bool integerCentre, bool radicalAllowed, MExpression& h,
+                        MExpression& k)
+{
+    if (integerCentre && !atOrigin) {
+        h = MExpression(randomIntInRange(-limit, limit, false));
+        k = MExpression(randomIntInRange(-limit, limit, false));
+    } else if (!atOrigin) {
+        h = randomCircleCoordinate(limit, radicalAllowed);
+        k = randomCircleCoordinate(limit, radicalAllowed);
+    }
+    h = conicSimplified(h);
+    k = conicSimplified(k);
 }
 
 // The room left between the centre and the edge of the reach.
@@ -169,12 +180,12 @@ bool MConicCircle::threePointAttempt(MOrderedPair points[3], int reach, bool atO
             h = MExpression(randomIntInRange(4 - 2 * d, 2 * d - 4, false)) / MExpression(2);
             k = MExpression(randomIntInRange(4 - 2 * d, 2 * d - 4, false)) / MExpression(2);
         }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        h = conicSimplified(h);
+        k = conicSimplified(k);
     }
     for (int i = 0; i < 3; ++i) {
-        points[i] = MOrderedPair(circleValueSimplified(h + MExpression(offsets[i][0])),
-                                 circleValueSimplified(k + MExpression(offsets[i][1])));
+        points[i] = MOrderedPair(conicSimplified(h + MExpression(offsets[i][0])),
+                                 conicSimplified(k + MExpression(offsets[i][1])));
     }
 
     // Collinear points leave every coefficient 0 and fail here.
@@ -240,8 +251,8 @@ bool MConicCircle::diameterAttempt(MOrderedPair& first, MOrderedPair& second, in
     if (sameParity && (!::sameParity(x1, x2) || !::sameParity(y1, y2)))
         return false;
 
-    const MExpression h = circleValueSimplified(MExpression(x1 + x2) / MExpression(2));
-    const MExpression k = circleValueSimplified(MExpression(y1 + y2) / MExpression(2));
+    const MExpression h = conicSimplified(MExpression(x1 + x2) / MExpression(2));
+    const MExpression k = conicSimplified(MExpression(y1 + y2) / MExpression(2));
     const MExpression dx = h - MExpression(x2);
     const MExpression dy = k - MExpression(y2);
     setFromCentreAndRadiusSquared(MOrderedPair(h, k), dx * dx + dy * dy);
@@ -261,15 +272,7 @@ MConicCircle::MConicCircle(MOrderedPair& point, int range, bool atOrigin, bool i
     for (int attempt = 0; attempt < kMaxRandomAttempts; ++attempt) {
         MExpression h(0);
         MExpression k(0);
-        if (integerCentre && !atOrigin) {
-            h = MExpression(randomIntInRange(2 - d, d - 2, false));
-            k = MExpression(randomIntInRange(2 - d, d - 2, false));
-        } else if (!atOrigin) {
-            h = randomCircleCoordinate(d - 2, radicalCentreAllowed);
-            k = randomCircleCoordinate(d - 2, radicalCentreAllowed);
-        }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        randomCircleCentre(d - 2, atOrigin, integerCentre, radicalCentreAllowed, h, k);
 
         // An offset within the room left around the centre, never (0, 0).
         const int room = circleRoom(d, h, k);
@@ -284,11 +287,11 @@ MConicCircle::MConicCircle(MOrderedPair& point, int range, bool atOrigin, bool i
             continue;
 
         const MOrderedPair centre(h, k);
-        const MOrderedPair onCircle(circleValueSimplified(h + MExpression(m)),
-                                    circleValueSimplified(k + MExpression(l)));
+        const MOrderedPair onCircle(conicSimplified(h + MExpression(m)),
+                                    conicSimplified(k + MExpression(l)));
         MExpression squaredDistance;
         squaredDistanceExpression(squaredDistance, centre, onCircle);
-        setFromCentreAndRadiusSquared(centre, circleValueSimplified(squaredDistance));
+        setFromCentreAndRadiusSquared(centre, conicSimplified(squaredDistance));
         if (meetsCoefficientLimit(largestCoefficient)) {
             point = onCircle;
             return;
@@ -306,15 +309,7 @@ MConicCircle::MConicCircle(int range, bool atOrigin, bool integerCentre, bool in
     for (int attempt = 0; attempt < kMaxRandomAttempts; ++attempt) {
         MExpression h(0);
         MExpression k(0);
-        if (integerCentre && !atOrigin) {
-            h = MExpression(randomIntInRange(3 - d, d - 3, false));
-            k = MExpression(randomIntInRange(3 - d, d - 3, false));
-        } else if (!atOrigin) {
-            h = randomCircleCoordinate(d - 3, radicalCentreAllowed);
-            k = randomCircleCoordinate(d - 3, radicalCentreAllowed);
-        }
-        h = circleValueSimplified(h);
-        k = circleValueSimplified(k);
+        randomCircleCentre(d - 3, atOrigin, integerCentre, radicalCentreAllowed, h, k);
 
         const int room = circleRoom(d, h, k);
         MExpression squared;
@@ -341,29 +336,16 @@ void MConicCircle::perturb()
     MExpression h = c.x;
     MExpression k = c.y;
     MExpression r = radius();
-    const MExpression zero(0);
     bool changed = false;
 
     const int choice = randomIntInRange(1, 4, false);
     if (choice <= 3) {
-        const int t = randomIntInRange(1, 3, false);
-        if (t <= 2 && h != zero) {
-            h = circleValueSimplified(-h);
-            changed = true;
-        }
-        if (t >= 2 && k != zero) {
-            k = circleValueSimplified(-k);
-            changed = true;
-        }
-        if (percentChance(50) && h != k) {
-            std::swap(h, k);
-            changed = true;
-        }
+        changed = reflectConicCentre(h, k);
         if (!changed || percentChance(40)) {
             const int dx = randomIntInRange(-2, 2, false);
             const int dy = randomIntInRange(-2, 2, dx == 0);
-            h = circleValueSimplified(h + MExpression(dx));
-            k = circleValueSimplified(k + MExpression(dy));
+            h = conicSimplified(h + MExpression(dx));
+            k = conicSimplified(k + MExpression(dy));
             changed = true;
         }
     }
@@ -371,9 +353,9 @@ void MConicCircle::perturb()
         const double r0 = circleValueOf(r);
         // A radius mistaken for its square, unless that changes nothing.
         if (percentChance(80) && !nearlyEqual(r0, 1.0))
-            r = circleValueSimplified(r * r);
+            r = conicSimplified(r * r);
         else
             r = MExpression(steppedCircleRadius(r0));
     }
-    setFromCentreAndRadiusSquared(MOrderedPair(h, k), circleValueSimplified(r * r));
+    setFromCentreAndRadiusSquared(MOrderedPair(h, k), conicSimplified(r * r));
 }

@@ -4,6 +4,7 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 #include "graphs/conics/MEllipse.h"
 
 #include <algorithm>
@@ -21,22 +22,6 @@ int randomEllipseSide(int range)
         return base + randomIntInRange(0, 5, false);
     }
     return randomIntInRange(1, range - 1, false);
-}
-
-MExpression ellipseValueSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
-// A coordinate within -room .. room, or a half-integer one within the same
-// span when halves is set. A negative room gives -room, as the range helper
-// gives its lower bound then.
-MExpression randomEllipseCoordinate(int room, bool halves)
-{
-    if (!halves)
-        return MExpression(randomIntInRange(-room, room, false));
-    return MExpression(randomIntInRange(-2 * room, 2 * room, false)) / MExpression(2);
 }
 
 // A new whole length one step of 1 or more away from `start` (the ceiling
@@ -115,8 +100,8 @@ bool MEllipse::randomAttempt(int range, bool vertical, bool atOrigin, bool integ
             roomY = range - ceilToInt(std::sqrt(double(ySquared))) - 1;
         }
         const bool halves = !percentChance(90) && !integersOnly;
-        h = randomEllipseCoordinate(roomX, halves);
-        k = randomEllipseCoordinate(roomY, halves);
+        h = randomConicCoordinate(roomX, halves);
+        k = randomConicCoordinate(roomY, halves);
     }
     setFromCentreAndSquares(MOrderedPair(h, k), MExpression(xSquared), MExpression(ySquared), true);
     return true;
@@ -129,7 +114,6 @@ bool MEllipse::perturb()
     MExpression k = c.y;
     MExpression sx = xSemiAxis();
     MExpression sy = ySemiAxis();
-    const MExpression zero(0);
     bool changed = false;
     bool finished = false;
 
@@ -141,25 +125,14 @@ bool MEllipse::perturb()
 
         bool sizeStep = false;
         if (percentChance(25)) {
-            const int t = randomIntInRange(1, 3, false);
-            if (t <= 2 && h != zero) {
-                h = ellipseValueSimplified(-h);
+            if (reflectConicCentre(h, k))
                 changed = true;
-            }
-            if (t >= 2 && k != zero) {
-                k = ellipseValueSimplified(-k);
-                changed = true;
-            }
-            if (percentChance(50) && h != k) {
-                std::swap(h, k);
-                changed = true;
-            }
             // A centre step that changed nothing still moves the centre.
             if (!changed || percentChance(10)) {
                 const int dx = randomIntInRange(-2, 2, true);
                 const int dy = randomIntInRange(-2, 2, true);
-                h = ellipseValueSimplified(h + MExpression(dx));
-                k = ellipseValueSimplified(k + MExpression(dy));
+                h = conicSimplified(h + MExpression(dx));
+                k = conicSimplified(k + MExpression(dy));
                 changed = true;
             }
             sizeStep = percentChance(5);

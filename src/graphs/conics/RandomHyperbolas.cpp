@@ -6,6 +6,7 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,29 +34,6 @@ int drawWholeHyperbolaSemiAxis(int range)
         return first + randomIntInRange(0, kHyperbolaFreeSemiAxisSecond, false);
     }
     return randomIntInRange(1, range - kHyperbolaGraphMargin, false);
-}
-
-// A coordinate of the centre: whole, or a half drawn from twice the room and
-// left as a quotient for the set operation to simplify.
-MExpression drawHyperbolaCentreCoordinate(int room, bool whole)
-{
-    if (whole)
-        return MExpression(randomIntInRange(-room, room, false));
-    return MExpression(randomIntInRange(-2 * room, 2 * room, false)) / MExpression(2);
-}
-
-MExpression negatedHyperbolaValue(const MExpression& value)
-{
-    MExpression result = -value;
-    result.simplify(MExpression::CommandSimplify);
-    return result;
-}
-
-MExpression shiftedHyperbolaValue(const MExpression& value, int step)
-{
-    MExpression result = value + MExpression(step);
-    result.simplify(MExpression::CommandSimplify);
-    return result;
 }
 
 // The size step's new whole length from the ceiling of a length: shorter by
@@ -117,8 +95,8 @@ bool MHyperbola::setRandom(int range, int verticalPercent, bool atOrigin, bool i
             const int roomX = room(P);
             const int roomY = room(Q);
             const bool whole = percentChance(kHyperbolaWholeCentrePercent) || integersOnly;
-            h = drawHyperbolaCentreCoordinate(roomX, whole);
-            k = drawHyperbolaCentreCoordinate(roomY, whole);
+            h = randomConicCoordinate(roomX, !whole);
+            k = randomConicCoordinate(roomY, !whole);
         }
 
         setFromCentreAndSquares(MOrderedPair(h, k), MExpression(P), MExpression(Q), vertical ? 0 : 1, true);
@@ -151,22 +129,15 @@ bool MHyperbola::perturb(bool allowFlip)
         }
         if (percentChance(25)) {
             // The centre step ends the perturbation.
-            const int t = randomIntInRange(1, 3, false);
-            if (t <= 2 && !isZero(h)) {
-                h = negatedHyperbolaValue(h);
+            if (negateConicCentre(h, k))
                 changed = true;
-            }
-            if (t >= 2 && !isZero(k)) {
-                k = negatedHyperbolaValue(k);
-                changed = true;
-            }
             if (percentChance(50) && h != k) {
                 std::swap(h, k);
             } else if (!changed) {
                 const int dx = randomIntInRange(-2, 2, true);
                 const int dy = randomIntInRange(-2, 2, true);
-                h = shiftedHyperbolaValue(h, dx);
-                k = shiftedHyperbolaValue(k, dy);
+                h = conicSimplified(h + MExpression(dx));
+                k = conicSimplified(k + MExpression(dy));
             }
             changed = true;
             break;

@@ -6,6 +6,7 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "graphs/conics/ConicSupport.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ MExpression parabolaCoefficientOfKind(int n)
     return percentChance(33) ? MExpression(1) / MExpression(m) : MExpression(m);
 }
 
-MExpression parabolaSimplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
 } // namespace
 
 MParabola::MParabola(int range, int verticalPercent, bool vertexAtOrigin, bool fromRoots, bool allowNoRoots,
@@ -68,9 +63,9 @@ bool MParabola::setRandom(int range, int verticalPercent, bool vertexAtOrigin, b
         int n = randomIntInRange(1, R == 0 ? kParabolaAllKinds : kParabolaKindsForGraph, false);
         if (simpleCoefficient && n >= kParabolaKindsForGraph)
             n = randomIntInRange(1, kParabolaSimpleKinds, false);
-        MExpression c = parabolaSimplified(parabolaCoefficientOfKind(n));
+        MExpression c = conicSimplified(parabolaCoefficientOfKind(n));
         if (percentChance(50))
-            c = parabolaSimplified(-c);
+            c = conicSimplified(-c);
 
         if (vertexAtOrigin) {
             setFromVertex(MOrderedPair(MExpression(0), MExpression(0)), c, vertical);
@@ -113,27 +108,27 @@ void MParabola::perturb(bool allowSwitch)
     bool changed = false;
     for (int pass = 0; pass < kParabolaMaxPerturbPasses; ++pass) {
         if (percentChance(50)) {
-            a = parabolaSimplified(-a);
+            a = conicSimplified(-a);
             changed = true;
         }
         if (percentChance(50)) {
             const int t = randomIntInRange(1, 3, false);
             if (t <= 2)
-                h = parabolaSimplified(-h);
+                h = conicSimplified(-h);
             if (t >= 2)
-                k = parabolaSimplified(-k);
+                k = conicSimplified(-k);
             if (percentChance(50))
                 std::swap(h, k);
             changed = true;
         }
         // A shift alone does not count as a change.
         if (percentChance(15)) {
-            h = parabolaSimplified(h + MExpression(randomIntInRange(-2, 2, true)));
-            k = parabolaSimplified(k + MExpression(randomIntInRange(-2, 2, true)));
+            h = conicSimplified(h + MExpression(randomIntInRange(-2, 2, true)));
+            k = conicSimplified(k + MExpression(randomIntInRange(-2, 2, true)));
         }
         if (percentChance(10)) {
             if (percentChance(50))
-                a = percentChance(50) ? parabolaSimplified(MExpression(1) / MExpression(2)) : MExpression(2);
+                a = percentChance(50) ? conicSimplified(MExpression(1) / MExpression(2)) : MExpression(2);
             else
                 a = percentChance(50) ? MExpression(1) : MExpression(-2);
             changed = true;
@@ -158,12 +153,12 @@ MOrderedPair MParabola::pointAt(int offset, bool exact) const
     const MExpression axis = vertical ? vertexX() : vertexY();
     const bool keep = !percentChance(50);
     MExpression along = keep || exact ? axis : MExpression(roundToInt(valueOf(axis)));
-    along = parabolaSimplified(along + MExpression(offset));
+    along = conicSimplified(along + MExpression(offset));
     if (vertical) {
-        const MExpression y = parabolaSimplified((((m_A * along) * along + m_D * along) + m_F) / -m_E);
+        const MExpression y = conicSimplified((((m_A * along) * along + m_D * along) + m_F) / -m_E);
         return MOrderedPair(along, y);
     }
-    const MExpression x = parabolaSimplified((((m_C * along) * along + m_E * along) + m_F) / -m_D);
+    const MExpression x = conicSimplified((((m_C * along) * along + m_E * along) + m_F) / -m_D);
     return MOrderedPair(x, along);
 }
 

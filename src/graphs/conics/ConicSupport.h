@@ -1,0 +1,31 @@
+#pragma once
+
+#include "math/display/MOrderedPair.h"
+#include "math/expression/MExpression.h"
+
+// Small exact helpers the conic classes and their random builders share.
+
+// The expression simplified by `command`.
+MExpression conicSimplified(MExpression expression, int command = MExpression::CommandSimplify);
+
+// (variable + shift)², or variable² when the shift is 0: the squared part of
+// a standard form, left as built so that the printer shows x - 3 for
+// x + (-3).
+MExpression conicShiftedSquare(const char* variable, const MExpression& shift);
+
+// (h + distance, k) and (h - distance, k), or along y with alongY: a pair of
+// key points symmetric about the centre, each coordinate simplified.
+void conicPointPair(const MOrderedPair& centre, const MExpression& distance, bool alongY, MOrderedPair& p,
+                    MOrderedPair& q);
+
+// A coordinate within -room .. room, whole, or with halves a half-integer
+// one drawn from twice the span and left as a quotient (one draw either way).
+// A negative room gives -room, as the range helper gives its lower bound then.
+MExpression randomConicCoordinate(int room, bool halves);
+
+// A wrong answer's change of the centre (h, k), one draw: negates h, k or
+// both; a zero coordinate stays. True when anything changed.
+bool negateConicCentre(MExpression& h, MExpression& k);
+// negateConicCentre, then with even chance (a second draw) swaps h and k
+// when they differ. True when anything changed.
+bool reflectConicCentre(MExpression& h, MExpression& k);
