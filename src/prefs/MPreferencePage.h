@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class MFormHooks;
+struct MFormHooks;
 class MFormObject;
 class MPreferences;
 class OvForm;
