@@ -43,7 +43,9 @@ new_set() {
     local x y w h
     read -r x y w h <<<"$(e2e_a11y_extents "Topic Filter")"
     xdotool windowactivate --sync "$wid"
-    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+    # Not --sync: from the second set on, the pointer is there already and
+    # would wait for a motion that never comes.
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
     xdotool key --clearmodifiers ctrl+a BackSpace
     xdotool type --delay 30 "$filter"
     export wanted_line=$line wanted_entry=$entry
