@@ -434,8 +434,10 @@ void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
     const bool option = o.m_nQuestionKind == Options::FindPowerSeries ? o.m_bAlsoGraphFunction
                         : o.m_nQuestionKind >= Options::FromExponentialForm ? o.m_bOtherBasesToo
                                                                             : false;
-    setDirections(option ? pseries::withOption(texts.directions, texts.optionDirections, texts.appendDirections)
-                         : CString(texts.directions));
+    // The type's own directions; the teacher's own stay apart from them.
+    setStandardDirections(option ? pseries::withOption(texts.directions, texts.optionDirections,
+                                                       texts.appendDirections)
+                                 : CString(texts.directions));
     CString description = option ? pseries::withOption(texts.description, texts.optionDescription,
                                                        texts.appendDescription)
                                  : CString(texts.description);
