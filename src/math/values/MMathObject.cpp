@@ -330,7 +330,7 @@ void MMathObject::copyFrom(const MMathObject& other)
         return;
     }
     m_compared = other.m_compared;
-    m_comparisonCopy = other.m_comparisonCopy ? std::make_unique<MExpression>(*other.m_comparisonCopy) : nullptr;
+    m_comparisonCopy = other.m_comparisonCopy;
 }
 
 void MMathObject::dropComparisonCopy()

@@ -282,8 +282,9 @@ private:
     int m_kind = MathEmpty;
     Payload m_payload;
     // A cache of the simplified expression: made by comparing, so even a
-    // comparison writes it.
-    mutable std::unique_ptr<MExpression> m_comparisonCopy;
+    // comparison writes it. Never changed once made, so copies of the holder
+    // share it rather than copy a second tree with every subscript.
+    mutable std::shared_ptr<const MExpression> m_comparisonCopy;
     // Compared, or loaded with a copy: the copy is part of the holder and
     // saved with it, made again from the expression when it is missing.
     mutable bool m_compared = false;

@@ -306,6 +306,17 @@ TEST(ExpressionHolderTest, ComparingMakesAndKeepsComparisonCopies)
     // The copies travel with the holder: copied and stored.
     const MMathObject copy(a);
     EXPECT_NE(copy.comparisonCopy(), nullptr);
+    EXPECT_TRUE(MExpression::isSameTree(*copy.comparisonCopy(), *a.comparisonCopy()));
+    // An edited copy compares by its new expression; the holder it came from
+    // keeps comparing by its own.
+    MMathObject edited(a);
+    *edited.mutableExpressionPayload() = MExpression("2+2x");
+    EXPECT_TRUE(edited == c);
+    EXPECT_FALSE(edited == b);
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a == c);
+    EXPECT_TRUE(copy == b);
+    EXPECT_FALSE(copy == c);
     MMathObject loaded("previous");
     QByteArray bytes = serializedBytes(a);
     CArchive ar(&bytes, CArchive::Load);
