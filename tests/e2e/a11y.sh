@@ -33,6 +33,18 @@ e2e_a11y_extents() {
     /usr/bin/python3 "$e2e_a11y_dump" --extents "$1"
 }
 
+# A screenshot of the whole screen into FOLDER/NAME.png (nothing without a
+# folder), taken after a question over the accessibility bus: the program
+# has handled the events sent before it by then, so the picture shows their
+# effect.
+e2e_a11y_shot() {
+    local folder=$1 name=$2
+    [[ -n "$folder" ]] || return 0
+    mkdir -p "$folder"
+    e2e_a11y_names_of frame >/dev/null
+    import -window root "$folder/$name.png"
+}
+
 # Polled from child shells (e2e_wait_for ... bash -c).
 export e2e_a11y_dump
 export -f e2e_a11y_children e2e_a11y_names_of e2e_a11y_extents

@@ -11,14 +11,7 @@ here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/a11y.sh"
 
-# A question over the accessibility bus first: the program has handled the
-# events sent before it by then, so the picture shows their effect.
-shot() {
-    [[ -n "$shots" ]] || return 0
-    mkdir -p "$shots"
-    e2e_a11y_names_of frame >/dev/null
-    import -window root "$shots/$1.png"
-}
+shot() { e2e_a11y_shot "$shots" "$1"; }
 
 e2e_begin
 e2e_seed_quiet_settings
