@@ -265,8 +265,9 @@ protected:
 
 private:
     void initDefaults();
-    double rangeX() const { return double(m_xMax - m_xMin); }
-    double rangeY() const { return double(m_yMax - m_yMin); }
+    // In double: a loaded window may span more than an int holds.
+    double rangeX() const { return double(m_xMax) - double(m_xMin); }
+    double rangeY() const { return double(m_yMax) - double(m_yMin); }
     // The label of one axis number: value × spacing expression.
     static MMathList numberLabel(const MExpression& spacing, double multiple, int unitKind);
     void addGridLines(const CString& name, double w, double c, double l, double r, double b, double t);

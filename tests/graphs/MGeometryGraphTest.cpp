@@ -207,6 +207,18 @@ TEST(MGeometryGraphTest, ConversionsScaleWithoutOffsetAndInvertEachOther)
     EXPECT_DOUBLE_EQ(plane.xScale(), 144);
 }
 
+TEST(MGeometryGraphTest, AWindowSpanningEveryIntConvertsWithoutWrapping)
+{
+    // A fitted plane around an enormous conic ends at the int limits.
+    MGeometryGraph plane(INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, 2880, 2880, CString());
+    const double span = double(INT32_MAX) - double(INT32_MIN);
+    MPoint corner(2880, 2880);
+    plane.pointToGraphUnits(corner);
+    EXPECT_DOUBLE_EQ(corner.x, span);
+    EXPECT_DOUBLE_EQ(corner.y, span);
+    EXPECT_DOUBLE_EQ(plane.drawingPointOf(MPoint(span, span)).x, 2880);
+}
+
 TEST(MGeometryGraphTest, ContainmentIncludesTheEdges)
 {
     MGeometryGraph plane(-5, 15, -8, 2, 720, 2880, CString());
