@@ -48,6 +48,8 @@ constexpr int32_t kMaxSampledExponent = 32;
 constexpr int kMaxSampledNodes = 256;
 // Points at which both rests must be defined before they are told apart.
 constexpr int kMinSharedSamples = 2;
+// Names the samples among the values the memo keeps of a tree.
+constexpr int kLikeSummandSamplesWork = 1;
 
 constexpr size_t kLikeSummandSampleCount = std::size(kLikeSummandSamplePoints);
 
@@ -640,7 +642,7 @@ bool MExpression::collectLikeSummands()
     const auto samplesAt = [&splits, &splitAt](int index) -> const RestSamples& {
         Split& split = splits[size_t(index)];
         if (!split.samples)
-            split.samples = samplesOf(splitAt(index).rest);
+            split.samples = rememberedTreeValue<RestSamples>(kLikeSummandSamplesWork, splitAt(index).rest, samplesOf);
         return *split.samples;
     };
     // Pairs whose rests cannot be equal are left out by their signatures;
