@@ -15,6 +15,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 class CArchive;
 class MDrawContext;
@@ -710,9 +712,11 @@ private:
 
     private:
         void close();
+        // The image of the pass and its tree, while the pass is open.
+        std::string_view key() const;
+        bool mayRemember() const;
 
-        std::string m_key;
-        // Of m_key, taken once for the look-up and the keeping.
+        // Of the key, taken once for the look-up and the keeping.
         size_t m_keyHash = 0;
         // Nesting cuts on the thread when the pass began.
         uint64_t m_cutsBefore = 0;
@@ -723,6 +727,40 @@ private:
         bool m_open = false;
         bool m_repeatsOpenPass = false;
     };
+    // A plain value worked out from a whole tree alone, kept by the tree's
+    // exact image while the pass memo lives: the summands of a sum meet
+    // again in every pass over it and over its copies, and their values
+    // need not be worked out each time. Without a memo the work is done.
+    class TreeValueMemo
+    {
+    public:
+        // Looks the tree up.
+        TreeValueMemo(int workCode, const MExpression& tree);
+        TreeValueMemo(const TreeValueMemo&) = delete;
+        TreeValueMemo& operator=(const TreeValueMemo&) = delete;
+        // Copies the remembered bytes into `value`; false when there are none.
+        bool recall(void* value, size_t bytes) const;
+        void remember(const void* value, size_t bytes);
+
+    private:
+        // Taken from the image only when the value is not there yet.
+        std::string m_key;
+        size_t m_keyHash = 0;
+        const std::string* m_found = nullptr;
+        bool m_usable = false;
+    };
+    template <typename Value, typename Work>
+    static Value rememberedTreeValue(int workCode, const MExpression& tree, Work work)
+    {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        TreeValueMemo memo(workCode, tree);
+        Value value;
+        if (memo.recall(&value, sizeof(Value)))
+            return value;
+        value = work(tree);
+        memo.remember(&value, sizeof(Value));
+        return value;
+    }
 
     // The step rows the two passes share; the pass code says which pass
     // the steps re-run and which rows differ.

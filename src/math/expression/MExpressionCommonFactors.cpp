@@ -48,6 +48,8 @@ constexpr int32_t kMaxSampledExponent = 32;
 constexpr int kMaxSampledNodes = 256;
 // Points at which both rests must be defined before they are told apart.
 constexpr int kMinSharedSamples = 2;
+// Names the rest profiles among the values the memo keeps of a tree.
+constexpr int kRestProfileWork = 1;
 
 constexpr size_t kLikeSummandSampleCount = std::size(kLikeSummandSamplePoints);
 
@@ -288,6 +290,21 @@ RestSamples samplesOf(const MExpression& rest)
     if (!LikeSummandSampler().sample(rest, samples))
         return RestSamples{};
     return samples;
+}
+
+// What a comparison of a summand's rest with another looks at first, worked
+// out from the summand alone: the same summands meet again in every pass
+// over their sum, and a pair told apart here needs neither rest built.
+struct RestProfile
+{
+    EqualitySignature signature;
+    RestSamples samples;
+};
+
+RestProfile restProfileOf(const MExpression& summand)
+{
+    const ScaledSummand split = splitRealFactor(summand);
+    return {sameTreeSignature(split.rest), samplesOf(split.rest)};
 }
 
 // True only when both are defined at enough of the points and their values
@@ -625,7 +642,7 @@ bool MExpression::collectLikeSummands()
     {
         std::optional<ScaledSummand> summand;
         ComparisonProbe probe;
-        std::optional<RestSamples> samples;
+        std::optional<RestProfile> profile;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
@@ -637,36 +654,39 @@ bool MExpression::collectLikeSummands()
     const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
         return splits[size_t(index)].probe.comparisonCopy(splitAt(index).rest);
     };
-    const auto samplesAt = [&splits, &splitAt](int index) -> const RestSamples& {
+    const auto profileAt = [this, &splits](int index) -> const RestProfile& {
         Split& split = splits[size_t(index)];
-        if (!split.samples)
-            split.samples = samplesOf(splitAt(index).rest);
-        return *split.samples;
+        if (!split.profile)
+            split.profile = rememberedTreeValue<RestProfile>(kRestProfileWork, *child(index), restProfileOf);
+        return *split.profile;
     };
     // Pairs whose rests cannot be equal are left out by their signatures;
     // rests that differ as trees are first told apart by their values,
     // which needs no simplified copies.
-    const auto mayBeLike = [&splits, &splitAt, &samplesAt](int i, int j) {
-        const MExpression& a = splitAt(i).rest;
-        const MExpression& b = splitAt(j).rest;
-        ComparisonProbe& probeA = splits[size_t(i)].probe;
-        ComparisonProbe& probeB = splits[size_t(j)].probe;
-        if (signaturesDiffer(probeA.treeSignature(a), probeB.treeSignature(b)) && samplesApart(samplesAt(i), samplesAt(j)))
+    const auto mayBeLike = [&splits, &splitAt, &profileAt](int i, int j) {
+        const RestProfile& profileA = profileAt(i);
+        const RestProfile& profileB = profileAt(j);
+        if (signaturesDiffer(profileA.signature, profileB.signature) && samplesApart(profileA.samples, profileB.samples))
             return false;
-        return mayBeEqual(a, probeA, b, probeB);
+        return mayBeEqual(splitAt(i).rest, splits[size_t(i)].probe, splitAt(j).rest, splits[size_t(j)].probe);
     };
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
             continue;
-        ScaledSummand& first = splitAt(i);
-        if (first.rest.childCount() == 0 && first.rest.kind() == ExpressionProduct)
-            continue;
+        // Split only once a pair may be like.
+        ScaledSummand* splitFirst = nullptr;
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
                 continue;
             if (!mayBeLike(i, j))
                 continue;
+            if (!splitFirst) {
+                splitFirst = &splitAt(i);
+                if (splitFirst->rest.childCount() == 0 && splitFirst->rest.kind() == ExpressionProduct)
+                    break;
+            }
+            ScaledSummand& first = *splitFirst;
             const ScaledSummand& later = splitAt(j);
             MNumber total = first.factor;
             if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
@@ -682,6 +702,7 @@ bool MExpression::collectLikeSummands()
         if (!grew)
             continue;
         changed = true;
+        ScaledSummand& first = *splitFirst;
         if (first.factor.isZero()) {
             // 2(x+1)^2 - 2(x+1)^2 -> 0
             m_children.deleteAt(i);

@@ -146,6 +146,9 @@ struct MemoTable
     using Worth = std::pair<double, const MemoKey*>;
 
     std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
+    // Plain values worked out from trees, as their bytes; they stay until
+    // the memo ends.
+    std::unordered_map<MemoKey, std::string, MemoKeyHash, MemoKeyEqual> treeValues;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     // Fingerprints of the trees a pass has met.
@@ -175,13 +178,28 @@ struct MemoTable
 thread_local MemoTable* t_memoTable = nullptr;
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
-// The keys of the passes running on the thread, outermost first, each
-// with the memo that holds it. Keys are told apart by length first, which
-// leaves few to compare in full.
+// The keys of the passes running on the thread lie back to back in one
+// buffer, outermost first, since a pass opens and closes inside the one
+// that runs it. A pass's key is written at the end, and a key becomes a
+// string of its own only when its result is remembered: most passes meet a
+// remembered result or remember nothing.
+struct KeyStack
+{
+    // Grown, never shrunk: its capacity serves every later pass.
+    std::string buffer;
+    size_t used = 0;
+};
+thread_local KeyStack t_keys;
+// The passes running on the thread, outermost first, each with the place
+// of its key. Keys are told apart by length first, which leaves few to
+// compare in full.
 struct OpenPass
 {
     const void* memo;
-    const std::string* key;
+    size_t keyOffset;
+    size_t keyLength;
+
+    std::string_view key() const { return std::string_view(t_keys.buffer).substr(keyOffset, keyLength); }
 };
 thread_local std::vector<OpenPass> t_openPasses;
 
@@ -239,14 +257,15 @@ private:
     char* m_at;
 };
 
-// Writes an image into a buffer kept between passes for its capacity, so
-// a pass makes one allocation, the key's. Room is made per node, when its
-// cursor opens; the writes in between need no checks.
+// Writes an image at the end of the key stack, past the keys of the open
+// passes; the stack's buffer keeps its capacity between passes. Room is
+// made per node, when its cursor opens; the writes in between need no
+// checks.
 class ImageWriter
 {
 public:
-    explicit ImageWriter(std::string& buffer)
-        : m_buffer(buffer)
+    explicit ImageWriter(KeyStack& keys)
+        : m_buffer(keys.buffer), m_start(keys.used), m_used(keys.used)
     {
     }
     ImageCursor open(size_t bytes)
@@ -256,11 +275,13 @@ public:
         return ImageCursor(m_buffer.data() + m_used);
     }
     void close(const ImageCursor& cursor) { m_used = size_t(cursor.at() - m_buffer.data()); }
-    std::string key() const { return m_buffer.substr(0, m_used); }
+    size_t start() const { return m_start; }
+    std::string_view view() const { return std::string_view(m_buffer).substr(m_start, m_used - m_start); }
 
 private:
     std::string& m_buffer;
-    size_t m_used = 0;
+    size_t m_start;
+    size_t m_used;
 };
 
 // Index of the code among the `size` consecutive codes from `first`; -1
@@ -447,8 +468,6 @@ void writePassAndOptions(ImageWriter& writer, int passCode, const MSimplifyOptio
     writer.close(out);
 }
 
-thread_local std::string t_imageBuffer;
-
 // A 64-bit digest of the fields the image holds, taken without building
 // it. Equal trees have equal fingerprints; unequal ones that collide only
 // cost an image.
@@ -622,21 +641,30 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     }
     if (firstSighting(passCode, options, node))
         return;
-    ImageWriter image(t_imageBuffer);
+    ImageWriter image(t_keys);
     writePassAndOptions(image, passCode, options);
     if (!writeTree(image, node))
         return;
-    m_key = image.key();
-    m_keyHash = imageHash(m_key);
+    const std::string_view key = image.view();
+    m_keyHash = imageHash(key);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
     // A pass is a function of its key: met again inside itself, it would
     // repeat the same steps at every level down to the cap.
-    m_repeatsOpenPass = std::any_of(t_openPasses.begin(), t_openPasses.end(), [this](const OpenPass& open) {
-        return open.key->size() == m_key.size() && *open.key == m_key;
+    m_repeatsOpenPass = std::any_of(t_openPasses.begin(), t_openPasses.end(), [key](const OpenPass& open) {
+        return open.keyLength == key.size() && open.key() == key;
     });
-    t_openPasses.push_back(OpenPass{this, &m_key});
+    t_openPasses.push_back(OpenPass{this, image.start(), key.size()});
+    t_keys.used = image.start() + key.size();
     m_open = true;
+}
+
+std::string_view MExpression::PassMemo::key() const
+{
+    // The innermost open pass, but for one that outlives a pass it began.
+    const auto place = std::find_if(t_openPasses.rbegin(), t_openPasses.rend(),
+                                    [this](const OpenPass& open) { return open.memo == this; });
+    return place != t_openPasses.rend() ? place->key() : std::string_view();
 }
 
 void MExpression::PassMemo::close()
@@ -648,6 +676,7 @@ void MExpression::PassMemo::close()
                                     [this](const OpenPass& open) { return open.memo == this; });
     if (place != t_openPasses.rend())
         t_openPasses.erase(std::next(place).base());
+    t_keys.used = t_openPasses.empty() ? 0 : t_openPasses.back().keyOffset + t_openPasses.back().keyLength;
 }
 
 MExpression::PassMemo::~PassMemo()
@@ -661,9 +690,9 @@ MExpression::PassMemo::~PassMemo()
 
 bool MExpression::PassMemo::recall(MExpression& node) const
 {
-    if (!m_usable)
+    if (!m_usable || !m_open)
         return false;
-    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
+    const auto found = t_memoTable->results.find(MemoKeyView{key(), m_keyHash});
     if (found == t_memoTable->results.end())
         return false;
     node = *found->second.result;
@@ -672,43 +701,92 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 
 std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
-    if (!m_usable)
+    if (!m_usable || !m_open)
         return nullptr;
-    const auto found = t_memoTable->results.find(MemoKeyView{m_key, m_keyHash});
+    const auto found = t_memoTable->results.find(MemoKeyView{key(), m_keyHash});
     if (found == t_memoTable->results.end())
         return nullptr;
     return found->second.result;
 }
 
+bool MExpression::PassMemo::mayRemember() const
+{
+    // A result the nesting cap cut short is not passed on to a shallower
+    // place that could have finished it; one the size bound made invalid
+    // is remembered like any other.
+    return m_open && m_usable && t_nestingCuts == m_cutsBefore;
+}
+
 void MExpression::PassMemo::remember(const MExpression& result)
 {
-    close();
-    if (!m_usable || t_nestingCuts != m_cutsBefore)
+    if (!mayRemember()) {
+        close();
         return;
+    }
     rememberShared(std::make_shared<const MExpression>(result));
 }
 
 void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> result)
 {
-    // A result the nesting cap cut short is not passed on to a shallower
-    // place that could have finished it; one the size bound made invalid
-    // is remembered like any other.
-    close();
-    if (!m_usable || t_nestingCuts != m_cutsBefore)
+    if (!mayRemember()) {
+        close();
         return;
+    }
     MemoTable& table = *t_memoTable;
-    const size_t bytes = m_key.size() + nodeCount(*result) * sizeof(MExpression);
+    const size_t bytes = key().size() + nodeCount(*result) * sizeof(MExpression);
     const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
-    if (!table.makeRoom(bytes, worth))
+    // The key leaves the stack as the pass closes: a pass remembers its
+    // result once.
+    std::string kept = table.makeRoom(bytes, worth) ? std::string(key()) : std::string();
+    close();
+    if (kept.empty())
         return;
-    // The key moves into the table: a pass remembers its result once.
-    m_usable = false;
     const auto [place, inserted] =
-        table.results.try_emplace(MemoKey{std::move(m_key), m_keyHash}, MemoEntry{std::move(result), bytes});
+        table.results.try_emplace(MemoKey{std::move(kept), m_keyHash}, MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;
     table.leastWorthy.emplace(worth, &place->first);
+}
+
+MExpression::TreeValueMemo::TreeValueMemo(int workCode, const MExpression& tree)
+{
+    if (!t_memoTable)
+        return;
+    // The image is written past the open passes' keys and left there.
+    ImageWriter image(t_keys);
+    writePassAndOptions(image, workCode, nullptr);
+    if (!writeTree(image, tree))
+        return;
+    m_keyHash = imageHash(image.view());
+    m_usable = true;
+    const auto found = t_memoTable->treeValues.find(MemoKeyView{image.view(), m_keyHash});
+    if (found != t_memoTable->treeValues.end())
+        m_found = &found->second;
+    else
+        m_key = image.view();
+}
+
+bool MExpression::TreeValueMemo::recall(void* value, size_t bytes) const
+{
+    if (!m_found || m_found->size() != bytes)
+        return false;
+    std::memcpy(value, m_found->data(), bytes);
+    return true;
+}
+
+void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
+{
+    if (!m_usable || m_found)
+        return;
+    MemoTable& table = *t_memoTable;
+    const size_t taken = m_key.size() + bytes;
+    if (table.bytes + taken > kMaxMemoBytes)
+        return;
+    table.bytes += taken;
+    table.treeValues.try_emplace(MemoKey{std::move(m_key), m_keyHash},
+                                 std::string(static_cast<const char*>(value), bytes));
+    m_usable = false;
 }
 
 namespace {
