@@ -6,6 +6,7 @@
 
 #include "math/values/MVariablePower.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,13 +41,6 @@ bool anyInvalid(const MExpressionArray& factors)
     return false;
 }
 
-MExpression simplifiedCopy(const MExpression& node, MSimplifyOptions* options = nullptr)
-{
-    MExpression copy(node);
-    copy.simplifyNode(options);
-    return copy;
-}
-
 // A temporary is simplified where it stands rather than copied first.
 MExpression simplifiedCopy(MExpression&& node, MSimplifyOptions* options = nullptr)
 {
@@ -79,13 +73,16 @@ void dropUnitFactors(MExpression& side)
     side.unwrapSingleChild();
 }
 
+using SharedCopy = std::shared_ptr<const MExpression>;
+
 // A factor's simplified copy where it differs from the factor: a factor
-// already simplified is its own copy, and none is made of it.
-std::optional<MExpression> copyUnlessSimplified(const MExpression& factor)
+// already simplified is its own copy, and none is made of it. A copy the
+// memo holds is shared with it.
+SharedCopy copyUnlessSimplified(const MExpression& factor, MSimplifyOptions* options = nullptr)
 {
     if (factor.simplifyState() == StateSimplified)
-        return std::nullopt;
-    return simplifiedCopy(factor);
+        return nullptr;
+    return MExpression::sharedSimplifiedCopy(factor, options);
 }
 
 // The working state of reduceQuotient: the factor nodes of each side and
@@ -94,8 +91,8 @@ struct FactorPairs
 {
     MExpressionArray numerator;
     MExpressionArray denominator;
-    std::vector<std::optional<MExpression>> numeratorCopies;
-    std::vector<std::optional<MExpression>> denominatorCopies;
+    std::vector<SharedCopy> numeratorCopies;
+    std::vector<SharedCopy> denominatorCopies;
     // How many factors of each side take part (those before the first 0).
     int numeratorCount = 0;
     int denominatorCount = 0;
@@ -103,25 +100,25 @@ struct FactorPairs
 
     const MExpression& numeratorCopy(int i) const
     {
-        const std::optional<MExpression>& copy = numeratorCopies[size_t(i)];
+        const SharedCopy& copy = numeratorCopies[size_t(i)];
         return copy ? *copy : *numerator.at(i);
     }
     const MExpression& denominatorCopy(int j) const
     {
-        const std::optional<MExpression>& copy = denominatorCopies[size_t(j)];
+        const SharedCopy& copy = denominatorCopies[size_t(j)];
         return copy ? *copy : *denominator.at(j);
     }
 
     void cancelNumerator(int i, int value)
     {
         makeInteger(*numerator.at(i), value);
-        numeratorCopies[size_t(i)] = MExpression(value);
+        numeratorCopies[size_t(i)] = std::make_shared<const MExpression>(value);
         changed = true;
     }
     void cancelDenominator(int j)
     {
         makeInteger(*denominator.at(j), 1);
-        denominatorCopies[size_t(j)] = MExpression(1);
+        denominatorCopies[size_t(j)] = std::make_shared<const MExpression>(1);
         changed = true;
     }
 };
@@ -258,6 +255,36 @@ bool divideRootsOfEqualIndex(MExpressionArray& numerator, MExpressionArray& deno
 
 } // namespace
 
+std::shared_ptr<const MExpression> MExpression::sharedSimplifiedCopy(const MExpression& node,
+                                                                     MSimplifyOptions* options)
+{
+    if (node.m_simplifyState == StateSimplified)
+        return std::make_shared<const MExpression>(node);
+    // The steps of simplifyNode, in its order (level, memo, steps), with the
+    // copy made only when the memo has no result to share.
+    const PassLevel level(options);
+    if (!level.isOpen()) {
+        auto invalid = std::make_shared<MExpression>(node);
+        invalid->clearToIllegal();
+        return invalid;
+    }
+    PassMemo memo(PassSimplify, options, node);
+    if (SharedCopy remembered = memo.recallShared())
+        return remembered;
+    auto result = std::make_shared<MExpression>(node);
+    if (memo.repeatsOpenPass()) {
+        noteNestingCut();
+        result->clearToIllegal();
+        return result;
+    }
+    result->simplifySteps(options);
+    result->setSimplifyState(StateSimplified);
+    if (result->exceedsNodeCount(kMaxResultNodes))
+        result->clearToIllegal();
+    memo.rememberShared(result);
+    return result;
+}
+
 // --- The quotient worker ----------------------------------------------------------------------
 
 void MExpression::simplifyQuotient(MSimplifyOptions* options)
@@ -368,8 +395,8 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
 
     if (pairs.numerator.count() == 1 && pairs.denominator.count() == 1) {
         // A side already simplified is its own copy.
-        const std::optional<MExpression> nCopy = copyUnlessSimplified(numeratorSide);
-        const std::optional<MExpression> dCopy = copyUnlessSimplified(denominatorSide);
+        const SharedCopy nCopy = copyUnlessSimplified(numeratorSide);
+        const SharedCopy dCopy = copyUnlessSimplified(denominatorSide);
         const MExpression& n = nCopy ? *nCopy : numeratorSide;
         const MExpression& d = dCopy ? *dCopy : denominatorSide;
         if (n == d || n == simplifiedCopy(-d)) {
