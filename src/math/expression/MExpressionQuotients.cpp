@@ -41,14 +41,6 @@ bool anyInvalid(const MExpressionArray& factors)
     return false;
 }
 
-// A temporary is simplified where it stands rather than copied first.
-MExpression simplifiedCopy(MExpression&& node, MSimplifyOptions* options = nullptr)
-{
-    MExpression copy(std::move(node));
-    copy.simplifyNode(options);
-    return copy;
-}
-
 // The term a quotient side leads with: the side itself, or the first term
 // factor of a product; null otherwise.
 MExpression* leadingTermOf(MExpression& side)
@@ -83,6 +75,20 @@ SharedCopy copyUnlessSimplified(const MExpression& factor, MSimplifyOptions* opt
     if (factor.simplifyState() == StateSimplified)
         return nullptr;
     return MExpression::sharedSimplifiedCopy(factor, options);
+}
+
+// The simplified copy of -node, that is of (-1)·node. The product only
+// borrows the node while the memo is asked, so a negation met before costs
+// neither a copy of the node nor one of the result.
+SharedCopy negatedCopy(const MExpression& node)
+{
+    MExpression negation(ExpressionProduct, new MExpression(-1), const_cast<MExpression*>(&node));
+    struct GiveBack
+    {
+        MExpression& negation;
+        ~GiveBack() { negation.childArray().removeAt(1); }
+    } giveBack{negation};
+    return MExpression::sharedSimplifiedCopy(negation);
 }
 
 // The working state of reduceQuotient: the factor nodes of each side and
@@ -161,7 +167,8 @@ void cancelEqualFactors(FactorPairs& pairs)
         }
         if (matched)
             continue;
-        const MExpression negated = simplifiedCopy(-n);
+        const SharedCopy negatedShared = negatedCopy(n);
+        const MExpression& negated = *negatedShared;
         for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
             const MExpression& d = pairs.denominatorCopy(j);
             if (!d.equalsInteger(1) && negated == d) {
@@ -399,7 +406,7 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
         const SharedCopy dCopy = copyUnlessSimplified(denominatorSide);
         const MExpression& n = nCopy ? *nCopy : numeratorSide;
         const MExpression& d = dCopy ? *dCopy : denominatorSide;
-        if (n == d || n == simplifiedCopy(-d)) {
+        if (n == d || n == *negatedCopy(d)) {
             const int value = n == d ? 1 : -1;
             if (n.equalsInteger(0)) {
                 // 0/0 has no value
