@@ -708,11 +708,13 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 if (factor->kind() == ExpressionPower
                     && probedEqual(*factor->child(0), probes[size_t(g)].base, base, baseProbe(b))) {
                     // (x+1)·(x+1)^2 -> (x+1)^3
-                    exponent() = exponent() + *factor->child(1);
+                    MExpression& sum = exponent();
+                    sum = std::move(sum) + *factor->child(1);
                     gathered = true;
                 } else if (probedEqual(*factor, probes[size_t(g)].factor, base, baseProbe(b))) {
                     // sin x·sin x -> (sin x)^2
-                    exponent() = exponent() + expressionOne;
+                    MExpression& sum = exponent();
+                    sum = std::move(sum) + expressionOne;
                     gathered = true;
                 } else if (divides && factor->kind() == ExpressionTerm && !factor->isDecimalConstant()
                            && !factor->equalsInteger(0)) {
@@ -721,7 +723,10 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                     for (int k = 0; k < kMaxRepeatedDivisions && factor->term().divide(base.term(), quotient); ++k) {
                         factor->term() = quotient;
                         factor->setSimplifyState(StateNotSimplified);
-                        exponent() = exponent() + expressionOne;
+                        // The growing sum moves into the next one rather
+                        // than being copied at every division.
+                        MExpression& sum = exponent();
+                        sum = std::move(sum) + expressionOne;
                         ++merges;
                         probes[size_t(g)] = FactorProbes();
                     }
