@@ -617,7 +617,9 @@ bool MExpression::collectLikeSummands()
     const auto collectable = [](const MExpression* summand) {
         return summand->kind() != ExpressionTerm && summand->kind() != ExpressionQuotient;
     };
-    if (std::none_of(m_children.begin(), m_children.end(), collectable))
+    // Like summands come in pairs: one collectable summand alone is not
+    // split (a copy of its rest) only to meet no other.
+    if (std::count_if(m_children.begin(), m_children.end(), collectable) < 2)
         return false;
     // Each summand is split, and its rest simplified for the comparison, once
     // rather than once per pair: a summand is compared with every other.
