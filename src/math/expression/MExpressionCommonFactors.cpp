@@ -306,6 +306,90 @@ bool samplesApart(const RestSamples& a, const RestSamples& b)
     return shared >= kMinSharedSamples;
 }
 
+// A summand split as splitRealFactor splits it, for comparing: a rest of
+// several factors holds the summand's own factor nodes, borrowed rather
+// than copied, since most summands meet no like one and their copies were
+// thrown away. The summand must outlive every use of the rest; the borrowed
+// nodes are given back, never deleted.
+class BorrowedSplit
+{
+public:
+    explicit BorrowedSplit(const MExpression& summand)
+    {
+        if (summand.kind() != ExpressionProduct) {
+            // A rest of one node carries its own state: a copy.
+            ScaledSummand copied = splitRealFactor(summand);
+            factor = copied.factor;
+            rest = std::move(copied.rest);
+            return;
+        }
+        rest.clear();
+        rest.setKind(ExpressionProduct);
+        for (const MExpression* node : summand.childArray()) {
+            if (node->kind() == ExpressionTerm && node->term().coefficient().isReal()) {
+                MTerm term = node->term();
+                term.normalize();
+                factor *= term.coefficient();
+                if (term.variableCount(0, 0) > 0) {
+                    rest.appendChild(new MExpression(term.variablePart(0, 0)));
+                    m_borrowed.push_back(false);
+                }
+                continue;
+            }
+            rest.appendChild(const_cast<MExpression*>(node));
+            m_borrowed.push_back(true);
+        }
+        if (rest.childCount() == 0) {
+            rest = MExpression(1);
+            m_borrowed.clear();
+        } else if (rest.childCount() == 1) {
+            if (m_borrowed.front())
+                rest.childArray().replaceAt(0, new MExpression(*rest.child(0)));
+            m_borrowed.clear();
+            rest.unwrapSingleChild();
+        }
+        rest.setSimplifyState(StateNotSimplified);
+    }
+    ~BorrowedSplit() { giveBack(); }
+    BorrowedSplit(const BorrowedSplit&) = delete;
+    BorrowedSplit& operator=(const BorrowedSplit&) = delete;
+    BorrowedSplit(BorrowedSplit&& other) noexcept
+        : factor(other.factor), rest(std::move(other.rest)), m_borrowed(std::move(other.m_borrowed))
+    {
+        other.m_borrowed.clear();
+    }
+    BorrowedSplit& operator=(BorrowedSplit&& other) noexcept
+    {
+        if (this != &other) {
+            giveBack();
+            factor = other.factor;
+            rest = std::move(other.rest);
+            m_borrowed = std::move(other.m_borrowed);
+            other.m_borrowed.clear();
+        }
+        return *this;
+    }
+
+    MNumber factor = MNumber(1);
+    // Read only: its borrowed factors belong to the summand.
+    MExpression rest;
+
+private:
+    // Takes the borrowed nodes out of the rest without touching them: the
+    // summand may be gone already.
+    void giveBack()
+    {
+        for (int i = int(m_borrowed.size()) - 1; i >= 0; --i) {
+            if (m_borrowed[size_t(i)])
+                rest.childArray().removeAt(i);
+        }
+        m_borrowed.clear();
+    }
+
+    // Per child of the rest: whether it is the summand's own node.
+    std::vector<bool> m_borrowed;
+};
+
 // The kinds whose nodes count as function nodes when two expressions are
 // compared by the functions they hold.
 bool isComparedFunctionKind(int kind)
@@ -625,15 +709,15 @@ bool MExpression::collectLikeSummands()
     // rather than once per pair: a summand is compared with every other.
     struct Split
     {
-        std::optional<ScaledSummand> summand;
+        std::optional<BorrowedSplit> summand;
         ComparisonProbe probe;
         std::optional<RestSamples> samples;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
-    const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
+    const auto splitAt = [this, &splits](int index) -> BorrowedSplit& {
         Split& split = splits[size_t(index)];
         if (!split.summand)
-            split.summand = splitRealFactor(*child(index));
+            split.summand.emplace(*child(index));
         return *split.summand;
     };
     const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
@@ -660,7 +744,7 @@ bool MExpression::collectLikeSummands()
     for (int i = 0; i < childCount(); ++i) {
         if (!collectable(child(i)))
             continue;
-        ScaledSummand& first = splitAt(i);
+        BorrowedSplit& first = splitAt(i);
         if (first.rest.childCount() == 0 && first.rest.kind() == ExpressionProduct)
             continue;
         bool grew = false;
@@ -669,7 +753,7 @@ bool MExpression::collectLikeSummands()
                 continue;
             if (!mayBeLike(i, j))
                 continue;
-            const ScaledSummand& later = splitAt(j);
+            const BorrowedSplit& later = splitAt(j);
             MNumber total = first.factor;
             if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
                                  [&] { return std::cref(comparisonCopyAt(j)); })
@@ -692,8 +776,10 @@ bool MExpression::collectLikeSummands()
             continue;
         }
         // 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2
+        // The rest is copied out: its factors belong to the summand, which
+        // goes below.
         auto* scaled = new MExpression(ExpressionProduct, new MExpression(first.factor),
-                                       new MExpression(std::move(first.rest)));
+                                       new MExpression(first.rest));
         scaled->flattenNested();
         scaled->mergeTermFactors();
         scaled->removeFactorOne();
