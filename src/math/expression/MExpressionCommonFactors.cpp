@@ -325,26 +325,35 @@ public:
         }
         rest.clear();
         rest.setKind(ExpressionProduct);
-        for (const MExpression* node : summand.childArray()) {
-            if (node->kind() == ExpressionTerm && node->term().coefficient().isReal()) {
-                MTerm term = node->term();
-                term.normalize();
-                factor *= term.coefficient();
-                if (term.variableCount(0, 0) > 0) {
-                    rest.appendChild(new MExpression(term.variablePart(0, 0)));
-                    m_borrowed.push_back(false);
+        m_borrowed.reserve(size_t(summand.childCount()));
+        try {
+            for (const MExpression* node : summand.childArray()) {
+                if (node->kind() == ExpressionTerm && node->term().coefficient().isReal()) {
+                    MTerm term = node->term();
+                    term.normalize();
+                    factor *= term.coefficient();
+                    if (term.variableCount(0, 0) > 0) {
+                        rest.appendChild(new MExpression(term.variablePart(0, 0)));
+                        m_borrowed.push_back(false);
+                    }
+                    continue;
                 }
-                continue;
+                rest.appendChild(const_cast<MExpression*>(node));
+                m_borrowed.push_back(true);
             }
-            rest.appendChild(const_cast<MExpression*>(node));
-            m_borrowed.push_back(true);
+            if (rest.childCount() == 1 && m_borrowed.front()) {
+                rest.childArray().replaceAt(0, new MExpression(*rest.child(0)));
+                m_borrowed.front() = false;
+            }
+        } catch (...) {
+            // No destructor runs for a split never made: the summand's
+            // nodes must not go with the rest.
+            giveBack();
+            throw;
         }
         if (rest.childCount() == 0) {
             rest = MExpression(1);
-            m_borrowed.clear();
         } else if (rest.childCount() == 1) {
-            if (m_borrowed.front())
-                rest.childArray().replaceAt(0, new MExpression(*rest.child(0)));
             m_borrowed.clear();
             rest.unwrapSingleChild();
         }
@@ -353,16 +362,16 @@ public:
     ~BorrowedSplit() { giveBack(); }
     BorrowedSplit(const BorrowedSplit&) = delete;
     BorrowedSplit& operator=(const BorrowedSplit&) = delete;
-    BorrowedSplit(BorrowedSplit&& other) noexcept
-        : factor(other.factor), rest(std::move(other.rest)), m_borrowed(std::move(other.m_borrowed))
+    BorrowedSplit(BorrowedSplit&& other)
+        : factor(std::move(other.factor)), rest(std::move(other.rest)), m_borrowed(std::move(other.m_borrowed))
     {
         other.m_borrowed.clear();
     }
-    BorrowedSplit& operator=(BorrowedSplit&& other) noexcept
+    BorrowedSplit& operator=(BorrowedSplit&& other)
     {
         if (this != &other) {
             giveBack();
-            factor = other.factor;
+            factor = std::move(other.factor);
             rest = std::move(other.rest);
             m_borrowed = std::move(other.m_borrowed);
             other.m_borrowed.clear();
