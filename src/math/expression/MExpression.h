@@ -565,6 +565,11 @@ public:
     // (a partial product of an expansion): its result is not looked up
     // in the memo nor kept there.
     void simplifyNodeUnremembered(MSimplifyOptions* options = nullptr);
+    // simplifyNode on a copy of the node, looked up in the memo before any
+    // copy is made; a remembered result is shared, not copied. The node
+    // itself stays as it is.
+    static std::shared_ptr<const MExpression> sharedSimplifiedCopy(const MExpression& node,
+                                                                   MSimplifyOptions* options = nullptr);
     void simplifyChildren(MSimplifyOptions* options = nullptr);
     void normalizeNode(MSimplifyOptions* options = nullptr);
     void normalizeChildren(MSimplifyOptions* options = nullptr);

@@ -323,6 +323,99 @@ bool samplesApart(const RestSamples& a, const RestSamples& b)
     return shared >= kMinSharedSamples;
 }
 
+// A summand split as splitRealFactor splits it, for comparing: a rest of
+// several factors holds the summand's own factor nodes, borrowed rather
+// than copied, since most summands meet no like one and their copies were
+// thrown away. The summand must outlive every use of the rest; the borrowed
+// nodes are given back, never deleted.
+class BorrowedSplit
+{
+public:
+    explicit BorrowedSplit(const MExpression& summand)
+    {
+        if (summand.kind() != ExpressionProduct) {
+            // A rest of one node carries its own state: a copy.
+            ScaledSummand copied = splitRealFactor(summand);
+            factor = copied.factor;
+            rest = std::move(copied.rest);
+            return;
+        }
+        rest.clear();
+        rest.setKind(ExpressionProduct);
+        m_borrowed.reserve(size_t(summand.childCount()));
+        try {
+            for (const MExpression* node : summand.childArray()) {
+                if (node->kind() == ExpressionTerm && node->term().coefficient().isReal()) {
+                    MTerm term = node->term();
+                    term.normalize();
+                    factor *= term.coefficient();
+                    if (term.variableCount(0, 0) > 0) {
+                        rest.appendChild(new MExpression(term.variablePart(0, 0)));
+                        m_borrowed.push_back(false);
+                    }
+                    continue;
+                }
+                rest.appendChild(const_cast<MExpression*>(node));
+                m_borrowed.push_back(true);
+            }
+            if (rest.childCount() == 1 && m_borrowed.front()) {
+                rest.childArray().replaceAt(0, new MExpression(*rest.child(0)));
+                m_borrowed.front() = false;
+            }
+        } catch (...) {
+            // No destructor runs for a split never made: the summand's
+            // nodes must not go with the rest.
+            giveBack();
+            throw;
+        }
+        if (rest.childCount() == 0) {
+            rest = MExpression(1);
+        } else if (rest.childCount() == 1) {
+            m_borrowed.clear();
+            rest.unwrapSingleChild();
+        }
+        rest.setSimplifyState(StateNotSimplified);
+    }
+    ~BorrowedSplit() { giveBack(); }
+    BorrowedSplit(const BorrowedSplit&) = delete;
+    BorrowedSplit& operator=(const BorrowedSplit&) = delete;
+    BorrowedSplit(BorrowedSplit&& other)
+        : factor(std::move(other.factor)), rest(std::move(other.rest)), m_borrowed(std::move(other.m_borrowed))
+    {
+        other.m_borrowed.clear();
+    }
+    BorrowedSplit& operator=(BorrowedSplit&& other)
+    {
+        if (this != &other) {
+            giveBack();
+            factor = std::move(other.factor);
+            rest = std::move(other.rest);
+            m_borrowed = std::move(other.m_borrowed);
+            other.m_borrowed.clear();
+        }
+        return *this;
+    }
+
+    MNumber factor = MNumber(1);
+    // Read only: its borrowed factors belong to the summand.
+    MExpression rest;
+
+private:
+    // Takes the borrowed nodes out of the rest without touching them: the
+    // summand may be gone already.
+    void giveBack()
+    {
+        for (int i = int(m_borrowed.size()) - 1; i >= 0; --i) {
+            if (m_borrowed[size_t(i)])
+                rest.childArray().removeAt(i);
+        }
+        m_borrowed.clear();
+    }
+
+    // Per child of the rest: whether it is the summand's own node.
+    std::vector<bool> m_borrowed;
+};
+
 // The kinds whose nodes count as function nodes when two expressions are
 // compared by the functions they hold.
 bool isComparedFunctionKind(int kind)
@@ -634,21 +727,23 @@ bool MExpression::collectLikeSummands()
     const auto collectable = [](const MExpression* summand) {
         return summand->kind() != ExpressionTerm && summand->kind() != ExpressionQuotient;
     };
-    if (std::none_of(m_children.begin(), m_children.end(), collectable))
+    // Like summands come in pairs: one collectable summand alone is not
+    // split (a copy of its rest) only to meet no other.
+    if (std::count_if(m_children.begin(), m_children.end(), collectable) < 2)
         return false;
     // Each summand is split, and its rest simplified for the comparison, once
     // rather than once per pair: a summand is compared with every other.
     struct Split
     {
-        std::optional<ScaledSummand> summand;
+        std::optional<BorrowedSplit> summand;
         ComparisonProbe probe;
         std::optional<RestProfile> profile;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
-    const auto splitAt = [this, &splits](int index) -> ScaledSummand& {
+    const auto splitAt = [this, &splits](int index) -> BorrowedSplit& {
         Split& split = splits[size_t(index)];
         if (!split.summand)
-            split.summand = splitRealFactor(*child(index));
+            split.summand.emplace(*child(index));
         return *split.summand;
     };
     const auto comparisonCopyAt = [&splits, &splitAt](int index) -> const MExpression& {
@@ -674,7 +769,7 @@ bool MExpression::collectLikeSummands()
         if (!collectable(child(i)))
             continue;
         // Split only once a pair may be like.
-        ScaledSummand* splitFirst = nullptr;
+        BorrowedSplit* splitFirst = nullptr;
         bool grew = false;
         for (int j = i + 1; j < childCount(); ++j) {
             if (!collectable(child(j)))
@@ -686,8 +781,8 @@ bool MExpression::collectLikeSummands()
                 if (splitFirst->rest.childCount() == 0 && splitFirst->rest.kind() == ExpressionProduct)
                     break;
             }
-            ScaledSummand& first = *splitFirst;
-            const ScaledSummand& later = splitAt(j);
+            BorrowedSplit& first = *splitFirst;
+            const BorrowedSplit& later = splitAt(j);
             MNumber total = first.factor;
             if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
                                  [&] { return std::cref(comparisonCopyAt(j)); })
@@ -702,7 +797,7 @@ bool MExpression::collectLikeSummands()
         if (!grew)
             continue;
         changed = true;
-        ScaledSummand& first = *splitFirst;
+        BorrowedSplit& first = *splitFirst;
         if (first.factor.isZero()) {
             // 2(x+1)^2 - 2(x+1)^2 -> 0
             m_children.deleteAt(i);
@@ -711,8 +806,10 @@ bool MExpression::collectLikeSummands()
             continue;
         }
         // 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2
+        // The rest is copied out: its factors belong to the summand, which
+        // goes below.
         auto* scaled = new MExpression(ExpressionProduct, new MExpression(first.factor),
-                                       new MExpression(std::move(first.rest)));
+                                       new MExpression(first.rest));
         scaled->flattenNested();
         scaled->mergeTermFactors();
         scaled->removeFactorOne();

@@ -492,12 +492,15 @@ bool MExpression::factorOutRationalRoots(int degree, MSimplifyOptions* options)
 
 bool MExpression::factorByGrouping()
 {
-    if (m_kind != ExpressionSum || variableCount(0, 0) < 2)
+    // The shape first: counting the variables walks every subscript.
+    if (m_kind != ExpressionSum || (childCount() != kGroupingFour && childCount() != kGroupingSix))
         return false;
     for (const MExpression* summand : m_children) {
         if (summand->kind() != ExpressionTerm)
             return false;
     }
+    if (variableCount(0, 0) < 2)
+        return false;
 
     const auto tryGrouping = [this](const std::vector<int>& first) {
         MExpression grouped = groupedSum(*this, first);

@@ -130,9 +130,9 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
         return;
     }
 
-    // The simplified form competes with the normalised one.
-    MExpression simplified(*this);
-    simplified.simplifyNode(options);
+    // The simplified form competes with the normalised one. Its copy is
+    // made from the memo's result when there is one, not before asking.
+    MExpression simplified(*sharedSimplifiedCopy(*this, options));
     if (simplified.kind() == ExpressionTerm) {
         absorb(simplified);
         return;

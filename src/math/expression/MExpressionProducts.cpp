@@ -684,8 +684,16 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
         again = false;
         probes.assign(size_t(childCount()), FactorProbes());
         for (int b = 0; b < childCount() && m_kind == ExpressionProduct; ++b) {
-            const MExpression base(baseOf(*child(b)));
-            MExpression exponent = exponentOf(*child(b));
+            // The base is read where it stands (only other factors change
+            // below) and the exponent copied at the first merge: most
+            // factors meet no equal one.
+            const MExpression& base = baseOf(*child(b));
+            std::optional<MExpression> grown;
+            const auto exponent = [this, &grown, &b]() -> MExpression& {
+                if (!grown)
+                    grown = exponentOf(*child(b));
+                return *grown;
+            };
             const bool termBase = base.kind() == ExpressionTerm;
             // A base below 1 or a decimal never divides another factor
             // into a whole number of copies.
@@ -700,11 +708,13 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 if (factor->kind() == ExpressionPower
                     && probedEqual(*factor->child(0), probes[size_t(g)].base, base, baseProbe(b))) {
                     // (x+1)·(x+1)^2 -> (x+1)^3
-                    exponent = exponent + *factor->child(1);
+                    MExpression& sum = exponent();
+                    sum = std::move(sum) + *factor->child(1);
                     gathered = true;
                 } else if (probedEqual(*factor, probes[size_t(g)].factor, base, baseProbe(b))) {
                     // sin x·sin x -> (sin x)^2
-                    exponent = exponent + expressionOne;
+                    MExpression& sum = exponent();
+                    sum = std::move(sum) + expressionOne;
                     gathered = true;
                 } else if (divides && factor->kind() == ExpressionTerm && !factor->isDecimalConstant()
                            && !factor->equalsInteger(0)) {
@@ -713,7 +723,10 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                     for (int k = 0; k < kMaxRepeatedDivisions && factor->term().divide(base.term(), quotient); ++k) {
                         factor->term() = quotient;
                         factor->setSimplifyState(StateNotSimplified);
-                        exponent = exponent + expressionOne;
+                        // The growing sum moves into the next one rather
+                        // than being copied at every division.
+                        MExpression& sum = exponent();
+                        sum = std::move(sum) + expressionOne;
                         ++merges;
                         probes[size_t(g)] = FactorProbes();
                     }
@@ -731,10 +744,10 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 continue;
 
             if (options && options->subCommand != 0)
-                exponent.applyCommand(options->subCommand, options);
+                exponent().applyCommand(options->subCommand, options);
             else
-                exponent.tidyNode();
-            auto* power = new MExpression(ExpressionPower, new MExpression(base), new MExpression(std::move(exponent)));
+                exponent().tidyNode();
+            auto* power = new MExpression(ExpressionPower, new MExpression(base), new MExpression(std::move(exponent())));
             delete m_children.replaceAt(b, power);
             probes[size_t(b)] = FactorProbes();
             setSimplifyState(StateNotSimplified);

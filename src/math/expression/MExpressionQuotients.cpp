@@ -6,6 +6,7 @@
 
 #include "math/values/MVariablePower.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,21 +41,6 @@ bool anyInvalid(const MExpressionArray& factors)
     return false;
 }
 
-MExpression simplifiedCopy(const MExpression& node, MSimplifyOptions* options = nullptr)
-{
-    MExpression copy(node);
-    copy.simplifyNode(options);
-    return copy;
-}
-
-// A temporary is simplified where it stands rather than copied first.
-MExpression simplifiedCopy(MExpression&& node, MSimplifyOptions* options = nullptr)
-{
-    MExpression copy(std::move(node));
-    copy.simplifyNode(options);
-    return copy;
-}
-
 // The term a quotient side leads with: the side itself, or the first term
 // factor of a product; null otherwise.
 MExpression* leadingTermOf(MExpression& side)
@@ -79,13 +65,30 @@ void dropUnitFactors(MExpression& side)
     side.unwrapSingleChild();
 }
 
+using SharedCopy = std::shared_ptr<const MExpression>;
+
 // A factor's simplified copy where it differs from the factor: a factor
-// already simplified is its own copy, and none is made of it.
-std::optional<MExpression> copyUnlessSimplified(const MExpression& factor)
+// already simplified is its own copy, and none is made of it. A copy the
+// memo holds is shared with it.
+SharedCopy copyUnlessSimplified(const MExpression& factor, MSimplifyOptions* options = nullptr)
 {
     if (factor.simplifyState() == StateSimplified)
-        return std::nullopt;
-    return simplifiedCopy(factor);
+        return nullptr;
+    return MExpression::sharedSimplifiedCopy(factor, options);
+}
+
+// The simplified copy of -node, that is of (-1)·node. The product only
+// borrows the node while the memo is asked, so a negation met before costs
+// neither a copy of the node nor one of the result.
+SharedCopy negatedCopy(const MExpression& node)
+{
+    MExpression negation(ExpressionProduct, new MExpression(-1), const_cast<MExpression*>(&node));
+    struct GiveBack
+    {
+        MExpression& negation;
+        ~GiveBack() { negation.childArray().removeAt(1); }
+    } giveBack{negation};
+    return MExpression::sharedSimplifiedCopy(negation);
 }
 
 // The working state of reduceQuotient: the factor nodes of each side and
@@ -94,8 +97,8 @@ struct FactorPairs
 {
     MExpressionArray numerator;
     MExpressionArray denominator;
-    std::vector<std::optional<MExpression>> numeratorCopies;
-    std::vector<std::optional<MExpression>> denominatorCopies;
+    std::vector<SharedCopy> numeratorCopies;
+    std::vector<SharedCopy> denominatorCopies;
     // How many factors of each side take part (those before the first 0).
     int numeratorCount = 0;
     int denominatorCount = 0;
@@ -103,25 +106,25 @@ struct FactorPairs
 
     const MExpression& numeratorCopy(int i) const
     {
-        const std::optional<MExpression>& copy = numeratorCopies[size_t(i)];
+        const SharedCopy& copy = numeratorCopies[size_t(i)];
         return copy ? *copy : *numerator.at(i);
     }
     const MExpression& denominatorCopy(int j) const
     {
-        const std::optional<MExpression>& copy = denominatorCopies[size_t(j)];
+        const SharedCopy& copy = denominatorCopies[size_t(j)];
         return copy ? *copy : *denominator.at(j);
     }
 
     void cancelNumerator(int i, int value)
     {
         makeInteger(*numerator.at(i), value);
-        numeratorCopies[size_t(i)] = MExpression(value);
+        numeratorCopies[size_t(i)] = std::make_shared<const MExpression>(value);
         changed = true;
     }
     void cancelDenominator(int j)
     {
         makeInteger(*denominator.at(j), 1);
-        denominatorCopies[size_t(j)] = MExpression(1);
+        denominatorCopies[size_t(j)] = std::make_shared<const MExpression>(1);
         changed = true;
     }
 };
@@ -164,7 +167,8 @@ void cancelEqualFactors(FactorPairs& pairs)
         }
         if (matched)
             continue;
-        const MExpression negated = simplifiedCopy(-n);
+        const SharedCopy negatedShared = negatedCopy(n);
+        const MExpression& negated = *negatedShared;
         for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
             const MExpression& d = pairs.denominatorCopy(j);
             if (!d.equalsInteger(1) && negated == d) {
@@ -257,6 +261,36 @@ bool divideRootsOfEqualIndex(MExpressionArray& numerator, MExpressionArray& deno
 }
 
 } // namespace
+
+std::shared_ptr<const MExpression> MExpression::sharedSimplifiedCopy(const MExpression& node,
+                                                                     MSimplifyOptions* options)
+{
+    if (node.m_simplifyState == StateSimplified)
+        return std::make_shared<const MExpression>(node);
+    // The steps of simplifyNode, in its order (level, memo, steps), with the
+    // copy made only when the memo has no result to share.
+    const PassLevel level(options);
+    if (!level.isOpen()) {
+        auto invalid = std::make_shared<MExpression>(node);
+        invalid->clearToIllegal();
+        return invalid;
+    }
+    PassMemo memo(PassSimplify, options, node);
+    if (SharedCopy remembered = memo.recallShared())
+        return remembered;
+    auto result = std::make_shared<MExpression>(node);
+    if (memo.repeatsOpenPass()) {
+        noteNestingCut();
+        result->clearToIllegal();
+        return result;
+    }
+    result->simplifySteps(options);
+    result->setSimplifyState(StateSimplified);
+    if (result->exceedsNodeCount(kMaxResultNodes))
+        result->clearToIllegal();
+    memo.rememberShared(result);
+    return result;
+}
 
 // --- The quotient worker ----------------------------------------------------------------------
 
@@ -368,11 +402,11 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
 
     if (pairs.numerator.count() == 1 && pairs.denominator.count() == 1) {
         // A side already simplified is its own copy.
-        const std::optional<MExpression> nCopy = copyUnlessSimplified(numeratorSide);
-        const std::optional<MExpression> dCopy = copyUnlessSimplified(denominatorSide);
+        const SharedCopy nCopy = copyUnlessSimplified(numeratorSide);
+        const SharedCopy dCopy = copyUnlessSimplified(denominatorSide);
         const MExpression& n = nCopy ? *nCopy : numeratorSide;
         const MExpression& d = dCopy ? *dCopy : denominatorSide;
-        if (n == d || n == simplifiedCopy(-d)) {
+        if (n == d || n == *negatedCopy(d)) {
             const int value = n == d ? 1 : -1;
             if (n.equalsInteger(0)) {
                 // 0/0 has no value

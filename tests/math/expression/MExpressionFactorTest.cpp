@@ -339,6 +339,15 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         {"sin(x)-sin(x)", true, "0"},
         {"2sin(x)+x-2sin(x)", true, "x"},
         {"sin(x)+cos(x)", false, "sin(x)+cos(x)"},
+        // Rests of several factors, joined, cancelled and left apart, with
+        // other summands before, between and after them.
+        {"2(x+1)(y+2)+3(x+1)(y+2)", true, "5(x+1)(y+2)"},
+        {"(x+1)(y+2)+(x+1)(y+2)+(x+1)(y+2)", true, "3(x+1)(y+2)"},
+        {"x+(x+1)(y+2)-(x+1)(y+2)+y", true, "x+y"},
+        {"2x(x+1)(y+2)+y+3x(x+1)(y+2)", true, "5x(x+1)(y+2)+y"},
+        {"(x+1)(y+2)+(x+1)(y+3)", false, "(x+1)(y+2)+(x+1)(y+3)"},
+        // One summand that is not a term has nothing to meet.
+        {"(x+1)(y+2)+x+y", false, "(x+1)(y+2)+x+y"},
     };
     for (const Row& row : rows) {
         MExpression e(row.text);
