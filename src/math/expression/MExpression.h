@@ -591,7 +591,10 @@ public:
     // nodes (a product of 1000 linear factors: three million).
     static constexpr int kMaxDerivativeNodes = 16 * kMaxResultNodes;
     // Whether the tree holds more than `limit` nodes; stops counting there.
-    bool exceedsNodeCount(int limit) const;
+    bool exceedsNodeCount(int limit) const { return boundedNodeCount(limit) > limit; }
+    // The tree's nodes, counted up to `limit` + 1: more than `limit` stands
+    // for any larger tree.
+    int boundedNodeCount(int limit) const;
     // Whether `levels` passes could open one inside the other from here,
     // for a step that does their work without opening them; false for a
     // record with a nesting budget, whose passes count every level.
@@ -707,9 +710,11 @@ private:
         // The remembered result itself, or null.
         std::shared_ptr<const MExpression> recallShared() const;
         // Keeps a copy of the result; a pass remembers once, at its end.
-        void remember(const MExpression& result);
+        // `nodes` is the result's node count where the caller has counted
+        // it already, 0 where the memo is to count.
+        void remember(const MExpression& result, int nodes = 0);
         // Keeps the result itself, which nobody changes afterwards.
-        void rememberShared(std::shared_ptr<const MExpression> result);
+        void rememberShared(std::shared_ptr<const MExpression> result, int nodes = 0);
         // The same pass on the same tree with the same options is already
         // running further out on this thread: what runs here would run again
         // inside itself until the nesting cap cut it.
@@ -748,10 +753,11 @@ private:
         void remember(const void* value, size_t bytes);
 
     private:
-        // Taken from the image only when the value is not there yet.
-        std::string m_key;
+        // Kept in the memo from the image only when the value is not there
+        // yet.
+        std::string_view m_key;
         size_t m_keyHash = 0;
-        const std::string* m_found = nullptr;
+        const std::string_view* m_found = nullptr;
         bool m_usable = false;
     };
     template <typename Value, typename Work>

@@ -105,38 +105,55 @@ struct MemoEntry
 };
 
 // A key with its hash, which the map reads instead of hashing the image
-// again; looked up through a view of the pass's own key.
+// again. A kept key views the memo's byte store; a key looked up views the
+// pass's own key on the stack.
 struct MemoKey
-{
-    std::string image;
-    size_t hash = 0;
-};
-struct MemoKeyView
 {
     std::string_view image;
     size_t hash = 0;
 };
 
-size_t imageHash(std::string_view image)
+// The bytes of the kept keys and plain values, back to back in blocks that
+// are freed together when the memo ends: one allocation per block rather
+// than one per key, and nothing to free key by key. A key stays when its
+// result makes room, so only its result's bytes are given back then.
+class ByteStore
 {
-    return std::hash<std::string_view>{}(image);
-}
+public:
+    std::string_view keep(std::string_view bytes)
+    {
+        if (!m_next || bytes.size() > m_left) {
+            m_blockBytes = std::min(2 * m_blockBytes, kMaxBlockBytes);
+            const size_t size = std::max(m_blockBytes, bytes.size());
+            m_blocks.emplace_back(new char[size]);
+            m_next = m_blocks.back().get();
+            m_left = size;
+        }
+        char* kept = m_next;
+        std::memcpy(kept, bytes.data(), bytes.size());
+        m_next += bytes.size();
+        m_left -= bytes.size();
+        return std::string_view(kept, bytes.size());
+    }
+
+private:
+    // Blocks double from 4 KB, so that a short command takes little.
+    static constexpr size_t kMaxBlockBytes = size_t(256) << 10;
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    size_t m_left = 0;
+    size_t m_blockBytes = size_t(2) << 10;
+};
 
 struct MemoKeyHash
 {
-    using is_transparent = void;
     size_t operator()(const MemoKey& key) const { return key.hash; }
-    size_t operator()(const MemoKeyView& key) const { return key.hash; }
 };
 
 struct MemoKeyEqual
 {
-    using is_transparent = void;
-    template <typename A, typename B>
-    bool operator()(const A& a, const B& b) const
-    {
-        return a.hash == b.hash && std::string_view(a.image) == std::string_view(b.image);
-    }
+    bool operator()(const MemoKey& a, const MemoKey& b) const { return a.hash == b.hash && a.image == b.image; }
 };
 
 struct MemoTable
@@ -148,11 +165,12 @@ struct MemoTable
     std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
-    std::unordered_map<MemoKey, std::string, MemoKeyHash, MemoKeyEqual> treeValues;
+    std::unordered_map<MemoKey, std::string_view, MemoKeyHash, MemoKeyEqual> treeValues;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
+    ByteStore store;
     size_t bytes = 0;
 
     // Drops the least worthy results until `needed` more bytes fit, as long
@@ -165,10 +183,9 @@ struct MemoTable
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            const MemoKey& key = *leastWorthy.top().second;
-            const auto found = results.find(MemoKeyView{key.image, key.hash});
+            const auto found = results.find(*leastWorthy.top().second);
             leastWorthy.pop();
-            bytes -= found->second.bytes;
+            bytes -= found->second.bytes - found->first.image.size();
             results.erase(found);
         }
         return true;
@@ -486,6 +503,26 @@ private:
     uint64_t m_value = 0x243F6A8885A308D3ull;
 };
 
+// The maps' hash of an image, a word at a time with the fingerprint's
+// mixing: cheaper than the library's string hash on images of hundreds of
+// bytes, and as good for the maps. Unequal images that collide only cost a
+// comparison.
+size_t imageHash(std::string_view image)
+{
+    Fingerprint hash;
+    hash.add(image.size());
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= image.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, image.data() + at, sizeof(word));
+        hash.add(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, image.data() + at, image.size() - at);
+    hash.add(tail);
+    return size_t(hash.value());
+}
+
 void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
 {
     if (readAsNoOptions(options)) {
@@ -692,7 +729,7 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable || !m_open)
         return false;
-    const auto found = t_memoTable->results.find(MemoKeyView{key(), m_keyHash});
+    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
     if (found == t_memoTable->results.end())
         return false;
     node = *found->second.result;
@@ -703,7 +740,7 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable || !m_open)
         return nullptr;
-    const auto found = t_memoTable->results.find(MemoKeyView{key(), m_keyHash});
+    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
     if (found == t_memoTable->results.end())
         return nullptr;
     return found->second.result;
@@ -717,32 +754,34 @@ bool MExpression::PassMemo::mayRemember() const
     return m_open && m_usable && t_nestingCuts == m_cutsBefore;
 }
 
-void MExpression::PassMemo::remember(const MExpression& result)
+void MExpression::PassMemo::remember(const MExpression& result, int nodes)
 {
     if (!mayRemember()) {
         close();
         return;
     }
-    rememberShared(std::make_shared<const MExpression>(result));
+    rememberShared(std::make_shared<const MExpression>(result), nodes);
 }
 
-void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> result)
+void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> result, int nodes)
 {
     if (!mayRemember()) {
         close();
         return;
     }
     MemoTable& table = *t_memoTable;
-    const size_t bytes = key().size() + nodeCount(*result) * sizeof(MExpression);
+    const size_t bytes = key().size() + (nodes > 0 ? size_t(nodes) : nodeCount(*result)) * sizeof(MExpression);
     const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
     // The key leaves the stack as the pass closes: a pass remembers its
     // result once.
-    std::string kept = table.makeRoom(bytes, worth) ? std::string(key()) : std::string();
-    close();
-    if (kept.empty())
+    if (!table.makeRoom(bytes, worth)) {
+        close();
         return;
+    }
+    const std::string_view kept = table.store.keep(key());
+    close();
     const auto [place, inserted] =
-        table.results.try_emplace(MemoKey{std::move(kept), m_keyHash}, MemoEntry{std::move(result), bytes});
+        table.results.try_emplace(MemoKey{kept, m_keyHash}, MemoEntry{std::move(result), bytes});
     if (!inserted)
         return;
     table.bytes += bytes;
@@ -760,11 +799,20 @@ MExpression::TreeValueMemo::TreeValueMemo(int workCode, const MExpression& tree)
         return;
     m_keyHash = imageHash(image.view());
     m_usable = true;
-    const auto found = t_memoTable->treeValues.find(MemoKeyView{image.view(), m_keyHash});
-    if (found != t_memoTable->treeValues.end())
+    MemoTable& table = *t_memoTable;
+    const auto found = table.treeValues.find(MemoKey{image.view(), m_keyHash});
+    if (found != table.treeValues.end()) {
         m_found = &found->second;
-    else
-        m_key = image.view();
+        return;
+    }
+    // The work runs passes, which write over the image: the key is kept
+    // and counted now, whether or not its value fits afterwards.
+    if (table.bytes + image.view().size() > kMaxMemoBytes) {
+        m_usable = false;
+        return;
+    }
+    table.bytes += image.view().size();
+    m_key = table.store.keep(image.view());
 }
 
 bool MExpression::TreeValueMemo::recall(void* value, size_t bytes) const
@@ -780,12 +828,11 @@ void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
     if (!m_usable || m_found)
         return;
     MemoTable& table = *t_memoTable;
-    const size_t taken = m_key.size() + bytes;
-    if (table.bytes + taken > kMaxMemoBytes)
+    if (table.bytes + bytes > kMaxMemoBytes)
         return;
-    table.bytes += taken;
-    table.treeValues.try_emplace(MemoKey{std::move(m_key), m_keyHash},
-                                 std::string(static_cast<const char*>(value), bytes));
+    table.bytes += bytes;
+    table.treeValues.try_emplace(MemoKey{m_key, m_keyHash},
+                                 table.store.keep(std::string_view(static_cast<const char*>(value), bytes)));
     m_usable = false;
 }
 
@@ -805,11 +852,11 @@ void countDown(const MExpression& node, int& left)
 
 } // namespace
 
-bool MExpression::exceedsNodeCount(int limit) const
+int MExpression::boundedNodeCount(int limit) const
 {
     int left = limit;
     countDown(*this, left);
-    return left < 0;
+    return left < 0 ? limit + 1 : limit - left;
 }
 
 void MExpression::noteNestingCut()

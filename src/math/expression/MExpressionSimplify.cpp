@@ -67,9 +67,14 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
     }
     simplifySteps(options);
     setSimplifyState(StateSimplified);
-    if (exceedsNodeCount(kMaxResultNodes))
+    // Counted once, for the bound and for the memo's bytes.
+    const int nodes = boundedNodeCount(kMaxResultNodes);
+    if (nodes > kMaxResultNodes) {
         clearToIllegal();
-    memo.remember(*this);
+        memo.remember(*this);
+        return;
+    }
+    memo.remember(*this, nodes);
 }
 
 void MExpression::simplifyNodeUnremembered(MSimplifyOptions* options)

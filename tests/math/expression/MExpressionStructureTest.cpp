@@ -260,6 +260,27 @@ TEST(MExpressionQueries, CountsAndBounds)
     }
 }
 
+TEST(MExpressionQueries, NodeCountStopsOnePastTheLimit)
+{
+    // Seven nodes: the sum, the product and five leaves.
+    const auto tree = own(node(ExpressionSum, {var('x', 2, 3), node(ExpressionProduct, {var('x', 1, -7), var('y')}),
+                                               new MExpression(expressionE), var('z', 1, 0)}));
+    const auto leaf = own(num(4));
+    struct CountCase
+    {
+        const MExpression* tree;
+        int limit;
+        int count;
+    };
+    const CountCase cases[] = {{tree.get(), 100, 7}, {tree.get(), 7, 7}, {tree.get(), 6, 7},
+                               {tree.get(), 3, 4},   {tree.get(), 0, 1}, {leaf.get(), 1, 1},
+                               {leaf.get(), 0, 1}};
+    for (const CountCase& c : cases) {
+        EXPECT_EQ(c.tree->boundedNodeCount(c.limit), c.count) << shape(*c.tree) << " limit " << c.limit;
+        EXPECT_EQ(c.tree->exceedsNodeCount(c.limit), c.count > c.limit) << shape(*c.tree) << " limit " << c.limit;
+    }
+}
+
 TEST(MExpressionQueries, ContainedExpressionsAndChildren)
 {
     const auto fiveXCubed = own(var('x', 3, 5));
