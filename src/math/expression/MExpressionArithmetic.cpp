@@ -2,6 +2,7 @@
 // the common factor and multiple of two expressions.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/EqualitySignature.h"
 #include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
@@ -39,14 +40,23 @@ bool firstTwoChildrenEqual(const MExpression& a, const MExpression& b)
     return a.childCount() >= 2 && b.childCount() >= 2 && *a.child(0) == *b.child(0) && *a.child(1) == *b.child(1);
 }
 
-// Every child of a matched by a different, equal child of b.
+// Every child of a matched by a different, equal child of b. Each child is
+// compared with many: what it is compared by (its simplified copy while it
+// is not simplified itself) is made once, not once per pair.
 bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
 {
     std::vector<bool> used(size_t(b.childCount()), false);
+    std::vector<ComparisonProbe> theirs(size_t(b.childCount()));
     for (const MExpression* mine : a.childArray()) {
+        ComparisonProbe probe;
         bool matched = false;
         for (int j = 0; j < b.childCount() && !matched; ++j) {
-            if (!used[size_t(j)] && *mine == *b.child(j)) {
+            const MExpression& other = *b.child(j);
+            ComparisonProbe& otherProbe = theirs[size_t(j)];
+            if (!used[size_t(j)]
+                && MExpression::equalWithCopies(
+                    *mine, other, [&]() -> const MExpression& { return probe.comparisonCopy(*mine); },
+                    [&]() -> const MExpression& { return otherProbe.comparisonCopy(other); })) {
                 used[size_t(j)] = true;
                 matched = true;
             }

@@ -721,7 +721,7 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                     // x·3x^2 -> x^3·3
                     MTerm quotient;
                     for (int k = 0; k < kMaxRepeatedDivisions && factor->term().divide(base.term(), quotient); ++k) {
-                        factor->term() = quotient;
+                        factor->term() = std::move(quotient);
                         factor->setSimplifyState(StateNotSimplified);
                         // The growing sum moves into the next one rather
                         // than being copied at every division.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -220,14 +221,25 @@ bool MTerm::isDivisibleBy(const MTerm& divisor) const
 
 bool MTerm::quotientBy(const MTerm& divisor, MTerm& quotient) const
 {
-    MTerm dividend(*this);
-    MTerm reduced(divisor);
-    dividend.normalize();
-    reduced.normalize();
+    // Normal operands are read where they stand: a factor divided by its
+    // base again and again would otherwise be copied twice per division.
+    // Only the divisor's variables are taken apart, on a copy.
+    std::optional<MTerm> dividendCopy;
+    std::optional<MTerm> divisorCopy;
+    const auto normalized = [](const MTerm& term, std::optional<MTerm>& copy) -> const MTerm& {
+        if (term.isNormal())
+            return term;
+        copy.emplace(term);
+        copy->normalize();
+        return *copy;
+    };
+    const MTerm& dividend = normalized(*this, dividendCopy);
+    const MTerm& reduced = normalized(divisor, divisorCopy);
+    MVariableList divisorVariables(reduced.m_variables);
     MTerm result;
     result.m_coefficient = dividend.m_coefficient / reduced.m_coefficient;
     result.m_variables = dividend.m_variables;
-    if (!result.m_variables.cancelCommon(reduced.m_variables))
+    if (!result.m_variables.cancelCommon(divisorVariables))
         return false;
     result.m_state = UnnormalizedState;
     result.normalize();

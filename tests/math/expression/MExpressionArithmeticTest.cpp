@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,48 @@ TEST(MExpressionArithmetic, EqualityLooksThroughOrderAndConstantPowers)
         EXPECT_EQ(a == b, row.equal);
         EXPECT_EQ(b == a, row.equal);
         EXPECT_EQ(a != b, !row.equal);
+    }
+}
+
+// A sum or product taken as simplified whose children are not: each child
+// is matched, through its simplified copy, by a different child of the
+// other, whatever their order, and a child matched once is not matched
+// again.
+TEST(MExpressionArithmetic, PendingChildrenMatchOnceInAnyOrder)
+{
+    struct Case
+    {
+        std::vector<const char*> a;
+        std::vector<const char*> b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {{"2^3", "x"}, {"x", "8"}, true},
+        {{"2^3", "2^3"}, {"8", "2^3"}, true},
+        {{"2^3", "2^3"}, {"8", "x"}, false},
+        {{"2^3", "x"}, {"x", "9"}, false},
+        {{"comb(5,2)", "x+x", "y"}, {"y", "2x", "comb(5,3)"}, true},
+        {{"comb(5,2)", "x+x", "y"}, {"y", "2x", "comb(5,1)"}, false},
+    };
+    const auto node = [](int kind, const std::vector<const char*>& texts) {
+        MExpression built;
+        built.clear();
+        built.setKind(kind);
+        for (const char* text : texts)
+            built.appendChild(new MExpression(text));
+        built.setSimplifyState(StateSimplified);
+        return built;
+    };
+    for (const int kind : {ExpressionSum, ExpressionProduct}) {
+        for (const Case& row : cases) {
+            const MExpression a = node(kind, row.a);
+            const MExpression b = node(kind, row.b);
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(std::string(row.a.front()) + " ... vs " + row.b.front() + " ...");
+            ASSERT_NE(a.child(0)->simplifyState(), StateSimplified);
+            EXPECT_EQ(a == b, row.equal);
+            EXPECT_EQ(b == a, row.equal);
+        }
     }
 }
 

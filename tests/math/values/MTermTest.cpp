@@ -181,6 +181,48 @@ TEST(TermTest, DivisibilityAndDivision)
     EXPECT_FALSE(typed("xy").containsVariablesOf(typed("xz")));
 }
 
+// Division reads normal operands in place and normalises copies of the
+// others: neither operand may change, whether or not it was normal, and a
+// term divided by its base again and again comes down one power a time.
+TEST(TermTest, DivisionLeavesOperandsAlone)
+{
+    const struct
+    {
+        MTerm dividend;
+        MTerm divisor;
+        const char* quotient;
+    } cases[] = {
+        {typed("6xxx"), typed("2x"), "3xx"},
+        {MTerm(MVariablePower('x', 3)), typed("x"), "xx"},
+        {typed("4xxy"), MTerm(MVariablePower('x', 2)), "4y"},
+        {MTerm(MVariablePower('x', 3)), MTerm(MVariablePower('x', 1)), "xx"},
+    };
+    for (const auto& c : cases) {
+        const MTerm dividend = c.dividend;
+        const MTerm divisor = c.divisor;
+        MTerm quotient(99);
+        EXPECT_TRUE(dividend.divide(divisor, quotient)) << show(c.dividend) << " / " << show(c.divisor);
+        EXPECT_EQ(show(quotient), c.quotient) << show(c.dividend) << " / " << show(c.divisor);
+        EXPECT_TRUE(quotient.isNormal());
+        EXPECT_EQ(dividend.variables(), c.dividend.variables());
+        EXPECT_EQ(dividend.state(), c.dividend.state());
+        EXPECT_EQ(divisor.variables(), c.divisor.variables());
+        EXPECT_EQ(divisor.state(), c.divisor.state());
+    }
+
+    MTerm power = typed("3xxxx");
+    const MTerm base = typed("x");
+    int divisions = 0;
+    MTerm quotient;
+    while (divisions < 10 && power.divide(base, quotient)) {
+        power = std::move(quotient);
+        ++divisions;
+    }
+    EXPECT_EQ(divisions, 4);
+    EXPECT_EQ(show(power), "3");
+    EXPECT_EQ(show(base), "x");
+}
+
 TEST(TermTest, CommonFactors)
 {
     const struct
