@@ -3,11 +3,14 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/EqualitySignature.h"
+#include "math/expression/FactorComparisonCopies.h"
 #include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +19,12 @@ namespace {
 
 // The standard simplification, which keeps the value.
 constexpr int kCommandSimplify = 600;
+
+// Past this many factors a scope stops remembering copies: the search by
+// tree would cost more than the copies it saves.
+constexpr size_t kMaxRememberedFactorCopies = 64;
+
+thread_local FactorComparisonCopies* t_factorCopies = nullptr;
 
 using FactorList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -363,6 +372,92 @@ bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, co
     return expressionsEqual(a, b, true);
 }
 
+// --- Comparison copies of common factor searches ----------------------------------------------
+
+FactorComparisonCopies::FactorComparisonCopies()
+    : m_outer(t_factorCopies)
+{
+    t_factorCopies = this;
+}
+
+FactorComparisonCopies::~FactorComparisonCopies()
+{
+    t_factorCopies = m_outer;
+}
+
+FactorComparisonCopies* FactorComparisonCopies::current()
+{
+    return t_factorCopies;
+}
+
+bool FactorComparisonCopies::identicalForPasses(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() != b.kind() || a.childCount() != b.childCount() || MExpression::isPayloadKind(a.kind()))
+        return false;
+    if (a.simplifyState() != b.simplifyState() || a.quotientStyle() != b.quotientStyle()
+        || a.productStyle() != b.productStyle() || a.negativeStyle() != b.negativeStyle()
+        || a.imaginaryStyle() != b.imaginaryStyle() || a.angleUnit() != b.angleUnit())
+        return false;
+    if (a.kind() == ExpressionTerm) {
+        const MTerm& termA = a.term();
+        const MTerm& termB = b.term();
+        if (termA.state() != termB.state() || termA.variables().isNormalized() != termB.variables().isNormalized())
+            return false;
+        const MNumber& x = termA.coefficient();
+        const MNumber& y = termB.coefficient();
+        if (x.kind() != y.kind() || x.imaginary() != y.imaginary() || x.numerator() != y.numerator()
+            || x.denominator() != y.denominator() || x.integerValue() != y.integerValue()
+            || std::bit_cast<uint64_t>(x.decimalValue()) != std::bit_cast<uint64_t>(y.decimalValue()))
+            return false;
+        const auto& entriesA = termA.variables().entries();
+        const auto& entriesB = termB.variables().entries();
+        if (entriesA.size() != entriesB.size())
+            return false;
+        for (size_t i = 0; i < entriesA.size(); ++i) {
+            if (entriesA[i].subscript() || entriesB[i].subscript() || entriesA[i].symbol() != entriesB[i].symbol()
+                || entriesA[i].exponent() != entriesB[i].exponent())
+                return false;
+        }
+    }
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!identicalForPasses(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
+FactorComparisonCopies::Entry* FactorComparisonCopies::find(const MExpression& factor)
+{
+    for (Entry& entry : m_entries) {
+        if (identicalForPasses(entry.key, factor))
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const MExpression> FactorComparisonCopies::copyOf(const MExpression& factor)
+{
+    if (Entry* entry = find(factor))
+        return entry->copy;
+    std::shared_ptr<const MExpression> copy = MExpression::sharedComparisonCopy(factor);
+    // A tree the check cannot vouch for is not kept: its own key would
+    // never be met again.
+    if (m_entries.size() < kMaxRememberedFactorCopies && identicalForPasses(factor, factor))
+        m_entries.push_back(Entry{factor, copy, nullptr});
+    return copy;
+}
+
+std::shared_ptr<const MExpression> FactorComparisonCopies::negationOf(const std::shared_ptr<const MExpression>& copy)
+{
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&copy](const Entry& e) { return e.copy == copy; });
+    if (entry == m_entries.end())
+        return MExpression::sharedComparisonCopy(-*copy);
+    if (!entry->negation)
+        entry->negation = MExpression::sharedComparisonCopy(-*copy);
+    return entry->negation;
+}
+
 // --- Measures -------------------------------------------------------------------------------
 
 int MExpression::complexity() const
@@ -439,17 +534,23 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // the second list differs from the first one as it is.
     std::vector<std::shared_ptr<const MExpression>> simpleFirst;
     std::vector<std::shared_ptr<const MExpression>> simpleSecond;
+    // A search outside any scope still shares the copies of equal factors
+    // (x^3 lists x three times).
+    std::optional<FactorComparisonCopies> ownCopies;
+    if (!FactorComparisonCopies::current())
+        ownCopies.emplace();
+    FactorComparisonCopies& copies = *FactorComparisonCopies::current();
     if (!first.empty() && !second.empty()) {
         for (const auto& f : first)
-            simpleFirst.push_back(MExpression::sharedComparisonCopy(*f));
+            simpleFirst.push_back(copies.copyOf(*f));
         for (const auto& f : second)
-            simpleSecond.push_back(MExpression::sharedComparisonCopy(*f));
+            simpleSecond.push_back(copies.copyOf(*f));
     }
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
         const auto equalsNegation = [&](const MExpression& candidate) {
             if (!negation)
-                negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
+                negation = copies.negationOf(simpleFirst[i]);
             return candidate == *negation;
         };
         size_t j = 0;

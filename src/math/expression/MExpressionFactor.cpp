@@ -3,6 +3,7 @@
 // quadratic and cubic forms.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/FactorComparisonCopies.h"
 
 #include "core/CPtrList.h"
 #include "core/NumericUtilities.h"
@@ -267,12 +268,16 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
     }
 
     MExpression common(*child(0));
-    for (int i = 1; i < childCount(); ++i) {
-        MExpression next;
-        greatestCommonFactor(next, common, *child(i));
-        common = std::move(next);
-        if (common.equalsInteger(1))
-            return;
+    {
+        // The factors found so far are compared again at every summand.
+        const FactorComparisonCopies copies;
+        for (int i = 1; i < childCount(); ++i) {
+            MExpression next;
+            greatestCommonFactor(next, common, *child(i));
+            common = std::move(next);
+            if (common.equalsInteger(1))
+                return;
+        }
     }
 
     MExpression reduced;
