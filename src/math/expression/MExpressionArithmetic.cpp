@@ -3,7 +3,7 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/EqualitySignature.h"
-#include "math/expression/FactorComparisonCopies.h"
+#include "math/expression/PassIdentity.h"
 #include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
@@ -19,12 +19,6 @@ namespace {
 
 // The standard simplification, which keeps the value.
 constexpr int kCommandSimplify = 600;
-
-// Past this many factors a scope stops remembering copies: the search by
-// tree would cost more than the copies it saves.
-constexpr size_t kMaxRememberedFactorCopies = 64;
-
-thread_local FactorComparisonCopies* t_factorCopies = nullptr;
 
 using FactorList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -372,25 +366,9 @@ bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, co
     return expressionsEqual(a, b, true);
 }
 
-// --- Comparison copies of common factor searches ----------------------------------------------
+// --- Identity for passes ----------------------------------------------------------------------
 
-FactorComparisonCopies::FactorComparisonCopies()
-    : m_outer(t_factorCopies)
-{
-    t_factorCopies = this;
-}
-
-FactorComparisonCopies::~FactorComparisonCopies()
-{
-    t_factorCopies = m_outer;
-}
-
-FactorComparisonCopies* FactorComparisonCopies::current()
-{
-    return t_factorCopies;
-}
-
-bool FactorComparisonCopies::identicalForPasses(const MExpression& a, const MExpression& b)
+bool identicalForPasses(const MExpression& a, const MExpression& b)
 {
     if (a.kind() != b.kind() || a.childCount() != b.childCount() || MExpression::isPayloadKind(a.kind()))
         return false;
@@ -424,38 +402,6 @@ bool FactorComparisonCopies::identicalForPasses(const MExpression& a, const MExp
             return false;
     }
     return true;
-}
-
-FactorComparisonCopies::Entry* FactorComparisonCopies::find(const MExpression& factor)
-{
-    for (Entry& entry : m_entries) {
-        if (identicalForPasses(entry.key, factor))
-            return &entry;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<const MExpression> FactorComparisonCopies::copyOf(const MExpression& factor)
-{
-    if (Entry* entry = find(factor))
-        return entry->copy;
-    std::shared_ptr<const MExpression> copy = MExpression::sharedComparisonCopy(factor);
-    // A tree the check cannot vouch for is not kept: its own key would
-    // never be met again.
-    if (m_entries.size() < kMaxRememberedFactorCopies && identicalForPasses(factor, factor))
-        m_entries.push_back(Entry{factor, copy, nullptr});
-    return copy;
-}
-
-std::shared_ptr<const MExpression> FactorComparisonCopies::negationOf(const std::shared_ptr<const MExpression>& copy)
-{
-    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&copy](const Entry& e) { return e.copy == copy; });
-    if (entry == m_entries.end())
-        return MExpression::sharedComparisonCopy(-*copy);
-    if (!entry->negation)
-        entry->negation = MExpression::sharedComparisonCopy(-*copy);
-    return entry->negation;
 }
 
 // --- Measures -------------------------------------------------------------------------------
@@ -534,23 +480,32 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // the second list differs from the first one as it is.
     std::vector<std::shared_ptr<const MExpression>> simpleFirst;
     std::vector<std::shared_ptr<const MExpression>> simpleSecond;
-    // A search outside any scope still shares the copies of equal factors
-    // (x^3 lists x three times).
-    std::optional<FactorComparisonCopies> ownCopies;
-    if (!FactorComparisonCopies::current())
-        ownCopies.emplace();
-    FactorComparisonCopies& copies = *FactorComparisonCopies::current();
+    // Equal plain terms share one copy: x^3 lists x three times, and the
+    // pass memo lets terms by. The keys are factors of the lists, which
+    // stay in place while the copies are made.
+    std::vector<std::pair<const MExpression*, std::shared_ptr<const MExpression>>> termCopies;
+    const auto copyOf = [&termCopies](const MExpression& factor) {
+        if (factor.kind() != ExpressionTerm)
+            return MExpression::sharedComparisonCopy(factor);
+        for (const auto& [key, copy] : termCopies) {
+            if (identicalForPasses(*key, factor))
+                return copy;
+        }
+        std::shared_ptr<const MExpression> copy = MExpression::sharedComparisonCopy(factor);
+        termCopies.emplace_back(&factor, copy);
+        return copy;
+    };
     if (!first.empty() && !second.empty()) {
         for (const auto& f : first)
-            simpleFirst.push_back(copies.copyOf(*f));
+            simpleFirst.push_back(copyOf(*f));
         for (const auto& f : second)
-            simpleSecond.push_back(copies.copyOf(*f));
+            simpleSecond.push_back(copyOf(*f));
     }
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
         const auto equalsNegation = [&](const MExpression& candidate) {
             if (!negation)
-                negation = copies.negationOf(simpleFirst[i]);
+                negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
             return candidate == *negation;
         };
         size_t j = 0;

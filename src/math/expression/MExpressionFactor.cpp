@@ -3,7 +3,6 @@
 // quadratic and cubic forms.
 
 #include "math/expression/MExpression.h"
-#include "math/expression/FactorComparisonCopies.h"
 
 #include "core/CPtrList.h"
 #include "core/NumericUtilities.h"
@@ -268,16 +267,12 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
     }
 
     MExpression common(*child(0));
-    {
-        // The factors found so far are compared again at every summand.
-        const FactorComparisonCopies copies;
-        for (int i = 1; i < childCount(); ++i) {
-            MExpression next;
-            greatestCommonFactor(next, common, *child(i));
-            common = std::move(next);
-            if (common.equalsInteger(1))
-                return;
-        }
+    for (int i = 1; i < childCount(); ++i) {
+        MExpression next;
+        greatestCommonFactor(next, common, *child(i));
+        common = std::move(next);
+        if (common.equalsInteger(1))
+            return;
     }
 
     MExpression reduced;
