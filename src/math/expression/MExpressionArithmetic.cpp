@@ -3,11 +3,14 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/EqualitySignature.h"
+#include "math/expression/PassIdentity.h"
 #include "math/expression/MExpressionShapes.h"
 
 #include "core/NumericUtilities.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -363,6 +366,44 @@ bool MExpression::equalWithCopies(const MExpression& a, const MExpression& b, co
     return expressionsEqual(a, b, true);
 }
 
+// --- Identity for passes ----------------------------------------------------------------------
+
+bool identicalForPasses(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() != b.kind() || a.childCount() != b.childCount() || MExpression::isPayloadKind(a.kind()))
+        return false;
+    if (a.simplifyState() != b.simplifyState() || a.quotientStyle() != b.quotientStyle()
+        || a.productStyle() != b.productStyle() || a.negativeStyle() != b.negativeStyle()
+        || a.imaginaryStyle() != b.imaginaryStyle() || a.angleUnit() != b.angleUnit())
+        return false;
+    if (a.kind() == ExpressionTerm) {
+        const MTerm& termA = a.term();
+        const MTerm& termB = b.term();
+        if (termA.state() != termB.state() || termA.variables().isNormalized() != termB.variables().isNormalized())
+            return false;
+        const MNumber& x = termA.coefficient();
+        const MNumber& y = termB.coefficient();
+        if (x.kind() != y.kind() || x.imaginary() != y.imaginary() || x.numerator() != y.numerator()
+            || x.denominator() != y.denominator() || x.integerValue() != y.integerValue()
+            || std::bit_cast<uint64_t>(x.decimalValue()) != std::bit_cast<uint64_t>(y.decimalValue()))
+            return false;
+        const auto& entriesA = termA.variables().entries();
+        const auto& entriesB = termB.variables().entries();
+        if (entriesA.size() != entriesB.size())
+            return false;
+        for (size_t i = 0; i < entriesA.size(); ++i) {
+            if (entriesA[i].subscript() || entriesB[i].subscript() || entriesA[i].symbol() != entriesB[i].symbol()
+                || entriesA[i].exponent() != entriesB[i].exponent())
+                return false;
+        }
+    }
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!identicalForPasses(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
 // --- Measures -------------------------------------------------------------------------------
 
 int MExpression::complexity() const
@@ -439,11 +480,26 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // the second list differs from the first one as it is.
     std::vector<std::shared_ptr<const MExpression>> simpleFirst;
     std::vector<std::shared_ptr<const MExpression>> simpleSecond;
+    // Equal plain terms share one copy: x^3 lists x three times, and the
+    // pass memo lets terms by. The keys are factors of the lists, which
+    // stay in place while the copies are made.
+    std::vector<std::pair<const MExpression*, std::shared_ptr<const MExpression>>> termCopies;
+    const auto copyOf = [&termCopies](const MExpression& factor) {
+        if (factor.kind() != ExpressionTerm)
+            return MExpression::sharedComparisonCopy(factor);
+        for (const auto& [key, copy] : termCopies) {
+            if (identicalForPasses(*key, factor))
+                return copy;
+        }
+        std::shared_ptr<const MExpression> copy = MExpression::sharedComparisonCopy(factor);
+        termCopies.emplace_back(&factor, copy);
+        return copy;
+    };
     if (!first.empty() && !second.empty()) {
         for (const auto& f : first)
-            simpleFirst.push_back(MExpression::sharedComparisonCopy(*f));
+            simpleFirst.push_back(copyOf(*f));
         for (const auto& f : second)
-            simpleSecond.push_back(MExpression::sharedComparisonCopy(*f));
+            simpleSecond.push_back(copyOf(*f));
     }
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;

@@ -202,8 +202,57 @@ bool MTerm::addLikeTerm(const MTerm& other)
     return true;
 }
 
+namespace {
+
+// Whether a normalised list holds no subscripted or zero powers: its
+// variables are told apart by their symbols alone.
+bool plainVariables(const MVariableList& variables)
+{
+    if (!variables.isNormalized())
+        return false;
+    return std::none_of(variables.entries().begin(), variables.entries().end(), [](const MVariablePower& entry) {
+        return entry.subscript() || entry.exponent() == 0;
+    });
+}
+
+} // namespace
+
 bool MTerm::isDivisibleBy(const MTerm& divisor) const
 {
+    // Normal operands with plain variables are read where they stand: the
+    // divisor's powers must each be met by at least as high a power of the
+    // dividend, and only the coefficients are worked on, as copies.
+    if (isNormal() && divisor.isNormal() && plainVariables(m_variables) && plainVariables(divisor.m_variables)) {
+        MNumber dividendCoefficient = m_coefficient;
+        MNumber reducedCoefficient = divisor.m_coefficient;
+        dividendCoefficient.cancelCommonFactor(reducedCoefficient);
+        bool variablesCancel = true;
+        for (const MVariablePower& power : divisor.m_variables.entries()) {
+            const auto match = std::find_if(m_variables.entries().begin(), m_variables.entries().end(),
+                                            [&power](const MVariablePower& mine) {
+                                                return mine.symbol() == power.symbol();
+                                            });
+            if (match == m_variables.entries().end()) {
+                variablesCancel = false;
+                continue;
+            }
+            const int64_t a = match->exponent();
+            const int64_t b = power.exponent();
+            // Exponents whose difference overflows cannot be cancelled.
+            if (!fitsExponent(b - a) || !fitsExponent(a - b))
+                return false;
+            if (a < b)
+                variablesCancel = false;
+        }
+        if (variablesCancel && (reducedCoefficient == termOne.m_coefficient
+                                || reducedCoefficient == termMinusOne.m_coefficient))
+            return true;
+        // Decimals never divide exactly; only the variables decide.
+        const bool decimal = dividendCoefficient.kind() == MNumber::Decimal
+                          || reducedCoefficient.kind() == MNumber::Decimal;
+        return decimal && variablesCancel;
+    }
+
     MTerm dividend(*this);
     MTerm reduced(divisor);
     dividend.m_coefficient.cancelCommonFactor(reduced.m_coefficient);

@@ -223,6 +223,52 @@ TEST(TermTest, DivisionLeavesOperandsAlone)
     EXPECT_EQ(show(base), "x");
 }
 
+// Normal terms are tested for divisibility where they stand; the same
+// terms not yet normalised go through normalised copies. Both must agree,
+// on exponents below zero, decimals, i and exponents too far apart.
+TEST(TermTest, DivisibilityOfNormalTermsMatchesNormalisedCopies)
+{
+    constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
+    const auto power = [](int32_t exponent) {
+        MTerm term(MVariablePower('x', exponent));
+        term.normalize();
+        return term;
+    };
+    const struct
+    {
+        MTerm dividend;
+        MTerm divisor;
+        bool divisible;
+    } cases[] = {
+        {typed("12xxy"), typed("-4xy"), true},
+        {typed("12xxy"), typed("5x"), false},
+        {typed("3x"), typed("3y"), false},
+        {typed("x"), typed("1"), true},
+        {typed("1"), typed("x"), false},
+        {power(-1), power(-3), true},
+        {power(-3), power(-1), false},
+        {typed("0.3xx"), typed("0.7x"), true},
+        {typed("0.3x"), typed("0.7xy"), false},
+        {typed("2ix"), typed("ix"), true},
+        {typed("6ix"), typed("4x"), false},
+        {power(kHuge), power(-kHuge), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << show(c.dividend) << " / " << show(c.divisor));
+        ASSERT_TRUE(c.dividend.isNormal());
+        ASSERT_TRUE(c.divisor.isNormal());
+        EXPECT_EQ(c.dividend.isDivisibleBy(c.divisor), c.divisible);
+
+        MTerm dividend = c.dividend;
+        MTerm divisor = c.divisor;
+        dividend.setCoefficient(dividend.coefficient());
+        divisor.setCoefficient(divisor.coefficient());
+        ASSERT_FALSE(dividend.isNormal());
+        EXPECT_EQ(dividend.isDivisibleBy(c.divisor), c.divisible);
+        EXPECT_EQ(c.dividend.isDivisibleBy(divisor), c.divisible);
+    }
+}
+
 TEST(TermTest, CommonFactors)
 {
     const struct
