@@ -738,6 +738,9 @@ bool MExpression::collectLikeSummands()
         std::optional<BorrowedSplit> summand;
         ComparisonProbe probe;
         std::optional<RestProfile> profile;
+        // Joined into an earlier like summand, or cancelled: goes when the
+        // pairs are done, so that the sum is compacted once.
+        bool gone = false;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> BorrowedSplit& {
@@ -757,22 +760,34 @@ bool MExpression::collectLikeSummands()
     };
     // Pairs whose rests cannot be equal are left out by their signatures;
     // rests that differ as trees are first told apart by their values,
-    // which needs no simplified copies.
+    // which needs no simplified copies. The profile's signature is the
+    // rest's signature as a tree, so the first check of mayBeEqual is
+    // already made here.
     const auto mayBeLike = [&splits, &splitAt, &profileAt](int i, int j) {
         const RestProfile& profileA = profileAt(i);
         const RestProfile& profileB = profileAt(j);
-        if (signaturesDiffer(profileA.signature, profileB.signature) && samplesApart(profileA.samples, profileB.samples))
+        if (!signaturesDiffer(profileA.signature, profileB.signature))
+            return true;
+        if (samplesApart(profileA.samples, profileB.samples))
             return false;
-        return mayBeEqual(splitAt(i).rest, splits[size_t(i)].probe, splitAt(j).rest, splits[size_t(j)].probe);
+        const MExpression& restA = splitAt(i).rest;
+        const MExpression& restB = splitAt(j).rest;
+        if (restA.kind() == ExpressionTerm && restB.kind() == ExpressionTerm)
+            return false;
+        if (isConstantPower(restA) && isConstantPower(restB))
+            return true;
+        return !signaturesDiffer(splits[size_t(i)].probe.comparedSignature(restA),
+                                 splits[size_t(j)].probe.comparedSignature(restB));
     };
-    for (int i = 0; i < childCount(); ++i) {
-        if (!collectable(child(i)))
+    const int count = childCount();
+    for (int i = 0; i < count; ++i) {
+        if (splits[size_t(i)].gone || !collectable(child(i)))
             continue;
         // Split only once a pair may be like.
         BorrowedSplit* splitFirst = nullptr;
         bool grew = false;
-        for (int j = i + 1; j < childCount(); ++j) {
-            if (!collectable(child(j)))
+        for (int j = i + 1; j < count; ++j) {
+            if (splits[size_t(j)].gone || !collectable(child(j)))
                 continue;
             if (!mayBeLike(i, j))
                 continue;
@@ -789,9 +804,7 @@ bool MExpression::collectLikeSummands()
                 || !(total += later.factor))
                 continue;
             first.factor = total;
-            m_children.deleteAt(j);
-            splits.erase(splits.begin() + j);
-            --j;
+            splits[size_t(j)].gone = true;
             grew = true;
         }
         if (!grew)
@@ -800,9 +813,7 @@ bool MExpression::collectLikeSummands()
         BorrowedSplit& first = *splitFirst;
         if (first.factor.isZero()) {
             // 2(x+1)^2 - 2(x+1)^2 -> 0
-            m_children.deleteAt(i);
-            splits.erase(splits.begin() + i);
-            --i;
+            splits[size_t(i)].gone = true;
             continue;
         }
         // 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2
@@ -815,6 +826,14 @@ bool MExpression::collectLikeSummands()
         scaled->removeFactorOne();
         scaled->unwrapSingleChild();
         delete m_children.replaceAt(i, scaled);
+    }
+    if (changed) {
+        // The splits give their borrowed nodes back without touching them.
+        for (int k = 0; k < count; ++k) {
+            if (splits[size_t(k)].gone)
+                delete m_children.replaceAt(k, nullptr);
+        }
+        m_children.compact();
     }
     if (!changed)
         return false;

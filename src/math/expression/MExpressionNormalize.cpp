@@ -101,9 +101,14 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateNormalized);
-    if (exceedsNodeCount(kMaxResultNodes))
+    // Counted once, for the bound and for the memo's bytes.
+    const int nodes = boundedNodeCount(kMaxResultNodes);
+    if (nodes > kMaxResultNodes) {
         clearToIllegal();
-    memo.remember(*this);
+        memo.remember(*this);
+        return;
+    }
+    memo.remember(*this, nodes);
 }
 
 void MExpression::normalizeChildren(MSimplifyOptions* options)

@@ -359,6 +359,32 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
     }
 }
 
+// Several groups of like summands among others: every group joins at its
+// first member's place and the remaining summands keep their order.
+TEST(CommonFactors, LikeSummandsKeepTheOrderOfTheSum)
+{
+    struct Row
+    {
+        const char* text;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"sin(x)+2cos(x)+x+3sin(x)+cos(x)+y", "4sin(x)+3cos(x)+x+y"},
+        {"cos(x)+sin(x)-cos(x)+2sin(x)+x", "3sin(x)+x"},
+        {"sin(x)+cos(x)+tan(x)+sin(x)+cos(x)+tan(x)", "2sin(x)+2cos(x)+2tan(x)"},
+        {"x+sin(x)+y+cos(x)+z-sin(x)+2cos(x)", "x+y+3cos(x)+z"},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        EXPECT_TRUE(e.collectLikeSummands()) << row.text;
+        const MExpression expected(row.after);
+        ASSERT_EQ(e.kind(), ExpressionSum) << row.text;
+        ASSERT_EQ(e.childCount(), expected.childCount()) << row.text;
+        for (int k = 0; k < e.childCount(); ++k)
+            EXPECT_TRUE(*e.child(k) == *expected.child(k)) << row.text << " summand " << k;
+    }
+}
+
 // Summands whose rests differ as trees are first compared by value; what is
 // collected stays what comparing their simplified copies decides.
 TEST(CommonFactors, LikeSummandsComparedByValueKeepTheirOutcome)
