@@ -416,6 +416,24 @@ private:
     std::vector<bool> m_borrowed;
 };
 
+// The answer a comparison finds from its operands as they are, before any
+// simplified copy is looked at: equal terms, the same tree, or powers of
+// constants by value (MExpression::equalWithCopies asks this first).
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+        return a.term() == b.term();
+    if (MExpression::isSameTree(a, b))
+        return true;
+    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && a.variableCount(1, 1) == 0
+        && b.variableCount(1, 1) == 0) {
+        double valueA = 0.0;
+        double valueB = 0.0;
+        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
+    }
+    return std::nullopt;
+}
+
 // The kinds whose nodes count as function nodes when two expressions are
 // compared by the functions they hold.
 bool isComparedFunctionKind(int kind)
@@ -738,6 +756,9 @@ bool MExpression::collectLikeSummands()
         std::optional<BorrowedSplit> summand;
         ComparisonProbe probe;
         std::optional<RestProfile> profile;
+        // Per child of the rest's simplified copy, what it is compared by:
+        // the copy meets every other rest, its children each time.
+        std::vector<ComparisonProbe> copyChildren;
         // Joined into an earlier like summand, or cancelled: goes when the
         // pairs are done, so that the sum is compacted once.
         bool gone = false;
@@ -779,6 +800,54 @@ bool MExpression::collectLikeSummands()
         return !signaturesDiffer(splits[size_t(i)].probe.comparedSignature(restA),
                                  splits[size_t(j)].probe.comparedSignature(restB));
     };
+    // equalWithCopies of the two rests. Where both simplified copies are
+    // sums or both products, their children are matched in any order here,
+    // with the probes each copy keeps: a child that is not simplified
+    // itself has its simplified copy made once per call, not once per pair.
+    const auto restsEqual = [&splits, &splitAt, &comparisonCopyAt](int i, int j) {
+        const MExpression& restA = splitAt(i).rest;
+        const MExpression& restB = splitAt(j).rest;
+        if (restA.simplifyState() == StateSimplified || restB.simplifyState() == StateSimplified)
+            return equalWithCopies(restA, restB, [&] { return std::cref(comparisonCopyAt(i)); },
+                                   [&] { return std::cref(comparisonCopyAt(j)); });
+        if (const std::optional<bool> answer = equalAsTheyAre(restA, restB))
+            return *answer;
+        const MExpression& copyA = comparisonCopyAt(i);
+        const MExpression& copyB = comparisonCopyAt(j);
+        const bool matchedInAnyOrder = copyA.kind() == copyB.kind()
+            && (copyA.kind() == ExpressionSum || copyA.kind() == ExpressionProduct);
+        if (!matchedInAnyOrder) {
+            // The copies stand for themselves: no further copies are made.
+            return equalWithCopies(copyA, copyB, [&] { return std::cref(copyA); }, [&] { return std::cref(copyB); });
+        }
+        if (MExpression::isSameTree(copyA, copyB))
+            return true;
+        if (copyA.childCount() != copyB.childCount())
+            return false;
+        std::vector<ComparisonProbe>& mine = splits[size_t(i)].copyChildren;
+        std::vector<ComparisonProbe>& theirs = splits[size_t(j)].copyChildren;
+        mine.resize(size_t(copyA.childCount()));
+        theirs.resize(size_t(copyB.childCount()));
+        std::vector<bool> used(size_t(copyB.childCount()), false);
+        for (int a = 0; a < copyA.childCount(); ++a) {
+            const MExpression& node = *copyA.child(a);
+            ComparisonProbe& probe = mine[size_t(a)];
+            bool matched = false;
+            for (int b = 0; b < copyB.childCount() && !matched; ++b) {
+                const MExpression& other = *copyB.child(b);
+                ComparisonProbe& otherProbe = theirs[size_t(b)];
+                if (!used[size_t(b)]
+                    && equalWithCopies(node, other, [&] { return std::cref(probe.comparisonCopy(node)); },
+                                       [&] { return std::cref(otherProbe.comparisonCopy(other)); })) {
+                    used[size_t(b)] = true;
+                    matched = true;
+                }
+            }
+            if (!matched)
+                return false;
+        }
+        return true;
+    };
     const int count = childCount();
     for (int i = 0; i < count; ++i) {
         if (splits[size_t(i)].gone || !collectable(child(i)))
@@ -799,9 +868,7 @@ bool MExpression::collectLikeSummands()
             BorrowedSplit& first = *splitFirst;
             const BorrowedSplit& later = splitAt(j);
             MNumber total = first.factor;
-            if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
-                                 [&] { return std::cref(comparisonCopyAt(j)); })
-                || !(total += later.factor))
+            if (!restsEqual(i, j) || !(total += later.factor))
                 continue;
             first.factor = total;
             splits[size_t(j)].gone = true;

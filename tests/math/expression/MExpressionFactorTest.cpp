@@ -348,6 +348,11 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         {"(x+1)(y+2)+(x+1)(y+3)", false, "(x+1)(y+2)+(x+1)(y+3)"},
         // One summand that is not a term has nothing to meet.
         {"(x+1)(y+2)+x+y", false, "(x+1)(y+2)+x+y"},
+        // Rests whose factors or summands stand in another order, matched
+        // as a whole against several other summands.
+        {"2(x+1)^2(y+1)^3+sin(x)+3(y+1)^3(x+1)^2+(x+1)^3(y+1)^2", true, "5(x+1)^2(y+1)^3+sin(x)+(x+1)^3(y+1)^2"},
+        {"(x+1)^2(y+1)^3+(x+1)^3(y+1)^2", false, "(x+1)^2(y+1)^3+(x+1)^3(y+1)^2"},
+        {"2sin(x)(x+sin(y))+cos(x)-2(sin(y)+x)sin(x)", true, "cos(x)"},
     };
     for (const Row& row : rows) {
         MExpression e(row.text);
