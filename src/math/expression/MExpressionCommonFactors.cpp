@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <functional>
 #include <optional>
@@ -301,10 +302,68 @@ struct RestProfile
     RestSamples samples;
 };
 
+RestProfile profileOfRest(const MExpression& rest)
+{
+    return {sameTreeSignature(rest), samplesOf(rest)};
+}
+
+bool isRealTermFactor(const MExpression& factor)
+{
+    return factor.kind() == ExpressionTerm && factor.term().coefficient().isReal();
+}
+
+// What a term factor with a real coefficient leaves in the rest: its
+// variable part, or nothing for a number.
+std::optional<MExpression> restOfTermFactor(const MTerm& factor)
+{
+    MTerm term = factor;
+    term.normalize();
+    if (term.variableCount(0, 0) == 0)
+        return std::nullopt;
+    return MExpression(term.variablePart(0, 0));
+}
+
+// The profile of the rest splitRealFactor would build, read from the
+// summand's own nodes: neither signature nor samples look at simplify
+// states, so only the variable parts of term factors are made anew.
 RestProfile restProfileOf(const MExpression& summand)
 {
-    const ScaledSummand split = splitRealFactor(summand);
-    return {sameTreeSignature(split.rest), samplesOf(split.rest)};
+    if (summand.kind() != ExpressionProduct) {
+        if (!isRealTermFactor(summand))
+            return profileOfRest(summand);
+        const std::optional<MExpression> rest = restOfTermFactor(summand.term());
+        return profileOfRest(rest ? *rest : MExpression(1));
+    }
+    std::vector<std::unique_ptr<MExpression>> made;
+    std::vector<const MExpression*> parts;
+    parts.reserve(size_t(summand.childCount()));
+    for (const MExpression* factor : summand.childArray()) {
+        if (!isRealTermFactor(*factor)) {
+            parts.push_back(factor);
+            continue;
+        }
+        if (std::optional<MExpression> rest = restOfTermFactor(factor->term())) {
+            made.push_back(std::make_unique<MExpression>(std::move(*rest)));
+            parts.push_back(made.back().get());
+        }
+    }
+    if (parts.empty())
+        return profileOfRest(MExpression(1));
+    if (parts.size() == 1)
+        return profileOfRest(*parts.front());
+    MExpression rest;
+    rest.clear();
+    rest.setKind(ExpressionProduct);
+    // The product only lends its node: the parts are taken out again
+    // untouched, whatever happens.
+    struct Lent
+    {
+        MExpression& node;
+        ~Lent() { node.childArray().clear(); }
+    } lent{rest};
+    for (const MExpression* part : parts)
+        rest.appendChild(const_cast<MExpression*>(part));
+    return profileOfRest(rest);
 }
 
 // True only when both are defined at enough of the points and their values
