@@ -135,10 +135,12 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
         return;
     }
 
-    // The simplified form competes with the normalised one. Its copy is
-    // made from the memo's result when there is one, not before asking.
-    MExpression simplified(*sharedSimplifiedCopy(*this, options));
-    if (simplified.kind() == ExpressionTerm) {
+    // The simplified form competes with the normalised one. It is read from
+    // the memo's result, and copied only where it is worked on: most sums
+    // normalise to the same tree.
+    const std::shared_ptr<const MExpression> shared = sharedSimplifiedCopy(*this, options);
+    if (shared->kind() == ExpressionTerm) {
+        MExpression simplified(*shared);
         absorb(simplified);
         return;
     }
@@ -146,7 +148,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     normalizeChildren(options);
     if (m_kind != ExpressionSum)
         return;
-    if (isSameTree(*this, simplified)) {
+    if (isSameTree(*this, *shared)) {
         factorSum(options);
         return;
     }
@@ -156,6 +158,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     // the invalid node rises to the root.
     if (m_kind == ExpressionInvalid)
         return;
+    MExpression simplified(*shared);
     simplified.factorSum(options);
 
     const bool takeSimplified = [&] {
