@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <functional>
 #include <optional>
@@ -301,10 +302,68 @@ struct RestProfile
     RestSamples samples;
 };
 
+RestProfile profileOfRest(const MExpression& rest)
+{
+    return {sameTreeSignature(rest), samplesOf(rest)};
+}
+
+bool isRealTermFactor(const MExpression& factor)
+{
+    return factor.kind() == ExpressionTerm && factor.term().coefficient().isReal();
+}
+
+// What a term factor with a real coefficient leaves in the rest: its
+// variable part, or nothing for a number.
+std::optional<MExpression> restOfTermFactor(const MTerm& factor)
+{
+    MTerm term = factor;
+    term.normalize();
+    if (term.variableCount(0, 0) == 0)
+        return std::nullopt;
+    return MExpression(term.variablePart(0, 0));
+}
+
+// The profile of the rest splitRealFactor would build, read from the
+// summand's own nodes: neither signature nor samples look at simplify
+// states, so only the variable parts of term factors are made anew.
 RestProfile restProfileOf(const MExpression& summand)
 {
-    const ScaledSummand split = splitRealFactor(summand);
-    return {sameTreeSignature(split.rest), samplesOf(split.rest)};
+    if (summand.kind() != ExpressionProduct) {
+        if (!isRealTermFactor(summand))
+            return profileOfRest(summand);
+        const std::optional<MExpression> rest = restOfTermFactor(summand.term());
+        return profileOfRest(rest ? *rest : MExpression(1));
+    }
+    std::vector<std::unique_ptr<MExpression>> made;
+    std::vector<const MExpression*> parts;
+    parts.reserve(size_t(summand.childCount()));
+    for (const MExpression* factor : summand.childArray()) {
+        if (!isRealTermFactor(*factor)) {
+            parts.push_back(factor);
+            continue;
+        }
+        if (std::optional<MExpression> rest = restOfTermFactor(factor->term())) {
+            made.push_back(std::make_unique<MExpression>(std::move(*rest)));
+            parts.push_back(made.back().get());
+        }
+    }
+    if (parts.empty())
+        return profileOfRest(MExpression(1));
+    if (parts.size() == 1)
+        return profileOfRest(*parts.front());
+    MExpression rest;
+    rest.clear();
+    rest.setKind(ExpressionProduct);
+    // The product only lends its node: the parts are taken out again
+    // untouched, whatever happens.
+    struct Lent
+    {
+        MExpression& node;
+        ~Lent() { node.childArray().clear(); }
+    } lent{rest};
+    for (const MExpression* part : parts)
+        rest.appendChild(const_cast<MExpression*>(part));
+    return profileOfRest(rest);
 }
 
 // True only when both are defined at enough of the points and their values
@@ -415,6 +474,24 @@ private:
     // Per child of the rest: whether it is the summand's own node.
     std::vector<bool> m_borrowed;
 };
+
+// The answer a comparison finds from its operands as they are, before any
+// simplified copy is looked at: equal terms, the same tree, or powers of
+// constants by value (MExpression::equalWithCopies asks this first).
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+        return a.term() == b.term();
+    if (MExpression::isSameTree(a, b))
+        return true;
+    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && a.variableCount(1, 1) == 0
+        && b.variableCount(1, 1) == 0) {
+        double valueA = 0.0;
+        double valueB = 0.0;
+        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
+    }
+    return std::nullopt;
+}
 
 // The kinds whose nodes count as function nodes when two expressions are
 // compared by the functions they hold.
@@ -738,6 +815,12 @@ bool MExpression::collectLikeSummands()
         std::optional<BorrowedSplit> summand;
         ComparisonProbe probe;
         std::optional<RestProfile> profile;
+        // Per child of the rest's simplified copy, what it is compared by:
+        // the copy meets every other rest, its children each time.
+        std::vector<ComparisonProbe> copyChildren;
+        // Joined into an earlier like summand, or cancelled: goes when the
+        // pairs are done, so that the sum is compacted once.
+        bool gone = false;
     };
     std::vector<Split> splits(static_cast<size_t>(childCount()));
     const auto splitAt = [this, &splits](int index) -> BorrowedSplit& {
@@ -757,22 +840,82 @@ bool MExpression::collectLikeSummands()
     };
     // Pairs whose rests cannot be equal are left out by their signatures;
     // rests that differ as trees are first told apart by their values,
-    // which needs no simplified copies.
+    // which needs no simplified copies. The profile's signature is the
+    // rest's signature as a tree, so the first check of mayBeEqual is
+    // already made here.
     const auto mayBeLike = [&splits, &splitAt, &profileAt](int i, int j) {
         const RestProfile& profileA = profileAt(i);
         const RestProfile& profileB = profileAt(j);
-        if (signaturesDiffer(profileA.signature, profileB.signature) && samplesApart(profileA.samples, profileB.samples))
+        if (!signaturesDiffer(profileA.signature, profileB.signature))
+            return true;
+        if (samplesApart(profileA.samples, profileB.samples))
             return false;
-        return mayBeEqual(splitAt(i).rest, splits[size_t(i)].probe, splitAt(j).rest, splits[size_t(j)].probe);
+        const MExpression& restA = splitAt(i).rest;
+        const MExpression& restB = splitAt(j).rest;
+        if (restA.kind() == ExpressionTerm && restB.kind() == ExpressionTerm)
+            return false;
+        if (isConstantPower(restA) && isConstantPower(restB))
+            return true;
+        return !signaturesDiffer(splits[size_t(i)].probe.comparedSignature(restA),
+                                 splits[size_t(j)].probe.comparedSignature(restB));
     };
-    for (int i = 0; i < childCount(); ++i) {
-        if (!collectable(child(i)))
+    // equalWithCopies of the two rests. Where both simplified copies are
+    // sums or both products, their children are matched in any order here,
+    // with the probes each copy keeps: a child that is not simplified
+    // itself has its simplified copy made once per call, not once per pair.
+    const auto restsEqual = [&splits, &splitAt, &comparisonCopyAt](int i, int j) {
+        const MExpression& restA = splitAt(i).rest;
+        const MExpression& restB = splitAt(j).rest;
+        if (restA.simplifyState() == StateSimplified || restB.simplifyState() == StateSimplified)
+            return equalWithCopies(restA, restB, [&] { return std::cref(comparisonCopyAt(i)); },
+                                   [&] { return std::cref(comparisonCopyAt(j)); });
+        if (const std::optional<bool> answer = equalAsTheyAre(restA, restB))
+            return *answer;
+        const MExpression& copyA = comparisonCopyAt(i);
+        const MExpression& copyB = comparisonCopyAt(j);
+        const bool matchedInAnyOrder = copyA.kind() == copyB.kind()
+            && (copyA.kind() == ExpressionSum || copyA.kind() == ExpressionProduct);
+        if (!matchedInAnyOrder) {
+            // The copies stand for themselves: no further copies are made.
+            return equalWithCopies(copyA, copyB, [&] { return std::cref(copyA); }, [&] { return std::cref(copyB); });
+        }
+        if (MExpression::isSameTree(copyA, copyB))
+            return true;
+        if (copyA.childCount() != copyB.childCount())
+            return false;
+        std::vector<ComparisonProbe>& mine = splits[size_t(i)].copyChildren;
+        std::vector<ComparisonProbe>& theirs = splits[size_t(j)].copyChildren;
+        mine.resize(size_t(copyA.childCount()));
+        theirs.resize(size_t(copyB.childCount()));
+        std::vector<bool> used(size_t(copyB.childCount()), false);
+        for (int a = 0; a < copyA.childCount(); ++a) {
+            const MExpression& node = *copyA.child(a);
+            ComparisonProbe& probe = mine[size_t(a)];
+            bool matched = false;
+            for (int b = 0; b < copyB.childCount() && !matched; ++b) {
+                const MExpression& other = *copyB.child(b);
+                ComparisonProbe& otherProbe = theirs[size_t(b)];
+                if (!used[size_t(b)]
+                    && equalWithCopies(node, other, [&] { return std::cref(probe.comparisonCopy(node)); },
+                                       [&] { return std::cref(otherProbe.comparisonCopy(other)); })) {
+                    used[size_t(b)] = true;
+                    matched = true;
+                }
+            }
+            if (!matched)
+                return false;
+        }
+        return true;
+    };
+    const int count = childCount();
+    for (int i = 0; i < count; ++i) {
+        if (splits[size_t(i)].gone || !collectable(child(i)))
             continue;
         // Split only once a pair may be like.
         BorrowedSplit* splitFirst = nullptr;
         bool grew = false;
-        for (int j = i + 1; j < childCount(); ++j) {
-            if (!collectable(child(j)))
+        for (int j = i + 1; j < count; ++j) {
+            if (splits[size_t(j)].gone || !collectable(child(j)))
                 continue;
             if (!mayBeLike(i, j))
                 continue;
@@ -784,14 +927,10 @@ bool MExpression::collectLikeSummands()
             BorrowedSplit& first = *splitFirst;
             const BorrowedSplit& later = splitAt(j);
             MNumber total = first.factor;
-            if (!equalWithCopies(first.rest, later.rest, [&] { return std::cref(comparisonCopyAt(i)); },
-                                 [&] { return std::cref(comparisonCopyAt(j)); })
-                || !(total += later.factor))
+            if (!restsEqual(i, j) || !(total += later.factor))
                 continue;
             first.factor = total;
-            m_children.deleteAt(j);
-            splits.erase(splits.begin() + j);
-            --j;
+            splits[size_t(j)].gone = true;
             grew = true;
         }
         if (!grew)
@@ -800,9 +939,7 @@ bool MExpression::collectLikeSummands()
         BorrowedSplit& first = *splitFirst;
         if (first.factor.isZero()) {
             // 2(x+1)^2 - 2(x+1)^2 -> 0
-            m_children.deleteAt(i);
-            splits.erase(splits.begin() + i);
-            --i;
+            splits[size_t(i)].gone = true;
             continue;
         }
         // 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2
@@ -815,6 +952,14 @@ bool MExpression::collectLikeSummands()
         scaled->removeFactorOne();
         scaled->unwrapSingleChild();
         delete m_children.replaceAt(i, scaled);
+    }
+    if (changed) {
+        // The splits give their borrowed nodes back without touching them.
+        for (int k = 0; k < count; ++k) {
+            if (splits[size_t(k)].gone)
+                delete m_children.replaceAt(k, nullptr);
+        }
+        m_children.compact();
     }
     if (!changed)
         return false;

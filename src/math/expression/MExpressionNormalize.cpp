@@ -101,9 +101,14 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
     }
 
     setSimplifyState(StateNormalized);
-    if (exceedsNodeCount(kMaxResultNodes))
+    // Counted once, for the bound and for the memo's bytes.
+    const int nodes = boundedNodeCount(kMaxResultNodes);
+    if (nodes > kMaxResultNodes) {
         clearToIllegal();
-    memo.remember(*this);
+        memo.remember(*this);
+        return;
+    }
+    memo.remember(*this, nodes);
 }
 
 void MExpression::normalizeChildren(MSimplifyOptions* options)
@@ -130,10 +135,12 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
         return;
     }
 
-    // The simplified form competes with the normalised one. Its copy is
-    // made from the memo's result when there is one, not before asking.
-    MExpression simplified(*sharedSimplifiedCopy(*this, options));
-    if (simplified.kind() == ExpressionTerm) {
+    // The simplified form competes with the normalised one. It is read from
+    // the memo's result, and copied only where it is worked on: most sums
+    // normalise to the same tree.
+    const std::shared_ptr<const MExpression> shared = sharedSimplifiedCopy(*this, options);
+    if (shared->kind() == ExpressionTerm) {
+        MExpression simplified(*shared);
         absorb(simplified);
         return;
     }
@@ -141,7 +148,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     normalizeChildren(options);
     if (m_kind != ExpressionSum)
         return;
-    if (isSameTree(*this, simplified)) {
+    if (isSameTree(*this, *shared)) {
         factorSum(options);
         return;
     }
@@ -151,6 +158,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     // the invalid node rises to the root.
     if (m_kind == ExpressionInvalid)
         return;
+    MExpression simplified(*shared);
     simplified.factorSum(options);
 
     const bool takeSimplified = [&] {

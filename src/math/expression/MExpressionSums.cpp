@@ -374,6 +374,12 @@ void MExpression::combineSumTerms()
     addLikeMatricesAndVectors();
 
     // 2x + 3x -> 5x
+    // Like terms come in pairs: most sums hold fewer than two terms, and
+    // the matcher's working copies are not set up for them.
+    const auto isTerm = [](const MExpression* summand) { return summand && summand->kind() == ExpressionTerm; };
+    const auto firstTerm = std::find_if(m_children.begin(), m_children.end(), isTerm);
+    if (firstTerm == m_children.end() || std::find_if(firstTerm + 1, m_children.end(), isTerm) == m_children.end())
+        return;
     bool changed = false;
     LikeTermMatcher matcher(*this);
     if (const int keyed = combineTermsByKey(*this, matcher); keyed >= 0) {

@@ -348,6 +348,11 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         {"(x+1)(y+2)+(x+1)(y+3)", false, "(x+1)(y+2)+(x+1)(y+3)"},
         // One summand that is not a term has nothing to meet.
         {"(x+1)(y+2)+x+y", false, "(x+1)(y+2)+x+y"},
+        // Rests whose factors or summands stand in another order, matched
+        // as a whole against several other summands.
+        {"2(x+1)^2(y+1)^3+sin(x)+3(y+1)^3(x+1)^2+(x+1)^3(y+1)^2", true, "5(x+1)^2(y+1)^3+sin(x)+(x+1)^3(y+1)^2"},
+        {"(x+1)^2(y+1)^3+(x+1)^3(y+1)^2", false, "(x+1)^2(y+1)^3+(x+1)^3(y+1)^2"},
+        {"2sin(x)(x+sin(y))+cos(x)-2(sin(y)+x)sin(x)", true, "cos(x)"},
     };
     for (const Row& row : rows) {
         MExpression e(row.text);
@@ -356,6 +361,32 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         e.applyCommand(MExpression::CommandSimplify);
         expected.applyCommand(MExpression::CommandSimplify);
         EXPECT_EQ(typedTextOf(e), typedTextOf(expected)) << row.text;
+    }
+}
+
+// Several groups of like summands among others: every group joins at its
+// first member's place and the remaining summands keep their order.
+TEST(CommonFactors, LikeSummandsKeepTheOrderOfTheSum)
+{
+    struct Row
+    {
+        const char* text;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"sin(x)+2cos(x)+x+3sin(x)+cos(x)+y", "4sin(x)+3cos(x)+x+y"},
+        {"cos(x)+sin(x)-cos(x)+2sin(x)+x", "3sin(x)+x"},
+        {"sin(x)+cos(x)+tan(x)+sin(x)+cos(x)+tan(x)", "2sin(x)+2cos(x)+2tan(x)"},
+        {"x+sin(x)+y+cos(x)+z-sin(x)+2cos(x)", "x+y+3cos(x)+z"},
+    };
+    for (const Row& row : rows) {
+        MExpression e(row.text);
+        EXPECT_TRUE(e.collectLikeSummands()) << row.text;
+        const MExpression expected(row.after);
+        ASSERT_EQ(e.kind(), ExpressionSum) << row.text;
+        ASSERT_EQ(e.childCount(), expected.childCount()) << row.text;
+        for (int k = 0; k < e.childCount(); ++k)
+            EXPECT_TRUE(*e.child(k) == *expected.child(k)) << row.text << " summand " << k;
     }
 }
 
