@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Signatures of equality: hashes that equal expressions always share, so
 // that a step comparing many pairs (like summands, repeated factors) leaves
@@ -65,3 +66,14 @@ bool mayBeEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression
 // a == b, left out where mayBeEqual says no, and with the probes' copies
 // where the comparison needs simplified ones.
 bool probedEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression& b, ComparisonProbe& probeB);
+
+// The answer a comparison finds from its operands as they are, before any
+// simplified copy is looked at: equal terms, the same tree, or powers of
+// constants by value (MExpression::equalWithCopies asks this first).
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b);
+// Every child of a matched by a different, equal child of b, each child
+// compared through its own probe (probesOfA and probesOfB grow to one per
+// child): probes the caller keeps serve every match it asks for, so a child
+// not simplified itself has its simplified copy made once.
+bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>& probesOfA, const MExpression& b,
+                             std::vector<ComparisonProbe>& probesOfB);

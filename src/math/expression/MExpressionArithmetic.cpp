@@ -43,31 +43,13 @@ bool firstTwoChildrenEqual(const MExpression& a, const MExpression& b)
     return a.childCount() >= 2 && b.childCount() >= 2 && *a.child(0) == *b.child(0) && *a.child(1) == *b.child(1);
 }
 
-// Every child of a matched by a different, equal child of b. Each child is
-// compared with many: what it is compared by (its simplified copy while it
-// is not simplified itself) is made once, not once per pair.
+// Each child is compared with many: what it is compared by is made once,
+// not once per pair.
 bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
 {
-    std::vector<bool> used(size_t(b.childCount()), false);
-    std::vector<ComparisonProbe> theirs(size_t(b.childCount()));
-    for (const MExpression* mine : a.childArray()) {
-        ComparisonProbe probe;
-        bool matched = false;
-        for (int j = 0; j < b.childCount() && !matched; ++j) {
-            const MExpression& other = *b.child(j);
-            ComparisonProbe& otherProbe = theirs[size_t(j)];
-            if (!used[size_t(j)]
-                && MExpression::equalWithCopies(
-                    *mine, other, [&]() -> const MExpression& { return probe.comparisonCopy(*mine); },
-                    [&]() -> const MExpression& { return otherProbe.comparisonCopy(other); })) {
-                used[size_t(j)] = true;
-                matched = true;
-            }
-        }
-        if (!matched)
-            return false;
-    }
-    return true;
+    std::vector<ComparisonProbe> mine;
+    std::vector<ComparisonProbe> theirs;
+    return ::childrenEqualInAnyOrder(a, mine, b, theirs);
 }
 
 bool holdsOnlyConstants(const MExpression& expression)
@@ -110,24 +92,9 @@ bool equalByKind(const MExpression& a, const MExpression& b)
     }
 }
 
+
 // Equality; `copiesMade` once simplified copies stand in for the operands,
 // so that a simplification that leaves a node unmarked cannot recurse.
-// The answer from the operands as they are, when there is one without
-// simplified copies.
-std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
-{
-    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
-        return a.term() == b.term();
-    if (MExpression::isSameTree(a, b))
-        return true;
-    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && holdsOnlyConstants(a) && holdsOnlyConstants(b)) {
-        double valueA = 0.0;
-        double valueB = 0.0;
-        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
-    }
-    return std::nullopt;
-}
-
 bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMade)
 {
     if (const std::optional<bool> answer = equalAsTheyAre(a, b))
@@ -209,6 +176,49 @@ void takeCommonPowers(FactorList& first, FactorList& second, MExpression& result
 }
 
 } // namespace
+
+// --- Comparison without copies ----------------------------------------------------------------
+
+std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
+        return a.term() == b.term();
+    if (MExpression::isSameTree(a, b))
+        return true;
+    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && holdsOnlyConstants(a) && holdsOnlyConstants(b)) {
+        double valueA = 0.0;
+        double valueB = 0.0;
+        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
+    }
+    return std::nullopt;
+}
+
+bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>& probesOfA, const MExpression& b,
+                             std::vector<ComparisonProbe>& probesOfB)
+{
+    probesOfA.resize(size_t(a.childCount()));
+    probesOfB.resize(size_t(b.childCount()));
+    std::vector<bool> used(size_t(b.childCount()), false);
+    for (int i = 0; i < a.childCount(); ++i) {
+        const MExpression& mine = *a.child(i);
+        ComparisonProbe& probe = probesOfA[size_t(i)];
+        bool matched = false;
+        for (int j = 0; j < b.childCount() && !matched; ++j) {
+            const MExpression& other = *b.child(j);
+            ComparisonProbe& otherProbe = probesOfB[size_t(j)];
+            if (!used[size_t(j)]
+                && MExpression::equalWithCopies(
+                    mine, other, [&]() -> const MExpression& { return probe.comparisonCopy(mine); },
+                    [&]() -> const MExpression& { return otherProbe.comparisonCopy(other); })) {
+                used[size_t(j)] = true;
+                matched = true;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
 
 // --- Builders -------------------------------------------------------------------------------
 

@@ -475,24 +475,6 @@ private:
     std::vector<bool> m_borrowed;
 };
 
-// The answer a comparison finds from its operands as they are, before any
-// simplified copy is looked at: equal terms, the same tree, or powers of
-// constants by value (MExpression::equalWithCopies asks this first).
-std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
-{
-    if (a.kind() == ExpressionTerm && b.kind() == ExpressionTerm)
-        return a.term() == b.term();
-    if (MExpression::isSameTree(a, b))
-        return true;
-    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && a.variableCount(1, 1) == 0
-        && b.variableCount(1, 1) == 0) {
-        double valueA = 0.0;
-        double valueB = 0.0;
-        return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
-    }
-    return std::nullopt;
-}
-
 // The kinds whose nodes count as function nodes when two expressions are
 // compared by the functions they hold.
 bool isComparedFunctionKind(int kind)
@@ -883,29 +865,7 @@ bool MExpression::collectLikeSummands()
             return true;
         if (copyA.childCount() != copyB.childCount())
             return false;
-        std::vector<ComparisonProbe>& mine = splits[size_t(i)].copyChildren;
-        std::vector<ComparisonProbe>& theirs = splits[size_t(j)].copyChildren;
-        mine.resize(size_t(copyA.childCount()));
-        theirs.resize(size_t(copyB.childCount()));
-        std::vector<bool> used(size_t(copyB.childCount()), false);
-        for (int a = 0; a < copyA.childCount(); ++a) {
-            const MExpression& node = *copyA.child(a);
-            ComparisonProbe& probe = mine[size_t(a)];
-            bool matched = false;
-            for (int b = 0; b < copyB.childCount() && !matched; ++b) {
-                const MExpression& other = *copyB.child(b);
-                ComparisonProbe& otherProbe = theirs[size_t(b)];
-                if (!used[size_t(b)]
-                    && equalWithCopies(node, other, [&] { return std::cref(probe.comparisonCopy(node)); },
-                                       [&] { return std::cref(otherProbe.comparisonCopy(other)); })) {
-                    used[size_t(b)] = true;
-                    matched = true;
-                }
-            }
-            if (!matched)
-                return false;
-        }
-        return true;
+        return childrenEqualInAnyOrder(copyA, splits[size_t(i)].copyChildren, copyB, splits[size_t(j)].copyChildren);
     };
     const int count = childCount();
     for (int i = 0; i < count; ++i) {
