@@ -496,20 +496,20 @@ std::unique_ptr<MGeometryGraph> MParabola::makeFittedGraph(double size) const
         xMin = floorToInt(h - 2);
         xMax = ceilToInt(h + 2);
         if (opensUp()) {
-            yMax = ceilToInt(yAt(xMin)) + 1;
+            yMax = ceilToInt(yAt(xMin) + 1);
             yMin = floorToInt(k - 1);
         } else {
-            yMin = floorToInt(yAt(xMin)) - 1;
+            yMin = floorToInt(yAt(xMin) - 1);
             yMax = ceilToInt(k + 1);
         }
     } else {
         yMin = floorToInt(k - 2);
         yMax = ceilToInt(k + 2);
         if (opensRight()) {
-            xMax = ceilToInt(xAt(yMax)) + 1;
+            xMax = ceilToInt(xAt(yMax) + 1);
             xMin = floorToInt(h - 1);
         } else {
-            xMin = floorToInt(xAt(yMax)) - 1;
+            xMin = floorToInt(xAt(yMax) - 1);
             xMax = ceilToInt(h + 1);
         }
     }
