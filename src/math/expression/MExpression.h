@@ -787,6 +787,8 @@ private:
     void combinatoricSteps(int passCode, MSimplifyOptions* options);
     // The node becomes the integer term; display codes stay.
     void becomeInteger(int value);
+    // The command's rewrite, inside its memo scope.
+    void applyCommandSteps(int command, MSimplifyOptions* options);
     // The codes 641-647 and 670, 672.
     void applyExponentForm(int command, MSimplifyOptions* options);
     void applySingleQuotientForm();

@@ -1,6 +1,8 @@
 #include "math/expression/MExpression.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 // The command dispatcher: one entry point for every requested form, the
 // choice of the simplest form by complexity, the exponent and quotient forms
@@ -40,15 +42,36 @@ bool isExponentFormCommand(int command)
     }
 }
 
+bool holdsNonFiniteCoefficient(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm)
+        return !std::isfinite(double(node.term().coefficient()));
+    const MExpressionArray& children = node.childArray();
+    return std::any_of(children.begin(), children.end(),
+                       [](const MExpression* child) { return holdsNonFiniteCoefficient(*child); });
+}
+
 } // namespace
 
 // --- The dispatcher ------------------------------------------------------------------------------------
 
 void MExpression::applyCommand(int command, MSimplifyOptions* options)
 {
+    {
+        // One memo for every pass of the command.
+        const PassMemoScope memo;
+        applyCommandSteps(command, options);
+    }
+    // A coefficient past the range of a double (10^200 · 10^200) is no
+    // number: the result is invalid, as one past the size bound is, never
+    // an "inf" shown or written as typed text.
+    if (holdsNonFiniteCoefficient(*this))
+        clearToIllegal();
+}
+
+void MExpression::applyCommandSteps(int command, MSimplifyOptions* options)
+{
     const int angleUnit = m_angleUnit;
-    // One memo for every pass of the command.
-    const PassMemoScope memo;
 
     // The arrangements and the sign fold work on the tree as it is, fraction
     // coefficients included.

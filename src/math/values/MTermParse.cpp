@@ -9,6 +9,7 @@
 #include "math/values/MMathObject.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -166,19 +167,31 @@ bool MTerm::parse(const char* text)
     if (negative)
         ++position;
 
-    double value = 0.0;
+    // The numeral is converted as a whole, to the double nearest its
+    // decimal value: a term's typed text then reads back to the same
+    // coefficient, however many digits it was written with.
+    const int numeralStart = position;
     bool anyDigit = false;
+    bool nonZeroWhole = false;
     for (; position < length && isDigit(text[position]); ++position) {
-        value = value * 10 + (text[position] - '0');
         anyDigit = true;
+        nonZeroWhole = nonZeroWhole || text[position] != '0';
     }
     if (position < length && text[position] == '.') {
         ++position;
-        double place = 10.0;
-        for (; position < length && isDigit(text[position]); ++position) {
-            value += (text[position] - '0') / place;
-            place *= 10;
+        for (; position < length && isDigit(text[position]); ++position)
             anyDigit = true;
+    }
+    double value = 0.0;
+    if (anyDigit) {
+        const auto [end, error] = std::from_chars(text + numeralStart, text + position, value);
+        if (error == std::errc::result_out_of_range) {
+            // Too large is no number; too small to tell from zero is zero.
+            if (nonZeroWhole)
+                return false;
+            value = 0.0;
+        } else if (error != std::errc() || end != text + position) {
+            return false;
         }
     }
     if (!std::isfinite(value))

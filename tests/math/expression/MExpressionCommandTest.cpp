@@ -280,4 +280,24 @@ TEST(MExpressionCommand, VariablesOrImaginary)
     EXPECT_TRUE(imaginary->hasVariablesOrImaginary(1));
 }
 
+// A product whose coefficient passes the range of a double has no value to
+// show: the command's result is invalid, never a term reading "inf".
+TEST(MExpressionCommand, CoefficientsBeyondADoubleMakeTheResultInvalid)
+{
+    const std::string huge(200, '9');
+    for (const std::string& text : {huge + "*" + huge + "x", "x/(" + huge + "*" + huge + ")",
+                                     "(" + huge + "x)^2 + 1"}) {
+        for (int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+            MExpression expression(text.c_str());
+            ASSERT_TRUE(expression.isValid()) << text;
+            expression.applyCommand(command);
+            EXPECT_FALSE(expression.isValid()) << text << " under " << command;
+        }
+    }
+    // Large but finite stays.
+    MExpression large((huge + "x + 2").c_str());
+    large.applyCommand(MExpression::CommandSimplify);
+    EXPECT_TRUE(large.isValid());
+}
+
 } // namespace

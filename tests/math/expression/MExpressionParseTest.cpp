@@ -184,6 +184,24 @@ TEST(ReadTypedText, BoundsLengthAndNesting)
     EXPECT_EQ(MExpression(std::string(kMaxTypedTextLength + 1, 'x').c_str()).kind(), ExpressionInvalid);
 }
 
+// Typed text writes a coefficient in all its digits, and reading it gives
+// back the very same double: a reader that adds the digits up one at a time
+// drifts a unit in the last place on long numerals and on some decimals.
+TEST(ReadTypedText, WrittenCoefficientsReadBackExactly)
+{
+    const double values[] = {3.5555555555555553e128, -1.0666666666666666e129, 4.74074074074074e254, 1.15, 0.3,
+                             0.1 + 0.2, 123456.789, 9.999999999999999e22, 1e200};
+    for (const double value : values) {
+        MExpression written{MTerm(MNumber(value), MVariablePower('x', 1))};
+        CString text;
+        written.typedText(text);
+        const MExpression read(text.c_str());
+        ASSERT_TRUE(read.isValid()) << text.c_str();
+        ASSERT_EQ(read.kind(), ExpressionTerm) << text.c_str();
+        EXPECT_EQ(static_cast<double>(read.term().coefficient()), value) << text.c_str();
+    }
+}
+
 TEST(ReadTypedText, SplitReportsFailedCallsAndBrackets)
 {
     MExpression node;

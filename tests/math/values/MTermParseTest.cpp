@@ -151,4 +151,15 @@ TEST(TermParseRulesTest, NumbersAreReadInDecimal)
     }
 }
 
+// A numeral too small to tell from zero is zero, not a refusal; one too
+// large for a double is refused.
+TEST(TermParseRulesTest, NumeralsBeyondADouble)
+{
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    MTerm term;
+    ASSERT_TRUE(term.parse(tiny.c_str()));
+    EXPECT_TRUE(term.coefficient().isZero());
+    EXPECT_FALSE(MTerm().parse(("1" + std::string(400, '0') + ".5").c_str()));
+}
+
 } // namespace
