@@ -1289,6 +1289,9 @@ public:
     bool factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options = nullptr);
     // 6x^2y + 4xy^2 -> 2xy·(3x + 2y)
     void factorOutCommonFactor(MSimplifyOptions* options = nullptr);
+    // Whether the summands left after taking out the common factor share
+    // its reciprocal, so that taking that out would give the sum back.
+    static bool undoneByReducedSum(const MExpression& common, const MExpression& reduced);
     // aX^2 + cY^2 -> (pX + qY)(rX + sY)
     bool factorTwoSquares(MSimplifyOptions* options = nullptr);
     // aX^2 + bXY + cY^2 -> (pX + qY)(rX + sY), in any order of the summands

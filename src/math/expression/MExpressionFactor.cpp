@@ -257,6 +257,24 @@ bool MExpression::factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions
 
 // --- Common factor ------------------------------------------------------------------------------
 
+bool MExpression::undoneByReducedSum(const MExpression& common, const MExpression& reduced)
+{
+    // Only exponents that are not numbers let two common factors cancel.
+    if (!common.hasChildOfKind(ExpressionPower) && common.kind() != ExpressionPower)
+        return false;
+    MExpression again(*reduced.child(0));
+    for (int i = 1; i < reduced.childCount() && !again.equalsInteger(1); ++i) {
+        MExpression next;
+        greatestCommonFactor(next, again, *reduced.child(i));
+        again = std::move(next);
+    }
+    if (again.equalsInteger(1))
+        return false;
+    MExpression product = common * again;
+    product.simplifyNode(nullptr);
+    return product.equalsInteger(1);
+}
+
 void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
 {
     if (m_kind != ExpressionSum)
@@ -301,6 +319,11 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
         reduced.appendChild(new MExpression(std::move(quotient)));
     }
     reduced.setSimplifyState(StateNotSimplified);
+    // x^(b-c)·x^c + x^e·x^(1-c): taking out x^(-c) leaves summands whose
+    // common factor is x^c, and the normalising pass would take each out
+    // in turn forever. Such a factor is left in.
+    if (undoneByReducedSum(common, reduced))
+        return;
 
     // 6x^2y + 4xy^2 -> 2xy·(3x + 2y)
     MExpression product(ExpressionProduct, new MExpression(std::move(common)), new MExpression(std::move(reduced)));

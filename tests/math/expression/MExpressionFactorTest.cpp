@@ -188,6 +188,23 @@ TEST(FactorStrategies, CommonFactorNeverRoundsASummandAway)
     }
 }
 
+// Taking x^(-c) out of x^(b-c)·x^c + x^e·x^(1-c) leaves summands sharing
+// x^c, whose removal gives the sum back: the pass must not take them out in
+// turn until it runs out of nesting and makes a valid sum invalid.
+TEST(FactorStrategies, CommonFactorsThatUndoEachOtherAreLeftIn)
+{
+    const struct
+    {
+        const char* text;
+        const char* merged;
+    } cases[] = {
+        {"x^(b-c)*x^c + x^e*x^(1-c)", "x^b + x^(e+1-c)"},
+        {"3x^(b-c)*x^c - x^e*x^(1-c)", "3x^b - x^(e+1-c)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(normalTypedOf(c.text), normalTypedOf(c.merged)) << c.text;
+}
+
 TEST(FactorStrategies, NormalFormOfFactorsIsStable)
 {
     // Normalising a factored form again changes nothing.

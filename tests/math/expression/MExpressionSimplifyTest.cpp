@@ -152,14 +152,14 @@ TEST(MExpressionSimplify, PassNestingIsCappedPerThreadWhateverTheRecord)
     }
 }
 
-TEST(MExpressionSimplify, PassThatReopensItselfEndsAsTheCapWouldAndLeavesNothingOpen)
+TEST(MExpressionSimplify, SumsWhoseCommonFactorsUndoEachOtherStayValidAndLeaveNothingOpen)
 {
-    // Taking x^c out of these sums gives the same sum back, whose normal
-    // form takes it out again: the pass on that sum reopens inside itself.
-    // It ends invalid, as the cap ended it, without running the levels in
-    // between; the sums' standard simplification never reopens and stays
-    // valid. Each pass closes its record: afterwards the same trees and a
-    // deep tree pass as they did before.
+    // Taking x^(-c) out of these sums leaves summands sharing x^c, and
+    // taking that out gives the sum back: the normal form once took them
+    // out in turn until the pass reopened inside itself and ended invalid.
+    // Both forms are now valid and keep the sum's value, and every pass
+    // closes its record: afterwards the same trees and a deep tree pass as
+    // they did before.
     const char* const reopening[] = {
         "x^(b-c)*x^c + x^e*x^(1-c)",
         "a*x^(b-c)*x^c + d*x^e*x^(1-c)",
@@ -168,23 +168,21 @@ TEST(MExpressionSimplify, PassThatReopensItselfEndsAsTheCapWouldAndLeavesNothing
     for (const char* text : reopening) {
         SCOPED_TRACE(text);
         for (int round = 0; round < 2; ++round) {
-            MExpression normal(text);
-            ASSERT_TRUE(normal.isValid());
-            normal.applyCommand(MExpression::CommandNormalForm);
-            EXPECT_EQ(normal.kind(), ExpressionInvalid);
-
-            MExpression standard(text);
-            standard.applyCommand(MExpression::CommandSimplify);
-            ASSERT_TRUE(standard.isValid());
             const MExpression original(text);
-            for (double x : {0.5, 1.7}) {
-                const std::vector<MExpression::VariableValue> point{{'x', x},  {'y', -1.5}, {'a', 2}, {'b', 3},
-                                                                    {'c', 0.5}, {'d', -1},  {'e', 1.5}};
-                double expected = 0;
-                double value = 0;
-                ASSERT_TRUE(original.evaluateWith(&expected, point));
-                ASSERT_TRUE(standard.evaluateWith(&value, point));
-                EXPECT_NEAR(value, expected, 1e-9 * std::max(1.0, std::abs(expected)));
+            for (const int command : {MExpression::CommandNormalForm, MExpression::CommandSimplify}) {
+                MExpression result(text);
+                ASSERT_TRUE(result.isValid());
+                result.applyCommand(command);
+                ASSERT_TRUE(result.isValid()) << command;
+                for (double x : {0.5, 1.7}) {
+                    const std::vector<MExpression::VariableValue> point{{'x', x},  {'y', -1.5}, {'a', 2}, {'b', 3},
+                                                                        {'c', 0.5}, {'d', -1},  {'e', 1.5}};
+                    double expected = 0;
+                    double value = 0;
+                    ASSERT_TRUE(original.evaluateWith(&expected, point));
+                    ASSERT_TRUE(result.evaluateWith(&value, point));
+                    EXPECT_NEAR(value, expected, 1e-9 * std::max(1.0, std::abs(expected))) << command;
+                }
             }
         }
     }
