@@ -63,6 +63,13 @@ bool isConstantValue(const MExpression& x, int n)
     return !x.hasVariablesOrImaginary(0) && x == MExpression(n);
 }
 
+// Whether the node compares equal to e. Simplifying never brings in an e
+// that was not there, so a node without one needs no simplified copy.
+bool isEulerBase(const MExpression& node)
+{
+    return node.dependsOnVariable(kVariableE) && node == expressionE;
+}
+
 // A copy of the node differentiated with the code.
 MExpression derivativeOf(const MExpression& node, char variable, int mistake)
 {
@@ -474,7 +481,7 @@ void MExpression::differentiatePower(char variable, int mistake)
     const MExpression& e = *child(1);
     const MExpression db = derivativeOf(b, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
     const MExpression de = derivativeOf(e, variable, DerivativeCorrect);
-    const bool eBase = b == expressionE;
+    const bool eBase = isEulerBase(b);
     const bool constantExponent = isConstantValue(de, 0);
 
     const MExpression eMinusOne = e - expressionOne;
@@ -614,7 +621,7 @@ void MExpression::differentiateLog(char variable, int mistake)
         // (log_B A)' = -B'·ln A / (B·(ln B)^2)
         result = mistake == DerivativeCorrect ? ((-db) * ln(a)) / (b * (ln(b) ^ two)) : logFiller();
     } else if (aVar && !bVar) {
-        const bool eBase = b == expressionE;
+        const bool eBase = isEulerBase(b);
         switch (mistake) {
         case DerivativeCorrect:
             // (ln A)' = A'/A; (log_B A)' = A'/(A·ln B)
