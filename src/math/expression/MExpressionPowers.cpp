@@ -456,7 +456,10 @@ bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
             picks[size_t(j)] = raised;
     }
     setSimplifyState(StateNotSimplified);
-    simplifyNode(options);
+    // The multiplied-out sum is new; the power's own pass remembers the
+    // result, so keeping it under the sum's image too would only fill the
+    // memo twice as fast.
+    simplifyNodeUnremembered(options);
     return true;
 }
 
