@@ -63,6 +63,13 @@ bool isConstantValue(const MExpression& x, int n)
     return !x.hasVariablesOrImaginary(0) && x == MExpression(n);
 }
 
+// Whether the node compares equal to e. Simplifying never brings in an e
+// that was not there, so a node without one needs no simplified copy.
+bool isEulerBase(const MExpression& node)
+{
+    return node.dependsOnVariable(kVariableE) && node == expressionE;
+}
+
 // A copy of the node differentiated with the code.
 MExpression derivativeOf(const MExpression& node, char variable, int mistake)
 {
@@ -396,8 +403,8 @@ void MExpression::differentiateQuotient(char variable, int mistake)
         }
         if (nVar) {
             const int passed = isPassThrough(mistake) ? mistake : DerivativeCorrect;
-            const MExpression dn = derivativeOf(n, variable, passed);
-            const MExpression dd = derivativeOf(d, variable, passed);
+            MExpression dn = derivativeOf(n, variable, passed);
+            MExpression dd = derivativeOf(d, variable, passed);
             if (actingMistake)
                 result = mistakeForm(dn, dd);
             else if (filler)
@@ -412,8 +419,9 @@ void MExpression::differentiateQuotient(char variable, int mistake)
                 // (N/D)' = (D·N' + N) / D^2
                 result = (productNode(d, dn) + n) / (d ^ two);
             else
-                // (N/D)' = (D·N' - N·D') / D^2
-                result = (productNode(d, dn) - productNode(n, dd)) / (d ^ two);
+                // (N/D)' = (D·N' - N·D') / D^2; the derivatives are taken
+                // over, not copied
+                result = (productNode(d, std::move(dn)) - productNode(n, std::move(dd))) / (d ^ two);
         } else {
             const MExpression dn(0);
             const int passed = isGeneral(mistake) || isPassThrough(mistake) ? mistake : DerivativeCorrect;
@@ -472,9 +480,9 @@ void MExpression::differentiatePower(char variable, int mistake)
     const MExpression& power = *this;
     const MExpression& b = *child(0);
     const MExpression& e = *child(1);
-    const MExpression db = derivativeOf(b, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
+    MExpression db = derivativeOf(b, variable, isPassThrough(mistake) ? mistake : DerivativeCorrect);
     const MExpression de = derivativeOf(e, variable, DerivativeCorrect);
-    const bool eBase = b == expressionE;
+    const bool eBase = isEulerBase(b);
     const bool constantExponent = isConstantValue(de, 0);
 
     const MExpression eMinusOne = e - expressionOne;
@@ -489,8 +497,11 @@ void MExpression::differentiatePower(char variable, int mistake)
     MExpression result;
     if (!isGeneral(mistake)) {
         if (constantExponent) {
-            // (B^E)' = E·B^(E-1)·B'
-            result = multiplyNonOne(multiplyNonOne(e, powerNonOne(b, simplifiedEMinusOne())), db);
+            // (B^E)' = E·B^(E-1)·B'; the parts are built once and moved in,
+            // as the base may hold a deep tree
+            MExpression lowered = simplifiedEMinusOne();
+            MExpression raised = isConstantValue(lowered, 1) ? MExpression(b) : MExpression(b) ^ std::move(lowered);
+            result = multiplyNonOne(multiplyNonOne(MExpression(e), std::move(raised)), std::move(db));
         } else if (isConstantValue(db, 0)) {
             result = exponentRule();
         } else if (isConstantValue(db, 1)) {
@@ -583,9 +594,9 @@ void MExpression::differentiateRoot(char variable, int mistake)
         if (radicand.term().splitSoleExponent(exponent))
             p = exponent;
     }
-    MExpression q = p / *child(0);
+    MExpression q = std::move(p) / *child(0);
     q.flattenTree();
-    MExpression lifted = radicand ^ q;
+    MExpression lifted = std::move(radicand) ^ std::move(q);
     lifted.flattenTree();
     absorb(lifted);
     setSimplifyState(StateNotSimplified);
@@ -614,7 +625,7 @@ void MExpression::differentiateLog(char variable, int mistake)
         // (log_B A)' = -B'·ln A / (B·(ln B)^2)
         result = mistake == DerivativeCorrect ? ((-db) * ln(a)) / (b * (ln(b) ^ two)) : logFiller();
     } else if (aVar && !bVar) {
-        const bool eBase = b == expressionE;
+        const bool eBase = isEulerBase(b);
         switch (mistake) {
         case DerivativeCorrect:
             // (ln A)' = A'/A; (log_B A)' = A'/(A·ln B)

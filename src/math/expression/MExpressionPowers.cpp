@@ -130,6 +130,17 @@ bool exactPower(const MNumber& base, int exponent, MNumber& result)
     return true;
 }
 
+// Runs the pass again on a node a step has rewritten. The rewritten form is
+// new: the simplifying pass that met the node remembers the result under
+// the form it came in, so it is not remembered a second time.
+void rerunPass(MExpression& node, int passCode, MSimplifyOptions* options)
+{
+    if (passCode == MExpression::PassSimplify)
+        node.simplifyNodeUnremembered(options);
+    else
+        node.runPass(passCode, options);
+}
+
 } // namespace
 
 // --- Nested powers and constant powers ------------------------------------------------------
@@ -281,7 +292,7 @@ bool MExpression::fractionalPowerToRoot(int passCode, MSimplifyOptions* options)
     m_children.push(new MExpression(denominator));
     m_children.push(radicand);
     setSimplifyState(StateNotSimplified);
-    runPass(passCode, options);
+    rerunPass(*this, passCode, options);
     return true;
 }
 
@@ -456,7 +467,10 @@ bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
             picks[size_t(j)] = raised;
     }
     setSimplifyState(StateNotSimplified);
-    simplifyNode(options);
+    // The multiplied-out sum is new; the power's own pass remembers the
+    // result, so keeping it under the sum's image too would only fill the
+    // memo twice as fast.
+    simplifyNodeUnremembered(options);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/NumericUtilities.h"
 #include "math/values/MVariablePower.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -180,6 +181,17 @@ bool mergeRootChain(MExpression& node)
     return merged;
 }
 
+// Whether extractRootFactor may take anything out of the factor under a
+// root of index n >= 2: a term, or a power whose integer exponent reaches
+// the index. Anything else stays inside whole, and its copy is not made.
+bool mayLeaveRoot(const MExpression& factor, int n)
+{
+    if (factor.kind() == ExpressionTerm)
+        return true;
+    int k = 0;
+    return factor.kind() == ExpressionPower && factor.childCount() == 2 && factor.child(1)->toInt(k) && k >= n;
+}
+
 // The extraction of perfect powers shared by both root workers (their
 // step 3). The node is a root whose index is the integer n >= 2.
 void extractPerfectPowers(MExpression& node, int n, bool normalizing, Options* options)
@@ -199,6 +211,10 @@ void extractPerfectPowers(MExpression& node, int n, bool normalizing, Options* o
             return;
         MExpression::extractRootFactor(radicand, n, outside, inside, options);
     } else if (radicand.kind() == ExpressionProduct) {
+        const MExpressionArray& factors = radicand.childArray();
+        if (std::none_of(factors.begin(), factors.end(),
+                         [n](const MExpression* factor) { return mayLeaveRoot(*factor, n); }))
+            return;
         bool outsideStarted = false;
         bool insideStarted = false;
         for (const MExpression* factor : radicand.childArray()) {
@@ -221,6 +237,8 @@ void extractPerfectPowers(MExpression& node, int n, bool normalizing, Options* o
             }
         }
     } else {
+        if (!mayLeaveRoot(radicand, n))
+            return;
         MExpression::extractRootFactor(radicand, n, outside, inside, options);
     }
     if (outside.kind() == ExpressionTerm && outside.equalsInteger(1))

@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         DerivativeGoldenRow{"log(2,x)", "(1 / (x * log(e, 2))) * 1", 0.5},
         DerivativeGoldenRow{"ln(x^2+1)", "(1 / (((x) ^ 2) + 1)) (2 * x)", 0.5},
         DerivativeGoldenRow{"log(x,3)", "((-1 * 1) * log(e, 3)) / (x (log(e, x) ^ 2))", 1.5},
+        // a base that is e only once simplified, and one that holds e without being it
+        DerivativeGoldenRow{"(2e-e)^x", "((2e - e) ^ x) * 1", 0.5},
+        DerivativeGoldenRow{"log(2e-e,x)", "(1 / x) * 1", 0.5},
+        DerivativeGoldenRow{"(2e)^x", "(((2e) ^ x) * log(e, 2e)) * 1", 0.5},
         // trigonometric functions and their inverses
         DerivativeGoldenRow{"sin(2x)", "cos(2x) * 2", 0.5},
         DerivativeGoldenRow{"cos(x^2)", "(-1 * sin(((x) ^ 2))) (2 * x)", 0.5},

@@ -146,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RootGoldenCase{"log(2, 2^x)", "x"}, RootGoldenCase{"log(x, x^3)", "3"},
                       RootGoldenCase{"log(b, xyz)", "log(b, xyz)"}, RootGoldenCase{"log(1, 5)", kIllegal},
                       RootGoldenCase{"log(2, 0)", kIllegal}, RootGoldenCase{"ln(1)", "0"}, RootGoldenCase{"floor(3.7)", "3"},
-                      RootGoldenCase{"abs(abs(x))", "abs(x)"}));
+                      RootGoldenCase{"abs(abs(x))", "abs(x)"},
+                      // powers reaching the index leave the root, alone or among factors; the rest stays
+                      RootGoldenCase{"root(3, (x+1)^4)", "(x + 1) * root(3, (x + 1))"},
+                      RootGoldenCase{"root(3, (x+1)^3*(y+2))", "(x + 1) * root(3, (y + 2))"},
+                      RootGoldenCase{"sqrt((x+1)^2*(x+2))", "abs((x + 1)) * root(2, (x + 2))"},
+                      RootGoldenCase{"root(3, (x+1)^2*(y+2))", "root(3, (xxy + 2xx + 2xy + 4x + y + 2))"}));
 
 TEST(RootSimplification, AbsoluteValuesForEvenRootsFollowTheOption)
 {
