@@ -193,6 +193,7 @@ struct MemoTable
 };
 
 thread_local MemoTable* t_memoTable = nullptr;
+
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
 // The keys of the passes running on the thread lie back to back in one
@@ -347,7 +348,7 @@ void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainIn
         && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
     if (plain) {
         out.byte(number.imaginary() ? 1 : 0);
-        out.value(number.integerValue());
+        out.small(number.integerValue());
         return;
     }
     out.byte(2);
@@ -370,11 +371,11 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     if (!expression)
         return false;
     ImageCursor at = out.open(kMaxNodeImageBytes);
-    at.value(int32_t(holder.fontSize()));
-    at.value(int32_t(holder.color()));
-    at.value(int32_t(holder.fontWeight()));
-    at.value(int32_t(holder.italic()));
-    at.value(int32_t(holder.underline()));
+    at.small(int32_t(holder.fontSize()));
+    at.small(int32_t(holder.color()));
+    at.small(int32_t(holder.fontWeight()));
+    at.small(int32_t(holder.italic()));
+    at.small(int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
     at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
     out.close(at);
@@ -383,13 +384,13 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     return writeTree(out, *expression);
 }
 
-// False for a term the image does not capture (a subscript that is not an
-// expression).
-bool writeTerm(ImageWriter& out, const MTerm& term)
+// Continues the node's cursor, opened with room for the term's fixed part
+// and its entries; closes it. False for a term the image does not capture
+// (a subscript that is not an expression).
+bool writeTerm(ImageWriter& out, ImageCursor& at, const MTerm& term)
 {
     const MVariableList& variables = term.variables();
     const size_t entries = variables.entries().size();
-    ImageCursor at = out.open(kMaxNodeImageBytes + entries * kMaxVariableImageBytes);
     const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
     if (state >= 0) {
         at.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
@@ -423,15 +424,20 @@ bool writeTerm(ImageWriter& out, const MTerm& term)
 // other than expressions); those are not remembered.
 bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    ImageCursor at = out.open(kMaxNodeImageBytes);
+    // A term's fixed part goes through the node's cursor: one room check
+    // for the whole leaf.
+    const bool term = node.kind() == ExpressionTerm;
+    const size_t termRoom = term ? kMaxNodeImageBytes + node.term().variables().entries().size() * kMaxVariableImageBytes : 0;
+    ImageCursor at = out.open(kMaxNodeImageBytes + termRoom);
     at.small(node.kind());
     at.count(int32_t(node.childCount()));
     writeStateAndStyles(at, node);
-    out.close(at);
+    if (term && !writeTerm(out, at, node.term()))
+        return false;
+    if (!term)
+        out.close(at);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
-        return false;
-    if (node.kind() == ExpressionTerm && !writeTerm(out, node.term()))
         return false;
     for (const MExpression* child : node.childArray()) {
         if (!writeTree(out, *child))
