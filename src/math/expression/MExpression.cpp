@@ -270,8 +270,10 @@ struct NodeBlockList
 };
 
 // A cold start makes nodes faster than it frees them; past this many kept
-// blocks (about a megabyte) a freed node goes back to the allocator.
-constexpr int kMaxKeptNodeBlocks = 4096;
+// blocks (about five megabytes) a freed node goes back to the allocator.
+// A command's pass memo frees its results all at once when it ends, and
+// the next command's nodes are made from them.
+constexpr int kMaxKeptNodeBlocks = 16384;
 
 thread_local NodeBlockList t_nodeBlocks;
 

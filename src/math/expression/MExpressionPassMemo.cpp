@@ -762,7 +762,10 @@ bool MExpression::PassMemo::mayRemember() const
 
 void MExpression::PassMemo::remember(const MExpression& result, int nodes)
 {
-    if (!mayRemember()) {
+    // A pass that began no pass inside it did its own steps alone: doing
+    // them again costs about what copying its result does, and most such
+    // results are never met again.
+    if (!mayRemember() || t_passesBegun == m_workBefore) {
         close();
         return;
     }
