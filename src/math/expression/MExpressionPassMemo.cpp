@@ -283,23 +283,40 @@ class ImageWriter
 {
 public:
     explicit ImageWriter(KeyStack& keys)
-        : m_buffer(keys.buffer), m_start(keys.used), m_used(keys.used)
+        : m_buffer(keys.buffer), m_start(keys.used)
     {
+        if (m_buffer.size() < m_start + kInitialRoom)
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_start + kInitialRoom));
+        m_at = m_buffer.data() + m_start;
+        m_end = m_buffer.data() + m_buffer.size();
     }
     ImageCursor open(size_t bytes)
     {
-        if (m_used + bytes > m_buffer.size())
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
-        return ImageCursor(m_buffer.data() + m_used);
+        if (size_t(m_end - m_at) < bytes)
+            grow(bytes);
+        return ImageCursor(m_at);
     }
-    void close(const ImageCursor& cursor) { m_used = size_t(cursor.at() - m_buffer.data()); }
+    void close(const ImageCursor& cursor) { m_at = cursor.at(); }
     size_t start() const { return m_start; }
-    std::string_view view() const { return std::string_view(m_buffer).substr(m_start, m_used - m_start); }
+    std::string_view view() const { return std::string_view(m_buffer.data() + m_start, size_t(m_at - m_buffer.data()) - m_start); }
 
 private:
+    static constexpr size_t kInitialRoom = 4096;
+
+    // Moves the buffer to room for `bytes` more; the write position keeps
+    // its offset.
+    [[gnu::noinline]] void grow(size_t bytes)
+    {
+        const size_t used = size_t(m_at - m_buffer.data());
+        m_buffer.resize(std::max(2 * m_buffer.size(), used + bytes));
+        m_at = m_buffer.data() + used;
+        m_end = m_buffer.data() + m_buffer.size();
+    }
+
     std::string& m_buffer;
     size_t m_start;
-    size_t m_used;
+    char* m_at = nullptr;
+    char* m_end = nullptr;
 };
 
 // Index of the code among the `size` consecutive codes from `first`; -1
@@ -311,8 +328,27 @@ int codeIndex(int code, int first, int size)
 
 // The simplification state and the five display codes of a node in one
 // byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
+constexpr uint8_t stateAndStylesByte(int state, int quotient, int product, int negative, int imaginary, int angle)
+{
+    return uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle);
+}
+
 void writeStateAndStyles(ImageCursor& out, const MExpression& node)
 {
+    // Nearly every node shows the default quotient, product, sign and
+    // imaginary forms.
+    const unsigned stateIndex = unsigned(node.simplifyState() - StateNotSimplified);
+    const unsigned angleIndex = unsigned(node.angleUnit() - AngleDegrees);
+    if (stateIndex < 3 && angleIndex < 2 && node.quotientStyle() == QuotientBuiltUp
+        && node.productStyle() == ProductDot && node.negativeStyle() == NegativePlain
+        && node.imaginaryStyle() == ImaginaryPlain) {
+        constexpr uint8_t defaults = stateAndStylesByte(0, QuotientBuiltUp - QuotientBuiltUp, ProductDot - ProductDot,
+                                                        NegativePlain - NegativeParentheses,
+                                                        ImaginaryPlain - ImaginaryParentheses, 0);
+        constexpr uint8_t perState = stateAndStylesByte(1, 0, 0, 0, 0, 0);
+        out.byte(uint8_t(defaults + stateIndex * perState + angleIndex));
+        return;
+    }
     const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
     const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
     const int product = codeIndex(node.productStyle(), ProductDot, 3);
@@ -320,7 +356,7 @@ void writeStateAndStyles(ImageCursor& out, const MExpression& node)
     const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
     const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
     if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
-        out.byte(uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
+        out.byte(stateAndStylesByte(state, quotient, product, negative, imaginary, angle));
         return;
     }
     out.byte(kImageEscape);
@@ -598,23 +634,31 @@ bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
     };
     Fingerprint fingerprint;
     int nodes = 1;
-    fingerprint.addPair(node.kind(), node.childCount());
-    // The codes folded into one word: unequal only past their usual
-    // ranges, where a collision costs an image.
-    fingerprint.add(uint64_t(node.simplifyState()) ^ uint64_t(node.quotientStyle()) << 12
-                    ^ uint64_t(node.productStyle()) << 24 ^ uint64_t(node.negativeStyle()) << 36
-                    ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
+    // The kind, the child count and the codes folded into one word, each
+    // code by its distance from its first value: unequal only past their
+    // usual ranges, where a collision costs an image.
+    const auto code = [](int value, int first) { return uint64_t(uint32_t(value - first)); };
+    fingerprint.add(uint64_t(uint32_t(node.kind())) << 40 ^ uint64_t(uint32_t(node.childCount())) << 24
+                    ^ code(node.simplifyState(), StateNotSimplified) ^ code(node.quotientStyle(), QuotientBuiltUp) << 4
+                    ^ code(node.productStyle(), ProductDot) << 8 ^ code(node.negativeStyle(), NegativeParentheses) << 12
+                    ^ code(node.imaginaryStyle(), ImaginaryParentheses) << 16
+                    ^ code(node.angleUnit(), AngleDegrees) << 20);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
         return keep({0, -1});
     if (node.kind() == ExpressionTerm) {
         const MTerm& term = node.term();
         const MNumber& number = term.coefficient();
-        fingerprint.addPair(term.state(), term.variables().isNormalized());
-        fingerprint.addPair(number.kind(), number.imaginary());
-        fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
-        fingerprint.addPair(number.numerator(), number.denominator());
-        fingerprint.addPair(number.integerValue(), int32_t(term.variables().entries().size()));
+        // An integer's other number fields are left out: integers that
+        // differ only there collide, which costs an image.
+        fingerprint.add(uint64_t(uint32_t(number.integerValue())) << 32
+                        ^ uint64_t(uint32_t(term.variables().entries().size())) << 16
+                        ^ uint64_t(uint32_t(term.state())) << 8 ^ uint64_t(number.imaginary() ? 1 : 0) << 5
+                        ^ uint64_t(term.variables().isNormalized() ? 1 : 0) << 4 ^ uint64_t(uint32_t(number.kind())));
+        if (number.kind() != MNumber::Integer) {
+            fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
+            fingerprint.addPair(number.numerator(), number.denominator());
+        }
         for (const MVariablePower& entry : term.variables().entries()) {
             fingerprint.addPair(entry.symbol(), entry.exponent());
             if (entry.subscript() && !addSubscript(fingerprint, *entry.subscript(), nodes))
