@@ -270,10 +270,10 @@ struct NodeBlockList
 };
 
 // A cold start makes nodes faster than it frees them; past this many kept
-// blocks (about five megabytes) a freed node goes back to the allocator.
-// A command's pass memo frees its results all at once when it ends, and
-// the next command's nodes are made from them.
-constexpr int kMaxKeptNodeBlocks = 16384;
+// blocks (about a megabyte) a freed node goes back to the allocator. Four
+// times as many saved allocator calls but measured slower: a block freed
+// long before misses the cache when it is made into a node again.
+constexpr int kMaxKeptNodeBlocks = 4096;
 
 thread_local NodeBlockList t_nodeBlocks;
 

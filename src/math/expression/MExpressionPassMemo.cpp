@@ -545,24 +545,31 @@ private:
     uint64_t m_value = 0x243F6A8885A308D3ull;
 };
 
-// The maps' hash of an image, a word at a time with the fingerprint's
-// mixing: cheaper than the library's string hash on images of hundreds of
-// bytes, and as good for the maps. Unequal images that collide only cost a
-// comparison.
+// The maps' hash of an image, sixteen bytes at a time folded through one
+// wide product: cheaper than the library's string hash on images of
+// hundreds of bytes, and as good for the maps. Unequal images that collide
+// only cost a comparison.
 size_t imageHash(std::string_view image)
 {
-    Fingerprint hash;
-    hash.add(image.size());
+    __extension__ typedef unsigned __int128 Wide;
+    constexpr uint64_t kFirst = 0xA0761D6478BD642Full;
+    constexpr uint64_t kSecond = 0xE7037ED1A0B428DBull;
+    const auto fold = [](uint64_t a, uint64_t b) {
+        const Wide product = Wide(a) * Wide(b);
+        return uint64_t(product) ^ uint64_t(product >> 64);
+    };
+    const size_t size = image.size();
+    uint64_t hash = fold(size ^ kFirst, kSecond);
     size_t at = 0;
-    for (; at + sizeof(uint64_t) <= image.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, image.data() + at, sizeof(word));
-        hash.add(word);
+    for (; at + 2 * sizeof(uint64_t) <= size; at += 2 * sizeof(uint64_t)) {
+        uint64_t words[2];
+        std::memcpy(words, image.data() + at, sizeof(words));
+        hash = fold(words[0] ^ kFirst ^ hash, words[1] ^ kSecond);
     }
-    uint64_t tail = 0;
-    std::memcpy(&tail, image.data() + at, image.size() - at);
-    hash.add(tail);
-    return size_t(hash.value());
+    uint64_t tail[2] = {0, 0};
+    std::memcpy(tail, image.data() + at, size - at);
+    hash = fold(tail[0] ^ kFirst ^ hash, tail[1] ^ kSecond);
+    return size_t(fold(hash ^ kSecond, kFirst));
 }
 
 void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
