@@ -156,18 +156,92 @@ struct MemoKeyEqual
     bool operator()(const MemoKey& a, const MemoKey& b) const { return a.hash == b.hash && a.image == b.image; }
 };
 
+// The remembered results: keys and entries in one flat array, open
+// addressing with linear probing, so that a look-up reads a slot or two
+// instead of a chain of nodes, and remembering allocates nothing. A result
+// that makes room leaves its key in place with no result, which reads as
+// absent; remembering the key again fills the slot anew.
+class ResultMap
+{
+public:
+    struct Slot
+    {
+        // A null image marks an empty slot: kept keys are never empty.
+        MemoKey key;
+        MemoEntry entry;
+    };
+
+    // The slot of the key, or null.
+    Slot* find(const MemoKey& key)
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = key.hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.key.image.data())
+                return nullptr;
+            if (slot.key.hash == key.hash && slot.key.image == key.image)
+                return &slot;
+        }
+    }
+    // The slot of the key, made when there is none (`added`); its key then
+    // views `key`'s bytes, which the caller replaces by kept ones.
+    Slot& findOrAdd(const MemoKey& key, bool& added)
+    {
+        added = false;
+        // At most half full, so that probes stay short.
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = key.hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.key.image.data()) {
+                slot.key = key;
+                ++m_count;
+                added = true;
+                return slot;
+            }
+            if (slot.key.hash == key.hash && slot.key.image == key.image)
+                return slot;
+        }
+    }
+
+private:
+    static constexpr size_t kInitialSlots = 256;
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max(kInitialSlots, 2 * m_slots.size()));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot& kept : old) {
+            if (!kept.key.image.data())
+                continue;
+            size_t i = kept.key.hash & mask;
+            while (m_slots[i].key.image.data())
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(kept);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 struct MemoTable
 {
-    // The work a result saves per byte it takes, and its key, which the
-    // map's node keeps in place.
-    using Worth = std::pair<double, const MemoKey*>;
+    // The work a result saves per byte it takes, and the place of its key
+    // in `worthKeys`.
+    using Worth = std::pair<double, size_t>;
 
-    std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
+    ResultMap results;
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
     std::unordered_map<MemoKey, std::string_view, MemoKeyHash, MemoKeyEqual> treeValues;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
+    std::vector<MemoKey> worthKeys;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
     ByteStore store;
@@ -183,10 +257,10 @@ struct MemoTable
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            const auto found = results.find(*leastWorthy.top().second);
+            ResultMap::Slot* found = results.find(worthKeys[leastWorthy.top().second]);
             leastWorthy.pop();
-            bytes -= found->second.bytes - found->first.image.size();
-            results.erase(found);
+            bytes -= found->entry.bytes - found->key.image.size();
+            found->entry = MemoEntry{};
         }
         return true;
     }
@@ -786,10 +860,10 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable || !m_open)
         return false;
-    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (found == t_memoTable->results.end())
+    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    if (!found || !found->entry.result)
         return false;
-    node = *found->second.result;
+    node = *found->entry.result;
     return true;
 }
 
@@ -797,10 +871,10 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable || !m_open)
         return nullptr;
-    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (found == t_memoTable->results.end())
+    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    if (!found || !found->entry.result)
         return nullptr;
-    return found->second.result;
+    return found->entry.result;
 }
 
 bool MExpression::PassMemo::mayRemember() const
@@ -838,14 +912,18 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
         close();
         return;
     }
-    const std::string_view kept = table.store.keep(key());
+    bool added = false;
+    ResultMap::Slot& slot = table.results.findOrAdd(MemoKey{key(), m_keyHash}, added);
+    // A key whose result made room is kept already.
+    if (added)
+        slot.key.image = table.store.keep(key());
     close();
-    const auto [place, inserted] =
-        table.results.try_emplace(MemoKey{kept, m_keyHash}, MemoEntry{std::move(result), bytes});
-    if (!inserted)
+    if (slot.entry.result)
         return;
+    slot.entry = MemoEntry{std::move(result), bytes};
     table.bytes += bytes;
-    table.leastWorthy.emplace(worth, &place->first);
+    table.worthKeys.push_back(slot.key);
+    table.leastWorthy.emplace(worth, table.worthKeys.size() - 1);
 }
 
 MExpression::TreeValueMemo::TreeValueMemo(int workCode, const MExpression& tree)
