@@ -248,7 +248,9 @@ MExpression::~MExpression()
 {
     if (holdsPayloadObject())
         deletePayloads();
-    m_children.deleteAll();
+    // Most nodes destroyed are leaves.
+    if (!m_children.isEmpty())
+        m_children.deleteAll();
 }
 
 // --- Node blocks --------------------------------------------------------------------------
