@@ -248,7 +248,9 @@ MExpression::~MExpression()
 {
     if (holdsPayloadObject())
         deletePayloads();
-    m_children.deleteAll();
+    // Most nodes destroyed are leaves.
+    if (!m_children.isEmpty())
+        m_children.deleteAll();
 }
 
 // --- Node blocks --------------------------------------------------------------------------
@@ -270,7 +272,9 @@ struct NodeBlockList
 };
 
 // A cold start makes nodes faster than it frees them; past this many kept
-// blocks (about a megabyte) a freed node goes back to the allocator.
+// blocks (about a megabyte) a freed node goes back to the allocator. Four
+// times as many saved allocator calls but measured slower: a block freed
+// long before misses the cache when it is made into a node again.
 constexpr int kMaxKeptNodeBlocks = 4096;
 
 thread_local NodeBlockList t_nodeBlocks;

@@ -156,18 +156,92 @@ struct MemoKeyEqual
     bool operator()(const MemoKey& a, const MemoKey& b) const { return a.hash == b.hash && a.image == b.image; }
 };
 
+// The remembered results: keys and entries in one flat array, open
+// addressing with linear probing, so that a look-up reads a slot or two
+// instead of a chain of nodes, and remembering allocates nothing. A result
+// that makes room leaves its key in place with no result, which reads as
+// absent; remembering the key again fills the slot anew.
+class ResultMap
+{
+public:
+    struct Slot
+    {
+        // A null image marks an empty slot: kept keys are never empty.
+        MemoKey key;
+        MemoEntry entry;
+    };
+
+    // The slot of the key, or null.
+    Slot* find(const MemoKey& key)
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = key.hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.key.image.data())
+                return nullptr;
+            if (slot.key.hash == key.hash && slot.key.image == key.image)
+                return &slot;
+        }
+    }
+    // The slot of the key, made when there is none (`added`); its key then
+    // views `key`'s bytes, which the caller replaces by kept ones.
+    Slot& findOrAdd(const MemoKey& key, bool& added)
+    {
+        added = false;
+        // At most half full, so that probes stay short.
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = key.hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.key.image.data()) {
+                slot.key = key;
+                ++m_count;
+                added = true;
+                return slot;
+            }
+            if (slot.key.hash == key.hash && slot.key.image == key.image)
+                return slot;
+        }
+    }
+
+private:
+    static constexpr size_t kInitialSlots = 256;
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max(kInitialSlots, 2 * m_slots.size()));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot& kept : old) {
+            if (!kept.key.image.data())
+                continue;
+            size_t i = kept.key.hash & mask;
+            while (m_slots[i].key.image.data())
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(kept);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 struct MemoTable
 {
-    // The work a result saves per byte it takes, and its key, which the
-    // map's node keeps in place.
-    using Worth = std::pair<double, const MemoKey*>;
+    // The work a result saves per byte it takes, and the place of its key
+    // in `worthKeys`.
+    using Worth = std::pair<double, size_t>;
 
-    std::unordered_map<MemoKey, MemoEntry, MemoKeyHash, MemoKeyEqual> results;
+    ResultMap results;
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
     std::unordered_map<MemoKey, std::string_view, MemoKeyHash, MemoKeyEqual> treeValues;
     // The least worthy result on top; every result has one entry.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
+    std::vector<MemoKey> worthKeys;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
     ByteStore store;
@@ -183,16 +257,17 @@ struct MemoTable
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            const auto found = results.find(*leastWorthy.top().second);
+            ResultMap::Slot* found = results.find(worthKeys[leastWorthy.top().second]);
             leastWorthy.pop();
-            bytes -= found->second.bytes - found->first.image.size();
-            results.erase(found);
+            bytes -= found->entry.bytes - found->key.image.size();
+            found->entry = MemoEntry{};
         }
         return true;
     }
 };
 
 thread_local MemoTable* t_memoTable = nullptr;
+
 thread_local uint64_t t_nestingCuts = 0;
 thread_local uint64_t t_passesBegun = 0;
 // The keys of the passes running on the thread lie back to back in one
@@ -282,23 +357,40 @@ class ImageWriter
 {
 public:
     explicit ImageWriter(KeyStack& keys)
-        : m_buffer(keys.buffer), m_start(keys.used), m_used(keys.used)
+        : m_buffer(keys.buffer), m_start(keys.used)
     {
+        if (m_buffer.size() < m_start + kInitialRoom)
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_start + kInitialRoom));
+        m_at = m_buffer.data() + m_start;
+        m_end = m_buffer.data() + m_buffer.size();
     }
     ImageCursor open(size_t bytes)
     {
-        if (m_used + bytes > m_buffer.size())
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
-        return ImageCursor(m_buffer.data() + m_used);
+        if (size_t(m_end - m_at) < bytes)
+            grow(bytes);
+        return ImageCursor(m_at);
     }
-    void close(const ImageCursor& cursor) { m_used = size_t(cursor.at() - m_buffer.data()); }
+    void close(const ImageCursor& cursor) { m_at = cursor.at(); }
     size_t start() const { return m_start; }
-    std::string_view view() const { return std::string_view(m_buffer).substr(m_start, m_used - m_start); }
+    std::string_view view() const { return std::string_view(m_buffer.data() + m_start, size_t(m_at - m_buffer.data()) - m_start); }
 
 private:
+    static constexpr size_t kInitialRoom = 4096;
+
+    // Moves the buffer to room for `bytes` more; the write position keeps
+    // its offset.
+    [[gnu::noinline]] void grow(size_t bytes)
+    {
+        const size_t used = size_t(m_at - m_buffer.data());
+        m_buffer.resize(std::max(2 * m_buffer.size(), used + bytes));
+        m_at = m_buffer.data() + used;
+        m_end = m_buffer.data() + m_buffer.size();
+    }
+
     std::string& m_buffer;
     size_t m_start;
-    size_t m_used;
+    char* m_at = nullptr;
+    char* m_end = nullptr;
 };
 
 // Index of the code among the `size` consecutive codes from `first`; -1
@@ -310,8 +402,27 @@ int codeIndex(int code, int first, int size)
 
 // The simplification state and the five display codes of a node in one
 // byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
+constexpr uint8_t stateAndStylesByte(int state, int quotient, int product, int negative, int imaginary, int angle)
+{
+    return uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle);
+}
+
 void writeStateAndStyles(ImageCursor& out, const MExpression& node)
 {
+    // Nearly every node shows the default quotient, product, sign and
+    // imaginary forms.
+    const unsigned stateIndex = unsigned(node.simplifyState() - StateNotSimplified);
+    const unsigned angleIndex = unsigned(node.angleUnit() - AngleDegrees);
+    if (stateIndex < 3 && angleIndex < 2 && node.quotientStyle() == QuotientBuiltUp
+        && node.productStyle() == ProductDot && node.negativeStyle() == NegativePlain
+        && node.imaginaryStyle() == ImaginaryPlain) {
+        constexpr uint8_t defaults = stateAndStylesByte(0, QuotientBuiltUp - QuotientBuiltUp, ProductDot - ProductDot,
+                                                        NegativePlain - NegativeParentheses,
+                                                        ImaginaryPlain - ImaginaryParentheses, 0);
+        constexpr uint8_t perState = stateAndStylesByte(1, 0, 0, 0, 0, 0);
+        out.byte(uint8_t(defaults + stateIndex * perState + angleIndex));
+        return;
+    }
     const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
     const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
     const int product = codeIndex(node.productStyle(), ProductDot, 3);
@@ -319,7 +430,7 @@ void writeStateAndStyles(ImageCursor& out, const MExpression& node)
     const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
     const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
     if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
-        out.byte(uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle));
+        out.byte(stateAndStylesByte(state, quotient, product, negative, imaginary, angle));
         return;
     }
     out.byte(kImageEscape);
@@ -347,7 +458,7 @@ void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainIn
         && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
     if (plain) {
         out.byte(number.imaginary() ? 1 : 0);
-        out.value(number.integerValue());
+        out.small(number.integerValue());
         return;
     }
     out.byte(2);
@@ -370,11 +481,11 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     if (!expression)
         return false;
     ImageCursor at = out.open(kMaxNodeImageBytes);
-    at.value(int32_t(holder.fontSize()));
-    at.value(int32_t(holder.color()));
-    at.value(int32_t(holder.fontWeight()));
-    at.value(int32_t(holder.italic()));
-    at.value(int32_t(holder.underline()));
+    at.small(int32_t(holder.fontSize()));
+    at.small(int32_t(holder.color()));
+    at.small(int32_t(holder.fontWeight()));
+    at.small(int32_t(holder.italic()));
+    at.small(int32_t(holder.underline()));
     const MExpression* copy = holder.storedComparisonCopy();
     at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
     out.close(at);
@@ -383,13 +494,13 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     return writeTree(out, *expression);
 }
 
-// False for a term the image does not capture (a subscript that is not an
-// expression).
-bool writeTerm(ImageWriter& out, const MTerm& term)
+// Continues the node's cursor, opened with room for the term's fixed part
+// and its entries; closes it. False for a term the image does not capture
+// (a subscript that is not an expression).
+bool writeTerm(ImageWriter& out, ImageCursor& at, const MTerm& term)
 {
     const MVariableList& variables = term.variables();
     const size_t entries = variables.entries().size();
-    ImageCursor at = out.open(kMaxNodeImageBytes + entries * kMaxVariableImageBytes);
     const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
     if (state >= 0) {
         at.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
@@ -423,15 +534,20 @@ bool writeTerm(ImageWriter& out, const MTerm& term)
 // other than expressions); those are not remembered.
 bool writeTree(ImageWriter& out, const MExpression& node)
 {
-    ImageCursor at = out.open(kMaxNodeImageBytes);
+    // A term's fixed part goes through the node's cursor: one room check
+    // for the whole leaf.
+    const bool term = node.kind() == ExpressionTerm;
+    const size_t termRoom = term ? kMaxNodeImageBytes + node.term().variables().entries().size() * kMaxVariableImageBytes : 0;
+    ImageCursor at = out.open(kMaxNodeImageBytes + termRoom);
     at.small(node.kind());
     at.count(int32_t(node.childCount()));
     writeStateAndStyles(at, node);
-    out.close(at);
+    if (term && !writeTerm(out, at, node.term()))
+        return false;
+    if (!term)
+        out.close(at);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
-        return false;
-    if (node.kind() == ExpressionTerm && !writeTerm(out, node.term()))
         return false;
     for (const MExpression* child : node.childArray()) {
         if (!writeTree(out, *child))
@@ -503,24 +619,31 @@ private:
     uint64_t m_value = 0x243F6A8885A308D3ull;
 };
 
-// The maps' hash of an image, a word at a time with the fingerprint's
-// mixing: cheaper than the library's string hash on images of hundreds of
-// bytes, and as good for the maps. Unequal images that collide only cost a
-// comparison.
+// The maps' hash of an image, sixteen bytes at a time folded through one
+// wide product: cheaper than the library's string hash on images of
+// hundreds of bytes, and as good for the maps. Unequal images that collide
+// only cost a comparison.
 size_t imageHash(std::string_view image)
 {
-    Fingerprint hash;
-    hash.add(image.size());
+    __extension__ typedef unsigned __int128 Wide;
+    constexpr uint64_t kFirst = 0xA0761D6478BD642Full;
+    constexpr uint64_t kSecond = 0xE7037ED1A0B428DBull;
+    const auto fold = [](uint64_t a, uint64_t b) {
+        const Wide product = Wide(a) * Wide(b);
+        return uint64_t(product) ^ uint64_t(product >> 64);
+    };
+    const size_t size = image.size();
+    uint64_t hash = fold(size ^ kFirst, kSecond);
     size_t at = 0;
-    for (; at + sizeof(uint64_t) <= image.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, image.data() + at, sizeof(word));
-        hash.add(word);
+    for (; at + 2 * sizeof(uint64_t) <= size; at += 2 * sizeof(uint64_t)) {
+        uint64_t words[2];
+        std::memcpy(words, image.data() + at, sizeof(words));
+        hash = fold(words[0] ^ kFirst ^ hash, words[1] ^ kSecond);
     }
-    uint64_t tail = 0;
-    std::memcpy(&tail, image.data() + at, image.size() - at);
-    hash.add(tail);
-    return size_t(hash.value());
+    uint64_t tail[2] = {0, 0};
+    std::memcpy(tail, image.data() + at, size - at);
+    hash = fold(tail[0] ^ kFirst ^ hash, tail[1] ^ kSecond);
+    return size_t(fold(hash ^ kSecond, kFirst));
 }
 
 void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
@@ -592,23 +715,31 @@ bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
     };
     Fingerprint fingerprint;
     int nodes = 1;
-    fingerprint.addPair(node.kind(), node.childCount());
-    // The codes folded into one word: unequal only past their usual
-    // ranges, where a collision costs an image.
-    fingerprint.add(uint64_t(node.simplifyState()) ^ uint64_t(node.quotientStyle()) << 12
-                    ^ uint64_t(node.productStyle()) << 24 ^ uint64_t(node.negativeStyle()) << 36
-                    ^ uint64_t(node.imaginaryStyle()) << 48 ^ uint64_t(node.angleUnit()) << 56);
+    // The kind, the child count and the codes folded into one word, each
+    // code by its distance from its first value: unequal only past their
+    // usual ranges, where a collision costs an image.
+    const auto code = [](int value, int first) { return uint64_t(uint32_t(value - first)); };
+    fingerprint.add(uint64_t(uint32_t(node.kind())) << 40 ^ uint64_t(uint32_t(node.childCount())) << 24
+                    ^ code(node.simplifyState(), StateNotSimplified) ^ code(node.quotientStyle(), QuotientBuiltUp) << 4
+                    ^ code(node.productStyle(), ProductDot) << 8 ^ code(node.negativeStyle(), NegativeParentheses) << 12
+                    ^ code(node.imaginaryStyle(), ImaginaryParentheses) << 16
+                    ^ code(node.angleUnit(), AngleDegrees) << 20);
     // Only a payload kind holds a payload.
     if (MExpression::isPayloadKind(node.kind()))
         return keep({0, -1});
     if (node.kind() == ExpressionTerm) {
         const MTerm& term = node.term();
         const MNumber& number = term.coefficient();
-        fingerprint.addPair(term.state(), term.variables().isNormalized());
-        fingerprint.addPair(number.kind(), number.imaginary());
-        fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
-        fingerprint.addPair(number.numerator(), number.denominator());
-        fingerprint.addPair(number.integerValue(), int32_t(term.variables().entries().size()));
+        // An integer's other number fields are left out: integers that
+        // differ only there collide, which costs an image.
+        fingerprint.add(uint64_t(uint32_t(number.integerValue())) << 32
+                        ^ uint64_t(uint32_t(term.variables().entries().size())) << 16
+                        ^ uint64_t(uint32_t(term.state())) << 8 ^ uint64_t(number.imaginary() ? 1 : 0) << 5
+                        ^ uint64_t(term.variables().isNormalized() ? 1 : 0) << 4 ^ uint64_t(uint32_t(number.kind())));
+        if (number.kind() != MNumber::Integer) {
+            fingerprint.add(std::bit_cast<uint64_t>(number.decimalValue()));
+            fingerprint.addPair(number.numerator(), number.denominator());
+        }
         for (const MVariablePower& entry : term.variables().entries()) {
             fingerprint.addPair(entry.symbol(), entry.exponent());
             if (entry.subscript() && !addSubscript(fingerprint, *entry.subscript(), nodes))
@@ -729,10 +860,10 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable || !m_open)
         return false;
-    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (found == t_memoTable->results.end())
+    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    if (!found || !found->entry.result)
         return false;
-    node = *found->second.result;
+    node = *found->entry.result;
     return true;
 }
 
@@ -740,10 +871,10 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable || !m_open)
         return nullptr;
-    const auto found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (found == t_memoTable->results.end())
+    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    if (!found || !found->entry.result)
         return nullptr;
-    return found->second.result;
+    return found->entry.result;
 }
 
 bool MExpression::PassMemo::mayRemember() const
@@ -756,7 +887,10 @@ bool MExpression::PassMemo::mayRemember() const
 
 void MExpression::PassMemo::remember(const MExpression& result, int nodes)
 {
-    if (!mayRemember()) {
+    // A pass that began no pass inside it did its own steps alone: doing
+    // them again costs about what copying its result does, and most such
+    // results are never met again.
+    if (!mayRemember() || t_passesBegun == m_workBefore) {
         close();
         return;
     }
@@ -778,14 +912,18 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
         close();
         return;
     }
-    const std::string_view kept = table.store.keep(key());
+    bool added = false;
+    ResultMap::Slot& slot = table.results.findOrAdd(MemoKey{key(), m_keyHash}, added);
+    // A key whose result made room is kept already.
+    if (added)
+        slot.key.image = table.store.keep(key());
     close();
-    const auto [place, inserted] =
-        table.results.try_emplace(MemoKey{kept, m_keyHash}, MemoEntry{std::move(result), bytes});
-    if (!inserted)
+    if (slot.entry.result)
         return;
+    slot.entry = MemoEntry{std::move(result), bytes};
     table.bytes += bytes;
-    table.leastWorthy.emplace(worth, &place->first);
+    table.worthKeys.push_back(slot.key);
+    table.leastWorthy.emplace(worth, table.worthKeys.size() - 1);
 }
 
 MExpression::TreeValueMemo::TreeValueMemo(int workCode, const MExpression& tree)

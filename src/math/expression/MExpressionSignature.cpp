@@ -85,25 +85,10 @@ bool termsAreSettled(const MExpression& node)
 
 } // namespace
 
-EqualitySignature termEqualitySignature(const MTerm& raw)
+namespace {
+
+SignatureValue normalTermSignature(const MTerm& term, const MVariableList& variables)
 {
-    // A fraction coefficient turns the term into a quotient when a
-    // simplified copy is made of it.
-    const MNumber::MNumberKind rawKind = raw.coefficient().kind();
-    if (rawKind == MNumber::Fraction || rawKind == MNumber::Mixed)
-        return std::nullopt;
-    std::optional<MTerm> normalized;
-    if (!raw.isNormal()) {
-        normalized = raw;
-        normalized->normalize();
-    }
-    const MTerm& term = normalized ? *normalized : raw;
-    std::optional<MVariableList> list;
-    if (!term.variables().isNormalized()) {
-        list = term.variables();
-        list->normalize();
-    }
-    const MVariableList& variables = list ? *list : term.variables();
     // Equal normalised lists hold the same variables at the same exponents,
     // in any order; subscripts compare by their own expressions.
     uint64_t entries = 0;
@@ -115,11 +100,38 @@ EqualitySignature termEqualitySignature(const MTerm& raw)
     }
     const MNumber& coefficient = term.coefficient();
     SignatureValue value;
-    value.coarse = combined(combined(uint64_t(ExpressionTerm), uint64_t(coefficient.imaginary())),
-                            combined(uint64_t(variables.count()), entries));
+    const uint64_t head = uint64_t(uint32_t(ExpressionTerm)) << 40 ^ uint64_t(coefficient.imaginary() ? 1 : 0) << 32
+        ^ uint64_t(uint32_t(variables.count()));
+    value.coarse = combined(head, entries);
     if (coefficient.kind() == MNumber::Integer && !subscripts)
         value.fine = combined(value.coarse, uint64_t(uint32_t(coefficient.integerValue())));
     return value;
+}
+
+} // namespace
+
+EqualitySignature termEqualitySignature(const MTerm& raw)
+{
+    // A fraction coefficient turns the term into a quotient when a
+    // simplified copy is made of it.
+    const MNumber::MNumberKind rawKind = raw.coefficient().kind();
+    if (rawKind == MNumber::Fraction || rawKind == MNumber::Mixed)
+        return std::nullopt;
+    // Nearly every term compared is normal already: no copies.
+    if (raw.isNormal() && raw.variables().isNormalized())
+        return normalTermSignature(raw, raw.variables());
+    std::optional<MTerm> normalized;
+    if (!raw.isNormal()) {
+        normalized = raw;
+        normalized->normalize();
+    }
+    const MTerm& term = normalized ? *normalized : raw;
+    std::optional<MVariableList> list;
+    if (!term.variables().isNormalized()) {
+        list = term.variables();
+        list->normalize();
+    }
+    return normalTermSignature(term, list ? *list : term.variables());
 }
 
 EqualitySignature sameTreeSignature(const MExpression& node)

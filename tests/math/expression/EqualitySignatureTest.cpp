@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         EqualPair{"FractionAgainstDecimal", termWith(fraction(1, 2), 'x'), termWith(MNumber(0.5), 'x')},
         EqualPair{"ConstantPowersOfEqualValue", markedSimplified("4^(1/2)"), markedSimplified("16^(1/4)")},
         EqualPair{"TermVariablesInOtherOrder", MExpression("xy"), MExpression("yx")},
+        EqualPair{"PendingTermAgainstItsNormalForm", MExpression(MTerm(MVariablePower('x', 0))), MExpression(1)},
         EqualPair{"PendingAgainstSimplified", MExpression("2x+1-x"), markedSimplified("x+1")},
         EqualPair{"SameTreeInAnotherState", MExpression("(x+1)(x+3)"), markedSimplified("(x+1)(x+3)")}),
     [](const ::testing::TestParamInfo<EqualPair>& info) { return std::string(info.param.name); });
