@@ -83,10 +83,6 @@ bool termsAreSettled(const MExpression& node)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 SignatureValue normalTermSignature(const MTerm& term, const MVariableList& variables)
 {
     // Equal normalised lists hold the same variables at the same exponents,
