@@ -217,25 +217,22 @@ MIntPolynomial::MIntPolynomial(const MExpression& expression, int minimumTerms)
 {
     const bool isTerm = expression.kind() == ExpressionTerm && minimumTerms <= 1;
     const bool isSum = expression.kind() == ExpressionSum && expression.childCount() >= minimumTerms;
-    if ((!isTerm && !isSum) || expression.variableCount(0, 0) > 1)
+    if (!isTerm && !isSum)
         return;
-
-    std::vector<const MExpression*> summands;
-    if (isTerm) {
-        summands.push_back(&expression);
-    } else {
-        for (int i = 0; i < expression.childCount(); ++i)
-            summands.push_back(expression.child(i));
-    }
 
     struct Entry
     {
         int power;
         int value;
     };
+    // Most sums are refused by a summand, which is cheaper to find than the
+    // variables of the whole tree: the summands are read first.
+    const int count = isTerm ? 1 : expression.childCount();
     std::vector<Entry> entries;
+    entries.reserve(size_t(count));
     int degree = 0;
-    for (const MExpression* summand : summands) {
+    for (int i = 0; i < count; ++i) {
+        const MExpression* summand = isTerm ? &expression : expression.child(i);
         if (summand->kind() != ExpressionTerm)
             return;
         MNumber coefficient = summand->term().coefficient();
@@ -250,6 +247,8 @@ MIntPolynomial::MIntPolynomial(const MExpression& expression, int minimumTerms)
         entries.push_back({power, value});
         degree = std::max(degree, power);
     }
+    if (expression.variableCount(0, 0) > 1)
+        return;
 
     // Like terms combine; a sum beyond the value guard is refused rather
     // than wrapped.

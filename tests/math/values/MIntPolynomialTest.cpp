@@ -95,6 +95,8 @@ TEST(MIntPolynomialTest, FromExpression)
         {"5x", 2, {}},
         {"-6", 1, {-6}},
         {"2x+y", 1, {}},
+        {"3xy", 1, {}},         // one term, two variables
+        {"xy+2", 1, {}},
         {"2.5x+1", 1, {}},
         {"x/2+1", 1, {}},
         {"xx+e", 1, {}},        // e counts as a second variable
