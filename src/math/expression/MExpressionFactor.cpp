@@ -216,6 +216,12 @@ bool MExpression::factorSum(MSimplifyOptions* options)
 
 bool MExpression::factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options)
 {
+    // Only a term or a sum of terms makes a polynomial; most other sums are
+    // told by a summand, before the walks of the whole tree below.
+    const auto isTerm = [](const MExpression* node) { return node->kind() == ExpressionTerm; };
+    const bool sumOfTerms = m_kind == ExpressionSum && std::all_of(m_children.begin(), m_children.end(), isTerm);
+    if (m_kind != ExpressionTerm && !sumOfTerms)
+        return false;
     if (hasFunctionNode() || hasImaginary() || !hasConstantDenominators())
         return false;
     MIntPolynomial polynomial(*this, 1);
