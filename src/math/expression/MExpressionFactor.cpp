@@ -272,10 +272,14 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
             return;
     }
 
-    MExpression common(*child(0));
+    // The first pair is read in place: most sums end there, and a copy of
+    // the first summand would be thrown away.
+    MExpression common;
+    if (childCount() < 2)
+        common = *child(0);
     for (int i = 1; i < childCount(); ++i) {
         MExpression next;
-        greatestCommonFactor(next, common, *child(i));
+        greatestCommonFactor(next, i == 1 ? *child(0) : common, *child(i));
         common = std::move(next);
         if (common.equalsInteger(1))
             return;
