@@ -182,19 +182,24 @@ bool MExpression::factorSum(MSimplifyOptions* options)
     if (factorIntegerPolynomial(kFactorCoefficientLimit, options))
         return true;
     factorOutCommonFactor(options);
+    if (m_kind != ExpressionSum)
+        return true;
 
+    // The degree and the polynomial test each cost a simplified copy of the
+    // sum. Only a sum of integer terms can take the first three strategies
+    // and grouping; the last also needs a polynomial that, in descending
+    // powers, begins and ends with terms, which a sum of terms always does
+    // once sorted and any other sum only as it stands. A sum that is none
+    // of these needs not even its largest number.
+    const auto isTerm = [](const MExpression* summand) { return summand->kind() == ExpressionTerm; };
+    const bool endsInTerms = std::all_of(m_children.begin(), m_children.end(), isTerm)
+                             || (isTerm(child(0)) && isTerm(child(childCount() - 1)));
+    if (!endsInTerms)
+        return true;
     double largest = 0.0;
-    if (m_kind != ExpressionSum || !largestNumber(largest))
+    if (!largestNumber(largest))
         return true;
     if (largest < kFactorCoefficientLimit) {
-        // The degree and the polynomial test each cost a simplified copy of
-        // the sum. Only a sum of integer terms can take the first three
-        // strategies; the last also needs a polynomial that, in descending
-        // powers, begins and ends with terms, which a sum of terms always
-        // does once sorted and any other sum only as it stands.
-        const auto isTerm = [](const MExpression* summand) { return summand->kind() == ExpressionTerm; };
-        const bool endsInTerms = std::all_of(m_children.begin(), m_children.end(), isTerm)
-                                 || (isTerm(child(0)) && isTerm(child(childCount() - 1)));
         if (allIntegerTerms(*this)) {
             const int n = degree(true, true);
             if (n >= 2) {
@@ -216,6 +221,12 @@ bool MExpression::factorSum(MSimplifyOptions* options)
 
 bool MExpression::factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options)
 {
+    // Only a term or a sum of terms makes a polynomial; most other sums are
+    // told by a summand, before the walks of the whole tree below.
+    const auto isTerm = [](const MExpression* node) { return node->kind() == ExpressionTerm; };
+    const bool sumOfTerms = m_kind == ExpressionSum && std::all_of(m_children.begin(), m_children.end(), isTerm);
+    if (m_kind != ExpressionTerm && !sumOfTerms)
+        return false;
     if (hasFunctionNode() || hasImaginary() || !hasConstantDenominators())
         return false;
     MIntPolynomial polynomial(*this, 1);
@@ -284,10 +295,14 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
             return;
     }
 
-    MExpression common(*child(0));
+    // The first pair is read in place: most sums end there, and a copy of
+    // the first summand would be thrown away.
+    MExpression common;
+    if (childCount() < 2)
+        common = *child(0);
     for (int i = 1; i < childCount(); ++i) {
         MExpression next;
-        greatestCommonFactor(next, common, *child(i));
+        greatestCommonFactor(next, i == 1 ? *child(0) : common, *child(i));
         common = std::move(next);
         if (common.equalsInteger(1))
             return;

@@ -1,6 +1,8 @@
 #include "math/expression/MExpression.h"
 #include "math/display/MMatrix.h"
 
+#include <optional>
+
 // The normalising pass: the simplification pass's twin that brings answers
 // into the form in which they are compared. Sums are factored, products are
 // left unexpanded and signs are placed (no negative denominator term, -1
@@ -158,8 +160,14 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     // the invalid node rises to the root.
     if (m_kind == ExpressionInvalid)
         return;
-    MExpression simplified(*shared);
-    simplified.factorSum(options);
+    // Only a sum is factored: any other simplified form is read where it
+    // lies, and copied only if it is taken.
+    std::optional<MExpression> factored;
+    if (shared->kind() == ExpressionSum) {
+        factored.emplace(*shared);
+        factored->factorSum(options);
+    }
+    const MExpression& simplified = factored ? *factored : *shared;
 
     const bool takeSimplified = [&] {
         if (simplified.kind() == ExpressionProduct)
@@ -173,8 +181,11 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
         }
         return false;
     }();
-    if (takeSimplified)
-        absorb(simplified);
+    if (!takeSimplified)
+        return;
+    if (!factored)
+        factored.emplace(*shared);
+    absorb(*factored);
 }
 
 bool MExpression::hasProductOverSum() const

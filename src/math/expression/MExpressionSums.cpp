@@ -9,6 +9,7 @@
 #include "math/expression/ScaledSummand.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,7 +51,7 @@ bool isFunctionCandidate(const MExpression& summand)
 class LikeTermMatcher
 {
 public:
-    explicit LikeTermMatcher(const MExpression& sum) : m_sum(sum), m_copies(size_t(sum.childCount())) {}
+    explicit LikeTermMatcher(const MExpression& sum) : m_sum(sum), m_slots(size_t(sum.childCount())) {}
 
     bool like(int i, int j)
     {
@@ -80,8 +81,8 @@ public:
     }
 
     // The term at i changed (or was tried in an addition, which normalises it).
-    void forget(int i) { m_copies[size_t(i)] = Copies(); }
-    void erase(int i) { m_copies.erase(m_copies.begin() + i); }
+    void forget(int i) { m_slots[size_t(i)] = Slot(); }
+    void erase(int i) { m_slots.erase(m_slots.begin() + i); }
 
 private:
     struct Copies
@@ -89,8 +90,23 @@ private:
         std::optional<MVariableList> list;
         std::optional<MTerm> term;
         MVariableList termList;
-        std::optional<uint64_t> signature;
     };
+    // Most terms are normal with normalised lists and need only their
+    // signature: the copies are made for the others alone.
+    struct Slot
+    {
+        uint64_t signature = 0;
+        bool hasSignature = false;
+        std::unique_ptr<Copies> copies;
+    };
+
+    Copies& copiesAt(int i)
+    {
+        std::unique_ptr<Copies>& copies = m_slots[size_t(i)].copies;
+        if (!copies)
+            copies = std::make_unique<Copies>();
+        return *copies;
+    }
 
     // The same for two normalised lists of the same variables at the same
     // exponents, whatever their order; so most unlike pairs of a long sum
@@ -98,8 +114,8 @@ private:
     // to the full comparison.
     uint64_t signature(int i, const MVariableList& list)
     {
-        std::optional<uint64_t>& kept = m_copies[size_t(i)].signature;
-        if (!kept) {
+        Slot& slot = m_slots[size_t(i)];
+        if (!slot.hasSignature) {
             uint64_t sum = uint64_t(list.count());
             for (const MVariablePower& entry : list.entries()) {
                 uint64_t mixed = (uint64_t(uint8_t(entry.symbol())) << 32 | uint32_t(entry.exponent()))
@@ -107,14 +123,15 @@ private:
                 mixed ^= mixed >> 29;
                 sum += mixed * 0xBF58476D1CE4E5B9ull;
             }
-            kept = sum;
+            slot.signature = sum;
+            slot.hasSignature = true;
         }
-        return *kept;
+        return slot.signature;
     }
 
     const MVariableList& normalizedList(int i)
     {
-        Copies& copies = m_copies[size_t(i)];
+        Copies& copies = copiesAt(i);
         if (!copies.list) {
             copies.list = m_sum.child(i)->term().variables();
             copies.list->normalize();
@@ -124,7 +141,7 @@ private:
 
     const Copies& normalizedTerm(int i)
     {
-        Copies& copies = m_copies[size_t(i)];
+        Copies& copies = copiesAt(i);
         if (!copies.term) {
             copies.term = m_sum.child(i)->term();
             copies.term->normalize();
@@ -135,7 +152,7 @@ private:
     }
 
     const MExpression& m_sum;
-    std::vector<Copies> m_copies;
+    std::vector<Slot> m_slots;
 };
 
 // Sums with fewer terms compare every pair.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -217,25 +218,22 @@ MIntPolynomial::MIntPolynomial(const MExpression& expression, int minimumTerms)
 {
     const bool isTerm = expression.kind() == ExpressionTerm && minimumTerms <= 1;
     const bool isSum = expression.kind() == ExpressionSum && expression.childCount() >= minimumTerms;
-    if ((!isTerm && !isSum) || expression.variableCount(0, 0) > 1)
+    if (!isTerm && !isSum)
         return;
-
-    std::vector<const MExpression*> summands;
-    if (isTerm) {
-        summands.push_back(&expression);
-    } else {
-        for (int i = 0; i < expression.childCount(); ++i)
-            summands.push_back(expression.child(i));
-    }
 
     struct Entry
     {
         int power;
         int value;
     };
+    // Most sums are refused by a summand, which is cheaper to find than the
+    // variables of the whole tree: the summands are read first.
+    const int count = isTerm ? 1 : expression.childCount();
     std::vector<Entry> entries;
+    entries.reserve(size_t(count));
     int degree = 0;
-    for (const MExpression* summand : summands) {
+    for (int i = 0; i < count; ++i) {
+        const MExpression* summand = isTerm ? &expression : expression.child(i);
         if (summand->kind() != ExpressionTerm)
             return;
         MNumber coefficient = summand->term().coefficient();
@@ -250,6 +248,8 @@ MIntPolynomial::MIntPolynomial(const MExpression& expression, int minimumTerms)
         entries.push_back({power, value});
         degree = std::max(degree, power);
     }
+    if (expression.variableCount(0, 0) > 1)
+        return;
 
     // Like terms combine; a sum beyond the value guard is refused rather
     // than wrapped.
@@ -547,7 +547,102 @@ bool MIntPolynomial::content(CPtrList& factors)
     return true;
 }
 
+namespace {
+
+// The factorings of the last few polynomials of degree 2 and more on this
+// thread. The normal form factors the same polynomial again and again (the
+// sum and its simplified copy, a sum met in several passes), and factoring
+// is a function of the coefficients, the bound and the linear-term rule
+// alone: a remembered one gives the same factors and the same remainder.
+class RememberedFactorings
+{
+public:
+    struct Factoring
+    {
+        uint64_t hash = 0;
+        int bound = 0;
+        int allowLinearTerm = 0;
+        int32_t degree = -1;
+        std::vector<int32_t> coefficients;
+        std::vector<MIntPolynomial> factors;
+        MIntPolynomial remainder;
+    };
+
+    static uint64_t hashOf(const std::vector<int32_t>& coefficients, int32_t degree, int bound, int allowLinearTerm)
+    {
+        uint64_t hash = (uint64_t(uint32_t(degree)) << 32 | uint32_t(bound)) ^ uint64_t(allowLinearTerm) << 63;
+        for (const int32_t c : coefficients)
+            hash = (hash ^ uint32_t(c)) * 0x9E3779B97F4A7C15ull;
+        return hash ^ (hash >> 29);
+    }
+
+    const Factoring* find(uint64_t hash, const std::vector<int32_t>& coefficients, int32_t degree, int bound,
+                          int allowLinearTerm) const
+    {
+        for (const Factoring& kept : m_kept) {
+            if (kept.hash == hash && kept.degree == degree && kept.bound == bound
+                && kept.allowLinearTerm == allowLinearTerm && kept.coefficients == coefficients)
+                return &kept;
+        }
+        return nullptr;
+    }
+
+    Factoring& place()
+    {
+        if (m_kept.size() < kKept) {
+            m_kept.emplace_back();
+            return m_kept.back();
+        }
+        Factoring& replaced = m_kept[m_next];
+        m_next = (m_next + 1) % kKept;
+        return replaced;
+    }
+
+private:
+    static constexpr size_t kKept = 32;
+    std::vector<Factoring> m_kept;
+    size_t m_next = 0;
+};
+
+thread_local RememberedFactorings t_factorings;
+
+} // namespace
+
 bool MIntPolynomial::factor(CPtrList& factors, int bound, int allowLinearTerm)
+{
+    if (!isValid())
+        return true;
+    if (m_degree < 2)
+        return factorOnce(factors, bound, allowLinearTerm);
+
+    const uint64_t hash = RememberedFactorings::hashOf(m_coefficients, m_degree, bound, allowLinearTerm);
+    if (const auto* kept = t_factorings.find(hash, m_coefficients, m_degree, bound, allowLinearTerm)) {
+        for (const MIntPolynomial& found : kept->factors)
+            factors.addTail(new MIntPolynomial(found));
+        *this = kept->remainder;
+        return true;
+    }
+    RememberedFactorings::Factoring made;
+    made.hash = hash;
+    made.bound = bound;
+    made.allowLinearTerm = allowLinearTerm;
+    made.degree = m_degree;
+    made.coefficients = m_coefficients;
+    // The factors this call appends follow those already in the list.
+    const int before = factors.count();
+    factorOnce(factors, bound, allowLinearTerm);
+    int index = 0;
+    for (POSITION position = factors.getHeadPosition(); position; ++index) {
+        const auto* found = static_cast<const MIntPolynomial*>(factors.getNext(position));
+        if (index >= before)
+            made.factors.push_back(*found);
+    }
+    made.remainder = *this;
+    t_factorings.place() = std::move(made);
+    return true;
+}
+
+bool MIntPolynomial::factorOnce(CPtrList& factors, int bound, int allowLinearTerm)
 {
     if (!isValid())
         return true;
@@ -654,25 +749,50 @@ bool MIntPolynomial::extractQuadraticFactors(CPtrList& factors, int allowLinearT
     const std::vector<int32_t> mValues = candidateDivisors(atMinusOne);
     const std::vector<int32_t> cValues = signedDivisors(m_coefficients[0]);
     const std::vector<int32_t> wValues = signedDivisors(atOne);
-    int64_t candidates = 0;
-    for (int32_t m : mValues) {
-        for (int32_t constant : cValues) {
-            for (int32_t w : wValues) {
-                if (++candidates > kMaxQuadraticCandidates)
+    // A factor Q of P leaves an integer quotient, so Q(2) divides P(2): most
+    // candidates are ruled out by that alone, without a trial division.
+    int32_t atTwo = 0;
+    bool knownAtTwo = evaluateAt(2, atTwo);
+    const auto mayDivide = [&](int64_t a, int64_t b, int64_t c) {
+        if (!knownAtTwo)
+            return true;
+        const int64_t q = 4 * a + 2 * b + c;
+        return q == 0 ? atTwo == 0 : int64_t(atTwo) % q == 0;
+    };
+    // 2A = m + w - 2C must be even: each m meets only the w of its parity.
+    // The candidates are still counted as every triple in turn, so the
+    // search gives up where it always did.
+    std::vector<size_t> wPlacesByParity[2];
+    for (size_t place = 0; place < wValues.size(); ++place)
+        wPlacesByParity[wValues[place] & 1].push_back(place);
+    // The leading coefficient and P(2) change with each factor taken out.
+    int64_t lead = m_coefficients[size_t(m_degree)];
+    for (size_t mPlace = 0; mPlace < mValues.size(); ++mPlace) {
+        const int32_t m = mValues[mPlace];
+        for (size_t cPlace = 0; cPlace < cValues.size(); ++cPlace) {
+            const int32_t constant = cValues[cPlace];
+            const int64_t triplesBefore = int64_t(mPlace * cValues.size() + cPlace) * int64_t(wValues.size());
+            for (const size_t wPlace : wPlacesByParity[m & 1]) {
+                if (triplesBefore + int64_t(wPlace) + 1 > kMaxQuadraticCandidates)
                     return true;
+                const int32_t w = wValues[wPlace];
                 const int64_t twiceA = int64_t(m) + w - 2 * int64_t(constant);
-                if (twiceA == 0 || twiceA % 2 != 0)
+                if (twiceA == 0)
                     continue;
                 const int64_t a = twiceA / 2;
-                if (!withinGuard(a) || m_coefficients[size_t(m_degree)] % a != 0)
+                if (!withinGuard(a) || lead % a != 0)
                     continue;
                 if (!allowLinearTerm && m != w)
                     continue;
                 const int64_t b = (int64_t(w) - m) / 2;
+                if (!mayDivide(a, b, constant))
+                    continue;
                 while (MIntPolynomial* quadratic = extractQuadraticFactor(int32_t(a), int32_t(b), constant)) {
                     factors.addTail(quadratic);
                     if (m_degree < 3)
                         return true;
+                    lead = m_coefficients[size_t(m_degree)];
+                    knownAtTwo = evaluateAt(2, atTwo);
                 }
             }
         }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -95,6 +98,8 @@ TEST(MIntPolynomialTest, FromExpression)
         {"5x", 2, {}},
         {"-6", 1, {-6}},
         {"2x+y", 1, {}},
+        {"3xy", 1, {}},         // one term, two variables
+        {"xy+2", 1, {}},
         {"2.5x+1", 1, {}},
         {"x/2+1", 1, {}},
         {"xx+e", 1, {}},        // e counts as a second variable
@@ -434,6 +439,57 @@ TEST(MIntPolynomialTest, FactorListMultipliesBackToTheOriginal)
             }
             EXPECT_TRUE(sum == 0) << label << ": reported root " << int(b) << "/" << int(a);
         }
+    }
+}
+
+// Products of irreducible quadratics (repeats included) have no rational
+// root: the quadratic search alone must find each of them again, since a
+// factoring over the integers is unique up to sign.
+TEST(MIntPolynomialTest, EveryQuadraticFactorIsFound)
+{
+    std::mt19937 engine(20261214);
+    const auto draw = [&engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
+    const auto positiveLead = [](Coefficients c) {
+        if (!c.empty() && c.back() < 0) {
+            for (int32_t& entry : c)
+                entry = -entry;
+        }
+        return c;
+    };
+    constexpr int kCases = 300;
+    for (int round = 0; round < kCases; ++round) {
+        std::vector<Coefficients> built;
+        MIntPolynomial original = fromLowest({1});
+        const int count = draw(2, 3);
+        for (int i = 0; i < count; ++i) {
+            // a x^2 + b x + c with b^2 < 4ac and no common divisor.
+            int a = 0, b = 0, c = 0;
+            do {
+                a = draw(1, 4);
+                b = draw(-4, 4);
+                c = draw(1, 5);
+            } while (b * b >= 4 * a * c || std::gcd(std::gcd(a, std::abs(b)), c) != 1);
+            if (i > 0 && draw(0, 3) == 0)
+                built.push_back(built.back()); // a repeated factor
+            else
+                built.push_back({c, b, a});
+            original = original * fromLowest(built.back());
+        }
+        ASSERT_TRUE(original.isValid());
+        const std::string label = ::testing::PrintToString(entriesOf(original));
+
+        MIntPolynomial rest = original;
+        FactorList factors;
+        rest.factor(factors.list, 0, 1);
+        EXPECT_EQ(entriesOf(factors.product(rest)), entriesOf(original)) << label;
+        std::vector<Coefficients> found = factors.entries();
+        if (rest.degree() > 0)
+            found.push_back(positiveLead(entriesOf(rest)));
+        else
+            EXPECT_EQ(std::abs(rest[0]), 1) << label;
+        std::sort(found.begin(), found.end());
+        std::sort(built.begin(), built.end());
+        EXPECT_EQ(found, built) << label;
     }
 }
 
