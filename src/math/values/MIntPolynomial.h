@@ -151,8 +151,6 @@ private:
     void initFromHighestFirst(std::initializer_list<int32_t> highestFirst);
     // Drops the lowest `places` entries, shifting the rest down.
     void shiftDown(int32_t places);
-    // factor without the remembered factorings.
-    bool factorOnce(CPtrList& factors, int bound, int allowLinearTerm);
     bool anyCoefficientReaches(int bound) const;
 
     std::vector<int32_t> m_coefficients; // size is the capacity
