@@ -6,7 +6,11 @@
 
 #include "math/values/MVariablePower.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -91,6 +95,199 @@ SharedCopy negatedCopy(const MExpression& node)
     return MExpression::sharedSimplifiedCopy(negation);
 }
 
+// Ruling out opposite factors by value. The simplified copy of -u has the
+// value of -u wherever both are defined, and factors that compare equal
+// have equal values wherever both are defined, so a pair u, w with
+// u + w clearly away from 0 wherever both are defined cannot cancel to -1,
+// and -u need not be simplified to tell. Only trees whose value the
+// simplifier keeps at positive points are sampled: real terms in one plain
+// variable with moderate coefficients and exponents, under sums, products,
+// quotients, powers with small integer exponents and sine, cosine and
+// tangent in radians (comparison does not look at the angle unit).
+constexpr std::array<double, 4> kOppositeSamplePoints = {0.7390851332151607, 1.6180339887498949, 3.3166247903554,
+                                                         10.954451150103322};
+constexpr double kOppositeSampleTolerance = 1e-6;
+constexpr double kMaxOppositeCoefficient = 1e6;
+constexpr int32_t kMaxOppositeExponent = 32;
+constexpr int kMaxOppositeSampledNodes = 256;
+// Points at which both must be defined before a pair is told apart.
+constexpr int kMinOppositeSharedSamples = 2;
+
+struct FactorValues
+{
+    bool sampled = false;
+    std::array<bool, kOppositeSamplePoints.size()> defined{};
+    std::array<double, kOppositeSamplePoints.size()> at{};
+};
+
+double powerBySquaring(double base, int32_t exponent)
+{
+    const bool reciprocal = exponent < 0;
+    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
+    double result = 1.0;
+    while (left != 0) {
+        if (left & 1u)
+            result *= base;
+        base *= base;
+        left >>= 1;
+    }
+    return reciprocal ? 1.0 / result : result;
+}
+
+// The values of the trees a pair is sampled from; both bind the same
+// variable, whichever of them names it first.
+class FactorSampler
+{
+public:
+    FactorValues sample(const MExpression& node)
+    {
+        FactorValues values;
+        m_nodes = 0;
+        values.sampled = walk(node, values);
+        return values;
+    }
+
+private:
+    bool walk(const MExpression& node, FactorValues& out)
+    {
+        if (++m_nodes > kMaxOppositeSampledNodes)
+            return false;
+        switch (node.kind()) {
+        case ExpressionTerm:
+            return node.childCount() == 0 && sampleTerm(node.term(), out);
+        case ExpressionSum:
+        case ExpressionProduct: {
+            if (node.childCount() == 0)
+                return false;
+            const bool sum = node.kind() == ExpressionSum;
+            out.defined.fill(true);
+            out.at.fill(sum ? 0.0 : 1.0);
+            for (const MExpression* child : node.childArray()) {
+                FactorValues part;
+                if (!walk(*child, part))
+                    return false;
+                for (size_t k = 0; k < out.at.size(); ++k) {
+                    out.defined[k] = out.defined[k] && part.defined[k];
+                    out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
+                }
+            }
+            break;
+        }
+        case ExpressionQuotient: {
+            FactorValues numerator;
+            FactorValues denominator;
+            if (node.childCount() != 2 || !walk(*node.child(0), numerator) || !walk(*node.child(1), denominator))
+                return false;
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                out.defined[k] = numerator.defined[k] && denominator.defined[k] && denominator.at[k] != 0.0;
+                out.at[k] = out.defined[k] ? numerator.at[k] / denominator.at[k] : 0.0;
+            }
+            break;
+        }
+        case ExpressionPower: {
+            int exponent = 0;
+            if (node.childCount() != 2 || node.child(1)->kind() != ExpressionTerm || !node.child(1)->toInt(exponent)
+                || exponent < -kMaxOppositeExponent || exponent > kMaxOppositeExponent || !walk(*node.child(0), out))
+                return false;
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                out.defined[k] = out.defined[k] && !(out.at[k] == 0.0 && exponent <= 0);
+                out.at[k] = out.defined[k] ? powerBySquaring(out.at[k], exponent) : 0.0;
+            }
+            break;
+        }
+        case ExpressionSin:
+        case ExpressionCos:
+        case ExpressionTan: {
+            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !walk(*node.child(0), out))
+                return false;
+            constexpr double kPoleDistance = 1e-9;
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                const double angle = out.at[k];
+                if (node.kind() == ExpressionTan) {
+                    out.defined[k] = out.defined[k] && std::fabs(std::cos(angle)) >= kPoleDistance;
+                    out.at[k] = std::tan(angle);
+                } else {
+                    out.at[k] = node.kind() == ExpressionSin ? std::sin(angle) : std::cos(angle);
+                }
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+        for (size_t k = 0; k < out.at.size(); ++k)
+            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
+        return true;
+    }
+
+    bool sampleTerm(const MTerm& term, FactorValues& out)
+    {
+        const MNumber& coefficient = term.coefficient();
+        if (!coefficient.isReal())
+            return false;
+        double constant = static_cast<double>(coefficient);
+        if (!std::isfinite(constant) || std::fabs(constant) > kMaxOppositeCoefficient)
+            return false;
+        int32_t symbolExponent = 0;
+        for (const MVariablePower& entry : term.variables().entries()) {
+            const int32_t exponent = entry.exponent();
+            if (entry.subscript() || exponent > kMaxOppositeExponent || exponent < -kMaxOppositeExponent)
+                return false;
+            const char symbol = entry.symbol();
+            if (symbol == kEulerSymbol) {
+                constant *= powerBySquaring(std::numbers::e, exponent);
+                continue;
+            }
+            if (symbol == char(SymbolCodePi)) {
+                constant *= powerBySquaring(std::numbers::pi, exponent);
+                continue;
+            }
+            const bool plain = (symbol >= 'a' && symbol <= 'z' && symbol != kImaginarySymbol) || (symbol >= 'A' && symbol <= 'Z');
+            if (!plain || (m_symbol != 0 && m_symbol != symbol))
+                return false;
+            m_symbol = symbol;
+            symbolExponent += exponent;
+        }
+        for (size_t k = 0; k < out.at.size(); ++k) {
+            out.defined[k] = true;
+            out.at[k] = constant * powerBySquaring(kOppositeSamplePoints[k], symbolExponent);
+        }
+        return true;
+    }
+
+    char m_symbol = 0;
+    int m_nodes = 0;
+};
+
+// True only where u == simplified(-w) must be false: the sum of the values
+// is clearly away from 0 at every point where both are defined, and there
+// are enough such points.
+bool valuesRuleOutOpposites(const FactorValues& u, const FactorValues& w)
+{
+    if (!u.sampled || !w.sampled)
+        return false;
+    int shared = 0;
+    for (size_t k = 0; k < u.at.size(); ++k) {
+        if (!u.defined[k] || !w.defined[k])
+            continue;
+        const double scale = std::max({1.0, std::fabs(u.at[k]), std::fabs(w.at[k])});
+        if (std::fabs(u.at[k] + w.at[k]) <= kOppositeSampleTolerance * scale)
+            return false;
+        ++shared;
+    }
+    return shared >= kMinOppositeSharedSamples;
+}
+
+// Whether a pair may be opposite, sampling both with one variable binding.
+bool mayBeOpposite(const MExpression& u, const MExpression& w)
+{
+    FactorSampler sampler;
+    const FactorValues uValues = sampler.sample(u);
+    if (!uValues.sampled)
+        return true;
+    return !valuesRuleOutOpposites(uValues, sampler.sample(w));
+}
+
 // The working state of reduceQuotient: the factor nodes of each side and
 // their simplified copies (none where the factor is its own).
 struct FactorPairs
@@ -167,11 +364,21 @@ void cancelEqualFactors(FactorPairs& pairs)
         }
         if (matched)
             continue;
+        // -n is simplified only when a factor left may be its equal.
+        std::vector<bool> candidates(size_t(pairs.denominatorCount), false);
+        bool anyCandidate = false;
+        for (int j = 0; j < pairs.denominatorCount; ++j) {
+            const MExpression& d = pairs.denominatorCopy(j);
+            candidates[size_t(j)] = !d.equalsInteger(1) && mayBeOpposite(n, d);
+            anyCandidate = anyCandidate || candidates[size_t(j)];
+        }
+        if (!anyCandidate)
+            continue;
         const SharedCopy negatedShared = negatedCopy(n);
         const MExpression& negated = *negatedShared;
         for (int j = 0; j < pairs.denominatorCount && !matched; ++j) {
             const MExpression& d = pairs.denominatorCopy(j);
-            if (!d.equalsInteger(1) && negated == d) {
+            if (candidates[size_t(j)] && negated == d) {
                 // u·v / (-u·w) -> -v/w
                 pairs.cancelNumerator(i, -1);
                 pairs.cancelDenominator(j);
@@ -406,7 +613,7 @@ void MExpression::reduceQuotient(MSimplifyOptions* options)
         const SharedCopy dCopy = copyUnlessSimplified(denominatorSide);
         const MExpression& n = nCopy ? *nCopy : numeratorSide;
         const MExpression& d = dCopy ? *dCopy : denominatorSide;
-        if (n == d || n == *negatedCopy(d)) {
+        if (n == d || (mayBeOpposite(n, d) && n == *negatedCopy(d))) {
             const int value = n == d ? 1 : -1;
             if (n.equalsInteger(0)) {
                 // 0/0 has no value
