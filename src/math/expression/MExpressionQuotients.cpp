@@ -3,6 +3,7 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionShapes.h"
+#include "math/expression/EqualitySignature.h"
 
 #include "math/values/MVariablePower.h"
 
@@ -69,32 +70,6 @@ void dropUnitFactors(MExpression& side)
     side.unwrapSingleChild();
 }
 
-using SharedCopy = std::shared_ptr<const MExpression>;
-
-// A factor's simplified copy where it differs from the factor: a factor
-// already simplified is its own copy, and none is made of it. A copy the
-// memo holds is shared with it.
-SharedCopy copyUnlessSimplified(const MExpression& factor, MSimplifyOptions* options = nullptr)
-{
-    if (factor.simplifyState() == StateSimplified)
-        return nullptr;
-    return MExpression::sharedSimplifiedCopy(factor, options);
-}
-
-// The simplified copy of -node, that is of (-1)·node. The product only
-// borrows the node while the memo is asked, so a negation met before costs
-// neither a copy of the node nor one of the result.
-SharedCopy negatedCopy(const MExpression& node)
-{
-    MExpression negation(ExpressionProduct, new MExpression(-1), const_cast<MExpression*>(&node));
-    struct GiveBack
-    {
-        MExpression& negation;
-        ~GiveBack() { negation.childArray().removeAt(1); }
-    } giveBack{negation};
-    return MExpression::sharedSimplifiedCopy(negation);
-}
-
 // Ruling out opposite factors by value. The simplified copy of -u has the
 // value of -u wherever both are defined, and factors that compare equal
 // have equal values wherever both are defined, so a pair u, w with
@@ -104,21 +79,14 @@ SharedCopy negatedCopy(const MExpression& node)
 // variable with moderate coefficients and exponents, under sums, products,
 // quotients, powers with small integer exponents and sine, cosine and
 // tangent in radians (comparison does not look at the angle unit).
-constexpr std::array<double, 4> kOppositeSamplePoints = {0.7390851332151607, 1.6180339887498949, 3.3166247903554,
-                                                         10.954451150103322};
+constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
+    0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
 constexpr double kOppositeSampleTolerance = 1e-6;
 constexpr double kMaxOppositeCoefficient = 1e6;
 constexpr int32_t kMaxOppositeExponent = 32;
 constexpr int kMaxOppositeSampledNodes = 256;
 // Points at which both must be defined before a pair is told apart.
 constexpr int kMinOppositeSharedSamples = 2;
-
-struct FactorValues
-{
-    bool sampled = false;
-    std::array<bool, kOppositeSamplePoints.size()> defined{};
-    std::array<double, kOppositeSamplePoints.size()> at{};
-};
 
 double powerBySquaring(double base, int32_t exponent)
 {
@@ -134,21 +102,20 @@ double powerBySquaring(double base, int32_t exponent)
     return reciprocal ? 1.0 / result : result;
 }
 
-// The values of the trees a pair is sampled from; both bind the same
-// variable, whichever of them names it first.
+// The values of a tree, its one variable (if any) set to each point.
 class FactorSampler
 {
 public:
-    FactorValues sample(const MExpression& node)
+    SampledValues sample(const MExpression& node)
     {
-        FactorValues values;
-        m_nodes = 0;
+        SampledValues values;
         values.sampled = walk(node, values);
+        values.symbol = m_symbol;
         return values;
     }
 
 private:
-    bool walk(const MExpression& node, FactorValues& out)
+    bool walk(const MExpression& node, SampledValues& out)
     {
         if (++m_nodes > kMaxOppositeSampledNodes)
             return false;
@@ -163,7 +130,7 @@ private:
             out.defined.fill(true);
             out.at.fill(sum ? 0.0 : 1.0);
             for (const MExpression* child : node.childArray()) {
-                FactorValues part;
+                SampledValues part;
                 if (!walk(*child, part))
                     return false;
                 for (size_t k = 0; k < out.at.size(); ++k) {
@@ -174,8 +141,8 @@ private:
             break;
         }
         case ExpressionQuotient: {
-            FactorValues numerator;
-            FactorValues denominator;
+            SampledValues numerator;
+            SampledValues denominator;
             if (node.childCount() != 2 || !walk(*node.child(0), numerator) || !walk(*node.child(1), denominator))
                 return false;
             for (size_t k = 0; k < out.at.size(); ++k) {
@@ -220,7 +187,7 @@ private:
         return true;
     }
 
-    bool sampleTerm(const MTerm& term, FactorValues& out)
+    bool sampleTerm(const MTerm& term, SampledValues& out)
     {
         const MNumber& coefficient = term.coefficient();
         if (!coefficient.isReal())
@@ -259,33 +226,30 @@ private:
     int m_nodes = 0;
 };
 
-// True only where u == simplified(-w) must be false: the sum of the values
-// is clearly away from 0 at every point where both are defined, and there
-// are enough such points.
-bool valuesRuleOutOpposites(const FactorValues& u, const FactorValues& w)
+using SharedCopy = std::shared_ptr<const MExpression>;
+
+// A factor's simplified copy where it differs from the factor: a factor
+// already simplified is its own copy, and none is made of it. A copy the
+// memo holds is shared with it.
+SharedCopy copyUnlessSimplified(const MExpression& factor, MSimplifyOptions* options = nullptr)
 {
-    if (!u.sampled || !w.sampled)
-        return false;
-    int shared = 0;
-    for (size_t k = 0; k < u.at.size(); ++k) {
-        if (!u.defined[k] || !w.defined[k])
-            continue;
-        const double scale = std::max({1.0, std::fabs(u.at[k]), std::fabs(w.at[k])});
-        if (std::fabs(u.at[k] + w.at[k]) <= kOppositeSampleTolerance * scale)
-            return false;
-        ++shared;
-    }
-    return shared >= kMinOppositeSharedSamples;
+    if (factor.simplifyState() == StateSimplified)
+        return nullptr;
+    return MExpression::sharedSimplifiedCopy(factor, options);
 }
 
-// Whether a pair may be opposite, sampling both with one variable binding.
-bool mayBeOpposite(const MExpression& u, const MExpression& w)
+// The simplified copy of -node, that is of (-1)·node. The product only
+// borrows the node while the memo is asked, so a negation met before costs
+// neither a copy of the node nor one of the result.
+SharedCopy negatedCopy(const MExpression& node)
 {
-    FactorSampler sampler;
-    const FactorValues uValues = sampler.sample(u);
-    if (!uValues.sampled)
-        return true;
-    return !valuesRuleOutOpposites(uValues, sampler.sample(w));
+    MExpression negation(ExpressionProduct, new MExpression(-1), const_cast<MExpression*>(&node));
+    struct GiveBack
+    {
+        MExpression& negation;
+        ~GiveBack() { negation.childArray().removeAt(1); }
+    } giveBack{negation};
+    return MExpression::sharedSimplifiedCopy(negation);
 }
 
 // The working state of reduceQuotient: the factor nodes of each side and
@@ -348,6 +312,8 @@ bool exponentDifference(const MExpression& minuend, const MExpression& subtrahen
 // Equal and opposite factors cancel.
 void cancelEqualFactors(FactorPairs& pairs)
 {
+    // Each denominator factor is sampled once, when a pair first needs it.
+    std::vector<std::optional<SampledValues>> denominatorValues(size_t(pairs.denominatorCount));
     for (int i = 0; i < pairs.numeratorCount; ++i) {
         const MExpression& n = pairs.numeratorCopy(i);
         if (n.equalsInteger(1))
@@ -365,11 +331,17 @@ void cancelEqualFactors(FactorPairs& pairs)
         if (matched)
             continue;
         // -n is simplified only when a factor left may be its equal.
+        const SampledValues values = sampledValues(n);
         std::vector<bool> candidates(size_t(pairs.denominatorCount), false);
         bool anyCandidate = false;
         for (int j = 0; j < pairs.denominatorCount; ++j) {
             const MExpression& d = pairs.denominatorCopy(j);
-            candidates[size_t(j)] = !d.equalsInteger(1) && mayBeOpposite(n, d);
+            if (d.equalsInteger(1))
+                continue;
+            std::optional<SampledValues>& dValues = denominatorValues[size_t(j)];
+            if (values.sampled && !dValues)
+                dValues = sampledValues(d);
+            candidates[size_t(j)] = !values.sampled || !valuesRuleOutOpposites(values, *dValues);
             anyCandidate = anyCandidate || candidates[size_t(j)];
         }
         if (!anyCandidate)
@@ -468,6 +440,36 @@ bool divideRootsOfEqualIndex(MExpressionArray& numerator, MExpressionArray& deno
 }
 
 } // namespace
+
+// --- Opposites by value ----------------------------------------------------------------------
+
+SampledValues sampledValues(const MExpression& node)
+{
+    return FactorSampler().sample(node);
+}
+
+bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
+{
+    // Trees in different variables are told apart by their comparison.
+    if (!u.sampled || !w.sampled || (u.symbol != 0 && w.symbol != 0 && u.symbol != w.symbol))
+        return false;
+    int shared = 0;
+    for (size_t k = 0; k < u.at.size(); ++k) {
+        if (!u.defined[k] || !w.defined[k])
+            continue;
+        const double scale = std::max({1.0, std::fabs(u.at[k]), std::fabs(w.at[k])});
+        if (std::fabs(u.at[k] + w.at[k]) <= kOppositeSampleTolerance * scale)
+            return false;
+        ++shared;
+    }
+    return shared >= kMinOppositeSharedSamples;
+}
+
+bool mayBeOpposite(const MExpression& u, const MExpression& w)
+{
+    const SampledValues uValues = sampledValues(u);
+    return !uValues.sampled || !valuesRuleOutOpposites(uValues, sampledValues(w));
+}
 
 std::shared_ptr<const MExpression> MExpression::sharedSimplifiedCopy(const MExpression& node,
                                                                      MSimplifyOptions* options)
