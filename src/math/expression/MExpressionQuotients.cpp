@@ -77,8 +77,10 @@ void dropUnitFactors(MExpression& side)
 // and -u need not be simplified to tell. Only trees whose value the
 // simplifier keeps at positive points are sampled: real terms in one plain
 // variable with moderate coefficients and exponents, under sums, products,
-// quotients, powers with small integer exponents and sine, cosine and
-// tangent in radians (comparison does not look at the angle unit).
+// quotients, powers with small integer exponents, absolute values, roots
+// of an integer index whose radicand does not lead with a negative factor
+// (the simplifier takes that out of a square root as i), and sine, cosine
+// and tangent in radians (comparison does not look at the angle unit).
 constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
     0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
 constexpr double kOppositeSampleTolerance = 1e-6;
@@ -162,6 +164,27 @@ private:
             }
             break;
         }
+        case ExpressionAbs: {
+            if (node.childCount() != 1 || !walk(*node.child(0), out))
+                return false;
+            for (double& value : out.at)
+                value = std::fabs(value);
+            break;
+        }
+        case ExpressionRoot: {
+            // A radicand that leads with a negative factor loses it to i.
+            int index = 0;
+            if (node.childCount() != 2 || !node.child(0)->toInt(index) || index < 1
+                || leadsNegative(*node.child(1)) || !walk(*node.child(1), out))
+                return false;
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                const double radicand = out.at[k];
+                // A negative radicand only under an odd index.
+                out.defined[k] = out.defined[k] && (radicand >= 0.0 || index % 2 == 1);
+                out.at[k] = radicand < 0.0 ? -std::pow(-radicand, 1.0 / index) : std::pow(radicand, 1.0 / index);
+            }
+            break;
+        }
         case ExpressionSin:
         case ExpressionCos:
         case ExpressionTan: {
@@ -185,6 +208,21 @@ private:
         for (size_t k = 0; k < out.at.size(); ++k)
             out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
         return true;
+    }
+
+    // A term with a negative coefficient, or a product with an odd number
+    // of such term factors.
+    static bool leadsNegative(const MExpression& node)
+    {
+        const auto negativeTerm = [](const MExpression& factor) {
+            return factor.kind() == ExpressionTerm && factor.term().coefficient() < MNumber(0);
+        };
+        if (node.kind() != ExpressionProduct)
+            return negativeTerm(node);
+        bool negative = false;
+        for (const MExpression* factor : node.childArray())
+            negative = negative != negativeTerm(*factor);
+        return negative;
     }
 
     bool sampleTerm(const MTerm& term, SampledValues& out)
