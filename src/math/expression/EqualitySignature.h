@@ -81,9 +81,9 @@ bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>&
 
 // Values of a tree at a few positive points of its one plain variable,
 // for trees whose value the simplifier keeps there (terms with moderate
-// real coefficients, sums, products, quotients, small integer powers,
-// absolute values, roots of radicands not leading with a negative factor,
-// and sine, cosine and tangent in radians, whose comparison ignores the
+// real coefficients, sums, products, quotients, absolute values, powers,
+// roots and logarithms whose operand does not lead with a negative factor,
+// and trigonometric functions in radians, whose comparison ignores the
 // angle unit); `sampled` is false for any other tree.
 struct SampledValues
 {

@@ -77,10 +77,11 @@ void dropUnitFactors(MExpression& side)
 // and -u need not be simplified to tell. Only trees whose value the
 // simplifier keeps at positive points are sampled: real terms in one plain
 // variable with moderate coefficients and exponents, under sums, products,
-// quotients, powers with small integer exponents, absolute values, roots
-// of an integer index whose radicand does not lead with a negative factor
-// (the simplifier takes that out of a square root as i), and sine, cosine
-// and tangent in radians (comparison does not look at the angle unit).
+// quotients, powers, roots of an integer index, logarithms, absolute values
+// and trigonometric functions in radians (comparison does not look at the
+// angle unit). A root, power or logarithm whose operand leads with a
+// negative factor is not sampled: the simplifier takes such a factor out
+// of a square root as i, which changes the real value.
 constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
     0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
 constexpr double kOppositeSampleTolerance = 1e-6;
@@ -154,13 +155,34 @@ private:
             break;
         }
         case ExpressionPower: {
-            int exponent = 0;
-            if (node.childCount() != 2 || node.child(1)->kind() != ExpressionTerm || !node.child(1)->toInt(exponent)
-                || exponent < -kMaxOppositeExponent || exponent > kMaxOppositeExponent || !walk(*node.child(0), out))
+            // A base that leads with a negative factor may lose it to i.
+            SampledValues exponent;
+            if (node.childCount() != 2 || leadsNegative(*node.child(0)) || !walk(*node.child(0), out)
+                || !walk(*node.child(1), exponent))
                 return false;
             for (size_t k = 0; k < out.at.size(); ++k) {
-                out.defined[k] = out.defined[k] && !(out.at[k] == 0.0 && exponent <= 0);
-                out.at[k] = out.defined[k] ? powerBySquaring(out.at[k], exponent) : 0.0;
+                const double base = out.at[k];
+                const double power = exponent.at[k];
+                const bool whole = power == std::trunc(power);
+                // A negative base only with an integer exponent.
+                out.defined[k] = out.defined[k] && exponent.defined[k] && (base >= 0.0 || whole)
+                    && !(base == 0.0 && power <= 0.0);
+                out.at[k] = whole && std::fabs(power) <= kMaxOppositeExponent ? powerBySquaring(base, int32_t(power))
+                                                                              : std::pow(base, power);
+            }
+            break;
+        }
+        case ExpressionLog: {
+            // An argument that leads with a negative factor may lose it to i.
+            SampledValues argument;
+            if (node.childCount() != 2 || leadsNegative(*node.child(1)) || !walk(*node.child(0), out)
+                || !walk(*node.child(1), argument))
+                return false;
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                const double base = out.at[k];
+                out.defined[k] = out.defined[k] && argument.defined[k] && base > 0.0 && base != 1.0
+                    && argument.at[k] > 0.0;
+                out.at[k] = out.defined[k] ? std::log(argument.at[k]) / std::log(base) : 0.0;
             }
             break;
         }
@@ -187,19 +209,14 @@ private:
         }
         case ExpressionSin:
         case ExpressionCos:
-        case ExpressionTan: {
+        case ExpressionTan:
+        case ExpressionSec:
+        case ExpressionCsc:
+        case ExpressionCot: {
             if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !walk(*node.child(0), out))
                 return false;
-            constexpr double kPoleDistance = 1e-9;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                const double angle = out.at[k];
-                if (node.kind() == ExpressionTan) {
-                    out.defined[k] = out.defined[k] && std::fabs(std::cos(angle)) >= kPoleDistance;
-                    out.at[k] = std::tan(angle);
-                } else {
-                    out.at[k] = node.kind() == ExpressionSin ? std::sin(angle) : std::cos(angle);
-                }
-            }
+            for (size_t k = 0; k < out.at.size(); ++k)
+                out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
             break;
         }
         default:
@@ -208,6 +225,38 @@ private:
         for (size_t k = 0; k < out.at.size(); ++k)
             out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
         return true;
+    }
+
+    // The function of an angle in radians; false near a pole.
+    static bool trigValue(int kind, double angle, double& result)
+    {
+        constexpr double kPoleDistance = 1e-9;
+        const double sine = std::sin(angle);
+        const double cosine = std::cos(angle);
+        const bool nearCosineZero = std::fabs(cosine) < kPoleDistance;
+        const bool nearSineZero = std::fabs(sine) < kPoleDistance;
+        switch (kind) {
+        case ExpressionSin:
+            result = sine;
+            return true;
+        case ExpressionCos:
+            result = cosine;
+            return true;
+        case ExpressionTan:
+            result = sine / cosine;
+            return !nearCosineZero;
+        case ExpressionSec:
+            result = 1.0 / cosine;
+            return !nearCosineZero;
+        case ExpressionCsc:
+            result = 1.0 / sine;
+            return !nearSineZero;
+        case ExpressionCot:
+            result = cosine / sine;
+            return !nearSineZero;
+        default:
+            return false;
+        }
     }
 
     // A term with a negative coefficient, or a product with an odd number

@@ -173,9 +173,9 @@ TEST(ReduceQuotient, SingleFactorSidesCancelAlikeWhetherPendingOrSimplified)
 TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
 {
     // Pairs whose values are compared before -u is simplified (one plain
-    // variable, constants, integer powers, quotients, roots, absolute
+    // variable, constants, powers, quotients, roots, logarithms, absolute
     // values, trigonometry in radians) and pairs that are not (two
-    // variables, logarithms, a radicand leading with a negative factor):
+    // variables, an operand leading with a negative factor):
     // opposite ones cancel to -1 either way, others stay.
     const ShapeRow rows[] = {
         {"(x^2-1)/(1-x^2)", "-1"},
@@ -190,6 +190,9 @@ TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
         {"(root(3,x-8)-abs(x-2))/(abs(x-2)-root(3,x-8))", "-1"},
         {"(sqrt(-x)-1)/(1-sqrt(-x))", "-1"},
         {"(ln(x)-2)/(2-ln(x))", "-1"},
+        {"(sec(x)^2-cot(x))/(cot(x)-sec(x)^2)", "-1"},
+        {"(e^x-x^(1/2))/(x^(1/2)-e^x)", "-1"},
+        {"(ln(-x)-1)/(1-ln(-x))", "-1"},
         {"((x^2-1)(x+3))/((1-x^2)(x+5))", "quot(prod(-1,sum(x,3)),prod(1,sum(x,5)))"},
         {"((x+3)(sin(x)-x))/((x+5)(x-sin(x)))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
         {"((x+3)(x-y))/((x+5)(y-x))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
