@@ -79,7 +79,7 @@ std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b);
 bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>& probesOfA, const MExpression& b,
                              std::vector<ComparisonProbe>& probesOfB);
 
-// Values of a tree at a few positive points of its one plain variable,
+// Values of a tree at a few points, each plain variable positive there,
 // for trees whose value the simplifier keeps there (terms with moderate
 // real coefficients, sums, products, quotients, absolute values, powers,
 // roots and logarithms whose operand does not lead with a negative factor,
@@ -89,8 +89,6 @@ struct SampledValues
 {
     static constexpr size_t kPoints = 4;
     bool sampled = false;
-    // The variable the points were given to; 0 for a constant.
-    char symbol = 0;
     std::array<bool, kPoints> defined{};
     std::array<double, kPoints> at{};
 };

@@ -75,11 +75,11 @@ void dropUnitFactors(MExpression& side)
 // have equal values wherever both are defined, so a pair u, w with
 // u + w clearly away from 0 wherever both are defined cannot cancel to -1,
 // and -u need not be simplified to tell. Only trees whose value the
-// simplifier keeps at positive points are sampled: real terms in one plain
-// variable with moderate coefficients and exponents, under sums, products,
-// quotients, powers, roots of an integer index, logarithms, absolute values
-// and trigonometric functions in radians (comparison does not look at the
-// angle unit). A root, power or logarithm whose operand leads with a
+// simplifier keeps at positive values of their variables are sampled: real
+// terms in plain variables with moderate coefficients and exponents, under
+// sums, products, quotients, powers, roots of an integer index, logarithms,
+// absolute values and trigonometric functions in radians (comparison does
+// not look at the angle unit). A root, power or logarithm whose operand leads with a
 // negative factor is not sampled: the simplifier takes such a factor out
 // of a square root as i, which changes the real value.
 constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
@@ -105,7 +105,7 @@ double powerBySquaring(double base, int32_t exponent)
     return reciprocal ? 1.0 / result : result;
 }
 
-// The values of a tree, its one variable (if any) set to each point.
+// The values of a tree, each variable set to its own value at each point.
 class FactorSampler
 {
 public:
@@ -113,7 +113,6 @@ public:
     {
         SampledValues values;
         values.sampled = walk(node, values);
-        values.symbol = m_symbol;
         return values;
     }
 
@@ -282,34 +281,35 @@ private:
         double constant = static_cast<double>(coefficient);
         if (!std::isfinite(constant) || std::fabs(constant) > kMaxOppositeCoefficient)
             return false;
-        int32_t symbolExponent = 0;
+        for (size_t k = 0; k < out.at.size(); ++k) {
+            out.defined[k] = true;
+            out.at[k] = constant;
+        }
         for (const MVariablePower& entry : term.variables().entries()) {
             const int32_t exponent = entry.exponent();
             if (entry.subscript() || exponent > kMaxOppositeExponent || exponent < -kMaxOppositeExponent)
                 return false;
             const char symbol = entry.symbol();
-            if (symbol == kEulerSymbol) {
-                constant *= powerBySquaring(std::numbers::e, exponent);
-                continue;
-            }
-            if (symbol == char(SymbolCodePi)) {
-                constant *= powerBySquaring(std::numbers::pi, exponent);
-                continue;
-            }
+            const bool constantSymbol = symbol == kEulerSymbol || symbol == char(SymbolCodePi);
             const bool plain = (symbol >= 'a' && symbol <= 'z' && symbol != kImaginarySymbol) || (symbol >= 'A' && symbol <= 'Z');
-            if (!plain || (m_symbol != 0 && m_symbol != symbol))
+            if (!constantSymbol && !plain)
                 return false;
-            m_symbol = symbol;
-            symbolExponent += exponent;
-        }
-        for (size_t k = 0; k < out.at.size(); ++k) {
-            out.defined[k] = true;
-            out.at[k] = constant * powerBySquaring(kOppositeSamplePoints[k], symbolExponent);
+            for (size_t k = 0; k < out.at.size(); ++k) {
+                const double value = symbol == kEulerSymbol        ? std::numbers::e
+                                     : symbol == char(SymbolCodePi) ? std::numbers::pi
+                                                                    : variableValue(symbol, k);
+                out.at[k] *= powerBySquaring(value, exponent);
+            }
         }
         return true;
     }
 
-    char m_symbol = 0;
+    // Each variable's own positive value at point k, the same in every tree.
+    static double variableValue(char symbol, size_t k)
+    {
+        return kOppositeSamplePoints[k] * (1.0 + double(uint8_t(symbol) % 13u) / 16.0);
+    }
+
     int m_nodes = 0;
 };
 
@@ -537,8 +537,7 @@ SampledValues sampledValues(const MExpression& node)
 
 bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
 {
-    // Trees in different variables are told apart by their comparison.
-    if (!u.sampled || !w.sampled || (u.symbol != 0 && w.symbol != 0 && u.symbol != w.symbol))
+    if (!u.sampled || !w.sampled)
         return false;
     int shared = 0;
     for (size_t k = 0; k < u.at.size(); ++k) {

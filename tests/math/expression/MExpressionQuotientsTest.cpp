@@ -172,10 +172,10 @@ TEST(ReduceQuotient, SingleFactorSidesCancelAlikeWhetherPendingOrSimplified)
 
 TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
 {
-    // Pairs whose values are compared before -u is simplified (one plain
-    // variable, constants, powers, quotients, roots, logarithms, absolute
-    // values, trigonometry in radians) and pairs that are not (two
-    // variables, an operand leading with a negative factor):
+    // Pairs whose values are compared before -u is simplified (plain
+    // variables, constants, powers, quotients, roots, logarithms, absolute
+    // values, trigonometry in radians) and pairs that are not (subscripts,
+    // i, an operand leading with a negative factor):
     // opposite ones cancel to -1 either way, others stay.
     const ShapeRow rows[] = {
         {"(x^2-1)/(1-x^2)", "-1"},
@@ -186,6 +186,8 @@ TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
         {"(pi x-e)/(e-pi x)", "-1"},
         {"(0.5x-1.25)/(1.25-0.5x)", "-1"},
         {"(x-y)/(y-x)", "-1"},
+        {"(5^(xy)-2x)/(2x-5^(xy))", "-1"},
+        {"(x_1-i)/(i-x_1)", "-1"},
         {"(sqrt(x)-1)/(1-sqrt(x))", "-1"},
         {"(root(3,x-8)-abs(x-2))/(abs(x-2)-root(3,x-8))", "-1"},
         {"(sqrt(-x)-1)/(1-sqrt(-x))", "-1"},
