@@ -79,9 +79,9 @@ void dropUnitFactors(MExpression& side)
 // terms in plain variables with moderate coefficients and exponents, under
 // sums, products, quotients, powers, roots of an integer index, logarithms,
 // absolute values and trigonometric functions in radians (comparison does
-// not look at the angle unit). A root, power or logarithm whose operand leads with a
-// negative factor is not sampled: the simplifier takes such a factor out
-// of a square root as i, which changes the real value.
+// not look at the angle unit). A root, power or logarithm whose operand
+// leads with a negative factor is not sampled: the simplifier takes such a
+// factor out of a square root as i, which changes the real value.
 constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
     0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
 constexpr double kOppositeSampleTolerance = 1e-6;
