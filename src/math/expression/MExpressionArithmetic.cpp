@@ -511,15 +511,27 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         for (const auto& f : second)
             simpleSecond.push_back(copyOf(*f));
     }
+    // A pair whose values rule out opposites needs no negation: each copy
+    // of the second list is sampled once, when a pair first needs it.
+    std::vector<std::optional<SampledValues>> valuesOfSecond(simpleSecond.size());
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
-        const auto equalsNegation = [&](const MExpression& candidate) {
+        std::optional<SampledValues> valuesOfFirst;
+        const auto equalsNegation = [&](size_t j) {
+            if (!valuesOfFirst)
+                valuesOfFirst = sampledValues(*simpleFirst[i]);
+            if (valuesOfFirst->sampled) {
+                if (!valuesOfSecond[j])
+                    valuesOfSecond[j] = sampledValues(*simpleSecond[j]);
+                if (valuesRuleOutOpposites(*valuesOfFirst, *valuesOfSecond[j]))
+                    return false;
+            }
             if (!negation)
                 negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
-            return candidate == *negation;
+            return *simpleSecond[j] == *negation;
         };
         size_t j = 0;
-        while (j < second.size() && *simpleSecond[j] != *simpleFirst[i] && !equalsNegation(*simpleSecond[j]))
+        while (j < second.size() && *simpleSecond[j] != *simpleFirst[i] && !equalsNegation(j))
             ++j;
         if (j == second.size()) {
             ++i;
@@ -530,6 +542,7 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         simpleFirst.erase(simpleFirst.begin() + std::ptrdiff_t(i));
         second.erase(second.begin() + std::ptrdiff_t(j));
         simpleSecond.erase(simpleSecond.begin() + std::ptrdiff_t(j));
+        valuesOfSecond.erase(valuesOfSecond.begin() + std::ptrdiff_t(j));
     }
 
     takeCommonPowers(first, second, product);

@@ -222,6 +222,14 @@ TEST(MExpressionArithmetic, GreatestCommonFactor)
         // Powers of one base share the common part of their exponents.
         {MExpression("x^(2n)"), MExpression("x^(3n)"), MExpression("x^(2n)")},
         {MExpression("x^(3n)"), MExpression("5x^(2n)"), MExpression("x^(2n)")},
+        // Factors equal up to sign are common, whether or not their values
+        // are sampled before the negation is made; others are not.
+        {MExpression("(x-1)(x+2)"), MExpression("(1-x)(x+5)"), MExpression("x-1")},
+        {MExpression("(sin(x)-x^2)(x+2)"), MExpression("(x^2-sin(x))(x+5)"), MExpression("sin(x)-x^2")},
+        // A quotient lists the factors of its numerator.
+        {MExpression("(1/x-3)(x+2)"), MExpression("(3-1/x)(x+5)"), MExpression("1-3x")},
+        {MExpression("(x-y)(x+2)"), MExpression("(y-x)(x+5)"), MExpression("x-y")},
+        {MExpression("(x-1)(x+2)"), MExpression("(x+1)(x+5)"), MExpression(1)},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.expected.kind());

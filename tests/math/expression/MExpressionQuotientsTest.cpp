@@ -170,6 +170,44 @@ TEST(ReduceQuotient, SingleFactorSidesCancelAlikeWhetherPendingOrSimplified)
     }
 }
 
+TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
+{
+    // Pairs whose values are compared before -u is simplified (plain
+    // variables, constants, powers, quotients, roots, logarithms, absolute
+    // values, trigonometry in radians) and pairs that are not (subscripts,
+    // i, an operand leading with a negative factor):
+    // opposite ones cancel to -1 either way, others stay.
+    const ShapeRow rows[] = {
+        {"(x^2-1)/(1-x^2)", "-1"},
+        {"(sin(x)-x)/(x-sin(x))", "-1"},
+        {"(tan(x)-cos(x))/(cos(x)-tan(x))", "-1"},
+        {"(1/x-x)/(x-1/x)", "-1"},
+        {"(x^(-2)-3)/(3-x^(-2))", "-1"},
+        {"(pi x-e)/(e-pi x)", "-1"},
+        {"(0.5x-1.25)/(1.25-0.5x)", "-1"},
+        {"(x-y)/(y-x)", "-1"},
+        {"(5^(xy)-2x)/(2x-5^(xy))", "-1"},
+        {"(x_1-i)/(i-x_1)", "-1"},
+        {"(sqrt(x)-1)/(1-sqrt(x))", "-1"},
+        {"(root(3,x-8)-abs(x-2))/(abs(x-2)-root(3,x-8))", "-1"},
+        {"(sqrt(-x)-1)/(1-sqrt(-x))", "-1"},
+        {"(ln(x)-2)/(2-ln(x))", "-1"},
+        {"(sec(x)^2-cot(x))/(cot(x)-sec(x)^2)", "-1"},
+        {"(e^x-x^(1/2))/(x^(1/2)-e^x)", "-1"},
+        {"(ln(-x)-1)/(1-ln(-x))", "-1"},
+        {"((x^2-1)(x+3))/((1-x^2)(x+5))", "quot(prod(-1,sum(x,3)),prod(1,sum(x,5)))"},
+        {"((x+3)(sin(x)-x))/((x+5)(x-sin(x)))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
+        {"((x+3)(x-y))/((x+5)(y-x))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
+        {"(x-1)/(x+1)", "quot(sum(x,-1),sum(x,1))"},
+        {"((x+3)(sin(x)-x))/((x+5)(x+sin(x)))", "quot(prod(sum(x,3),sum(sin(x),-x)),prod(sum(x,5),sum(x,sin(x))))"},
+    };
+    for (const ShapeRow& row : rows) {
+        MExpression expression(row.input);
+        expression.reduceQuotient();
+        EXPECT_EQ(shape(expression), row.expected) << row.input;
+    }
+}
+
 TEST(CancelTermFactors, DividesTheLeadingTermsByTheirCommonFactor)
 {
     const ShapeRow rows[] = {
