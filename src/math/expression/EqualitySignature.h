@@ -2,7 +2,6 @@
 
 #include "math/expression/MExpression.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -78,26 +77,3 @@ std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b);
 // not simplified itself has its simplified copy made once.
 bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>& probesOfA, const MExpression& b,
                              std::vector<ComparisonProbe>& probesOfB);
-
-// Values of a tree at a few points, each plain variable positive there,
-// for trees whose value the simplifier keeps there (terms with moderate
-// real coefficients, sums, products, quotients, absolute values, powers,
-// roots and logarithms whose operand does not lead with a negative factor,
-// and trigonometric functions in radians, whose comparison ignores the
-// angle unit); `sampled` is false for any other tree.
-struct SampledValues
-{
-    static constexpr size_t kPoints = 4;
-    bool sampled = false;
-    std::array<bool, kPoints> defined{};
-    std::array<double, kPoints> at{};
-};
-
-SampledValues sampledValues(const MExpression& node);
-// True only where the simplified copy of -u cannot compare equal to w:
-// u + w is clearly away from 0 at every point where both are defined, and
-// there are enough such points. The copy of -u has the value of -u
-// wherever both are defined, and equal trees have equal values.
-bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w);
-// False only where valuesRuleOutOpposites is true for the pair.
-bool mayBeOpposite(const MExpression& u, const MExpression& w);

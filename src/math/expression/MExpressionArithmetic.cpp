@@ -3,6 +3,7 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/EqualitySignature.h"
+#include "math/expression/SampledValues.h"
 #include "math/expression/PassIdentity.h"
 #include "math/expression/MExpressionShapes.h"
 
@@ -519,10 +520,10 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         std::optional<SampledValues> valuesOfFirst;
         const auto equalsNegation = [&](size_t j) {
             if (!valuesOfFirst)
-                valuesOfFirst = sampledValues(*simpleFirst[i]);
+                valuesOfFirst = sampledValues(*simpleFirst[i], SampledVariables::Each);
             if (valuesOfFirst->sampled) {
                 if (!valuesOfSecond[j])
-                    valuesOfSecond[j] = sampledValues(*simpleSecond[j]);
+                    valuesOfSecond[j] = sampledValues(*simpleSecond[j], SampledVariables::Each);
                 if (valuesRuleOutOpposites(*valuesOfFirst, *valuesOfSecond[j]))
                     return false;
             }

@@ -5,16 +5,15 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/EqualitySignature.h"
+#include "math/expression/SampledValues.h"
 #include "math/expression/ScaledSummand.h"
 
 #include "core/NumericUtilities.h"
 #include "math/values/MVariablePower.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
-#include <numbers>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,270 +27,8 @@ constexpr int kCommandExpandedForm = MExpression::CommandDivideOut;
 // so that x^100000 cannot make a hundred thousand copies of x.
 constexpr int kMaxExpandedPowerFactors = 64;
 
-// Ruling out like summands by value. Two rests whose simplified copies
-// compare equal have equal values wherever both are defined, so rests whose
-// values clearly differ at the points where both are defined need no
-// simplified copies to tell them apart. Only trees whose value the
-// simplifier keeps at positive points are sampled: real terms in at most
-// one plain variable, with moderate coefficients and exponents so that
-// rounding stays far below the tolerance, under sums, products, quotients,
-// powers, roots, logarithms, absolute values and trigonometric functions in
-// radians (their comparison does not look at the angle unit, so a node in
-// degrees is not sampled). A root, fractional power or logarithm whose
-// operand leads with a negative factor is not sampled either: the
-// simplifier takes such a factor out of a square root as i, which changes
-// the real value the original has where the rest of its operand is
-// negative.
-constexpr double kLikeSummandSamplePoints[] = {0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
-constexpr double kSampleTolerance = 1e-6;
-constexpr double kMaxSampledCoefficient = 1e6;
-constexpr int32_t kMaxSampledExponent = 32;
-constexpr int kMaxSampledNodes = 256;
-// Points at which both rests must be defined before they are told apart.
-constexpr int kMinSharedSamples = 2;
 // Names the rest profiles among the values the memo keeps of a tree.
 constexpr int kRestProfileWork = 1;
-
-constexpr size_t kLikeSummandSampleCount = std::size(kLikeSummandSamplePoints);
-
-// base^exponent by repeated squaring: exact enough for sampling, and far
-// cheaper than pow for the small integer exponents terms carry.
-double integerPower(double base, int32_t exponent)
-{
-    const bool reciprocal = exponent < 0;
-    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
-    double result = 1.0;
-    while (left != 0) {
-        if (left & 1u)
-            result *= base;
-        base *= base;
-        left >>= 1;
-    }
-    return reciprocal ? 1.0 / result : result;
-}
-
-struct RestSamples
-{
-    bool defined[kLikeSummandSampleCount] = {};
-    double at[kLikeSummandSampleCount] = {};
-};
-
-bool isSampledSymbol(char symbol)
-{
-    return (symbol >= 'a' && symbol <= 'z' && symbol != kEulerSymbol && symbol != kImaginarySymbol)
-        || (symbol >= 'A' && symbol <= 'Z');
-}
-
-// The tree's values at the sample points, its one variable set to each;
-// false for a tree that is not sampled. A point where some part has no
-// real value (a zero denominator, an even root or a logarithm of a
-// negative number) is left undefined.
-class LikeSummandSampler
-{
-public:
-    bool sample(const MExpression& node, RestSamples& out)
-    {
-        if (++m_nodes > kMaxSampledNodes)
-            return false;
-        switch (node.kind()) {
-        case ExpressionTerm:
-            return node.childCount() == 0 && sampleTerm(node.term(), out);
-        case ExpressionSum:
-        case ExpressionProduct: {
-            if (node.childCount() == 0)
-                return false;
-            const bool sum = node.kind() == ExpressionSum;
-            for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
-                out.defined[k] = true;
-                out.at[k] = sum ? 0.0 : 1.0;
-            }
-            for (const MExpression* child : node.childArray()) {
-                RestSamples part;
-                if (!sample(*child, part))
-                    return false;
-                for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
-                    out.defined[k] = out.defined[k] && part.defined[k];
-                    out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
-                }
-            }
-            break;
-        }
-        case ExpressionAbs: {
-            if (node.childCount() != 1 || !sample(*node.child(0), out))
-                return false;
-            for (double& value : out.at)
-                value = std::fabs(value);
-            break;
-        }
-        case ExpressionSin:
-        case ExpressionCos:
-        case ExpressionTan:
-        case ExpressionSec:
-        case ExpressionCsc:
-        case ExpressionCot: {
-            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out))
-                return false;
-            for (size_t k = 0; k < kLikeSummandSampleCount; ++k)
-                out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
-            break;
-        }
-        case ExpressionQuotient:
-        case ExpressionPower:
-        case ExpressionRoot:
-        case ExpressionLog: {
-            if (node.childCount() != 2)
-                return false;
-            // The operand whose sign the simplifier may read: a power's or
-            // root's base, a logarithm's argument.
-            const MExpression& operand = *node.child(node.kind() == ExpressionPower ? 0 : 1);
-            if (node.kind() != ExpressionQuotient && leadsNegative(operand))
-                return false;
-            RestSamples first;
-            RestSamples second;
-            if (!sample(*node.child(0), first) || !sample(*node.child(1), second))
-                return false;
-            for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
-                out.defined[k] = first.defined[k] && second.defined[k]
-                    && combine(node.kind(), first.at[k], second.at[k], out.at[k]);
-            }
-            break;
-        }
-        default:
-            return false;
-        }
-        for (size_t k = 0; k < kLikeSummandSampleCount; ++k)
-            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
-        return true;
-    }
-
-private:
-    bool sampleTerm(const MTerm& term, RestSamples& out)
-    {
-        const MNumber& coefficient = term.coefficient();
-        if (!coefficient.isReal())
-            return false;
-        const double c = static_cast<double>(coefficient);
-        if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient)
-            return false;
-        int32_t symbolExponent = 0;
-        double constant = c;
-        for (const MVariablePower& entry : term.variables().entries()) {
-            const int32_t exponent = entry.exponent();
-            if (entry.subscript() || exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
-                return false;
-            if (entry.symbol() == kEulerSymbol) {
-                constant *= integerPower(std::numbers::e, exponent);
-                continue;
-            }
-            if (entry.symbol() == char(SymbolCodePi)) {
-                constant *= integerPower(std::numbers::pi, exponent);
-                continue;
-            }
-            if (!isSampledSymbol(entry.symbol()) || (m_symbol != 0 && m_symbol != entry.symbol()))
-                return false;
-            m_symbol = entry.symbol();
-            symbolExponent += exponent;
-        }
-        for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
-            out.defined[k] = true;
-            out.at[k] = constant * integerPower(kLikeSummandSamplePoints[k], symbolExponent);
-        }
-        return true;
-    }
-
-    // A term with a negative coefficient, or a product with an odd number
-    // of such term factors.
-    static bool leadsNegative(const MExpression& node)
-    {
-        const auto negativeTerm = [](const MExpression& factor) {
-            return factor.kind() == ExpressionTerm && factor.term().coefficient() < MNumber(0);
-        };
-        if (node.kind() != ExpressionProduct)
-            return negativeTerm(node);
-        bool negative = false;
-        for (const MExpression* factor : node.childArray())
-            negative = negative != negativeTerm(*factor);
-        return negative;
-    }
-
-    // The function of an angle in radians; false near a pole.
-    static bool trigValue(int kind, double angle, double& result)
-    {
-        constexpr double kPoleDistance = 1e-9;
-        const double s = std::sin(angle);
-        const double c = std::cos(angle);
-        switch (kind) {
-        case ExpressionSin:
-            result = s;
-            return true;
-        case ExpressionCos:
-            result = c;
-            return true;
-        case ExpressionTan:
-        case ExpressionSec:
-            if (std::fabs(c) < kPoleDistance)
-                return false;
-            result = kind == ExpressionTan ? s / c : 1.0 / c;
-            return true;
-        case ExpressionCsc:
-        case ExpressionCot:
-            if (std::fabs(s) < kPoleDistance)
-                return false;
-            result = kind == ExpressionCsc ? 1.0 / s : c / s;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    // The value of a two-operand node; false where it has no real one.
-    static bool combine(int kind, double a, double b, double& result)
-    {
-        switch (kind) {
-        case ExpressionQuotient:
-            if (b == 0.0)
-                return false;
-            result = a / b;
-            return true;
-        case ExpressionPower:
-            // A negative base only with an integer exponent.
-            if (a < 0.0 && b != std::trunc(b))
-                return false;
-            if (a == 0.0 && b <= 0.0)
-                return false;
-            result = b == std::trunc(b) && std::fabs(b) <= kMaxSampledExponent ? integerPower(a, int32_t(b))
-                                                                                : std::pow(a, b);
-            return true;
-        case ExpressionRoot: {
-            // An integer index; a negative radicand only under an odd one.
-            if (b < 0.0 ? a != std::trunc(a) || std::fmod(a, 2.0) == 0.0 : a != std::trunc(a))
-                return false;
-            if (a < 1.0)
-                return false;
-            result = b < 0.0 ? -std::pow(-b, 1.0 / a) : std::pow(b, 1.0 / a);
-            return true;
-        }
-        case ExpressionLog:
-            if (a <= 0.0 || a == 1.0 || b <= 0.0)
-                return false;
-            result = std::log(b) / std::log(a);
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    char m_symbol = 0;
-    int m_nodes = 0;
-};
-
-RestSamples samplesOf(const MExpression& rest)
-{
-    RestSamples samples;
-    if (!LikeSummandSampler().sample(rest, samples))
-        return RestSamples{};
-    return samples;
-}
 
 // What a comparison of a summand's rest with another looks at first, worked
 // out from the summand alone: the same summands meet again in every pass
@@ -299,12 +36,12 @@ RestSamples samplesOf(const MExpression& rest)
 struct RestProfile
 {
     EqualitySignature signature;
-    RestSamples samples;
+    SampledValues samples;
 };
 
 RestProfile profileOfRest(const MExpression& rest)
 {
-    return {sameTreeSignature(rest), samplesOf(rest)};
+    return {sameTreeSignature(rest), sampledValues(rest, SampledVariables::One)};
 }
 
 bool isRealTermFactor(const MExpression& factor)
@@ -364,22 +101,6 @@ RestProfile restProfileOf(const MExpression& summand)
     for (const MExpression* part : parts)
         rest.appendChild(const_cast<MExpression*>(part));
     return profileOfRest(rest);
-}
-
-// True only when both are defined at enough of the points and their values
-// differ at every one of them by far more than rounding could make them.
-bool samplesApart(const RestSamples& a, const RestSamples& b)
-{
-    int shared = 0;
-    for (size_t k = 0; k < kLikeSummandSampleCount; ++k) {
-        if (!a.defined[k] || !b.defined[k])
-            continue;
-        const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
-        if (std::fabs(a.at[k] - b.at[k]) <= kSampleTolerance * scale)
-            return false;
-        ++shared;
-    }
-    return shared >= kMinSharedSamples;
 }
 
 // A summand split as splitRealFactor splits it, for comparing: a rest of
@@ -830,7 +551,7 @@ bool MExpression::collectLikeSummands()
         const RestProfile& profileB = profileAt(j);
         if (!signaturesDiffer(profileA.signature, profileB.signature))
             return true;
-        if (samplesApart(profileA.samples, profileB.samples))
+        if (valuesApart(profileA.samples, profileB.samples))
             return false;
         const MExpression& restA = splitAt(i).rest;
         const MExpression& restB = splitAt(j).rest;

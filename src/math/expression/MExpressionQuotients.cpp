@@ -3,15 +3,11 @@
 
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionShapes.h"
-#include "math/expression/EqualitySignature.h"
+#include "math/expression/SampledValues.h"
 
 #include "math/values/MVariablePower.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -69,249 +65,6 @@ void dropUnitFactors(MExpression& side)
     }
     side.unwrapSingleChild();
 }
-
-// Ruling out opposite factors by value. The simplified copy of -u has the
-// value of -u wherever both are defined, and factors that compare equal
-// have equal values wherever both are defined, so a pair u, w with
-// u + w clearly away from 0 wherever both are defined cannot cancel to -1,
-// and -u need not be simplified to tell. Only trees whose value the
-// simplifier keeps at positive values of their variables are sampled: real
-// terms in plain variables with moderate coefficients and exponents, under
-// sums, products, quotients, powers, roots of an integer index, logarithms,
-// absolute values and trigonometric functions in radians (comparison does
-// not look at the angle unit). A root, power or logarithm whose operand
-// leads with a negative factor is not sampled: the simplifier takes such a
-// factor out of a square root as i, which changes the real value.
-constexpr std::array<double, SampledValues::kPoints> kOppositeSamplePoints = {
-    0.7390851332151607, 1.6180339887498949, 3.3166247903554, 10.954451150103322};
-constexpr double kOppositeSampleTolerance = 1e-6;
-constexpr double kMaxOppositeCoefficient = 1e6;
-constexpr int32_t kMaxOppositeExponent = 32;
-constexpr int kMaxOppositeSampledNodes = 256;
-// Points at which both must be defined before a pair is told apart.
-constexpr int kMinOppositeSharedSamples = 2;
-
-double powerBySquaring(double base, int32_t exponent)
-{
-    const bool reciprocal = exponent < 0;
-    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
-    double result = 1.0;
-    while (left != 0) {
-        if (left & 1u)
-            result *= base;
-        base *= base;
-        left >>= 1;
-    }
-    return reciprocal ? 1.0 / result : result;
-}
-
-// The values of a tree, each variable set to its own value at each point.
-class FactorSampler
-{
-public:
-    SampledValues sample(const MExpression& node)
-    {
-        SampledValues values;
-        values.sampled = walk(node, values);
-        return values;
-    }
-
-private:
-    bool walk(const MExpression& node, SampledValues& out)
-    {
-        if (++m_nodes > kMaxOppositeSampledNodes)
-            return false;
-        switch (node.kind()) {
-        case ExpressionTerm:
-            return node.childCount() == 0 && sampleTerm(node.term(), out);
-        case ExpressionSum:
-        case ExpressionProduct: {
-            if (node.childCount() == 0)
-                return false;
-            const bool sum = node.kind() == ExpressionSum;
-            out.defined.fill(true);
-            out.at.fill(sum ? 0.0 : 1.0);
-            for (const MExpression* child : node.childArray()) {
-                SampledValues part;
-                if (!walk(*child, part))
-                    return false;
-                for (size_t k = 0; k < out.at.size(); ++k) {
-                    out.defined[k] = out.defined[k] && part.defined[k];
-                    out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
-                }
-            }
-            break;
-        }
-        case ExpressionQuotient: {
-            SampledValues numerator;
-            SampledValues denominator;
-            if (node.childCount() != 2 || !walk(*node.child(0), numerator) || !walk(*node.child(1), denominator))
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                out.defined[k] = numerator.defined[k] && denominator.defined[k] && denominator.at[k] != 0.0;
-                out.at[k] = out.defined[k] ? numerator.at[k] / denominator.at[k] : 0.0;
-            }
-            break;
-        }
-        case ExpressionPower: {
-            // A base that leads with a negative factor may lose it to i.
-            SampledValues exponent;
-            if (node.childCount() != 2 || leadsNegative(*node.child(0)) || !walk(*node.child(0), out)
-                || !walk(*node.child(1), exponent))
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                const double base = out.at[k];
-                const double power = exponent.at[k];
-                const bool whole = power == std::trunc(power);
-                // A negative base only with an integer exponent.
-                out.defined[k] = out.defined[k] && exponent.defined[k] && (base >= 0.0 || whole)
-                    && !(base == 0.0 && power <= 0.0);
-                out.at[k] = whole && std::fabs(power) <= kMaxOppositeExponent ? powerBySquaring(base, int32_t(power))
-                                                                              : std::pow(base, power);
-            }
-            break;
-        }
-        case ExpressionLog: {
-            // An argument that leads with a negative factor may lose it to i.
-            SampledValues argument;
-            if (node.childCount() != 2 || leadsNegative(*node.child(1)) || !walk(*node.child(0), out)
-                || !walk(*node.child(1), argument))
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                const double base = out.at[k];
-                out.defined[k] = out.defined[k] && argument.defined[k] && base > 0.0 && base != 1.0
-                    && argument.at[k] > 0.0;
-                out.at[k] = out.defined[k] ? std::log(argument.at[k]) / std::log(base) : 0.0;
-            }
-            break;
-        }
-        case ExpressionAbs: {
-            if (node.childCount() != 1 || !walk(*node.child(0), out))
-                return false;
-            for (double& value : out.at)
-                value = std::fabs(value);
-            break;
-        }
-        case ExpressionRoot: {
-            // A radicand that leads with a negative factor loses it to i.
-            int index = 0;
-            if (node.childCount() != 2 || !node.child(0)->toInt(index) || index < 1
-                || leadsNegative(*node.child(1)) || !walk(*node.child(1), out))
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                const double radicand = out.at[k];
-                // A negative radicand only under an odd index.
-                out.defined[k] = out.defined[k] && (radicand >= 0.0 || index % 2 == 1);
-                out.at[k] = radicand < 0.0 ? -std::pow(-radicand, 1.0 / index) : std::pow(radicand, 1.0 / index);
-            }
-            break;
-        }
-        case ExpressionSin:
-        case ExpressionCos:
-        case ExpressionTan:
-        case ExpressionSec:
-        case ExpressionCsc:
-        case ExpressionCot: {
-            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !walk(*node.child(0), out))
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k)
-                out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
-            break;
-        }
-        default:
-            return false;
-        }
-        for (size_t k = 0; k < out.at.size(); ++k)
-            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
-        return true;
-    }
-
-    // The function of an angle in radians; false near a pole.
-    static bool trigValue(int kind, double angle, double& result)
-    {
-        constexpr double kPoleDistance = 1e-9;
-        const double sine = std::sin(angle);
-        const double cosine = std::cos(angle);
-        const bool nearCosineZero = std::fabs(cosine) < kPoleDistance;
-        const bool nearSineZero = std::fabs(sine) < kPoleDistance;
-        switch (kind) {
-        case ExpressionSin:
-            result = sine;
-            return true;
-        case ExpressionCos:
-            result = cosine;
-            return true;
-        case ExpressionTan:
-            result = sine / cosine;
-            return !nearCosineZero;
-        case ExpressionSec:
-            result = 1.0 / cosine;
-            return !nearCosineZero;
-        case ExpressionCsc:
-            result = 1.0 / sine;
-            return !nearSineZero;
-        case ExpressionCot:
-            result = cosine / sine;
-            return !nearSineZero;
-        default:
-            return false;
-        }
-    }
-
-    // A term with a negative coefficient, or a product with an odd number
-    // of such term factors.
-    static bool leadsNegative(const MExpression& node)
-    {
-        const auto negativeTerm = [](const MExpression& factor) {
-            return factor.kind() == ExpressionTerm && factor.term().coefficient() < MNumber(0);
-        };
-        if (node.kind() != ExpressionProduct)
-            return negativeTerm(node);
-        bool negative = false;
-        for (const MExpression* factor : node.childArray())
-            negative = negative != negativeTerm(*factor);
-        return negative;
-    }
-
-    bool sampleTerm(const MTerm& term, SampledValues& out)
-    {
-        const MNumber& coefficient = term.coefficient();
-        if (!coefficient.isReal())
-            return false;
-        double constant = static_cast<double>(coefficient);
-        if (!std::isfinite(constant) || std::fabs(constant) > kMaxOppositeCoefficient)
-            return false;
-        for (size_t k = 0; k < out.at.size(); ++k) {
-            out.defined[k] = true;
-            out.at[k] = constant;
-        }
-        for (const MVariablePower& entry : term.variables().entries()) {
-            const int32_t exponent = entry.exponent();
-            if (entry.subscript() || exponent > kMaxOppositeExponent || exponent < -kMaxOppositeExponent)
-                return false;
-            const char symbol = entry.symbol();
-            const bool constantSymbol = symbol == kEulerSymbol || symbol == char(SymbolCodePi);
-            const bool plain = (symbol >= 'a' && symbol <= 'z' && symbol != kImaginarySymbol) || (symbol >= 'A' && symbol <= 'Z');
-            if (!constantSymbol && !plain)
-                return false;
-            for (size_t k = 0; k < out.at.size(); ++k) {
-                const double value = symbol == kEulerSymbol        ? std::numbers::e
-                                     : symbol == char(SymbolCodePi) ? std::numbers::pi
-                                                                    : variableValue(symbol, k);
-                out.at[k] *= powerBySquaring(value, exponent);
-            }
-        }
-        return true;
-    }
-
-    // Each variable's own positive value at point k, the same in every tree.
-    static double variableValue(char symbol, size_t k)
-    {
-        return kOppositeSamplePoints[k] * (1.0 + double(uint8_t(symbol) % 13u) / 16.0);
-    }
-
-    int m_nodes = 0;
-};
 
 using SharedCopy = std::shared_ptr<const MExpression>;
 
@@ -418,7 +171,7 @@ void cancelEqualFactors(FactorPairs& pairs)
         if (matched)
             continue;
         // -n is simplified only when a factor left may be its equal.
-        const SampledValues values = sampledValues(n);
+        const SampledValues values = sampledValues(n, SampledVariables::Each);
         std::vector<bool> candidates(size_t(pairs.denominatorCount), false);
         bool anyCandidate = false;
         for (int j = 0; j < pairs.denominatorCount; ++j) {
@@ -427,7 +180,7 @@ void cancelEqualFactors(FactorPairs& pairs)
                 continue;
             std::optional<SampledValues>& dValues = denominatorValues[size_t(j)];
             if (values.sampled && !dValues)
-                dValues = sampledValues(d);
+                dValues = sampledValues(d, SampledVariables::Each);
             candidates[size_t(j)] = !values.sampled || !valuesRuleOutOpposites(values, *dValues);
             anyCandidate = anyCandidate || candidates[size_t(j)];
         }
@@ -527,35 +280,6 @@ bool divideRootsOfEqualIndex(MExpressionArray& numerator, MExpressionArray& deno
 }
 
 } // namespace
-
-// --- Opposites by value ----------------------------------------------------------------------
-
-SampledValues sampledValues(const MExpression& node)
-{
-    return FactorSampler().sample(node);
-}
-
-bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
-{
-    if (!u.sampled || !w.sampled)
-        return false;
-    int shared = 0;
-    for (size_t k = 0; k < u.at.size(); ++k) {
-        if (!u.defined[k] || !w.defined[k])
-            continue;
-        const double scale = std::max({1.0, std::fabs(u.at[k]), std::fabs(w.at[k])});
-        if (std::fabs(u.at[k] + w.at[k]) <= kOppositeSampleTolerance * scale)
-            return false;
-        ++shared;
-    }
-    return shared >= kMinOppositeSharedSamples;
-}
-
-bool mayBeOpposite(const MExpression& u, const MExpression& w)
-{
-    const SampledValues uValues = sampledValues(u);
-    return !uValues.sampled || !valuesRuleOutOpposites(uValues, sampledValues(w));
-}
 
 std::shared_ptr<const MExpression> MExpression::sharedSimplifiedCopy(const MExpression& node,
                                                                      MSimplifyOptions* options)

@@ -1,0 +1,297 @@
+#include "math/expression/SampledValues.h"
+
+#include "math/expression/MExpression.h"
+#include "math/values/MVariablePower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+constexpr std::array<double, SampledValues::kPoints> kSamplePoints = {0.7390851332151607, 1.6180339887498949,
+                                                                     3.3166247903554, 10.954451150103322};
+constexpr double kSampleTolerance = 1e-6;
+constexpr double kMaxSampledCoefficient = 1e6;
+constexpr int32_t kMaxSampledExponent = 32;
+constexpr int kMaxSampledNodes = 256;
+// Points at which both must be defined before a pair is told apart.
+constexpr int kMinSharedSamples = 2;
+
+// base^exponent by repeated squaring: exact enough for sampling, and far
+// cheaper than pow for the small integer exponents terms carry.
+double integerPower(double base, int32_t exponent)
+{
+    const bool reciprocal = exponent < 0;
+    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
+    double result = 1.0;
+    while (left != 0) {
+        if (left & 1u)
+            result *= base;
+        base *= base;
+        left >>= 1;
+    }
+    return reciprocal ? 1.0 / result : result;
+}
+
+bool isSampledSymbol(char symbol)
+{
+    return (symbol >= 'a' && symbol <= 'z' && symbol != kEulerSymbol && symbol != kImaginarySymbol)
+        || (symbol >= 'A' && symbol <= 'Z');
+}
+
+// A term with a negative coefficient, or a product with an odd number of
+// such term factors.
+bool leadsNegative(const MExpression& node)
+{
+    const auto negativeTerm = [](const MExpression& factor) {
+        return factor.kind() == ExpressionTerm && factor.term().coefficient() < MNumber(0);
+    };
+    if (node.kind() != ExpressionProduct)
+        return negativeTerm(node);
+    bool negative = false;
+    for (const MExpression* factor : node.childArray())
+        negative = negative != negativeTerm(*factor);
+    return negative;
+}
+
+// The function of an angle in radians; false near a pole.
+bool trigValue(int kind, double angle, double& result)
+{
+    constexpr double kPoleDistance = 1e-9;
+    const double s = std::sin(angle);
+    const double c = std::cos(angle);
+    switch (kind) {
+    case ExpressionSin:
+        result = s;
+        return true;
+    case ExpressionCos:
+        result = c;
+        return true;
+    case ExpressionTan:
+    case ExpressionSec:
+        if (std::fabs(c) < kPoleDistance)
+            return false;
+        result = kind == ExpressionTan ? s / c : 1.0 / c;
+        return true;
+    case ExpressionCsc:
+    case ExpressionCot:
+        if (std::fabs(s) < kPoleDistance)
+            return false;
+        result = kind == ExpressionCsc ? 1.0 / s : c / s;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value of a two-operand node; false where it has no real one.
+bool combine(int kind, double a, double b, double& result)
+{
+    switch (kind) {
+    case ExpressionQuotient:
+        if (b == 0.0)
+            return false;
+        result = a / b;
+        return true;
+    case ExpressionPower:
+        // A negative base only with an integer exponent.
+        if (a < 0.0 && b != std::trunc(b))
+            return false;
+        if (a == 0.0 && b <= 0.0)
+            return false;
+        result = b == std::trunc(b) && std::fabs(b) <= kMaxSampledExponent ? integerPower(a, int32_t(b)) : std::pow(a, b);
+        return true;
+    case ExpressionRoot: {
+        // An integer index; a negative radicand only under an odd one.
+        if (b < 0.0 ? a != std::trunc(a) || std::fmod(a, 2.0) == 0.0 : a != std::trunc(a))
+            return false;
+        if (a < 1.0)
+            return false;
+        result = b < 0.0 ? -std::pow(-b, 1.0 / a) : std::pow(b, 1.0 / a);
+        return true;
+    }
+    case ExpressionLog:
+        if (a <= 0.0 || a == 1.0 || b <= 0.0)
+            return false;
+        result = std::log(b) / std::log(a);
+        return true;
+    default:
+        return false;
+    }
+}
+
+class Sampler
+{
+public:
+    explicit Sampler(SampledVariables variables)
+        : m_variables(variables)
+    {
+    }
+
+    bool sample(const MExpression& node, SampledValues& out)
+    {
+        if (++m_nodes > kMaxSampledNodes)
+            return false;
+        switch (node.kind()) {
+        case ExpressionTerm:
+            return node.childCount() == 0 && sampleTerm(node.term(), out);
+        case ExpressionSum:
+        case ExpressionProduct: {
+            if (node.childCount() == 0)
+                return false;
+            const bool sum = node.kind() == ExpressionSum;
+            out.defined.fill(true);
+            out.at.fill(sum ? 0.0 : 1.0);
+            for (const MExpression* child : node.childArray()) {
+                SampledValues part;
+                if (!sample(*child, part))
+                    return false;
+                for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                    out.defined[k] = out.defined[k] && part.defined[k];
+                    out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
+                }
+            }
+            break;
+        }
+        case ExpressionAbs: {
+            if (node.childCount() != 1 || !sample(*node.child(0), out))
+                return false;
+            for (double& value : out.at)
+                value = std::fabs(value);
+            break;
+        }
+        case ExpressionSin:
+        case ExpressionCos:
+        case ExpressionTan:
+        case ExpressionSec:
+        case ExpressionCsc:
+        case ExpressionCot: {
+            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out))
+                return false;
+            for (size_t k = 0; k < SampledValues::kPoints; ++k)
+                out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
+            break;
+        }
+        case ExpressionQuotient:
+        case ExpressionPower:
+        case ExpressionRoot:
+        case ExpressionLog: {
+            if (node.childCount() != 2)
+                return false;
+            // The operand whose sign the simplifier may read: a power's or
+            // root's base, a logarithm's argument.
+            const MExpression& operand = *node.child(node.kind() == ExpressionPower ? 0 : 1);
+            if (node.kind() != ExpressionQuotient && leadsNegative(operand))
+                return false;
+            SampledValues first;
+            SampledValues second;
+            if (!sample(*node.child(0), first) || !sample(*node.child(1), second))
+                return false;
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                out.defined[k] = first.defined[k] && second.defined[k]
+                    && combine(node.kind(), first.at[k], second.at[k], out.at[k]);
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+        for (size_t k = 0; k < SampledValues::kPoints; ++k)
+            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
+        return true;
+    }
+
+private:
+    bool sampleTerm(const MTerm& term, SampledValues& out)
+    {
+        const MNumber& coefficient = term.coefficient();
+        if (!coefficient.isReal())
+            return false;
+        const double c = static_cast<double>(coefficient);
+        if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient)
+            return false;
+        out.defined.fill(true);
+        out.at.fill(c);
+        for (const MVariablePower& entry : term.variables().entries()) {
+            const int32_t exponent = entry.exponent();
+            if (entry.subscript() || exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
+                return false;
+            const char symbol = entry.symbol();
+            if (symbol == kEulerSymbol || symbol == char(SymbolCodePi)) {
+                const double constant = integerPower(symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi, exponent);
+                for (double& value : out.at)
+                    value *= constant;
+                continue;
+            }
+            if (!isSampledSymbol(symbol))
+                return false;
+            if (m_variables == SampledVariables::One) {
+                if (m_symbol != 0 && m_symbol != symbol)
+                    return false;
+                m_symbol = symbol;
+            }
+            for (size_t k = 0; k < SampledValues::kPoints; ++k)
+                out.at[k] *= integerPower(variableValue(symbol, k), exponent);
+        }
+        return true;
+    }
+
+    // The variable's value at point k, the same in every tree: the point
+    // itself for the one variable, else scaled by the letter.
+    double variableValue(char symbol, size_t k) const
+    {
+        if (m_variables == SampledVariables::One)
+            return kSamplePoints[k];
+        return kSamplePoints[k] * (1.0 + double(uint8_t(symbol) % 13u) / 16.0);
+    }
+
+    SampledVariables m_variables;
+    char m_symbol = 0;
+    int m_nodes = 0;
+};
+
+// True only when both are defined at enough of the points and a and
+// sign·b differ at every one of them by far more than rounding could
+// make them.
+bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double sign)
+{
+    if (!a.sampled || !b.sampled)
+        return false;
+    int shared = 0;
+    for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+        if (!a.defined[k] || !b.defined[k])
+            continue;
+        const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
+        if (std::fabs(a.at[k] - sign * b.at[k]) <= kSampleTolerance * scale)
+            return false;
+        ++shared;
+    }
+    return shared >= kMinSharedSamples;
+}
+
+} // namespace
+
+SampledValues sampledValues(const MExpression& node, SampledVariables variables)
+{
+    SampledValues values;
+    values.sampled = Sampler(variables).sample(node, values);
+    return values;
+}
+
+bool valuesApart(const SampledValues& a, const SampledValues& b)
+{
+    return valuesApartWithSign(a, b, 1.0);
+}
+
+bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
+{
+    return valuesApartWithSign(u, w, -1.0);
+}
+
+bool mayBeOpposite(const MExpression& u, const MExpression& w)
+{
+    const SampledValues uValues = sampledValues(u, SampledVariables::Each);
+    return !uValues.sampled || !valuesRuleOutOpposites(uValues, sampledValues(w, SampledVariables::Each));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+class MExpression;
+
+// Values of a tree at a few points where every plain variable is positive,
+// for telling trees apart without simplifying them: trees whose simplified
+// copies compare equal have equal values wherever both are defined, so a
+// pair whose values clearly differ needs no copies. Only trees whose value
+// the simplifier keeps there are sampled: real terms with moderate
+// coefficients and exponents (rounding stays far below the tolerance),
+// under sums, products, quotients, powers, roots, logarithms, absolute
+// values and trigonometric functions in radians (their comparison does not
+// look at the angle unit, so a node in degrees is not sampled). A root,
+// power or logarithm whose operand leads with a negative factor is not
+// sampled either: the simplifier takes such a factor out of a square root
+// as i, which changes the real value. A point where some part has no real
+// value (a zero denominator, an even root or a logarithm of a negative
+// number) is left undefined.
+struct SampledValues
+{
+    static constexpr size_t kPoints = 4;
+    bool sampled = false;
+    std::array<bool, kPoints> defined{};
+    std::array<double, kPoints> at{};
+};
+
+// The variables a sampled tree may hold: at most one plain variable, or any
+// number, each letter with values of its own at each point.
+enum class SampledVariables
+{
+    One,
+    Each,
+};
+
+SampledValues sampledValues(const MExpression& node, SampledVariables variables);
+
+// True only when both are sampled, both are defined at enough of the
+// points, and a and b differ at every one of those by far more than
+// rounding could make them.
+bool valuesApart(const SampledValues& a, const SampledValues& b);
+// The same for u and -w: u + w is clearly away from 0.
+bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w);
+// False only where the values of u and w, sampled with any variables,
+// rule out that the simplified copy of -u equals w.
+bool mayBeOpposite(const MExpression& u, const MExpression& w);
