@@ -27,8 +27,9 @@ const ComparisonCase kComparisons[] = {
     {"1/0", "1/0", false, true, false, true},
     {"1/0", "2", false, false, false, false},
     {"sqrt(-1)", "0", false, false, false, false},
-    // The same number written two ways that are not equal trees.
-    {"sqrt(2)", "1.414213562373095", false, false, false, false},
+    // The same number written two ways that are not equal trees: the
+    // decimal in the digits that read as the very double of sqrt(2).
+    {"sqrt(2)", "1.4142135623730951", false, false, false, false},
 };
 
 TEST(NumericTestsTest, ComparisonsFollowEqualityThenValues)
