@@ -495,9 +495,12 @@ void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainIn
 
 bool writeTree(ImageWriter& out, const MExpression& node);
 
-// An expression subscript with everything a copy of its holder carries:
-// the style, whether it was compared and the comparison copy it keeps.
-// False for any other subscript.
+// An expression subscript with what a copy of its holder carries that a
+// pass can tell: the style and whether it was compared (a compared holder
+// is saved with its comparison copy). The copy itself is left out: it is
+// the expression simplified for comparison, made again when missing, and
+// keying it gave the tree a new key once a comparison had made it. False
+// for any other subscript.
 bool writeSubscript(ImageWriter& out, const MMathObject& holder)
 {
     const MExpression* expression = holder.expressionPayload();
@@ -509,11 +512,8 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     at.small(int32_t(holder.fontWeight()));
     at.small(int32_t(holder.italic()));
     at.small(int32_t(holder.underline()));
-    const MExpression* copy = holder.storedComparisonCopy();
-    at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    at.byte(uint8_t(holder.isCompared() ? 1 : 0));
     out.close(at);
-    if (copy && !writeTree(out, *copy))
-        return false;
     return writeTree(out, *expression);
 }
 
@@ -693,15 +693,8 @@ bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& node
         return false;
     fingerprint.addPair(holder.fontSize(), int32_t(holder.color()));
     fingerprint.addPair(holder.fontWeight(), int32_t(holder.italic()) << 1 | int32_t(holder.underline()));
-    const MExpression* copy = holder.storedComparisonCopy();
-    fingerprint.addPair(holder.isCompared(), copy != nullptr);
+    fingerprint.addPair(holder.isCompared(), 0);
     MExpression::SightPrint part;
-    if (copy) {
-        if (!subtreePrint(*copy, part))
-            return false;
-        fingerprint.add(part.value);
-        nodes += part.nodes;
-    }
     if (!subtreePrint(*expression, part))
         return false;
     fingerprint.add(part.value);
