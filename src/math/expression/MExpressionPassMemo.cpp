@@ -219,6 +219,16 @@ public:
         }
     }
 
+    // Calls `visit` on every slot holding a result.
+    template <typename Visit>
+    void forEachResult(Visit visit)
+    {
+        for (Slot& slot : m_slots) {
+            if (slot.key.image.data() && slot.entry.result)
+                visit(slot);
+        }
+    }
+
 private:
     static constexpr size_t kInitialSlots = 256;
 
@@ -261,8 +271,42 @@ struct MemoTable
     std::unordered_map<size_t, uint32_t> refusals;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
+    // The kept keys of results, and those of plain values with the values:
+    // apart, since only result keys are ever moved.
+    ByteStore resultKeys;
     ByteStore store;
     size_t bytes = 0;
+    // Bytes of kept keys whose results made room: counted in `bytes` until
+    // the keys are dropped.
+    size_t staleKeyBytes = 0;
+
+    // Keeps the keys of the results held and drops the others, once they
+    // take a sixteenth of the bound: a memo whose results keep making room
+    // for others would otherwise fill with their keys. Only the result map
+    // and the queue view result keys, and neither is in use here.
+    void dropStaleKeys()
+    {
+        if (staleKeyBytes < kMaxMemoBytes / 16)
+            return;
+        ResultMap keptResults;
+        ByteStore keptKeys;
+        std::vector<MemoKey> keptWorthKeys;
+        std::vector<Worth> worths;
+        results.forEachResult([&](ResultMap::Slot& slot) {
+            const MemoKey key{keptKeys.keep(slot.key.image), slot.key.hash};
+            bool added = false;
+            ResultMap::Slot& kept = keptResults.findOrAdd(key, added);
+            kept.entry = std::move(slot.entry);
+            worths.emplace_back(kept.entry.worth(), keptWorthKeys.size());
+            keptWorthKeys.push_back(key);
+        });
+        results = std::move(keptResults);
+        resultKeys = std::move(keptKeys);
+        worthKeys = std::move(keptWorthKeys);
+        leastWorthy = decltype(leastWorthy)(std::greater<Worth>(), std::move(worths));
+        bytes -= staleKeyBytes;
+        staleKeyBytes = 0;
+    }
 
     // Drops the least worthy results until `needed` more bytes fit, as long
     // as each dropped one is worth less than `worth`; false when they do
@@ -271,6 +315,8 @@ struct MemoTable
     {
         if (needed > kMaxMemoBytes)
             return false;
+        if (bytes + needed > kMaxMemoBytes)
+            dropStaleKeys();
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
@@ -283,6 +329,7 @@ struct MemoTable
                 continue;
             }
             bytes -= found->entry.bytes - found->key.image.size();
+            staleKeyBytes += found->key.image.size();
             found->entry = MemoEntry{};
         }
         return true;
@@ -941,12 +988,16 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
     }
     bool added = false;
     ResultMap::Slot& slot = table.results.findOrAdd(MemoKey{key(), m_keyHash}, added);
-    // A key whose result made room is kept already.
+    // A key whose result made room is kept and counted already.
     if (added)
-        slot.key.image = table.store.keep(key());
+        slot.key.image = table.resultKeys.keep(key());
     close();
     if (slot.entry.result)
         return;
+    if (!added) {
+        table.staleKeyBytes -= slot.key.image.size();
+        table.bytes -= slot.key.image.size();
+    }
     if (refused != table.refusals.end())
         table.refusals.erase(refused);
     slot.entry = MemoEntry{std::move(result), bytes, workPerByte, uses};
