@@ -11,10 +11,13 @@
 // made the cost of nested forms double with each level.
 //
 // The bytes are bounded, and most of them are copies of results. When the
-// bound is reached, the results that saved least work per byte make room
-// for one that saves more: the work of a pass is the number of passes
-// begun inside it, so a long pass over a small result stays while a large
-// result that was quick to reach goes first.
+// bound is reached, the results that saved least work per byte, times the
+// uses they had, make room for one that saves more: the work of a pass is
+// the number of passes begun inside it, so a long pass over a small result
+// stays while a large result that was quick to reach goes first, and a
+// result recalled again and again stays while one never met again goes.
+// A result refused room is made again each time it is wanted: each
+// refusal counts as a use, so one wanted often gets in at last.
 
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
@@ -39,6 +42,9 @@ namespace {
 // Bytes of keys and results kept at most; beyond it nothing more is
 // remembered (recalling goes on), so the memo never outgrows the trees.
 constexpr size_t kMaxMemoBytes = size_t(64) << 20;
+
+// Keys whose refusals are counted at most.
+constexpr size_t kMaxRefusals = size_t(1) << 16;
 
 // Trees of this many nodes are remembered at their first meeting.
 constexpr int kFirstSightNodes = 24;
@@ -102,6 +108,12 @@ struct MemoEntry
     // copy is not copied again and stays whole if the entry makes room.
     std::shared_ptr<const MExpression> result;
     size_t bytes = 0;
+    // The work one use of the result saves per byte, and how often it has
+    // been used: the pass that made it and every recall since.
+    double workPerByte = 0;
+    double uses = 0;
+
+    double worth() const { return workPerByte * uses; }
 };
 
 // A key with its hash, which the map reads instead of hashing the image
@@ -207,6 +219,16 @@ public:
         }
     }
 
+    // Calls `visit` on every slot holding a result.
+    template <typename Visit>
+    void forEachResult(Visit visit)
+    {
+        for (Slot& slot : m_slots) {
+            if (slot.key.image.data() && slot.entry.result)
+                visit(slot);
+        }
+    }
+
 private:
     static constexpr size_t kInitialSlots = 256;
 
@@ -231,21 +253,60 @@ private:
 
 struct MemoTable
 {
-    // The work a result saves per byte it takes, and the place of its key
-    // in `worthKeys`.
+    // The work a result saves per byte it takes, as it was when queued, and
+    // the place of its key in `worthKeys`.
     using Worth = std::pair<double, size_t>;
 
     ResultMap results;
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
     std::unordered_map<MemoKey, std::string_view, MemoKeyHash, MemoKeyEqual> treeValues;
-    // The least worthy result on top; every result has one entry.
+    // The least worthy result on top; every result has one entry, which
+    // moves down as the result is recalled.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
     std::vector<MemoKey> worthKeys;
+    // How often a result was refused room, by its key's hash: a result
+    // made again and again is worth that many uses when it asks again.
+    // Cleared when full, so it stays small beside the bound.
+    std::unordered_map<size_t, uint32_t> refusals;
     // Fingerprints of the trees a pass has met.
     FingerprintSet sighted;
+    // The kept keys of results, and those of plain values with the values:
+    // apart, since only result keys are ever moved.
+    ByteStore resultKeys;
     ByteStore store;
     size_t bytes = 0;
+    // Bytes of kept keys whose results made room: counted in `bytes` until
+    // the keys are dropped.
+    size_t staleKeyBytes = 0;
+
+    // Keeps the keys of the results held and drops the others, once they
+    // take a sixteenth of the bound: a memo whose results keep making room
+    // for others would otherwise fill with their keys. Only the result map
+    // and the queue view result keys, and neither is in use here.
+    void dropStaleKeys()
+    {
+        if (staleKeyBytes < kMaxMemoBytes / 16)
+            return;
+        ResultMap keptResults;
+        ByteStore keptKeys;
+        std::vector<MemoKey> keptWorthKeys;
+        std::vector<Worth> worths;
+        results.forEachResult([&](ResultMap::Slot& slot) {
+            const MemoKey key{keptKeys.keep(slot.key.image), slot.key.hash};
+            bool added = false;
+            ResultMap::Slot& kept = keptResults.findOrAdd(key, added);
+            kept.entry = std::move(slot.entry);
+            worths.emplace_back(kept.entry.worth(), keptWorthKeys.size());
+            keptWorthKeys.push_back(key);
+        });
+        results = std::move(keptResults);
+        resultKeys = std::move(keptKeys);
+        worthKeys = std::move(keptWorthKeys);
+        leastWorthy = decltype(leastWorthy)(std::greater<Worth>(), std::move(worths));
+        bytes -= staleKeyBytes;
+        staleKeyBytes = 0;
+    }
 
     // Drops the least worthy results until `needed` more bytes fit, as long
     // as each dropped one is worth less than `worth`; false when they do
@@ -254,12 +315,21 @@ struct MemoTable
     {
         if (needed > kMaxMemoBytes)
             return false;
+        if (bytes + needed > kMaxMemoBytes)
+            dropStaleKeys();
         while (bytes + needed > kMaxMemoBytes) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
-            ResultMap::Slot* found = results.find(worthKeys[leastWorthy.top().second]);
+            const Worth least = leastWorthy.top();
+            ResultMap::Slot* found = results.find(worthKeys[least.second]);
             leastWorthy.pop();
+            // Recalled since it was queued: it goes back at its worth now.
+            if (found->entry.worth() > least.first) {
+                leastWorthy.emplace(found->entry.worth(), least.second);
+                continue;
+            }
             bytes -= found->entry.bytes - found->key.image.size();
+            staleKeyBytes += found->key.image.size();
             found->entry = MemoEntry{};
         }
         return true;
@@ -472,9 +542,12 @@ void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainIn
 
 bool writeTree(ImageWriter& out, const MExpression& node);
 
-// An expression subscript with everything a copy of its holder carries:
-// the style, whether it was compared and the comparison copy it keeps.
-// False for any other subscript.
+// An expression subscript with what a copy of its holder carries that a
+// pass can tell: the style and whether it was compared (a compared holder
+// is saved with its comparison copy). The copy itself is left out: it is
+// the expression simplified for comparison, made again when missing, and
+// keying it gave the tree a new key once a comparison had made it. False
+// for any other subscript.
 bool writeSubscript(ImageWriter& out, const MMathObject& holder)
 {
     const MExpression* expression = holder.expressionPayload();
@@ -486,11 +559,8 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     at.small(int32_t(holder.fontWeight()));
     at.small(int32_t(holder.italic()));
     at.small(int32_t(holder.underline()));
-    const MExpression* copy = holder.storedComparisonCopy();
-    at.byte(uint8_t((holder.isCompared() ? 1 : 0) | (copy ? 2 : 0)));
+    at.byte(uint8_t(holder.isCompared() ? 1 : 0));
     out.close(at);
-    if (copy && !writeTree(out, *copy))
-        return false;
     return writeTree(out, *expression);
 }
 
@@ -670,15 +740,8 @@ bool addSubscript(Fingerprint& fingerprint, const MMathObject& holder, int& node
         return false;
     fingerprint.addPair(holder.fontSize(), int32_t(holder.color()));
     fingerprint.addPair(holder.fontWeight(), int32_t(holder.italic()) << 1 | int32_t(holder.underline()));
-    const MExpression* copy = holder.storedComparisonCopy();
-    fingerprint.addPair(holder.isCompared(), copy != nullptr);
+    fingerprint.addPair(holder.isCompared(), 0);
     MExpression::SightPrint part;
-    if (copy) {
-        if (!subtreePrint(*copy, part))
-            return false;
-        fingerprint.add(part.value);
-        nodes += part.nodes;
-    }
     if (!subtreePrint(*expression, part))
         return false;
     fingerprint.add(part.value);
@@ -860,9 +923,10 @@ bool MExpression::PassMemo::recall(MExpression& node) const
 {
     if (!m_usable || !m_open)
         return false;
-    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
     if (!found || !found->entry.result)
         return false;
+    ++found->entry.uses;
     node = *found->entry.result;
     return true;
 }
@@ -871,9 +935,10 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
 {
     if (!m_usable || !m_open)
         return nullptr;
-    const ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
+    ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
     if (!found || !found->entry.result)
         return nullptr;
+    ++found->entry.uses;
     return found->entry.result;
 }
 
@@ -905,22 +970,37 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
     }
     MemoTable& table = *t_memoTable;
     const size_t bytes = key().size() + (nodes > 0 ? size_t(nodes) : nodeCount(*result)) * sizeof(MExpression);
-    const double worth = double(t_passesBegun - m_workBefore + 1) / double(bytes);
+    const double workPerByte = double(t_passesBegun - m_workBefore + 1) / double(bytes);
+    const auto refused = table.refusals.find(m_keyHash);
+    const double uses = 1.0 + (refused != table.refusals.end() ? refused->second : 0);
+    const double worth = workPerByte * uses;
     // The key leaves the stack as the pass closes: a pass remembers its
     // result once.
     if (!table.makeRoom(bytes, worth)) {
+        if (refused != table.refusals.end())
+            ++refused->second;
+        else if (table.refusals.size() < kMaxRefusals)
+            table.refusals.emplace(m_keyHash, 1);
+        else
+            table.refusals.clear();
         close();
         return;
     }
     bool added = false;
     ResultMap::Slot& slot = table.results.findOrAdd(MemoKey{key(), m_keyHash}, added);
-    // A key whose result made room is kept already.
+    // A key whose result made room is kept and counted already.
     if (added)
-        slot.key.image = table.store.keep(key());
+        slot.key.image = table.resultKeys.keep(key());
     close();
     if (slot.entry.result)
         return;
-    slot.entry = MemoEntry{std::move(result), bytes};
+    if (!added) {
+        table.staleKeyBytes -= slot.key.image.size();
+        table.bytes -= slot.key.image.size();
+    }
+    if (refused != table.refusals.end())
+        table.refusals.erase(refused);
+    slot.entry = MemoEntry{std::move(result), bytes, workPerByte, uses};
     table.bytes += bytes;
     table.worthKeys.push_back(slot.key);
     table.leastWorthy.emplace(worth, table.worthKeys.size() - 1);
