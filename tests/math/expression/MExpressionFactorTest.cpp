@@ -272,6 +272,11 @@ TEST(CommonFactors, GreatestCommonFactorOfFactoredSums)
         {"3", "x+1", "1"},
         {"ax+ay", "bx+by", "x+y"},
         {"x^(2n)", "x^(3n)", "x^(2n)"},
+        // Factors equal in value or opposite, though not in shape.
+        {"(x-1)(x+2)", "(1-x)(x+3)", "x-1"},
+        {"(x+1)^(1/2)*(x+2)", "sqrt(x+1)*(x+3)", "sqrt(x+1)"},
+        {"(x-1)*(y+2)*(x+5)", "(y+2)*(1-x)", "(y+2)(1-x)"},
+        {"(x+2)(x+3)", "(x+4)(x+5)", "1"},
     };
     for (const Row& row : rows) {
         MExpression common;
