@@ -133,6 +133,7 @@ FactorList ownedFactorList(const MExpression& expression)
     MExpressionArray factors;
     expression.factorList(factors);
     FactorList list;
+    list.reserve(size_t(factors.count()));
     for (MExpression* factor : factors)
         list.emplace_back(factor);
     return list;
