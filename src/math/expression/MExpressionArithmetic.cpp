@@ -133,6 +133,7 @@ FactorList ownedFactorList(const MExpression& expression)
     MExpressionArray factors;
     expression.factorList(factors);
     FactorList list;
+    list.reserve(size_t(factors.count()));
     for (MExpression* factor : factors)
         list.emplace_back(factor);
     return list;
@@ -486,14 +487,14 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         second.erase(match);
     }
 
-    // Equal values, up to sign. The simplified copies are made only when
-    // both lists still hold factors, and a negation only when a factor of
-    // the second list differs from the first one as it is.
-    std::vector<std::shared_ptr<const MExpression>> simpleFirst;
-    std::vector<std::shared_ptr<const MExpression>> simpleSecond;
+    // Equal values, up to sign. The simplified copies are made only for a
+    // factor met in a pair its values do not tell apart, and a negation only
+    // when a factor of the second list differs from the first one as it is.
+    std::vector<std::shared_ptr<const MExpression>> simpleFirst(first.size());
+    std::vector<std::shared_ptr<const MExpression>> simpleSecond(second.size());
     // Equal plain terms share one copy: x^3 lists x three times, and the
-    // pass memo lets terms by. The keys are factors of the lists, which
-    // stay in place while the copies are made.
+    // pass memo lets terms by. The keys are factors of the lists; a factor
+    // of the second list takes its entry with it when it goes.
     std::vector<std::pair<const MExpression*, std::shared_ptr<const MExpression>>> termCopies;
     const auto copyOf = [&termCopies](const MExpression& factor) {
         if (factor.kind() != ExpressionTerm)
@@ -506,15 +507,25 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         termCopies.emplace_back(&factor, copy);
         return copy;
     };
-    if (!first.empty() && !second.empty()) {
-        for (const auto& f : first)
-            simpleFirst.push_back(copyOf(*f));
-        for (const auto& f : second)
-            simpleSecond.push_back(copyOf(*f));
-    }
+    const auto simpleAt = [&copyOf](const FactorList& list, std::vector<std::shared_ptr<const MExpression>>& copies,
+                                    size_t k) -> const MExpression& {
+        if (!copies[k])
+            copies[k] = copyOf(*list[k]);
+        return *copies[k];
+    };
+    // The factors' own values, each sampled once: a pair they set apart,
+    // both as equals and as opposites, needs no copies.
+    std::vector<std::optional<SampledValues>> rawFirst(first.size());
+    std::vector<std::optional<SampledValues>> rawSecond(second.size());
+    const auto rawAt = [](const FactorList& list, std::vector<std::optional<SampledValues>>& values,
+                          size_t k) -> const SampledValues& {
+        if (!values[k])
+            values[k] = sampledValues(*list[k], SampledVariables::Each);
+        return *values[k];
+    };
     // A pair whose values rule out opposites needs no negation: each copy
     // of the second list is sampled once, when a pair first needs it.
-    std::vector<std::optional<SampledValues>> valuesOfSecond(simpleSecond.size());
+    std::vector<std::optional<SampledValues>> valuesOfSecond(second.size());
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
         std::optional<SampledValues> valuesOfFirst;
@@ -531,8 +542,20 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
                 negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
             return *simpleSecond[j] == *negation;
         };
+        const auto setApart = [&](size_t j) {
+            const SampledValues& u = rawAt(first, rawFirst, i);
+            if (!u.sampled)
+                return false;
+            const SampledValues& w = rawAt(second, rawSecond, j);
+            return valuesApart(u, w) && valuesRuleOutOpposites(u, w);
+        };
+        const auto matches = [&](size_t j) {
+            if (setApart(j))
+                return false;
+            return simpleAt(second, simpleSecond, j) == simpleAt(first, simpleFirst, i) || equalsNegation(j);
+        };
         size_t j = 0;
-        while (j < second.size() && *simpleSecond[j] != *simpleFirst[i] && !equalsNegation(j))
+        while (j < second.size() && !matches(j))
             ++j;
         if (j == second.size()) {
             ++i;
@@ -541,8 +564,11 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         product.appendChild(first[i].release());
         first.erase(first.begin() + std::ptrdiff_t(i));
         simpleFirst.erase(simpleFirst.begin() + std::ptrdiff_t(i));
+        rawFirst.erase(rawFirst.begin() + std::ptrdiff_t(i));
+        std::erase_if(termCopies, [gone = second[j].get()](const auto& entry) { return entry.first == gone; });
         second.erase(second.begin() + std::ptrdiff_t(j));
         simpleSecond.erase(simpleSecond.begin() + std::ptrdiff_t(j));
+        rawSecond.erase(rawSecond.begin() + std::ptrdiff_t(j));
         valuesOfSecond.erase(valuesOfSecond.begin() + std::ptrdiff_t(j));
     }
 

@@ -266,6 +266,40 @@ void appendFactors(MExpression& node, MExpressionArray& out)
     out.push(new MExpression(std::move(node)));
 }
 
+// appendFactors for a node already normalised, read in place: only the
+// factors are copied, not the products and powers around them.
+void appendFactorCopies(const MExpression& node, MExpressionArray& out)
+{
+    switch (node.kind()) {
+    case ExpressionInvalid:
+        return;
+    case ExpressionProduct:
+        for (const MExpression* factor : node.childArray()) {
+            if (factor->kind() == ExpressionPower)
+                appendFactorCopies(*factor, out);
+            else
+                out.push(new MExpression(*factor));
+        }
+        return;
+    case ExpressionQuotient:
+        appendFactorCopies(*node.child(0), out);
+        return;
+    case ExpressionPower: {
+        int n = 0;
+        if (node.child(1)->toInt(n) && n > 0 && n <= kMaxExpandedPowerFactors) {
+            // x^3 -> x, x, x
+            for (int i = 0; i < n; ++i)
+                out.push(new MExpression(*node.child(0)));
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    out.push(new MExpression(node));
+}
+
 // The summands of a sum, or the expression itself.
 std::vector<const MExpression*> termsOf(const MExpression& node)
 {
@@ -286,6 +320,11 @@ std::vector<const MExpression*> termsOf(const MExpression& node)
 MExpressionArray& MExpression::factorList(MExpressionArray& out) const
 {
     out.clear();
+    // Normalising a normalised node changes nothing.
+    if (m_simplifyState == StateNormalized) {
+        appendFactorCopies(*this, out);
+        return out;
+    }
     MExpression copy(*this);
     copy.normalizeNode();
     appendFactors(copy, out);

@@ -224,6 +224,40 @@ TEST(CommonFactors, FactorListsOfNormalisedForms)
     EXPECT_EQ(factorTexts("xx-1"), (std::vector<std::string>{"x - 1", "x + 1"}));
 }
 
+// A node already in normal form is listed as it stands, without a working
+// copy: the factors must be those of the copy, and the node must keep all of
+// its own.
+TEST(CommonFactors, FactorListsReadANormalFormInPlace)
+{
+    struct Row
+    {
+        const char* text;
+        std::vector<std::string> factors;
+    };
+    const Row rows[] = {
+        {"(x+1)^3*(x+2)", {"x + 1", "x + 1", "x + 1", "x + 2"}},
+        {"(x+1)/(x+2)", {"x + 1"}},
+        {"(x+1)^2/(x+2)", {"x + 1", "x + 1"}},
+        {"(x+1)^n*(x+2)", {"(x + 1) ^ n", "x + 2"}},
+        {"x+1", {"x + 1"}},
+    };
+    for (const Row& row : rows) {
+        MExpression normal(row.text);
+        normal.normalizeNode();
+        ASSERT_EQ(normal.simplifyState(), StateNormalized) << row.text;
+        const std::string before = typedTextOf(normal);
+        MExpressionArray list;
+        normal.factorList(list);
+        std::vector<std::string> texts;
+        for (MExpression* factor : list) {
+            std::unique_ptr<MExpression> owned(factor);
+            texts.push_back(typedTextOf(*owned));
+        }
+        EXPECT_EQ(texts, row.factors) << row.text;
+        EXPECT_EQ(typedTextOf(normal), before) << row.text;
+    }
+}
+
 TEST(CommonFactors, GreatestCommonFactorOfFactoredSums)
 {
     struct Row
@@ -238,6 +272,11 @@ TEST(CommonFactors, GreatestCommonFactorOfFactoredSums)
         {"3", "x+1", "1"},
         {"ax+ay", "bx+by", "x+y"},
         {"x^(2n)", "x^(3n)", "x^(2n)"},
+        // Factors equal in value or opposite, though not in shape.
+        {"(x-1)(x+2)", "(1-x)(x+3)", "x-1"},
+        {"(x+1)^(1/2)*(x+2)", "sqrt(x+1)*(x+3)", "sqrt(x+1)"},
+        {"(x-1)*(y+2)*(x+5)", "(y+2)*(1-x)", "(y+2)(1-x)"},
+        {"(x+2)(x+3)", "(x+4)(x+5)", "1"},
     };
     for (const Row& row : rows) {
         MExpression common;
