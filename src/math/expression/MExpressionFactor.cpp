@@ -270,8 +270,17 @@ bool MExpression::factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions
 
 bool MExpression::undoneByReducedSum(const MExpression& common, const MExpression& reduced)
 {
-    // Only exponents that are not numbers let two common factors cancel.
-    if (!common.hasChildOfKind(ExpressionPower) && common.kind() != ExpressionPower)
+    // Of a factor and its reciprocal, one is a power with a negative
+    // exponent (x^(-c)) or a quotient; a factor with neither part is never
+    // given back, and the search for the next one is spared.
+    const auto reciprocalPart = [](const MExpression& node) {
+        return node.kind() == ExpressionQuotient
+            || (node.kind() == ExpressionPower && node.childCount() == 2 && node.child(1)->startsNegative());
+    };
+    const MExpressionArray& parts = common.childArray();
+    if (!reciprocalPart(common)
+        && !(common.kind() == ExpressionProduct
+             && std::any_of(parts.begin(), parts.end(), [&](const MExpression* part) { return reciprocalPart(*part); })))
         return false;
     MExpression again(*reduced.child(0));
     for (int i = 1; i < reduced.childCount() && !again.equalsInteger(1); ++i) {
