@@ -481,8 +481,9 @@ void writeStateAndStyles(ImageCursor& out, const MExpression& node)
 {
     // Nearly every node shows the default quotient, product, sign and
     // imaginary forms.
-    const unsigned stateIndex = unsigned(node.simplifyState() - StateNotSimplified);
-    const unsigned angleIndex = unsigned(node.angleUnit() - AngleDegrees);
+    // Unsigned differences: a code read from a file may be any int.
+    const unsigned stateIndex = unsigned(node.simplifyState()) - unsigned(StateNotSimplified);
+    const unsigned angleIndex = unsigned(node.angleUnit()) - unsigned(AngleDegrees);
     if (stateIndex < 3 && angleIndex < 2 && node.quotientStyle() == QuotientBuiltUp
         && node.productStyle() == ProductDot && node.negativeStyle() == NegativePlain
         && node.imaginaryStyle() == ImaginaryPlain) {
@@ -781,7 +782,8 @@ bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
     // The kind, the child count and the codes folded into one word, each
     // code by its distance from its first value: unequal only past their
     // usual ranges, where a collision costs an image.
-    const auto code = [](int value, int first) { return uint64_t(uint32_t(value - first)); };
+    // (Taken in unsigned arithmetic: a code read from a file may be any int.)
+    const auto code = [](int value, int first) { return uint64_t(uint32_t(value) - uint32_t(first)); };
     fingerprint.add(uint64_t(uint32_t(node.kind())) << 40 ^ uint64_t(uint32_t(node.childCount())) << 24
                     ^ code(node.simplifyState(), StateNotSimplified) ^ code(node.quotientStyle(), QuotientBuiltUp) << 4
                     ^ code(node.productStyle(), ProductDot) << 8 ^ code(node.negativeStyle(), NegativeParentheses) << 12

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QDebug>
 #include <QtEndian>
 
@@ -361,6 +363,26 @@ TEST(MExpressionArchive, OldestFormWithoutMarker)
         EXPECT_EQ(loaded.imaginaryStyle(), c.imaginary);
         EXPECT_EQ(loaded.angleUnit(), AngleRadians) << "kept from the node";
         EXPECT_EQ(shape(loaded), "6");
+    }
+}
+
+// A file may hold any int as a state or display code; the commands look
+// such a node up in their memo without overflowing on the codes' distance
+// from their usual values.
+TEST(MExpressionArchive, CodesAtTheIntLimitsPassTheCommands)
+{
+    for (const int32_t code : {INT32_MIN, INT32_MIN + 1, INT32_MAX}) {
+        // Every code of a sum of x and 2 (record schema 3), then its state.
+        QByteArray bytes = intListBytes({50, 3, code, code, code, code, code, 10, code, 2});
+        for (const MTerm& term : {MTerm('x', 1), MTerm(2)})
+            bytes += intListBytes({50, 3, code, code, code, code, code, 14, code}) + termBytes(term);
+        for (const int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+            MExpression loaded;
+            loadFromBytes(bytes, loaded);
+            ASSERT_EQ(loaded.imaginaryStyle(), code);
+            loaded.applyCommand(command);
+            EXPECT_TRUE(loaded.isValid()) << code << " under " << command;
+        }
     }
 }
 
