@@ -513,8 +513,7 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
             copies[k] = copyOf(*list[k]);
         return *copies[k];
     };
-    // The factors' own values, each sampled once: a pair they set apart,
-    // both as equals and as opposites, needs no copies.
+    // The factors' own values, each sampled once.
     std::vector<std::optional<SampledValues>> rawFirst(first.size());
     std::vector<std::optional<SampledValues>> rawSecond(second.size());
     const auto rawAt = [](const FactorList& list, std::vector<std::optional<SampledValues>>& values,
@@ -523,36 +522,23 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
             values[k] = sampledValues(*list[k], SampledVariables::Each);
         return *values[k];
     };
-    // A pair whose values rule out opposites needs no negation: each copy
-    // of the second list is sampled once, when a pair first needs it.
-    std::vector<std::optional<SampledValues>> valuesOfSecond(second.size());
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
-        std::optional<SampledValues> valuesOfFirst;
         const auto equalsNegation = [&](size_t j) {
-            if (!valuesOfFirst)
-                valuesOfFirst = sampledValues(*simpleFirst[i], SampledVariables::Each);
-            if (valuesOfFirst->sampled) {
-                if (!valuesOfSecond[j])
-                    valuesOfSecond[j] = sampledValues(*simpleSecond[j], SampledVariables::Each);
-                if (valuesRuleOutOpposites(*valuesOfFirst, *valuesOfSecond[j]))
-                    return false;
-            }
             if (!negation)
-                negation = MExpression::sharedComparisonCopy(-*simpleFirst[i]);
-            return *simpleSecond[j] == *negation;
+                negation = MExpression::sharedComparisonCopy(-simpleAt(first, simpleFirst, i));
+            return simpleAt(second, simpleSecond, j) == *negation;
         };
-        const auto setApart = [&](size_t j) {
-            const SampledValues& u = rawAt(first, rawFirst, i);
-            if (!u.sampled)
-                return false;
-            const SampledValues& w = rawAt(second, rawSecond, j);
-            return valuesApart(u, w) && valuesRuleOutOpposites(u, w);
-        };
+        // Copies compare only where the factors' own values leave room:
+        // apart as equals, the copies are not compared; apart as opposites,
+        // no negation is made.
         const auto matches = [&](size_t j) {
-            if (setApart(j))
-                return false;
-            return simpleAt(second, simpleSecond, j) == simpleAt(first, simpleFirst, i) || equalsNegation(j);
+            const SampledValues& u = rawAt(first, rawFirst, i);
+            const SampledValues* w = u.sampled ? &rawAt(second, rawSecond, j) : nullptr;
+            const bool mayBeEqual = !w || !valuesApart(u, *w);
+            const bool mayBeOpposite = !w || !valuesRuleOutOpposites(u, *w);
+            return (mayBeEqual && simpleAt(second, simpleSecond, j) == simpleAt(first, simpleFirst, i))
+                || (mayBeOpposite && equalsNegation(j));
         };
         size_t j = 0;
         while (j < second.size() && !matches(j))
@@ -569,7 +555,6 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         second.erase(second.begin() + std::ptrdiff_t(j));
         simpleSecond.erase(simpleSecond.begin() + std::ptrdiff_t(j));
         rawSecond.erase(rawSecond.begin() + std::ptrdiff_t(j));
-        valuesOfSecond.erase(valuesOfSecond.begin() + std::ptrdiff_t(j));
     }
 
     takeCommonPowers(first, second, product);
