@@ -42,11 +42,19 @@ e2e_begin() {
     chmod 700 "$XDG_RUNTIME_DIR"
     e2e_settings="$XDG_CONFIG_HOME/Orvanta Software/Zerirev Precalculus.conf"
     e2e_log="$XDG_DATA_HOME/Orvanta Software/Zerirev Precalculus/debug.log"
-    openbox >/dev/null 2>&1 &
-    e2e_pids+=($!)
-    # The suite's tests start side by side; on two busy cores the window
-    # manager can take well over ten seconds to come up.
-    e2e_wait_for 60 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    # The suite's tests start side by side; on busy cores the window
+    # manager can take well over ten seconds to come up, and one that gave
+    # up starting is started again.
+    local wm deadline=$((SECONDS + 120))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        ((SECONDS < deadline)) || e2e_fail "timed out after 120s waiting for the window manager"
+        if [[ -z "${wm:-}" ]] || ! kill -0 "$wm" 2>/dev/null; then
+            openbox >/dev/null 2>&1 &
+            wm=$!
+            e2e_pids+=("$wm")
+        fi
+        sleep 0.2
+    done
 }
 
 # Settings under which the program reaches nothing on the network.
