@@ -52,4 +52,59 @@ TEST(PassMemoRepeat, EveryMeetingOfALargeSubtreeEndsAlike)
     }
 }
 
+// Twins: large trees alike but for one field the memo's key must hold.
+// Each meets its twin's remembered result; each must end as on its own.
+TEST(PassMemoRepeat, TwinsApartInOneFieldKeepTheirOwnResults)
+{
+    struct Twins
+    {
+        const char* field;
+        const char* a;
+        const char* b;
+    };
+    const Twins rows[] = {
+        {"exponent", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w", "x^2+2x^2+y+y+z*z+(x+1)(x-1)+w+w+w"},
+        {"negative exponent", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w", "x^(-3)+2x^(-3)+y+y+z*z+(x+1)(x-1)+w+w+w"},
+        {"letter", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+v+v+v"},
+        {"coefficient", "5x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w", "-5x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w"},
+        {"summand count", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w+w"},
+        {"kind", "x^3+2x^3+y+y+z*z+(x+1)/(x-1)+w+w+w", "x^3+2x^3+y+y+z*z+(x+1)(x-1)+w+w+w"},
+    };
+    for (const Twins& row : rows) {
+        SCOPED_TRACE(row.field);
+        ASSERT_GE(MExpression(row.a).boundedNodeCount(24), 24);
+        const std::string a = std::string("(") + row.a + ")";
+        const std::string b = std::string("(") + row.b + ")";
+        MExpression aloneA(("sin" + a).c_str());
+        MExpression aloneB(("cos" + b).c_str());
+        aloneA.applyCommand(MExpression::CommandSimplify);
+        aloneB.applyCommand(MExpression::CommandSimplify);
+        ASSERT_EQ(aloneA.childCount(), 1);
+        ASSERT_EQ(aloneB.childCount(), 1);
+        ASSERT_FALSE(MExpression::isSameTree(*aloneA.child(0), *aloneB.child(0)));
+
+        std::string text;
+        for (int i = 0; i < 3; ++i)
+            text += (text.empty() ? "" : "*") + ("sin" + a) + "*cos" + b;
+        MExpression tree(text.c_str());
+        ASSERT_TRUE(tree.isValid());
+        tree.applyCommand(MExpression::CommandSimplify);
+        ASSERT_EQ(tree.kind(), ExpressionProduct);
+        int sines = 0;
+        int cosines = 0;
+        for (int i = 0; i < tree.childCount(); ++i) {
+            const MExpression* factor = tree.child(i);
+            if (factor->kind() == ExpressionPower)
+                factor = factor->child(0);
+            ASSERT_EQ(factor->childCount(), 1) << i;
+            const bool sine = factor->kind() == ExpressionSin;
+            ASSERT_TRUE(sine || factor->kind() == ExpressionCos) << i;
+            EXPECT_TRUE(MExpression::isSameTree(*factor->child(0), *(sine ? aloneA : aloneB).child(0))) << i;
+            ++(sine ? sines : cosines);
+        }
+        EXPECT_GE(sines, 1);
+        EXPECT_GE(cosines, 1);
+    }
+}
+
 } // namespace
