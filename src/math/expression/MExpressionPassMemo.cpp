@@ -6,9 +6,14 @@
 // copy of the result are pure cost. So the first meeting of a small tree
 // only notes a fingerprint of it; a tree met again is imaged, and its
 // result is remembered from then on, so a repeated small subtree is
-// rewritten at most twice. A large tree is remembered at once: its pass
-// costs far more than its image and copy, and rewriting it twice is what
-// made the cost of nested forms double with each level.
+// rewritten at most twice. A large tree is remembered at once when its
+// pass began many passes for the size of its result: that pass costs far
+// more than its image and copy. A large result reached with few passes is
+// mostly never met again, and its copy, freed only when the memo ends,
+// costs more than a second pass over the few that are: it is remembered
+// from its tree's second meeting on. While the memo has room, a tree is
+// rewritten twice at most either way, so nested forms do not double with
+// each level.
 //
 // The bytes are bounded, and most of them are copies of results. When the
 // bound is reached, the results that saved least work per byte, times the
