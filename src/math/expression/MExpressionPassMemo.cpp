@@ -6,9 +6,14 @@
 // copy of the result are pure cost. So the first meeting of a small tree
 // only notes a fingerprint of it; a tree met again is imaged, and its
 // result is remembered from then on, so a repeated small subtree is
-// rewritten at most twice. A large tree is remembered at once: its pass
-// costs far more than its image and copy, and rewriting it twice is what
-// made the cost of nested forms double with each level.
+// rewritten at most twice. A large tree is remembered at once when its
+// pass began many passes for the size of its result: that pass costs far
+// more than its image and copy. A large result reached with few passes is
+// mostly never met again, and its copy, freed only when the memo ends,
+// costs more than a second pass over the few that are: it is remembered
+// from its tree's second meeting on. While the memo has room, a tree is
+// rewritten twice at most either way, so nested forms do not double with
+// each level.
 //
 // The bytes are bounded, and most of them are copies of results. When the
 // bound is reached, the results that saved least work per byte, times the
@@ -48,6 +53,9 @@ constexpr size_t kMaxRefusals = size_t(1) << 16;
 
 // Trees of this many nodes are remembered at their first meeting.
 constexpr int kFirstSightNodes = 24;
+// A copied result taking more bytes than this per pass begun inside its
+// pass is kept only when its tree is met again.
+constexpr uint64_t kKeptBytesPerPass = 2000;
 // What one noted fingerprint counts against the bound.
 constexpr size_t kSightingBytes = 2 * sizeof(uint64_t);
 
@@ -393,6 +401,13 @@ public:
         std::memcpy(m_at, &value, sizeof(T));
         m_at += sizeof(T);
     }
+    // The first `used` bytes of the word, stored in one write (the room
+    // made holds the whole word).
+    void firstBytes(uint32_t word, size_t used)
+    {
+        std::memcpy(m_at, &word, sizeof(word));
+        m_at += used;
+    }
     void count(int32_t count)
     {
         if (count >= 0 && count < kImageEscape) {
@@ -475,6 +490,38 @@ int codeIndex(int code, int first, int size)
 constexpr uint8_t stateAndStylesByte(int state, int quotient, int product, int negative, int imaginary, int angle)
 {
     return uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle);
+}
+
+// The kind, the child count and the state and display codes of a node,
+// which nearly always take a byte each: such a node is written in one store
+// and told apart by one test, and any other as writeStateAndStyles does.
+void writeStateAndStyles(ImageCursor& out, const MExpression& node);
+
+void writeNodeHeader(ImageCursor& out, const MExpression& node)
+{
+    const int kind = node.kind();
+    // Unsigned differences: a code read from a file may be any int.
+    const unsigned kindIndex = unsigned(kind) - unsigned(INT8_MIN + 1);
+    const unsigned count = unsigned(node.childCount());
+    const unsigned stateIndex = unsigned(node.simplifyState()) - unsigned(StateNotSimplified);
+    const unsigned angleIndex = unsigned(node.angleUnit()) - unsigned(AngleDegrees);
+    // Bitwise, not short-circuit: one test for the whole header.
+    const unsigned unusual = unsigned(kindIndex >= 255) | unsigned(count >= kImageEscape) | unsigned(stateIndex >= 3)
+        | unsigned(angleIndex >= 2) | unsigned(node.quotientStyle() ^ QuotientBuiltUp)
+        | unsigned(node.productStyle() ^ ProductDot) | unsigned(node.negativeStyle() ^ NegativePlain)
+        | unsigned(node.imaginaryStyle() ^ ImaginaryPlain);
+    if (unusual == 0) {
+        constexpr uint8_t defaults = stateAndStylesByte(0, QuotientBuiltUp - QuotientBuiltUp, ProductDot - ProductDot,
+                                                        NegativePlain - NegativeParentheses,
+                                                        ImaginaryPlain - ImaginaryParentheses, 0);
+        constexpr uint8_t perState = stateAndStylesByte(1, 0, 0, 0, 0, 0);
+        const uint32_t styles = defaults + stateIndex * perState + angleIndex;
+        out.firstBytes(uint32_t(uint8_t(int8_t(kind))) | count << 8 | styles << 16, 3);
+        return;
+    }
+    out.small(kind);
+    out.count(int32_t(count));
+    writeStateAndStyles(out, node);
 }
 
 void writeStateAndStyles(ImageCursor& out, const MExpression& node)
@@ -584,6 +631,12 @@ bool writeTerm(ImageWriter& out, ImageCursor& at, const MTerm& term)
     at.count(int32_t(entries));
     for (size_t i = 0; i < entries; ++i) {
         const MVariablePower& entry = variables.entries()[i];
+        // The usual entry: a byte's exponent and no subscript.
+        const int32_t exponent = entry.exponent();
+        if (!entry.subscript() && exponent > INT8_MIN && exponent <= INT8_MAX) {
+            at.firstBytes(uint32_t(uint8_t(entry.symbol())) | uint32_t(uint8_t(int8_t(exponent))) << 8, 3);
+            continue;
+        }
         at.byte(uint8_t(entry.symbol()));
         at.small(entry.exponent());
         at.byte(entry.subscript() ? 1 : 0);
@@ -608,18 +661,16 @@ bool writeTree(ImageWriter& out, const MExpression& node)
     // A term's fixed part goes through the node's cursor: one room check
     // for the whole leaf.
     const bool term = node.kind() == ExpressionTerm;
+    // Only a payload kind holds a payload.
+    if (!term && MExpression::isPayloadKind(node.kind()))
+        return false;
     const size_t termRoom = term ? kMaxNodeImageBytes + node.term().variables().entries().size() * kMaxVariableImageBytes : 0;
     ImageCursor at = out.open(kMaxNodeImageBytes + termRoom);
-    at.small(node.kind());
-    at.count(int32_t(node.childCount()));
-    writeStateAndStyles(at, node);
+    writeNodeHeader(at, node);
     if (term && !writeTerm(out, at, node.term()))
         return false;
     if (!term)
         out.close(at);
-    // Only a payload kind holds a payload.
-    if (MExpression::isPayloadKind(node.kind()))
-        return false;
     for (const MExpression* child : node.childArray()) {
         if (!writeTree(out, *child))
             return false;
@@ -827,13 +878,15 @@ bool subtreePrint(const MExpression& node, MExpression::SightPrint& print)
 
 // Notes a small tree when the pass meets it for the first time; true then
 // (and for a tree the image cannot hold), false for a tree met before and
-// for a large tree.
-bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node)
+// for a large tree (`large`).
+bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpression& node, bool& large)
 {
+    large = false;
     MExpression::SightPrint print;
     if (!subtreePrint(node, print))
         return true;
-    if (print.nodes >= kFirstSightNodes)
+    large = print.nodes >= kFirstSightNodes;
+    if (large)
         return false;
     Fingerprint fingerprint;
     fingerprint.add(uint64_t(passCode));
@@ -845,6 +898,23 @@ bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpress
         return false;
     if (roomLeft)
         table.bytes += kSightingBytes;
+    return true;
+}
+
+// Notes the key of a pass whose copied result would be remembered; true
+// when the key is new and noted. Keys share the set with the small trees'
+// prints, in a value of their own: a collision only remembers a result
+// sooner. With no room to note it, a key counts as met before, and its
+// result asks for room as any other.
+bool firstKeySighting(size_t keyHash)
+{
+    MemoTable& table = *t_memoTable;
+    if (table.bytes + kSightingBytes > kMaxMemoBytes)
+        return false;
+    const uint64_t value = (uint64_t(keyHash) ^ 0x6A09E667F3BCC909ull) * 0xBF58476D1CE4E5B9ull;
+    if (table.sighted.findOrAdd(value, true))
+        return false;
+    table.bytes += kSightingBytes;
     return true;
 }
 
@@ -872,7 +942,8 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         t_memoTable = new MemoTable;
         m_ownsTable = true;
     }
-    if (firstSighting(passCode, options, node))
+    bool large = false;
+    if (firstSighting(passCode, options, node, large))
         return;
     ImageWriter image(t_keys);
     writePassAndOptions(image, passCode, options);
@@ -880,6 +951,10 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         return;
     const std::string_view key = image.view();
     m_keyHash = imageHash(key);
+    // A small tree is imaged from its second meeting on, when its result
+    // is to be remembered at once.
+    if (!large)
+        firstKeySighting(m_keyHash);
     m_cutsBefore = t_nestingCuts;
     m_usable = true;
     // A pass is a function of its key: met again inside itself, it would
@@ -958,6 +1033,17 @@ void MExpression::PassMemo::remember(const MExpression& result, int nodes)
     // them again costs about what copying its result does, and most such
     // results are never met again.
     if (!mayRemember() || t_passesBegun == m_workBefore) {
+        close();
+        return;
+    }
+    // Most copies of large results made with few passes are never
+    // recalled: the copy and its freeing at the end cost more than a
+    // second pass over the few that are. Such a result is kept from its
+    // tree's second meeting on.
+    if (nodes <= 0)
+        nodes = int(nodeCount(result));
+    const uint64_t work = t_passesBegun - m_workBefore;
+    if (uint64_t(nodes) * sizeof(MExpression) > kKeptBytesPerPass * work && firstKeySighting(m_keyHash)) {
         close();
         return;
     }
