@@ -53,11 +53,6 @@ bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
     return ::childrenEqualInAnyOrder(a, mine, b, theirs);
 }
 
-bool holdsOnlyConstants(const MExpression& expression)
-{
-    return expression.variableCount(1, 1) == 0;
-}
-
 bool equalByKind(const MExpression& a, const MExpression& b)
 {
     // Matrices, summations, evaluations and integrals compare their payload
@@ -187,7 +182,9 @@ std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
         return a.term() == b.term();
     if (MExpression::isSameTree(a, b))
         return true;
-    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && holdsOnlyConstants(a) && holdsOnlyConstants(b)) {
+    // Most powers met hold a variable early on: isConstantPower stops at the
+    // first, where counting the variables walks the whole tree.
+    if (isConstantPower(a) && isConstantPower(b)) {
         double valueA = 0.0;
         double valueB = 0.0;
         return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
