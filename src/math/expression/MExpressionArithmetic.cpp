@@ -53,11 +53,6 @@ bool childrenEqualInAnyOrder(const MExpression& a, const MExpression& b)
     return ::childrenEqualInAnyOrder(a, mine, b, theirs);
 }
 
-bool holdsOnlyConstants(const MExpression& expression)
-{
-    return expression.variableCount(1, 1) == 0;
-}
-
 bool equalByKind(const MExpression& a, const MExpression& b)
 {
     // Matrices, summations, evaluations and integrals compare their payload
@@ -187,7 +182,9 @@ std::optional<bool> equalAsTheyAre(const MExpression& a, const MExpression& b)
         return a.term() == b.term();
     if (MExpression::isSameTree(a, b))
         return true;
-    if (a.kind() == ExpressionPower && b.kind() == ExpressionPower && holdsOnlyConstants(a) && holdsOnlyConstants(b)) {
+    // Most powers met hold a variable early on: isConstantPower stops at the
+    // first, where counting the variables walks the whole tree.
+    if (isConstantPower(a) && isConstantPower(b)) {
         double valueA = 0.0;
         double valueB = 0.0;
         return a.evaluate(&valueA) && b.evaluate(&valueB) && nearlyEqual(valueA, valueB, kStandardToleranceFactor);
@@ -339,26 +336,63 @@ MExpression MExpression::simplifiedForComparison(const MExpression& expression)
     return *sharedComparisonCopy(expression);
 }
 
+namespace {
+
+// The size below which the pass memo takes a tree only at its second
+// meeting (most small subtrees a pass meets, it meets once).
+constexpr int kMemoFirstSightNodes = 24;
+
+bool fewerNodesThan(const MExpression& node, int& left)
+{
+    if (--left <= 0)
+        return false;
+    for (const MExpression* child : node.childArray()) {
+        if (!fewerNodesThan(*child, left))
+            return false;
+    }
+    return true;
+}
+
+// The memo of a comparison copy not remembered yet, ready to keep it. The
+// memo only notes a small tree at its first meeting, and would have it
+// simplified again at the second: met again at once, it is kept from this
+// first copy on.
+template <typename Memo>
+void openToKeep(std::optional<Memo>& memo, const MExpression& expression)
+{
+    int left = kMemoFirstSightNodes;
+    if (!fewerNodesThan(expression, left))
+        return;
+    memo.reset();
+    memo.emplace(kCommandSimplify, nullptr, expression);
+}
+
+} // namespace
+
 std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(const MExpression& expression)
 {
     // The same operand is compared with many others, often inside one pass.
-    PassMemo memo(kCommandSimplify, nullptr, expression);
-    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
+    std::optional<PassMemo> memo;
+    memo.emplace(kCommandSimplify, nullptr, expression);
+    if (std::shared_ptr<const MExpression> remembered = memo->recallShared())
         return remembered;
+    openToKeep(memo, expression);
     auto result = std::make_shared<MExpression>(expression);
     result->simplify(kCommandSimplify);
-    memo.rememberShared(result);
+    memo->rememberShared(result);
     return result;
 }
 
 std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(MExpression&& expression)
 {
-    PassMemo memo(kCommandSimplify, nullptr, expression);
-    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
+    std::optional<PassMemo> memo;
+    memo.emplace(kCommandSimplify, nullptr, expression);
+    if (std::shared_ptr<const MExpression> remembered = memo->recallShared())
         return remembered;
+    openToKeep(memo, expression);
     auto result = std::make_shared<MExpression>(std::move(expression));
     result->simplify(kCommandSimplify);
-    memo.rememberShared(result);
+    memo->rememberShared(result);
     return result;
 }
 
