@@ -701,7 +701,16 @@ private:
     class PassMemo
     {
     public:
-        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node);
+        // A small tree's result is usually kept from the tree's second
+        // meeting on, since most small trees are met once; a caller that
+        // asks again and again for the same tree has it kept at once.
+        enum class FirstMeeting
+        {
+            NoteOnly,
+            Keep,
+        };
+        PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node,
+                 FirstMeeting firstMeeting = FirstMeeting::NoteOnly);
         ~PassMemo();
         PassMemo(const PassMemo&) = delete;
         PassMemo& operator=(const PassMemo&) = delete;

@@ -336,63 +336,27 @@ MExpression MExpression::simplifiedForComparison(const MExpression& expression)
     return *sharedComparisonCopy(expression);
 }
 
-namespace {
-
-// The size below which the pass memo takes a tree only at its second
-// meeting (most small subtrees a pass meets, it meets once).
-constexpr int kMemoFirstSightNodes = 24;
-
-bool fewerNodesThan(const MExpression& node, int& left)
-{
-    if (--left <= 0)
-        return false;
-    for (const MExpression* child : node.childArray()) {
-        if (!fewerNodesThan(*child, left))
-            return false;
-    }
-    return true;
-}
-
-// The memo of a comparison copy not remembered yet, ready to keep it. The
-// memo only notes a small tree at its first meeting, and would have it
-// simplified again at the second: met again at once, it is kept from this
-// first copy on.
-template <typename Memo>
-void openToKeep(std::optional<Memo>& memo, const MExpression& expression)
-{
-    int left = kMemoFirstSightNodes;
-    if (!fewerNodesThan(expression, left))
-        return;
-    memo.reset();
-    memo.emplace(kCommandSimplify, nullptr, expression);
-}
-
-} // namespace
-
 std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(const MExpression& expression)
 {
-    // The same operand is compared with many others, often inside one pass.
-    std::optional<PassMemo> memo;
-    memo.emplace(kCommandSimplify, nullptr, expression);
-    if (std::shared_ptr<const MExpression> remembered = memo->recallShared())
+    // The same operand is compared with many others, often inside one pass:
+    // its copy is kept from the first making on.
+    PassMemo memo(kCommandSimplify, nullptr, expression, PassMemo::FirstMeeting::Keep);
+    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
         return remembered;
-    openToKeep(memo, expression);
     auto result = std::make_shared<MExpression>(expression);
     result->simplify(kCommandSimplify);
-    memo->rememberShared(result);
+    memo.rememberShared(result);
     return result;
 }
 
 std::shared_ptr<const MExpression> MExpression::sharedComparisonCopy(MExpression&& expression)
 {
-    std::optional<PassMemo> memo;
-    memo.emplace(kCommandSimplify, nullptr, expression);
-    if (std::shared_ptr<const MExpression> remembered = memo->recallShared())
+    PassMemo memo(kCommandSimplify, nullptr, expression, PassMemo::FirstMeeting::Keep);
+    if (std::shared_ptr<const MExpression> remembered = memo.recallShared())
         return remembered;
-    openToKeep(memo, expression);
     auto result = std::make_shared<MExpression>(std::move(expression));
     result->simplify(kCommandSimplify);
-    memo->rememberShared(result);
+    memo.rememberShared(result);
     return result;
 }
 

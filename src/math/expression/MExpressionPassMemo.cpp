@@ -928,7 +928,8 @@ size_t nodeCount(const MExpression& node)
 
 } // namespace
 
-MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node)
+MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, const MExpression& node,
+                                FirstMeeting firstMeeting)
 {
     m_workBefore = ++t_passesBegun;
     // A term is rewritten faster than looked up, unless its subscripts
@@ -943,7 +944,9 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         m_ownsTable = true;
     }
     bool large = false;
-    if (firstSighting(passCode, options, node, large))
+    // A tree kept at once is noted all the same, so that a usual pass
+    // meeting it later looks for what was kept.
+    if (firstSighting(passCode, options, node, large) && firstMeeting == FirstMeeting::NoteOnly)
         return;
     ImageWriter image(t_keys);
     writePassAndOptions(image, passCode, options);
