@@ -1293,6 +1293,9 @@ public:
     // Tidies the sum, brings it over one denominator and runs the
     // strategies in turn. Always true.
     bool factorSum(MSimplifyOptions* options = nullptr);
+    // factorSum; a sum the simplifying pass has left (its like summands
+    // collected) skips collecting them again.
+    void factorSumSteps(MSimplifyOptions* options, bool collectLike);
     // True when the node is an integer polynomial in one variable, whether
     // or not a factor was found.
     bool factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options = nullptr);

@@ -166,24 +166,31 @@ bool evaluatesNearZero(const MExpression& node)
 
 bool MExpression::factorSum(MSimplifyOptions* options)
 {
+    factorSumSteps(options, true);
+    return true;
+}
+
+void MExpression::factorSumSteps(MSimplifyOptions* options, bool collectLike)
+{
     if (m_kind != ExpressionSum)
-        return true;
+        return;
     flattenNested();
     addLikeMatricesAndVectors();
-    collectLikeSummands();
+    if (collectLike)
+        collectLikeSummands();
     addLikeMatricesAndVectors();
     removeZeros();
     unwrapSingleChild();
     if (m_kind != ExpressionSum)
-        return true;
+        return;
 
     // a/b + c -> (a + b·c)/b
     addFractionsInSum(PassNormalize, options);
     if (factorIntegerPolynomial(kFactorCoefficientLimit, options))
-        return true;
+        return;
     factorOutCommonFactor(options);
     if (m_kind != ExpressionSum)
-        return true;
+        return;
 
     // The degree and the polynomial test each cost a simplified copy of the
     // sum. Only a sum of integer terms can take the first three strategies
@@ -195,10 +202,10 @@ bool MExpression::factorSum(MSimplifyOptions* options)
     const bool endsInTerms = std::all_of(m_children.begin(), m_children.end(), isTerm)
                              || (isTerm(child(0)) && isTerm(child(childCount() - 1)));
     if (!endsInTerms)
-        return true;
+        return;
     double largest = 0.0;
     if (!largestNumber(largest))
-        return true;
+        return;
     if (largest < kFactorCoefficientLimit) {
         if (allIntegerTerms(*this)) {
             const int n = degree(true, true);
@@ -214,7 +221,6 @@ bool MExpression::factorSum(MSimplifyOptions* options)
         }
         factorByGrouping();
     }
-    return true;
 }
 
 // --- Integer polynomials in one variable ----------------------------------------------------------

@@ -140,6 +140,10 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     // The simplified form competes with the normalised one. It is read from
     // the memo's result, and copied only where it is worked on: most sums
     // normalise to the same tree.
+    // A sum the simplifying pass worked on (not one simplified as it was
+    // built) comes out with its like summands collected; factoring that
+    // form, or a tree the same as it, needs not collect them again.
+    const bool passCollects = m_simplifyState != StateSimplified;
     const std::shared_ptr<const MExpression> shared = sharedSimplifiedCopy(*this, options);
     if (shared->kind() == ExpressionTerm) {
         MExpression simplified(*shared);
@@ -151,7 +155,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     if (m_kind != ExpressionSum)
         return;
     if (isSameTree(*this, *shared)) {
-        factorSum(options);
+        factorSumSteps(options, !passCollects);
         return;
     }
     // x^2 - 9 -> (x + 3)(x - 3), on both forms
@@ -165,7 +169,7 @@ void MExpression::normalizeSum(MSimplifyOptions* options)
     std::optional<MExpression> factored;
     if (shared->kind() == ExpressionSum) {
         factored.emplace(*shared);
-        factored->factorSum(options);
+        factored->factorSumSteps(options, !passCollects);
     }
     const MExpression& simplified = factored ? *factored : *shared;
 

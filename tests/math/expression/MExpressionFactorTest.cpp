@@ -214,6 +214,27 @@ TEST(FactorStrategies, NormalFormOfFactorsIsStable)
     }
 }
 
+// The normal form skips collecting like summands again only in a sum the
+// simplifying pass has worked on; one that is marked simplified as it was
+// built still has them collected.
+TEST(FactorStrategies, NormalFormCollectsASumMarkedSimplifiedAsBuilt)
+{
+    const struct
+    {
+        const char* text;
+        const char* collected;
+    } cases[] = {
+        {"2(x+1)^2+3(x+1)^2+y", "5(x+1)^2+y"},
+        {"sin(x)(y+2)+x-sin(x)(y+2)+cos(y)", "x+cos(y)"},
+    };
+    for (const auto& c : cases) {
+        MExpression built(c.text);
+        built.setSimplifyStateTree(StateSimplified);
+        built.applyCommand(MExpression::CommandNormalForm);
+        EXPECT_EQ(typedTextOf(built), typedTextOf(MExpression(c.collected))) << c.text;
+    }
+}
+
 // --- Common factors and like terms -------------------------------------------------------------
 
 TEST(CommonFactors, FactorListsOfNormalisedForms)
