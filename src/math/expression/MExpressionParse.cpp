@@ -307,31 +307,75 @@ void dropRedundantPlus(const std::string& text, std::string& result)
     });
 }
 
+// Where the variable owning the subscript whose "_" is at `underscore`
+// begins: at its letter, or at a named symbol the letters before spell out
+// (theta_1); npos when no letter comes before.
+size_t subscriptOwnerStart(const std::string& out, size_t underscore)
+{
+    if (underscore == 0 || !isLetter(out[underscore - 1]))
+        return std::string::npos;
+    size_t start = underscore - 1;
+    while (start > 0 && isLetter(out[start - 1]))
+        --start;
+    const bool inSubscript = start > 0 && out[start - 1] == '_';
+    if (inSubscript || !MTerm::readsLeadingSymbol(out.data() + start, int(underscore - start)))
+        start = underscore - 1;
+    return start;
+}
+
+// Where the bracket, parenthesis or quote closing the text opens; npos when
+// it is unmatched.
+size_t groupOpening(const std::string& out)
+{
+    const char close = out.back();
+    if (close == '"')
+        return out.size() >= 2 ? out.rfind('"', out.size() - 2) : std::string::npos;
+    const char open = close == ')' ? '(' : '[';
+    int depth = 0;
+    for (size_t i = out.size(); i-- > 0;) {
+        if (out[i] == close)
+            ++depth;
+        else if (out[i] == open && --depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
 // ‹12^x› becomes ‹(12)^x› and ‹ab^2› becomes ‹a(b)^2›, so that an exponent
-// binds to one number or one letter.
+// binds to one number or one letter; a subscripted variable is the base
+// with its subscript, whatever the subscript is written as: ‹2x_1^3›
+// becomes ‹2(x_1)^3›, not the cube of 2x_1.
 void wrapPowerBases(const std::string& text, std::string& result)
 {
     constexpr size_t kFirstWrappedIndex = 2;
     rewriteOutsideQuotes(text, result, [](const std::string& in, size_t i, std::string& out) {
         if (in[i] == '^' && out.size() >= kFirstWrappedIndex) {
             const char before = out.back();
+            size_t start = std::string::npos;
             if (isNumeral(before)) {
                 // The insertion moves only the digits of the base.
-                size_t start = out.size() - 1;
+                start = out.size() - 1;
                 while (start > 0 && (isNumeral(out[start - 1]) || out[start - 1] == '.'))
                     --start;
-                out.insert(start, 1, '(');
-                out.push_back(')');
             } else if (isLetter(before)) {
                 // A named symbol is the base as a whole: pi^2 is PI squared,
                 // not p times i squared; other letters are factors of their own.
-                size_t start = out.size() - 1;
+                start = out.size() - 1;
                 while (start > 0 && isLetter(out[start - 1]))
                     --start;
                 const bool inSubscript = start > 0 && out[start - 1] == '_';
                 const int runLength = int(out.size() - start);
                 if (inSubscript || !MTerm::readsLeadingSymbol(out.data() + start, runLength))
                     start = out.size() - 1;
+            } else if (before == ')' || before == ']' || before == '"') {
+                // A group is its own base, unless it is a subscript.
+                const size_t open = groupOpening(out);
+                if (open != std::string::npos && open > 1 && out[open - 1] == '_')
+                    start = subscriptOwnerStart(out, open - 1);
+            }
+            if (start != std::string::npos && start > 0 && out[start - 1] == '_')
+                start = std::min(start, subscriptOwnerStart(out, start - 1));
+            if (start != std::string::npos) {
                 out.insert(start, 1, '(');
                 out.push_back(')');
             }

@@ -258,7 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, NormalizeTypedTextTest,
                                            ParseRewriteCase{"2^-x", "2^-x"},
                                            ParseRewriteCase{"3*-x", "3*-x"},
                                            ParseRewriteCase{"(-x)", "(-x)"},
-                                           ParseRewriteCase{"x_\"a(b)-c\"", "x_\"a(b)-c\""}));
+                                           ParseRewriteCase{"x_\"a(b)-c\"", "x_\"a(b)-c\""},
+                                           // A subscripted variable is the base with its subscript.
+                                           ParseRewriteCase{"2x_1^3", "2*(x_1)^3"},
+                                           ParseRewriteCase{"3ab_12^2", "3a*(b_12)^2"},
+                                           ParseRewriteCase{"2x_(n+1)^2", "2*(x_(n+1))^2"},
+                                           ParseRewriteCase{"2x_[n+1]^2", "2*(x_[n+1])^2"},
+                                           ParseRewriteCase{"2x_\"k\"^2", "2*(x_\"k\")^2"},
+                                           ParseRewriteCase{"2theta_1^2", "2*(theta_1)^2"},
+                                           ParseRewriteCase{"2(n+1)^2", "2*(n+1)^2"}));
 
 class PrepareTextForSplitTest : public ::testing::TestWithParam<ParseRewriteCase>
 {
