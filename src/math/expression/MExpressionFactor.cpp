@@ -35,6 +35,18 @@ bool isIntegerNumber(const MNumber& number)
     return number.kind() == MNumber::Integer && number.isReal();
 }
 
+// Polynomials in one variable are read and rebuilt by the variable's
+// letter alone, which would drop a subscript: x_1^2 - 1 is no polynomial
+// in x.
+bool holdsSubscriptedVariable(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm)
+        return node.term().variables().hasSubscripts();
+    const MExpressionArray& children = node.childArray();
+    return std::any_of(children.begin(), children.end(),
+                       [](const MExpression* child) { return holdsSubscriptedVariable(*child); });
+}
+
 // The summands are all terms with real integer coefficients.
 bool allIntegerTerms(const MExpression& sum)
 {
@@ -233,7 +245,7 @@ bool MExpression::factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions
     const bool sumOfTerms = m_kind == ExpressionSum && std::all_of(m_children.begin(), m_children.end(), isTerm);
     if (m_kind != ExpressionTerm && !sumOfTerms)
         return false;
-    if (hasFunctionNode() || hasImaginary() || !hasConstantDenominators())
+    if (hasFunctionNode() || hasImaginary() || !hasConstantDenominators() || holdsSubscriptedVariable(*this))
         return false;
     MIntPolynomial polynomial(*this, 1);
     if (!polynomial.isValid())
@@ -486,6 +498,8 @@ bool MExpression::factorCubes(MSimplifyOptions* options)
 bool MExpression::factorOutRationalRoots(int degree, MSimplifyOptions* options)
 {
     if (m_kind != ExpressionSum || degree < 4)
+        return false;
+    if (holdsSubscriptedVariable(*this))
         return false;
     MExpression f(*this);
     if (!f.isPolynomial() || f.variableCount(1, 1) != 1)

@@ -120,11 +120,26 @@ TEST(FactorStrategies, IntegerPolynomialAnswersOnlyForOneVariable)
         {"|x|+1", false, "|x|+1"},        // a function node
         {"sin(x)-1", false, "sin(x)-1"},
         {"xx+x/y", false, "xx+x/y"},     // a variable in a denominator
+        {"x_1x_1-1", false, "x_1x_1-1"}, // a subscript the polynomial would drop
     };
     for (const Row& row : rows) {
         MExpression e(row.text);
         EXPECT_EQ(e.factorIntegerPolynomial(MExpression::kFactorCoefficientLimit), row.applies) << row.text;
         EXPECT_EQ(typedTextOf(e), typedTextOf(MExpression(row.after))) << row.text;
+    }
+}
+
+TEST(FactorStrategies, NormalFormsKeepSubscripts)
+{
+    // Polynomials in x_1 are factored without losing the subscript: the
+    // normal form is a product equal to the polynomial, not one in x.
+    const char* const texts[] = {"x_1^2-1", "x_1^2-5x_1+6", "x_1^3-8", "x_1^5-x_1"};
+    for (const char* text : texts) {
+        const MExpression typed(text);
+        MExpression factored(typed);
+        factored.applyCommand(MExpression::CommandNormalForm);
+        EXPECT_EQ(factored.kind(), ExpressionProduct) << text << " gave " << typedTextOf(factored);
+        EXPECT_EQ(factored, typed) << text << " gave " << typedTextOf(factored);
     }
 }
 
