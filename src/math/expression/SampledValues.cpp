@@ -35,10 +35,14 @@ double integerPower(double base, int32_t exponent)
     return reciprocal ? 1.0 / result : result;
 }
 
+bool isLetter(char symbol)
+{
+    return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+
 bool isSampledSymbol(char symbol)
 {
-    return (symbol >= 'a' && symbol <= 'z' && symbol != kEulerSymbol && symbol != kImaginarySymbol)
-        || (symbol >= 'A' && symbol <= 'Z');
+    return isLetter(symbol) && symbol != kEulerSymbol && symbol != kImaginarySymbol;
 }
 
 // A term with a negative coefficient, or a product with an odd number of
@@ -216,13 +220,26 @@ private:
         out.at.fill(c);
         for (const MVariablePower& entry : term.variables().entries()) {
             const int32_t exponent = entry.exponent();
-            if (entry.subscript() || exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
+            if (exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
                 return false;
             const char symbol = entry.symbol();
+            // A letter with a subscript is a variable of its own (even a
+            // subscripted i). Each one takes the value its letter would: a
+            // point where they all agree is a point like any other, and the
+            // subscript, which the simplifier may rewrite, is never read. A
+            // subscripted e takes the constant's value, right whether it is
+            // read as the constant or as a variable.
+            if (entry.subscript() && (m_variables == SampledVariables::One || !isLetter(symbol)))
+                return false;
             if (symbol == kEulerSymbol || symbol == char(SymbolCodePi)) {
                 const double constant = integerPower(symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi, exponent);
                 for (double& value : out.at)
                     value *= constant;
+                continue;
+            }
+            if (entry.subscript()) {
+                for (size_t k = 0; k < SampledValues::kPoints; ++k)
+                    out.at[k] *= integerPower(variableValue(symbol, k), exponent);
                 continue;
             }
             if (!isSampledSymbol(symbol))

@@ -28,7 +28,8 @@ struct SampledValues
 };
 
 // The variables a sampled tree may hold: at most one plain variable, or any
-// number, each letter with values of its own at each point.
+// number, each letter with values of its own at each point (a subscripted
+// letter, a variable of its own, takes its letter's values).
 enum class SampledVariables
 {
     One,
