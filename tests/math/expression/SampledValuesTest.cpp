@@ -26,6 +26,13 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
         "e_2*x + e*x - 2*e_2*x",
         "(x_1*x_1 - 1)/(x_1 - 1)",
         "5^(x_2*y) * 5^(x_2*y)",
+        "(2i*x - 1)*(2i*x + 1)",
+        "(x + i)^2 - 2i*x",
+        "(3 + 4i*x)/(2i)",
+        "1/(1 + i*x)",
+        "(i*x_2 + y)^3 - (y)^3",
+        "(x^2 + 1)/(x + i)",
+        "5^(x*y)*(i*x - 1) + i*5^(x*y)",
     };
     for (const char* text : rows) {
         const MExpression input(text);
@@ -38,6 +45,33 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
         // The negation, which the opposites test predicts without making it.
         EXPECT_FALSE(valuesRuleOutOpposites(before, sampledEach(simplified(-input)))) << text;
     }
+}
+
+TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
+{
+    struct Row
+    {
+        const char* text;
+        bool sampled;
+    };
+    // Sums, products, quotients and constant integer powers hold for
+    // complex values; a root, logarithm, absolute value, trigonometric
+    // function or symbolic power of a complex part does not.
+    const Row rows[] = {
+        {"(i*x + 1)^3", true},      {"(i*x + 1)^(-2)", true}, {"2/(i*x + 1)", true},
+        {"(i*x + 1)^y", false},     {"(i*x + 1)^(1/2)", false}, {"2^(i*x)", false},
+        {"sqrt(i*x + 1)", false},   {"ln(i*x + 1)", false},   {"abs(i*x + 1)", false},
+        {"sin(i*x + 1)", false},    {"sqrt(x + 1)*i", true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(sampledEach(MExpression(row.text)).sampled, row.sampled) << row.text;
+    // One variable at most: imaginary parts are left out there.
+    EXPECT_FALSE(sampledValues(MExpression("i*x + 2"), SampledVariables::One).sampled);
+    // i·x and -i·x are opposites, i·x and x are not, nor are i·x and i·x.
+    const SampledValues ix = sampledEach(MExpression("i*x"));
+    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledEach(MExpression("-i*x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledEach(MExpression("x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, ix));
 }
 
 TEST(SampledValues, SubscriptsAreSampledOnlyWithEveryLetterOnItsOwn)
