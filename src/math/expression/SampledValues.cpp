@@ -243,7 +243,11 @@ public:
                 return false;
             SampledValues first;
             SampledValues second;
-            if (!sample(*node.child(0), first) || !sample(*node.child(1), second))
+            // The second operand first: a complex one rules out all but a
+            // quotient before the first (a power's base, often the larger)
+            // is walked.
+            if (!sample(*node.child(1), second) || (second.complex && node.kind() != ExpressionQuotient)
+                || !sample(*node.child(0), first))
                 return false;
             if (first.complex || second.complex)
                 return complexQuotientOrPower(node, first, second, out);
