@@ -35,10 +35,54 @@ double integerPower(double base, int32_t exponent)
     return reciprocal ? 1.0 / result : result;
 }
 
+// The complex base^exponent for a small integer exponent.
+void complexIntegerPower(double re, double im, int32_t exponent, double& outRe, double& outIm)
+{
+    const bool reciprocal = exponent < 0;
+    uint32_t left = reciprocal ? uint32_t(-int64_t(exponent)) : uint32_t(exponent);
+    double resultRe = 1.0;
+    double resultIm = 0.0;
+    while (left != 0) {
+        if (left & 1u) {
+            const double r = resultRe * re - resultIm * im;
+            resultIm = resultRe * im + resultIm * re;
+            resultRe = r;
+        }
+        const double r = re * re - im * im;
+        im = 2.0 * re * im;
+        re = r;
+        left >>= 1;
+    }
+    if (reciprocal) {
+        const double norm = resultRe * resultRe + resultIm * resultIm;
+        resultRe /= norm;
+        resultIm = -resultIm / norm;
+    }
+    outRe = resultRe;
+    outIm = resultIm;
+}
+
+// A real integer term without variables, small enough for exact powers.
+bool isSmallIntegerConstant(const MExpression& node, int32_t& value)
+{
+    if (node.kind() != ExpressionTerm || node.childCount() != 0)
+        return false;
+    const MTerm& term = node.term();
+    const MNumber& coefficient = term.coefficient();
+    if (!term.variables().entries().empty() || coefficient.kind() != MNumber::Integer || !coefficient.isReal())
+        return false;
+    value = coefficient.integerValue();
+    return value <= kMaxSampledExponent && value >= -kMaxSampledExponent;
+}
+
+bool isLetter(char symbol)
+{
+    return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+
 bool isSampledSymbol(char symbol)
 {
-    return (symbol >= 'a' && symbol <= 'z' && symbol != kEulerSymbol && symbol != kImaginarySymbol)
-        || (symbol >= 'A' && symbol <= 'Z');
+    return isLetter(symbol) && symbol != kEulerSymbol && symbol != kImaginarySymbol;
 }
 
 // A term with a negative coefficient, or a product with an odd number of
@@ -148,15 +192,26 @@ public:
                 SampledValues part;
                 if (!sample(*child, part))
                     return false;
+                const bool complex = out.complex || part.complex;
                 for (size_t k = 0; k < SampledValues::kPoints; ++k) {
                     out.defined[k] = out.defined[k] && part.defined[k];
-                    out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
+                    if (!complex) {
+                        out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
+                    } else if (sum) {
+                        out.at[k] += part.at[k];
+                        out.imaginary[k] += part.imaginary[k];
+                    } else {
+                        const double re = out.at[k] * part.at[k] - out.imaginary[k] * part.imaginary[k];
+                        out.imaginary[k] = out.at[k] * part.imaginary[k] + out.imaginary[k] * part.at[k];
+                        out.at[k] = re;
+                    }
                 }
+                out.complex = complex;
             }
             break;
         }
         case ExpressionAbs: {
-            if (node.childCount() != 1 || !sample(*node.child(0), out))
+            if (node.childCount() != 1 || !sample(*node.child(0), out) || out.complex)
                 return false;
             for (double& value : out.at)
                 value = std::fabs(value);
@@ -168,7 +223,8 @@ public:
         case ExpressionSec:
         case ExpressionCsc:
         case ExpressionCot: {
-            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out))
+            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out)
+                || out.complex)
                 return false;
             for (size_t k = 0; k < SampledValues::kPoints; ++k)
                 out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
@@ -187,8 +243,14 @@ public:
                 return false;
             SampledValues first;
             SampledValues second;
-            if (!sample(*node.child(0), first) || !sample(*node.child(1), second))
+            // The second operand first: a complex one rules out all but a
+            // quotient before the first (a power's base, often the larger)
+            // is walked.
+            if (!sample(*node.child(1), second) || (second.complex && node.kind() != ExpressionQuotient)
+                || !sample(*node.child(0), first))
                 return false;
+            if (first.complex || second.complex)
+                return complexQuotientOrPower(node, first, second, out);
             for (size_t k = 0; k < SampledValues::kPoints; ++k) {
                 out.defined[k] = first.defined[k] && second.defined[k]
                     && combine(node.kind(), first.at[k], second.at[k], out.at[k]);
@@ -199,15 +261,53 @@ public:
             return false;
         }
         for (size_t k = 0; k < SampledValues::kPoints; ++k)
-            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]);
+            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]) && std::isfinite(out.imaginary[k]);
         return true;
     }
 
 private:
+    // A quotient, or a power with a constant integer exponent, of parts of
+    // which one at least is complex; false for any other node.
+    static bool complexQuotientOrPower(const MExpression& node, const SampledValues& first,
+                                       const SampledValues& second, SampledValues& out)
+    {
+        out.complex = true;
+        if (node.kind() == ExpressionQuotient) {
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                const double c = second.at[k];
+                const double d = second.imaginary[k];
+                const double norm = c * c + d * d;
+                out.defined[k] = first.defined[k] && second.defined[k] && norm != 0.0;
+                if (!out.defined[k])
+                    continue;
+                const double a = first.at[k];
+                const double b = first.imaginary[k];
+                out.at[k] = (a * c + b * d) / norm;
+                out.imaginary[k] = (b * c - a * d) / norm;
+            }
+        } else {
+            int32_t exponent = 0;
+            if (node.kind() != ExpressionPower || second.complex || !isSmallIntegerConstant(*node.child(1), exponent))
+                return false;
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                const bool zero = first.at[k] == 0.0 && first.imaginary[k] == 0.0;
+                out.defined[k] = first.defined[k] && !(zero && exponent <= 0);
+                if (out.defined[k])
+                    complexIntegerPower(first.at[k], first.imaginary[k], exponent, out.at[k], out.imaginary[k]);
+            }
+        }
+        for (size_t k = 0; k < SampledValues::kPoints; ++k)
+            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]) && std::isfinite(out.imaginary[k]);
+        return true;
+    }
+
     bool sampleTerm(const MTerm& term, SampledValues& out)
     {
         const MNumber& coefficient = term.coefficient();
-        if (!coefficient.isReal())
+        // Quarter turns: i for an imaginary coefficient and for each power
+        // of a bare i, which the term's normal form moves into it.
+        int32_t quarterTurns = coefficient.isReal() ? 0 : 1;
+        if (quarterTurns != 0 && (m_variables == SampledVariables::One || coefficient.kind() == MNumber::Error))
             return false;
         const double c = static_cast<double>(coefficient);
         if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient)
@@ -216,13 +316,33 @@ private:
         out.at.fill(c);
         for (const MVariablePower& entry : term.variables().entries()) {
             const int32_t exponent = entry.exponent();
-            if (entry.subscript() || exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
+            if (exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
                 return false;
             const char symbol = entry.symbol();
+            // A letter with a subscript is a variable of its own (even a
+            // subscripted i). Each one takes the value its letter would: a
+            // point where they all agree is a point like any other, and the
+            // subscript, which the simplifier may rewrite, is never read. A
+            // subscripted e takes the constant's value, right whether it is
+            // read as the constant or as a variable.
+            if (entry.subscript() && (m_variables == SampledVariables::One || !isLetter(symbol)))
+                return false;
             if (symbol == kEulerSymbol || symbol == char(SymbolCodePi)) {
                 const double constant = integerPower(symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi, exponent);
                 for (double& value : out.at)
                     value *= constant;
+                continue;
+            }
+            if (entry.subscript()) {
+                for (size_t k = 0; k < SampledValues::kPoints; ++k)
+                    out.at[k] *= integerPower(variableValue(symbol, k), exponent);
+                continue;
+            }
+            if (symbol == kImaginarySymbol) {
+                // A negative power of i stays a variable in the normal form.
+                if (m_variables == SampledVariables::One || exponent < 0)
+                    return false;
+                quarterTurns += exponent;
                 continue;
             }
             if (!isSampledSymbol(symbol))
@@ -234,6 +354,17 @@ private:
             }
             for (size_t k = 0; k < SampledValues::kPoints; ++k)
                 out.at[k] *= integerPower(variableValue(symbol, k), exponent);
+        }
+        if (quarterTurns != 0) {
+            // c·i^k times the variables: i^k is one of i, -1, -i, 1.
+            out.complex = true;
+            const double sign = quarterTurns % 4 >= 2 ? -1.0 : 1.0;
+            for (double& value : out.at)
+                value *= sign;
+            if (quarterTurns % 2 == 1) {
+                out.imaginary = out.at;
+                out.at.fill(0.0);
+            }
         }
         return true;
     }
@@ -259,13 +390,22 @@ bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double 
 {
     if (!a.sampled || !b.sampled)
         return false;
+    const bool complex = a.complex || b.complex;
     int shared = 0;
     for (size_t k = 0; k < SampledValues::kPoints; ++k) {
         if (!a.defined[k] || !b.defined[k])
             continue;
-        const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
-        if (std::fabs(a.at[k] - sign * b.at[k]) <= kSampleTolerance * scale)
-            return false;
+        if (!complex) {
+            const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
+            if (std::fabs(a.at[k] - sign * b.at[k]) <= kSampleTolerance * scale)
+                return false;
+        } else {
+            const double scale =
+                std::max({1.0, std::hypot(a.at[k], a.imaginary[k]), std::hypot(b.at[k], b.imaginary[k])});
+            const double distance = std::hypot(a.at[k] - sign * b.at[k], a.imaginary[k] - sign * b.imaginary[k]);
+            if (distance <= kSampleTolerance * scale)
+                return false;
+        }
         ++shared;
     }
     return shared >= kMinSharedSamples;

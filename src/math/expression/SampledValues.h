@@ -19,16 +19,29 @@ class MExpression;
 // as i, which changes the real value. A point where some part has no real
 // value (a zero denominator, an even root or a logarithm of a negative
 // number) is left undefined.
+//
+// Where every letter has values of its own, imaginary coefficients are
+// sampled too, as complex values, but only under sums, products,
+// quotients and powers with a constant integer exponent: there the
+// simplifier's rewrites are identities of complex numbers. A root,
+// logarithm, absolute value, trigonometric function or other power of a
+// part that holds one is not sampled.
 struct SampledValues
 {
     static constexpr size_t kPoints = 4;
     bool sampled = false;
+    // Some part holds an imaginary coefficient; otherwise every imaginary
+    // part is 0.
+    bool complex = false;
     std::array<bool, kPoints> defined{};
+    // The real parts.
     std::array<double, kPoints> at{};
+    std::array<double, kPoints> imaginary{};
 };
 
 // The variables a sampled tree may hold: at most one plain variable, or any
-// number, each letter with values of its own at each point.
+// number, each letter with values of its own at each point (a subscripted
+// letter, a variable of its own, takes its letter's values).
 enum class SampledVariables
 {
     One,

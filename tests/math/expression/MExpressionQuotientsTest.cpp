@@ -172,10 +172,11 @@ TEST(ReduceQuotient, SingleFactorSidesCancelAlikeWhetherPendingOrSimplified)
 
 TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
 {
-    // Pairs whose values are compared before -u is simplified (plain
-    // variables, constants, powers, quotients, roots, logarithms, absolute
-    // values, trigonometry in radians) and pairs that are not (subscripts,
-    // i, an operand leading with a negative factor):
+    // Pairs whose values are compared before -u is simplified (plain and
+    // subscripted variables, constants, i, powers, quotients, roots,
+    // logarithms, absolute values, trigonometry in radians) and pairs that
+    // are not (a bare i, a symbolic power of a complex base, an operand
+    // leading with a negative factor):
     // opposite ones cancel to -1 either way, others stay.
     const ShapeRow rows[] = {
         {"(x^2-1)/(1-x^2)", "-1"},
@@ -188,6 +189,14 @@ TEST(ReduceQuotient, OppositeFactorsCancelInEveryKindOfOperand)
         {"(x-y)/(y-x)", "-1"},
         {"(5^(xy)-2x)/(2x-5^(xy))", "-1"},
         {"(x_1-i)/(i-x_1)", "-1"},
+        {"(x_1*y-e_2)/(e_2-x_1*y)", "-1"},
+        {"(x_1-x_2)/(x_2-x_1)", "-1"},
+        {"((x+3)*(x_2-i_4))/((x+5)*(i_4-x_2))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
+        {"((x+3)*(x_2-i_4))/((x+5)*(i_4+x_2))", "quot(prod(sum(x,3),sum(x_2,-i_4)),prod(sum(x,5),sum(i_4,x_2)))"},
+        {"(2i*x-1)/(1-2i*x)", "-1"},
+        {"((i*x+1)^y-x)/(x-(i*x+1)^y)", "-1"},
+        {"((x+3)*(i*x-y))/((x+5)*(y-i*x))", "quot(prod(sum(x,3),-1),prod(sum(x,5),1))"},
+        {"((x+3)*(i*x-y))/((x+5)*(y+i*x))", "quot(prod(sum(x,3),sum(prod(i,x),-y)),prod(sum(x,5),sum(y,prod(i,x))))"},
         {"(sqrt(x)-1)/(1-sqrt(x))", "-1"},
         {"(root(3,x-8)-abs(x-2))/(abs(x-2)-root(3,x-8))", "-1"},
         {"(sqrt(-x)-1)/(1-sqrt(-x))", "-1"},

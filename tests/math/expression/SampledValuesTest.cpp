@@ -1,0 +1,103 @@
+// The values that rule out pairs before their simplified copies are made:
+// a tree and its simplified copy must never look apart, or a pair that
+// cancels would be left standing.
+
+#include "math/expression/MExpression.h"
+#include "math/expression/SampledValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SampledValues sampledEach(const MExpression& expression)
+{
+    return sampledValues(expression, SampledVariables::Each);
+}
+
+TEST(SampledValues, SimplifiedCopiesKeepTheValues)
+{
+    // Trees the sampler takes in, each simplified by rules that a wrong value
+    // for one of its parts would expose.
+    const char* const rows[] = {
+        "x_1*y + x_2*y - 3*x_1*y",
+        "(x_2 + 1)^2 - (x_2)^2",
+        "(a_1 - a_2)*(a_1 + a_2) + a_2*a_2",
+        "i_4*x_33 - x_33*i_4/2",
+        "e_2*x + e*x - 2*e_2*x",
+        "(x_1*x_1 - 1)/(x_1 - 1)",
+        "5^(x_2*y) * 5^(x_2*y)",
+        "(2i*x - 1)*(2i*x + 1)",
+        "(x + i)^2 - 2i*x",
+        "(3 + 4i*x)/(2i)",
+        "1/(1 + i*x)",
+        "(i*x_2 + y)^3 - (y)^3",
+        "(x^2 + 1)/(x + i)",
+        "5^(x*y)*(i*x - 1) + i*5^(x*y)",
+    };
+    for (const char* text : rows) {
+        const MExpression input(text);
+        const SampledValues before = sampledEach(input);
+        ASSERT_TRUE(before.sampled) << text;
+        const MExpression result = simplified(input);
+        const SampledValues after = sampledEach(result);
+        ASSERT_TRUE(after.sampled) << text;
+        EXPECT_FALSE(valuesApart(before, after)) << text;
+        // The negation, which the opposites test predicts without making it.
+        EXPECT_FALSE(valuesRuleOutOpposites(before, sampledEach(simplified(-input)))) << text;
+    }
+}
+
+TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
+{
+    struct Row
+    {
+        const char* text;
+        bool sampled;
+    };
+    // Sums, products, quotients and constant integer powers hold for
+    // complex values; a root, logarithm, absolute value, trigonometric
+    // function or symbolic power of a complex part does not.
+    const Row rows[] = {
+        {"(i*x + 1)^3", true},      {"(i*x + 1)^(-2)", true}, {"2/(i*x + 1)", true},
+        {"(i*x + 1)^y", false},     {"(i*x + 1)^(1/2)", false}, {"2^(i*x)", false},
+        {"sqrt(i*x + 1)", false},   {"ln(i*x + 1)", false},   {"abs(i*x + 1)", false},
+        {"sin(i*x + 1)", false},    {"sqrt(x + 1)*i", true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(sampledEach(MExpression(row.text)).sampled, row.sampled) << row.text;
+    // One variable at most: imaginary parts are left out there.
+    EXPECT_FALSE(sampledValues(MExpression("i*x + 2"), SampledVariables::One).sampled);
+    // i·x and -i·x are opposites, i·x and x are not, nor are i·x and i·x.
+    const SampledValues ix = sampledEach(MExpression("i*x"));
+    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledEach(MExpression("-i*x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledEach(MExpression("x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, ix));
+}
+
+TEST(SampledValues, SubscriptsAreSampledOnlyWithEveryLetterOnItsOwn)
+{
+    // One variable at most: a subscripted letter is a second one.
+    EXPECT_FALSE(sampledValues(MExpression("x_1 + 2"), SampledVariables::One).sampled);
+    EXPECT_TRUE(sampledValues(MExpression("x + 2"), SampledVariables::One).sampled);
+    // Pairs told apart by their values, and pairs that are not.
+    struct Row
+    {
+        const char* u;
+        const char* w;
+        bool opposite;
+    };
+    const Row rows[] = {
+        {"x_1 + 1", "-x_1 - 1", true},
+        {"x_1 + 1", "x_1 + 1", false},
+        {"x_1 - x_2", "x_2 - x_1", true},
+        {"y_3*y_3", "y_3*y_3 + 1", false},
+    };
+    for (const Row& row : rows) {
+        const SampledValues u = sampledEach(MExpression(row.u));
+        const SampledValues w = sampledEach(MExpression(row.w));
+        ASSERT_TRUE(u.sampled && w.sampled) << row.u << " | " << row.w;
+        EXPECT_EQ(valuesRuleOutOpposites(u, w), !row.opposite) << row.u << " | " << row.w;
+    }
+}
+
+} // namespace
