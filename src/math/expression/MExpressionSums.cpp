@@ -367,12 +367,16 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         const int index = firstChildOfKind(*this, ExpressionQuotient);
         if (index >= 0 && childCount() > 1) {
             // R + p/q -> (R·q + p)/q
+            // Built from the parts taken out, as in addFractionsInSum.
             MExpression* quotient = child(index);
             m_children.removeAt(index);
             unwrapSingleChild();
             *this *= *quotient->child(1);
-            *this += *quotient->child(0);
-            *this /= *quotient->child(1);
+            MExpression scaled(std::move(*this));
+            m_term = scaled.m_term;
+            MExpression combined = (std::move(scaled) + std::move(*quotient->child(0)))
+                / std::move(*quotient->child(1));
+            absorb(combined);
             delete quotient;
             simplifyNode(options);
         }
