@@ -367,12 +367,16 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         const int index = firstChildOfKind(*this, ExpressionQuotient);
         if (index >= 0 && childCount() > 1) {
             // R + p/q -> (R·q + p)/q
+            // Built from the parts taken out, as in addFractionsInSum.
             MExpression* quotient = child(index);
             m_children.removeAt(index);
             unwrapSingleChild();
             *this *= *quotient->child(1);
-            *this += *quotient->child(0);
-            *this /= *quotient->child(1);
+            MExpression scaled(std::move(*this));
+            m_term = scaled.m_term;
+            MExpression combined = (std::move(scaled) + std::move(*quotient->child(0)))
+                / std::move(*quotient->child(1));
+            absorb(combined);
             delete quotient;
             simplifyNode(options);
         }
@@ -545,7 +549,7 @@ bool MExpression::addQuotientSummands(MSimplifyOptions* options)
         return false;
 
     MExpression* first = child(firstIndex);
-    const MExpression* second = child(secondIndex);
+    MExpression* second = child(secondIndex);
     MExpression reducedFirst(*first->child(1));
     MExpression reducedSecond(*second->child(1));
     reducedFirst.normalizeNode(options);
@@ -553,7 +557,10 @@ bool MExpression::addQuotientSummands(MSimplifyOptions* options)
     reducedFirst.cancelCommonFactorWith(reducedSecond);
 
     // a/b + c/d -> (a·d' + c·b')/(b·d')
-    MExpression numerator = (*first->child(0) * reducedSecond) + (*second->child(0) * reducedFirst);
+    // Both numerators and b' are taken, not copied: the first numerator is
+    // replaced, the second summand goes and b' is not used again.
+    MExpression numerator = (std::move(*first->child(0)) * reducedSecond)
+        + (std::move(*second->child(0)) * std::move(reducedFirst));
     *first->child(0) = std::move(numerator);
     if (!reducedSecond.equalsInteger(1))
         *first->child(1) *= reducedSecond;
@@ -582,12 +589,16 @@ bool MExpression::addFractionsInSum(int passCode, MSimplifyOptions* options)
     const int index = firstChildOfKind(*this, ExpressionQuotient);
     if (index >= 0 && childCount() > 1) {
         // R + p/q -> (R·q + p)/q
+        // The sum and the fraction are built from the parts taken out, not
+        // through a copy of the growing tree at each operator.
         MExpression* quotient = child(index);
         m_children.removeAt(index);
         unwrapSingleChild();
         *this *= *quotient->child(1);
-        *this += *quotient->child(0);
-        *this /= *quotient->child(1);
+        MExpression scaled(std::move(*this));
+        m_term = scaled.m_term;
+        MExpression combined = (std::move(scaled) + std::move(*quotient->child(0))) / std::move(*quotient->child(1));
+        absorb(combined);
         delete quotient;
     }
     runPass(passCode, options);

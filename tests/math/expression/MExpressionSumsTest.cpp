@@ -237,6 +237,52 @@ TEST(MExpressionSimplifySum, FractionsInSumGoOverOneDenominator)
     EXPECT_EQ(shape(none), "sum(x,y)");
 }
 
+TEST(MExpressionSimplifySum, MergedQuotientKeepsEveryPart)
+{
+    // The numerators and reduced denominators are moved into the merged
+    // quotient: each must land once, in its place, and the summands that
+    // are not merged stay as they were.
+    struct Case
+    {
+        const char* text;
+        const char* merged;
+    };
+    const std::vector<Case> cases = {
+        {"a/x+b/y", "quot(sum(prod(a,y),prod(b,x)),prod(x,y))"},
+        {"a/(xy)+b/(xz)", "quot(sum(prod(a,z),prod(b,y)),prod(xy,z))"},
+        {"(a+1)/x+c+(b+2)/x", "sum(quot(sum(prod(sum(a,1),1),prod(sum(b,2),1)),x),c)"},
+        {"a/2+b/3", "quot(sum(prod(a,3),prod(b,2)),prod(2,3))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MExpression e(c.text);
+        ASSERT_TRUE(e.addQuotientSummands());
+        EXPECT_EQ(shape(e), c.merged);
+    }
+}
+
+TEST(MExpressionSimplifySum, RestOfSumGoesOverTheDenominator)
+{
+    // R + p/q -> (R·q + p)/q whatever R is: a product takes q as one more
+    // factor, a sum or a single summand becomes a factor itself.
+    struct Case
+    {
+        const char* text;
+        const char* combined;
+    };
+    const std::vector<Case> cases = {
+        {"2ab+1/x", "quot(sum(2abx,1),x)"},
+        {"a+b+1/x", "quot(sum(xa,xb,1),x)"},
+        {"sin(a)+(b+1)/(x+1)", "quot(sum(prod(x,sin(a)),sin(a),b,1),sum(x,1))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MExpression e(c.text);
+        ASSERT_TRUE(e.addFractionsInSum(MExpression::PassSimplify));
+        EXPECT_EQ(shape(e), c.combined);
+    }
+}
+
 // --- Division by a term --------------------------------------------------------------------------
 
 TEST(MExpressionDivideByTerm, DividesOnlyWhenEverySummandHoldsTheVariables)
