@@ -227,6 +227,21 @@ int combineTermsByKey(MExpression& sum, LikeTermMatcher& matcher)
     return 1;
 }
 
+// R + p/q -> (R·q + p)/q, for the quotient summand at `index`. The sum and
+// the fraction are built from the parts taken out, not through a copy of the
+// growing tree at each operator; the node keeps its term.
+void bringOverDenominator(MExpression& sum, int index)
+{
+    std::unique_ptr<MExpression> quotient(sum.childArray().at(index));
+    sum.childArray().removeAt(index);
+    sum.unwrapSingleChild();
+    sum *= *quotient->child(1);
+    MExpression scaled(std::move(sum));
+    sum.term() = scaled.term();
+    MExpression combined = (std::move(scaled) + std::move(*quotient->child(0))) / std::move(*quotient->child(1));
+    sum.absorb(combined);
+}
+
 } // namespace
 
 // --- Structure ----------------------------------------------------------------------------
@@ -366,18 +381,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         }
         const int index = firstChildOfKind(*this, ExpressionQuotient);
         if (index >= 0 && childCount() > 1) {
-            // R + p/q -> (R·q + p)/q
-            // Built from the parts taken out, as in addFractionsInSum.
-            MExpression* quotient = child(index);
-            m_children.removeAt(index);
-            unwrapSingleChild();
-            *this *= *quotient->child(1);
-            MExpression scaled(std::move(*this));
-            m_term = scaled.m_term;
-            MExpression combined = (std::move(scaled) + std::move(*quotient->child(0)))
-                / std::move(*quotient->child(1));
-            absorb(combined);
-            delete quotient;
+            bringOverDenominator(*this, index);
             simplifyNode(options);
         }
         if (m_kind == ExpressionSum) {
@@ -588,18 +592,7 @@ bool MExpression::addFractionsInSum(int passCode, MSimplifyOptions* options)
     }
     const int index = firstChildOfKind(*this, ExpressionQuotient);
     if (index >= 0 && childCount() > 1) {
-        // R + p/q -> (R·q + p)/q
-        // The sum and the fraction are built from the parts taken out, not
-        // through a copy of the growing tree at each operator.
-        MExpression* quotient = child(index);
-        m_children.removeAt(index);
-        unwrapSingleChild();
-        *this *= *quotient->child(1);
-        MExpression scaled(std::move(*this));
-        m_term = scaled.m_term;
-        MExpression combined = (std::move(scaled) + std::move(*quotient->child(0))) / std::move(*quotient->child(1));
-        absorb(combined);
-        delete quotient;
+        bringOverDenominator(*this, index);
     }
     runPass(passCode, options);
     if (m_kind == ExpressionSum) {
