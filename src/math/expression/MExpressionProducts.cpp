@@ -719,15 +719,15 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 } else if (divides && factor->kind() == ExpressionTerm && !factor->isDecimalConstant()
                            && !factor->equalsInteger(0)) {
                     // x·3x^2 -> x^3·3
-                    MTerm quotient;
-                    for (int k = 0; k < kMaxRepeatedDivisions && factor->term().divide(base.term(), quotient); ++k) {
-                        factor->term() = std::move(quotient);
+                    const int divisions = factor->term().divideRepeatedly(base.term(), kMaxRepeatedDivisions);
+                    if (divisions > 0) {
                         factor->setSimplifyState(StateNotSimplified);
                         // The growing sum moves into the next one rather
                         // than being copied at every division.
                         MExpression& sum = exponent();
-                        sum = std::move(sum) + expressionOne;
-                        ++merges;
+                        for (int k = 0; k < divisions; ++k)
+                            sum = std::move(sum) + expressionOne;
+                        merges += divisions;
                         probes[size_t(g)] = FactorProbes();
                     }
                 }

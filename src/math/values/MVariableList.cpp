@@ -391,6 +391,46 @@ bool MVariableList::cancelCommon(MVariableList& other)
     return true;
 }
 
+int MVariableList::timesDivisibleBy(const MVariableList& divisor, int limit) const
+{
+    if (!m_normalized || !divisor.m_normalized)
+        return -1;
+    for (const MVariablePower& power : divisor.m_entries) {
+        if (power.exponent() <= 0)
+            return -1;
+    }
+    int times = std::max(limit, 0);
+    for (const MVariablePower& power : divisor.m_entries) {
+        const int i = findSameVariable(power);
+        if (i < 0)
+            return 0;
+        // Both exponents positive: no difference of them leaves 32 bits.
+        const int32_t exponent = m_entries[size_t(i)].exponent();
+        if (exponent < power.exponent())
+            return 0;
+        times = std::min(times, int(exponent / power.exponent()));
+    }
+    return times;
+}
+
+void MVariableList::divideByPower(const MVariableList& divisor, int times)
+{
+    if (times <= 0)
+        return;
+    bool emptied = false;
+    for (const MVariablePower& power : divisor.m_entries) {
+        MVariablePower& mine = m_entries[size_t(findSameVariable(power))];
+        const int32_t rest = int32_t(int64_t(mine.exponent()) - int64_t(times) * power.exponent());
+        mine.setExponent(rest);
+        emptied = emptied || rest == 0;
+    }
+    // An emptied variable drops out as the last single step drops it.
+    if (emptied) {
+        m_normalized = false;
+        normalize();
+    }
+}
+
 bool MVariableList::exactRoot(int n, MVariableList& out) const
 {
     out.clear();
