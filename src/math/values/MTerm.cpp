@@ -7,6 +7,7 @@
 #include "math/values/MVariablePower.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -228,6 +229,14 @@ bool coefficientDivides(const MNumber& dividend, const MNumber& divisor)
     return dividendCoefficient.kind() == MNumber::Decimal || reducedCoefficient.kind() == MNumber::Decimal;
 }
 
+// The same number stored the same way, not only of the same value.
+bool sameRepresentation(const MNumber& a, const MNumber& b)
+{
+    return a.kind() == b.kind() && std::bit_cast<uint64_t>(a.decimalValue()) == std::bit_cast<uint64_t>(b.decimalValue())
+        && a.numerator() == b.numerator() && a.denominator() == b.denominator()
+        && a.integerValue() == b.integerValue() && a.imaginary() == b.imaginary();
+}
+
 } // namespace
 
 bool MTerm::isDivisibleBy(const MTerm& divisor) const
@@ -344,6 +353,12 @@ int MTerm::divideRepeatedlyInPlace(const MTerm& divisor, int limit)
         if (next.isZero() || next.kind() == MNumber::Error)
             return -1;
         next.reduce();
+        // A division that leaves the coefficient as it was (by 1, say)
+        // leaves it so at every later one.
+        if (sameRepresentation(next, coefficient)) {
+            times = variableTimes;
+            break;
+        }
         coefficient = next;
         ++times;
     }
