@@ -722,11 +722,15 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                     const int divisions = factor->term().divideRepeatedly(base.term(), kMaxRepeatedDivisions);
                     if (divisions > 0) {
                         factor->setSimplifyState(StateNotSimplified);
-                        // The growing sum moves into the next one rather
-                        // than being copied at every division.
+                        // One more summand 1 nested around the sum for each
+                        // division, the growing sum linked in rather than
+                        // moved into a new node at every step.
                         MExpression& sum = exponent();
+                        auto* nested = new MExpression(std::move(sum));
                         for (int k = 0; k < divisions; ++k)
-                            sum = std::move(sum) + expressionOne;
+                            nested = new MExpression(ExpressionSum, nested, new MExpression(expressionOne));
+                        sum = std::move(*nested);
+                        delete nested;
                         merges += divisions;
                         probes[size_t(g)] = FactorProbes();
                     }
