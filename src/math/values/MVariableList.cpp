@@ -315,6 +315,28 @@ bool MVariableList::operator==(const MVariableList& other) const
 
 void MVariableList::uniteWith(const MVariableList& other)
 {
+    // A list united into another one term at a time (the variables of a
+    // tree) meets mostly plain letters: those are looked up where they
+    // stand, without copying the other list or indexing this one, which
+    // grows with the tree. A plain letter's first entry is the one an
+    // index of first entries finds.
+    const auto subscripted = [](const MVariablePower& entry) { return entry.subscript() != nullptr; };
+    if (&other != this && std::none_of(other.m_entries.begin(), other.m_entries.end(), subscripted)) {
+        m_entries.reserve(m_entries.size() + other.m_entries.size());
+        for (const MVariablePower& entry : other.m_entries) {
+            const auto match = std::find_if(m_entries.begin(), m_entries.end(), [&entry](const MVariablePower& mine) {
+                return !mine.subscript() && mine.symbol() == entry.symbol();
+            });
+            if (match != m_entries.end()) {
+                match->setExponent(std::max(match->exponent(), entry.exponent()));
+            } else {
+                m_entries.push_back(entry);
+                m_normalized = false;
+            }
+        }
+        return;
+    }
+
     const MVariableEntries others = other.m_entries;
     VariableIndex index(m_entries, VariableIndex::FirstEntries{});
     m_entries.reserve(m_entries.size() + others.size());
