@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -337,7 +338,12 @@ void MVariableList::uniteWith(const MVariableList& other)
         return;
     }
 
-    const MVariableEntries others = other.m_entries;
+    // Only a list united with itself needs a copy to read from while it
+    // grows.
+    std::optional<MVariableEntries> ownCopy;
+    if (&other == this)
+        ownCopy.emplace(other.m_entries);
+    const MVariableEntries& others = ownCopy ? *ownCopy : other.m_entries;
     VariableIndex index(m_entries, VariableIndex::FirstEntries{});
     m_entries.reserve(m_entries.size() + others.size());
     for (const MVariablePower& entry : others) {
