@@ -281,6 +281,18 @@ bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
 {
     if (a.count() != b.count())
         return false;
+    // Copies of one list hold their letters in the same order. Plain
+    // letters are distinct in a normalised list, so a letter met at the
+    // same place is the one a search would find.
+    bool sameOrder = true;
+    for (size_t i = 0; i < a.entries().size() && sameOrder; ++i) {
+        const MVariablePower& mine = a.entries()[i];
+        const MVariablePower& theirs = b.entries()[i];
+        sameOrder = !mine.subscript() && !theirs.subscript() && mine.symbol() == theirs.symbol()
+                 && mine.exponent() == theirs.exponent();
+    }
+    if (sameOrder)
+        return true;
     if (b.count() <= kMaxDirectlyMatchedEntries) {
         // Each entry against the first of b of the same variable, as the
         // index finds it.

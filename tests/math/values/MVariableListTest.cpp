@@ -188,6 +188,8 @@ TEST(VariableListTest, Equality)
         {list({{'x'}}), list({{'x'}, {'y', 0}}), true},
         {MVariableList(), list({{'z', 0}}), true},
         {list({{'x'}, {'y'}}), list({{'x'}, {'z'}}), false},
+        {list({{'x'}, {'y', 2}, {'z'}}), list({{'x'}, {'z'}, {'y', 2}}), true},
+        {list({{'x'}, {'y', 2}, {'z'}}), list({{'x'}, {'y', 2}, {'z', 2}}), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << describe(c.a) << " vs " << describe(c.b);
