@@ -719,15 +719,19 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 } else if (divides && factor->kind() == ExpressionTerm && !factor->isDecimalConstant()
                            && !factor->equalsInteger(0)) {
                     // x·3x^2 -> x^3·3
-                    MTerm quotient;
-                    for (int k = 0; k < kMaxRepeatedDivisions && factor->term().divide(base.term(), quotient); ++k) {
-                        factor->term() = std::move(quotient);
+                    const int divisions = factor->term().divideRepeatedly(base.term(), kMaxRepeatedDivisions);
+                    if (divisions > 0) {
                         factor->setSimplifyState(StateNotSimplified);
-                        // The growing sum moves into the next one rather
-                        // than being copied at every division.
+                        // One more summand 1 nested around the sum for each
+                        // division, the growing sum linked in rather than
+                        // moved into a new node at every step.
                         MExpression& sum = exponent();
-                        sum = std::move(sum) + expressionOne;
-                        ++merges;
+                        auto* nested = new MExpression(std::move(sum));
+                        for (int k = 0; k < divisions; ++k)
+                            nested = new MExpression(ExpressionSum, nested, new MExpression(expressionOne));
+                        sum = std::move(*nested);
+                        delete nested;
+                        merges += divisions;
                         probes[size_t(g)] = FactorProbes();
                     }
                 }

@@ -7,6 +7,7 @@
 #include "math/values/MVariablePower.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -215,6 +216,27 @@ bool plainVariables(const MVariableList& variables)
     });
 }
 
+// Whether a divisor whose variables cancel divides a dividend by its
+// coefficient: the divisor's part left over once the pair is cancelled is
+// 1 or -1, or a decimal takes part, where only the variables decide.
+bool coefficientDivides(const MNumber& dividend, const MNumber& divisor)
+{
+    MNumber dividendCoefficient = dividend;
+    MNumber reducedCoefficient = divisor;
+    dividendCoefficient.cancelCommonFactor(reducedCoefficient);
+    if (reducedCoefficient == termOne.coefficient() || reducedCoefficient == termMinusOne.coefficient())
+        return true;
+    return dividendCoefficient.kind() == MNumber::Decimal || reducedCoefficient.kind() == MNumber::Decimal;
+}
+
+// The same number stored the same way, not only of the same value.
+bool sameRepresentation(const MNumber& a, const MNumber& b)
+{
+    return a.kind() == b.kind() && std::bit_cast<uint64_t>(a.decimalValue()) == std::bit_cast<uint64_t>(b.decimalValue())
+        && a.numerator() == b.numerator() && a.denominator() == b.denominator()
+        && a.integerValue() == b.integerValue() && a.imaginary() == b.imaginary();
+}
+
 } // namespace
 
 bool MTerm::isDivisibleBy(const MTerm& divisor) const
@@ -223,9 +245,6 @@ bool MTerm::isDivisibleBy(const MTerm& divisor) const
     // divisor's powers must each be met by at least as high a power of the
     // dividend, and only the coefficients are worked on, as copies.
     if (isNormal() && divisor.isNormal() && plainVariables(m_variables) && plainVariables(divisor.m_variables)) {
-        MNumber dividendCoefficient = m_coefficient;
-        MNumber reducedCoefficient = divisor.m_coefficient;
-        dividendCoefficient.cancelCommonFactor(reducedCoefficient);
         bool variablesCancel = true;
         for (const MVariablePower& power : divisor.m_variables.entries()) {
             const auto match = std::find_if(m_variables.entries().begin(), m_variables.entries().end(),
@@ -244,13 +263,7 @@ bool MTerm::isDivisibleBy(const MTerm& divisor) const
             if (a < b)
                 variablesCancel = false;
         }
-        if (variablesCancel && (reducedCoefficient == termOne.m_coefficient
-                                || reducedCoefficient == termMinusOne.m_coefficient))
-            return true;
-        // Decimals never divide exactly; only the variables decide.
-        const bool decimal = dividendCoefficient.kind() == MNumber::Decimal
-                          || reducedCoefficient.kind() == MNumber::Decimal;
-        return decimal && variablesCancel;
+        return variablesCancel && coefficientDivides(m_coefficient, divisor.m_coefficient);
     }
 
     MTerm dividend(*this);
@@ -299,6 +312,64 @@ bool MTerm::quotientBy(const MTerm& divisor, MTerm& quotient) const
 bool MTerm::divide(const MTerm& divisor, MTerm& quotient) const
 {
     return isDivisibleBy(divisor) && quotientBy(divisor, quotient);
+}
+
+int MTerm::divideRepeatedly(const MTerm& divisor, int limit)
+{
+    const int times = divideRepeatedlyInPlace(divisor, limit);
+    if (times >= 0)
+        return times;
+    int divisions = 0;
+    MTerm quotient;
+    while (divisions < limit && divide(divisor, quotient)) {
+        *this = std::move(quotient);
+        ++divisions;
+    }
+    return divisions;
+}
+
+int MTerm::divideRepeatedlyInPlace(const MTerm& divisor, int limit)
+{
+    if (!isNormal() || !divisor.isNormal())
+        return -1;
+    // Normalising a quotient would take a positive power of i into the
+    // coefficient, which the division below does not do.
+    if (std::any_of(m_variables.entries().begin(), m_variables.entries().end(), [](const MVariablePower& entry) {
+            return entry.isBare(kImaginarySymbol) && entry.exponent() > 0;
+        }))
+        return -1;
+    const int variableTimes = m_variables.timesDivisibleBy(divisor.m_variables, limit);
+    if (variableTimes <= 0)
+        return variableTimes;
+
+    // The coefficient goes through each single division, which may stop
+    // before the variables do (2 divides 8x^5 three times).
+    MNumber coefficient = m_coefficient;
+    int times = 0;
+    while (times < variableTimes && coefficientDivides(coefficient, divisor.m_coefficient)) {
+        MNumber next = coefficient / divisor.m_coefficient;
+        // A quotient of 0 or the error number would change the variables
+        // too: the single divisions deal with it.
+        if (next.isZero() || next.kind() == MNumber::Error)
+            return -1;
+        next.reduce();
+        // A division that leaves the coefficient as it was (by 1, say)
+        // leaves it so at every later one.
+        if (sameRepresentation(next, coefficient)) {
+            times = variableTimes;
+            break;
+        }
+        coefficient = next;
+        ++times;
+    }
+    if (times == 0)
+        return 0;
+    m_coefficient = coefficient;
+    m_variables.divideByPower(divisor.m_variables, times);
+    m_state = NormalState;
+    m_layoutCached = false;
+    m_cachedExtent = MExtent();
+    return times;
 }
 
 bool MTerm::tryDivide(const MTerm& divisor, MTerm& quotient) const

@@ -99,6 +99,10 @@ public:
     // The quotient when isDivisibleBy holds; otherwise false with `quotient`
     // untouched.
     bool divide(const MTerm& divisor, MTerm& quotient) const;
+    // Replaces this term by its quotient by the divisor as often as divide
+    // would in a row, at most `limit` times, and returns how often; the
+    // variables are worked on once, not copied per division.
+    int divideRepeatedly(const MTerm& divisor, int limit);
     // The quotient whenever the divisor's variables divide this term's,
     // whatever the coefficients.
     bool tryDivide(const MTerm& divisor, MTerm& quotient) const;
@@ -268,6 +272,9 @@ public:
     // ---- end of the operations for the expression engine ----
 
 private:
+    // divideRepeatedly for normal operands whose variables allow it; -1,
+    // with nothing changed, for any other.
+    int divideRepeatedlyInPlace(const MTerm& divisor, int limit);
     // The quotient without the divisibility test.
     bool quotientBy(const MTerm& divisor, MTerm& quotient) const;
     // The error number alone: what an exponent beyond 32 bits leaves.

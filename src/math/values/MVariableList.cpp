@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -280,6 +281,18 @@ bool sameNormalizedProduct(const MVariableList& a, const MVariableList& b)
 {
     if (a.count() != b.count())
         return false;
+    // Copies of one list hold their letters in the same order. Plain
+    // letters are distinct in a normalised list, so a letter met at the
+    // same place is the one a search would find.
+    bool sameOrder = true;
+    for (size_t i = 0; i < a.entries().size() && sameOrder; ++i) {
+        const MVariablePower& mine = a.entries()[i];
+        const MVariablePower& theirs = b.entries()[i];
+        sameOrder = !mine.subscript() && !theirs.subscript() && mine.symbol() == theirs.symbol()
+                 && mine.exponent() == theirs.exponent();
+    }
+    if (sameOrder)
+        return true;
     if (b.count() <= kMaxDirectlyMatchedEntries) {
         // Each entry against the first of b of the same variable, as the
         // index finds it.
@@ -315,7 +328,34 @@ bool MVariableList::operator==(const MVariableList& other) const
 
 void MVariableList::uniteWith(const MVariableList& other)
 {
-    const MVariableEntries others = other.m_entries;
+    // A list united into another one term at a time (the variables of a
+    // tree) meets mostly plain letters: those are looked up where they
+    // stand, without copying the other list or indexing this one, which
+    // grows with the tree. A plain letter's first entry is the one an
+    // index of first entries finds.
+    const auto subscripted = [](const MVariablePower& entry) { return entry.subscript() != nullptr; };
+    if (&other != this && std::none_of(other.m_entries.begin(), other.m_entries.end(), subscripted)) {
+        m_entries.reserve(m_entries.size() + other.m_entries.size());
+        for (const MVariablePower& entry : other.m_entries) {
+            const auto match = std::find_if(m_entries.begin(), m_entries.end(), [&entry](const MVariablePower& mine) {
+                return !mine.subscript() && mine.symbol() == entry.symbol();
+            });
+            if (match != m_entries.end()) {
+                match->setExponent(std::max(match->exponent(), entry.exponent()));
+            } else {
+                m_entries.push_back(entry);
+                m_normalized = false;
+            }
+        }
+        return;
+    }
+
+    // Only a list united with itself needs a copy to read from while it
+    // grows.
+    std::optional<MVariableEntries> ownCopy;
+    if (&other == this)
+        ownCopy.emplace(other.m_entries);
+    const MVariableEntries& others = ownCopy ? *ownCopy : other.m_entries;
     VariableIndex index(m_entries, VariableIndex::FirstEntries{});
     m_entries.reserve(m_entries.size() + others.size());
     for (const MVariablePower& entry : others) {
@@ -389,6 +429,46 @@ bool MVariableList::cancelCommon(MVariableList& other)
         other.normalize();
     }
     return true;
+}
+
+int MVariableList::timesDivisibleBy(const MVariableList& divisor, int limit) const
+{
+    if (!m_normalized || !divisor.m_normalized)
+        return -1;
+    for (const MVariablePower& power : divisor.m_entries) {
+        if (power.exponent() <= 0)
+            return -1;
+    }
+    int times = std::max(limit, 0);
+    for (const MVariablePower& power : divisor.m_entries) {
+        const int i = findSameVariable(power);
+        if (i < 0)
+            return 0;
+        // Both exponents positive: no difference of them leaves 32 bits.
+        const int32_t exponent = m_entries[size_t(i)].exponent();
+        if (exponent < power.exponent())
+            return 0;
+        times = std::min(times, int(exponent / power.exponent()));
+    }
+    return times;
+}
+
+void MVariableList::divideByPower(const MVariableList& divisor, int times)
+{
+    if (times <= 0)
+        return;
+    bool emptied = false;
+    for (const MVariablePower& power : divisor.m_entries) {
+        MVariablePower& mine = m_entries[size_t(findSameVariable(power))];
+        const int32_t rest = int32_t(int64_t(mine.exponent()) - int64_t(times) * power.exponent());
+        mine.setExponent(rest);
+        emptied = emptied || rest == 0;
+    }
+    // An emptied variable drops out as the last single step drops it.
+    if (emptied) {
+        m_normalized = false;
+        normalize();
+    }
 }
 
 bool MVariableList::exactRoot(int n, MVariableList& out) const

@@ -85,6 +85,14 @@ public:
     // lists normalised but otherwise unchanged, when an exponent would
     // leave 32 bits.
     bool cancelCommon(MVariableList& other);
+    // How often the divisor's variables divide these, at most `limit`
+    // times: the largest n with every exponent of the divisor, n times,
+    // at most that of the same variable here. -1 unless both lists are
+    // normalised and every exponent of the divisor is positive.
+    int timesDivisibleBy(const MVariableList& divisor, int limit) const;
+    // Divides by the divisor's variables `times` times at once, as many
+    // single cancelCommon steps would; times is at most timesDivisibleBy.
+    void divideByPower(const MVariableList& divisor, int times);
     // The variable part of an n-th root: false when an exponent does not
     // divide by n (out keeps the entries already added), for n = 0, or when
     // the quotient leaves 32 bits.

@@ -223,6 +223,65 @@ TEST(TermTest, DivisionLeavesOperandsAlone)
     EXPECT_EQ(show(base), "x");
 }
 
+// Dividing by a term as often as it goes at once must leave what the single
+// divisions in a row leave, wherever the coefficient, a subscript, a sign,
+// i, a decimal or the limit stops them first.
+TEST(TermTest, RepeatedDivisionMatchesSingleDivisions)
+{
+    const auto power = [](char symbol, int32_t exponent) {
+        MTerm term(MVariablePower(symbol, exponent));
+        term.normalize();
+        return term;
+    };
+    const struct
+    {
+        MTerm dividend;
+        MTerm divisor;
+        int limit;
+        int divisions;
+        const char* quotient;
+    } cases[] = {
+        {typed("3xxxxxxx"), typed("x"), 64, 7, "3"},
+        {typed("3xxxxxxx"), typed("x"), 4, 4, "3xxx"},
+        {typed("8xxxxx"), typed("2x"), 64, 3, "xx"},
+        {typed("xxxxxyyyz"), typed("xxy"), 64, 2, "xyz"},
+        {typed("-xxx"), typed("-x"), 64, 3, "1"},
+        {typed("2ixxx"), typed("ix"), 64, 1, "2xx"},
+        {typed("0.5xxx"), typed("x"), 64, 3, "0.5"},
+        {typed("0.5xxx"), typed("0.2x"), 64, 3, "62.5"},
+        {MTerm(fraction(3, 2), MVariablePower('x', 3)), typed("x"), 64, 0, "3/2xxx"},
+        {typed("ax_[2]x_[2]x_[2]x_[3]"), typed("x_[2]"), 64, 3, "ax_3"},
+        {typed("x_[2]x_[2]y"), typed("x_[3]"), 64, 0, nullptr},
+        {typed("x_[2]xx"), typed("x"), 64, 2, "x_2"},
+        {typed("x"), typed("y"), 64, 0, "x"},
+        {power('x', 5), power('x', -1), 4, 4, nullptr},
+        {power('x', -3), power('x', -1), 64, 0, nullptr},
+        {power('x', -1), power('x', -1), 64, 1, "1"},
+        {MTerm(MVariablePower('x', 3)), typed("x"), 64, 3, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << show(c.dividend) << " / " << show(c.divisor) << ", " << c.limit);
+        MTerm single = c.dividend;
+        MTerm quotient;
+        int singleDivisions = 0;
+        while (singleDivisions < c.limit && single.divide(c.divisor, quotient)) {
+            single = std::move(quotient);
+            ++singleDivisions;
+        }
+        MTerm repeated = c.dividend;
+        EXPECT_EQ(repeated.divideRepeatedly(c.divisor, c.limit), c.divisions);
+        EXPECT_EQ(singleDivisions, c.divisions);
+        if (c.quotient) {
+            EXPECT_EQ(show(repeated), c.quotient);
+        }
+        EXPECT_EQ(show(repeated), show(single));
+        EXPECT_EQ(repeated.coefficient().kind(), single.coefficient().kind());
+        EXPECT_EQ(repeated.variables().entries().size(), single.variables().entries().size());
+        EXPECT_EQ(repeated.isNormal(), single.isNormal());
+        EXPECT_EQ(repeated.variables().isNormalized(), single.variables().isNormalized());
+    }
+}
+
 // Normal terms are tested for divisibility where they stand; the same
 // terms not yet normalised go through normalised copies. Both must agree,
 // on exponents below zero, decimals, i and exponents too far apart.

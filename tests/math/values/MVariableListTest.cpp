@@ -188,6 +188,8 @@ TEST(VariableListTest, Equality)
         {list({{'x'}}), list({{'x'}, {'y', 0}}), true},
         {MVariableList(), list({{'z', 0}}), true},
         {list({{'x'}, {'y'}}), list({{'x'}, {'z'}}), false},
+        {list({{'x'}, {'y', 2}, {'z'}}), list({{'x'}, {'z'}, {'y', 2}}), true},
+        {list({{'x'}, {'y', 2}, {'z'}}), list({{'x'}, {'y', 2}, {'z', 2}}), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << describe(c.a) << " vs " << describe(c.b);
@@ -198,6 +200,35 @@ TEST(VariableListTest, Equality)
     const MVariableList unnormal = list({{'x'}, {'x'}});
     EXPECT_TRUE(unnormal == list({{'x', 2}}));
     EXPECT_EQ(describe(unnormal), "x x");
+}
+
+// A union keeps each variable once at its larger exponent: a plain letter
+// never meets a subscripted entry of that letter, a variable repeated in
+// the other list meets the entry its first occurrence made, and a list
+// united with itself takes each repeat into the variable's first entry.
+TEST(VariableListTest, UnionMatchesEachVariableOnce)
+{
+    const struct
+    {
+        MVariableList into;
+        MVariableList other;
+        const char* united;
+    } cases[] = {
+        {list({{'x', 2, "n"}, {'x'}}), list({{'x', 3}}), "x_n^2 x^3"},
+        {list({{'x', 1, "n"}}), list({{'x', 2}}), "x_n x^2"},
+        {list({{'x'}}), list({{'y', -1}, {'y', 2}}), "x y^2"},
+        {list({{'x', 1, "n"}}), list({{'x', 3, "n"}, {'x'}}), "x_n^3 x"},
+        {list({{'y', 4}}), MVariableList(), "y^4"},
+    };
+    for (const auto& c : cases) {
+        MVariableList united = c.into;
+        united.uniteWith(c.other);
+        EXPECT_EQ(describe(united), c.united) << describe(c.into) << " with " << describe(c.other);
+    }
+
+    MVariableList self = list({{'x'}, {'x', 3}});
+    self.uniteWith(self);
+    EXPECT_EQ(describe(self), "x^3 x^3");
 }
 
 TEST(VariableListTest, CommonFactorsAndMultiples)
