@@ -24,9 +24,14 @@ work=build/fuzz/$target
 mkdir -p "$work/corpus" "$work/artifacts"
 cp -n tests/fuzz/corpus/"$target"/* "$work/corpus/"
 export QT_QPA_PLATFORM=offscreen
-# A smaller quarantine of freed blocks than the sanitizer's default keeps a
-# long run under the cap on the whole process.
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=64
+# A smaller quarantine of freed blocks than the sanitizer's default, and
+# shorter stacks kept for each block, keep a long run under the cap on the
+# whole process. The sanitizer keeps every distinct stack it records for
+# good, and the engine's recursion makes a new one of nearly every deep
+# allocation: with the full 30 frames they took 250 MB after 900 inputs of
+# typed mathematics (64 MB with 12), and a long run ended at the cap with
+# little of its heap in use.
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=64:malloc_context_size=12
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec build/asan/tests/fuzz/targets/"$target" -timeout=2 -rss_limit_mb=1024 -malloc_limit_mb=256 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
+#include "math/expression/SampledValues.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,11 +54,15 @@ public:
     const EqualitySignature& comparedSignature(const MExpression& node);
     // MExpression::simplifiedForComparison of the node, made once.
     const MExpression& comparisonCopy(const MExpression& node);
+    // The node's values at the sample points, each letter with values of
+    // its own, taken once.
+    const SampledValues& samples(const MExpression& node);
 
 private:
     std::optional<EqualitySignature> m_tree;
     std::optional<EqualitySignature> m_compared;
     std::shared_ptr<const MExpression> m_copy;
+    std::optional<SampledValues> m_samples;
 };
 
 // False only where a == b (MExpression::equalWithCopies with the probes'

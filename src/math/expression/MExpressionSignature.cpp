@@ -233,6 +233,13 @@ const EqualitySignature& ComparisonProbe::comparedSignature(const MExpression& n
     return *m_compared;
 }
 
+const SampledValues& ComparisonProbe::samples(const MExpression& node)
+{
+    if (!m_samples)
+        m_samples = sampledValues(node, SampledVariables::Each);
+    return *m_samples;
+}
+
 bool mayBeEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression& b, ComparisonProbe& probeB)
 {
     // The trees as they are: equal terms, the same tree.
@@ -243,6 +250,13 @@ bool mayBeEqual(const MExpression& a, ComparisonProbe& probeA, const MExpression
     // Powers of constants by value.
     if (isConstantPower(a) && isConstantPower(b))
         return true;
+    // Operands whose values clearly differ need no simplified copies to be
+    // told apart; taking the values costs far less than a copy.
+    const auto needsCopy = [](const MExpression& node) {
+        return node.simplifyState() != StateSimplified && node.kind() != ExpressionTerm;
+    };
+    if ((needsCopy(a) || needsCopy(b)) && valuesApart(probeA.samples(a), probeB.samples(b)))
+        return false;
     // Then the simplified copies of pending operands, the others as they are.
     return !signaturesDiffer(probeA.comparedSignature(a), probeB.comparedSignature(b));
 }

@@ -14,8 +14,14 @@ constexpr std::array<double, SampledValues::kPoints> kSamplePoints = {0.73908513
                                                                      3.3166247903554, 10.954451150103322};
 constexpr double kSampleTolerance = 1e-6;
 constexpr double kMaxSampledCoefficient = 1e6;
+// Coefficients compare equal when they differ by less than an absolute
+// 1e-13, which a large power at a sample point would make a clear
+// difference of values: smaller ones are not sampled.
+constexpr double kMinSampledCoefficient = 1e-6;
 constexpr int32_t kMaxSampledExponent = 32;
-constexpr int kMaxSampledNodes = 256;
+// Sampling is linear in the nodes, and what it saves is a simplified copy
+// of each tree: large trees are sampled too.
+constexpr int kMaxSampledNodes = 4096;
 // Points at which both must be defined before a pair is told apart.
 constexpr int kMinSharedSamples = 2;
 
@@ -310,7 +316,8 @@ private:
         if (quarterTurns != 0 && (m_variables == SampledVariables::One || coefficient.kind() == MNumber::Error))
             return false;
         const double c = static_cast<double>(coefficient);
-        if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient)
+        if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient
+            || (c != 0.0 && std::fabs(c) < kMinSampledCoefficient))
             return false;
         out.defined.fill(true);
         out.at.fill(c);

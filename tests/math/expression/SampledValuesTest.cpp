@@ -47,6 +47,22 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
     }
 }
 
+TEST(SampledValues, TermsThatCompareEqualAreNeverApart)
+{
+    // Coefficients closer than an absolute 1e-13 compare equal; a power of
+    // 30 at the largest sample point makes their difference some 1e17.
+    for (const double coefficient : {1e-14, 3e-9}) {
+        const MExpression u(MTerm(MNumber(coefficient), MVariablePower('x', 30)));
+        const MExpression w(MTerm(MNumber(coefficient + 1e-14), MVariablePower('x', 30)));
+        ASSERT_TRUE(u == w) << coefficient;
+        EXPECT_FALSE(valuesApart(sampledEach(u), sampledEach(w))) << coefficient;
+    }
+    // Coefficients of a usual size are sampled, and unequal ones told apart.
+    const MExpression u(MTerm(MNumber(0.25), MVariablePower('x', 30)));
+    const MExpression w(MTerm(MNumber(0.5), MVariablePower('x', 30)));
+    EXPECT_TRUE(valuesApart(sampledEach(u), sampledEach(w)));
+}
+
 TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
 {
     struct Row
