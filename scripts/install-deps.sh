@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 xvfb xauth qtkeychain-qt6-dev
-    openbox xdotool x11-utils xclip imagemagick librsvg2-bin
+    openbox xdotool x11-utils xclip imagemagick librsvg2-bin poppler-utils
     python3 dbus-daemon at-spi2-core python3-dbus libglib2.0-bin
 )
 
