@@ -9,6 +9,8 @@
 
 #include "core/NumericUtilities.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -197,7 +199,10 @@ bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>&
 {
     probesOfA.resize(size_t(a.childCount()));
     probesOfB.resize(size_t(b.childCount()));
-    std::vector<bool> used(size_t(b.childCount()), false);
+    // Called for every pair of like-summand candidates: the flags of a
+    // usual sum stay off the heap.
+    QVarLengthArray<bool, 64> used(b.childCount());
+    std::fill(used.begin(), used.end(), false);
     for (int i = 0; i < a.childCount(); ++i) {
         const MExpression& mine = *a.child(i);
         ComparisonProbe& probe = probesOfA[size_t(i)];
@@ -205,11 +210,11 @@ bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>&
         for (int j = 0; j < b.childCount() && !matched; ++j) {
             const MExpression& other = *b.child(j);
             ComparisonProbe& otherProbe = probesOfB[size_t(j)];
-            if (!used[size_t(j)]
+            if (!used[j]
                 && MExpression::equalWithCopies(
                     mine, other, [&]() -> const MExpression& { return probe.comparisonCopy(mine); },
                     [&]() -> const MExpression& { return otherProbe.comparisonCopy(other); })) {
-                used[size_t(j)] = true;
+                used[j] = true;
                 matched = true;
             }
         }
