@@ -42,9 +42,8 @@ e2e_begin() {
     chmod 700 "$XDG_RUNTIME_DIR"
     e2e_settings="$XDG_CONFIG_HOME/Orvanta Software/Zerirev Precalculus.conf"
     e2e_log="$XDG_DATA_HOME/Orvanta Software/Zerirev Precalculus/debug.log"
-    # The suite's tests start side by side; on busy cores the window
-    # manager can take well over ten seconds to come up, and one that gave
-    # up starting is started again.
+    # On a busy machine the window manager can take well over ten seconds
+    # to come up, and one that gave up starting is started again.
     local wm deadline=$((SECONDS + 120))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         ((SECONDS < deadline)) || e2e_fail "timed out after 120s waiting for the window manager"

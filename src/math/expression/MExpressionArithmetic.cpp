@@ -201,8 +201,7 @@ bool childrenEqualInAnyOrder(const MExpression& a, std::vector<ComparisonProbe>&
     probesOfB.resize(size_t(b.childCount()));
     // Called for every pair of like-summand candidates: the flags of a
     // usual sum stay off the heap.
-    QVarLengthArray<bool, 64> used(b.childCount());
-    std::fill(used.begin(), used.end(), false);
+    QVarLengthArray<bool, 64> used(b.childCount(), false);
     for (int i = 0; i < a.childCount(); ++i) {
         const MExpression& mine = *a.child(i);
         ComparisonProbe& probe = probesOfA[size_t(i)];
