@@ -13,8 +13,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,20 +25,28 @@ constexpr char kWindows11StyleName[] = "windows11";
 constexpr int kDarkAccentLighter = 150;
 constexpr int kLightAccentDarker = 114;
 
-bool rowIsKey(const QImage& image, int row, uint32_t key)
+// Compares stretches of an image's rows with a row of key pixels at memory
+// speed: one page of questions finds ink on hundreds of images.
+class KeyRows
 {
-    const auto* pixels = reinterpret_cast<const uint32_t*>(image.constScanLine(row));
-    return std::all_of(pixels, pixels + image.width(), [key](uint32_t p) { return p == key; });
-}
-
-bool columnIsKey(const QImage& image, int column, int firstRow, int lastRow, uint32_t key)
-{
-    for (int row = firstRow; row <= lastRow; ++row) {
-        if (reinterpret_cast<const uint32_t*>(image.constScanLine(row))[column] != key)
-            return false;
+public:
+    KeyRows(const QImage& image, uint32_t key)
+        : m_image(image)
+        , m_keyRow(image.width(), key)
+    {
     }
-    return true;
-}
+
+    // Whether the `count` pixels of `row` from `column` on all equal the key.
+    bool areKey(int row, int column, int count) const
+    {
+        const auto* pixels = reinterpret_cast<const uint32_t*>(m_image.constScanLine(row)) + column;
+        return std::memcmp(pixels, m_keyRow.data(), size_t(count) * sizeof(uint32_t)) == 0;
+    }
+
+private:
+    const QImage& m_image;
+    std::vector<uint32_t> m_keyRow;
+};
 
 bool isWindows11Style()
 {
@@ -91,9 +101,10 @@ void imageContentMargins(const QImage& source, int& top, int& bottom, int& left,
     const QImage image = source.depth() == 32 ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
+    const KeyRows rows(image, key);
 
     int firstRow = 0;
-    while (firstRow < height && rowIsKey(image, firstRow, key))
+    while (firstRow < height && rows.areKey(firstRow, 0, width))
         ++firstRow;
     if (firstRow == height) {
         top = bottom = height;
@@ -101,17 +112,28 @@ void imageContentMargins(const QImage& source, int& top, int& bottom, int& left,
         return;
     }
     int lastRow = height - 1;
-    while (rowIsKey(image, lastRow, key))
+    while (rows.areKey(lastRow, 0, width))
         --lastRow;
     top = firstRow;
     bottom = height - 1 - lastRow;
 
-    left = 0;
-    while (left < width && columnIsKey(image, left, firstRow, lastRow, key))
-        ++left;
-    right = 0;
-    while (right < width && columnIsKey(image, width - 1 - right, firstRow, lastRow, key))
-        ++right;
+    // Each row of the content moves the side margins in to its own ink, so
+    // only the stretch still inside a margin is looked at.
+    left = right = width;
+    for (int row = firstRow; row <= lastRow && (left > 0 || right > 0); ++row) {
+        if (!rows.areKey(row, 0, left)) {
+            int column = 0;
+            while (rows.areKey(row, column, 1))
+                ++column;
+            left = column;
+        }
+        if (!rows.areKey(row, width - right, right)) {
+            int column = width - 1;
+            while (rows.areKey(row, column, 1))
+                --column;
+            right = width - 1 - column;
+        }
+    }
 }
 
 void watchColorScheme(QWidget* widget)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -157,6 +158,14 @@ TEST(GeometryNotationTest, FiguresRiseAboveTheirLabels)
     const int letters = MMathList(segmentMeasureNotation("AB")).measureInk().ascent();
     EXPECT_GT(MMathList(segmentNotation("AB")).measureInk().ascent(), letters);
     EXPECT_GT(MMathList(arcNotation("AB", "")).measureInk().ascent(), letters + 30);
+
+    // A label as wide as a page is measured coarsely; its arc still clears
+    // the letters and spans them.
+    const CString longLabel(std::string(200, 'A').c_str());
+    const int longLetters = MMathList(segmentMeasureNotation(longLabel)).measureInk().ascent();
+    const MExtent longArc = MMathList(arcNotation(longLabel, "")).measureInk();
+    EXPECT_GT(longArc.ascent(), longLetters + 30);
+    EXPECT_GE(longArc.width(), MMathList(segmentMeasureNotation(longLabel)).measureInk().width());
 }
 
 TEST(GeometryNotationTest, PrefixesAndMeasureLettersAreLabels)

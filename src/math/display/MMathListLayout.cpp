@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -18,11 +19,13 @@ namespace {
 // The room left around a run rendered to find its ink, on every side.
 constexpr int kInkMargin = 50;
 constexpr uint32_t kInkBackground = 0xFFFFFFFFu;
-// Ink is found for labels. A page-wide label at a normal size needs about
-// 5 million pixels; a run whose image would need more than this is not
-// rendered (filling, drawing and scanning it took seconds), and its extent
-// stands in for its ink.
-constexpr qint64 kMaxInkPixels = qint64(8) * 1024 * 1024;
+// Ink is found at one pixel per logical unit while the image stays within
+// this many pixels, which holds a label of a few letters at any normal size.
+// A larger run is rendered coarser, so that finding the ink of any one run
+// costs about the same: question text can hold hundreds of labelled marks,
+// and filling, drawing and scanning an image of a page-wide label took
+// milliseconds each.
+constexpr qint64 kInkPixelBudget = qint64(256) * 1024;
 
 bool isTextItem(const MMathObject& item)
 {
@@ -288,35 +291,67 @@ struct InkMargins
     int right = 0;
 };
 
-// Renders the run in black on white, one pixel per logical unit, with its
-// baseline origin kInkMargin units in from the left and kInkMargin units
-// below the top of its ascent, and counts the blank rows and columns at each
-// edge. Nothing when the image would be too large to make.
+// The logical units along each side of one pixel of the image that finds
+// the ink of a run of `pixels` logical units.
+int inkStep(qint64 pixels)
+{
+    int step = 1;
+    while (pixels > kInkPixelBudget * step * step)
+        ++step;
+    return step;
+}
+
+// Renders the run in black on white with its baseline origin kInkMargin
+// units in from the left and kInkMargin units below the top of its ascent,
+// and finds the blank logical units at each edge. Each pixel covers a square
+// of inkStep() units, so a coarse image widens the ink it finds by up to two
+// steps on each side and never clips it. Nothing when the run is too large
+// to render at all.
 std::optional<InkMargins> renderInk(MMathList& run, double zoom)
 {
     InkMargins ink;
     run.measure(ink.extent);
     const qint64 width = qint64(ink.extent.width()) + 2 * kInkMargin;
     const qint64 height = qint64(ink.extent.height()) + 2 * kInkMargin;
-    // Ink is found on an image of one pixel per logical unit; a run whose
-    // image would be over either cap is not rendered, and its extent stands
-    // in for its ink.
-    if (!imageSizeAllowed(width, height) || width * height > kMaxInkPixels)
+    if (!imageSizeAllowed(width, height))
         return std::nullopt;
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const int step = inkStep(width * height);
+    const int columns = int((width + step - 1) / step);
+    const int rows = int((height + step - 1) / step);
+    QImage image(columns, rows, QImage::Format_RGB32);
     if (image.isNull())
         return std::nullopt;
     image.fill(Qt::white);
     {
         MDrawContext context(&image);
         context.setZoom(0, zoom);
-        context.painter()->setWindow(0, 0, int(width), -int(height));
-        context.painter()->setViewport(0, 0, int(width), int(height));
+        context.painter()->setWindow(0, 0, columns * step, -rows * step);
+        context.painter()->setViewport(0, 0, columns, rows);
         IntPoint origin(kInkMargin, -(kInkMargin + ink.extent.ascent()));
         MExtent drawn;
         run.draw(drawn, context, origin, 0);
     }
-    imageContentMargins(image, ink.top, ink.bottom, ink.left, ink.right, kInkBackground);
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    imageContentMargins(image, top, bottom, left, right, kInkBackground);
+    if (step > 1 && top < rows) {
+        // Glyphs drawn that small are hinted to the pixel grid, which can
+        // pull an edge in by part of a pixel: one more pixel on every side
+        // keeps a coarse image from clipping the ink.
+        top = std::max(top - 1, 0);
+        bottom = std::max(bottom - 1, 0);
+        left = std::max(left - 1, 0);
+        right = std::max(right - 1, 0);
+    }
+    // Ink lies in the pixel rows [top, rows - bottom) and columns
+    // [left, columns - right); the image may reach past the run by less
+    // than a step on the bottom and right.
+    ink.top = int(std::min(qint64(top) * step, height));
+    ink.left = int(std::min(qint64(left) * step, width));
+    ink.bottom = int(height - std::min(qint64(rows - bottom) * step, height));
+    ink.right = int(width - std::min(qint64(columns - right) * step, width));
     return ink;
 }
 

@@ -311,6 +311,10 @@ TEST(MMathListInk, ABlankRunHasNoInk)
     EXPECT_EQ(box.bottom, extent.ascent() + 50);
 }
 
+// A run too large to ink one pixel per unit is inked on a coarser image,
+// which can only widen its ink, by a few units at most.
+constexpr int kCoarseInkSlack = 8;
+
 // A long run is drawn in pieces; each lands where the whole run would put
 // it, so the trimmed right edge and the height match those of a short run.
 TEST(MMathListInk, ALongRunIsInkedAlongItsWholeAdvance)
@@ -326,21 +330,31 @@ TEST(MMathListInk, ALongRunIsInkedAlongItsWholeAdvance)
     const MExtent extent = measured(longRun);
     const MExtent ink = longRun.measureInk();
     ASSERT_GT(extent.width(), 15 * shortExtent.width());
-    EXPECT_NEAR(extent.width() - ink.width(), shortExtent.width() - shortInk.width(), 3);
-    EXPECT_EQ(ink.height(), shortInk.height());
-    EXPECT_EQ(ink.descent(), shortInk.descent());
+    const int shortMargin = shortExtent.width() - shortInk.width();
+    EXPECT_LE(extent.width() - ink.width(), shortMargin);
+    EXPECT_GE(extent.width() - ink.width(), shortMargin - kCoarseInkSlack);
+    EXPECT_GE(ink.descent(), shortInk.descent());
+    EXPECT_LE(ink.descent(), shortInk.descent() + kCoarseInkSlack);
+    EXPECT_GE(ink.ascent(), shortInk.ascent());
+    EXPECT_LE(ink.ascent(), shortInk.ascent() + kCoarseInkSlack);
 }
 
-// A run far wider than a page is not rendered: its extent is its ink.
-TEST(MMathListInk, ARunWiderThanAnyLabelIsItsExtent)
+// A run far wider than a page is still inked, coarsely: a row of capitals
+// shows no ink far below its baseline, and none beyond its advance.
+TEST(MMathListInk, ARunWiderThanAPageIsInkedCoarsely)
 {
+    MMathList shortRun = read("WWW");
+    const MExtent shortInk = shortRun.measureInk();
     MMathList run = read(std::string(300, 'W').c_str());
     const MExtent extent = measured(run);
     const MExtent ink = run.measureInk();
     ASSERT_GT(qint64(extent.width()) * extent.height(), qint64(8) * 1024 * 1024);
-    EXPECT_EQ(ink.width(), extent.width());
-    EXPECT_EQ(ink.height(), extent.height());
-    EXPECT_EQ(ink.descent(), extent.descent());
+    EXPECT_GT(ink.width(), extent.width() - 200);
+    EXPECT_LE(ink.width(), extent.width() + 50);
+    EXPECT_GE(ink.descent(), shortInk.descent());
+    EXPECT_LT(ink.descent(), extent.descent());
+    EXPECT_GE(ink.ascent(), shortInk.ascent());
+    EXPECT_LE(ink.ascent(), extent.ascent() + kCoarseInkSlack);
 }
 
 // --- Markup and texts ---------------------------------------------------------------------------------

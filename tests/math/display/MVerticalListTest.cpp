@@ -105,12 +105,14 @@ TEST(MVerticalListLayout, TheGapMovesEveryLaterLineDownByItself)
         return run.measureTrimmed(1.0);
     };
     constexpr int kGap = 500;
+    // Ink this large is found on a coarser image, to within a few units.
+    constexpr int kSlack = 8;
     const IntRect tight = inkWithGap(0);
     const IntRect loose = inkWithGap(kGap);
-    EXPECT_EQ(loose.top, tight.top);
-    EXPECT_EQ(loose.bottom, tight.bottom - kGap);
-    EXPECT_EQ(loose.left, tight.left);
-    EXPECT_EQ(loose.right, tight.right);
+    EXPECT_NEAR(loose.top, tight.top, kSlack);
+    EXPECT_NEAR(loose.bottom, tight.bottom - kGap, kSlack);
+    EXPECT_NEAR(loose.left, tight.left, kSlack);
+    EXPECT_NEAR(loose.right, tight.right, kSlack);
 }
 
 TEST(MVerticalListLayout, DelimitersAddTheirWidthsAndKeepTheLinesHeight)
