@@ -4,11 +4,13 @@
 #include "geometry/MElementStyle.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
+#include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimpleEllipse.h"
 #include "geometry/MSimplePolygon.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
+#include "math/values/MIntPolynomial.h"
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
 

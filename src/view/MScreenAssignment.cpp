@@ -49,6 +49,11 @@ MScreenAssignment::~MScreenAssignment()
         m_document->changeCallbacks().remove(m_changeHandle);
 }
 
+MDocument* MScreenAssignment::document() const
+{
+    return m_document;
+}
+
 void MScreenAssignment::followDocument(MDocument* document)
 {
     if (m_document)

@@ -39,7 +39,7 @@ public:
 
     void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
     MainWindow* mainWindow() const { return m_mainWindow; }
-    MDocument* document() const { return m_document; }
+    MDocument* document() const;
     int zoom() const { return m_zoom; }
     const QList<MQuestion*>& selection() const { return m_selection; }
     bool isDragging() const { return m_dragging; }
