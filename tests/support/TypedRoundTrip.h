@@ -19,13 +19,37 @@
 
 namespace roundtrip {
 
+// A power of a lone variable to a whole exponent as the term it stands
+// for: a term whose factors are too many to write out is written with "^",
+// and each of its variables reads back as such a power.
+inline bool joinVariablePower(MExpression& expression)
+{
+    if (expression.kind() != ExpressionPower || expression.childCount() != 2)
+        return false;
+    const MExpression& base = *expression.child(0);
+    const MExpression& exponent = *expression.child(1);
+    if (base.kind() != ExpressionTerm || exponent.kind() != ExpressionTerm || !exponent.term().isInteger())
+        return false;
+    const MTerm& variable = base.term();
+    const auto& entries = variable.variables().entries();
+    if (entries.size() != 1 || entries.front().exponent() != 1 || !(variable.coefficient() == MNumber(1)))
+        return false;
+    MVariablePower power(entries.front());
+    power.setExponent(exponent.term().coefficient().integerValue());
+    MTerm term(power);
+    term.normalize();
+    expression = MExpression(term);
+    return true;
+}
+
 // The tree with the terms of every product multiplied into one term (the
-// first): what a term read back as the product of its parts becomes again.
+// first): what a term read back as the product (or power) of its parts
+// becomes again.
 inline void joinTermFactors(MExpression& expression)
 {
     for (MExpression* child : expression.childArray())
         joinTermFactors(*child);
-    if (expression.kind() != ExpressionProduct)
+    if (joinVariablePower(expression) || expression.kind() != ExpressionProduct)
         return;
     MExpressionArray& factors = expression.childArray();
     MExpression* first = nullptr;

@@ -201,6 +201,15 @@ bool MVariablePower::sameVariable(const MVariablePower& other) const
         return !m_subscript && !other.m_subscript;
     if (!m_subscript->payload() && !other.m_subscript->payload())
         return m_subscript->kind() == other.m_subscript->kind();
+    // Subscripts compare by value, and an expression without one (x_[1/0],
+    // invalid once simplified) equals nothing; yet the variable it names is
+    // itself, and like a subscript holding nothing, an invalid one names one
+    // variable.
+    const MExpression* mine = m_subscript->expressionPayload();
+    const MExpression* theirs = other.m_subscript->expressionPayload();
+    if (mine && theirs
+        && ((!mine->isValid() && !theirs->isValid()) || MExpression::isSameTree(*mine, *theirs)))
+        return true;
     return *m_subscript == *other.m_subscript;
 }
 

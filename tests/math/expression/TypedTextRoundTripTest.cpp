@@ -255,6 +255,30 @@ TEST(TypedTextRoundTripForms, FuzzFoundTermsReadBack)
     EXPECT_EQ(tiny.find("0I"), std::string::npos) << tiny;
 }
 
+// Found by fuzzing: a term whose exponent is too large to write out as
+// repeated letters (root(3125, h^3124) from h^(-5^-5)), and a subscript
+// without a value.
+TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
+{
+    const struct
+    {
+        const char* input;
+        int command;
+    } cases[] = {
+        {"h^-5^-5", MExpression::CommandSimplify},
+        {"-h-h^-5^-5-", MExpression::CommandSimplify},
+        {"2M_csc0^98-", 0},
+        {"M_[1/0] + 1", 0},
+    };
+    for (const auto& c : cases) {
+        MExpression expression(c.input);
+        if (c.command)
+            expression.applyCommand(c.command);
+        ASSERT_TRUE(expression.isValid()) << c.input;
+        EXPECT_EQ(roundTripFault(expression), "") << c.input;
+    }
+}
+
 // A negative power inside a term is written as a power node rather than
 // dropped; the term reads back as the product of its parts.
 TEST(TypedTextRoundTripForms, NegativePowersInTermsAreWritten)

@@ -170,6 +170,40 @@ TEST(ExpressionSubscriptTest, SubscriptsHoldingNothingNameOneVariablePerKind)
     }
 }
 
+// A subscript without a value (x_[1/0], or one invalid once simplified)
+// equals no subscript, yet the variable it names is itself: without that a
+// term did not equal itself, and its typed text never read back the same.
+TEST(ExpressionSubscriptTest, AnUndefinedSubscriptNamesOneVariable)
+{
+    const MMathObject undefined(MExpression("1/0"));
+    const MMathObject alsoUndefined(MExpression("csc(0)"));
+    const MMathObject half(MExpression("1/2"));
+    const MVariablePower x('x', 1, undefined);
+    EXPECT_TRUE(x.sameVariable(MVariablePower('x', 2, undefined)));
+    EXPECT_FALSE(x.sameVariable(MVariablePower('x', 1, half)));
+
+    const MTerm term{x};
+    EXPECT_TRUE(term == MTerm(x));
+    struct Case
+    {
+        const char* what;
+        const MMathObject& other;
+        int variables;
+    };
+    const Case cases[] = {
+        {"the same subscript", undefined, 1},
+        {"another without a value", alsoUndefined, 1},
+        {"one with a value", half, 2},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        MTerm product{x};
+        product *= MTerm(MVariablePower('x', 1, row.other));
+        product.normalize();
+        EXPECT_EQ(product.variables().count(), row.variables);
+    }
+}
+
 TEST(ExpressionSubscriptTest, TypedTextReadsBack)
 {
     struct Case
