@@ -619,6 +619,9 @@ public:
     bool evaluatePerm();
     bool evaluateComb();
     void simplifyAbs(MSimplifyOptions* options = nullptr);
+    // Normalises the term of a term node, simplifying its subscripts; a
+    // subscript without a value leaves the node without one.
+    void normalizeTermNode(int command);
     void simplifyLimit(MSimplifyOptions* options = nullptr);
     void simplifyLeibniz(MSimplifyOptions* options = nullptr);
     // d^m/dx^m (d^n/dx^n f) becomes d^(m+n)/dx^(m+n) f.

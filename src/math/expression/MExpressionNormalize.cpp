@@ -43,7 +43,7 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         powerSteps(PassNormalize, options);
         break;
     case ExpressionTerm:
-        m_term.normalize(CommandSimplify);
+        normalizeTermNode(CommandSimplify);
         break;
     case ExpressionAbs:
         normalizeAbs(options);

@@ -108,8 +108,7 @@ void MExpression::simplifySteps(MSimplifyOptions* options)
         powerSteps(PassSimplify, options);
         break;
     case ExpressionTerm:
-        if (!m_term.isNormal())
-            m_term.normalize(CommandSimplest);
+        normalizeTermNode(CommandSimplest);
         break;
     case ExpressionAbs:
         simplifyAbs(options);
@@ -222,6 +221,14 @@ MExpression::PassLevel::~PassLevel()
     --t_passNesting;
     if (m_budgeted)
         ++m_options->depthBudget;
+}
+
+void MExpression::normalizeTermNode(int command)
+{
+    if (!m_term.isNormal())
+        m_term.normalize(command);
+    if (m_term.variables().hasSubscripts() && m_term.variables().hasUndefinedSubscript())
+        clearToIllegal();
 }
 
 void MExpression::simplifyChildren(MSimplifyOptions* options)

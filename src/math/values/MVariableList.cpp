@@ -593,6 +593,14 @@ bool MVariableList::hasSubscripts() const
                        [](const MVariablePower& entry) { return entry.subscript() != nullptr; });
 }
 
+bool MVariableList::hasUndefinedSubscript() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const MVariablePower& entry) {
+        const MExpression* expression = entry.subscript() ? entry.subscript()->expressionPayload() : nullptr;
+        return expression && !expression->isValid();
+    });
+}
+
 bool MVariableList::allExponentsOne() const
 {
     return std::all_of(m_entries.begin(), m_entries.end(),

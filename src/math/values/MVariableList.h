@@ -126,6 +126,8 @@ public:
     // Exactly one entry, of this symbol and exponent.
     bool isSingle(char symbol, int32_t exponent) const;
     bool hasSubscripts() const;
+    // Some subscript is an expression that simplified to no value (x_[1/0]).
+    bool hasUndefinedSubscript() const;
     // Every entry is plain (MVariablePower::isPlain).
     bool allExponentsOne() const;
     bool allExponentsEven() const;

@@ -204,6 +204,25 @@ TEST(ExpressionSubscriptTest, AnUndefinedSubscriptNamesOneVariable)
     }
 }
 
+// Simplified, a variable whose subscript has no value leaves the
+// expression without one, as 1/0 anywhere does, rather than an answer
+// whose subscript reads as an error.
+TEST(ExpressionSubscriptTest, AnUndefinedSubscriptLeavesNoValue)
+{
+    for (const char* text : {"M_[1/0]", "2M_[csc(0)] - 1", "(2M_[csc(0)])^3", "x_[1/0]^2 + 1"}) {
+        for (int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
+            MExpression expression(text);
+            ASSERT_TRUE(expression.isValid()) << text;
+            expression.applyCommand(command);
+            EXPECT_FALSE(expression.isValid()) << text << " under " << command;
+        }
+    }
+    MExpression defined("x_[n+1] + x_[n+1]");
+    defined.applyCommand(MExpression::CommandSimplify);
+    CString typed;
+    EXPECT_EQ(defined.typedText(typed), "2x_[n + 1]");
+}
+
 TEST(ExpressionSubscriptTest, TypedTextReadsBack)
 {
     struct Case
