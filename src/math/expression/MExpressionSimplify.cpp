@@ -227,7 +227,7 @@ void MExpression::normalizeTermNode(int command)
 {
     if (!m_term.isNormal())
         m_term.normalize(command);
-    if (m_term.variables().hasSubscripts() && m_term.variables().hasUndefinedSubscript())
+    if (m_term.variables().hasUndefinedSubscript())
         clearToIllegal();
 }
 
