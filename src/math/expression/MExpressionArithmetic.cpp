@@ -521,7 +521,7 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     const auto rawAt = [](const FactorList& list, std::vector<std::optional<SampledValues>>& values,
                           size_t k) -> const SampledValues& {
         if (!values[k])
-            values[k] = sampledValues(*list[k], SampledVariables::Each);
+            values[k] = sampledValues(*list[k]);
         return *values[k];
     };
     for (size_t i = 0; i < first.size() && !second.empty();) {

@@ -41,7 +41,7 @@ struct RestProfile
 
 RestProfile profileOfRest(const MExpression& rest)
 {
-    return {sameTreeSignature(rest), sampledValues(rest, SampledVariables::One)};
+    return {sameTreeSignature(rest), sampledValues(rest)};
 }
 
 bool isRealTermFactor(const MExpression& factor)

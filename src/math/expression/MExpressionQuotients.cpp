@@ -171,7 +171,7 @@ void cancelEqualFactors(FactorPairs& pairs)
         if (matched)
             continue;
         // -n is simplified only when a factor left may be its equal.
-        const SampledValues values = sampledValues(n, SampledVariables::Each);
+        const SampledValues values = sampledValues(n);
         std::vector<bool> candidates(size_t(pairs.denominatorCount), false);
         bool anyCandidate = false;
         for (int j = 0; j < pairs.denominatorCount; ++j) {
@@ -180,7 +180,7 @@ void cancelEqualFactors(FactorPairs& pairs)
                 continue;
             std::optional<SampledValues>& dValues = denominatorValues[size_t(j)];
             if (values.sampled && !dValues)
-                dValues = sampledValues(d, SampledVariables::Each);
+                dValues = sampledValues(d);
             candidates[size_t(j)] = !values.sampled || !valuesRuleOutOpposites(values, *dValues);
             anyCandidate = anyCandidate || candidates[size_t(j)];
         }

@@ -236,7 +236,7 @@ const EqualitySignature& ComparisonProbe::comparedSignature(const MExpression& n
 const SampledValues& ComparisonProbe::samples(const MExpression& node)
 {
     if (!m_samples)
-        m_samples = sampledValues(node, SampledVariables::Each);
+        m_samples = sampledValues(node);
     return *m_samples;
 }
 

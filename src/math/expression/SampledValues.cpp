@@ -18,7 +18,17 @@ constexpr double kMaxSampledCoefficient = 1e6;
 // 1e-13, which a large power at a sample point would make a clear
 // difference of values: smaller ones are not sampled.
 constexpr double kMinSampledCoefficient = 1e-6;
-constexpr int32_t kMaxSampledExponent = 32;
+// As large as the exponents the multiplying out of powers gives: rests
+// such as x^200·y^40 are then told apart without simplified copies. A
+// value past the range of a double is left undefined, and the rounding of
+// a power stays near 1e-13 of its value.
+constexpr int32_t kMaxSampledExponent = 256;
+// A sum whose summands are this many times larger than its value has lost
+// too many digits to cancellation for its value to be compared.
+constexpr double kMaxCancellation = 1e4;
+// An angle this large carries a rounding error that makes its sine
+// meaningless.
+constexpr double kMaxSampledAngle = 1e4;
 // Sampling is linear in the nodes, and what it saves is a simplified copy
 // of each tree: large trees are sampled too.
 constexpr int kMaxSampledNodes = 4096;
@@ -106,10 +116,13 @@ bool leadsNegative(const MExpression& node)
     return negative;
 }
 
-// The function of an angle in radians; false near a pole.
+// The function of an angle in radians; false near a pole and for an angle
+// too large to be read to the tolerance.
 bool trigValue(int kind, double angle, double& result)
 {
     constexpr double kPoleDistance = 1e-9;
+    if (!(std::fabs(angle) <= kMaxSampledAngle))
+        return false;
     const double s = std::sin(angle);
     const double c = std::cos(angle);
     switch (kind) {
@@ -175,18 +188,15 @@ bool combine(int kind, double a, double b, double& result)
 class Sampler
 {
 public:
-    explicit Sampler(SampledVariables variables)
-        : m_variables(variables)
-    {
-    }
-
     bool sample(const MExpression& node, SampledValues& out)
     {
         if (++m_nodes > kMaxSampledNodes)
             return false;
         switch (node.kind()) {
         case ExpressionTerm:
-            return node.childCount() == 0 && sampleTerm(node.term(), out);
+            if (node.childCount() != 0 || !sampleTerm(node.term(), out))
+                return false;
+            break;
         case ExpressionSum:
         case ExpressionProduct: {
             if (node.childCount() == 0)
@@ -194,6 +204,8 @@ public:
             const bool sum = node.kind() == ExpressionSum;
             out.defined.fill(true);
             out.at.fill(sum ? 0.0 : 1.0);
+            // Per point, the sum of the summands' sizes.
+            std::array<double, SampledValues::kPoints> sizes{};
             for (const MExpression* child : node.childArray()) {
                 SampledValues part;
                 if (!sample(*child, part))
@@ -201,6 +213,8 @@ public:
                 const bool complex = out.complex || part.complex;
                 for (size_t k = 0; k < SampledValues::kPoints; ++k) {
                     out.defined[k] = out.defined[k] && part.defined[k];
+                    if (sum)
+                        sizes[k] += std::hypot(part.at[k], part.imaginary[k]);
                     if (!complex) {
                         out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
                     } else if (sum) {
@@ -213,6 +227,12 @@ public:
                     }
                 }
                 out.complex = complex;
+            }
+            if (sum) {
+                for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                    const double size = std::hypot(out.at[k], out.imaginary[k]);
+                    out.defined[k] = out.defined[k] && sizes[k] <= kMaxCancellation * std::max(1.0, size);
+                }
             }
             break;
         }
@@ -313,7 +333,7 @@ private:
         // Quarter turns: i for an imaginary coefficient and for each power
         // of a bare i, which the term's normal form moves into it.
         int32_t quarterTurns = coefficient.isReal() ? 0 : 1;
-        if (quarterTurns != 0 && (m_variables == SampledVariables::One || coefficient.kind() == MNumber::Error))
+        if (quarterTurns != 0 && coefficient.kind() == MNumber::Error)
             return false;
         const double c = static_cast<double>(coefficient);
         if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient
@@ -332,7 +352,7 @@ private:
             // subscript, which the simplifier may rewrite, is never read. A
             // subscripted e takes the constant's value, right whether it is
             // read as the constant or as a variable.
-            if (entry.subscript() && (m_variables == SampledVariables::One || !isLetter(symbol)))
+            if (entry.subscript() && !isLetter(symbol))
                 return false;
             if (symbol == kEulerSymbol || symbol == char(SymbolCodePi)) {
                 const double constant = integerPower(symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi, exponent);
@@ -347,18 +367,13 @@ private:
             }
             if (symbol == kImaginarySymbol) {
                 // A negative power of i stays a variable in the normal form.
-                if (m_variables == SampledVariables::One || exponent < 0)
+                if (exponent < 0)
                     return false;
                 quarterTurns += exponent;
                 continue;
             }
             if (!isSampledSymbol(symbol))
                 return false;
-            if (m_variables == SampledVariables::One) {
-                if (m_symbol != 0 && m_symbol != symbol)
-                    return false;
-                m_symbol = symbol;
-            }
             for (size_t k = 0; k < SampledValues::kPoints; ++k)
                 out.at[k] *= integerPower(variableValue(symbol, k), exponent);
         }
@@ -377,16 +392,12 @@ private:
     }
 
     // The variable's value at point k, the same in every tree: the point
-    // itself for the one variable, else scaled by the letter.
-    double variableValue(char symbol, size_t k) const
+    // scaled by the letter.
+    static double variableValue(char symbol, size_t k)
     {
-        if (m_variables == SampledVariables::One)
-            return kSamplePoints[k];
         return kSamplePoints[k] * (1.0 + double(uint8_t(symbol) % 13u) / 16.0);
     }
 
-    SampledVariables m_variables;
-    char m_symbol = 0;
     int m_nodes = 0;
 };
 
@@ -420,10 +431,10 @@ bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double 
 
 } // namespace
 
-SampledValues sampledValues(const MExpression& node, SampledVariables variables)
+SampledValues sampledValues(const MExpression& node)
 {
     SampledValues values;
-    values.sampled = Sampler(variables).sample(node, values);
+    values.sampled = Sampler().sample(node, values);
     return values;
 }
 
@@ -439,6 +450,6 @@ bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
 
 bool mayBeOpposite(const MExpression& u, const MExpression& w)
 {
-    const SampledValues uValues = sampledValues(u, SampledVariables::Each);
-    return !uValues.sampled || !valuesRuleOutOpposites(uValues, sampledValues(w, SampledVariables::Each));
+    const SampledValues uValues = sampledValues(u);
+    return !uValues.sampled || !valuesRuleOutOpposites(uValues, sampledValues(w));
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-SampledValues sampledEach(const MExpression& expression)
+SampledValues sampledAt(const MExpression& expression)
 {
-    return sampledValues(expression, SampledVariables::Each);
+    return sampledValues(expression);
 }
 
 TEST(SampledValues, SimplifiedCopiesKeepTheValues)
@@ -36,14 +36,14 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
     };
     for (const char* text : rows) {
         const MExpression input(text);
-        const SampledValues before = sampledEach(input);
+        const SampledValues before = sampledAt(input);
         ASSERT_TRUE(before.sampled) << text;
         const MExpression result = simplified(input);
-        const SampledValues after = sampledEach(result);
+        const SampledValues after = sampledAt(result);
         ASSERT_TRUE(after.sampled) << text;
         EXPECT_FALSE(valuesApart(before, after)) << text;
         // The negation, which the opposites test predicts without making it.
-        EXPECT_FALSE(valuesRuleOutOpposites(before, sampledEach(simplified(-input)))) << text;
+        EXPECT_FALSE(valuesRuleOutOpposites(before, sampledAt(simplified(-input)))) << text;
     }
 }
 
@@ -55,12 +55,12 @@ TEST(SampledValues, TermsThatCompareEqualAreNeverApart)
         const MExpression u(MTerm(MNumber(coefficient), MVariablePower('x', 30)));
         const MExpression w(MTerm(MNumber(coefficient + 1e-14), MVariablePower('x', 30)));
         ASSERT_TRUE(u == w) << coefficient;
-        EXPECT_FALSE(valuesApart(sampledEach(u), sampledEach(w))) << coefficient;
+        EXPECT_FALSE(valuesApart(sampledAt(u), sampledAt(w))) << coefficient;
     }
     // Coefficients of a usual size are sampled, and unequal ones told apart.
     const MExpression u(MTerm(MNumber(0.25), MVariablePower('x', 30)));
     const MExpression w(MTerm(MNumber(0.5), MVariablePower('x', 30)));
-    EXPECT_TRUE(valuesApart(sampledEach(u), sampledEach(w)));
+    EXPECT_TRUE(valuesApart(sampledAt(u), sampledAt(w)));
 }
 
 TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
@@ -80,21 +80,16 @@ TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
         {"sin(i*x + 1)", false},    {"sqrt(x + 1)*i", true},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(sampledEach(MExpression(row.text)).sampled, row.sampled) << row.text;
-    // One variable at most: imaginary parts are left out there.
-    EXPECT_FALSE(sampledValues(MExpression("i*x + 2"), SampledVariables::One).sampled);
+        EXPECT_EQ(sampledAt(MExpression(row.text)).sampled, row.sampled) << row.text;
     // i·x and -i·x are opposites, i·x and x are not, nor are i·x and i·x.
-    const SampledValues ix = sampledEach(MExpression("i*x"));
-    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledEach(MExpression("-i*x"))));
-    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledEach(MExpression("x"))));
+    const SampledValues ix = sampledAt(MExpression("i*x"));
+    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledAt(MExpression("-i*x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledAt(MExpression("x"))));
     EXPECT_TRUE(valuesRuleOutOpposites(ix, ix));
 }
 
-TEST(SampledValues, SubscriptsAreSampledOnlyWithEveryLetterOnItsOwn)
+TEST(SampledValues, SubscriptedLettersAreSampled)
 {
-    // One variable at most: a subscripted letter is a second one.
-    EXPECT_FALSE(sampledValues(MExpression("x_1 + 2"), SampledVariables::One).sampled);
-    EXPECT_TRUE(sampledValues(MExpression("x + 2"), SampledVariables::One).sampled);
     // Pairs told apart by their values, and pairs that are not.
     struct Row
     {
@@ -109,10 +104,41 @@ TEST(SampledValues, SubscriptsAreSampledOnlyWithEveryLetterOnItsOwn)
         {"y_3*y_3", "y_3*y_3 + 1", false},
     };
     for (const Row& row : rows) {
-        const SampledValues u = sampledEach(MExpression(row.u));
-        const SampledValues w = sampledEach(MExpression(row.w));
+        const SampledValues u = sampledAt(MExpression(row.u));
+        const SampledValues w = sampledAt(MExpression(row.w));
         ASSERT_TRUE(u.sampled && w.sampled) << row.u << " | " << row.w;
         EXPECT_EQ(valuesRuleOutOpposites(u, w), !row.opposite) << row.u << " | " << row.w;
+    }
+}
+
+TEST(SampledValues, LargeExponentsAreToldApartAndLostDigitsNeverAre)
+{
+    struct Row
+    {
+        const char* u;
+        const char* w;
+        bool apart;
+    };
+    const Row rows[] = {
+        // Rests of a power multiplied out (W is above 1 at every point).
+        {"W^200*y^40", "W^200*y^41", true},
+        {"W^200*y^40", "2*W^200*y^40", true},
+        {"W^249*W*y^40", "W^250*y^40", false},
+        // Sums that cancel all but a digit, and angles too large to read:
+        // their values show nothing of the trees' true values.
+        {"x^200 + x^(-200) + 1 - x^200 - x^(-200)", "1", false},
+        {"x^200 + x^(-200) + 1 - x^200 - x^(-200)", "2", false},
+        {"sin((W^101 + 1)*(W^101 - 1))", "sin(W^202 - 1)", false},
+    };
+    for (const Row& row : rows) {
+        MExpression u(row.u);
+        MExpression w(row.w);
+        u.setDisplayCodeTree(AngleRadians);
+        w.setDisplayCodeTree(AngleRadians);
+        const SampledValues uValues = sampledAt(u);
+        const SampledValues wValues = sampledAt(w);
+        ASSERT_TRUE(uValues.sampled && wValues.sampled) << row.u << " | " << row.w;
+        EXPECT_EQ(valuesApart(uValues, wValues), row.apart) << row.u << " | " << row.w;
     }
 }
 
