@@ -8,7 +8,8 @@
 // factor (x₁y), has no typed form that reads back as one term, because a
 // named symbol and a subscript end a typed term; it comes back as the
 // product of its parts. For a tree that holds such a term, both trees are
-// compared again with the terms of every product multiplied into one.
+// compared again with the terms of every product multiplied into one and
+// every term in its normal form.
 //
 // Header only: the fuzz targets use it too, without the test libraries.
 
@@ -47,6 +48,13 @@ inline bool joinVariablePower(MExpression& expression)
 // becomes again.
 inline void joinTermFactors(MExpression& expression)
 {
+    // Every term in its normal form, as the joined ones are: a term read
+    // back is not normalised (a bare i stays a variable, 0·x keeps its x),
+    // and one tree must not be folded where the other is not.
+    if (expression.kind() == ExpressionTerm) {
+        expression.term().normalize();
+        return;
+    }
     for (MExpression* child : expression.childArray())
         joinTermFactors(*child);
     if (joinVariablePower(expression) || expression.kind() != ExpressionProduct)

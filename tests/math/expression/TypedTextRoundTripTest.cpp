@@ -269,6 +269,8 @@ TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
         {"-h-h^-5^-5-", MExpression::CommandSimplify},
         {"2M_csc0^98-", 0},
         {"M_[1/0] + 1", 0},
+        {"(i)^6687 - x_17*M", MExpression::CommandSimplify},
+        {"3gz0000000000000mu ^000000000E00000000000000000000000004000g-^I/U^CH/U", 0},
     };
     for (const auto& c : cases) {
         MExpression expression(c.input);
