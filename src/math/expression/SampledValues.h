@@ -49,5 +49,6 @@ SampledValues sampledValues(const MExpression& node);
 bool valuesApart(const SampledValues& a, const SampledValues& b);
 // The same for u and -w: u + w is clearly away from 0.
 bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w);
-// False only where the values of u and w rule out that the simplified copy of -u equals w.
+// False only where the values of u and w rule out that the simplified
+// copy of -u equals w.
 bool mayBeOpposite(const MExpression& u, const MExpression& w);

@@ -9,11 +9,6 @@
 
 namespace {
 
-SampledValues sampledAt(const MExpression& expression)
-{
-    return sampledValues(expression);
-}
-
 TEST(SampledValues, SimplifiedCopiesKeepTheValues)
 {
     // Trees the sampler takes in, each simplified by rules that a wrong value
@@ -36,14 +31,14 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
     };
     for (const char* text : rows) {
         const MExpression input(text);
-        const SampledValues before = sampledAt(input);
+        const SampledValues before = sampledValues(input);
         ASSERT_TRUE(before.sampled) << text;
         const MExpression result = simplified(input);
-        const SampledValues after = sampledAt(result);
+        const SampledValues after = sampledValues(result);
         ASSERT_TRUE(after.sampled) << text;
         EXPECT_FALSE(valuesApart(before, after)) << text;
         // The negation, which the opposites test predicts without making it.
-        EXPECT_FALSE(valuesRuleOutOpposites(before, sampledAt(simplified(-input)))) << text;
+        EXPECT_FALSE(valuesRuleOutOpposites(before, sampledValues(simplified(-input)))) << text;
     }
 }
 
@@ -55,12 +50,12 @@ TEST(SampledValues, TermsThatCompareEqualAreNeverApart)
         const MExpression u(MTerm(MNumber(coefficient), MVariablePower('x', 30)));
         const MExpression w(MTerm(MNumber(coefficient + 1e-14), MVariablePower('x', 30)));
         ASSERT_TRUE(u == w) << coefficient;
-        EXPECT_FALSE(valuesApart(sampledAt(u), sampledAt(w))) << coefficient;
+        EXPECT_FALSE(valuesApart(sampledValues(u), sampledValues(w))) << coefficient;
     }
     // Coefficients of a usual size are sampled, and unequal ones told apart.
     const MExpression u(MTerm(MNumber(0.25), MVariablePower('x', 30)));
     const MExpression w(MTerm(MNumber(0.5), MVariablePower('x', 30)));
-    EXPECT_TRUE(valuesApart(sampledAt(u), sampledAt(w)));
+    EXPECT_TRUE(valuesApart(sampledValues(u), sampledValues(w)));
 }
 
 TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
@@ -80,11 +75,11 @@ TEST(SampledValues, ImaginaryPartsOnlyWhereTheRewritesHoldForComplexValues)
         {"sin(i*x + 1)", false},    {"sqrt(x + 1)*i", true},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(sampledAt(MExpression(row.text)).sampled, row.sampled) << row.text;
+        EXPECT_EQ(sampledValues(MExpression(row.text)).sampled, row.sampled) << row.text;
     // i·x and -i·x are opposites, i·x and x are not, nor are i·x and i·x.
-    const SampledValues ix = sampledAt(MExpression("i*x"));
-    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledAt(MExpression("-i*x"))));
-    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledAt(MExpression("x"))));
+    const SampledValues ix = sampledValues(MExpression("i*x"));
+    EXPECT_FALSE(valuesRuleOutOpposites(ix, sampledValues(MExpression("-i*x"))));
+    EXPECT_TRUE(valuesRuleOutOpposites(ix, sampledValues(MExpression("x"))));
     EXPECT_TRUE(valuesRuleOutOpposites(ix, ix));
 }
 
@@ -104,8 +99,8 @@ TEST(SampledValues, SubscriptedLettersAreSampled)
         {"y_3*y_3", "y_3*y_3 + 1", false},
     };
     for (const Row& row : rows) {
-        const SampledValues u = sampledAt(MExpression(row.u));
-        const SampledValues w = sampledAt(MExpression(row.w));
+        const SampledValues u = sampledValues(MExpression(row.u));
+        const SampledValues w = sampledValues(MExpression(row.w));
         ASSERT_TRUE(u.sampled && w.sampled) << row.u << " | " << row.w;
         EXPECT_EQ(valuesRuleOutOpposites(u, w), !row.opposite) << row.u << " | " << row.w;
     }
@@ -135,8 +130,8 @@ TEST(SampledValues, LargeExponentsAreToldApartAndLostDigitsNeverAre)
         MExpression w(row.w);
         u.setDisplayCodeTree(AngleRadians);
         w.setDisplayCodeTree(AngleRadians);
-        const SampledValues uValues = sampledAt(u);
-        const SampledValues wValues = sampledAt(w);
+        const SampledValues uValues = sampledValues(u);
+        const SampledValues wValues = sampledValues(w);
         ASSERT_TRUE(uValues.sampled && wValues.sampled) << row.u << " | " << row.w;
         EXPECT_EQ(valuesApart(uValues, wValues), row.apart) << row.u << " | " << row.w;
     }
