@@ -827,8 +827,8 @@ public:
     void combineSumTerms();
     // Matrix and vector summands of one shape added together.
     bool addLikeMatricesAndVectors();
-    // Summands that differ only by a real constant factor, such as
-    // 3 sin x and 5 sin x, added.
+    // Summands that differ only by a numeric factor, such as 3 sin x and
+    // 5 sin x, added.
     bool combineLikeFunctionTerms();
     // The first two quotient summands added into one quotient; true when
     // there were two.
@@ -1355,8 +1355,9 @@ public:
     // Whether the two trees hold different function nodes.
     bool functionNodesDiffer(const MExpression& other) const;
     // In a sum, summands that are neither terms nor quotients and differ
-    // only by a real factor are added: 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2; a
-    // pair that cancels is removed. True when anything changed.
+    // only by a numeric factor are added: 2(x+1)^2 + 3(x+1)^2 -> 5(x+1)^2,
+    // 2i·7^x + 3i·7^x -> 5i·7^x; a pair that cancels is removed. True when
+    // anything changed.
     bool collectLikeSummands();
     // Power factors common to numerator and denominator cancelled, the
     // exponents subtracted; true when something changed.

@@ -44,13 +44,8 @@ RestProfile profileOfRest(const MExpression& rest)
     return {sameTreeSignature(rest), sampledValues(rest)};
 }
 
-bool isRealTermFactor(const MExpression& factor)
-{
-    return factor.kind() == ExpressionTerm && factor.term().coefficient().isReal();
-}
-
-// What a term factor with a real coefficient leaves in the rest: its
-// variable part, or nothing for a number.
+// What a term factor leaves in the rest: its variable part, or nothing for
+// a number.
 std::optional<MExpression> restOfTermFactor(const MTerm& factor)
 {
     MTerm term = factor;
@@ -60,13 +55,13 @@ std::optional<MExpression> restOfTermFactor(const MTerm& factor)
     return MExpression(term.variablePart(0, 0));
 }
 
-// The profile of the rest splitRealFactor would build, read from the
+// The profile of the rest splitNumericFactor would build, read from the
 // summand's own nodes: neither signature nor samples look at simplify
 // states, so only the variable parts of term factors are made anew.
 RestProfile restProfileOf(const MExpression& summand)
 {
     if (summand.kind() != ExpressionProduct) {
-        if (!isRealTermFactor(summand))
+        if (!isNumericTermFactor(summand))
             return profileOfRest(summand);
         const std::optional<MExpression> rest = restOfTermFactor(summand.term());
         return profileOfRest(rest ? *rest : MExpression(1));
@@ -75,7 +70,7 @@ RestProfile restProfileOf(const MExpression& summand)
     std::vector<const MExpression*> parts;
     parts.reserve(size_t(summand.childCount()));
     for (const MExpression* factor : summand.childArray()) {
-        if (!isRealTermFactor(*factor)) {
+        if (!isNumericTermFactor(*factor)) {
             parts.push_back(factor);
             continue;
         }
@@ -103,7 +98,7 @@ RestProfile restProfileOf(const MExpression& summand)
     return profileOfRest(rest);
 }
 
-// A summand split as splitRealFactor splits it, for comparing: a rest of
+// A summand split as splitNumericFactor splits it, for comparing: a rest of
 // several factors holds the summand's own factor nodes, borrowed rather
 // than copied, since most summands meet no like one and their copies were
 // thrown away. The summand must outlive every use of the rest; the borrowed
@@ -115,7 +110,7 @@ public:
     {
         if (summand.kind() != ExpressionProduct) {
             // A rest of one node carries its own state: a copy.
-            ScaledSummand copied = splitRealFactor(summand);
+            ScaledSummand copied = splitNumericFactor(summand);
             factor = copied.factor;
             rest = std::move(copied.rest);
             return;
@@ -125,7 +120,7 @@ public:
         m_borrowed.reserve(size_t(summand.childCount()));
         try {
             for (const MExpression* node : summand.childArray()) {
-                if (node->kind() == ExpressionTerm && node->term().coefficient().isReal()) {
+                if (isNumericTermFactor(*node)) {
                     MTerm term = node->term();
                     term.normalize();
                     factor *= term.coefficient();
@@ -588,10 +583,10 @@ bool MExpression::collectLikeSummands()
     const auto mayBeLike = [&splits, &splitAt, &profileAt](int i, int j) {
         const RestProfile& profileA = profileAt(i);
         const RestProfile& profileB = profileAt(j);
-        if (!signaturesDiffer(profileA.signature, profileB.signature))
-            return true;
         if (valuesApart(profileA.samples, profileB.samples))
             return false;
+        if (!signaturesDiffer(profileA.signature, profileB.signature))
+            return true;
         const MExpression& restA = splitAt(i).rest;
         const MExpression& restB = splitAt(j).rest;
         if (restA.kind() == ExpressionTerm && restB.kind() == ExpressionTerm)

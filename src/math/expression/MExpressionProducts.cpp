@@ -695,10 +695,22 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                 return *grown;
             };
             const bool termBase = base.kind() == ExpressionTerm;
-            // A base below 1 or a decimal never divides another factor
-            // into a whole number of copies.
-            const bool divides = termBase && !base.equalsInteger(1) && !base.isDecimalConstant()
+            // A base below 1 or with a decimal number (1.5, 1.5i, 1.5x)
+            // never divides another factor into a whole number of copies.
+            const bool divides = termBase && !base.equalsInteger(1)
+                              && base.term().coefficient().kind() != MNumber::Decimal
                               && (base.term().variableCount(1, 1) > 0 || base.term().coefficient() >= MNumber(1));
+            // Nor does a decimal coefficient, real or imaginary, with
+            // variables or without, hold a whole number of copies of a
+            // base's number (i among them): 1.5i·x·7^x and 1.5i·i^x stay as
+            // they are, where each division would make a smaller decimal.
+            const bool numberedBase = termBase && [&base] {
+                const MNumber& number = base.term().coefficient();
+                return !(number.equalsInteger(1) || number.equalsInteger(-1));
+            }();
+            const auto decimalCoefficient = [](const MExpression& factor) {
+                return factor.term().coefficient().kind() == MNumber::Decimal;
+            };
             int merges = 0;
             for (int g = 0; g < childCount(); ++g) {
                 if (g == b)
@@ -717,7 +729,7 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
                     sum = std::move(sum) + expressionOne;
                     gathered = true;
                 } else if (divides && factor->kind() == ExpressionTerm && !factor->isDecimalConstant()
-                           && !factor->equalsInteger(0)) {
+                           && !factor->equalsInteger(0) && !(decimalCoefficient(*factor) && numberedBase)) {
                     // x·3x^2 -> x^3·3
                     const int divisions = factor->term().divideRepeatedly(base.term(), kMaxRepeatedDivisions);
                     if (divisions > 0) {

@@ -497,12 +497,12 @@ bool MExpression::combineLikeFunctionTerms()
     for (int b = 0; b < childCount(); ++b) {
         if (!isFunctionCandidate(*child(b)))
             continue;
-        ScaledSummand first = splitRealFactor(*child(b));
+        ScaledSummand first = splitNumericFactor(*child(b));
         bool grew = false;
         for (int g = b + 1; g < childCount(); ++g) {
             if (!isFunctionCandidate(*child(g)))
                 continue;
-            const ScaledSummand later = splitRealFactor(*child(g));
+            const ScaledSummand later = splitNumericFactor(*child(g));
             if (!(first.rest == later.rest))
                 continue;
             MNumber total = first.factor;

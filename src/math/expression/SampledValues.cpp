@@ -4,7 +4,9 @@
 #include "math/values/MVariablePower.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <numbers>
 
@@ -13,16 +15,26 @@ namespace {
 constexpr std::array<double, SampledValues::kPoints> kSamplePoints = {0.7390851332151607, 1.6180339887498949,
                                                                      3.3166247903554, 10.954451150103322};
 constexpr double kSampleTolerance = 1e-6;
-constexpr double kMaxSampledCoefficient = 1e6;
 // Coefficients compare equal when they differ by less than an absolute
 // 1e-13, which a large power at a sample point would make a clear
 // difference of values: smaller ones are not sampled.
 constexpr double kMinSampledCoefficient = 1e-6;
-// As large as the exponents the multiplying out of powers gives: rests
-// such as x^200·y^40 are then told apart without simplified copies. A
-// value past the range of a double is left undefined, and the rounding of
-// a power stays near 1e-13 of its value.
-constexpr int32_t kMaxSampledExponent = 256;
+// As large as exponents get before their rounding could reach the
+// tolerance: a power's value is carried by its binary logarithm, whose
+// rounding grows with the exponent.
+constexpr int32_t kMaxSampledExponent = 1 << 20;
+// Exponents up to this are worked out by repeated squaring while the
+// value stays within a double.
+constexpr int32_t kMaxSquaredExponent = 256;
+// A value's scale stays within this many binary orders: the rounding of
+// its logarithm then stays near 1e-9 of the value.
+constexpr int64_t kMaxScale = int64_t(1) << 24;
+// A mantissa whose size leaves [2^-kMantissaRange, 2^kMantissaRange] is
+// brought back near 1: the product of two then stays within a double.
+constexpr int kMantissaRange = 256;
+// Values whose scales differ by more than this differ by a factor of some
+// 2^40 or more, whatever their mantissas.
+constexpr int64_t kFarApartScales = 2 * kMantissaRange + 40;
 // A sum whose summands are this many times larger than its value has lost
 // too many digits to cancellation for its value to be compared.
 constexpr double kMaxCancellation = 1e4;
@@ -78,7 +90,87 @@ void complexIntegerPower(double re, double im, int32_t exponent, double& outRe, 
     outIm = resultIm;
 }
 
-// A real integer term without variables, small enough for exact powers.
+// One point's value, mantissa·2^scale, as its parts are combined.
+struct Scaled
+{
+    double re = 0.0;
+    double im = 0.0;
+    int64_t scale = 0;
+
+    static Scaled at(const SampledValues& values, size_t k)
+    {
+        return {values.at[k], values.imaginary[k], values.scale[k]};
+    }
+    // The value as a double: past the range of one for a large scale.
+    double plain() const { return std::ldexp(re, int(scale)); }
+    double log2Size() const { return std::log2(std::hypot(re, im)) + double(scale); }
+    bool isZero() const { return re == 0.0 && im == 0.0; }
+};
+
+// 2^log2Size, with the given sign, as a mantissa and a scale; false where
+// the scale would pass its bound.
+bool fromLog2(double log2Size, double sign, Scaled& out)
+{
+    if (!(std::fabs(log2Size) <= double(kMaxScale)))
+        return false;
+    const double whole = std::floor(log2Size);
+    out = {sign * std::exp2(log2Size - whole), 0.0, int64_t(whole)};
+    return true;
+}
+
+// The real base^exponent; false where it has no real value or lies too far
+// out to be compared.
+bool realPower(const Scaled& base, double exponent, Scaled& out)
+{
+    const bool integer = exponent == std::trunc(exponent);
+    // A negative base only with an integer exponent.
+    if (base.re < 0.0 && !integer)
+        return false;
+    if (base.isZero()) {
+        if (exponent <= 0.0)
+            return false;
+        out = {};
+        return true;
+    }
+    if (base.scale == 0) {
+        const double value = integer && std::fabs(exponent) <= kMaxSquaredExponent
+            ? integerPower(base.re, int32_t(exponent))
+            : std::pow(base.re, exponent);
+        if (std::isfinite(value) && std::fabs(value) >= DBL_MIN) {
+            out = {value, 0.0, 0};
+            return true;
+        }
+    }
+    const bool negative = base.re < 0.0 && std::fmod(exponent, 2.0) != 0.0;
+    return fromLog2(exponent * base.log2Size(), negative ? -1.0 : 1.0, out);
+}
+
+// The complex base^exponent for an integer exponent.
+bool complexPower(const Scaled& base, int32_t exponent, Scaled& out)
+{
+    if (base.isZero()) {
+        if (exponent <= 0)
+            return false;
+        out = {};
+        return true;
+    }
+    if (std::abs(exponent) <= kMaxSquaredExponent) {
+        complexIntegerPower(base.re, base.im, exponent, out.re, out.im);
+        out.scale = base.scale * exponent;
+        if (std::isfinite(out.re) && std::isfinite(out.im) && std::hypot(out.re, out.im) >= DBL_MIN)
+            return true;
+    }
+    // Past the range of a double: by modulus and angle.
+    const double angle = double(exponent) * std::atan2(base.im, base.re);
+    if (!fromLog2(double(exponent) * base.log2Size(), 1.0, out))
+        return false;
+    const double modulus = out.re;
+    out.re = modulus * std::cos(angle);
+    out.im = modulus * std::sin(angle);
+    return true;
+}
+
+// A real integer term without variables, within the sampled exponents.
 bool isSmallIntegerConstant(const MExpression& node, int32_t& value)
 {
     if (node.kind() != ExpressionTerm || node.childCount() != 0)
@@ -149,37 +241,44 @@ bool trigValue(int kind, double angle, double& result)
     }
 }
 
-// The value of a two-operand node; false where it has no real one.
-bool combine(int kind, double a, double b, double& result)
+// The value of a real two-operand node; false where it has no real one.
+bool combine(int kind, const Scaled& a, const Scaled& b, Scaled& result)
 {
     switch (kind) {
     case ExpressionQuotient:
-        if (b == 0.0)
+        if (b.isZero())
             return false;
-        result = a / b;
+        result = {a.re / b.re, 0.0, a.scale - b.scale};
         return true;
     case ExpressionPower:
-        // A negative base only with an integer exponent.
-        if (a < 0.0 && b != std::trunc(b))
-            return false;
-        if (a == 0.0 && b <= 0.0)
-            return false;
-        result = b == std::trunc(b) && std::fabs(b) <= kMaxSampledExponent ? integerPower(a, int32_t(b)) : std::pow(a, b);
-        return true;
+        return realPower(a, b.plain(), result);
     case ExpressionRoot: {
         // An integer index; a negative radicand only under an odd one.
-        if (b < 0.0 ? a != std::trunc(a) || std::fmod(a, 2.0) == 0.0 : a != std::trunc(a))
+        const double index = a.plain();
+        if (b.re < 0.0 ? index != std::trunc(index) || std::fmod(index, 2.0) == 0.0 : index != std::trunc(index))
             return false;
-        if (a < 1.0)
+        if (index < 1.0)
             return false;
-        result = b < 0.0 ? -std::pow(-b, 1.0 / a) : std::pow(b, 1.0 / a);
+        if (b.isZero()) {
+            result = {};
+            return true;
+        }
+        if (b.scale == 0) {
+            result = {b.re < 0.0 ? -std::pow(-b.re, 1.0 / index) : std::pow(b.re, 1.0 / index), 0.0, 0};
+            return true;
+        }
+        return fromLog2(b.log2Size() / index, b.re < 0.0 ? -1.0 : 1.0, result);
+    }
+    case ExpressionLog: {
+        if (a.re <= 0.0 || b.re <= 0.0)
+            return false;
+        const double base = a.scale == 0 ? std::log(a.re) : a.log2Size() * std::numbers::ln2;
+        if (base == 0.0)
+            return false;
+        const double argument = b.scale == 0 ? std::log(b.re) : b.log2Size() * std::numbers::ln2;
+        result = {argument / base, 0.0, 0};
         return true;
     }
-    case ExpressionLog:
-        if (a <= 0.0 || a == 1.0 || b <= 0.0)
-            return false;
-        result = std::log(b) / std::log(a);
-        return true;
     default:
         return false;
     }
@@ -198,44 +297,10 @@ public:
                 return false;
             break;
         case ExpressionSum:
-        case ExpressionProduct: {
-            if (node.childCount() == 0)
+        case ExpressionProduct:
+            if (node.childCount() == 0 || !sampleSumOrProduct(node, out))
                 return false;
-            const bool sum = node.kind() == ExpressionSum;
-            out.defined.fill(true);
-            out.at.fill(sum ? 0.0 : 1.0);
-            // Per point, the sum of the summands' sizes.
-            std::array<double, SampledValues::kPoints> sizes{};
-            for (const MExpression* child : node.childArray()) {
-                SampledValues part;
-                if (!sample(*child, part))
-                    return false;
-                const bool complex = out.complex || part.complex;
-                for (size_t k = 0; k < SampledValues::kPoints; ++k) {
-                    out.defined[k] = out.defined[k] && part.defined[k];
-                    if (sum)
-                        sizes[k] += std::hypot(part.at[k], part.imaginary[k]);
-                    if (!complex) {
-                        out.at[k] = sum ? out.at[k] + part.at[k] : out.at[k] * part.at[k];
-                    } else if (sum) {
-                        out.at[k] += part.at[k];
-                        out.imaginary[k] += part.imaginary[k];
-                    } else {
-                        const double re = out.at[k] * part.at[k] - out.imaginary[k] * part.imaginary[k];
-                        out.imaginary[k] = out.at[k] * part.imaginary[k] + out.imaginary[k] * part.at[k];
-                        out.at[k] = re;
-                    }
-                }
-                out.complex = complex;
-            }
-            if (sum) {
-                for (size_t k = 0; k < SampledValues::kPoints; ++k) {
-                    const double size = std::hypot(out.at[k], out.imaginary[k]);
-                    out.defined[k] = out.defined[k] && sizes[k] <= kMaxCancellation * std::max(1.0, size);
-                }
-            }
             break;
-        }
         case ExpressionAbs: {
             if (node.childCount() != 1 || !sample(*node.child(0), out) || out.complex)
                 return false;
@@ -252,8 +317,12 @@ public:
             if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out)
                 || out.complex)
                 return false;
-            for (size_t k = 0; k < SampledValues::kPoints; ++k)
-                out.defined[k] = out.defined[k] && trigValue(node.kind(), out.at[k], out.at[k]);
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                double value = 0.0;
+                out.defined[k] = out.defined[k] && trigValue(node.kind(), Scaled::at(out, k).plain(), value);
+                out.at[k] = value;
+                out.scale[k] = 0;
+            }
             break;
         }
         case ExpressionQuotient:
@@ -275,11 +344,16 @@ public:
             if (!sample(*node.child(1), second) || (second.complex && node.kind() != ExpressionQuotient)
                 || !sample(*node.child(0), first))
                 return false;
-            if (first.complex || second.complex)
-                return complexQuotientOrPower(node, first, second, out);
+            if (first.complex || second.complex) {
+                if (!complexQuotientOrPower(node, first, second, out))
+                    return false;
+                break;
+            }
             for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                Scaled value;
                 out.defined[k] = first.defined[k] && second.defined[k]
-                    && combine(node.kind(), first.at[k], second.at[k], out.at[k]);
+                    && combine(node.kind(), Scaled::at(first, k), Scaled::at(second, k), value);
+                store(value, out, k);
             }
             break;
         }
@@ -287,11 +361,100 @@ public:
             return false;
         }
         for (size_t k = 0; k < SampledValues::kPoints; ++k)
-            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]) && std::isfinite(out.imaginary[k]);
+            rescale(out, k);
         return true;
     }
 
 private:
+    static void store(const Scaled& value, SampledValues& out, size_t k)
+    {
+        out.at[k] = value.re;
+        out.imaginary[k] = value.im;
+        out.scale[k] = value.scale;
+    }
+
+    // Brings the value at point k back to a mantissa near 1, its binary
+    // exponent moved into the scale, and leaves the point undefined where
+    // the value is no finite number or lies too far out to be compared.
+    static void rescale(SampledValues& values, size_t k)
+    {
+        double& re = values.at[k];
+        double& im = values.imaginary[k];
+        int64_t& scale = values.scale[k];
+        const bool finite = std::isfinite(re) && std::isfinite(im);
+        const double size = std::max(std::fabs(re), std::fabs(im));
+        if (values.defined[k] && finite && size != 0.0
+            && !(size >= std::ldexp(1.0, -kMantissaRange) && size <= std::ldexp(1.0, kMantissaRange))) {
+            int exponent = 0;
+            std::frexp(size, &exponent);
+            re = std::ldexp(re, -exponent);
+            im = std::ldexp(im, -exponent);
+            scale += exponent;
+        }
+        values.defined[k] = values.defined[k] && finite && std::llabs(scale) <= kMaxScale;
+        if (!values.defined[k] || size == 0.0) {
+            // Nothing of an undefined point is read, and its scale must not
+            // grow without bound through later parts; 0 has the scale of 1.
+            re = 0.0;
+            im = 0.0;
+            scale = 0;
+        }
+    }
+
+    bool sampleSumOrProduct(const MExpression& node, SampledValues& out)
+    {
+        const bool sum = node.kind() == ExpressionSum;
+        // Per point, the sum of the summands' sizes, at the sum's scale.
+        std::array<double, SampledValues::kPoints> sizes{};
+        bool first = true;
+        for (const MExpression* child : node.childArray()) {
+            SampledValues part;
+            if (!sample(*child, part))
+                return false;
+            out.complex = out.complex || part.complex;
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                if (first) {
+                    out.defined[k] = part.defined[k];
+                    store(Scaled::at(part, k), out, k);
+                    sizes[k] = std::hypot(part.at[k], part.imaginary[k]);
+                    continue;
+                }
+                out.defined[k] = out.defined[k] && part.defined[k];
+                if (!out.defined[k])
+                    continue;
+                if (sum) {
+                    // Both at the larger scale: the smaller summand loses
+                    // only digits below the larger one's rounding.
+                    const int64_t common = std::max(out.scale[k], part.scale[k]);
+                    const int ownShift = int(out.scale[k] - common);
+                    const int partShift = int(part.scale[k] - common);
+                    const double re = std::ldexp(part.at[k], partShift);
+                    const double im = std::ldexp(part.imaginary[k], partShift);
+                    out.at[k] = std::ldexp(out.at[k], ownShift) + re;
+                    out.imaginary[k] = std::ldexp(out.imaginary[k], ownShift) + im;
+                    sizes[k] = std::ldexp(sizes[k], ownShift) + std::hypot(re, im);
+                    out.scale[k] = common;
+                } else {
+                    const double re = out.at[k] * part.at[k] - out.imaginary[k] * part.imaginary[k];
+                    out.imaginary[k] = out.at[k] * part.imaginary[k] + out.imaginary[k] * part.at[k];
+                    out.at[k] = re;
+                    out.scale[k] += part.scale[k];
+                    rescale(out, k);
+                }
+            }
+            first = false;
+        }
+        if (sum) {
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                // At the sum's scale, 1 is 2^-scale.
+                const double one = std::ldexp(1.0, int(-std::clamp(out.scale[k], -kMaxScale, kMaxScale)));
+                const double size = std::max(one, std::hypot(out.at[k], out.imaginary[k]));
+                out.defined[k] = out.defined[k] && sizes[k] <= kMaxCancellation * size;
+            }
+        }
+        return true;
+    }
+
     // A quotient, or a power with a constant integer exponent, of parts of
     // which one at least is complex; false for any other node.
     static bool complexQuotientOrPower(const MExpression& node, const SampledValues& first,
@@ -310,20 +473,18 @@ private:
                 const double b = first.imaginary[k];
                 out.at[k] = (a * c + b * d) / norm;
                 out.imaginary[k] = (b * c - a * d) / norm;
+                out.scale[k] = first.scale[k] - second.scale[k];
             }
-        } else {
-            int32_t exponent = 0;
-            if (node.kind() != ExpressionPower || second.complex || !isSmallIntegerConstant(*node.child(1), exponent))
-                return false;
-            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
-                const bool zero = first.at[k] == 0.0 && first.imaginary[k] == 0.0;
-                out.defined[k] = first.defined[k] && !(zero && exponent <= 0);
-                if (out.defined[k])
-                    complexIntegerPower(first.at[k], first.imaginary[k], exponent, out.at[k], out.imaginary[k]);
-            }
+            return true;
         }
-        for (size_t k = 0; k < SampledValues::kPoints; ++k)
-            out.defined[k] = out.defined[k] && std::isfinite(out.at[k]) && std::isfinite(out.imaginary[k]);
+        int32_t exponent = 0;
+        if (node.kind() != ExpressionPower || second.complex || !isSmallIntegerConstant(*node.child(1), exponent))
+            return false;
+        for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+            Scaled value;
+            out.defined[k] = first.defined[k] && complexPower(Scaled::at(first, k), exponent, value);
+            store(value, out, k);
+        }
         return true;
     }
 
@@ -332,15 +493,27 @@ private:
         const MNumber& coefficient = term.coefficient();
         // Quarter turns: i for an imaginary coefficient and for each power
         // of a bare i, which the term's normal form moves into it.
-        int32_t quarterTurns = coefficient.isReal() ? 0 : 1;
+        int64_t quarterTurns = coefficient.isReal() ? 0 : 1;
         if (quarterTurns != 0 && coefficient.kind() == MNumber::Error)
             return false;
         const double c = static_cast<double>(coefficient);
-        if (!std::isfinite(c) || std::fabs(c) > kMaxSampledCoefficient
-            || (c != 0.0 && std::fabs(c) < kMinSampledCoefficient))
+        if (!std::isfinite(c) || (c != 0.0 && std::fabs(c) < kMinSampledCoefficient))
             return false;
         out.defined.fill(true);
         out.at.fill(c);
+        // Multiplies every point by base^exponent, base positive.
+        const auto multiplyBy = [&out](const auto& baseAt, int32_t exponent) {
+            for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+                Scaled power;
+                if (!realPower({baseAt(k), 0.0, 0}, double(exponent), power)) {
+                    out.defined[k] = false;
+                    continue;
+                }
+                out.at[k] *= power.re;
+                out.scale[k] += power.scale;
+                rescale(out, k);
+            }
+        };
         for (const MVariablePower& entry : term.variables().entries()) {
             const int32_t exponent = entry.exponent();
             if (exponent > kMaxSampledExponent || exponent < -kMaxSampledExponent)
@@ -355,14 +528,12 @@ private:
             if (entry.subscript() && !isLetter(symbol))
                 return false;
             if (symbol == kEulerSymbol || symbol == char(SymbolCodePi)) {
-                const double constant = integerPower(symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi, exponent);
-                for (double& value : out.at)
-                    value *= constant;
+                const double constant = symbol == kEulerSymbol ? std::numbers::e : std::numbers::pi;
+                multiplyBy([constant](size_t) { return constant; }, exponent);
                 continue;
             }
             if (entry.subscript()) {
-                for (size_t k = 0; k < SampledValues::kPoints; ++k)
-                    out.at[k] *= integerPower(variableValue(symbol, k), exponent);
+                multiplyBy([symbol](size_t k) { return variableValue(symbol, k); }, exponent);
                 continue;
             }
             if (symbol == kImaginarySymbol) {
@@ -374,8 +545,7 @@ private:
             }
             if (!isSampledSymbol(symbol))
                 return false;
-            for (size_t k = 0; k < SampledValues::kPoints; ++k)
-                out.at[k] *= integerPower(variableValue(symbol, k), exponent);
+            multiplyBy([symbol](size_t k) { return variableValue(symbol, k); }, exponent);
         }
         if (quarterTurns != 0) {
             // c·i^k times the variables: i^k is one of i, -1, -i, 1.
@@ -408,22 +578,43 @@ bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double 
 {
     if (!a.sampled || !b.sampled)
         return false;
-    const bool complex = a.complex || b.complex;
     int shared = 0;
     for (size_t k = 0; k < SampledValues::kPoints; ++k) {
         if (!a.defined[k] || !b.defined[k])
             continue;
-        if (!complex) {
-            const double scale = std::max({1.0, std::fabs(a.at[k]), std::fabs(b.at[k])});
-            if (std::fabs(a.at[k] - sign * b.at[k]) <= kSampleTolerance * scale)
-                return false;
-        } else {
-            const double scale =
-                std::max({1.0, std::hypot(a.at[k], a.imaginary[k]), std::hypot(b.at[k], b.imaginary[k])});
-            const double distance = std::hypot(a.at[k] - sign * b.at[k], a.imaginary[k] - sign * b.imaginary[k]);
-            if (distance <= kSampleTolerance * scale)
-                return false;
+        double aRe = a.at[k];
+        double aIm = a.imaginary[k];
+        double bRe = sign * b.at[k];
+        double bIm = sign * b.imaginary[k];
+        double one = 1.0;
+        const bool zero = (aRe == 0.0 && aIm == 0.0) || (bRe == 0.0 && bIm == 0.0);
+        if (!zero && std::max(a.scale[k], b.scale[k]) >= kMantissaRange
+            && std::llabs(a.scale[k] - b.scale[k]) > kFarApartScales) {
+            // Mantissas lie within 2^±kMantissaRange: one value is at least
+            // 1 and some 2^40 times the other.
+            ++shared;
+            continue;
         }
+        if (a.scale[k] != b.scale[k]) {
+            // Both at the larger scale.
+            const int64_t common = std::max(a.scale[k], b.scale[k]);
+            const int shiftA = int(a.scale[k] - common);
+            const int shiftB = int(b.scale[k] - common);
+            aRe = std::ldexp(aRe, shiftA);
+            aIm = std::ldexp(aIm, shiftA);
+            bRe = std::ldexp(bRe, shiftB);
+            bIm = std::ldexp(bIm, shiftB);
+            one = std::ldexp(1.0, int(-common));
+        } else if (a.scale[k] != 0) {
+            // At that scale, 1 is 2^-scale.
+            one = std::ldexp(1.0, int(-a.scale[k]));
+        }
+        // Squared sizes: every pair meets here, and mantissas stay far
+        // enough inside the range of a double for their squares.
+        const double distance = (aRe - bRe) * (aRe - bRe) + (aIm - bIm) * (aIm - bIm);
+        const double size = std::max({one * one, aRe * aRe + aIm * aIm, bRe * bRe + bIm * bIm});
+        if (distance <= kSampleTolerance * kSampleTolerance * size)
+            return false;
         ++shared;
     }
     return shared >= kMinSharedSamples;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 class MExpression;
 
@@ -11,17 +12,18 @@ class MExpression;
 // simplifying them: trees whose simplified copies compare equal have equal
 // values wherever both are defined, so a pair whose values clearly differ
 // needs no copies. Only trees whose value the simplifier keeps there are
-// sampled: real terms with moderate coefficients, under sums, products,
-// quotients, powers, roots, logarithms, absolute values and trigonometric
-// functions in radians (their comparison does not look at the angle unit,
-// so a node in degrees is not sampled). A root, power or logarithm whose
+// sampled: real terms, under sums, products, quotients, powers, roots,
+// logarithms, absolute values and trigonometric functions in radians
+// (their comparison does not look at the angle unit, so a node in degrees
+// is not sampled). A root, power or logarithm whose
 // operand leads with a negative factor is not sampled either: the
 // simplifier takes such a factor out of a square root as i, which changes
 // the real value. A point where some part has no real value (a zero
 // denominator, an even root or a logarithm of a negative number) is left
 // undefined, and so is one where rounding could reach the tolerance: a
-// value past the range of a double, a sum that cancels most of its
-// summands, a very large angle.
+// sum that cancels most of its summands, a very large angle, a value
+// whose binary exponent passes 2^24. Values past the range of a double,
+// such as those of 7^777 or x^900, are kept with a scale of their own.
 //
 // Imaginary coefficients are sampled too, as complex values, but only
 // under sums, products, quotients and powers with a constant integer
@@ -39,6 +41,9 @@ struct SampledValues
     // The real parts.
     std::array<double, kPoints> at{};
     std::array<double, kPoints> imaginary{};
+    // A point's value is (at + i·imaginary)·2^scale: powers of constants and
+    // letters reach far past the range of a double.
+    std::array<int64_t, kPoints> scale{};
 };
 
 SampledValues sampledValues(const MExpression& node);

@@ -445,6 +445,11 @@ TEST(CommonFactors, LikeSummandsThatAreNotTermsAreCollected)
         {"2(x+1)^2(y+1)^3+sin(x)+3(y+1)^3(x+1)^2+(x+1)^3(y+1)^2", true, "5(x+1)^2(y+1)^3+sin(x)+(x+1)^3(y+1)^2"},
         {"(x+1)^2(y+1)^3+(x+1)^3(y+1)^2", false, "(x+1)^2(y+1)^3+(x+1)^3(y+1)^2"},
         {"2sin(x)(x+sin(y))+cos(x)-2(sin(y)+x)sin(x)", true, "cos(x)"},
+        // Imaginary numeric factors: added to one another, never to a real
+        // one, which would need a number of both kinds.
+        {"2i*7^x+3i*7^x", true, "5i*7^x"},
+        {"2i*sin(x)-2i*sin(x)+x", true, "x"},
+        {"2i*7^x+3*7^x", false, "2i*7^x+3*7^x"},
     };
     for (const Row& row : rows) {
         MExpression e(row.text);

@@ -218,8 +218,12 @@ TEST(MExpressionRepeatedFactors, RepeatedFactorsBecomePowers)
             {"(x+1)*(x+1)^2", "pow(sum(x,1),3)"},
             {"(x+1)^a*(x+1)^b", "pow(sum(x,1),sum(a,b))"},
             {"y*sin(x)*y", "prod(pow(y,2),sin(x))"},
-            // A decimal or a base below 1 divides nothing.
+            // A decimal or a base below 1 divides nothing, and a base's
+            // number divides no decimal coefficient, real or imaginary.
             {"0.5*4", "prod(0.5,4)"},
+            {"7*1.5x", "prod(7,1.5x)"},
+            {"7*1.5i", "prod(7,1.5i)"},
+            {"7*14x", "prod(pow(7,2),2x)"},
             {"-2*4", "prod(-2,4)"},
             {"x*y*1", "prod(x,y)"},
         },

@@ -28,6 +28,9 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
         "(i*x_2 + y)^3 - (y)^3",
         "(x^2 + 1)/(x + i)",
         "5^(x*y)*(i*x - 1) + i*5^(x*y)",
+        // Values past the range of a double.
+        "2i*7^777 + 3i*7^777 - 7^777*7^2",
+        "W^300*W^300*y^(-900) - 1",
     };
     for (const char* text : rows) {
         const MExpression input(text);
@@ -124,6 +127,15 @@ TEST(SampledValues, LargeExponentsAreToldApartAndLostDigitsNeverAre)
         {"x^200 + x^(-200) + 1 - x^200 - x^(-200)", "1", false},
         {"x^200 + x^(-200) + 1 - x^200 - x^(-200)", "2", false},
         {"sin((W^101 + 1)*(W^101 - 1))", "sin(W^202 - 1)", false},
+        // Past the range of a double, with a scale of their own: apart by
+        // a factor, never where a product brings them back, and never
+        // below the absolute floor of the comparison.
+        {"7^777", "7^778", true},
+        {"2i*7^777", "3i*7^777", true},
+        {"W^900*y", "W^901*y", true},
+        {"7^777*7^(-775)", "49", false},
+        {"(2*7^400)^3", "8*7^1200", false},
+        {"7^(-777)", "7^(-778)", false},
     };
     for (const Row& row : rows) {
         MExpression u(row.u);
