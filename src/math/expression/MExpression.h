@@ -1012,7 +1012,9 @@ public:
     bool distributePowerOverQuotient(int passCode, MSimplifyOptions* options = nullptr);
     // (t1 + ... + tn)^N for 2 <= N <= 12: the multinomial expansion.
     bool expandPowerOfSum(MSimplifyOptions* options = nullptr);
-    // x^n -> x·x·...·x for a positive integer constant n.
+    // x^n -> x·x·...·x for a positive integer constant n; a sum's power in
+    // the simplifying pass is multiplied out at once, its coefficients from
+    // Pascal's triangle.
     bool expandIntegerPower(int passCode, MSimplifyOptions* options = nullptr);
     // Bottom-up expandIntegerPower (normalising what it builds), then tidied.
     void expandIntegerPowersDeep(MSimplifyOptions* options = nullptr);

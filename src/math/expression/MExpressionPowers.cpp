@@ -12,6 +12,7 @@
 #include "core/NumericUtilities.h"
 #include "math/values/MVariablePower.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -48,6 +49,85 @@ int64_t multinomialTermCount(int summands, int exponent)
         return -1;
     const int64_t count = binomialCoefficient(exponent + summands - 1, exponent);
     return count > 0 ? count : -1;
+}
+
+// Rows 0 .. n of Pascal's triangle, each number the sum of the two above
+// it: the additions that multiplying out one factor at a time makes. Exact
+// while the numbers fit; past that they turn decimal.
+std::vector<std::vector<MNumber>> pascalTriangle(int n)
+{
+    std::vector<std::vector<MNumber>> rows;
+    rows.reserve(size_t(n) + 1);
+    rows.emplace_back(1, MNumber(1));
+    for (int k = 1; k <= n; ++k) {
+        const std::vector<MNumber>& above = rows.back();
+        std::vector<MNumber> row(size_t(k) + 1, MNumber(1));
+        for (int j = 1; j < k; ++j) {
+            row[size_t(j)] = above[size_t(j - 1)];
+            row[size_t(j)] += above[size_t(j)];
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Calls visit(counts) for every multiset of `exponent` picks from
+// `summands` summands, counts[i] the picks of summand i, in lexicographic
+// order of the non-decreasing pick sequences.
+template <typename Visit>
+void forEachMultiset(int summands, int exponent, Visit visit)
+{
+    std::vector<int> picks(size_t(exponent), 0);
+    std::vector<int> counts(size_t(summands), 0);
+    for (;;) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (int p : picks)
+            ++counts[size_t(p)];
+        visit(counts);
+        // The next non-decreasing sequence: raise the last pick that can
+        // still grow and set every later pick equal to it.
+        int position = exponent - 1;
+        while (position >= 0 && picks[size_t(position)] == summands - 1)
+            --position;
+        if (position < 0)
+            return;
+        const int raised = picks[size_t(position)] + 1;
+        for (int j = position; j < exponent; ++j)
+            picks[size_t(j)] = raised;
+    }
+}
+
+// powers[i][k - 1] is summand i of the sum to the k: a copy of the summand,
+// then each the product of the one before and the summand, simplified.
+std::vector<std::vector<MExpression>> summandPowers(const MExpression& sum, int exponent,
+                                                    MSimplifyOptions* options)
+{
+    std::vector<std::vector<MExpression>> powers(static_cast<size_t>(sum.childCount()));
+    for (int i = 0; i < sum.childCount(); ++i) {
+        std::vector<MExpression>& row = powers[size_t(i)];
+        row.reserve(size_t(exponent));
+        row.push_back(*sum.child(i));
+        for (int k = 2; k <= exponent; ++k) {
+            MExpression next = row.back() * *sum.child(i);
+            next.simplifyNode(options);
+            row.push_back(std::move(next));
+        }
+    }
+    return powers;
+}
+
+// One summand of a multiplied-out power, not simplified: the coefficient,
+// then summand i to the counts[i] for each summand picked, in their order.
+MExpression* pickedProduct(const MNumber& coefficient, const std::vector<std::vector<MExpression>>& powers,
+                           const std::vector<int>& counts)
+{
+    auto* product = new MExpression(ExpressionProduct, new MExpression(coefficient));
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] > 0)
+            product->appendChild(new MExpression(powers[i][size_t(counts[i] - 1)]));
+    }
+    product->setSimplifyState(StateNotSimplified);
+    return product;
 }
 
 // Whether base^exponent may be multiplied out within the size limit: the
@@ -419,53 +499,20 @@ bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
     if (summands < 1 || termCount <= 0 || termCount > kMaxExpansionSize)
         return false;
 
-    // The base leaves the node; powers[i][k - 1] is summand i to the k.
+    // The base leaves the node.
     std::unique_ptr<MExpression> base(child(0));
     m_children.removeAt(0);
     m_children.deleteAll();
-    std::vector<std::vector<MExpression>> powers(static_cast<size_t>(summands));
-    for (int i = 0; i < summands; ++i) {
-        std::vector<MExpression>& row = powers[size_t(i)];
-        row.reserve(size_t(exponent));
-        row.push_back(*base->child(i));
-        for (int k = 2; k <= exponent; ++k) {
-            MExpression next = row.back() * *base->child(i);
-            next.simplifyNode(options);
-            row.push_back(std::move(next));
-        }
-    }
+    const std::vector<std::vector<MExpression>> powers = summandPowers(*base, exponent, options);
 
     m_kind = ExpressionSum;
     m_children.reserve(int(termCount));
-    // Every multiset of `exponent` picks, as counts per summand, visited in
-    // lexicographic order of the non-decreasing pick sequences.
-    std::vector<int> picks(size_t(exponent), 0);
-    for (int64_t visited = 0; visited < termCount; ++visited) {
-        std::vector<int> counts(size_t(summands), 0);
-        for (int p : picks)
-            ++counts[size_t(p)];
+    forEachMultiset(summands, exponent, [&](const std::vector<int>& counts) {
         int coefficient = kFactorials[size_t(exponent)];
         for (int k : counts)
             coefficient /= kFactorials[size_t(k)];
-        auto* product = new MExpression(ExpressionProduct, new MExpression(coefficient));
-        for (int i = 0; i < summands; ++i) {
-            if (counts[size_t(i)] > 0)
-                product->appendChild(new MExpression(powers[size_t(i)][size_t(counts[size_t(i)] - 1)]));
-        }
-        product->setSimplifyState(StateNotSimplified);
-        m_children.push(product);
-
-        // The next non-decreasing sequence: raise the last pick that can
-        // still grow and set every later pick equal to it.
-        int position = exponent - 1;
-        while (position >= 0 && picks[size_t(position)] == summands - 1)
-            --position;
-        if (position < 0)
-            break;
-        const int raised = picks[size_t(position)] + 1;
-        for (int j = position; j < exponent; ++j)
-            picks[size_t(j)] = raised;
-    }
+        m_children.push(pickedProduct(MNumber(coefficient), powers, counts));
+    });
     setSimplifyState(StateNotSimplified);
     // The multiplied-out sum is new; the power's own pass remembers the
     // result, so keeping it under the sum's image too would only fill the
@@ -493,21 +540,32 @@ bool MExpression::expandIntegerPower(int passCode, MSimplifyOptions* options)
         && base->term().coefficient().kind() != MNumber::Decimal && exponent > 1)
         return false;
 
-    // (a+b)^n -> (a+b)^(n-1)·(a+b) multiplied out, one factor at a time.
-    // The n copies at once would be k^n summands before collecting, far
-    // beyond the product bound, and would only gather into the power again;
-    // every partial expansion here has at most the final count of summands.
+    // (a+b)^n multiplied out: each product of powers of the summands once,
+    // its coefficient a product of numbers of Pascal's triangle. This is
+    // what multiplying out one factor at a time gives, without meeting
+    // every summand of each partial sum with every other, once per factor.
     if (base->kind() == ExpressionSum && exponent > 1 && passCode == PassSimplify) {
-        MExpression expanded(*base);
-        for (int i = 1; i < exponent; ++i) {
-            MExpression next(ExpressionProduct, new MExpression(std::move(expanded)), new MExpression(*base));
-            // Each partial product is new; only the whole power is worth
-            // remembering.
-            next.simplifyNodeUnremembered(options);
-            expanded = std::move(next);
-            if (expanded.kind() == ExpressionInvalid)
-                break;
-        }
+        const std::vector<std::vector<MExpression>> powers = summandPowers(*base, exponent, options);
+        const std::vector<std::vector<MNumber>> pascal = pascalTriangle(exponent);
+        std::vector<MExpression*> products;
+        forEachMultiset(base->childCount(), exponent, [&](const std::vector<int>& counts) {
+            // n! / (k1!·k2!·...·km!) = C(n, k1)·C(n - k1, k2)·...; the last
+            // is C(km, km) = 1.
+            int left = exponent;
+            MNumber coefficient = pascal[size_t(left)][size_t(counts[0])];
+            for (size_t i = 1; i + 1 < counts.size(); ++i) {
+                left -= counts[i - 1];
+                coefficient *= pascal[size_t(left)][size_t(counts[i])];
+            }
+            products.push_back(pickedProduct(coefficient, powers, counts));
+        });
+        MExpression expanded(ExpressionSum, products.front());
+        for (size_t k = 1; k < products.size(); ++k)
+            expanded.appendChild(products[k]);
+        expanded.setSimplifyState(StateNotSimplified);
+        // The multiplied-out sum is new; only the whole power is worth
+        // remembering.
+        expanded.simplifyNodeUnremembered(options);
         absorb(expanded);
         setSimplifyState(StateNotSimplified);
         runPass(passCode, options);

@@ -168,6 +168,8 @@ TEST(PowerExpansionBounds, SumsExpandUpToTheSummandBoundNotAnExponentBound)
         {"(x+1)^40", 41},
         {"(x+y+z)^13", 105},
         {"(x+y+z)^21", 253}, // C(23, 2), the largest within 256
+        {"(2x-3y+z)^15", 136},
+        {"(x+1)^255", 256},
         {"(x+y+z)^22", 0},   // C(24, 2) = 276
         {"(x+1)^256", 0},    // 257 summands
         {"(a+b+c+d+f+g)^13", 0},
