@@ -921,6 +921,11 @@ bool startsWithFunctionName(const char* text)
     return functionCallLengthAt(std::string_view(text), 0) > 0;
 }
 
+int longestFunctionNameLength()
+{
+    return int(kLongestFunctionName);
+}
+
 bool isFunctionName(const CString& text)
 {
     return findFunction(std::string_view(text.data(), size_t(text.length()))) != nullptr;

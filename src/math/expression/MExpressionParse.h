@@ -35,6 +35,8 @@ bool isWrappedInParens(const char* text);
 
 // One of the names the reader knows as functions (ASCII case ignored).
 bool isFunctionName(const CString& text);
+// The length of the longest of those names.
+int longestFunctionNameLength();
 
 // The name of a call "name(...)" with the blanks around it trimmed; an empty
 // name and a message when the text is no well-formed call.

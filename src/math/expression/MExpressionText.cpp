@@ -199,8 +199,11 @@ bool juxtapositionReadsBack(const QByteArray& text, qsizetype operandEnd)
         return true;
     if (!isAlpha(last))
         return false;
+    // Only the letters a name could span: a term's run of letters can be
+    // hundreds long.
+    const qsizetype longest = longestFunctionNameLength();
     qsizetype start = operandEnd;
-    while (start > 0 && isAlpha(text[start - 1]))
+    while (start > 0 && operandEnd - start + 1 < longest && isAlpha(text[start - 1]))
         --start;
     for (qsizetype i = start; i <= operandEnd; ++i) {
         if (isFunctionName(CString(text.constData() + i, int(operandEnd - i + 1))))

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -95,7 +96,9 @@ bool writeTypedFactors(const MVariableEntries& entries, const CString& prefix, s
         factors += std::max(entry.exponent(), 0);
     const bool repeat = factors <= kMaxRepeatedFactors;
 
-    text = prefix;
+    // Written into a buffer that grows by doubling, and copied out once: a
+    // term's letters, each repeated up to its exponent, run to hundreds.
+    std::string out(prefix.data(), size_t(prefix.length()));
     std::vector<TypedPiece> pieces = {{0, false}};
     bool firstFactor = true;
     // The i of an imaginary coefficient would run into a name after it.
@@ -115,21 +118,19 @@ bool writeTypedFactors(const MVariableEntries& entries, const CString& prefix, s
                 ? previousNeedsJoin && entry.isSymbol()
                 : previousNeedsJoin || entry.isSymbol() || !repeat || (joinAll && n == 0);
             if (join) {
-                text += '*';
-                pieces.push_back({text.length(), entry.isSymbol()});
+                out += '*';
+                pieces.push_back({int(out.size()), entry.isSymbol()});
             } else if (firstFactor) {
                 pieces.front().symbol = entry.isSymbol();
             }
-            text += factor;
+            out.append(factor.data(), size_t(factor.length()));
             firstFactor = false;
             previousNeedsJoin = entry.isSymbol() || entry.subscript();
         }
-        if (!repeat && entry.exponent() != 1) {
-            CString power;
-            power.format("^%d", entry.exponent());
-            text += power;
-        }
+        if (!repeat && entry.exponent() != 1)
+            out += "^" + std::to_string(entry.exponent());
     }
+    text = CString(out.data(), int(out.size()));
     for (const TypedPiece& piece : pieces) {
         if (!piece.symbol && MTerm::readsLeadingSymbol(text.data() + piece.start, text.length() - piece.start))
             return false;
