@@ -130,6 +130,21 @@ MExpression* pickedProduct(const MNumber& coefficient, const std::vector<std::ve
     return product;
 }
 
+// The summands of sum^exponent multiplied out, not simplified, one per
+// multiset of picks in forEachMultiset's order, each with the coefficient
+// coefficientOf(counts).
+template <typename CoefficientOf>
+std::vector<MExpression*> expandedProducts(const MExpression& sum, int exponent, MSimplifyOptions* options,
+                                           CoefficientOf coefficientOf)
+{
+    const std::vector<std::vector<MExpression>> powers = summandPowers(sum, exponent, options);
+    std::vector<MExpression*> products;
+    forEachMultiset(sum.childCount(), exponent, [&](const std::vector<int>& counts) {
+        products.push_back(pickedProduct(coefficientOf(counts), powers, counts));
+    });
+    return products;
+}
+
 // Whether base^exponent may be multiplied out within the size limit: the
 // number of factors of a product of copies, or for a sum the number of
 // summands of the expansion, whatever the exponent.
@@ -503,16 +518,18 @@ bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
     std::unique_ptr<MExpression> base(child(0));
     m_children.removeAt(0);
     m_children.deleteAll();
-    const std::vector<std::vector<MExpression>> powers = summandPowers(*base, exponent, options);
+    const std::vector<MExpression*> products =
+        expandedProducts(*base, exponent, options, [exponent](const std::vector<int>& counts) {
+            int coefficient = kFactorials[size_t(exponent)];
+            for (int k : counts)
+                coefficient /= kFactorials[size_t(k)];
+            return MNumber(coefficient);
+        });
 
     m_kind = ExpressionSum;
     m_children.reserve(int(termCount));
-    forEachMultiset(summands, exponent, [&](const std::vector<int>& counts) {
-        int coefficient = kFactorials[size_t(exponent)];
-        for (int k : counts)
-            coefficient /= kFactorials[size_t(k)];
-        m_children.push(pickedProduct(MNumber(coefficient), powers, counts));
-    });
+    for (MExpression* product : products)
+        m_children.push(product);
     setSimplifyState(StateNotSimplified);
     // The multiplied-out sum is new; the power's own pass remembers the
     // result, so keeping it under the sum's image too would only fill the
@@ -545,20 +562,19 @@ bool MExpression::expandIntegerPower(int passCode, MSimplifyOptions* options)
     // what multiplying out one factor at a time gives, without meeting
     // every summand of each partial sum with every other, once per factor.
     if (base->kind() == ExpressionSum && exponent > 1 && passCode == PassSimplify) {
-        const std::vector<std::vector<MExpression>> powers = summandPowers(*base, exponent, options);
         const std::vector<std::vector<MNumber>> pascal = pascalTriangle(exponent);
-        std::vector<MExpression*> products;
-        forEachMultiset(base->childCount(), exponent, [&](const std::vector<int>& counts) {
-            // n! / (k1!·k2!·...·km!) = C(n, k1)·C(n - k1, k2)·...; the last
-            // is C(km, km) = 1.
-            int left = exponent;
-            MNumber coefficient = pascal[size_t(left)][size_t(counts[0])];
-            for (size_t i = 1; i + 1 < counts.size(); ++i) {
-                left -= counts[i - 1];
-                coefficient *= pascal[size_t(left)][size_t(counts[i])];
-            }
-            products.push_back(pickedProduct(coefficient, powers, counts));
-        });
+        const std::vector<MExpression*> products =
+            expandedProducts(*base, exponent, options, [&pascal, exponent](const std::vector<int>& counts) {
+                // n! / (k1!·k2!·...·km!) = C(n, k1)·C(n - k1, k2)·...; the
+                // last is C(km, km) = 1.
+                int left = exponent;
+                MNumber coefficient = pascal[size_t(left)][size_t(counts[0])];
+                for (size_t i = 1; i + 1 < counts.size(); ++i) {
+                    left -= counts[i - 1];
+                    coefficient *= pascal[size_t(left)][size_t(counts[i])];
+                }
+                return coefficient;
+            });
         MExpression expanded(ExpressionSum, products.front());
         for (size_t k = 1; k < products.size(); ++k)
             expanded.appendChild(products[k]);
