@@ -2,6 +2,7 @@
 
 #include "core/MLogFile.h"
 #include "core/NumericUtilities.h"
+#include "math/values/TextLayoutCache.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -38,13 +39,14 @@ double mapCoordinate(double value, int fromOrigin, int fromExtent, int toOrigin,
 
 MDrawContext::MDrawContext()
     : m_measuringImage(std::make_unique<QImage>(kMeasuringImageSide, kMeasuringImageSide,
-                                                QImage::Format_ARGB32_Premultiplied))
+                                                QImage::Format_ARGB32_Premultiplied)),
+      m_textLayouts(std::make_unique<TextLayoutCache>())
 {
     m_measuringImage->fill(Qt::transparent);
     m_painter.begin(m_measuringImage.get());
 }
 
-MDrawContext::MDrawContext(QPaintDevice* device)
+MDrawContext::MDrawContext(QPaintDevice* device) : m_textLayouts(std::make_unique<TextLayoutCache>())
 {
     if (device)
         m_painter.begin(device);

@@ -18,6 +18,7 @@ class QImage;
 class QPaintDevice;
 class QRectF;
 class QTransform;
+class TextLayoutCache;
 
 // The one object through which everything is measured and drawn, whatever
 // the output device. It owns a painter and, after setZoom, lays out in
@@ -147,6 +148,11 @@ private:
     // symbol font's own encoding becomes Unicode; control characters other
     // than tab and line breaks are left out.
     static QString displayText(const QFont& font, const QString& text);
+    // Whether text with its baseline's left end at (left, baseline),
+    // `advance` wide, lands wholly outside an image, pixmap or widget, where
+    // drawing it shows nothing yet still shapes it. Other devices keep all
+    // they are given.
+    bool outsideRasterDevice(double left, double baseline, int advance, const MExtent& line) const;
 
     // Owned by the measuring context only; destroyed after the painter.
     std::unique_ptr<QImage> m_measuringImage;
@@ -162,6 +168,7 @@ private:
     };
     std::array<MeasuredSpace, 4> m_spaces;
     size_t m_nextSpace = 0;
+    std::unique_ptr<TextLayoutCache> m_textLayouts;
 };
 
 // Saves the context's painter state (pen, brush, font, transform) for a

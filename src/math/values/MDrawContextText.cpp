@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "math/values/MFonts.h"
+#include "math/values/TextLayoutCache.h"
 #include "platform/FontSetup.h"
 
 #include <QFontMetrics>
@@ -111,28 +112,62 @@ QString MDrawContext::displayText(const QFont& font, const QString& text)
 MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QString& text, IntPoint& position,
                                 int measureOnly)
 {
-    // A pen position from a file may sit at the int limits: advances saturate.
-    qint64 advance = 0;
-    const FontRestorer restorer(m_painter);
-    for (const FaceRun& run : platformRuns(font, displayText(font, text))) {
-        m_painter.setFont(run.face);
-        if (!measureOnly) {
-            m_painter.save();
-            m_painter.scale(1, -1);
-            const QPointF at(double(position.x) + double(advance), -double(position.y));
-            drawFaceText(m_painter, at, run.face, run.text, fontPixelSize(run.face) > kMaxGlyphImagePixelSize);
-            m_painter.restore();
+    const LaidOutText& laidOut = m_textLayouts->find(font, text, m_painter.device(), unicodeSymbolMode(), [&] {
+        const FontRestorer restorer(m_painter);
+        LaidOutText made;
+        for (FaceRun& run : platformRuns(font, displayText(font, text))) {
+            m_painter.setFont(run.face);
+            const int advance = m_painter.fontMetrics().horizontalAdvance(run.text);
+            made.runs.append(LaidOutRun{std::move(run), advance});
         }
-        advance += m_painter.fontMetrics().horizontalAdvance(run.text);
-    }
-    const int width = saturateToInt(advance);
+        return made;
+    });
 
     const MExtent line = lineExtent(font);
+    // A pen position from a file may sit at the int limits: advances saturate.
+    qint64 advance = 0;
+    if (!measureOnly) {
+        const FontRestorer restorer(m_painter);
+        for (const LaidOutRun& laidOutRun : laidOut.runs) {
+            const FaceRun& run = laidOutRun.run;
+            const double left = double(position.x) + double(advance);
+            if (!outsideRasterDevice(left, double(position.y), laidOutRun.advance, line)) {
+                m_painter.setFont(run.face);
+                m_painter.save();
+                m_painter.scale(1, -1);
+                const QPointF at(left, -double(position.y));
+                drawFaceText(m_painter, at, run.face, run.text, fontPixelSize(run.face) > kMaxGlyphImagePixelSize);
+                m_painter.restore();
+            }
+            advance += laidOutRun.advance;
+        }
+    } else {
+        for (const LaidOutRun& laidOutRun : laidOut.runs)
+            advance += laidOutRun.advance;
+    }
+    const int width = saturateToInt(advance);
     extent = MExtent(width, line.height(), line.descent());
 
     if (!measureOnly)
         position.x = saturateToInt(int64_t(position.x) + width);
     return extent;
+}
+
+bool MDrawContext::outsideRasterDevice(double left, double baseline, int advance, const MExtent& line) const
+{
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return false;
+    const int type = device->devType();
+    if (type != QInternal::Image && type != QInternal::Pixmap && type != QInternal::Widget)
+        return false;
+    // Ink may reach past the advance and the line (slanted letters, tall
+    // glyphs): a line's height of room on every side.
+    const double room = line.height();
+    const QRectF box(QPointF(left - room, baseline - line.descent() - room),
+                     QPointF(left + advance + room, baseline + line.ascent() + room));
+    const QRectF onDevice = m_painter.combinedTransform().mapRect(box);
+    return !onDevice.intersects(QRectF(0, 0, device->width(), device->height()));
 }
 
 MExtent MDrawContext::lineExtent(const QFont& font)

@@ -113,6 +113,68 @@ TEST_F(DrawTextTest, WidthsScaleWithTheSizeAndPutThePainterFontBack)
     EXPECT_EQ(context.painter()->font(), painterFont);
 }
 
+// A context keeps the layouts of the texts it met: a kept one must be the
+// one a fresh context makes, whatever font, style or symbol mode came first.
+TEST_F(DrawTextTest, KeptLayoutsFollowTheFontAndTheSymbolMode)
+{
+    const QString texts[] = {QStringLiteral("w+q"), QStringLiteral("mmmm"), QStringLiteral(u"\u00BD\u00BE"), QString(QChar(0x2013))};
+    QFont bold = fontOf(kTimesFamily, 240);
+    bold.setBold(true);
+    const QFont fonts[] = {fontOf(kTimesFamily, 240), bold, fontOf(kTimesFamily, 480), fontOf(kSymbolFamily, 240)};
+    for (const bool unicode : {false, true, false}) {
+        const SymbolModeGuard mode(unicode);
+        for (const QFont& font : fonts) {
+            for (const QString& text : texts) {
+                MDrawContext fresh;
+                fresh.setZoom(0, 1);
+                EXPECT_EQ(context.measureText(font, text), fresh.measureText(font, text))
+                    << font.family().toStdString() << " bold " << font.bold() << " unicode " << unicode;
+            }
+        }
+    }
+}
+
+// Text wholly outside an image is not drawn; what does land on it must be
+// drawn as it would be on a larger image, slanted letters and all.
+TEST(DrawTextOnImageTest, TextPartlyOffTheImageDrawsAsOnALargerOne)
+{
+    constexpr int kDotsPerMeterAt96Dpi = 3780;
+    constexpr int kLogicalPerPixel = MDrawContext::kLogicalUnitsPerInch / 96;
+    const auto draw = [](QImage& image, int left) {
+        image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+        image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+        image.fill(Qt::white);
+        MDrawContext context(&image);
+        context.setZoom(0, 1);
+        QFont italic = fontOf(kTimesFamily, 360);
+        italic.setItalic(true);
+        IntPoint position(left, -500);
+        MExtent extent;
+        // An italic f reaches past its advance on both sides.
+        for (const QString& word : {QStringLiteral("Wf"), QStringLiteral("f"), QStringLiteral("jf"), QStringLiteral("fy"),
+                                    QStringLiteral("ff"), QStringLiteral("Qf")})
+            context.drawText(extent, italic, word, position, 0);
+    };
+    QImage large(420, 60, QImage::Format_ARGB32_Premultiplied);
+    draw(large, 0);
+    QImage blank(large.size(), large.format());
+    blank.fill(Qt::white);
+    ASSERT_NE(large, blank);
+    // Windows onto the line at many offsets, so that some edge falls on
+    // the overhang of a letter drawn past its advance.
+    for (int shift = 0; shift < 360; ++shift) {
+        QImage window(40, 60, QImage::Format_ARGB32_Premultiplied);
+        draw(window, -shift * kLogicalPerPixel);
+        // Glyphs cut by the edge may be placed a fraction of a pixel apart;
+        // a glyph left out is a difference of full ink.
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x)
+                ASSERT_NEAR(qGray(window.pixel(x, y)), qGray(large.pixel(x + shift, y)), 64)
+                    << shift << ": " << x << "," << y;
+        }
+    }
+}
+
 // Liberation Serif stands for Times New Roman with the same advances: a
 // space is a quarter and "m" seven ninths of an em.
 TEST_F(DrawTextTest, TextFontMeasuresWithTimesMetrics)
