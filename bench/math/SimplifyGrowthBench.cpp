@@ -113,6 +113,17 @@ std::string expandedBinomialPower(int degree)
     return text;
 }
 
+// `count` summands whose rests no values tell apart (a power of a negative
+// operand), each unlike the others but the last, which joins the first;
+// 448 of them fill most of what the reader takes.
+std::string unsampledSum(int count)
+{
+    std::string text = "(-x)^F";
+    for (int k = 1; k < count; ++k)
+        text += "+" + std::to_string(k + 1) + "(-x)^F*z^" + std::to_string(k);
+    return text + "+(-x)^F";
+}
+
 // --- Running one size -----------------------------------------------------------------------------
 
 enum class GrowthWork { Simplify, NormalForm, Differentiate, DifferentiateSimplify, DifferentiateNormalForm };
@@ -211,6 +222,7 @@ std::vector<Family> families()
         {"ExpandedBinomial/Factor601", expandedBinomialPower, GrowthWork::NormalForm, steps(10, 30, 10),
          steps(40, 60, 10)},
         {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
+        {"UnsampledSum/600", unsampledSum, GrowthWork::Simplify, {32, 64, 128, 256, 448}, {}, true},
     };
 }
 

@@ -41,6 +41,11 @@ EqualitySignature sameTreeSignature(const MExpression& node);
 // of a comparison that already works on simplified copies
 // (MExpression::equalWithCopies), whose own state no longer counts.
 EqualitySignature valueSignature(const MExpression& node, bool asCopy = false);
+// The same, with each node inside that is not simplified signed by its
+// simplified copy (made, or recalled from the command's memo), as operator==
+// compares it: dearer, but present for the trees a command leaves with such
+// nodes (a repeated factor gathered into a power at its end).
+EqualitySignature valueSignatureThroughCopies(const MExpression& node, bool asCopy = false);
 // A power whose operands hold no variables: two such compare by value.
 bool isConstantPower(const MExpression& node);
 
@@ -52,6 +57,8 @@ class ComparisonProbe
 public:
     const EqualitySignature& treeSignature(const MExpression& node);
     const EqualitySignature& comparedSignature(const MExpression& node);
+    // comparedSignature through copies (valueSignatureThroughCopies).
+    const EqualitySignature& settledSignature(const MExpression& node);
     // MExpression::simplifiedForComparison of the node, made once.
     const MExpression& comparisonCopy(const MExpression& node);
     // The node's values at the sample points, each letter with values of
@@ -61,6 +68,7 @@ public:
 private:
     std::optional<EqualitySignature> m_tree;
     std::optional<EqualitySignature> m_compared;
+    std::optional<EqualitySignature> m_settled;
     std::shared_ptr<const MExpression> m_copy;
     std::optional<SampledValues> m_samples;
 };

@@ -16,6 +16,7 @@
 #include <memory>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -97,6 +98,60 @@ RestProfile restProfileOf(const MExpression& summand)
         rest.appendChild(const_cast<MExpression*>(part));
     return profileOfRest(rest);
 }
+
+// The summands of a sum by the signatures of their rests. Where the values
+// of a rest tell it apart from no other (parts not sampled, or too few
+// points defined), each of its pairs falls to the signatures, and a long
+// sum of such summands would meet every pair; its possible partners are
+// looked up here instead.
+class SignatureBuckets
+{
+public:
+    // Summands are added in ascending order of index.
+    void add(int index, const EqualitySignature& tree, const EqualitySignature& compared, bool constantPower)
+    {
+        (tree ? m_byTree[tree->coarse] : m_treeLacking).push_back(index);
+        (compared ? m_byCompared[compared->coarse] : m_comparedLacking).push_back(index);
+        if (constantPower)
+            m_constantPowers.push_back(index);
+    }
+
+    // The indices after `first`, ascending, of every summand that the
+    // signatures do not tell apart from a rest with these: one sharing the
+    // coarse part of either signature, one lacking either, and for a power
+    // of constants (compared by value) every other such power. None where
+    // the rest's own signatures are lacking: then every summand may be.
+    std::optional<std::vector<int>> partnersAfter(int first, const EqualitySignature& tree,
+                                                  const EqualitySignature& compared, bool constantPower) const
+    {
+        if (!tree || !compared)
+            return std::nullopt;
+        std::vector<int> partners;
+        const auto take = [first, &partners](const std::vector<int>& indices) {
+            partners.insert(partners.end(), std::upper_bound(indices.begin(), indices.end(), first), indices.end());
+        };
+        const auto takeBucket = [&take](const std::unordered_map<uint64_t, std::vector<int>>& buckets, uint64_t key) {
+            if (const auto bucket = buckets.find(key); bucket != buckets.end())
+                take(bucket->second);
+        };
+        takeBucket(m_byTree, tree->coarse);
+        takeBucket(m_byCompared, compared->coarse);
+        take(m_treeLacking);
+        take(m_comparedLacking);
+        if (constantPower)
+            take(m_constantPowers);
+        std::sort(partners.begin(), partners.end());
+        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+        return partners;
+    }
+
+private:
+    std::unordered_map<uint64_t, std::vector<int>> m_byTree;
+    std::unordered_map<uint64_t, std::vector<int>> m_byCompared;
+    std::vector<int> m_treeLacking;
+    std::vector<int> m_comparedLacking;
+    std::vector<int> m_constantPowers;
+};
 
 // A summand split as splitNumericFactor splits it, for comparing: a rest of
 // several factors holds the summand's own factor nodes, borrowed rather
@@ -593,8 +648,8 @@ bool MExpression::collectLikeSummands()
             return false;
         if (isConstantPower(restA) && isConstantPower(restB))
             return true;
-        return !signaturesDiffer(splits[size_t(i)].probe.comparedSignature(restA),
-                                 splits[size_t(j)].probe.comparedSignature(restB));
+        return !signaturesDiffer(splits[size_t(i)].probe.settledSignature(restA),
+                                 splits[size_t(j)].probe.settledSignature(restB));
     };
     // equalWithCopies of the two rests. Where both simplified copies are
     // sums or both products, their children are matched in any order here,
@@ -623,13 +678,38 @@ bool MExpression::collectLikeSummands()
         return childrenEqualInAnyOrder(copyA, splits[size_t(i)].copyChildren, copyB, splits[size_t(j)].copyChildren);
     };
     const int count = childCount();
+    // Made at the first summand whose values tell it apart from none, of
+    // the summands from there on.
+    std::optional<SignatureBuckets> buckets;
+    const auto partnersByBuckets = [&](int first) {
+        const MExpression& rest = splitAt(first).rest;
+        if (!buckets) {
+            buckets.emplace();
+            for (int k = first; k < count; ++k) {
+                if (!collectable(child(k)))
+                    continue;
+                const MExpression& restK = splitAt(k).rest;
+                buckets->add(k, profileAt(k).signature, splits[size_t(k)].probe.settledSignature(restK),
+                             isConstantPower(restK));
+            }
+        }
+        return buckets->partnersAfter(first, profileAt(first).signature,
+                                      splits[size_t(first)].probe.settledSignature(rest), isConstantPower(rest));
+    };
     for (int i = 0; i < count; ++i) {
         if (splits[size_t(i)].gone || !collectable(child(i)))
             continue;
+        // The later summands that may be like this one: all of them, or
+        // those its signatures leave, in the same order.
+        std::optional<std::vector<int>> partners;
+        if (!valuesCanTellApart(profileAt(i).samples))
+            partners = partnersByBuckets(i);
+        const int partnerCount = partners ? int(partners->size()) : count - i - 1;
         // Split only once a pair may be like.
         BorrowedSplit* splitFirst = nullptr;
         bool grew = false;
-        for (int j = i + 1; j < count; ++j) {
+        for (int n = 0; n < partnerCount; ++n) {
+            const int j = partners ? (*partners)[size_t(n)] : i + 1 + n;
             if (splits[size_t(j)].gone || !collectable(child(j)))
                 continue;
             if (!mayBeLike(i, j))

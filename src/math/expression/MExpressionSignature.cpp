@@ -146,15 +146,38 @@ EqualitySignature sameTreeSignature(const MExpression& node)
     return builder.value();
 }
 
-EqualitySignature valueSignature(const MExpression& node, bool asCopy)
+namespace {
+
+// Copies within copies that a signature through copies may make.
+constexpr int kMaxCopyDepth = 8;
+
+EqualitySignature signatureOf(const MExpression& node, bool asCopy, int copiesLeft)
 {
     const int kind = node.kind();
     // Two terms compare as terms; a term against any other node compares
     // its simplified copy, a term again.
     if (kind == ExpressionTerm)
         return termEqualitySignature(node.term());
-    if (!asCopy && node.simplifyState() != StateSimplified)
-        return std::nullopt;
+    if (!asCopy && node.simplifyState() != StateSimplified) {
+        // Such a node compares through its simplified copy, except that the
+        // same trees are equal as they are, and two powers of constants
+        // compare by value.
+        if (copiesLeft <= 0)
+            return std::nullopt;
+        const std::shared_ptr<const MExpression> copy = MExpression::sharedComparisonCopy(node);
+        if (isConstantPower(node)) {
+            // Equal to other powers of constants only, if its copy is one.
+            if (isConstantPower(*copy) && termsAreSettled(*copy))
+                return SignatureValue{kConstantPowerSignature, kConstantPowerSignature};
+            return std::nullopt;
+        }
+        // Only a copy that is the node's own tree (what a command that
+        // gathers repeated factors at its end leaves) signs the node as
+        // both comparisons would.
+        if (!MExpression::isSameTree(*copy, node))
+            return std::nullopt;
+        return signatureOf(*copy, true, copiesLeft - 1);
+    }
     if (kind < ExpressionSum || kind > ExpressionNorm || MExpression::isPayloadKind(kind)
         || kind == ExpressionPrimeDerivative || kind == ExpressionLimit || kind == ExpressionCombinations)
         return std::nullopt;
@@ -174,12 +197,24 @@ EqualitySignature valueSignature(const MExpression& node, bool asCopy)
     if (firstTwo && node.childCount() < 2)
         return builder.value();
     for (int i = 0; i < node.childCount() && !(firstTwo && i >= 2); ++i) {
-        const EqualitySignature part = valueSignature(*node.child(i), false);
+        const EqualitySignature part = signatureOf(*node.child(i), false, copiesLeft);
         if (!part)
             return std::nullopt;
         builder.add(*part);
     }
     return builder.value();
+}
+
+} // namespace
+
+EqualitySignature valueSignature(const MExpression& node, bool asCopy)
+{
+    return signatureOf(node, asCopy, 0);
+}
+
+EqualitySignature valueSignatureThroughCopies(const MExpression& node, bool asCopy)
+{
+    return signatureOf(node, asCopy, kMaxCopyDepth);
 }
 
 namespace {
@@ -231,6 +266,15 @@ const EqualitySignature& ComparisonProbe::comparedSignature(const MExpression& n
     if (!m_compared)
         m_compared = valueSignature(node.simplifyState() != StateSimplified ? comparisonCopy(node) : node, true);
     return *m_compared;
+}
+
+const EqualitySignature& ComparisonProbe::settledSignature(const MExpression& node)
+{
+    if (!m_settled) {
+        m_settled = valueSignatureThroughCopies(node.simplifyState() != StateSimplified ? comparisonCopy(node) : node,
+                                                true);
+    }
+    return *m_settled;
 }
 
 const SampledValues& ComparisonProbe::samples(const MExpression& node)

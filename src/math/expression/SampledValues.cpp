@@ -634,6 +634,12 @@ bool valuesApart(const SampledValues& a, const SampledValues& b)
     return valuesApartWithSign(a, b, 1.0);
 }
 
+bool valuesCanTellApart(const SampledValues& values)
+{
+    return values.sampled
+        && std::count(values.defined.begin(), values.defined.end(), true) >= kMinSharedSamples;
+}
+
 bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w)
 {
     return valuesApartWithSign(u, w, -1.0);

@@ -52,6 +52,9 @@ SampledValues sampledValues(const MExpression& node);
 // points, and a and b differ at every one of those by far more than
 // rounding could make them.
 bool valuesApart(const SampledValues& a, const SampledValues& b);
+// False when no other values can be apart from these: not sampled, or
+// defined at too few points.
+bool valuesCanTellApart(const SampledValues& values);
 // The same for u and -w: u + w is clearly away from 0.
 bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w);
 // False only where the values of u and w rule out that the simplified

@@ -42,6 +42,7 @@ TEST_P(EqualExpressions, NeverGetDifferentSignatures)
     const EqualPair& pair = GetParam();
     ASSERT_TRUE(pair.first == pair.second);
     EXPECT_FALSE(signaturesDiffer(valueSignature(pair.first), valueSignature(pair.second)));
+    EXPECT_FALSE(signaturesDiffer(valueSignatureThroughCopies(pair.first), valueSignatureThroughCopies(pair.second)));
     // Compared as like summands are: the trees as they are, else a pending
     // operand by its simplified copy.
     if (MExpression::isSameTree(pair.first, pair.second)) {
@@ -81,6 +82,10 @@ TEST(EqualitySignature, ProbedComparisonAgreesWithEqualityOnEveryPair)
         "(1/2)x", "0.5x", "x/2", "4^(1/2)", "16^(1/4)", "2", "sqrt(2)", "root(2, 2)", "2^(1/2)",
         "sin(x+1)", "sin(1+x)", "(x+1)^2", "(1+x)^2", "x^2+2x+1", "abs(x)", "abs(x)^2", "x^2",
         "(x+1)/(x+2)", "(1+x)/(2+x)", "3x^2y", "3yx^2", "e^x", "ln(x)", "log(2, 8)", "3",
+        // Repeated factors a command gathers at its end into powers it
+        // leaves pending.
+        "x*sin(x)*sin(x)", "sin(x)^2*x", "x*csc(i)*csc(i)", "x*csc(i)^2", "csc(i)^3*x", "x^(F+2)*x^3", "x*x^(F+5)",
+        "(-2)^(1/3)*(-2)^(1/3)*y", "y*(-2)^(2/3)",
     };
     std::vector<MExpression> expressions;
     for (const char* text : texts) {
@@ -105,6 +110,8 @@ TEST(EqualitySignature, ProbedComparisonAgreesWithEqualityOnEveryPair)
             EXPECT_EQ(probedEqual(a, probeA, b, probeB), equal) << plain(a) << " against " << plain(b);
             if (equal) {
                 EXPECT_FALSE(signaturesDiffer(valueSignature(a), valueSignature(b))) << plain(a) << " against " << plain(b);
+                EXPECT_FALSE(signaturesDiffer(valueSignatureThroughCopies(a), valueSignatureThroughCopies(b)))
+                    << plain(a) << " against " << plain(b);
             }
         }
     }
@@ -181,6 +188,26 @@ TEST(EqualitySignature, CoefficientsComparedByNearnessKeepOnlyTheCoarsePart)
     EXPECT_FALSE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(2.5000000000001), MVariablePower('x', 1)))));
     EXPECT_FALSE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(3), MVariablePower('x', 1)))));
     EXPECT_TRUE(signaturesDiffer(decimal, termEqualitySignature(MTerm(MNumber(2.5), MVariablePower('y', 1)))));
+}
+
+// A command that gathers repeated factors at its end leaves the powers it
+// made pending: through their copies, such results are signed, and those
+// that differ in structure are told apart.
+TEST(EqualitySignature, ThroughCopiesSignsWhatACommandLeavesPending)
+{
+    const auto simplified = [](const char* text) {
+        MExpression e(text);
+        e.applyCommand(MExpression::CommandSimplify);
+        return e;
+    };
+    const MExpression squares = simplified("x*sin(x)*sin(x)");
+    const MExpression cubes = simplified("x*sin(x)*sin(x)*sin(x)");
+    const MExpression symbolic = simplified("x*x^(F+2)*y");
+    ASSERT_FALSE(valueSignature(squares, true));
+    for (const MExpression* e : {&squares, &cubes, &symbolic})
+        EXPECT_TRUE(valueSignatureThroughCopies(*e, true)) << plain(*e);
+    EXPECT_TRUE(signaturesDiffer(valueSignatureThroughCopies(squares, true), valueSignatureThroughCopies(cubes, true)));
+    EXPECT_TRUE(signaturesDiffer(valueSignatureThroughCopies(squares, true), valueSignatureThroughCopies(symbolic, true)));
 }
 
 TEST(EqualitySignature, NoneWhereEqualityLooksPastTheStructure)

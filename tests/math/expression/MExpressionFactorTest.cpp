@@ -6,6 +6,8 @@
 #include "math/expression/MExpression.h"
 #include "support/MathTestSupport.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -514,6 +516,44 @@ TEST(CommonFactors, LikeSummandsComparedByValueKeepTheirOutcome)
         MExpression e(row.text);
         ASSERT_TRUE(e.isValid()) << row.text;
         EXPECT_EQ(e.collectLikeSummands(), row.changed) << row.text;
+    }
+}
+
+// Rests whose values are not sampled (a power of a negative operand) are
+// matched by their signatures in a long sum: like ones are still found,
+// by tree, by simplified copy or by value, wherever they stand.
+TEST(CommonFactors, LikeSummandsWithoutValuesAreFoundInALongSum)
+{
+    struct Row
+    {
+        const char* first;
+        const char* later;
+        const char* joined;
+    };
+    const Row rows[] = {
+        {"2(-x)^F*y^3", "5(-x)^F*y^3", "7(-x)^F*y^3"},
+        {"2(-x)^F*y^3", "5(-x)^F*y*y^2", "7(-x)^F*y^3"},
+        {"2(-8)^(1/3)", "5(-8)^(2/6)", "7(-8)^(1/3)"},
+    };
+    for (const Row& row : rows) {
+        // Unlike summands, each with a rest of its own, around the pair.
+        QString text = QString::fromLatin1(row.first);
+        QString expectedText = QString::fromLatin1(row.joined);
+        for (int k = 1; k <= 40; ++k) {
+            const QString unlike = QStringLiteral("+%1(-x)^F*z^%2").arg(k).arg(k);
+            text += unlike;
+            expectedText += unlike;
+            if (k == 25)
+                text += QLatin1String("+") + QLatin1String(row.later);
+        }
+        MExpression e(text.toLatin1().constData());
+        ASSERT_TRUE(e.isValid()) << row.later;
+        ASSERT_EQ(e.childCount(), 42) << row.later;
+        EXPECT_TRUE(e.collectLikeSummands()) << row.later;
+        const MExpression expected(expectedText.toLatin1().constData());
+        ASSERT_EQ(e.childCount(), expected.childCount()) << row.later;
+        for (int k = 0; k < e.childCount(); ++k)
+            EXPECT_TRUE(*e.child(k) == *expected.child(k)) << row.later << " summand " << k;
     }
 }
 
