@@ -113,15 +113,15 @@ std::string expandedBinomialPower(int degree)
     return text;
 }
 
-// `count` summands whose rests no values tell apart (a power of a negative
-// operand), each unlike the others but the last, which joins the first;
-// 448 of them fill most of what the reader takes.
-std::string unsampledSum(int count)
+// A product of sums multiplied out into 2n summands whose rests no values
+// tell apart (a power of a negative operand, a function of i), with the
+// repeated factor csc(i) gathered into a power at the end of each.
+std::string unsampledProduct(int n)
 {
-    std::string text = "(-x)^F";
-    for (int k = 1; k < count; ++k)
-        text += "+" + std::to_string(k + 1) + "(-x)^F*z^" + std::to_string(k);
-    return text + "+(-x)^F";
+    std::string text = "(-x)^F*csc(i)*(z";
+    for (int k = 2; k <= n; ++k)
+        text += "+z^" + std::to_string(k);
+    return text + ")*(y+csc(i))";
 }
 
 // --- Running one size -----------------------------------------------------------------------------
@@ -222,7 +222,7 @@ std::vector<Family> families()
         {"ExpandedBinomial/Factor601", expandedBinomialPower, GrowthWork::NormalForm, steps(10, 30, 10),
          steps(40, 60, 10)},
         {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
-        {"UnsampledSum/600", unsampledSum, GrowthWork::Simplify, {32, 64, 128, 256, 448}, {}, true},
+        {"UnsampledProduct/600", unsampledProduct, GrowthWork::Simplify, {25, 50, 100, 200, 400}, {}, true},
     };
 }
 
