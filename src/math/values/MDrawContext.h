@@ -9,7 +9,6 @@
 #include <QRgb>
 #include <QString>
 
-#include <array>
 #include <memory>
 
 class QColor;
@@ -157,17 +156,8 @@ private:
     // Owned by the measuring context only; destroyed after the painter.
     std::unique_ptr<QImage> m_measuringImage;
     QPainter m_painter;
-    // The last fonts spaceWidth measured, on which device, and their
-    // widths: a row of summands asks for the same few spaces (letter,
-    // exponent, sign) again and again.
-    struct MeasuredSpace
-    {
-        QFont font;
-        const QPaintDevice* device = nullptr;
-        int width = -1;
-    };
-    std::array<MeasuredSpace, 4> m_spaces;
-    size_t m_nextSpace = 0;
+    // The layouts of the texts met last: a row of summands measures the
+    // same letters, signs and spaces again and again.
     std::unique_ptr<TextLayoutCache> m_textLayouts;
 };
 

@@ -190,17 +190,7 @@ MExtent MDrawContext::measureText(const QFont& font, const QString& text)
 
 int MDrawContext::spaceWidth(const QFont& font)
 {
-    const QPaintDevice* device = m_painter.device();
-    for (const MeasuredSpace& space : m_spaces) {
-        if (space.width >= 0 && space.device == device && space.font == font)
-            return space.width;
-    }
-    MeasuredSpace& space = m_spaces[m_nextSpace];
-    m_nextSpace = (m_nextSpace + 1) % m_spaces.size();
-    space.width = measureText(font, QStringLiteral(" ")).width();
-    space.font = font;
-    space.device = device;
-    return space.width;
+    return measureText(font, QStringLiteral(" ")).width();
 }
 
 QPen MDrawContext::linePenForFont(const QFont& font) const
