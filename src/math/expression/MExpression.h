@@ -879,6 +879,11 @@ public:
     }
     // Bottom-up: factors sharing a base gathered into one power.
     void collectRepeatedFactors(MSimplifyOptions* options = nullptr);
+    // The last step of the commands that end by gathering repeated factors:
+    // collectRepeatedFactors, and where gathering made summands of a sum
+    // alike (12·4^f beside 4^(f+1)), the sum collected and run through the
+    // pass again. Whether the tree changed.
+    bool gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* options);
 
     // Arrangement of products: numeric parts combined, factors ordered.
     // `alternative` merges every term factor (command 631).
@@ -1918,7 +1923,9 @@ public:
 
 private:
     // collectRepeatedFactors at one node (MExpressionProducts.cpp).
-    [[gnu::noinline]] void gatherRepeatedFactorsHere(MSimplifyOptions* options);
+    // Whether a factor was gathered.
+    [[gnu::noinline]] bool gatherRepeatedFactorsHere(MSimplifyOptions* options);
+    bool gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* options, int roundsLeft);
     // The stored form, one node.
     void storeNode(CArchive& ar) const;
     void loadNode(CArchive& ar);

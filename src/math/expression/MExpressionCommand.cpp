@@ -104,13 +104,13 @@ void MExpression::applyCommandSteps(int command, MSimplifyOptions* options)
     const auto standardSimplification = [this, chosen] {
         simplifyNode(chosen);
         foldDecimalQuotient();
-        collectRepeatedFactors(chosen);
+        gatherFactorsThenLikeSummands(PassSimplify, chosen);
     };
     const auto normalForm = [this, chosen] {
         tidyNode();
         normalizeNode(chosen);
         foldDecimalQuotient();
-        collectRepeatedFactors(chosen);
+        gatherFactorsThenLikeSummands(PassNormalize, chosen);
     };
 
     switch (command) {
@@ -125,7 +125,7 @@ void MExpression::applyCommandSteps(int command, MSimplifyOptions* options)
         // (x^2 + 3x + 5)/(x + 1) -> x + 2 + 3/(x + 1)
         splitQuotient(chosen);
         foldDecimalQuotient();
-        collectRepeatedFactors(chosen);
+        gatherFactorsThenLikeSummands(PassSimplify, chosen);
         break;
     case CommandSimplest:
         applySimplestForm(chosen);

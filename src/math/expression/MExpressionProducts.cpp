@@ -26,6 +26,9 @@ constexpr int kMaxGatherRounds = 16;
 // A term divided by a base over and over: far beyond any exponent a
 // 32-bit coefficient can hold.
 constexpr int kMaxRepeatedDivisions = 64;
+// Each round after the first collects at least two summands into one; the
+// bound only guards against a pass that splits them again.
+constexpr int kMaxLikeSummandRounds = 8;
 
 bool isRealNumberTerm(const MExpression* node)
 {
@@ -662,10 +665,34 @@ void MExpression::collectRepeatedFactors(MSimplifyOptions* options)
     gatherRepeatedFactorsHere(options);
 }
 
+bool MExpression::gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* options)
+{
+    return gatherFactorsThenLikeSummands(passCode, options, kMaxLikeSummandRounds);
+}
+
+bool MExpression::gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* options, int roundsLeft)
+{
+    if (m_kind == ExpressionInvalid)
+        return false;
+    bool changed = false;
+    for (MExpression* node : m_children)
+        changed = node->gatherFactorsThenLikeSummands(passCode, options, roundsLeft) || changed;
+    changed = gatherRepeatedFactorsHere(options) || changed;
+    // The pass collected like summands before their factors were gathered:
+    // 12·4^f and 4^(f+1) only became alike here, as 3·4^(f+1) and 4^(f+1).
+    // A sum untouched below keeps its form.
+    if (!changed || m_kind != ExpressionSum || roundsLeft <= 1 || !collectLikeSummands())
+        return changed;
+    runPass(passCode, options);
+    gatherFactorsThenLikeSummands(passCode, options, roundsLeft - 1);
+    return true;
+}
+
 // Kept out of the recursion above, whose frame it would make large: trees
 // are walked as deep as the pass nesting allows.
-void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
+bool MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
 {
+    bool gatheredAny = false;
     // Every factor is compared with every base; what each factor and its
     // base are compared by is made once, and leaves out the pairs that
     // cannot be equal.
@@ -758,6 +785,7 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
             }
             if (merges == 0)
                 continue;
+            gatheredAny = true;
 
             if (options && options->subCommand != 0)
                 exponent().applyCommand(options->subCommand, options);
@@ -774,6 +802,7 @@ void MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
         removeUnitFactor();
         unwrapSingleChild();
     }
+    return gatheredAny;
 }
 
 // --- Arrangement of products ----------------------------------------------------------------

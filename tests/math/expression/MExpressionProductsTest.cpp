@@ -337,3 +337,34 @@ TEST(MExpressionSimplifyProducts, StandardCommandGathersRepeatedFactorsLast)
         },
         [](MExpression& e) { e.applyCommand(MExpression::CommandSimplify); });
 }
+
+// Gathering comes after the pass has collected like summands: summands it
+// makes alike (12·4^f beside 4^(f+1)) are collected then, and a second run
+// of the command finds nothing left to do.
+TEST(MExpressionSimplifyProducts, SummandsMadeAlikeByGatheringAreCollected)
+{
+    struct Row
+    {
+        const char* input;
+        int command;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"12(4^f) + 4^(f+1)", MExpression::CommandSimplify, "pow(4,sum(2,f))"},
+        {"12(4^f) + 4^(f+1)", MExpression::CommandNormalForm, "pow(4,sum(f,2))"},
+        {"-12(4^(3f)) - 4^(3f+1)", MExpression::CommandSimplify, "prod(-1,pow(4,sum(3f,2)))"},
+        {"x*(12(4^f) + 4^(f+1))", MExpression::CommandNormalForm, "prod(x,pow(4,sum(f,2)))"},
+        // A one-element matrix to a power is multiplied out entry by entry,
+        // each product simplified in turn.
+        {"[[x4^f/c-f]]^6", MExpression::CommandSimplify, "matrix"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.input << " under " << row.command);
+        MExpression e(row.input);
+        e.applyCommand(row.command);
+        EXPECT_EQ(shape(e), row.expected);
+        MExpression again(e);
+        again.applyCommand(row.command);
+        EXPECT_EQ(typedOf(again), typedOf(e));
+    }
+}
