@@ -454,6 +454,34 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
     return PairOutcome::Kept;
 }
 
+// A power on both sides cancels as it stands. Paired by base first,
+// x^a·x^g / x^g would become x^(a-g)·x^g: the same product with x^g still in
+// it, and a sum whose common factor x^g was taken out that way kept it in
+// every summand, to be taken out again level after level until the pass
+// ran out of nesting. A power of 0 is left to the scan, which knows when
+// it may cancel.
+bool cancelIdenticalPowers(MExpressionArray& p, MExpressionArray& q)
+{
+    bool changed = false;
+    for (int g = 0; g < q.count();) {
+        const MExpression& d = *q.at(g);
+        int h = p.count();
+        if (isPowerNodeAt(&d) && !d.child(kBase)->equalsInteger(0)) {
+            h = 0;
+            while (h < p.count() && !MExpression::isSameTree(*p.at(h), d))
+                ++h;
+        }
+        if (h == p.count()) {
+            ++g;
+            continue;
+        }
+        p.deleteAt(h);
+        q.deleteAt(g);
+        changed = true;
+    }
+    return changed;
+}
+
 // Powers with exponent 1 unwrapped, 1s and zero powers dropped.
 void cleanNumerator(MExpressionArray& factors)
 {
@@ -497,6 +525,7 @@ bool cancelInQuotient(MExpression& quotient, int command)
     MExpressionArray q;
     quotient.splitQuotientFactors(p, q);
     CancelScan scan{p, q, command};
+    scan.changed = cancelIdenticalPowers(p, q);
 
     // Each step moves on or removes a factor (a restart follows only a
     // removal), so the scan ends well within this bound; it only guards

@@ -222,6 +222,32 @@ TEST(FactorStrategies, CommonFactorsThatUndoEachOtherAreLeftIn)
         EXPECT_EQ(normalTypedOf(c.text), normalTypedOf(c.merged)) << c.text;
 }
 
+// Dividing a summand by the common factor x^g paired x^g with the first
+// power of base x, x^(1/x^m)·x^g / x^g -> x^(1/x^m - g)·x^g, so x^g stayed in
+// every summand and the normal form took it out again at every level until
+// it ran out of nesting and made the sum invalid.
+TEST(FactorStrategies, CommonPowerLeavesTheSummandsAsItStands)
+{
+    MExpression quotient("(x^(1/x^m) x^g)/x^g");
+    quotient.cancelQuotientFactors(MExpression::CommandSimplify);
+    EXPECT_EQ(typedTextOf(quotient), typedTextOf(MExpression("x^(1/x^m)")));
+
+    const struct
+    {
+        const char* text;
+        const char* factored;
+    } cases[] = {
+        {"x^(1/x^m) x^g - x^(-i) x^g", "x^g (x^(1/x^m) - x^(-i))"},
+        {"x^(1/x^m) x^g x^h - x^(-i) x^g x^h", "x^(g+h) (x^(1/x^m) - x^(-i))"},
+    };
+    for (const auto& c : cases) {
+        MExpression expression(c.text);
+        expression.applyCommand(MExpression::CommandNormalForm);
+        ASSERT_TRUE(expression.isValid()) << c.text;
+        EXPECT_EQ(typedTextOf(expression), normalTypedOf(c.factored)) << c.text;
+    }
+}
+
 TEST(FactorStrategies, NormalFormOfFactorsIsStable)
 {
     // Normalising a factored form again changes nothing.
