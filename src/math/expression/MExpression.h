@@ -658,6 +658,13 @@ public:
     void keepSightPrint(const SightPrint& print) const { m_sightPrint = print; }
 
 private:
+    // What simplifyNode and normalizeNode share around the steps of their
+    // pass (800 normalizeSteps, 801 simplifySteps): the pass's mark, one
+    // nesting level, the memo, and the bound on the result's nodes.
+    void passWithMemo(int passCode, MSimplifyOptions* options);
+    // The normalising steps of the node's kind (normalizeNode without its
+    // state, level and memo).
+    void normalizeSteps(MSimplifyOptions* options);
     // One level of either pass: takes one from the per-thread nesting and
     // from the record's budget on the way in and gives both back on the way
     // out, also when a step throws. Not open (nothing taken) when either is

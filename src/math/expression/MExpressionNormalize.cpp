@@ -8,27 +8,8 @@
 // left unexpanded and signs are placed (no negative denominator term, -1
 // factors cancelled in pairs).
 
-void MExpression::normalizeNode(MSimplifyOptions* options)
+void MExpression::normalizeSteps(MSimplifyOptions* options)
 {
-    if (m_simplifyState == StateNormalized)
-        return;
-
-    const PassLevel level(options);
-    if (!level.isOpen()) {
-        clearToIllegal();
-        return;
-    }
-    PassMemo memo(PassNormalize, options, *this);
-    if (memo.recall(*this))
-        return;
-    // A pass that reopens itself ends as the nesting cap would end it,
-    // without the levels in between.
-    if (memo.repeatsOpenPass()) {
-        noteNestingCut();
-        clearToIllegal();
-        return;
-    }
-
     switch (m_kind) {
     case ExpressionSum:
         normalizeSum(options);
@@ -101,16 +82,6 @@ void MExpression::normalizeNode(MSimplifyOptions* options)
         // are.
         break;
     }
-
-    setSimplifyState(StateNormalized);
-    // Counted once, for the bound and for the memo's bytes.
-    const int nodes = boundedNodeCount(kMaxResultNodes);
-    if (nodes > kMaxResultNodes) {
-        clearToIllegal();
-        memo.remember(*this);
-        return;
-    }
-    memo.remember(*this, nodes);
 }
 
 void MExpression::normalizeChildren(MSimplifyOptions* options)

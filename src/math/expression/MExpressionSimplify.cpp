@@ -47,7 +47,19 @@ thread_local int t_passNesting = 0;
 
 void MExpression::simplifyNode(MSimplifyOptions* options)
 {
-    if (m_simplifyState == StateSimplified)
+    passWithMemo(PassSimplify, options);
+}
+
+void MExpression::normalizeNode(MSimplifyOptions* options)
+{
+    passWithMemo(PassNormalize, options);
+}
+
+void MExpression::passWithMemo(int passCode, MSimplifyOptions* options)
+{
+    const bool simplifying = passCode == PassSimplify;
+    const int settled = simplifying ? StateSimplified : StateNormalized;
+    if (m_simplifyState == settled)
         return;
 
     const PassLevel level(options);
@@ -55,7 +67,7 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
-    PassMemo memo(PassSimplify, options, *this);
+    PassMemo memo(passCode, options, *this);
     if (memo.recall(*this))
         return;
     // A pass that reopens itself ends as the nesting cap would end it,
@@ -65,8 +77,11 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
-    simplifySteps(options);
-    setSimplifyState(StateSimplified);
+    if (simplifying)
+        simplifySteps(options);
+    else
+        normalizeSteps(options);
+    setSimplifyState(settled);
     // Counted once, for the bound and for the memo's bytes.
     const int nodes = boundedNodeCount(kMaxResultNodes);
     if (nodes > kMaxResultNodes) {
