@@ -504,21 +504,6 @@ MExpression* sideOf(const MExpressionArray& factors)
     return product;
 }
 
-// The term of a rebuilt side: the side itself or a product's first term
-// factor.
-MExpression* sideTerm(MExpression& side)
-{
-    if (side.kind() == ExpressionTerm)
-        return &side;
-    if (side.kind() != ExpressionProduct)
-        return nullptr;
-    for (MExpression* factor : side.childArray()) {
-        if (factor->kind() == ExpressionTerm)
-            return factor;
-    }
-    return nullptr;
-}
-
 bool cancelInQuotient(MExpression& quotient, int command)
 {
     MExpressionArray p;
@@ -575,8 +560,8 @@ bool cancelInQuotient(MExpression& quotient, int command)
     quotient.setSimplifyState(StateNotSimplified);
 
     if (oddSign) {
-        MExpression* top = sideTerm(*quotient.child(kNumerator));
-        MExpression* bottom = sideTerm(*quotient.child(kDenominator));
+        MExpression* top = leadingTermOf(*quotient.child(kNumerator));
+        MExpression* bottom = leadingTermOf(*quotient.child(kDenominator));
         if (top && bottom) {
             top->term().cancelCommonFactor(bottom->term());
             top->setSimplifyState(StateNotSimplified);

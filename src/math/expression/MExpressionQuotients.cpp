@@ -42,21 +42,6 @@ bool anyInvalid(const MExpressionArray& factors)
     return false;
 }
 
-// The term a quotient side leads with: the side itself, or the first term
-// factor of a product; null otherwise.
-MExpression* leadingTermOf(MExpression& side)
-{
-    if (side.kind() == ExpressionTerm)
-        return &side;
-    if (side.kind() != ExpressionProduct)
-        return nullptr;
-    for (MExpression* factor : side.childArray()) {
-        if (factor->kind() == ExpressionTerm)
-            return factor;
-    }
-    return nullptr;
-}
-
 // Removes the 1s a cancellation left among a side's factors.
 void dropUnitFactors(MExpression& side)
 {

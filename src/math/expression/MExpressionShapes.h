@@ -3,9 +3,9 @@
 #include "math/expression/MExpression.h"
 
 // Shapes of nodes that several passes test for (families of kinds, a
-// well-formed quotient or power, the constant zero), where the two-child
-// nodes and a limit keep their children, and the texts that stand in for a
-// node that cannot be shown.
+// well-formed quotient or power, the constant zero, the term a quotient side
+// leads with), where the two-child nodes and a limit keep their children,
+// and the texts that stand in for a node that cannot be shown.
 
 // Children of a quotient, a power and a root.
 inline constexpr int kNumerator = 0;
@@ -63,6 +63,21 @@ inline bool isQuotientNode(const MExpression& node)
 inline bool isConstantZero(const MExpression& node)
 {
     return !node.hasVariablesOrImaginary(0) && node == expressionZero;
+}
+
+// The term a quotient side leads with: the side itself, or the first term
+// factor of a product; null otherwise.
+inline MExpression* leadingTermOf(MExpression& side)
+{
+    if (side.kind() == ExpressionTerm)
+        return &side;
+    if (side.kind() != ExpressionProduct)
+        return nullptr;
+    for (MExpression* factor : side.childArray()) {
+        if (factor->kind() == ExpressionTerm)
+            return factor;
+    }
+    return nullptr;
 }
 
 // A well-formed power node.
