@@ -47,6 +47,34 @@ constexpr int kMaxSampledNodes = 4096;
 // Points at which both must be defined before a pair is told apart.
 constexpr int kMinSharedSamples = 2;
 
+// 2^n, exact: the bounds of a mantissa, made once rather than at every
+// rescaling.
+constexpr double powerOfTwo(int n)
+{
+    double value = 1.0;
+    for (; n > 0; --n)
+        value *= 2.0;
+    for (; n < 0; ++n)
+        value *= 0.5;
+    return value;
+}
+constexpr double kMinMantissa = powerOfTwo(-kMantissaRange);
+constexpr double kMaxMantissa = powerOfTwo(kMantissaRange);
+
+// x·2^n. Nearly every value sampled keeps the scale 0, where the library
+// call is pure cost.
+double shifted(double x, int n)
+{
+    return n == 0 ? x : std::ldexp(x, n);
+}
+
+// |re + i·im|; a real value's size needs no hypotenuse (hypot(x, 0) is
+// |x| exactly).
+double magnitude(double re, double im)
+{
+    return im == 0.0 ? std::fabs(re) : std::hypot(re, im);
+}
+
 // base^exponent by repeated squaring: exact enough for sampling, and far
 // cheaper than pow for the small integer exponents terms carry.
 double integerPower(double base, int32_t exponent)
@@ -102,8 +130,8 @@ struct Scaled
         return {values.at[k], values.imaginary[k], values.scale[k]};
     }
     // The value as a double: past the range of one for a large scale.
-    double plain() const { return std::ldexp(re, int(scale)); }
-    double log2Size() const { return std::log2(std::hypot(re, im)) + double(scale); }
+    double plain() const { return shifted(re, int(scale)); }
+    double log2Size() const { return std::log2(magnitude(re, im)) + double(scale); }
     bool isZero() const { return re == 0.0 && im == 0.0; }
 };
 
@@ -157,7 +185,7 @@ bool complexPower(const Scaled& base, int32_t exponent, Scaled& out)
     if (std::abs(exponent) <= kMaxSquaredExponent) {
         complexIntegerPower(base.re, base.im, exponent, out.re, out.im);
         out.scale = base.scale * exponent;
-        if (std::isfinite(out.re) && std::isfinite(out.im) && std::hypot(out.re, out.im) >= DBL_MIN)
+        if (std::isfinite(out.re) && std::isfinite(out.im) && magnitude(out.re, out.im) >= DBL_MIN)
             return true;
     }
     // Past the range of a double: by modulus and angle.
@@ -384,7 +412,7 @@ private:
         const bool finite = std::isfinite(re) && std::isfinite(im);
         const double size = std::max(std::fabs(re), std::fabs(im));
         if (values.defined[k] && finite && size != 0.0
-            && !(size >= std::ldexp(1.0, -kMantissaRange) && size <= std::ldexp(1.0, kMantissaRange))) {
+            && !(size >= kMinMantissa && size <= kMaxMantissa)) {
             int exponent = 0;
             std::frexp(size, &exponent);
             re = std::ldexp(re, -exponent);
@@ -416,7 +444,7 @@ private:
                 if (first) {
                     out.defined[k] = part.defined[k];
                     store(Scaled::at(part, k), out, k);
-                    sizes[k] = std::hypot(part.at[k], part.imaginary[k]);
+                    sizes[k] = magnitude(part.at[k], part.imaginary[k]);
                     continue;
                 }
                 out.defined[k] = out.defined[k] && part.defined[k];
@@ -428,11 +456,11 @@ private:
                     const int64_t common = std::max(out.scale[k], part.scale[k]);
                     const int ownShift = int(out.scale[k] - common);
                     const int partShift = int(part.scale[k] - common);
-                    const double re = std::ldexp(part.at[k], partShift);
-                    const double im = std::ldexp(part.imaginary[k], partShift);
-                    out.at[k] = std::ldexp(out.at[k], ownShift) + re;
-                    out.imaginary[k] = std::ldexp(out.imaginary[k], ownShift) + im;
-                    sizes[k] = std::ldexp(sizes[k], ownShift) + std::hypot(re, im);
+                    const double re = shifted(part.at[k], partShift);
+                    const double im = shifted(part.imaginary[k], partShift);
+                    out.at[k] = shifted(out.at[k], ownShift) + re;
+                    out.imaginary[k] = shifted(out.imaginary[k], ownShift) + im;
+                    sizes[k] = shifted(sizes[k], ownShift) + magnitude(re, im);
                     out.scale[k] = common;
                 } else {
                     const double re = out.at[k] * part.at[k] - out.imaginary[k] * part.imaginary[k];
@@ -447,8 +475,8 @@ private:
         if (sum) {
             for (size_t k = 0; k < SampledValues::kPoints; ++k) {
                 // At the sum's scale, 1 is 2^-scale.
-                const double one = std::ldexp(1.0, int(-std::clamp(out.scale[k], -kMaxScale, kMaxScale)));
-                const double size = std::max(one, std::hypot(out.at[k], out.imaginary[k]));
+                const double one = shifted(1.0, int(-std::clamp(out.scale[k], -kMaxScale, kMaxScale)));
+                const double size = std::max(one, magnitude(out.at[k], out.imaginary[k]));
                 out.defined[k] = out.defined[k] && sizes[k] <= kMaxCancellation * size;
             }
         }
