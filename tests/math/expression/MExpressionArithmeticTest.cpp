@@ -230,6 +230,11 @@ TEST(MExpressionArithmetic, GreatestCommonFactor)
         {MExpression("(1/x-3)(x+2)"), MExpression("(3-1/x)(x+5)"), MExpression("1-3x")},
         {MExpression("(x-y)(x+2)"), MExpression("(y-x)(x+5)"), MExpression("x-y")},
         {MExpression("(x-1)(x+2)"), MExpression("(x+1)(x+5)"), MExpression(1)},
+        // A matrix is common only with an equal matrix; beside it, the
+        // other factors are matched as ever.
+        {MExpression("[[x]]*(x-1)"), MExpression("(1-x)*(x+5)"), MExpression("x-1")},
+        {MExpression("[[x]]*(x-1)"), MExpression("[[x]]*(x+5)"), MExpression("[[x]]")},
+        {MExpression("[[x]]*(x-1)"), MExpression("[[y]]*(x-1)"), MExpression("x-1")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.expected.kind());
