@@ -528,18 +528,11 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
     // simplifying makes none out of a tree that holds none: a matrix and
     // such a factor differ, up to sign too, without their copies. A matrix
     // cannot be sampled, and its copy simplifies every entry again.
-    std::vector<std::optional<bool>> matrixInFirst(first.size());
-    std::vector<std::optional<bool>> matrixInSecond(second.size());
-    const auto holdsMatrix = [](const FactorList& list, std::vector<std::optional<bool>>& flags, size_t k) {
-        if (!flags[k])
-            flags[k] = list[k]->containsKind(ExpressionMatrix);
-        return *flags[k];
-    };
-    const auto matrixAgainstOther = [&](size_t i, size_t j) {
-        const bool firstIsMatrix = first[i]->kind() == ExpressionMatrix;
-        if (firstIsMatrix == (second[j]->kind() == ExpressionMatrix))
+    const auto matrixAgainstOther = [](const MExpression& a, const MExpression& b) {
+        const bool aIsMatrix = a.kind() == ExpressionMatrix;
+        if (aIsMatrix == (b.kind() == ExpressionMatrix))
             return false;
-        return firstIsMatrix ? !holdsMatrix(second, matrixInSecond, j) : !holdsMatrix(first, matrixInFirst, i);
+        return !(aIsMatrix ? b : a).containsKind(ExpressionMatrix);
     };
     for (size_t i = 0; i < first.size() && !second.empty();) {
         std::shared_ptr<const MExpression> negation;
@@ -552,7 +545,7 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         // apart as equals, the copies are not compared; apart as opposites,
         // no negation is made.
         const auto matches = [&](size_t j) {
-            if (matrixAgainstOther(i, j))
+            if (matrixAgainstOther(*first[i], *second[j]))
                 return false;
             const SampledValues& u = rawAt(first, rawFirst, i);
             const SampledValues* w = u.sampled ? &rawAt(second, rawSecond, j) : nullptr;
@@ -572,12 +565,10 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         first.erase(first.begin() + std::ptrdiff_t(i));
         simpleFirst.erase(simpleFirst.begin() + std::ptrdiff_t(i));
         rawFirst.erase(rawFirst.begin() + std::ptrdiff_t(i));
-        matrixInFirst.erase(matrixInFirst.begin() + std::ptrdiff_t(i));
         std::erase_if(termCopies, [gone = second[j].get()](const auto& entry) { return entry.first == gone; });
         second.erase(second.begin() + std::ptrdiff_t(j));
         simpleSecond.erase(simpleSecond.begin() + std::ptrdiff_t(j));
         rawSecond.erase(rawSecond.begin() + std::ptrdiff_t(j));
-        matrixInSecond.erase(matrixInSecond.begin() + std::ptrdiff_t(j));
     }
 
     takeCommonPowers(first, second, product);
