@@ -9,11 +9,14 @@
 // named symbol and a subscript end a typed term; it comes back as the
 // product of its parts. For a tree that holds such a term, both trees are
 // compared again with the terms of every product multiplied into one and
-// every term in its normal form.
+// every term in its normal form. A matrix's entries are compared by value,
+// which gives up where an entry cannot be simplified, so such terms in its
+// entries are joined too.
 //
 // Header only: the fuzz targets use it too, without the test libraries.
 
 #include "core/CString.h"
+#include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionArray.h"
 #include "math/values/MTerm.h"
@@ -55,6 +58,13 @@ inline void joinTermFactors(MExpression& expression)
         expression.term().normalize();
         return;
     }
+    if (MMatrix* matrix = expression.matrix()) {
+        for (int row = 1; row <= matrix->rowCount(); ++row) {
+            for (int column = 1; column <= matrix->columnCount(); ++column)
+                joinTermFactors(*matrix->entry(row, column));
+        }
+        return;
+    }
     for (MExpression* child : expression.childArray())
         joinTermFactors(*child);
     if (joinVariablePower(expression) || expression.kind() != ExpressionProduct)
@@ -88,6 +98,15 @@ inline bool holdsSplitTerm(const MExpression& expression)
         CString text;
         term.typedText(text);
         return text.findChar('*') >= 0 || text.findChar('^') >= 0;
+    }
+    if (const MMatrix* matrix = expression.matrix()) {
+        for (int row = 1; row <= matrix->rowCount(); ++row) {
+            for (int column = 1; column <= matrix->columnCount(); ++column) {
+                if (holdsSplitTerm(*matrix->entry(row, column)))
+                    return true;
+            }
+        }
+        return false;
     }
     for (int i = 0; i < expression.childCount(); ++i) {
         if (expression.child(i) && holdsSplitTerm(*expression.child(i)))

@@ -256,8 +256,10 @@ TEST(TypedTextRoundTripForms, FuzzFoundTermsReadBack)
 }
 
 // Found by fuzzing: a term whose exponent is too large to write out as
-// repeated letters (root(3125, h^3124) from h^(-5^-5)), and a subscript
-// without a value.
+// repeated letters (root(3125, h^3124) from h^(-5^-5)), a subscript
+// without a value, and a matrix entry holding a subscript times i that
+// cannot be simplified (its overflowing powers of 5), so that the entries
+// compare only as trees.
 TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
 {
     const struct
@@ -271,6 +273,7 @@ TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
         {"M_[1/0] + 1", 0},
         {"(i)^6687 - x_17*M", MExpression::CommandSimplify},
         {"3gz0000000000000mu ^000000000E00000000000000000000000004000g-^I/U^CH/U", 0},
+        {"[[P5^-14-5^-22+5^-14 5^-14-5^-22+s0i5^-4-5^-14-]]", 0},
     };
     for (const auto& c : cases) {
         MExpression expression(c.input);
