@@ -1892,12 +1892,19 @@ public:
 
 private:
     void copyPayloadFrom(const MExpression& other);
-    // Whether any payload pointer is set (hasPayload asks for the one the
-    // kind needs).
-    bool holdsPayloadObject() const
+    // Whether the node owns a payload object (hasPayload asks for the one
+    // the kind needs).
+    bool holdsPayloadObject() const { return m_payload != nullptr; }
+    // The payload as the class of `kind` when the node is of that kind and
+    // holds one made for it; null otherwise.
+    template <class T>
+    T* payloadAs(int kind) const
     {
-        return m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D;
+        return m_payload && m_kind == kind && m_payloadKind == kind ? static_cast<T*>(m_payload) : nullptr;
     }
+    // becomePayloadNode of the kind (invalid for a null object), then owns
+    // the object.
+    void adoptPayload(MPrintable* object, int kind);
     void takePayloadFrom(MExpression& other);
     bool payloadContainsCode(int code) const;
     bool payloadIsFlat() const;
@@ -1917,13 +1924,12 @@ private:
     // payloads go, state 850.
     void becomePayloadNode(int kind);
 
-    MMatrix* m_matrix = nullptr;
-    MSummation* m_summation = nullptr;
-    MEvaluation* m_evaluation = nullptr;
-    MIntegral* m_integral = nullptr;
-    MVectorVar* m_vectorVar = nullptr;
-    MExpVector2D* m_vector2D = nullptr;
-    MExpVector3D* m_vector3D = nullptr;
+    // The one payload object a node owns, of the class of the kind in
+    // m_payloadKind (the node's kind when it was adopted, read or copied).
+    // One pointer rather than one per class: every node carries it, and
+    // nodes are copied by the million.
+    MPrintable* m_payload = nullptr;
+    int8_t m_payloadKind = ExpressionInvalid;
 
 public:
     // ---- end of block: Payload objects ----

@@ -16,22 +16,23 @@
 #include "math/display/MVectorVar.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Copies an owned payload pointer; null stays null.
-template <class T>
-T* copyOf(const T* object)
+// A copy of a payload object of the class that `kind` names.
+MPrintable* copyOfPayload(const MPrintable& object, int kind)
 {
-    return object ? new T(*object) : nullptr;
-}
-
-template <class T>
-T* takeFrom(T*& source)
-{
-    T* taken = source;
-    source = nullptr;
-    return taken;
+    switch (kind) {
+    case ExpressionMatrix: return new MMatrix(static_cast<const MMatrix&>(object));
+    case ExpressionSummation: return new MSummation(static_cast<const MSummation&>(object));
+    case ExpressionEvaluation: return new MEvaluation(static_cast<const MEvaluation&>(object));
+    case ExpressionIntegral: return new MIntegral(static_cast<const MIntegral&>(object));
+    case ExpressionVectorVar: return new MVectorVar(static_cast<const MVectorVar&>(object));
+    case ExpressionVector2D: return new MExpVector2D(static_cast<const MExpVector2D&>(object));
+    case ExpressionVector3D: return new MExpVector3D(static_cast<const MExpVector3D&>(object));
+    default: return nullptr;
+    }
 }
 
 // Creates the empty object and reads its record; the node receives it only
@@ -117,46 +118,46 @@ void MExpression::becomePayloadNode(int kind)
     setSimplifyState(StateNotSimplified);
 }
 
+void MExpression::adoptPayload(MPrintable* object, int kind)
+{
+    becomePayloadNode(object ? kind : ExpressionInvalid);
+    m_payload = object;
+    m_payloadKind = int8_t(kind);
+}
+
 void MExpression::adoptMatrix(MMatrix* matrix)
 {
-    becomePayloadNode(matrix ? ExpressionMatrix : ExpressionInvalid);
-    m_matrix = matrix;
+    adoptPayload(matrix, ExpressionMatrix);
 }
 
 void MExpression::adoptSummation(MSummation* summation)
 {
-    becomePayloadNode(summation ? ExpressionSummation : ExpressionInvalid);
-    m_summation = summation;
+    adoptPayload(summation, ExpressionSummation);
 }
 
 void MExpression::adoptEvaluation(MEvaluation* evaluation)
 {
-    becomePayloadNode(evaluation ? ExpressionEvaluation : ExpressionInvalid);
-    m_evaluation = evaluation;
+    adoptPayload(evaluation, ExpressionEvaluation);
 }
 
 void MExpression::adoptIntegral(MIntegral* integral)
 {
-    becomePayloadNode(integral ? ExpressionIntegral : ExpressionInvalid);
-    m_integral = integral;
+    adoptPayload(integral, ExpressionIntegral);
 }
 
 void MExpression::adoptVectorVar(MVectorVar* vector)
 {
-    becomePayloadNode(vector ? ExpressionVectorVar : ExpressionInvalid);
-    m_vectorVar = vector;
+    adoptPayload(vector, ExpressionVectorVar);
 }
 
 void MExpression::adoptVector2D(MExpVector2D* vector)
 {
-    becomePayloadNode(vector ? ExpressionVector2D : ExpressionInvalid);
-    m_vector2D = vector;
+    adoptPayload(vector, ExpressionVector2D);
 }
 
 void MExpression::adoptVector3D(MExpVector3D* vector)
 {
-    becomePayloadNode(vector ? ExpressionVector3D : ExpressionInvalid);
-    m_vector3D = vector;
+    adoptPayload(vector, ExpressionVector3D);
 }
 
 // The copy is made before the node is emptied: the object may be this
@@ -200,12 +201,12 @@ void MExpression::setVector3D(const MExpVector3D& vector)
 
 const MMatrix* MExpression::matrix() const
 {
-    return m_kind == ExpressionMatrix ? m_matrix : nullptr;
+    return payloadAs<const MMatrix>(ExpressionMatrix);
 }
 
 MMatrix* MExpression::matrix()
 {
-    return m_kind == ExpressionMatrix ? m_matrix : nullptr;
+    return payloadAs<MMatrix>(ExpressionMatrix);
 }
 
 bool MExpression::getMatrix(MMatrix& out) const
@@ -219,62 +220,62 @@ bool MExpression::getMatrix(MMatrix& out) const
 
 const MSummation* MExpression::summation() const
 {
-    return m_kind == ExpressionSummation ? m_summation : nullptr;
+    return payloadAs<const MSummation>(ExpressionSummation);
 }
 
 MSummation* MExpression::summation()
 {
-    return m_kind == ExpressionSummation ? m_summation : nullptr;
+    return payloadAs<MSummation>(ExpressionSummation);
 }
 
 const MEvaluation* MExpression::evaluation() const
 {
-    return m_kind == ExpressionEvaluation ? m_evaluation : nullptr;
+    return payloadAs<const MEvaluation>(ExpressionEvaluation);
 }
 
 MEvaluation* MExpression::evaluation()
 {
-    return m_kind == ExpressionEvaluation ? m_evaluation : nullptr;
+    return payloadAs<MEvaluation>(ExpressionEvaluation);
 }
 
 const MIntegral* MExpression::integral() const
 {
-    return m_kind == ExpressionIntegral ? m_integral : nullptr;
+    return payloadAs<const MIntegral>(ExpressionIntegral);
 }
 
 MIntegral* MExpression::integral()
 {
-    return m_kind == ExpressionIntegral ? m_integral : nullptr;
+    return payloadAs<MIntegral>(ExpressionIntegral);
 }
 
 const MVectorVar* MExpression::vectorVar() const
 {
-    return m_kind == ExpressionVectorVar ? m_vectorVar : nullptr;
+    return payloadAs<const MVectorVar>(ExpressionVectorVar);
 }
 
 MVectorVar* MExpression::vectorVar()
 {
-    return m_kind == ExpressionVectorVar ? m_vectorVar : nullptr;
+    return payloadAs<MVectorVar>(ExpressionVectorVar);
 }
 
 const MExpVector2D* MExpression::vector2D() const
 {
-    return m_kind == ExpressionVector2D ? m_vector2D : nullptr;
+    return payloadAs<const MExpVector2D>(ExpressionVector2D);
 }
 
 MExpVector2D* MExpression::vector2D()
 {
-    return m_kind == ExpressionVector2D ? m_vector2D : nullptr;
+    return payloadAs<MExpVector2D>(ExpressionVector2D);
 }
 
 const MExpVector3D* MExpression::vector3D() const
 {
-    return m_kind == ExpressionVector3D ? m_vector3D : nullptr;
+    return payloadAs<const MExpVector3D>(ExpressionVector3D);
 }
 
 MExpVector3D* MExpression::vector3D()
 {
-    return m_kind == ExpressionVector3D ? m_vector3D : nullptr;
+    return payloadAs<MExpVector3D>(ExpressionVector3D);
 }
 
 const MExpVectorBase* MExpression::vectorValue() const
@@ -298,51 +299,26 @@ bool MExpression::hasPayload() const
 
 MPrintable* MExpression::payloadPrintable() const
 {
-    switch (m_kind) {
-    case ExpressionMatrix: return m_matrix;
-    case ExpressionSummation: return m_summation;
-    case ExpressionEvaluation: return m_evaluation;
-    case ExpressionIntegral: return m_integral;
-    case ExpressionVectorVar: return m_vectorVar;
-    case ExpressionVector2D: return m_vector2D;
-    case ExpressionVector3D: return m_vector3D;
-    default: return nullptr;
-    }
+    return m_payload && m_payloadKind == m_kind ? m_payload : nullptr;
 }
 
 // --- Ownership ------------------------------------------------------------------------------
 
 void MExpression::deletePayloads()
 {
-    delete takeFrom(m_evaluation);
-    delete takeFrom(m_matrix);
-    delete takeFrom(m_summation);
-    delete takeFrom(m_integral);
-    delete takeFrom(m_vectorVar);
-    delete takeFrom(m_vector2D);
-    delete takeFrom(m_vector3D);
+    delete std::exchange(m_payload, nullptr);
+    m_payloadKind = ExpressionInvalid;
 }
 
 void MExpression::copyPayloadFrom(const MExpression& other)
 {
     if (&other == this)
         return;
-    // Copies first: the source may be a node this one owns.
-    std::unique_ptr<MMatrix> matrix(copyOf(other.m_matrix));
-    std::unique_ptr<MSummation> summation(copyOf(other.m_summation));
-    std::unique_ptr<MEvaluation> evaluation(copyOf(other.m_evaluation));
-    std::unique_ptr<MIntegral> integral(copyOf(other.m_integral));
-    std::unique_ptr<MVectorVar> vectorVar(copyOf(other.m_vectorVar));
-    std::unique_ptr<MExpVector2D> planar(copyOf(other.m_vector2D));
-    std::unique_ptr<MExpVector3D> spatial(copyOf(other.m_vector3D));
+    // Copy first: the source may be a node this one owns.
+    MPrintable* copy = other.m_payload ? copyOfPayload(*other.m_payload, other.m_payloadKind) : nullptr;
     deletePayloads();
-    m_matrix = matrix.release();
-    m_summation = summation.release();
-    m_evaluation = evaluation.release();
-    m_integral = integral.release();
-    m_vectorVar = vectorVar.release();
-    m_vector2D = planar.release();
-    m_vector3D = spatial.release();
+    m_payload = copy;
+    m_payloadKind = copy ? other.m_payloadKind : int8_t(ExpressionInvalid);
 }
 
 void MExpression::takePayloadFrom(MExpression& other)
@@ -350,13 +326,8 @@ void MExpression::takePayloadFrom(MExpression& other)
     if (&other == this)
         return;
     deletePayloads();
-    m_matrix = takeFrom(other.m_matrix);
-    m_summation = takeFrom(other.m_summation);
-    m_evaluation = takeFrom(other.m_evaluation);
-    m_integral = takeFrom(other.m_integral);
-    m_vectorVar = takeFrom(other.m_vectorVar);
-    m_vector2D = takeFrom(other.m_vector2D);
-    m_vector3D = takeFrom(other.m_vector3D);
+    m_payload = std::exchange(other.m_payload, nullptr);
+    m_payloadKind = std::exchange(other.m_payloadKind, int8_t(ExpressionInvalid));
 }
 
 // --- Queries --------------------------------------------------------------------------------
@@ -417,18 +388,31 @@ bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
     if (m_kind != other.m_kind)
         return false;
     if (const MMatrix* object = matrix())
-        return other.m_matrix && object->equals(*other.m_matrix);
+        {
+        const MMatrix* theirs = other.matrix();
+        return theirs && object->equals(*theirs);
+    }
     if (const MSummation* object = summation())
-        return other.m_summation && object->equals(*other.m_summation);
+        {
+        const MSummation* theirs = other.summation();
+        return theirs && object->equals(*theirs);
+    }
     if (const MEvaluation* object = evaluation())
-        return other.m_evaluation && object->equals(*other.m_evaluation);
+        {
+        const MEvaluation* theirs = other.evaluation();
+        return theirs && object->equals(*theirs);
+    }
     if (const MIntegral* object = integral()) {
-        if (!other.m_integral)
+        const MIntegral* theirs = other.integral();
+        if (!theirs)
             return false;
-        return sameTree ? object->equivalent(*other.m_integral) : object->equals(*other.m_integral);
+        return sameTree ? object->equivalent(*theirs) : object->equals(*theirs);
     }
     if (const MVectorVar* object = vectorVar())
-        return other.m_vectorVar && object->equals(*other.m_vectorVar);
+        {
+        const MVectorVar* theirs = other.vectorVar();
+        return theirs && object->equals(*theirs);
+    }
     if (const MExpVectorBase* object = vectorValue()) {
         const MExpVectorBase* otherVector = other.vectorValue();
         return otherVector && object->equals(*otherVector);
@@ -804,17 +788,20 @@ void MExpression::storePayload(CArchive& ar) const
 void MExpression::readPayload(CArchive& ar, int kind)
 {
     deletePayloads();
+    MPrintable* object = nullptr;
     switch (kind) {
-    case ExpressionMatrix: m_matrix = readObject<MMatrix>(ar); return;
-    case ExpressionSummation: m_summation = readObject<MSummation>(ar); return;
-    case ExpressionEvaluation: m_evaluation = readObject<MEvaluation>(ar); return;
-    case ExpressionIntegral: m_integral = readObject<MIntegral>(ar); return;
-    case ExpressionVectorVar: m_vectorVar = readObject<MVectorVar>(ar); return;
-    case ExpressionVector2D: m_vector2D = readObject<MExpVector2D>(ar); return;
-    case ExpressionVector3D: m_vector3D = readObject<MExpVector3D>(ar); return;
+    case ExpressionMatrix: object = readObject<MMatrix>(ar); break;
+    case ExpressionSummation: object = readObject<MSummation>(ar); break;
+    case ExpressionEvaluation: object = readObject<MEvaluation>(ar); break;
+    case ExpressionIntegral: object = readObject<MIntegral>(ar); break;
+    case ExpressionVectorVar: object = readObject<MVectorVar>(ar); break;
+    case ExpressionVector2D: object = readObject<MExpVector2D>(ar); break;
+    case ExpressionVector3D: object = readObject<MExpVector3D>(ar); break;
     default:
         // A kind without a payload class: reading on would misread the rest
         // of the file.
         throwFutureVersion();
     }
+    m_payload = object;
+    m_payloadKind = int8_t(kind);
 }
