@@ -31,15 +31,18 @@ e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^$(main_t
 wid=$(xdotool search --onlyvisible --name "^$(main_title '')\$" | head -1)
 xdotool windowactivate --sync "$wid"
 
-# The window once two pictures in a row agree: the program has drawn what
-# the events before asked for.
+# The window once a picture repeats one of the two before it: the program
+# has drawn what the events before asked for. Two back, since a text field
+# with the focus blinks its caret, and on a busy machine the shots can fall
+# on it shown and hidden in turn.
 shot_window() {
-    local previous="" sum _
+    local previous="" before="" sum _
     for _ in $(seq 1 20); do
         sleep 0.3
         import -window "$1" "$shots/$2.png"
         sum=$(identify -format '%#' "$shots/$2.png")
-        [[ "$sum" == "$previous" ]] && return 0
+        [[ "$sum" == "$previous" || "$sum" == "$before" ]] && return 0
+        before=$previous
         previous=$sum
     done
     e2e_fail "the window never settled for $2"
