@@ -122,7 +122,7 @@ void MExpression::adoptPayload(MPrintable* object, int kind)
 {
     becomePayloadNode(object ? kind : ExpressionInvalid);
     m_payload = object;
-    m_payloadKind = int8_t(kind);
+    m_payloadKind = object ? int8_t(kind) : int8_t(ExpressionInvalid);
 }
 
 void MExpression::adoptMatrix(MMatrix* matrix)
@@ -387,18 +387,15 @@ bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
 {
     if (m_kind != other.m_kind)
         return false;
-    if (const MMatrix* object = matrix())
-        {
+    if (const MMatrix* object = matrix()) {
         const MMatrix* theirs = other.matrix();
         return theirs && object->equals(*theirs);
     }
-    if (const MSummation* object = summation())
-        {
+    if (const MSummation* object = summation()) {
         const MSummation* theirs = other.summation();
         return theirs && object->equals(*theirs);
     }
-    if (const MEvaluation* object = evaluation())
-        {
+    if (const MEvaluation* object = evaluation()) {
         const MEvaluation* theirs = other.evaluation();
         return theirs && object->equals(*theirs);
     }
@@ -408,8 +405,7 @@ bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
             return false;
         return sameTree ? object->equivalent(*theirs) : object->equals(*theirs);
     }
-    if (const MVectorVar* object = vectorVar())
-        {
+    if (const MVectorVar* object = vectorVar()) {
         const MVectorVar* theirs = other.vectorVar();
         return theirs && object->equals(*theirs);
     }
