@@ -13,6 +13,14 @@
 // which gives up where an entry cannot be simplified, so such terms in its
 // entries are joined too.
 //
+// A subscript is compared by value as well. A term read back is not yet
+// normalised, and normalising it simplifies its subscripts with the standard
+// command, while the written term keeps them in the form the command run on
+// the tree gave them (the normal form's, say); where neither form has a
+// value to sample ((-1)^I), they are called different. So both trees are
+// also compared with every term normalised afresh from its parts, which
+// puts the subscripts of both sides through the same simplification.
+//
 // Header only: the fuzz targets use it too, without the test libraries.
 
 #include "core/CString.h"
@@ -46,28 +54,45 @@ inline bool joinVariablePower(MExpression& expression)
     return true;
 }
 
-// The tree with the terms of every product multiplied into one term (the
-// first): what a term read back as the product (or power) of its parts
-// becomes again.
-inline void joinTermFactors(MExpression& expression)
+inline void canonicalize(MExpression& expression, bool joinFactors);
+
+// The term normalised afresh from its coefficient and variables, with its
+// subscripts canonical first, whether it was normal or not.
+inline void renormalizeTerm(MTerm& term, bool joinFactors)
+{
+    MTerm rebuilt(term.coefficient());
+    for (MVariablePower entry : term.variables().entries()) {
+        MMathObject* subscript = entry.subscript();
+        if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr)
+            canonicalize(*expression, joinFactors);
+        rebuilt *= MTerm(entry);
+    }
+    rebuilt.normalize();
+    term = std::move(rebuilt);
+}
+
+// The tree with every term normalised afresh and, with `joinFactors`, the
+// terms of every product multiplied into one term (the first): what a term
+// read back as the product (or power) of its parts becomes again.
+inline void canonicalize(MExpression& expression, bool joinFactors)
 {
     // Every term in its normal form, as the joined ones are: a term read
     // back is not normalised (a bare i stays a variable, 0·x keeps its x),
     // and one tree must not be folded where the other is not.
     if (expression.kind() == ExpressionTerm) {
-        expression.term().normalize();
+        renormalizeTerm(expression.term(), joinFactors);
         return;
     }
     if (MMatrix* matrix = expression.matrix()) {
         for (int row = 1; row <= matrix->rowCount(); ++row) {
             for (int column = 1; column <= matrix->columnCount(); ++column)
-                joinTermFactors(*matrix->entry(row, column));
+                canonicalize(*matrix->entry(row, column), joinFactors);
         }
         return;
     }
     for (MExpression* child : expression.childArray())
-        joinTermFactors(*child);
-    if (joinVariablePower(expression) || expression.kind() != ExpressionProduct)
+        canonicalize(*child, joinFactors);
+    if (!joinFactors || joinVariablePower(expression) || expression.kind() != ExpressionProduct)
         return;
     MExpressionArray& factors = expression.childArray();
     MExpression* first = nullptr;
@@ -120,13 +145,12 @@ inline bool readsBackAsWritten(const MExpression& reread, const MExpression& wri
 {
     if (MExpression::isSameTree(reread, written))
         return true;
-    if (!holdsSplitTerm(written))
-        return false;
-    MExpression joinedReread(reread);
-    MExpression joinedWritten(written);
-    joinTermFactors(joinedReread);
-    joinTermFactors(joinedWritten);
-    return MExpression::isSameTree(joinedReread, joinedWritten);
+    const bool joinFactors = holdsSplitTerm(written);
+    MExpression canonicalReread(reread);
+    MExpression canonicalWritten(written);
+    canonicalize(canonicalReread, joinFactors);
+    canonicalize(canonicalWritten, joinFactors);
+    return MExpression::isSameTree(canonicalReread, canonicalWritten);
 }
 
 } // namespace roundtrip

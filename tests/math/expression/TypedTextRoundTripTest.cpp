@@ -259,7 +259,9 @@ TEST(TypedTextRoundTripForms, FuzzFoundTermsReadBack)
 // repeated letters (root(3125, h^3124) from h^(-5^-5)), a subscript
 // without a value, and a matrix entry holding a subscript times i that
 // cannot be simplified (its overflowing powers of 5), so that the entries
-// compare only as trees.
+// compare only as trees; and subscripts in the normal form's shape holding
+// (-1)^I, which has no value to compare by, one of them holding a subscript
+// beside another letter.
 TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
 {
     const struct
@@ -274,6 +276,8 @@ TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
         {"(i)^6687 - x_17*M", MExpression::CommandSimplify},
         {"3gz0000000000000mu ^000000000E00000000000000000000000004000g-^I/U^CH/U", 0},
         {"[[P5^-14-5^-22+5^-14 5^-14-5^-22+s0i5^-4-5^-14-]]", 0},
+        {"a_[S/Q-^I/ii]", MExpression::CommandNormalForm},
+        {"a_[S/Q-^I/il2iB]", MExpression::CommandNormalForm},
     };
     for (const auto& c : cases) {
         MExpression expression(c.input);
