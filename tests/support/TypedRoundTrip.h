@@ -13,7 +13,7 @@
 // which gives up where an entry cannot be simplified, so such terms in its
 // entries are joined too.
 //
-// A subscript is compared by value as well. A term read back is not yet
+// A term compares its subscripts by value, too. A term read back is not yet
 // normalised, and normalising it simplifies its subscripts with the standard
 // command, while the written term keeps them in the form the command run on
 // the tree gave them (the normal form's, say); where neither form has a
@@ -56,10 +56,15 @@ inline bool joinVariablePower(MExpression& expression)
 
 inline void canonicalize(MExpression& expression, bool joinFactors);
 
-// The term normalised afresh from its coefficient and variables, with its
-// subscripts canonical first, whether it was normal or not.
+// The term in its normal form. One with subscripts is normalised afresh
+// from its coefficient and variables, with its subscripts canonical first,
+// whether it was normal or not.
 inline void renormalizeTerm(MTerm& term, bool joinFactors)
 {
+    if (!term.variables().hasSubscripts()) {
+        term.normalize();
+        return;
+    }
     MTerm rebuilt(term.coefficient());
     for (MVariablePower entry : term.variables().entries()) {
         MMathObject* subscript = entry.subscript();
