@@ -9,6 +9,9 @@
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr char kVariableE = 'e';
@@ -366,9 +369,11 @@ void MExpression::differentiateQuotient(char variable, int mistake)
         return;
     // The operands are read in place until the result replaces them; only
     // the lifting of a denominator power changes them, and it differentiates
-    // the node anew.
+    // the node anew. The correct rule's last use of each moves it out.
     const MExpression& n = *child(0);
     const MExpression& d = *child(1);
+    auto takeN = [this]() { return MExpression(std::move(*child(0))); };
+    auto takeD = [this]() { return MExpression(std::move(*child(1))); };
     const bool nVar = n.dependsOnVariable(variable);
     const bool dVar = d.dependsOnVariable(variable);
     const bool filler = inRange(mistake, kQuotientFillerFirst, QuotientMistakeLast)
@@ -405,27 +410,34 @@ void MExpression::differentiateQuotient(char variable, int mistake)
             const int passed = isPassThrough(mistake) ? mistake : DerivativeCorrect;
             MExpression dn = derivativeOf(n, variable, passed);
             MExpression dd = derivativeOf(d, variable, passed);
-            if (actingMistake)
+            // D is read in the numerator before it moves into the
+            // denominator, so each numerator is built first.
+            if (actingMistake) {
                 result = mistakeForm(dn, dd);
-            else if (filler)
+            } else if (filler) {
                 result = randomFiller();
-            else if (isConstantValue(dn, 1))
+            } else if (isConstantValue(dn, 1)) {
                 // (N/D)' = (D - N·D') / D^2
-                result = (d - productNode(n, dd)) / (d ^ two);
-            else if (isConstantValue(dd, 1))
+                MExpression numerator = d - productNode(takeN(), std::move(dd));
+                result = std::move(numerator) / (takeD() ^ two);
+            } else if (isConstantValue(dd, 1)) {
                 // (N/D)' = (D·N' - N) / D^2
-                result = (productNode(d, dn) - n) / (d ^ two);
-            else if (isConstantValue(dd, -1))
+                MExpression numerator = productNode(d, std::move(dn)) - takeN();
+                result = std::move(numerator) / (takeD() ^ two);
+            } else if (isConstantValue(dd, -1)) {
                 // (N/D)' = (D·N' + N) / D^2
-                result = (productNode(d, dn) + n) / (d ^ two);
-            else
+                MExpression numerator = productNode(d, std::move(dn)) + takeN();
+                result = std::move(numerator) / (takeD() ^ two);
+            } else {
                 // (N/D)' = (D·N' - N·D') / D^2; the derivatives are taken
                 // over, not copied
-                result = (productNode(d, std::move(dn)) - productNode(n, std::move(dd))) / (d ^ two);
+                MExpression numerator = productNode(d, std::move(dn)) - productNode(takeN(), std::move(dd));
+                result = std::move(numerator) / (takeD() ^ two);
+            }
         } else {
             const MExpression dn(0);
             const int passed = isGeneral(mistake) || isPassThrough(mistake) ? mistake : DerivativeCorrect;
-            const MExpression dd = derivativeOf(d, variable, passed);
+            MExpression dd = derivativeOf(d, variable, passed);
             if (mistake == 104)
                 // the difference the other way round: D' / D^2
                 result = divideNonOne(subtractNonZero(dd, dn), d ^ two);
@@ -435,28 +447,28 @@ void MExpression::differentiateQuotient(char variable, int mistake)
                 result = randomFiller();
             else if (isConstantValue(n, 1))
                 // (1/D)' = -D' / D^2
-                result = (-dd) / (d ^ two);
+                result = (-std::move(dd)) / (takeD() ^ two);
             else if (isConstantValue(n, -1))
                 // (-1/D)' = D' / D^2
-                result = dd / (d ^ two);
+                result = std::move(dd) / (takeD() ^ two);
             else if (isConstantValue(dd, 1))
                 // (c/D)' = -c / D^2 when D' = 1
-                result = (-n) / (d ^ two);
+                result = (-takeN()) / (takeD() ^ two);
             else
                 // (c/D)' = (-c)·D' / D^2
-                result = ((-n) * dd) / (d ^ two);
+                result = ((-takeN()) * std::move(dd)) / (takeD() ^ two);
         }
     } else if (nVar) {
         const MExpression dd(0);
         const int passed = isGeneral(mistake) || isPassThrough(mistake) ? mistake : DerivativeCorrect;
-        const MExpression dn = derivativeOf(n, variable, passed);
+        MExpression dn = derivativeOf(n, variable, passed);
         if (actingMistake)
             result = mistakeForm(dn, dd);
         else if (filler)
             result = randomFiller();
         else
             // (N/c)' = N' / c
-            result = MExpression(ExpressionQuotient, new MExpression(dn), new MExpression(d));
+            result = MExpression(ExpressionQuotient, new MExpression(std::move(dn)), new MExpression(takeD()));
     } else if (inRange(mistake, QuotientMistakeFirst, QuotientMistakeLast) || isGeneral(mistake)) {
         result = randomFiller();
     } else {
@@ -485,9 +497,22 @@ void MExpression::differentiatePower(char variable, int mistake)
     const bool eBase = isEulerBase(b);
     const bool constantExponent = isConstantValue(de, 0);
 
-    const MExpression eMinusOne = e - expressionOne;
+    auto eMinusOne = [&]() { return e - expressionOne; };
+    // E - 1 simplified. Nearly every exponent met is a whole number, which
+    // is lowered as it stands rather than through a pass.
     auto simplifiedEMinusOne = [&]() {
-        MExpression lowered(eMinusOne);
+        if (e.kind() == ExpressionTerm && e.term().isInteger()) {
+            const int32_t n = e.term().coefficient().integerValue();
+            if (n > std::numeric_limits<int32_t>::min()) {
+                // A copy of the exponent's node keeps its display codes,
+                // as the pass does.
+                MExpression lowered(e);
+                lowered.term() = MTerm(int(n - 1));
+                lowered.setSimplifyState(StateSimplified);
+                return lowered;
+            }
+        }
+        MExpression lowered = eMinusOne();
         lowered.simplifyNode();
         return lowered;
     };
@@ -497,11 +522,14 @@ void MExpression::differentiatePower(char variable, int mistake)
     MExpression result;
     if (!isGeneral(mistake)) {
         if (constantExponent) {
-            // (B^E)' = E·B^(E-1)·B'; the parts are built once and moved in,
-            // as the base may hold a deep tree
+            // (B^E)' = E·B^(E-1)·B'; the parts are built once, and the base
+            // and exponent move in from the node the result replaces, as the
+            // base may hold a deep tree
             MExpression lowered = simplifiedEMinusOne();
-            MExpression raised = isConstantValue(lowered, 1) ? MExpression(b) : MExpression(b) ^ std::move(lowered);
-            result = multiplyNonOne(multiplyNonOne(MExpression(e), std::move(raised)), std::move(db));
+            MExpression base(std::move(*child(0)));
+            MExpression exponent(std::move(*child(1)));
+            MExpression raised = isConstantValue(lowered, 1) ? std::move(base) : std::move(base) ^ std::move(lowered);
+            result = multiplyNonOne(multiplyNonOne(std::move(exponent), std::move(raised)), std::move(db));
         } else if (isConstantValue(db, 0)) {
             result = exponentRule();
         } else if (isConstantValue(db, 1)) {
@@ -552,7 +580,7 @@ void MExpression::differentiatePower(char variable, int mistake)
             break;
         }
         case 304:
-            result = eBase ? (b ^ eMinusOne) * e : (b ^ (eMinusOne * ln(b))) * e;
+            result = eBase ? (b ^ eMinusOne()) * e : (b ^ (eMinusOne() * ln(b))) * e;
             break;
         default:
             result = exponentRule();
