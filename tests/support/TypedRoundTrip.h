@@ -70,9 +70,9 @@ inline void renormalizeTerm(MTerm& term, bool joinFactors)
         MMathObject* subscript = entry.subscript();
         if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr)
             canonicalize(*expression, joinFactors);
+        // Each product is normalised, its subscripts simplified.
         rebuilt *= MTerm(entry);
     }
-    rebuilt.normalize();
     term = std::move(rebuilt);
 }
 

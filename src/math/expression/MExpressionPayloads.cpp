@@ -387,32 +387,24 @@ bool MExpression::payloadEquals(const MExpression& other, bool sameTree) const
 {
     if (m_kind != other.m_kind)
         return false;
-    if (const MMatrix* object = matrix()) {
-        const MMatrix* theirs = other.matrix();
-        return theirs && object->equals(*theirs);
-    }
-    if (const MSummation* object = summation()) {
-        const MSummation* theirs = other.summation();
-        return theirs && object->equals(*theirs);
-    }
-    if (const MEvaluation* object = evaluation()) {
-        const MEvaluation* theirs = other.evaluation();
-        return theirs && object->equals(*theirs);
-    }
+    // `theirs` is null where the other node holds no object of the class.
+    const auto equalObjects = [](const auto* mine, const auto* theirs) { return theirs && mine->equals(*theirs); };
+    if (const MMatrix* object = matrix())
+        return equalObjects(object, other.matrix());
+    if (const MSummation* object = summation())
+        return equalObjects(object, other.summation());
+    if (const MEvaluation* object = evaluation())
+        return equalObjects(object, other.evaluation());
     if (const MIntegral* object = integral()) {
         const MIntegral* theirs = other.integral();
         if (!theirs)
             return false;
         return sameTree ? object->equivalent(*theirs) : object->equals(*theirs);
     }
-    if (const MVectorVar* object = vectorVar()) {
-        const MVectorVar* theirs = other.vectorVar();
-        return theirs && object->equals(*theirs);
-    }
-    if (const MExpVectorBase* object = vectorValue()) {
-        const MExpVectorBase* otherVector = other.vectorValue();
-        return otherVector && object->equals(*otherVector);
-    }
+    if (const MVectorVar* object = vectorVar())
+        return equalObjects(object, other.vectorVar());
+    if (const MExpVectorBase* object = vectorValue())
+        return equalObjects(object, other.vectorValue());
     return false;
 }
 
@@ -799,5 +791,5 @@ void MExpression::readPayload(CArchive& ar, int kind)
         throwFutureVersion();
     }
     m_payload = object;
-    m_payloadKind = int8_t(kind);
+    m_payloadKind = object ? int8_t(kind) : int8_t(ExpressionInvalid);
 }
