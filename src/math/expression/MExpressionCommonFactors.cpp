@@ -28,6 +28,10 @@ constexpr int kCommandExpandedForm = MExpression::CommandDivideOut;
 // so that x^100000 cannot make a hundred thousand copies of x.
 constexpr int kMaxExpandedPowerFactors = 64;
 
+// A sum with this many summands to collect looks up the partners its
+// summands' values leave rather than comparing the values of every pair.
+constexpr std::ptrdiff_t kValuesIndexFrom = 16;
+
 // Names the rest profiles among the values the memo keeps of a tree.
 constexpr int kRestProfileWork = 1;
 
@@ -598,7 +602,8 @@ bool MExpression::collectLikeSummands()
     };
     // Like summands come in pairs: one collectable summand alone is not
     // split (a copy of its rest) only to meet no other.
-    if (std::count_if(m_children.begin(), m_children.end(), collectable) < 2)
+    const std::ptrdiff_t collectableCount = std::count_if(m_children.begin(), m_children.end(), collectable);
+    if (collectableCount < 2)
         return false;
     // Each summand is split, and its rest simplified for the comparison, once
     // rather than once per pair: a summand is compared with every other.
@@ -696,14 +701,30 @@ bool MExpression::collectLikeSummands()
         return buckets->partnersAfter(first, profileAt(first).signature,
                                       splits[size_t(first)].probe.settledSignature(rest), isConstantPower(rest));
     };
+    // The same for summands whose values do tell them apart, in a long sum:
+    // meeting every later summand there costs more than a look-up.
+    std::optional<SampledValuesIndex> valuesIndex;
+    const auto partnersByValues = [&](int first) {
+        if (!valuesIndex) {
+            valuesIndex.emplace();
+            for (int k = first; k < count; ++k) {
+                if (collectable(child(k)))
+                    valuesIndex->add(k, profileAt(k).samples);
+            }
+        }
+        return valuesIndex->mayMeetAfter(first, profileAt(first).samples);
+    };
+    const bool longSum = collectableCount >= kValuesIndexFrom;
     for (int i = 0; i < count; ++i) {
         if (splits[size_t(i)].gone || !collectable(child(i)))
             continue;
         // The later summands that may be like this one: all of them, or
-        // those its signatures leave, in the same order.
+        // those its signatures or values leave, in the same order.
         std::optional<std::vector<int>> partners;
         if (!valuesCanTellApart(profileAt(i).samples))
             partners = partnersByBuckets(i);
+        else if (longSum)
+            partners = partnersByValues(i);
         const int partnerCount = partners ? int(partners->size()) : count - i - 1;
         // Split only once a pair may be like.
         BorrowedSplit* splitFirst = nullptr;

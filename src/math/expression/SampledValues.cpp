@@ -648,7 +648,86 @@ bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double 
     return shared >= kMinSharedSamples;
 }
 
+// Values that valuesApart finds close at a point have sizes close there:
+// |a - b| <= tolerance * max(1, |a|, |b|), the scales taken into account.
+// A size up to 1 is its own key, a larger one 1 plus its natural logarithm,
+// so that the keys of a close pair differ by at most about twice the
+// tolerance; the window doubles that again for the rounding of both the
+// comparison and the keys, which grows with the logarithm of a large scale.
+double keyWindow(double key)
+{
+    return 4.0 * kSampleTolerance + 1e-12 * (1.0 + std::fabs(key));
+}
+
+// The size keys at every point; false unless the values are sampled and
+// defined, with a finite size, at each.
+bool sizeKeys(const SampledValues& values, std::array<double, SampledValues::kPoints>& keys)
+{
+    if (!values.sampled)
+        return false;
+    for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+        if (!values.defined[k])
+            return false;
+        const double mantissa = std::hypot(values.at[k], values.imaginary[k]);
+        if (!std::isfinite(mantissa))
+            return false;
+        if (mantissa == 0.0) {
+            // A zero carrying a scale still sets the common scale of a
+            // comparison, at which the other value can round away to zero
+            // too: such a pair may compare close whatever the other's size.
+            if (values.scale[k] != 0)
+                return false;
+            keys[k] = 0.0;
+            continue;
+        }
+        const double logSize = std::log(mantissa) + double(values.scale[k]) * std::numbers::ln2;
+        keys[k] = logSize <= 0.0 ? std::exp(logSize) : 1.0 + logSize;
+    }
+    return true;
+}
+
 } // namespace
+
+void SampledValuesIndex::add(int id, const SampledValues& values)
+{
+    std::array<double, SampledValues::kPoints> keys{};
+    if (!sizeKeys(values, keys)) {
+        m_unkeyed.push_back(id);
+        return;
+    }
+    for (size_t k = 0; k < SampledValues::kPoints; ++k)
+        m_byPoint[k].push_back({keys[k], id});
+    m_sorted = false;
+}
+
+std::optional<std::vector<int>> SampledValuesIndex::mayMeetAfter(int first, const SampledValues& values)
+{
+    // Fully defined values are apart from a fully defined entry unless they
+    // are close at some point: the entries whose keys lie within the window
+    // at one point or more.
+    std::array<double, SampledValues::kPoints> keys{};
+    if (!sizeKeys(values, keys))
+        return std::nullopt;
+    const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+    if (!m_sorted) {
+        for (std::vector<Entry>& entries : m_byPoint)
+            std::sort(entries.begin(), entries.end(), byKey);
+        m_sorted = true;
+    }
+    std::vector<int> ids(std::upper_bound(m_unkeyed.begin(), m_unkeyed.end(), first), m_unkeyed.end());
+    for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+        const double window = keyWindow(keys[k]);
+        const std::vector<Entry>& entries = m_byPoint[k];
+        auto entry = std::lower_bound(entries.begin(), entries.end(), Entry{keys[k] - window, 0}, byKey);
+        for (; entry != entries.end() && entry->key <= keys[k] + window; ++entry) {
+            if (entry->id > first)
+                ids.push_back(entry->id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
 
 SampledValues sampledValues(const MExpression& node)
 {

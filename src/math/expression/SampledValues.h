@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class MExpression;
 
@@ -57,6 +59,32 @@ bool valuesApart(const SampledValues& a, const SampledValues& b);
 bool valuesCanTellApart(const SampledValues& values);
 // The same for u and -w: u + w is clearly away from 0.
 bool valuesRuleOutOpposites(const SampledValues& u, const SampledValues& w);
+// Many sampled values, sorted at each point by size, so that the values
+// valuesApart may not tell apart from one are found without meeting every
+// other: a long sum would otherwise compare each pair of its summands.
+class SampledValuesIndex
+{
+public:
+    // Entries are added in ascending order of id.
+    void add(int id, const SampledValues& values);
+    // The ids after `first`, ascending, of every entry whose values
+    // valuesApart may not tell apart from these; nothing when any entry
+    // might be (these not sampled, or not defined at every point).
+    std::optional<std::vector<int>> mayMeetAfter(int first, const SampledValues& values);
+
+private:
+    struct Entry
+    {
+        double key;
+        int id;
+    };
+    // Per point, sorted by key before the first look-up after an add.
+    std::array<std::vector<Entry>, SampledValues::kPoints> m_byPoint;
+    bool m_sorted = true;
+    // Entries not defined at every point: any of them may meet any values.
+    std::vector<int> m_unkeyed;
+};
+
 // False only where the values of u and w rule out that the simplified
 // copy of -u equals w.
 bool mayBeOpposite(const MExpression& u, const MExpression& w);

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <vector>
+
 namespace {
 
 TEST(SampledValues, SimplifiedCopiesKeepTheValues)
@@ -147,6 +153,79 @@ TEST(SampledValues, LargeExponentsAreToldApartAndLostDigitsNeverAre)
         ASSERT_TRUE(uValues.sampled && wValues.sampled) << row.u << " | " << row.w;
         EXPECT_EQ(valuesApart(uValues, wValues), row.apart) << row.u << " | " << row.w;
     }
+}
+
+TEST(SampledValues, IndexFindsEveryEntryTheValuesDoNotTellApart)
+{
+    // Values spread over many sizes and scales, some complex, some not
+    // defined everywhere, and neighbours of each nudged by about the
+    // tolerance, so that pairs sit on both sides of it at some points.
+    std::mt19937 random(20261216);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int64_t scales[] = {0, 0, 0, 40, -40, 300, -300, 5000};
+    const auto someValues = [&]() {
+        SampledValues values;
+        values.sampled = true;
+        values.complex = unit(random) < 0.25;
+        for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+            values.defined[k] = unit(random) > 0.05;
+            values.scale[k] = scales[size_t(unit(random) * std::size(scales))];
+            const double size = values.scale[k] == 0 ? std::pow(10.0, 16.0 * unit(random) - 8.0) : 0.5 + unit(random);
+            values.at[k] = (unit(random) < 0.5 ? -size : size);
+            values.imaginary[k] = values.complex ? size * (unit(random) - 0.5) : 0.0;
+            if (unit(random) < 0.05)
+                values.at[k] = values.imaginary[k] = 0.0;
+        }
+        return values;
+    };
+    const auto nudged = [&](SampledValues values) {
+        for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+            if (unit(random) < 0.5)
+                continue;
+            const double factor = 1.0 + (unit(random) - 0.5) * std::pow(10.0, -4.0 - 4.0 * unit(random));
+            values.at[k] *= factor;
+            values.imaginary[k] *= factor;
+        }
+        return values;
+    };
+    std::vector<SampledValues> entries;
+    while (entries.size() < 600) {
+        entries.push_back(someValues());
+        for (int copies = int(unit(random) * 4); copies > 0; --copies)
+            entries.push_back(nudged(entries.back()));
+    }
+    std::shuffle(entries.begin(), entries.end(), random);
+
+    SampledValuesIndex index;
+    for (size_t j = 0; j < entries.size(); ++j)
+        index.add(int(j), entries[j]);
+    int partnersSeen = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<std::vector<int>> partners = index.mayMeetAfter(int(i), entries[i]);
+        // Only values defined everywhere are looked up; a zero that
+        // carries a scale is compared by the scale of the other value,
+        // and leaves every pair to be met.
+        bool keyed = true;
+        for (size_t k = 0; k < SampledValues::kPoints; ++k) {
+            const bool scaledZero = entries[i].at[k] == 0.0 && entries[i].imaginary[k] == 0.0 && entries[i].scale[k] != 0;
+            keyed = keyed && entries[i].defined[k] && !scaledZero;
+        }
+        ASSERT_EQ(partners.has_value(), keyed) << i;
+        if (!partners)
+            continue;
+        ASSERT_TRUE(std::is_sorted(partners->begin(), partners->end()));
+        ASSERT_TRUE(std::adjacent_find(partners->begin(), partners->end()) == partners->end());
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            const bool listed = std::binary_search(partners->begin(), partners->end(), int(j));
+            if (!valuesApart(entries[i], entries[j])) {
+                EXPECT_TRUE(listed) << i << " meets " << j;
+                ++partnersSeen;
+            }
+        }
+        EXPECT_TRUE(partners->empty() || partners->front() > int(i));
+    }
+    // The nudged neighbours make the check meaningful.
+    EXPECT_GT(partnersSeen, 200);
 }
 
 } // namespace
