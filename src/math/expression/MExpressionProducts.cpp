@@ -17,14 +17,6 @@ namespace {
 // Multiplying out stops above this many summands: the product of the sum
 // factors' sizes. Larger products stay factored rather than exhaust memory.
 constexpr int kMaxDistributedSummands = 4096;
-// Where the products, before their like summands are collected, would
-// hold more nodes than this, the product is past the size bound at once:
-// collecting them is the cost, and a power of a sum of large summands
-// multiplied out step by step gets there long before its summand count
-// does, only to be thrown away by the result's bound (or, left factored,
-// to meet the next factor the same way). Sums of plain terms, which merge,
-// reach the summand bound first.
-constexpr long long kMaxDistributedNodes = 2LL * MExpression::kMaxResultNodes;
 // Merging quotient factors removes one factor per round; the bound only
 // guards against a rewrite that fails to shrink the product.
 constexpr int kMaxQuotientMerges = 10000;
@@ -265,57 +257,6 @@ static void takeQuotientOverRest(MExpression& product)
     product.setSimplifyState(StateNotSimplified);
 }
 
-enum class Distribution
-{
-    Allowed,
-    // Left factored, as it is.
-    TooManySummands,
-    // Past the size bound before a single product is simplified.
-    TooLarge,
-};
-
-// Whether the product may be multiplied out: every product of one summand
-// of each sum with the other factors, counted before any is simplified.
-// Plain terms merge into one term per product, so only the nodes of the
-// other summands and factors are counted, and a term per product.
-static Distribution distributionOf(const MExpression& product)
-{
-    const auto nodesBeyondTerms = [](const MExpression& node) {
-        return node.kind() == ExpressionTerm ? 0LL : node.boundedNodeCount(int(kMaxDistributedNodes));
-    };
-    long long summands = 1;
-    long long restNodes = 0;
-    // The nodes the summands of the sums bring into all the products so
-    // far: every summand of a sum appears once per product of the other
-    // sums' summands.
-    long long summandNodes = 0;
-    bool tooLarge = false;
-    for (const MExpression* factor : product.childArray()) {
-        if (factor->kind() != ExpressionSum) {
-            restNodes += nodesBeyondTerms(*factor);
-            continue;
-        }
-        long long nodes = 0;
-        for (const MExpression* summand : factor->childArray())
-            nodes += nodesBeyondTerms(*summand);
-        // s products so far holding n such nodes, and a sum of c summands
-        // holding m: s·c products holding n·c + m·s.
-        const long long count = factor->childCount();
-        summandNodes = summandNodes * count + nodes * summands;
-        summands *= count;
-        if (summands > kMaxDistributedSummands)
-            return Distribution::TooManySummands;
-        // Kept below the bound, so that the products above cannot overflow.
-        if (summandNodes > kMaxDistributedNodes) {
-            tooLarge = true;
-            summandNodes = kMaxDistributedNodes + 1;
-        }
-    }
-    if (tooLarge || summands * (1 + restNodes) + summandNodes > kMaxDistributedNodes)
-        return Distribution::TooLarge;
-    return Distribution::Allowed;
-}
-
 bool MExpression::absorbQuotientFactor(int passCode, MSimplifyOptions* options)
 {
     if (m_kind != ExpressionProduct)
@@ -348,14 +289,12 @@ void MExpression::distributeOverSum(int passCode, MSimplifyOptions* options, boo
     const int index = firstFactor(*this, [](const MExpression* f) { return f->kind() == ExpressionSum; });
     if (index < 0)
         return;
-    switch (distributionOf(*this)) {
-    case Distribution::Allowed:
-        break;
-    case Distribution::TooManySummands:
-        return;
-    case Distribution::TooLarge:
-        clearToIllegal();
-        return;
+    long long summands = 1;
+    for (const MExpression* factor : m_children) {
+        if (factor->kind() == ExpressionSum)
+            summands *= factor->childCount();
+        if (summands > kMaxDistributedSummands)
+            return;
     }
 
     MExpression* sum = child(index);

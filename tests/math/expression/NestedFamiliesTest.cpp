@@ -202,36 +202,6 @@ TEST(NestedFamilies, SquaresOfSumsNestedDeepAreInvalidNotSlow)
     }
 }
 
-TEST(NestedFamilies, ProductOfLongSumsOfLargeSummandsIsInvalidNotSlow)
-{
-    // Sixty summands each way make 3600 products of some forty thousand
-    // nodes, far past the node bound however they collect: the product is
-    // past it before a single one is formed, not after all are collected.
-    const auto sumOf = [](const char* function, char variable) {
-        std::string text;
-        for (int k = 1; k <= 60; ++k)
-            text += (k > 1 ? "+" : "") + std::to_string(k) + function + "(" + variable + "+" + std::to_string(k) + ")";
-        return "(" + text + ")";
-    };
-    const std::string text = sumOf("sin", 'x') + sumOf("cos", 'y');
-    MExpression simplified(text.c_str());
-    ASSERT_TRUE(simplified.isValid());
-    simplified.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(simplified.kind(), ExpressionInvalid);
-
-    // The normal form keeps a product of sums factored.
-    MExpression normal(text.c_str());
-    normal.applyCommand(MExpression::CommandNormalForm);
-    ASSERT_EQ(normal.kind(), ExpressionProduct);
-    EXPECT_EQ(normal.childCount(), 2);
-
-    // Plain terms merge, and stay within it as far as the summand bound.
-    MExpression polynomial("(x+1)^30(x-1)^30");
-    polynomial.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(polynomial.kind(), ExpressionSum);
-    EXPECT_EQ(polynomial.childCount(), 31) << typedOf(polynomial);
-}
-
 TEST(NestedFamilies, ProductRuleOverTooManyFactorsIsRefused)
 {
     MExpression expression(linearFactors(300).c_str());
