@@ -69,7 +69,7 @@ public:
     void add(int id, const SampledValues& values);
     // The ids after `first`, ascending, of every entry whose values
     // valuesApart may not tell apart from these; nothing when any entry
-    // might be (these not sampled, or not defined at every point).
+    // might be (these not keyed, as below).
     std::optional<std::vector<int>> mayMeetAfter(int first, const SampledValues& values);
 
 private:
@@ -81,7 +81,9 @@ private:
     // Per point, sorted by key before the first look-up after an add.
     std::array<std::vector<Entry>, SampledValues::kPoints> m_byPoint;
     bool m_sorted = true;
-    // Entries not defined at every point: any of them may meet any values.
+    // Entries not keyed, which any values may meet: not sampled, not
+    // defined at every point, or holding a zero that carries a scale (a
+    // comparison at that scale can round the other value to zero too).
     std::vector<int> m_unkeyed;
 };
 
