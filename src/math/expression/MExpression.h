@@ -581,20 +581,25 @@ public:
     // nested command that passes no record, so only a count per thread
     // bounds the stack. A pass that would go deeper makes its node invalid.
     static constexpr int kMaxPassNesting = 2000;
-    // A pass whose result holds more nodes than this turns the node into
-    // kind -99: only results that grow exponentially with the input (a
-    // power of a sum nested deep, the product rule over very many factors)
-    // get there, and they would take minutes and gigabytes to finish.
-    static constexpr int kMaxResultNodes = 8192;
-    // The product rule over a product whose factors times its nodes exceed
-    // this makes the node invalid: its result would hold about that many
-    // nodes (a product of 1000 linear factors: three million).
-    static constexpr int kMaxDerivativeNodes = 16 * kMaxResultNodes;
-    // Whether the tree holds more than `limit` nodes; stops counting there.
-    bool exceedsNodeCount(int limit) const { return boundedNodeCount(limit) > limit; }
-    // The tree's nodes, counted up to `limit` + 1: more than `limit` stands
-    // for any larger tree.
-    int boundedNodeCount(int limit) const;
+    // A pass whose result is larger than this (as boundedSize measures)
+    // turns the node into kind -99: only results that grow exponentially
+    // with the input (a power of a sum nested deep, the product rule over
+    // very many factors) get there, and they would take minutes and
+    // gigabytes to finish.
+    static constexpr int kMaxResultSize = 8192;
+    // The product rule over a product whose factors times its size exceed
+    // this makes the node invalid: its result would be about that large (a
+    // product of 1000 linear factors: four million).
+    static constexpr int kMaxDerivativeSize = 16 * kMaxResultSize;
+    // The tree's size, counted up to `limit` + 1 (more than `limit` stands
+    // for any larger tree): one for each node and one more for each
+    // variable entry of a term. Every step that
+    // copies, compares, images or samples a term pays for each entry, so a
+    // thousand summands of twenty letters each cost what twenty thousand
+    // one-letter summands do.
+    int boundedSize(int limit) const;
+    // Whether the tree is larger than `limit`; stops counting there.
+    bool exceedsSize(int limit) const { return boundedSize(limit) > limit; }
     // Whether `levels` passes could open one inside the other from here,
     // for a step that does their work without opening them; false for a
     // record with a nesting budget, whose passes count every level.
@@ -729,9 +734,7 @@ private:
         // The remembered result itself, or null.
         std::shared_ptr<const MExpression> recallShared() const;
         // Keeps a copy of the result; a pass remembers once, at its end.
-        // `nodes` is the result's node count where the caller has counted
-        // it already, 0 where the memo is to count.
-        void remember(const MExpression& result, int nodes = 0);
+        void remember(const MExpression& result);
         // Keeps the result itself, which nobody changes afterwards.
         void rememberShared(std::shared_ptr<const MExpression> result, int nodes = 0);
         // The same pass on the same tree with the same options is already

@@ -121,7 +121,7 @@ int MExpression::differentiateNode(char variable, int mistake)
         return 1;
     case ExpressionProduct:
         // Every factor's summand of the product rule holds all the others.
-        if (childCount() > 1 && exceedsNodeCount(kMaxDerivativeNodes / childCount())) {
+        if (childCount() > 1 && exceedsSize(kMaxDerivativeSize / childCount())) {
             clearToIllegal();
             return 0;
         }

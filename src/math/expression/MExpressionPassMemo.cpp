@@ -1030,7 +1030,7 @@ bool MExpression::PassMemo::mayRemember() const
     return m_open && m_usable && t_nestingCuts == m_cutsBefore;
 }
 
-void MExpression::PassMemo::remember(const MExpression& result, int nodes)
+void MExpression::PassMemo::remember(const MExpression& result)
 {
     // A pass that began no pass inside it did its own steps alone: doing
     // them again costs about what copying its result does, and most such
@@ -1043,8 +1043,7 @@ void MExpression::PassMemo::remember(const MExpression& result, int nodes)
     // recalled: the copy and its freeing at the end cost more than a
     // second pass over the few that are. Such a result is kept from its
     // tree's second meeting on.
-    if (nodes <= 0)
-        nodes = int(nodeCount(result));
+    const int nodes = int(nodeCount(result));
     const uint64_t work = t_passesBegun - m_workBefore;
     if (uint64_t(nodes) * sizeof(MExpression) > kKeptBytesPerPass * work && firstKeySighting(m_keyHash)) {
         close();
@@ -1147,10 +1146,12 @@ void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
 
 namespace {
 
-// Counts down from the limit; below zero once the tree holds more.
+// Counts down from the limit by each node's size; below zero once the tree
+// is larger.
 void countDown(const MExpression& node, int& left)
 {
-    if (--left < 0)
+    left -= 1 + (node.kind() == ExpressionTerm ? node.term().variables().count() : 0);
+    if (left < 0)
         return;
     for (const MExpression* child : node.childArray()) {
         countDown(*child, left);
@@ -1161,7 +1162,7 @@ void countDown(const MExpression& node, int& left)
 
 } // namespace
 
-int MExpression::boundedNodeCount(int limit) const
+int MExpression::boundedSize(int limit) const
 {
     int left = limit;
     countDown(*this, left);

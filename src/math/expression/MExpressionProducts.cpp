@@ -350,7 +350,7 @@ bool MExpression::distributeSettledTerms(const MExpression& rest, MExpression& s
         node.setSimplifyState(StateNotSimplified);
         node.simplifySum(options);
         node.setSimplifyState(StateSimplified);
-        if (node.exceedsNodeCount(kMaxResultNodes))
+        if (node.exceedsSize(kMaxResultSize))
             node.clearToIllegal();
     };
 
@@ -390,7 +390,7 @@ bool MExpression::distributeSettledTerms(const MExpression& rest, MExpression& s
                     multiplyOut(*product, *summand, rest);
                     // the end of the product's pass
                     product->setSimplifyState(StateSimplified);
-                    if (product->exceedsNodeCount(kMaxResultNodes))
+                    if (product->exceedsSize(kMaxResultSize))
                         product->clearToIllegal();
                     delete summand;
                 }

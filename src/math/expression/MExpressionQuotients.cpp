@@ -290,7 +290,7 @@ std::shared_ptr<const MExpression> MExpression::sharedSimplifiedCopy(const MExpr
     }
     result->simplifySteps(options);
     result->setSimplifyState(StateSimplified);
-    if (result->exceedsNodeCount(kMaxResultNodes))
+    if (result->exceedsSize(kMaxResultSize))
         result->clearToIllegal();
     memo.rememberShared(result);
     return result;

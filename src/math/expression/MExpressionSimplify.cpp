@@ -82,14 +82,9 @@ void MExpression::passWithMemo(int passCode, MSimplifyOptions* options)
     else
         normalizeSteps(options);
     setSimplifyState(settled);
-    // Counted once, for the bound and for the memo's bytes.
-    const int nodes = boundedNodeCount(kMaxResultNodes);
-    if (nodes > kMaxResultNodes) {
+    if (exceedsSize(kMaxResultSize))
         clearToIllegal();
-        memo.remember(*this);
-        return;
-    }
-    memo.remember(*this, nodes);
+    memo.remember(*this);
 }
 
 void MExpression::simplifyNodeUnremembered(MSimplifyOptions* options)
@@ -103,7 +98,7 @@ void MExpression::simplifyNodeUnremembered(MSimplifyOptions* options)
     }
     simplifySteps(options);
     setSimplifyState(StateSimplified);
-    if (exceedsNodeCount(kMaxResultNodes))
+    if (exceedsSize(kMaxResultSize))
         clearToIllegal();
 }
 

@@ -260,24 +260,26 @@ TEST(MExpressionQueries, CountsAndBounds)
     }
 }
 
-TEST(MExpressionQueries, NodeCountStopsOnePastTheLimit)
+TEST(MExpressionQueries, SizeStopsOnePastTheLimit)
 {
-    // Seven nodes: the sum, the product and five leaves.
+    // Seven nodes: the sum, the product and five terms of one letter each,
+    // so twelve in size.
     const auto tree = own(node(ExpressionSum, {var('x', 2, 3), node(ExpressionProduct, {var('x', 1, -7), var('y')}),
                                                new MExpression(expressionE), var('z', 1, 0)}));
     const auto leaf = own(num(4));
+    const auto letters = std::make_unique<MExpression>("2abcxyz");
     struct CountCase
     {
         const MExpression* tree;
         int limit;
-        int count;
+        int size;
     };
-    const CountCase cases[] = {{tree.get(), 100, 7}, {tree.get(), 7, 7}, {tree.get(), 6, 7},
-                               {tree.get(), 3, 4},   {tree.get(), 0, 1}, {leaf.get(), 1, 1},
-                               {leaf.get(), 0, 1}};
+    const CountCase cases[] = {{tree.get(), 100, 12}, {tree.get(), 12, 12},  {tree.get(), 11, 12},
+                               {tree.get(), 7, 8},    {tree.get(), 0, 1},    {leaf.get(), 1, 1},
+                               {leaf.get(), 0, 1},    {letters.get(), 10, 7}, {letters.get(), 6, 7}};
     for (const CountCase& c : cases) {
-        EXPECT_EQ(c.tree->boundedNodeCount(c.limit), c.count) << shape(*c.tree) << " limit " << c.limit;
-        EXPECT_EQ(c.tree->exceedsNodeCount(c.limit), c.count > c.limit) << shape(*c.tree) << " limit " << c.limit;
+        EXPECT_EQ(c.tree->boundedSize(c.limit), c.size) << shape(*c.tree) << " limit " << c.limit;
+        EXPECT_EQ(c.tree->exceedsSize(c.limit), c.size > c.limit) << shape(*c.tree) << " limit " << c.limit;
     }
 }
 

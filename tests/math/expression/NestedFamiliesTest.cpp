@@ -202,6 +202,40 @@ TEST(NestedFamilies, SquaresOfSumsNestedDeepAreInvalidNotSlow)
     }
 }
 
+// (w_1·v^1 + … + w_20·v^20), each w_k a run of `letters` distinct letters
+// (none of them shared by every summand), or with no letters at all.
+std::string sumOfLetteredPowers(char variable, int shift, int letters)
+{
+    const std::string alphabet = "ABCDFGHJKLMNOPQRSTUVWXZabcdfghjkmnpqrstuvw";
+    std::string text = "(";
+    for (int k = 1; k <= 20; ++k) {
+        if (k > 1)
+            text += "+";
+        for (int j = 0; j < letters; ++j)
+            text += alphabet[size_t(shift + 3 * k + j) % alphabet.size()];
+        text += variable + std::string("^") + std::to_string(k);
+    }
+    return text + ")";
+}
+
+TEST(NestedFamilies, MultipliedOutSumsAreBoundedByTheLettersOfTheirTerms)
+{
+    // Both products multiply out into 400 summands. Without letters the
+    // result is small; with a dozen letters in every factor each summand
+    // holds about two dozen variables, and every step over the result pays
+    // for each of them.
+    MExpression plain((sumOfLetteredPowers('x', 0, 0) + sumOfLetteredPowers('y', 17, 0)).c_str());
+    plain.applyCommand(MExpression::CommandSimplify);
+    ASSERT_TRUE(plain.isValid());
+    EXPECT_EQ(plain.kind(), ExpressionSum);
+    EXPECT_EQ(plain.childCount(), 400);
+
+    MExpression lettered((sumOfLetteredPowers('x', 0, 12) + sumOfLetteredPowers('y', 17, 12)).c_str());
+    ASSERT_TRUE(lettered.isValid());
+    lettered.applyCommand(MExpression::CommandSimplify);
+    EXPECT_EQ(lettered.kind(), ExpressionInvalid);
+}
+
 TEST(NestedFamilies, ProductRuleOverTooManyFactorsIsRefused)
 {
     MExpression expression(linearFactors(300).c_str());

@@ -10,6 +10,14 @@
 
 namespace {
 
+int nodeCount(const MExpression& tree)
+{
+    int count = 1;
+    for (const MExpression* child : tree.childArray())
+        count += nodeCount(*child);
+    return count;
+}
+
 TEST(PassMemoRepeat, EveryMeetingOfALargeSubtreeEndsAlike)
 {
     // Arguments of 24 nodes and more, some rewritten with few passes
@@ -29,7 +37,7 @@ TEST(PassMemoRepeat, EveryMeetingOfALargeSubtreeEndsAlike)
         ASSERT_TRUE(alone.isValid());
         alone.applyCommand(MExpression::CommandSimplify);
         ASSERT_EQ(alone.childCount(), 1);
-        ASSERT_GE(MExpression(argument).boundedNodeCount(24), 24);
+        ASSERT_GE(nodeCount(MExpression(argument)), 24);
 
         std::string text;
         for (const char* const function : functions)
@@ -72,7 +80,7 @@ TEST(PassMemoRepeat, TwinsApartInOneFieldKeepTheirOwnResults)
     };
     for (const Twins& row : rows) {
         SCOPED_TRACE(row.field);
-        ASSERT_GE(MExpression(row.a).boundedNodeCount(24), 24);
+        ASSERT_GE(nodeCount(MExpression(row.a)), 24);
         const std::string a = std::string("(") + row.a + ")";
         const std::string b = std::string("(") + row.b + ")";
         MExpression aloneA(("sin" + a).c_str());
