@@ -341,6 +341,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
     if (m_kind != ExpressionSum)
         return;
 
+    int sizeLeft = kMaxSummandsSize;
     for (MExpression* node : m_children) {
         // Quotients go through the normaliser, which cancels by factoring.
         if (node->kind() == ExpressionQuotient)
@@ -350,6 +351,11 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         if (node->kind() == ExpressionProduct)
             node->simplifyNode(options);
         if (node->kind() == ExpressionInvalid) {
+            clearToIllegal();
+            return;
+        }
+        sizeLeft -= node->boundedSize(sizeLeft);
+        if (sizeLeft < 0) {
             clearToIllegal();
             return;
         }
