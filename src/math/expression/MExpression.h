@@ -587,12 +587,6 @@ public:
     // very many factors) get there, and they would take minutes and
     // gigabytes to finish.
     static constexpr int kMaxResultSize = 8192;
-    // A sum whose summands, each simplified, are together larger than this
-    // is invalid before its like summands are collected: only summands that
-    // nearly all cancel could bring it back under kMaxResultSize, and a
-    // product multiplied out over long sums would otherwise simplify every
-    // one of its products before the bound looked at the result.
-    static constexpr int kMaxSummandsSize = 4 * kMaxResultSize;
     // The product rule over a product whose factors times its size exceed
     // this makes the node invalid: its result would be about that large (a
     // product of 1000 linear factors: four million).

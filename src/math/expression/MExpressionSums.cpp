@@ -341,7 +341,6 @@ void MExpression::simplifySum(MSimplifyOptions* options)
     if (m_kind != ExpressionSum)
         return;
 
-    int sizeLeft = kMaxSummandsSize;
     for (MExpression* node : m_children) {
         // Quotients go through the normaliser, which cancels by factoring.
         if (node->kind() == ExpressionQuotient)
@@ -351,11 +350,6 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         if (node->kind() == ExpressionProduct)
             node->simplifyNode(options);
         if (node->kind() == ExpressionInvalid) {
-            clearToIllegal();
-            return;
-        }
-        sizeLeft -= node->boundedSize(sizeLeft);
-        if (sizeLeft < 0) {
             clearToIllegal();
             return;
         }

@@ -6,7 +6,6 @@
 
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
-#include "math/values/MVariablePower.h"
 #include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -235,38 +234,6 @@ TEST(NestedFamilies, MultipliedOutSumsAreBoundedByTheLettersOfTheirTerms)
     ASSERT_TRUE(lettered.isValid());
     lettered.applyCommand(MExpression::CommandSimplify);
     EXPECT_EQ(lettered.kind(), ExpressionInvalid);
-}
-
-// `copies` summands, each x + x^2 + … + x^1500: a tree of 3001 in size
-// (two for each term), built directly since typed text could not hold it.
-MExpression sumOfPowerSums(int copies)
-{
-    MExpression powers;
-    powers.clear();
-    powers.setKind(ExpressionSum);
-    for (int k = 1; k <= 1500; ++k)
-        powers.appendChild(new MExpression(MTerm(MNumber(1), MVariablePower('x', k))));
-    MExpression sum;
-    sum.clear();
-    sum.setKind(ExpressionSum);
-    for (int i = 0; i < copies; ++i)
-        sum.appendChild(new MExpression(powers));
-    return sum;
-}
-
-TEST(NestedFamilies, SummandsTogetherFarPastTheSizeBoundAreInvalid)
-{
-    // Ten copies collect into 10x + 10x^2 + …, well inside the bound; eleven
-    // are together more than four times the bound before they are collected.
-    MExpression ten = sumOfPowerSums(10);
-    ten.applyCommand(MExpression::CommandSimplify);
-    ASSERT_TRUE(ten.isValid());
-    EXPECT_EQ(ten.kind(), ExpressionSum);
-    EXPECT_EQ(ten.childCount(), 1500);
-
-    MExpression eleven = sumOfPowerSums(11);
-    eleven.applyCommand(MExpression::CommandSimplify);
-    EXPECT_EQ(eleven.kind(), ExpressionInvalid);
 }
 
 TEST(NestedFamilies, ProductRuleOverTooManyFactorsIsRefused)
