@@ -593,10 +593,9 @@ public:
     static constexpr int kMaxDerivativeSize = 16 * kMaxResultSize;
     // The tree's size, counted up to `limit` + 1 (more than `limit` stands
     // for any larger tree): one for each node and one more for each
-    // variable entry of a term. Every step that
-    // copies, compares, images or samples a term pays for each entry, so a
-    // thousand summands of twenty letters each cost what twenty thousand
-    // one-letter summands do.
+    // variable entry of a term. Every step that copies, compares, images or
+    // samples a term pays for each entry, so a thousand summands of twenty
+    // letters each cost what twenty thousand one-letter summands do.
     int boundedSize(int limit) const;
     // Whether the tree is larger than `limit`; stops counting there.
     bool exceedsSize(int limit) const { return boundedSize(limit) > limit; }
