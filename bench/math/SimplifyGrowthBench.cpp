@@ -1,7 +1,8 @@
 // How the cost of the engine grows with the size of the families question
 // builders can reach: nested quotients, nested square roots of a sum and of
 // numbers, nested squares and cube roots, products of linear factors
-// differentiated, sums of fractions, and polynomials expanded and factored.
+// differentiated, sums of fractions, polynomials expanded and factored, and
+// long sums over shared powers that end at the bound on a command's work.
 // Each benchmark reports the time per size, so a family whose time starts
 // to double with each step shows at once; the polynomial families carry a
 // complexity fit.
@@ -17,6 +18,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MTerm.h"
+#include "support/ExpressionFamilies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +225,10 @@ std::vector<Family> families()
          steps(40, 60, 10)},
         {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
         {"UnsampledProduct/600", unsampledProduct, GrowthWork::Simplify, {25, 50, 100, 200, 400}, {}, true},
+        // From about 30 summands the bound on a command's work ends it with
+        // the invalid expression.
+        {"SharedPowers/601", families::productsOverSharedPowers, GrowthWork::NormalForm, {5, 10, 15, 20},
+         steps(25, 50, 5)},
     };
 }
 

@@ -269,6 +269,9 @@ struct NodeBlockList
     Block* head = nullptr;
     int count = 0;
     bool closed = false;
+    // Every node made on the thread, kept block or not: the commands'
+    // bound on their work reads it.
+    uint64_t made = 0;
 };
 
 // A cold start makes nodes faster than it frees them; past this many kept
@@ -309,11 +312,17 @@ constexpr bool kKeepNodeBlocks = true;
 void* MExpression::operator new(std::size_t size)
 {
     NodeBlockList& list = t_nodeBlocks;
+    ++list.made;
     if (kKeepNodeBlocks && size == sizeof(MExpression) && list.head) {
         --list.count;
         return std::exchange(list.head, list.head->next);
     }
     return ::operator new(size);
+}
+
+uint64_t MExpression::nodesMadeOnThread()
+{
+    return t_nodeBlocks.made;
 }
 
 void MExpression::operator delete(void* block, std::size_t size) noexcept

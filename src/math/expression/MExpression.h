@@ -167,6 +167,8 @@ public:
     // Construction in place (containers) stays as it is.
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
+    // How many nodes this thread has made with new so far.
+    static uint64_t nodesMadeOnThread();
 
     // --- Fields ------------------------------------------------------------------
 
@@ -591,6 +593,22 @@ public:
     // this makes the node invalid: its result would be about that large (a
     // product of 1000 linear factors: four million).
     static constexpr int kMaxDerivativeSize = 16 * kMaxResultSize;
+    // The work one command may do, its comparison copies' passes included
+    // (a derivative counts its own the same way): one for each pass begun
+    // and one for each kNodesPerWork nodes made, so that a few passes over
+    // long sums count as well as many passes over small trees. Past it
+    // every further pass makes its node invalid, and a command's whole
+    // result is kind -99. The size bound stops results that grow; this one
+    // stops inputs whose results stay within it but take seconds to reach,
+    // such as a thousand characters of products of powers of sums that
+    // share a few factors. Counting work, not time, gives the same answer
+    // on every machine; the growth benchmark's largest sizes need at most
+    // four fifths of it.
+    static constexpr uint64_t kMaxCommandWork = 100000;
+    static constexpr uint64_t kNodesPerWork = 16;
+    // Whether the command (or derivative) running on this thread has done
+    // more than kMaxCommandWork.
+    static bool workBoundReached();
     // The tree's size, counted up to `limit` + 1 (more than `limit` stands
     // for any larger tree): one for each node and one more for each
     // variable entry of a term. Every step that copies, compares, images or
@@ -672,7 +690,7 @@ private:
     // One level of either pass: takes one from the per-thread nesting and
     // from the record's budget on the way in and gives both back on the way
     // out, also when a step throws. Not open (nothing taken) when either is
-    // exhausted.
+    // exhausted, or when the command has done its bound of work.
     class PassLevel
     {
     public:

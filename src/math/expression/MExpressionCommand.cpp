@@ -57,15 +57,19 @@ bool holdsNonFiniteCoefficient(const MExpression& node)
 
 void MExpression::applyCommand(int command, MSimplifyOptions* options)
 {
+    bool boundReached = false;
     {
         // One memo for every pass of the command.
         const PassMemoScope memo;
         applyCommandSteps(command, options);
+        // Passes refused past the bound left invalid nodes wherever they
+        // were: the parts finished before it are no answer either.
+        boundReached = workBoundReached();
     }
     // A coefficient past the range of a double (10^200 · 10^200) is no
     // number: the result is invalid, as one past the size bound is, never
     // an "inf" shown or written as typed text.
-    if (holdsNonFiniteCoefficient(*this))
+    if (boundReached || holdsNonFiniteCoefficient(*this))
         clearToIllegal();
 }
 

@@ -287,6 +287,10 @@ struct MemoTable
     // Bytes of kept keys whose results made room: counted in `bytes` until
     // the keys are dropped.
     size_t staleKeyBytes = 0;
+    // The thread's counts of passes begun and nodes made when the memo
+    // began: its command's work is what they have grown by since.
+    uint64_t passesBefore = 0;
+    uint64_t nodesBefore = 0;
 
     // Keeps the keys of the results held and drops the others, once they
     // take a sixteenth of the bound: a memo whose results keep making room
@@ -941,6 +945,8 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         return;
     if (!t_memoTable) {
         t_memoTable = new MemoTable;
+        t_memoTable->passesBefore = m_workBefore - 1;
+        t_memoTable->nodesBefore = nodesMadeOnThread();
         m_ownsTable = true;
     }
     bool large = false;
@@ -1174,11 +1180,22 @@ void MExpression::noteNestingCut()
     ++t_nestingCuts;
 }
 
+bool MExpression::workBoundReached()
+{
+    if (!t_memoTable)
+        return false;
+    const uint64_t passes = t_passesBegun - t_memoTable->passesBefore;
+    const uint64_t nodes = nodesMadeOnThread() - t_memoTable->nodesBefore;
+    return passes + nodes / kNodesPerWork > kMaxCommandWork;
+}
+
 MExpression::PassMemoScope::PassMemoScope()
 {
     if (t_memoTable)
         return;
     t_memoTable = new MemoTable;
+    t_memoTable->passesBefore = t_passesBegun;
+    t_memoTable->nodesBefore = nodesMadeOnThread();
     m_ownsTable = true;
 }
 

@@ -201,7 +201,7 @@ void MExpression::simplifySteps(MSimplifyOptions* options)
 MExpression::PassLevel::PassLevel(MSimplifyOptions* options)
     : m_options(options)
 {
-    if (t_passNesting >= kMaxPassNesting) {
+    if (t_passNesting >= kMaxPassNesting || workBoundReached()) {
         noteNestingCut();
         return;
     }

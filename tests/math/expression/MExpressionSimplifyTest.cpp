@@ -6,6 +6,7 @@
 
 #include "core/CString.h"
 #include "math/expression/MExpression.h"
+#include "support/ExpressionFamilies.h"
 #include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,10 @@ TEST(MExpressionSimplify, BudgetLimitsNestingNotTotalWork)
     EXPECT_EQ(options.depthBudget, 6);
 }
 
+// A depth of nested sines whose commands stay within the bound on their
+// work.
+constexpr int kDeepWithinWork = 1000;
+
 // sin(sin(...sin(x)...)), each level one nested pass.
 std::unique_ptr<MExpression> nestedSines(int depth)
 {
@@ -145,8 +150,11 @@ TEST(MExpressionSimplify, PassNestingIsCappedPerThreadWhateverTheRecord)
         EXPECT_EQ(unlimited.depthBudget, -1);
         EXPECT_EQ(generous.depthBudget, 10 * MExpression::kMaxPassNesting);
 
-        // Every level was given back: a tree within the cap passes again.
-        auto within = nestedSines(MExpression::kMaxPassNesting - 10);
+        // Every level was given back, and a deep tree passes again. (Much
+        // deeper trees end at the bound on a command's work instead: each
+        // level pays for the levels below it.)
+        EXPECT_TRUE(MExpression::passLevelsLeft(nullptr, MExpression::kMaxPassNesting));
+        auto within = nestedSines(kDeepWithinWork);
         run.run(*within);
         EXPECT_TRUE(within->isValid());
     }
@@ -192,9 +200,33 @@ TEST(MExpressionSimplify, SumsWhoseCommonFactorsUndoEachOtherStayValidAndLeaveNo
     ASSERT_TRUE(settled.isValid());
     EXPECT_EQ(settled, MExpression("x^b + x^e"));
 
-    auto within = nestedSines(MExpression::kMaxPassNesting - 10);
+    EXPECT_TRUE(MExpression::passLevelsLeft(nullptr, MExpression::kMaxPassNesting));
+    auto within = nestedSines(kDeepWithinWork);
     within->applyCommand(MExpression::CommandNormalForm);
     EXPECT_TRUE(within->isValid());
+}
+
+TEST(MExpressionSimplify, CommandPastTheWorkBoundIsInvalidAndTheNextStartsAfresh)
+{
+    MExpression heavy(families::productsOverSharedPowers(40).c_str());
+    ASSERT_TRUE(heavy.isValid());
+    heavy.applyCommand(MExpression::CommandNormalForm);
+    EXPECT_EQ(heavy.kind(), ExpressionInvalid);
+
+    // Each command counts its own work: right after the heavy one, a
+    // lighter one of the family is as it was, value and all.
+    const MExpression original(families::productsOverSharedPowers(20).c_str());
+    MExpression light(original);
+    light.applyCommand(MExpression::CommandNormalForm);
+    ASSERT_TRUE(light.isValid());
+    for (double x : {0.7, 1.3, 2.2}) {
+        const std::vector<MExpression::VariableValue> point{{'x', x}};
+        double expected = 0;
+        double value = 0;
+        ASSERT_TRUE(original.evaluateWith(&expected, point));
+        ASSERT_TRUE(light.evaluateWith(&value, point));
+        EXPECT_NEAR(value, expected, 1e-9 * std::max(1.0, std::abs(expected))) << x;
+    }
 }
 
 TEST(MExpressionSimplify, StalePrintOfAChangedSettledNodeNeverDecidesAResult)
