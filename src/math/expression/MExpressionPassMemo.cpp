@@ -261,6 +261,13 @@ private:
 
 struct MemoTable
 {
+    // The work of the memo's command counts from `passesBefore` passes
+    // begun on the thread, and from the nodes made so far.
+    explicit MemoTable(uint64_t passesBefore)
+        : passesBefore(passesBefore)
+    {
+    }
+
     // The work a result saves per byte it takes, as it was when queued, and
     // the place of its key in `worthKeys`.
     using Worth = std::pair<double, size_t>;
@@ -289,8 +296,8 @@ struct MemoTable
     size_t staleKeyBytes = 0;
     // The thread's counts of passes begun and nodes made when the memo
     // began: its command's work is what they have grown by since.
-    uint64_t passesBefore = 0;
-    uint64_t nodesBefore = 0;
+    uint64_t passesBefore;
+    uint64_t nodesBefore = MExpression::nodesMadeOnThread();
 
     // Keeps the keys of the results held and drops the others, once they
     // take a sixteenth of the bound: a memo whose results keep making room
@@ -944,9 +951,8 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     if (options && options->depthBudget >= 0)
         return;
     if (!t_memoTable) {
-        t_memoTable = new MemoTable;
-        t_memoTable->passesBefore = m_workBefore - 1;
-        t_memoTable->nodesBefore = nodesMadeOnThread();
+        // The pass that opens the memo is part of its work.
+        t_memoTable = new MemoTable(m_workBefore - 1);
         m_ownsTable = true;
     }
     bool large = false;
@@ -1193,9 +1199,7 @@ MExpression::PassMemoScope::PassMemoScope()
 {
     if (t_memoTable)
         return;
-    t_memoTable = new MemoTable;
-    t_memoTable->passesBefore = t_passesBegun;
-    t_memoTable->nodesBefore = nodesMadeOnThread();
+    t_memoTable = new MemoTable(t_passesBegun);
     m_ownsTable = true;
 }
 
