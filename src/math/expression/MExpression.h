@@ -799,6 +799,31 @@ private:
         const std::string_view* m_found = nullptr;
         bool m_usable = false;
     };
+    // An expression worked out from two whole trees alone, kept by their
+    // exact images while the pass memo lives: the common factor of a sum is
+    // sought again for the same pairs in every pass over the sum and over
+    // its copies. A result made while a pass was refused is not kept: it
+    // was cut short, not the pair's own. Without a memo the work is done.
+    class PairResultMemo
+    {
+    public:
+        // Looks the pair up.
+        PairResultMemo(int workCode, const MExpression& first, const MExpression& second);
+        PairResultMemo(const PairResultMemo&) = delete;
+        PairResultMemo& operator=(const PairResultMemo&) = delete;
+        // Copies the remembered result into `result`; false when there is none.
+        bool recall(MExpression& result) const;
+        void remember(const MExpression& result);
+
+    private:
+        // Kept in the memo from the image only when the result is not there
+        // yet.
+        std::string_view m_key;
+        size_t m_keyHash = 0;
+        const MExpression* m_found = nullptr;
+        uint64_t m_cutsBefore = 0;
+        bool m_usable = false;
+    };
     template <typename Value, typename Work>
     static Value rememberedTreeValue(int workCode, const MExpression& tree, Work work)
     {
@@ -1341,6 +1366,9 @@ public:
     // Whether the summands left after taking out the common factor share
     // its reciprocal, so that taking that out would give the sum back.
     static bool undoneByReducedSum(const MExpression& common, const MExpression& reduced);
+    // The common factor of two trees that are not both terms, from their
+    // factor lists; greatestCommonFactor keeps it in the memo.
+    static void commonFactorOfLists(MExpression& result, const MExpression& a, const MExpression& b);
     // aX^2 + cY^2 -> (pX + qY)(rX + sY)
     bool factorTwoSquares(MSimplifyOptions* options = nullptr);
     // aX^2 + bXY + cY^2 -> (pX + qY)(rX + sY), in any order of the summands

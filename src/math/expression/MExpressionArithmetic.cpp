@@ -22,6 +22,8 @@ namespace {
 
 // The standard simplification, which keeps the value.
 constexpr int kCommandSimplify = 600;
+// The memo's code for the common factor of a pair.
+constexpr int kCommonFactorWork = 1;
 
 using FactorList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -451,7 +453,16 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         result = MExpression(MTerm::greatestCommonFactor(a.m_term, b.m_term));
         return result;
     }
+    PairResultMemo memo(kCommonFactorWork, a, b);
+    if (memo.recall(result))
+        return result;
+    commonFactorOfLists(result, a, b);
+    memo.remember(result);
+    return result;
+}
 
+void MExpression::commonFactorOfLists(MExpression& result, const MExpression& a, const MExpression& b)
+{
     FactorList listA = ownedFactorList(a);
     FactorList listB = ownedFactorList(b);
     const bool aFirst = listA.size() <= listB.size();
@@ -582,7 +593,6 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         product.setSimplifyState(StateNotSimplified);
         result = std::move(product);
     }
-    return result;
 }
 
 MExpression& MExpression::leastCommonMultiple(MExpression& result, const MExpression& a, const MExpression& b)

@@ -276,6 +276,9 @@ struct MemoTable
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
     std::unordered_map<MemoKey, std::string_view, MemoKeyHash, MemoKeyEqual> treeValues;
+    // Expressions worked out from pairs of trees; they stay until the memo
+    // ends.
+    std::unordered_map<MemoKey, std::unique_ptr<const MExpression>, MemoKeyHash, MemoKeyEqual> pairResults;
     // The least worthy result on top; every result has one entry, which
     // moves down as the result is recalled.
     std::priority_queue<Worth, std::vector<Worth>, std::greater<Worth>> leastWorthy;
@@ -1153,6 +1156,54 @@ void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
     table.bytes += bytes;
     table.treeValues.try_emplace(MemoKey{m_key, m_keyHash},
                                  table.store.keep(std::string_view(static_cast<const char*>(value), bytes)));
+    m_usable = false;
+}
+
+MExpression::PairResultMemo::PairResultMemo(int workCode, const MExpression& first, const MExpression& second)
+{
+    if (!t_memoTable)
+        return;
+    // Each tree's image holds its own end, so the two side by side read
+    // back one way only. Written past the open passes' keys and left there.
+    ImageWriter image(t_keys);
+    writePassAndOptions(image, workCode, nullptr);
+    if (!writeTree(image, first) || !writeTree(image, second))
+        return;
+    m_keyHash = imageHash(image.view());
+    MemoTable& table = *t_memoTable;
+    const auto found = table.pairResults.find(MemoKey{image.view(), m_keyHash});
+    if (found != table.pairResults.end()) {
+        m_found = found->second.get();
+        return;
+    }
+    // The work runs passes, which write over the image: the key is kept
+    // and counted now, whether or not its result fits afterwards.
+    if (table.bytes + image.view().size() > kMaxMemoBytes)
+        return;
+    table.bytes += image.view().size();
+    m_key = table.store.keep(image.view());
+    m_cutsBefore = t_nestingCuts;
+    m_usable = true;
+}
+
+bool MExpression::PairResultMemo::recall(MExpression& result) const
+{
+    if (!m_found)
+        return false;
+    result = *m_found;
+    return true;
+}
+
+void MExpression::PairResultMemo::remember(const MExpression& result)
+{
+    if (!m_usable || t_nestingCuts != m_cutsBefore)
+        return;
+    MemoTable& table = *t_memoTable;
+    const size_t bytes = nodeCount(result) * sizeof(MExpression);
+    if (table.bytes + bytes > kMaxMemoBytes)
+        return;
+    table.bytes += bytes;
+    table.pairResults.try_emplace(MemoKey{m_key, m_keyHash}, std::make_unique<const MExpression>(result));
     m_usable = false;
 }
 

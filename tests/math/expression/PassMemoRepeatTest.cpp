@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,53 @@ TEST(PassMemoRepeat, TwinsApartInOneFieldKeepTheirOwnResults)
         }
         EXPECT_GE(sines, 1);
         EXPECT_GE(cosines, 1);
+    }
+}
+
+// Sums whose common factor search meets the same pairs of factors again:
+// the first sum works each pair out, the later ones may take the common
+// factors the command remembered. Each must end as its normal form alone.
+TEST(PassMemoRepeat, SumsMeetingTheSamePairsEndAsTheirOwnNormalForms)
+{
+    const std::string sums[] = {
+        // Common factor 2xy(1-x), equal up to sign only.
+        "6x^2*y*(x-1)^2 + 4x*y^2*(1-x) + 10x^3*y*(x-1)",
+        // The same but for one summand: the chain meets the same pairs
+        // and ends at another factor, 2x(1-x).
+        "6x^2*y*(x-1)^2 + 4x*y^2*(1-x) + 10x^3*(x-1)",
+        // The first two summands swapped: the pairs meet in another order.
+        "4x*y^2*(1-x) + 6x^2*y*(x-1)^2 + 10x^3*y*(x-1)",
+    };
+    const char* const functions[] = {"sin", "cos"};
+    std::vector<MExpression> alone;
+    std::string text;
+    for (const std::string& sum : sums) {
+        for (const char* const function : functions) {
+            const std::string factor = function + ("(" + sum + ")");
+            MExpression own(factor.c_str());
+            own.applyCommand(MExpression::CommandNormalForm);
+            ASSERT_EQ(own.childCount(), 1) << factor;
+            ASSERT_EQ(own.child(0)->kind(), ExpressionProduct) << factor;
+            alone.push_back(own);
+            text += (text.empty() ? "" : "*") + factor;
+        }
+    }
+    MExpression tree(text.c_str());
+    ASSERT_TRUE(tree.isValid());
+    tree.applyCommand(MExpression::CommandNormalForm);
+    ASSERT_EQ(tree.kind(), ExpressionProduct);
+    // Every factor of the product is one of the factors normalised alone.
+    // The first and the third sum have one normal form, so their sines
+    // and their cosines join as squares.
+    ASSERT_EQ(tree.childCount(), 4);
+    for (int i = 0; i < tree.childCount(); ++i) {
+        const MExpression* power = tree.child(i);
+        const MExpression& factor = power->kind() == ExpressionPower ? *power->child(0) : *power;
+        ASSERT_EQ(factor.childCount(), 1) << i;
+        const bool found = std::any_of(alone.begin(), alone.end(), [&factor](const MExpression& own) {
+            return own.kind() == factor.kind() && MExpression::isSameTree(*own.child(0), *factor.child(0));
+        });
+        EXPECT_TRUE(found) << i;
     }
 }
 
