@@ -23,6 +23,7 @@ class MDrawContext;
 class MSolutionSet;
 class MVariableList;
 class QDebug;
+struct SampledValues;
 
 // Node kinds. The numbers are stored in saved documents.
 enum MExpressionKind : int {
@@ -776,6 +777,11 @@ private:
         bool m_open = false;
         bool m_repeatsOpenPass = false;
     };
+    // What the memo keeps besides the passes' results, each kind of value
+    // under a code of its own: the codes begin the keys.
+    enum MemoWork { MemoRestProfile = 1, MemoSampledValues = 2, MemoCommonFactor = 3 };
+    // Keeps the values of the trees it samples in the memo.
+    friend SampledValues sampledValues(const MExpression& node);
     // A plain value worked out from a whole tree alone, kept by the tree's
     // exact image while the pass memo lives: the summands of a sum meet
     // again in every pass over it and over its copies, and their values
@@ -784,7 +790,7 @@ private:
     {
     public:
         // Looks the tree up.
-        TreeValueMemo(int workCode, const MExpression& tree);
+        TreeValueMemo(MemoWork work, const MExpression& tree);
         TreeValueMemo(const TreeValueMemo&) = delete;
         TreeValueMemo& operator=(const TreeValueMemo&) = delete;
         // Copies the remembered bytes into `value`; false when there are none.
@@ -808,7 +814,7 @@ private:
     {
     public:
         // Looks the pair up.
-        PairResultMemo(int workCode, const MExpression& first, const MExpression& second);
+        PairResultMemo(MemoWork work, const MExpression& first, const MExpression& second);
         PairResultMemo(const PairResultMemo&) = delete;
         PairResultMemo& operator=(const PairResultMemo&) = delete;
         // Copies the remembered result into `result`; false when there is none.
@@ -825,10 +831,10 @@ private:
         bool m_usable = false;
     };
     template <typename Value, typename Work>
-    static Value rememberedTreeValue(int workCode, const MExpression& tree, Work work)
+    static Value rememberedTreeValue(MemoWork code, const MExpression& tree, Work work)
     {
         static_assert(std::is_trivially_copyable_v<Value>);
-        TreeValueMemo memo(workCode, tree);
+        TreeValueMemo memo(code, tree);
         Value value;
         if (memo.recall(&value, sizeof(Value)))
             return value;

@@ -22,8 +22,6 @@ namespace {
 
 // The standard simplification, which keeps the value.
 constexpr int kCommandSimplify = 600;
-// The memo's code for the common factor of a pair.
-constexpr int kCommonFactorWork = 1;
 
 using FactorList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -453,7 +451,7 @@ MExpression& MExpression::greatestCommonFactor(MExpression& result, const MExpre
         result = MExpression(MTerm::greatestCommonFactor(a.m_term, b.m_term));
         return result;
     }
-    PairResultMemo memo(kCommonFactorWork, a, b);
+    PairResultMemo memo(MemoCommonFactor, a, b);
     if (memo.recall(result))
         return result;
     commonFactorOfLists(result, a, b);

@@ -32,9 +32,6 @@ constexpr int kMaxExpandedPowerFactors = 64;
 // summands' values leave rather than comparing the values of every pair.
 constexpr std::ptrdiff_t kValuesIndexFrom = 16;
 
-// Names the rest profiles among the values the memo keeps of a tree.
-constexpr int kRestProfileWork = 1;
-
 // What a comparison of a summand's rest with another looks at first, worked
 // out from the summand alone: the same summands meet again in every pass
 // over their sum, and a pair told apart here needs neither rest built.
@@ -632,7 +629,7 @@ bool MExpression::collectLikeSummands()
     const auto profileAt = [this, &splits](int index) -> const RestProfile& {
         Split& split = splits[size_t(index)];
         if (!split.profile)
-            split.profile = rememberedTreeValue<RestProfile>(kRestProfileWork, *child(index), restProfileOf);
+            split.profile = rememberedTreeValue<RestProfile>(MemoRestProfile, *child(index), restProfileOf);
         return *split.profile;
     };
     // Pairs whose rests cannot be equal are left out by their signatures;

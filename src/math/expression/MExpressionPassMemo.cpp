@@ -1111,13 +1111,13 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
     table.leastWorthy.emplace(worth, table.worthKeys.size() - 1);
 }
 
-MExpression::TreeValueMemo::TreeValueMemo(int workCode, const MExpression& tree)
+MExpression::TreeValueMemo::TreeValueMemo(MemoWork work, const MExpression& tree)
 {
     if (!t_memoTable)
         return;
     // The image is written past the open passes' keys and left there.
     ImageWriter image(t_keys);
-    writePassAndOptions(image, workCode, nullptr);
+    writePassAndOptions(image, work, nullptr);
     if (!writeTree(image, tree))
         return;
     m_keyHash = imageHash(image.view());
@@ -1159,14 +1159,14 @@ void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
     m_usable = false;
 }
 
-MExpression::PairResultMemo::PairResultMemo(int workCode, const MExpression& first, const MExpression& second)
+MExpression::PairResultMemo::PairResultMemo(MemoWork work, const MExpression& first, const MExpression& second)
 {
     if (!t_memoTable)
         return;
     // Each tree's image holds its own end, so the two side by side read
     // back one way only. Written past the open passes' keys and left there.
     ImageWriter image(t_keys);
-    writePassAndOptions(image, workCode, nullptr);
+    writePassAndOptions(image, work, nullptr);
     if (!writeTree(image, first) || !writeTree(image, second))
         return;
     m_keyHash = imageHash(image.view());

@@ -48,6 +48,7 @@ struct SampledValues
     std::array<int64_t, kPoints> scale{};
 };
 
+// Inside a command, a tree's values are kept in the command's memo.
 SampledValues sampledValues(const MExpression& node);
 
 // True only when both are sampled, both are defined at enough of the
