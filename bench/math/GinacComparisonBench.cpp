@@ -275,15 +275,31 @@ void setCounters(benchmark::State& state, const Corpus& corpus)
 
 enum class ComparedWork { Simplify, NormalForm, NormalFormFactored, Differentiate, DifferentiateSimplify };
 
+// Each side's reading and work are kept out of line, so that a profiler
+// can count each side's instructions alone (valgrind's --toggle-collect on
+// oursRead, ginacRead, oursWork, ginacWork): on a busy machine the counts
+// compare where the times do not.
+[[gnu::noinline]] void oursRead(const Corpus& corpus)
+{
+    for (const std::string& text : corpus.ours) {
+        MExpression expression(text.c_str());
+        benchmark::DoNotOptimize(expression.kind());
+    }
+}
+
+[[gnu::noinline]] void ginacRead(GiNaC::parser& reader, const Corpus& corpus)
+{
+    for (const std::string& text : corpus.theirs) {
+        GiNaC::ex expression = reader(text);
+        benchmark::DoNotOptimize(expression);
+    }
+}
+
 void BM_VersusParseOurs(benchmark::State& state)
 {
     const Corpus& corpus = sharedCorpus();
-    for (auto _ : state) {
-        for (const std::string& text : corpus.ours) {
-            MExpression expression(text.c_str());
-            benchmark::DoNotOptimize(expression.kind());
-        }
-    }
+    for (auto _ : state)
+        oursRead(corpus);
     setCounters(state, corpus);
 }
 
@@ -293,16 +309,12 @@ void BM_VersusParseGinac(benchmark::State& state)
     GiNaC::symtab symbols;
     symbols["x"] = ginacX();
     GiNaC::parser reader(symbols, true);
-    for (auto _ : state) {
-        for (const std::string& text : corpus.theirs) {
-            GiNaC::ex expression = reader(text);
-            benchmark::DoNotOptimize(expression);
-        }
-    }
+    for (auto _ : state)
+        ginacRead(reader, corpus);
     setCounters(state, corpus);
 }
 
-void oursWork(MExpression& expression, ComparedWork work)
+[[gnu::noinline]] void oursWork(MExpression& expression, ComparedWork work)
 {
     switch (work) {
     case ComparedWork::Simplify: expression.applyCommand(MExpression::CommandSimplify); break;
@@ -316,7 +328,7 @@ void oursWork(MExpression& expression, ComparedWork work)
     }
 }
 
-GiNaC::ex ginacWork(const GiNaC::ex& expression, ComparedWork work)
+[[gnu::noinline]] GiNaC::ex ginacWork(const GiNaC::ex& expression, ComparedWork work)
 {
     switch (work) {
     case ComparedWork::Simplify:
