@@ -677,6 +677,11 @@ bool MExpression::gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* 
     bool changed = false;
     for (MExpression* node : m_children)
         changed = node->gatherFactorsThenLikeSummands(passCode, options, roundsLeft) || changed;
+    // A sum below whose like summands were collected may have come out of
+    // its pass as a product, its common factor taken out: M·(-7^x - 7^x·25^21)
+    // becomes M·7^x·(-1 - 25^21), one product, as the pass would leave it.
+    if (changed && m_kind == ExpressionProduct)
+        flattenSameKind();
     changed = gatherRepeatedFactorsHere(options) || changed;
     // The pass collected like summands before their factors were gathered:
     // 12·4^f and 4^(f+1) only became alike here, as 3·4^(f+1) and 4^(f+1).

@@ -261,7 +261,9 @@ TEST(TypedTextRoundTripForms, FuzzFoundTermsReadBack)
 // cannot be simplified (its overflowing powers of 5), so that the entries
 // compare only as trees; and subscripts in the normal form's shape holding
 // (-1)^I, which has no value to compare by, one of them holding a subscript
-// beside another letter.
+// beside another letter; and a normal form in which a sum inside a product
+// became a product once its like summands were collected, which typed
+// text cannot keep apart from the outer product.
 TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
 {
     const struct
@@ -278,6 +280,7 @@ TEST(TypedTextRoundTripForms, FuzzFoundFormsReadBack)
         {"[[P5^-14-5^-22+5^-14 5^-14-5^-22+s0i5^-4-5^-14-]]", 0},
         {"a_[S/Q-^I/ii]", MExpression::CommandNormalForm},
         {"a_[S/Q-^I/il2iB]", MExpression::CommandNormalForm},
+        {"7^-xG-5^-2-2 5^-22-7^-xG-M^-", MExpression::CommandNormalForm},
     };
     for (const auto& c : cases) {
         MExpression expression(c.input);
