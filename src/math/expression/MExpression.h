@@ -124,6 +124,10 @@ struct MSimplifyOptions
 inline constexpr int kSkipE = 1;
 inline constexpr int kSkipPi = 1;
 
+namespace treeimage {
+class TreeReader;
+}
+
 // Final: nothing derives from a node, so deleting a child calls its
 // destructor directly instead of through the table.
 class MExpression final : public MPrintable
@@ -751,7 +755,8 @@ private:
         bool recall(MExpression& node) const;
         // The remembered result itself, or null.
         std::shared_ptr<const MExpression> recallShared() const;
-        // Keeps a copy of the result; a pass remembers once, at its end.
+        // Keeps the result (as its image where that reads back, else as a
+        // copy); a pass remembers once, at its end.
         void remember(const MExpression& result);
         // Keeps the result itself, which nobody changes afterwards.
         void rememberShared(std::shared_ptr<const MExpression> result, int nodes = 0);
@@ -761,6 +766,8 @@ private:
         bool repeatsOpenPass() const { return m_repeatsOpenPass; }
 
     private:
+        // Keeps the result, as a tree or as its image, when it has room.
+        void keep(std::shared_ptr<const MExpression> result, std::string image, int nodes = 0);
         void close();
         // The image of the pass and its tree, while the pass is open.
         std::string_view key() const;
@@ -782,6 +789,8 @@ private:
     enum MemoWork { MemoRestProfile = 1, MemoSampledValues = 2, MemoCommonFactor = 3 };
     // Keeps the values of the trees it samples in the memo.
     friend SampledValues sampledValues(const MExpression& node);
+    // Rebuilds a tree from its exact image, field for field.
+    friend class treeimage::TreeReader;
     // A plain value worked out from a whole tree alone, kept by the tree's
     // exact image while the pass memo lives: the summands of a sum meet
     // again in every pass over it and over its copies, and their values

@@ -2,20 +2,25 @@
 // image of the tree, kept for as long as the outermost pass on the thread
 // runs.
 //
-// Most subtrees a pass meets it meets once, and for them the image and the
-// copy of the result are pure cost. So the first meeting of a small tree
+// Most subtrees a pass meets it meets once, and for them the key and the
+// kept result are pure cost. So the first meeting of a small tree
 // only notes a fingerprint of it; a tree met again is imaged, and its
 // result is remembered from then on, so a repeated small subtree is
 // rewritten at most twice. A large tree is remembered at once when its
 // pass began many passes for the size of its result: that pass costs far
-// more than its image and copy. A large result reached with few passes is
-// mostly never met again, and its copy, freed only when the memo ends,
-// costs more than a second pass over the few that are: it is remembered
-// from its tree's second meeting on. While the memo has room, a tree is
+// more than its key and kept result. A large result reached with few
+// passes is mostly never met again, and keeping it costs more than a
+// second pass over the few that are: it is remembered from its tree's
+// second meeting on. While the memo has room, a tree is
 // rewritten twice at most either way, so nested forms do not double with
 // each level.
 //
-// The bytes are bounded, and most of them are copies of results. When the
+// A result is kept as its exact image, read back at each recall: an image
+// takes a small part of a copy's bytes and makes no nodes, and most
+// results are never recalled. Only a result whose image does not read
+// back, or one kept for its callers to share, is kept as a tree.
+//
+// The bytes are bounded, and most of them are kept results. When the
 // bound is reached, the results that saved least work per byte, times the
 // uses they had, make room for one that saves more: the work of a pass is
 // the number of passes begun inside it, so a long pass over a small result
@@ -25,6 +30,7 @@
 // refusal counts as a use, so one wanted often gets in at last.
 
 #include "math/expression/MExpression.h"
+#include "math/expression/TreeImage.h"
 #include "math/values/MMathObject.h"
 
 #include <algorithm>
@@ -41,6 +47,13 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+using treeimage::ImageCursor;
+using treeimage::ImageWriter;
+using treeimage::imageHash;
+using treeimage::kMaxNodeImageBytes;
+using treeimage::readTree;
+using treeimage::writeTree;
 
 namespace {
 
@@ -115,6 +128,10 @@ struct MemoEntry
     // Shared with the comparisons reading it, so that a recalled comparison
     // copy is not copied again and stays whole if the entry makes room.
     std::shared_ptr<const MExpression> result;
+    // Or the result's exact image, read back at each recall. Most results a
+    // pass remembers are never recalled, and an image is a small part of
+    // the bytes of a copy, with no nodes to make now and free at the end.
+    std::string image;
     size_t bytes = 0;
     // The work one use of the result saves per byte, and how often it has
     // been used: the pass that made it and every recall since.
@@ -122,6 +139,7 @@ struct MemoEntry
     double uses = 0;
 
     double worth() const { return workPerByte * uses; }
+    bool holdsResult() const { return result || !image.empty(); }
 };
 
 // A key with its hash, which the map reads instead of hashing the image
@@ -232,7 +250,7 @@ public:
     void forEachResult(Visit visit)
     {
         for (Slot& slot : m_slots) {
-            if (slot.key.image.data() && slot.entry.result)
+            if (slot.key.image.data() && slot.entry.holdsResult())
                 visit(slot);
         }
     }
@@ -387,311 +405,6 @@ struct OpenPass
 };
 thread_local std::vector<OpenPass> t_openPasses;
 
-// The image is written field by field in the shortest form that says the
-// value exactly: the usual small values as one byte, anything else as an
-// escape byte followed by the whole value. Each form is told apart by its
-// first byte, so two images are equal only for equal fields.
-constexpr uint8_t kImageEscape = 0xFF;
-
-// Bytes one node's image takes at most, besides 7 per variable of a term
-// (its subscript's image is made room for on its own).
-constexpr size_t kMaxNodeImageBytes = 96;
-constexpr size_t kMaxVariableImageBytes = 7;
-
-// The writes of one node's fixed part, through a pointer of its own: kept
-// in a register, it is not read back from the writer after every byte.
-// The room was made before the cursor was opened.
-class ImageCursor
-{
-public:
-    explicit ImageCursor(char* at)
-        : m_at(at)
-    {
-    }
-    void byte(uint8_t value) { *m_at++ = char(value); }
-    template <typename T>
-    void value(T value)
-    {
-        std::memcpy(m_at, &value, sizeof(T));
-        m_at += sizeof(T);
-    }
-    // The first `used` bytes of the word, stored in one write (the room
-    // made holds the whole word).
-    void firstBytes(uint32_t word, size_t used)
-    {
-        std::memcpy(m_at, &word, sizeof(word));
-        m_at += used;
-    }
-    void count(int32_t count)
-    {
-        if (count >= 0 && count < kImageEscape) {
-            byte(uint8_t(count));
-            return;
-        }
-        byte(kImageEscape);
-        value(count);
-    }
-    // A value that is usually within a signed byte; the byte's lowest value
-    // is the escape.
-    void small(int32_t number)
-    {
-        if (number > INT8_MIN && number <= INT8_MAX) {
-            byte(uint8_t(int8_t(number)));
-            return;
-        }
-        byte(uint8_t(int8_t(INT8_MIN)));
-        value(number);
-    }
-    char* at() const { return m_at; }
-
-private:
-    char* m_at;
-};
-
-// Writes an image at the end of the key stack, past the keys of the open
-// passes; the stack's buffer keeps its capacity between passes. Room is
-// made per node, when its cursor opens; the writes in between need no
-// checks.
-class ImageWriter
-{
-public:
-    explicit ImageWriter(KeyStack& keys)
-        : m_buffer(keys.buffer), m_start(keys.used)
-    {
-        if (m_buffer.size() < m_start + kInitialRoom)
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_start + kInitialRoom));
-        m_at = m_buffer.data() + m_start;
-        m_end = m_buffer.data() + m_buffer.size();
-    }
-    ImageCursor open(size_t bytes)
-    {
-        if (size_t(m_end - m_at) < bytes)
-            grow(bytes);
-        return ImageCursor(m_at);
-    }
-    void close(const ImageCursor& cursor) { m_at = cursor.at(); }
-    size_t start() const { return m_start; }
-    std::string_view view() const { return std::string_view(m_buffer.data() + m_start, size_t(m_at - m_buffer.data()) - m_start); }
-
-private:
-    static constexpr size_t kInitialRoom = 4096;
-
-    // Moves the buffer to room for `bytes` more; the write position keeps
-    // its offset.
-    [[gnu::noinline]] void grow(size_t bytes)
-    {
-        const size_t used = size_t(m_at - m_buffer.data());
-        m_buffer.resize(std::max(2 * m_buffer.size(), used + bytes));
-        m_at = m_buffer.data() + used;
-        m_end = m_buffer.data() + m_buffer.size();
-    }
-
-    std::string& m_buffer;
-    size_t m_start;
-    char* m_at = nullptr;
-    char* m_end = nullptr;
-};
-
-// Index of the code among the `size` consecutive codes from `first`; -1
-// outside them.
-int codeIndex(int code, int first, int size)
-{
-    return code >= first && code < first + size ? code - first : -1;
-}
-
-// The simplification state and the five display codes of a node in one
-// byte: 3 × 3 × 3 × 2 × 2 × 2 = 216 combinations.
-constexpr uint8_t stateAndStylesByte(int state, int quotient, int product, int negative, int imaginary, int angle)
-{
-    return uint8_t(((((state * 3 + quotient) * 3 + product) * 2 + negative) * 2 + imaginary) * 2 + angle);
-}
-
-// The kind, the child count and the state and display codes of a node,
-// which nearly always take a byte each: such a node is written in one store
-// and told apart by one test, and any other as writeStateAndStyles does.
-void writeStateAndStyles(ImageCursor& out, const MExpression& node);
-
-void writeNodeHeader(ImageCursor& out, const MExpression& node)
-{
-    const int kind = node.kind();
-    // Unsigned differences: a code read from a file may be any int.
-    const unsigned kindIndex = unsigned(kind) - unsigned(INT8_MIN + 1);
-    const unsigned count = unsigned(node.childCount());
-    const unsigned stateIndex = unsigned(node.simplifyState()) - unsigned(StateNotSimplified);
-    const unsigned angleIndex = unsigned(node.angleUnit()) - unsigned(AngleDegrees);
-    // Bitwise, not short-circuit: one test for the whole header.
-    const unsigned unusual = unsigned(kindIndex >= 255) | unsigned(count >= kImageEscape) | unsigned(stateIndex >= 3)
-        | unsigned(angleIndex >= 2) | unsigned(node.quotientStyle() ^ QuotientBuiltUp)
-        | unsigned(node.productStyle() ^ ProductDot) | unsigned(node.negativeStyle() ^ NegativePlain)
-        | unsigned(node.imaginaryStyle() ^ ImaginaryPlain);
-    if (unusual == 0) {
-        constexpr uint8_t defaults = stateAndStylesByte(0, QuotientBuiltUp - QuotientBuiltUp, ProductDot - ProductDot,
-                                                        NegativePlain - NegativeParentheses,
-                                                        ImaginaryPlain - ImaginaryParentheses, 0);
-        constexpr uint8_t perState = stateAndStylesByte(1, 0, 0, 0, 0, 0);
-        const uint32_t styles = defaults + stateIndex * perState + angleIndex;
-        out.firstBytes(uint32_t(uint8_t(int8_t(kind))) | count << 8 | styles << 16, 3);
-        return;
-    }
-    out.small(kind);
-    out.count(int32_t(count));
-    writeStateAndStyles(out, node);
-}
-
-void writeStateAndStyles(ImageCursor& out, const MExpression& node)
-{
-    // Nearly every node shows the default quotient, product, sign and
-    // imaginary forms.
-    // Unsigned differences: a code read from a file may be any int.
-    const unsigned stateIndex = unsigned(node.simplifyState()) - unsigned(StateNotSimplified);
-    const unsigned angleIndex = unsigned(node.angleUnit()) - unsigned(AngleDegrees);
-    if (stateIndex < 3 && angleIndex < 2 && node.quotientStyle() == QuotientBuiltUp
-        && node.productStyle() == ProductDot && node.negativeStyle() == NegativePlain
-        && node.imaginaryStyle() == ImaginaryPlain) {
-        constexpr uint8_t defaults = stateAndStylesByte(0, QuotientBuiltUp - QuotientBuiltUp, ProductDot - ProductDot,
-                                                        NegativePlain - NegativeParentheses,
-                                                        ImaginaryPlain - ImaginaryParentheses, 0);
-        constexpr uint8_t perState = stateAndStylesByte(1, 0, 0, 0, 0, 0);
-        out.byte(uint8_t(defaults + stateIndex * perState + angleIndex));
-        return;
-    }
-    const int state = codeIndex(node.simplifyState(), StateNotSimplified, 3);
-    const int quotient = codeIndex(node.quotientStyle(), QuotientBuiltUp, 3);
-    const int product = codeIndex(node.productStyle(), ProductDot, 3);
-    const int negative = codeIndex(node.negativeStyle(), NegativeParentheses, 2);
-    const int imaginary = codeIndex(node.imaginaryStyle(), ImaginaryParentheses, 2);
-    const int angle = codeIndex(node.angleUnit(), AngleDegrees, 2);
-    if (state >= 0 && quotient >= 0 && product >= 0 && negative >= 0 && imaginary >= 0 && angle >= 0) {
-        out.byte(stateAndStylesByte(state, quotient, product, negative, imaginary, angle));
-        return;
-    }
-    out.byte(kImageEscape);
-    out.value(int32_t(node.simplifyState()));
-    out.value(int32_t(node.quotientStyle()));
-    out.value(int32_t(node.productStyle()));
-    out.value(int32_t(node.negativeStyle()));
-    out.value(int32_t(node.imaginaryStyle()));
-    out.value(int32_t(node.angleUnit()));
-}
-
-// The fields of MNumber(0) that a plain integer leaves as they are.
-const MNumber& plainInteger()
-{
-    static const MNumber zero(0);
-    return zero;
-}
-
-// An integer whose other fields still hold their initial values takes its
-// value alone; every other number all its fields, unused ones included.
-void writeNumber(ImageCursor& out, const MNumber& number, const MNumber& plainInteger)
-{
-    const bool plain = number.kind() == MNumber::Integer
-        && std::bit_cast<uint64_t>(number.decimalValue()) == std::bit_cast<uint64_t>(plainInteger.decimalValue())
-        && number.numerator() == plainInteger.numerator() && number.denominator() == plainInteger.denominator();
-    if (plain) {
-        out.byte(number.imaginary() ? 1 : 0);
-        out.small(number.integerValue());
-        return;
-    }
-    out.byte(2);
-    out.value(int32_t(number.kind()));
-    out.value(number.decimalValue());
-    out.value(number.numerator());
-    out.value(number.denominator());
-    out.value(number.integerValue());
-    out.value(number.imaginary());
-}
-
-bool writeTree(ImageWriter& out, const MExpression& node);
-
-// An expression subscript with what a copy of its holder carries that a
-// pass can tell: the style and whether it was compared (a compared holder
-// is saved with its comparison copy). The copy itself is left out: it is
-// the expression simplified for comparison, made again when missing, and
-// keying it gave the tree a new key once a comparison had made it. False
-// for any other subscript.
-bool writeSubscript(ImageWriter& out, const MMathObject& holder)
-{
-    const MExpression* expression = holder.expressionPayload();
-    if (!expression)
-        return false;
-    ImageCursor at = out.open(kMaxNodeImageBytes);
-    at.small(int32_t(holder.fontSize()));
-    at.small(int32_t(holder.color()));
-    at.small(int32_t(holder.fontWeight()));
-    at.small(int32_t(holder.italic()));
-    at.small(int32_t(holder.underline()));
-    at.byte(uint8_t(holder.isCompared() ? 1 : 0));
-    out.close(at);
-    return writeTree(out, *expression);
-}
-
-// Continues the node's cursor, opened with room for the term's fixed part
-// and its entries; closes it. False for a term the image does not capture
-// (a subscript that is not an expression).
-bool writeTerm(ImageWriter& out, ImageCursor& at, const MTerm& term)
-{
-    const MVariableList& variables = term.variables();
-    const size_t entries = variables.entries().size();
-    const int state = term.state() == MTerm::NormalState ? 0 : term.state() == MTerm::UnnormalizedState ? 1 : -1;
-    if (state >= 0) {
-        at.byte(uint8_t(state * 2 + (variables.isNormalized() ? 1 : 0)));
-    } else {
-        at.byte(kImageEscape);
-        at.value(term.state());
-        at.value(variables.isNormalized());
-    }
-    writeNumber(at, term.coefficient(), plainInteger());
-    at.count(int32_t(entries));
-    for (size_t i = 0; i < entries; ++i) {
-        const MVariablePower& entry = variables.entries()[i];
-        // The usual entry: a byte's exponent and no subscript.
-        const int32_t exponent = entry.exponent();
-        if (!entry.subscript() && exponent > INT8_MIN && exponent <= INT8_MAX) {
-            at.firstBytes(uint32_t(uint8_t(entry.symbol())) | uint32_t(uint8_t(int8_t(exponent))) << 8, 3);
-            continue;
-        }
-        at.byte(uint8_t(entry.symbol()));
-        at.small(entry.exponent());
-        at.byte(entry.subscript() ? 1 : 0);
-        if (!entry.subscript())
-            continue;
-        // The subscript writes through the writer, which may move the
-        // buffer: the cursor reopens after it with room for the rest.
-        out.close(at);
-        if (!writeSubscript(out, *entry.subscript()))
-            return false;
-        at = out.open((entries - i) * kMaxVariableImageBytes);
-    }
-    out.close(at);
-    return true;
-}
-
-// Every field a pass reads, children in order, subscripts in full. False
-// for trees the image does not capture exactly (payload nodes, subscripts
-// other than expressions); those are not remembered.
-bool writeTree(ImageWriter& out, const MExpression& node)
-{
-    // A term's fixed part goes through the node's cursor: one room check
-    // for the whole leaf.
-    const bool term = node.kind() == ExpressionTerm;
-    // Only a payload kind holds a payload.
-    if (!term && MExpression::isPayloadKind(node.kind()))
-        return false;
-    const size_t termRoom = term ? kMaxNodeImageBytes + node.term().variables().entries().size() * kMaxVariableImageBytes : 0;
-    ImageCursor at = out.open(kMaxNodeImageBytes + termRoom);
-    writeNodeHeader(at, node);
-    if (term && !writeTerm(out, at, node.term()))
-        return false;
-    if (!term)
-        out.close(at);
-    for (const MExpression* child : node.childArray()) {
-        if (!writeTree(out, *child))
-            return false;
-    }
-    return true;
-}
-
 // The steps read a missing record as the default one, field by field, so
 // a record holding the defaults is keyed as none: a copy simplified
 // without options then meets what the command's own pass remembered.
@@ -755,32 +468,6 @@ private:
     uint64_t m_value = 0x243F6A8885A308D3ull;
 };
 
-// The maps' hash of an image, sixteen bytes at a time folded through one
-// wide product: cheaper than the library's string hash on images of
-// hundreds of bytes, and as good for the maps. Unequal images that collide
-// only cost a comparison.
-size_t imageHash(std::string_view image)
-{
-    __extension__ typedef unsigned __int128 Wide;
-    constexpr uint64_t kFirst = 0xA0761D6478BD642Full;
-    constexpr uint64_t kSecond = 0xE7037ED1A0B428DBull;
-    const auto fold = [](uint64_t a, uint64_t b) {
-        const Wide product = Wide(a) * Wide(b);
-        return uint64_t(product) ^ uint64_t(product >> 64);
-    };
-    const size_t size = image.size();
-    uint64_t hash = fold(size ^ kFirst, kSecond);
-    size_t at = 0;
-    for (; at + 2 * sizeof(uint64_t) <= size; at += 2 * sizeof(uint64_t)) {
-        uint64_t words[2];
-        std::memcpy(words, image.data() + at, sizeof(words));
-        hash = fold(words[0] ^ kFirst ^ hash, words[1] ^ kSecond);
-    }
-    uint64_t tail[2] = {0, 0};
-    std::memcpy(tail, image.data() + at, size - at);
-    hash = fold(tail[0] ^ kFirst ^ hash, tail[1] ^ kSecond);
-    return size_t(fold(hash ^ kSecond, kFirst));
-}
 
 void addOptions(Fingerprint& fingerprint, const MSimplifyOptions* options)
 {
@@ -963,7 +650,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
     // meeting it later looks for what was kept.
     if (firstSighting(passCode, options, node, large) && firstMeeting == FirstMeeting::NoteOnly)
         return;
-    ImageWriter image(t_keys);
+    ImageWriter image(t_keys.buffer, t_keys.used);
     writePassAndOptions(image, passCode, options);
     if (!writeTree(image, node))
         return;
@@ -1019,10 +706,13 @@ bool MExpression::PassMemo::recall(MExpression& node) const
     if (!m_usable || !m_open)
         return false;
     ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (!found || !found->entry.result)
+    if (!found || !found->entry.holdsResult())
         return false;
     ++found->entry.uses;
-    node = *found->entry.result;
+    if (found->entry.result)
+        node = *found->entry.result;
+    else if (!readTree(found->entry.image, node))
+        return false;
     return true;
 }
 
@@ -1031,10 +721,15 @@ std::shared_ptr<const MExpression> MExpression::PassMemo::recallShared() const
     if (!m_usable || !m_open)
         return nullptr;
     ResultMap::Slot* found = t_memoTable->results.find(MemoKey{key(), m_keyHash});
-    if (!found || !found->entry.result)
+    if (!found || !found->entry.holdsResult())
         return nullptr;
     ++found->entry.uses;
-    return found->entry.result;
+    if (found->entry.result)
+        return found->entry.result;
+    auto read = std::make_shared<MExpression>();
+    if (!readTree(found->entry.image, *read))
+        return nullptr;
+    return read;
 }
 
 bool MExpression::PassMemo::mayRemember() const
@@ -1054,14 +749,19 @@ void MExpression::PassMemo::remember(const MExpression& result)
         close();
         return;
     }
-    // Most copies of large results made with few passes are never
-    // recalled: the copy and its freeing at the end cost more than a
-    // second pass over the few that are. Such a result is kept from its
+    // Most large results made with few passes are never recalled: keeping
+    // them costs more than a second pass over the few that are. Such a result is kept from its
     // tree's second meeting on.
     const int nodes = int(nodeCount(result));
     const uint64_t work = t_passesBegun - m_workBefore;
     if (uint64_t(nodes) * sizeof(MExpression) > kKeptBytesPerPass * work && firstKeySighting(m_keyHash)) {
         close();
+        return;
+    }
+    // Written past this pass's key, which stays open until it is kept.
+    ImageWriter image(t_keys.buffer, t_keys.used);
+    if (writeTree(image, result) && image.readsBack()) {
+        keep(nullptr, std::string(image.view()));
         return;
     }
     rememberShared(std::make_shared<const MExpression>(result), nodes);
@@ -1073,8 +773,15 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
         close();
         return;
     }
+    keep(std::move(result), std::string(), nodes);
+}
+
+void MExpression::PassMemo::keep(std::shared_ptr<const MExpression> result, std::string image, int nodes)
+{
     MemoTable& table = *t_memoTable;
-    const size_t bytes = key().size() + (nodes > 0 ? size_t(nodes) : nodeCount(*result)) * sizeof(MExpression);
+    const size_t resultBytes = result ? (nodes > 0 ? size_t(nodes) : nodeCount(*result)) * sizeof(MExpression)
+                                      : sizeof(MemoEntry) + image.size();
+    const size_t bytes = key().size() + resultBytes;
     const double workPerByte = double(t_passesBegun - m_workBefore + 1) / double(bytes);
     const auto refused = table.refusals.find(m_keyHash);
     const double uses = 1.0 + (refused != table.refusals.end() ? refused->second : 0);
@@ -1097,7 +804,7 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
     if (added)
         slot.key.image = table.resultKeys.keep(key());
     close();
-    if (slot.entry.result)
+    if (slot.entry.holdsResult())
         return;
     if (!added) {
         table.staleKeyBytes -= slot.key.image.size();
@@ -1105,7 +812,7 @@ void MExpression::PassMemo::rememberShared(std::shared_ptr<const MExpression> re
     }
     if (refused != table.refusals.end())
         table.refusals.erase(refused);
-    slot.entry = MemoEntry{std::move(result), bytes, workPerByte, uses};
+    slot.entry = MemoEntry{std::move(result), std::move(image), bytes, workPerByte, uses};
     table.bytes += bytes;
     table.worthKeys.push_back(slot.key);
     table.leastWorthy.emplace(worth, table.worthKeys.size() - 1);
@@ -1116,7 +823,7 @@ MExpression::TreeValueMemo::TreeValueMemo(MemoWork work, const MExpression& tree
     if (!t_memoTable)
         return;
     // The image is written past the open passes' keys and left there.
-    ImageWriter image(t_keys);
+    ImageWriter image(t_keys.buffer, t_keys.used);
     writePassAndOptions(image, work, nullptr);
     if (!writeTree(image, tree))
         return;
@@ -1165,7 +872,7 @@ MExpression::PairResultMemo::PairResultMemo(MemoWork work, const MExpression& fi
         return;
     // Each tree's image holds its own end, so the two side by side read
     // back one way only. Written past the open passes' keys and left there.
-    ImageWriter image(t_keys);
+    ImageWriter image(t_keys.buffer, t_keys.used);
     writePassAndOptions(image, work, nullptr);
     if (!writeTree(image, first) || !writeTree(image, second))
         return;

@@ -199,6 +199,21 @@ MMathObject::MMathObject(const MExpression& expression)
     setPayload(MathExpression, std::make_unique<MExpression>(expression));
 }
 
+std::unique_ptr<MMathObject> MMathObject::expressionHolderWithFields(std::unique_ptr<MExpression> expression,
+                                                                     int fontSize, int color, int32_t weight,
+                                                                     int italic, int underline, bool compared)
+{
+    auto holder = std::make_unique<MMathObject>();
+    holder->setPayload(MathExpression, std::move(expression));
+    holder->m_fontSize = fontSize;
+    holder->m_color = color;
+    holder->m_weight = weight;
+    holder->m_italic = italic;
+    holder->m_underline = underline;
+    holder->m_compared = compared;
+    return holder;
+}
+
 MMathObject::MMathObject(const MEquation& equation)
 {
     setPayload(MathEquation, std::make_unique<MEquation>(equation));

@@ -98,6 +98,13 @@ public:
     // pointer without a copy.
     explicit MMathObject(MVerticalList* list);
     explicit MMathObject(MShape* shape);
+    // An expression holder (kind 108) taking over the expression, with
+    // exactly these style fields and compared mark, as a record of a
+    // holder's fields gives them; a compared holder makes its comparison
+    // copy again when it is wanted.
+    static std::unique_ptr<MMathObject> expressionHolderWithFields(std::unique_ptr<MExpression> expression,
+                                                                   int fontSize, int color, int32_t weight,
+                                                                   int italic, int underline, bool compared);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 

@@ -183,6 +183,21 @@ public:
     // First words at or below this begin a record of the oldest form.
     static constexpr int32_t kOldestRecordLimit = 100;
 
+    // Exactly these fields, as a record of a number's fields holds them:
+    // neither checked nor normalised.
+    static MNumber withFields(MNumberKind kind, double decimalValue, int32_t numerator, int32_t denominator,
+                              int32_t integerValue, bool imaginary)
+    {
+        MNumber number;
+        number.m_kind = kind;
+        number.m_decimalValue = decimalValue;
+        number.m_numerator = numerator;
+        number.m_denominator = denominator;
+        number.m_integerValue = integerValue;
+        number.m_imaginary = imaginary;
+        return number;
+    }
+
     friend CArchive& operator<<(CArchive& ar, const MNumber& number);
     // Refuses a record of a newer schema (throwFutureVersion) or of an unknown
     // kind; leaves the number untouched when the load fails.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,15 @@ void MTerm::normalize(int command)
     m_variables.normalize(command);
     m_state = NormalState;
     m_layoutCached = false;
+}
+
+MTerm MTerm::withFields(const MNumber& coefficient, MVariableList variables, int32_t state)
+{
+    MTerm term;
+    term.m_coefficient = coefficient;
+    term.m_variables = std::move(variables);
+    term.m_state = state;
+    return term;
 }
 
 bool MTerm::setState(int normal)

@@ -216,6 +216,10 @@ public:
     CString markup(int format) const override;
     QList<MPrintable*> children() const override;
 
+    // Exactly these parts and state code, as a record of a term's fields
+    // holds them: not normalised.
+    static MTerm withFields(const MNumber& coefficient, MVariableList variables, int32_t state);
+
     // Coefficient record, variable-list record, int state.
     friend CArchive& operator<<(CArchive& ar, const MTerm& term);
     friend CArchive& operator>>(CArchive& ar, MTerm& term);

@@ -167,6 +167,10 @@ public:
     bool supportsMarkup(int format) const override;
     QList<MPrintable*> children() const override;
 
+    // Records whether the list is in normal form without normalising it:
+    // for a list rebuilt entry by entry from a record of one.
+    void markNormalized(bool normalized) { m_normalized = normalized; }
+
     friend CArchive& operator<<(CArchive& ar, const MVariableList& list);
     // Reads both the current record and the oldest one (a count followed by
     // symbol and exponent pairs). The loaded list is not normalised.
