@@ -15,10 +15,11 @@
 // rewritten twice at most either way, so nested forms do not double with
 // each level.
 //
-// A result is kept as its exact image, read back at each recall: an image
-// takes a small part of a copy's bytes and makes no nodes, and most
-// results are never recalled. Only a result whose image does not read
-// back, or one kept for its callers to share, is kept as a tree.
+// A large result is kept as its exact image, read back at each recall: an
+// image takes a small part of a copy's bytes and makes no nodes, and most
+// large results are never recalled. A small result, a result whose image
+// does not read back and one kept for its callers to share are kept as
+// trees.
 //
 // The bytes are bounded, and most of them are kept results. When the
 // bound is reached, the results that saved least work per byte, times the
@@ -758,9 +759,13 @@ void MExpression::PassMemo::remember(const MExpression& result)
         close();
         return;
     }
-    // Written past this pass's key, which stays open until it is kept.
+    // A large result is kept as its image, written past this pass's key
+    // (which stays open until it is kept): most are never recalled. A small
+    // one is kept as a copy, which is recalled faster than an image is
+    // read: small trees, whose results are mostly small, are kept only once
+    // met again, and are then likely to be met once more.
     ImageWriter image(t_keys.buffer, t_keys.used);
-    if (writeTree(image, result) && image.readsBack()) {
+    if (nodes >= kFirstSightNodes && writeTree(image, result) && image.readsBack()) {
         keep(nullptr, std::string(image.view()));
         return;
     }
