@@ -191,7 +191,7 @@ bool writeTerm(ImageWriter& out, ImageCursor& at, const MTerm& term)
 
 // Every field a pass reads, children in order, subscripts in full. False
 // for trees the image does not capture exactly (payload nodes, subscripts
-// other than expressions); those are not remembered.
+// holding anything but an expression).
 bool writeTree(ImageWriter& out, const MExpression& node)
 {
     // A term's fixed part goes through the node's cursor: one room check
