@@ -755,7 +755,7 @@ private:
         bool recall(MExpression& node) const;
         // The remembered result itself, or null.
         std::shared_ptr<const MExpression> recallShared() const;
-        // Keeps the result (as its image where that reads back, else as a
+        // Keeps the result (a large one as its image, a small one as a
         // copy); a pass remembers once, at its end.
         void remember(const MExpression& result);
         // Keeps the result itself, which nobody changes afterwards.

@@ -17,9 +17,9 @@
 //
 // A large result is kept as its exact image, read back at each recall: an
 // image takes a small part of a copy's bytes and makes no nodes, and most
-// large results are never recalled. A small result, a result whose image
-// does not read back and one kept for its callers to share are kept as
-// trees.
+// large results are never recalled. A small result, a result holding a
+// payload (which the image leaves out) and one kept for its callers to
+// share are kept as trees.
 //
 // The bytes are bounded, and most of them are kept results. When the
 // bound is reached, the results that saved least work per byte, times the
@@ -129,9 +129,9 @@ struct MemoEntry
     // Shared with the comparisons reading it, so that a recalled comparison
     // copy is not copied again and stays whole if the entry makes room.
     std::shared_ptr<const MExpression> result;
-    // Or the result's exact image, read back at each recall. Most results a
-    // pass remembers are never recalled, and an image is a small part of
-    // the bytes of a copy, with no nodes to make now and free at the end.
+    // Or the result's exact image, read back at each recall. Most large
+    // results are never recalled, and an image is a small part of the bytes
+    // of a copy, with no nodes to make now and free at the end.
     std::string image;
     size_t bytes = 0;
     // The work one use of the result saves per byte, and how often it has
@@ -765,7 +765,7 @@ void MExpression::PassMemo::remember(const MExpression& result)
     // read: small trees, whose results are mostly small, are kept only once
     // met again, and are then likely to be met once more.
     ImageWriter image(t_keys.buffer, t_keys.used);
-    if (nodes >= kFirstSightNodes && writeTree(image, result) && image.readsBack()) {
+    if (nodes >= kFirstSightNodes && writeTree(image, result)) {
         keep(nullptr, std::string(image.view()));
         return;
     }

@@ -132,9 +132,6 @@ bool writeSubscript(ImageWriter& out, const MMathObject& holder)
     const MExpression* expression = holder.expressionPayload();
     if (!expression)
         return false;
-    // The image leaves the kind out: only an expression holder reads back.
-    if (holder.kind() != MathExpression)
-        out.noteUnreadable();
     ImageCursor at = out.open(kMaxNodeImageBytes);
     at.small(int32_t(holder.fontSize()));
     at.small(int32_t(holder.color()));

@@ -101,10 +101,6 @@ public:
     }
     void close(const ImageCursor& cursor) { m_at = cursor.at(); }
     size_t start() const { return m_start; }
-    // Whether the image reads back as the same tree: a subscript holding
-    // anything but an expression does not.
-    void noteUnreadable() { m_readsBack = false; }
-    bool readsBack() const { return m_readsBack; }
     std::string_view view() const { return std::string_view(m_buffer.data() + m_start, size_t(m_at - m_buffer.data()) - m_start); }
 
 private:
@@ -124,7 +120,6 @@ private:
     size_t m_start;
     char* m_at = nullptr;
     char* m_end = nullptr;
-    bool m_readsBack = true;
 };
 
 // Writes the tree's image; false for trees the image does not capture
@@ -132,9 +127,10 @@ private:
 // then left half written.
 bool writeTree(ImageWriter& out, const MExpression& node);
 
-// The tree whose image is the whole of `image`, as writeTree wrote it into
-// a writer that still readsBack: the same fields, with the caches of
-// layout, print and comparison copies left to be made again. False, with
+// The tree whose image is the whole of `image`, as writeTree wrote it: the
+// same fields (a subscript is an expression holder, the only kind that
+// holds an expression), with the caches of layout, print and comparison
+// copies left to be made again. False, with
 // `tree` unchanged, for anything else.
 bool readTree(std::string_view image, MExpression& tree);
 

@@ -21,13 +21,11 @@ using treeimage::ImageWriter;
 using treeimage::readTree;
 using treeimage::writeTree;
 
-std::string imageOf(const MExpression& tree, bool* readsBack = nullptr)
+std::string imageOf(const MExpression& tree)
 {
     std::string buffer;
     ImageWriter writer(buffer, 0);
     EXPECT_TRUE(writeTree(writer, tree));
-    if (readsBack)
-        *readsBack = writer.readsBack();
     return std::string(writer.view());
 }
 
@@ -84,9 +82,7 @@ TEST(TreeImage, ReadsBackAsTheSameTree)
         SCOPED_TRACE(c.text);
         const MExpression tree = treeFor(c.text, c.command, c.displayCode);
         ASSERT_TRUE(tree.isValid());
-        bool readsBack = false;
-        const std::string image = imageOf(tree, &readsBack);
-        ASSERT_TRUE(readsBack);
+        const std::string image = imageOf(tree);
         MExpression read;
         ASSERT_TRUE(readTree(image, read));
         EXPECT_TRUE(MExpression::isSameTree(read, tree));
