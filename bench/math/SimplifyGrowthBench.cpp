@@ -225,8 +225,8 @@ std::vector<Family> families()
          steps(40, 60, 10)},
         {"ExpandedBinomial/600", expandedBinomialPower, GrowthWork::Simplify, steps(10, 60, 10), {}, true},
         {"UnsampledProduct/600", unsampledProduct, GrowthWork::Simplify, {25, 50, 100, 200, 400}, {}, true},
-        // From about 30 summands the bound on a command's work ends it with
-        // the invalid expression.
+        // From 10 summands the bound on a command's work ends it with the
+        // invalid expression.
         {"SharedPowers/601", families::productsOverSharedPowers, GrowthWork::NormalForm, {5, 10, 15, 20},
          steps(25, 50, 5)},
     };

@@ -607,9 +607,12 @@ public:
     // stops inputs whose results stay within it but take seconds to reach,
     // such as a thousand characters of products of powers of sums that
     // share a few factors. Counting work, not time, gives the same answer
-    // on every machine; the growth benchmark's largest sizes need at most
-    // four fifths of it.
-    static constexpr uint64_t kMaxCommandWork = 100000;
+    // on every machine. Precalculus-sized expressions need under a third
+    // of it (the comparison benchmark's corpus, differentiated and then
+    // simplified, at most). A unit costs a few microseconds, and under a
+    // hundred in the sanitizer build, so that a command ends within about
+    // a second even there.
+    static constexpr uint64_t kMaxCommandWork = 12000;
     static constexpr uint64_t kNodesPerWork = 16;
     // Whether the command (or derivative) running on this thread has done
     // more than kMaxCommandWork.

@@ -215,7 +215,7 @@ TEST(MExpressionSimplify, CommandPastTheWorkBoundIsInvalidAndTheNextStartsAfresh
 
     // Each command counts its own work: right after the heavy one, a
     // lighter one of the family is as it was, value and all.
-    const MExpression original(families::productsOverSharedPowers(20).c_str());
+    const MExpression original(families::productsOverSharedPowers(5).c_str());
     MExpression light(original);
     light.applyCommand(MExpression::CommandNormalForm);
     ASSERT_TRUE(light.isValid());

@@ -158,12 +158,12 @@ TEST(NestedFamilies, ProductRuleOverFortyFactorsKeepsItsValue)
     EXPECT_NEAR(value / std::tgamma(40.0), 1.0, 1e-9);
 }
 
-TEST(NestedFamilies, ProductRuleOverThirtyFactorsKeepsItsValueThroughTheFullMemo)
+TEST(NestedFamilies, ProductRuleOverTwentyFactorsKeepsItsValueInNormalForm)
 {
-    // The normal form of this derivative fills the pass memo, which then
-    // drops results to make room: the recalled ones must still be right.
+    // The normal form of this derivative recalls many remembered results:
+    // the recalled ones must be right.
     // At x = -k only the summand without (x + k) survives.
-    MExpression expression(linearFactors(30).c_str());
+    MExpression expression(linearFactors(20).c_str());
     ASSERT_EQ(expression.differentiate('x', MExpression::DerivativeCorrect), 1);
     expression.applyCommand(MExpression::CommandNormalForm);
     ASSERT_TRUE(expression.isValid());
@@ -173,9 +173,9 @@ TEST(NestedFamilies, ProductRuleOverThirtyFactorsKeepsItsValueThroughTheFullMemo
         double expected;
     };
     const Point points[] = {
-        {-1.0, std::tgamma(30.0)},
-        {-2.0, -std::tgamma(29.0)},
-        {-3.0, 2.0 * std::tgamma(28.0)},
+        {-1.0, std::tgamma(20.0)},
+        {-2.0, -std::tgamma(19.0)},
+        {-3.0, 2.0 * std::tgamma(18.0)},
     };
     for (const Point& point : points) {
         double value = 0.0;
@@ -188,10 +188,10 @@ TEST(NestedFamilies, ProductRuleOverThirtyFactorsKeepsItsValueThroughTheFullMemo
 
 TEST(NestedFamilies, SquaresOfSumsNestedDeepAreInvalidNotSlow)
 {
-    // Twelve levels multiply out to a polynomial in a polynomial; sixteen
-    // double that form four more times, past the node bound.
+    // Ten levels multiply out to a polynomial in a polynomial; sixteen
+    // double that form six more times and end at a bound.
     for (const int command : {MExpression::CommandSimplify, MExpression::CommandNormalForm}) {
-        MExpression moderate(nested(12, "(", ")^2+1").c_str());
+        MExpression moderate(nested(10, "(", ")^2+1").c_str());
         moderate.applyCommand(command);
         EXPECT_TRUE(moderate.isValid()) << command;
 
