@@ -629,6 +629,8 @@ public:
     // for a step that does their work without opening them; false for a
     // record with a nesting budget, whose passes count every level.
     static bool passLevelsLeft(const MSimplifyOptions* options, int levels);
+    // Whether a normalising pass is open further out on this thread.
+    static bool normalizingPassOpen();
     // The simplification steps of the node's kind (simplifyNode without
     // its state, level and memo).
     void simplifySteps(MSimplifyOptions* options);
@@ -901,8 +903,9 @@ public:
     // 5 sin x, added.
     bool combineLikeFunctionTerms();
     // The first two quotient summands added into one quotient; true when
-    // there were two.
-    bool addQuotientSummands(MSimplifyOptions* options = nullptr);
+    // there were two. With `simplifyNumerator`, the new numerator is
+    // simplified at once.
+    bool addQuotientSummands(MSimplifyOptions* options = nullptr, bool simplifyNumerator = false);
     // The whole sum over one denominator; false for a sum without
     // quotient summands.
     bool addFractionsInSum(int passCode, MSimplifyOptions* options = nullptr);

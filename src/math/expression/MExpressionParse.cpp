@@ -10,6 +10,7 @@
 #include "math/expression/MExpressionParse.h"
 
 #include "core/CStringArray.h"
+#include "core/ScopedCount.h"
 #include "core/TextUtilities.h"
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionShapes.h"
@@ -794,20 +795,10 @@ bool splitNormalized(MExpression& node, std::string& text, int depth)
 // text can reach.
 thread_local int t_readingDepth = 0;
 
-class ReadingLevel
-{
-public:
-    ReadingLevel() { ++t_readingDepth; }
-    ~ReadingLevel() { --t_readingDepth; }
-    ReadingLevel(const ReadingLevel&) = delete;
-    ReadingLevel& operator=(const ReadingLevel&) = delete;
-    static bool tooDeep() { return t_readingDepth > kMaxTypedNestingDepth; }
-};
-
 void readTypedText(MExpression& node, std::string_view text, int depth)
 {
-    const ReadingLevel level;
-    if (depth > kMaxTypedNestingDepth || ReadingLevel::tooDeep() || !balancedAndTyped(text)) {
+    const ScopedCount level(t_readingDepth);
+    if (depth > kMaxTypedNestingDepth || t_readingDepth > kMaxTypedNestingDepth || !balancedAndTyped(text)) {
         node.clear();
         return;
     }

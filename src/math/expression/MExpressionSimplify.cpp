@@ -3,6 +3,7 @@
 #include "math/display/MMatrix.h"
 
 #include "core/NumericUtilities.h"
+#include "core/ScopedCount.h"
 #include "math/values/MVariablePower.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ bool integerOperand(const MExpression* node, int& value)
 
 // How many passes are open on this thread, one inside the other.
 thread_local int t_passNesting = 0;
+// How many of them are normalising passes running their steps.
+thread_local int t_normalizingPasses = 0;
 
 } // namespace
 
@@ -77,14 +80,21 @@ void MExpression::passWithMemo(int passCode, MSimplifyOptions* options)
         clearToIllegal();
         return;
     }
-    if (simplifying)
+    if (simplifying) {
         simplifySteps(options);
-    else
+    } else {
+        const ScopedCount open(t_normalizingPasses);
         normalizeSteps(options);
+    }
     setSimplifyState(settled);
     if (exceedsSize(kMaxResultSize))
         clearToIllegal();
     memo.remember(*this);
+}
+
+bool MExpression::normalizingPassOpen()
+{
+    return t_normalizingPasses > 0;
 }
 
 void MExpression::simplifyNodeUnremembered(MSimplifyOptions* options)

@@ -372,8 +372,17 @@ void MExpression::simplifySum(MSimplifyOptions* options)
 
     if (m_kind == ExpressionSum && firstChildOfKind(*this, ExpressionQuotient) >= 0) {
         // a/b + c/d -> (a·d' + c·b')/(b·d'), b' and d' reduced by their
-        // common factor
-        for (int merges = 0; merges < kMaxQuotientSweeps && addQuotientSummands(options); ++merges) {
+        // common factor.
+        // Each merge puts the numerator so far inside a product in the next
+        // one. Simplified as it is formed, each numerator is multiplied out
+        // once; left nested, the quotient's simplification copies, keys and
+        // samples every level of the nest again. Inside a normalising pass
+        // the nest is kept all the same: that pass builds the same nest to
+        // factor the numerator, weighs it against the nest's simplified
+        // copy, and finds that copy in the memo only if this pass made it.
+        const bool simplifyNumerators = !normalizingPassOpen();
+        for (int merges = 0;
+             merges < kMaxQuotientSweeps && addQuotientSummands(options, simplifyNumerators); ++merges) {
             if (m_kind != ExpressionSum) {
                 simplifyNode(options);
                 return;
@@ -543,7 +552,7 @@ bool MExpression::combineLikeFunctionTerms()
     return changed;
 }
 
-bool MExpression::addQuotientSummands(MSimplifyOptions* options)
+bool MExpression::addQuotientSummands(MSimplifyOptions* options, bool simplifyNumerator)
 {
     if (m_kind != ExpressionSum)
         return false;
@@ -570,6 +579,8 @@ bool MExpression::addQuotientSummands(MSimplifyOptions* options)
         *first->child(1) *= reducedSecond;
     first->setSimplifyState(StateNotSimplified);
     m_children.deleteAt(secondIndex);
+    if (simplifyNumerator)
+        first->child(0)->simplifyNode(options);
 
     if (!first->hasVariablesOrImaginary(1))
         first->simplifyNode();

@@ -130,8 +130,8 @@ bool writeTree(ImageWriter& out, const MExpression& node);
 // The tree whose image is the whole of `image`, as writeTree wrote it: the
 // same fields (a subscript is an expression holder, the only kind that
 // holds an expression), with the caches of layout, print and comparison
-// copies left to be made again. False, with
-// `tree` unchanged, for anything else.
+// copies left to be made again. False, with `tree` unchanged, for anything
+// else.
 bool readTree(std::string_view image, MExpression& tree);
 
 // The maps' hash of an image, sixteen bytes at a time folded through one
