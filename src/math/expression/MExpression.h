@@ -564,6 +564,28 @@ public:
     // Command 610 without a record.
     void tidy();
 
+    // Keeps the pass memo, the results of the passes on whole subtrees, for
+    // as long as it lives, when no pass has one open: an entry point that
+    // runs many passes one after the other (a command, a derivative
+    // comparing its operands) shares one memo.
+    class PassMemoScope
+    {
+    public:
+        PassMemoScope();
+        // A memo that keeps at most `byteBound` bytes, so that a short
+        // command fills it and its results make room for others.
+        explicit PassMemoScope(size_t byteBound);
+        ~PassMemoScope();
+        PassMemoScope(const PassMemoScope&) = delete;
+        PassMemoScope& operator=(const PassMemoScope&) = delete;
+        // How many results have made room for others in the memo this
+        // scope keeps; 0 when a scope further out keeps it.
+        size_t droppedResults() const;
+
+    private:
+        bool m_ownsTable = false;
+    };
+
     // The two recursive passes. Each skips a node carrying its own mark
     // (851, 852); callers read the node again afterwards, it may have
     // changed kind or become invalid (-99).
@@ -716,6 +738,9 @@ private:
         bool m_open = false;
     };
 
+    // Counts the passes the nesting cap or a budget refused on this thread.
+    static void noteNestingCut();
+
     // The result of one pass (or of the standard simplification of a
     // comparison copy) on one tree, kept while the outermost pass runs: a
     // subtree met again unchanged (the comparison copy of the normalising
@@ -724,22 +749,6 @@ private:
     // its states and display codes and the options, so a recalled result is
     // the one the pass would give; records with a nesting budget are not
     // remembered, since their results depend on where the pass runs.
-    // Keeps the pass memo for as long as it lives, when no pass has one
-    // open: an entry point that runs many passes one after the other (a
-    // command, a derivative comparing its operands) shares one memo.
-    class PassMemoScope
-    {
-    public:
-        PassMemoScope();
-        ~PassMemoScope();
-        PassMemoScope(const PassMemoScope&) = delete;
-        PassMemoScope& operator=(const PassMemoScope&) = delete;
-
-    private:
-        bool m_ownsTable = false;
-    };
-    // Counts the passes the nesting cap or a budget refused on this thread.
-    static void noteNestingCut();
     class PassMemo
     {
     public:

@@ -58,8 +58,9 @@ using treeimage::writeTree;
 
 namespace {
 
-// Bytes of keys and results kept at most; beyond it nothing more is
-// remembered (recalling goes on), so the memo never outgrows the trees.
+// Bytes of keys and results a memo keeps at most, unless its scope sets
+// fewer; beyond it nothing more is remembered (recalling goes on), so the
+// memo never outgrows the trees.
 constexpr size_t kMaxMemoBytes = size_t(64) << 20;
 
 // Keys whose refusals are counted at most.
@@ -282,8 +283,9 @@ struct MemoTable
 {
     // The work of the memo's command counts from `passesBefore` passes
     // begun on the thread, and from the nodes made so far.
-    explicit MemoTable(uint64_t passesBefore)
-        : passesBefore(passesBefore)
+    MemoTable(uint64_t passesBefore, size_t byteBound)
+        : byteBound(byteBound)
+        , passesBefore(passesBefore)
     {
     }
 
@@ -291,6 +293,8 @@ struct MemoTable
     // the place of its key in `worthKeys`.
     using Worth = std::pair<double, size_t>;
 
+    // Bytes of keys and results kept at most.
+    const size_t byteBound;
     ResultMap results;
     // Plain values worked out from trees, as their bytes; they stay until
     // the memo ends.
@@ -316,6 +320,8 @@ struct MemoTable
     // Bytes of kept keys whose results made room: counted in `bytes` until
     // the keys are dropped.
     size_t staleKeyBytes = 0;
+    // Results that made room for others.
+    size_t droppedResults = 0;
     // The thread's counts of passes begun and nodes made when the memo
     // began: its command's work is what they have grown by since.
     uint64_t passesBefore;
@@ -327,7 +333,7 @@ struct MemoTable
     // and the queue view result keys, and neither is in use here.
     void dropStaleKeys()
     {
-        if (staleKeyBytes < kMaxMemoBytes / 16)
+        if (staleKeyBytes < byteBound / 16)
             return;
         ResultMap keptResults;
         ByteStore keptKeys;
@@ -354,11 +360,11 @@ struct MemoTable
     // not fit then.
     bool makeRoom(size_t needed, double worth)
     {
-        if (needed > kMaxMemoBytes)
+        if (needed > byteBound)
             return false;
-        if (bytes + needed > kMaxMemoBytes)
+        if (bytes + needed > byteBound)
             dropStaleKeys();
-        while (bytes + needed > kMaxMemoBytes) {
+        while (bytes + needed > byteBound) {
             if (leastWorthy.empty() || leastWorthy.top().first >= worth)
                 return false;
             const Worth least = leastWorthy.top();
@@ -372,6 +378,7 @@ struct MemoTable
             bytes -= found->entry.bytes - found->key.image.size();
             staleKeyBytes += found->key.image.size();
             found->entry = MemoEntry{};
+            ++droppedResults;
         }
         return true;
     }
@@ -595,7 +602,7 @@ bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpress
     addOptions(fingerprint, options);
     fingerprint.add(print.value);
     MemoTable& table = *t_memoTable;
-    const bool roomLeft = table.bytes + kSightingBytes <= kMaxMemoBytes;
+    const bool roomLeft = table.bytes + kSightingBytes <= table.byteBound;
     if (table.sighted.findOrAdd(fingerprint.value(), roomLeft))
         return false;
     if (roomLeft)
@@ -611,7 +618,7 @@ bool firstSighting(int passCode, const MSimplifyOptions* options, const MExpress
 bool firstKeySighting(size_t keyHash)
 {
     MemoTable& table = *t_memoTable;
-    if (table.bytes + kSightingBytes > kMaxMemoBytes)
+    if (table.bytes + kSightingBytes > table.byteBound)
         return false;
     const uint64_t value = (uint64_t(keyHash) ^ 0x6A09E667F3BCC909ull) * 0xBF58476D1CE4E5B9ull;
     if (table.sighted.findOrAdd(value, true))
@@ -643,7 +650,7 @@ MExpression::PassMemo::PassMemo(int passCode, const MSimplifyOptions* options, c
         return;
     if (!t_memoTable) {
         // The pass that opens the memo is part of its work.
-        t_memoTable = new MemoTable(m_workBefore - 1);
+        t_memoTable = new MemoTable(m_workBefore - 1, kMaxMemoBytes);
         m_ownsTable = true;
     }
     bool large = false;
@@ -842,7 +849,7 @@ MExpression::TreeValueMemo::TreeValueMemo(MemoWork work, const MExpression& tree
     }
     // The work runs passes, which write over the image: the key is kept
     // and counted now, whether or not its value fits afterwards.
-    if (table.bytes + image.view().size() > kMaxMemoBytes) {
+    if (table.bytes + image.view().size() > table.byteBound) {
         m_usable = false;
         return;
     }
@@ -863,7 +870,7 @@ void MExpression::TreeValueMemo::remember(const void* value, size_t bytes)
     if (!m_usable || m_found)
         return;
     MemoTable& table = *t_memoTable;
-    if (table.bytes + bytes > kMaxMemoBytes)
+    if (table.bytes + bytes > table.byteBound)
         return;
     table.bytes += bytes;
     table.treeValues.try_emplace(MemoKey{m_key, m_keyHash},
@@ -890,7 +897,7 @@ MExpression::PairResultMemo::PairResultMemo(MemoWork work, const MExpression& fi
     }
     // The work runs passes, which write over the image: the key is kept
     // and counted now, whether or not its result fits afterwards.
-    if (table.bytes + image.view().size() > kMaxMemoBytes)
+    if (table.bytes + image.view().size() > table.byteBound)
         return;
     table.bytes += image.view().size();
     m_key = table.store.keep(image.view());
@@ -912,7 +919,7 @@ void MExpression::PairResultMemo::remember(const MExpression& result)
         return;
     MemoTable& table = *t_memoTable;
     const size_t bytes = nodeCount(result) * sizeof(MExpression);
-    if (table.bytes + bytes > kMaxMemoBytes)
+    if (table.bytes + bytes > table.byteBound)
         return;
     table.bytes += bytes;
     table.pairResults.try_emplace(MemoKey{m_key, m_keyHash}, std::make_unique<const MExpression>(result));
@@ -959,11 +966,21 @@ bool MExpression::workBoundReached()
 }
 
 MExpression::PassMemoScope::PassMemoScope()
+    : PassMemoScope(kMaxMemoBytes)
+{
+}
+
+MExpression::PassMemoScope::PassMemoScope(size_t byteBound)
 {
     if (t_memoTable)
         return;
-    t_memoTable = new MemoTable(t_passesBegun);
+    t_memoTable = new MemoTable(t_passesBegun, byteBound);
     m_ownsTable = true;
+}
+
+size_t MExpression::PassMemoScope::droppedResults() const
+{
+    return m_ownsTable ? t_memoTable->droppedResults : 0;
 }
 
 MExpression::PassMemoScope::~PassMemoScope()
