@@ -41,9 +41,11 @@ struct RestProfile
     SampledValues samples;
 };
 
+// The profile is kept in the memo under its summand; the rest, made for it
+// alone, is seldom sampled again, so its values are not keyed a second time.
 RestProfile profileOfRest(const MExpression& rest)
 {
-    return {sameTreeSignature(rest), sampledValues(rest)};
+    return {sameTreeSignature(rest), freshSampledValues(rest)};
 }
 
 // What a term factor leaves in the rest: its variable part, or nothing for

@@ -729,18 +729,21 @@ std::optional<std::vector<int>> SampledValuesIndex::mayMeetAfter(int first, cons
     return ids;
 }
 
+SampledValues freshSampledValues(const MExpression& node)
+{
+    SampledValues values;
+    values.sampled = Sampler().sample(node, values);
+    return values;
+}
+
 SampledValues sampledValues(const MExpression& node)
 {
-    const auto sample = [](const MExpression& tree) {
-        SampledValues values;
-        values.sampled = Sampler().sample(tree, values);
-        return values;
-    };
     // A term is sampled faster than looked up; a larger tree is met again
     // and again, by the steps that compare it with each of its partners.
     if (node.kind() == ExpressionTerm)
-        return sample(node);
-    return MExpression::rememberedTreeValue<SampledValues>(MExpression::MemoSampledValues, node, sample);
+        return freshSampledValues(node);
+    return MExpression::rememberedTreeValue<SampledValues>(MExpression::MemoSampledValues, node,
+                                                           freshSampledValues);
 }
 
 bool valuesApart(const SampledValues& a, const SampledValues& b)

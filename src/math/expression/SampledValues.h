@@ -50,6 +50,9 @@ struct SampledValues
 
 // Inside a command, a tree's values are kept in the command's memo.
 SampledValues sampledValues(const MExpression& node);
+// The same, worked out anew: for a tree whose values are kept by a caller
+// under a key of its own, where a second key would cost more than a walk.
+SampledValues freshSampledValues(const MExpression& node);
 
 // True only when both are sampled, both are defined at enough of the
 // points, and a and b differ at every one of those by far more than
