@@ -41,8 +41,9 @@ struct RestProfile
     SampledValues samples;
 };
 
-// The profile is kept in the memo under its summand; the rest, made for it
-// alone, is seldom sampled again, so its values are not keyed a second time.
+// The profile is kept in the memo under its summand. The rest is mostly a
+// product lent for the profile alone and seldom sampled again, so its
+// values are not keyed a second time.
 RestProfile profileOfRest(const MExpression& rest)
 {
     return {sameTreeSignature(rest), freshSampledValues(rest)};
