@@ -33,8 +33,11 @@ TEST(ScreenAssignmentTest, ZoomStaysWithinOneToAThousand)
     for (const Case& c : cases) {
         const int before = view->zoom();
         const QSize hintBefore = page->sizeHint();
+        page->pageImage();
         const int renders = page->renderCount();
         view->setZoom(c.zoom);
+        // Hidden while the zoom changes, the page renders when next shown.
+        page->pageImage();
         EXPECT_EQ(view->zoom(), c.accepted ? c.zoom : before) << c.zoom;
         EXPECT_EQ(page->renderCount() > renders, c.accepted) << c.zoom;
         EXPECT_EQ(page->sizeHint() != hintBefore, c.accepted) << c.zoom;
