@@ -371,6 +371,9 @@ void MDocument::markChanged(bool modified)
         m_pageFormatCallbacks.notifyAll();
     m_lastNotifiedPageSizeCode = m_pageSizeCode;
     m_lastNotifiedOrientation = m_orientation;
+    // The page numbers drawn for this change need the page count after it;
+    // measuring sets it, and listeners that draw pages may come first.
+    measureLength(false, false);
     m_changeCallbacks.notifyAll();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/FontSetup.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QStandardPaths>
 
 #include <mutex>
 #include <vector>
@@ -12,6 +14,14 @@ constexpr char kTimesStandIn[] = "Liberation Serif";
 // Family names of the installed symbol faces start with this (each foundry
 // of the face is listed as its own family).
 constexpr char kSymbolStandInPrefix[] = "Standard Symbols";
+
+// The Type 1 symbol face, under the shared data folders.
+constexpr char kSymbolFaceFile[] = "fonts/type1/urw-base35/StandardSymbolsPS.t1";
+// The family of the copy of that face that reaches its glyphs through
+// Unicode alone.
+constexpr char kUnicodeSymbolFamily[] = "Standard Symbols PS Unicode";
+// A face file larger than this is not the symbol face.
+constexpr qint64 kMaxSymbolFaceBytes = 1 << 20;
 
 // Characters are looked up in the symbol face up to here; it has none above.
 constexpr char16_t kLastSymbolFaceCharacter = 0x2FFF;
@@ -32,12 +42,52 @@ bool hasUnicodeSymbols(const QString& family)
     return raw.isValid() && raw.supportsCharacter(QChar(0x03C0)) && raw.supportsCharacter(QChar(0x2264));
 }
 
+// A PDF's text layer names each glyph by the lowest character code that
+// reaches it. The Type 1 symbol face's built-in encoding reaches Σ through
+// "S" and ∞ through "¥" before Unicode does, so copied or searched text
+// would read as Latin letters. The copy registered here has the standard
+// encoding instead, which names no glyph of this face: every glyph is then
+// reached through its Unicode name only. Same outlines, same metrics.
+// Returns the copy's family, or nothing when the face is not installed or
+// its layout is not the one expected.
+QString registerUnicodeSymbolFace()
+{
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(kSymbolFaceFile));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxSymbolFaceBytes)
+        return QString();
+    QByteArray face = file.readAll();
+    // The clear-text header holds the encoding as an array filled entry by
+    // entry, ended by the first "readonly def"; the encrypted part follows
+    // "eexec", so nothing after the header moves.
+    const qsizetype encrypted = face.indexOf("eexec");
+    const qsizetype encodingStart = face.indexOf("/Encoding 256 array");
+    const QByteArray encodingEnd("readonly def");
+    const qsizetype encodingStop = face.indexOf(encodingEnd, encodingStart);
+    const QByteArray familyName("/FamilyName (Standard Symbols PS)");
+    const qsizetype familyAt = face.indexOf(familyName);
+    if (encrypted < 0 || encodingStart < 0 || encodingStop < 0 || encodingStop > encrypted || familyAt < 0
+        || familyAt > encrypted)
+        return QString();
+    face.replace(encodingStart, encodingStop + encodingEnd.size() - encodingStart, "/Encoding StandardEncoding def");
+    face.replace(face.indexOf(familyName), familyName.size(),
+                 "/FamilyName (" + QByteArray(kUnicodeSymbolFamily) + ')');
+    const int id = QFontDatabase::addApplicationFontFromData(face);
+    const QStringList registered = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return registered.value(0);
+}
+
 FamilyMap lookUpFamilies()
 {
     FamilyMap map;
     const QStringList installed = QFontDatabase::families();
     if (!installed.contains(map.times) && installed.contains(QString::fromLatin1(kTimesStandIn)))
         map.times = QString::fromLatin1(kTimesStandIn);
+    if (!hasUnicodeSymbols(map.symbol)) {
+        const QString unicodeFace = registerUnicodeSymbolFace();
+        if (!unicodeFace.isEmpty() && hasUnicodeSymbols(unicodeFace))
+            map.symbol = unicodeFace;
+    }
     if (!hasUnicodeSymbols(map.symbol)) {
         for (const QString& family : installed) {
             if (family.startsWith(QLatin1String(kSymbolStandInPrefix)) && hasUnicodeSymbols(family)) {

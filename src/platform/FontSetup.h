@@ -9,6 +9,9 @@
 // metric-compatible with Times New Roman, and of the installed symbol faces
 // only one with a Unicode character map can show Greek letters and operators
 // (the Type 1 face that fontconfig picks for "Symbol" maps them to nothing).
+// That face is registered once more from its file with its built-in encoding
+// taken out, so that a PDF's text layer names its glyphs by their Unicode
+// characters (Σ, not the "S" of the encoding).
 
 // The logical families kept in the model and in saved files.
 inline constexpr char kTimesFamily[] = "Times New Roman";

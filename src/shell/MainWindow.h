@@ -188,6 +188,10 @@ private:
     void nameToolbarButtons();
     void addButtonShortcuts();
     void setFocusChain();
+    // Hands the keyboard to the assignment view after a command that
+    // changed it, so that the undo keys undo that change instead of editing
+    // the topic filter where the command started.
+    void focusAssignment();
     void createRecentFileActions();
     void setStandardShortcuts();
     void createQuestionSetActions();

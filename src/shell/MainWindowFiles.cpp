@@ -133,6 +133,7 @@ bool MainWindow::openFile(const QString& path)
     document.markChanged(false);
     resetUndoHistory();
     updateActionStates();
+    focusAssignment();
     return true;
 }
 
@@ -325,6 +326,7 @@ void MainWindow::mergeFiles(const QStringList& paths)
         document.groupByDefaultDirections();
     document.renumber();
     document.markChanged(true);
+    focusAssignment();
 }
 
 // --- Dialogs of the document ------------------------------------------------------------------
@@ -367,6 +369,11 @@ void MainWindow::setDocumentDialogsInstalled(bool installed)
 void MainWindow::saveAssignmentScrollPosition(int)
 {
     assignmentScrollPosition = ui->scrollArea->verticalScrollBar()->value();
+}
+
+void MainWindow::focusAssignment()
+{
+    ui->scrollAreaWidgetContents->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::restoreAssignmentScrollPosition()

@@ -107,6 +107,7 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
     if (!isReadOnlySet(*set)) {
         MDocument& document = globalObject.ensureDocument();
         int quantity = 0;
+        bool appended = false;
         while (set) {
             set->setAnswersRevealed(document.answersRevealed());
             const int result =
@@ -118,6 +119,7 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
             document.appendSet(std::move(set));
             document.renumber();
             document.markChanged(true);
+            appended = true;
             if (result != MDocument::kDialogAddAndContinue)
                 break;
 
@@ -135,6 +137,8 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
             while (set->removeLastQuestion()) {
             }
         }
+        if (appended)
+            focusAssignment();
     }
     QCoreApplication::processEvents();
 }

@@ -8,7 +8,10 @@
 #include "shell/MGlobalObject.h"
 #include "view/MScreenPage.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
@@ -158,10 +161,8 @@ void MScreenAssignment::redrawAllPages()
 
 void MScreenAssignment::redrawPage(int pageNumber)
 {
-    if (MScreenPage* page = pageWidget(pageNumber)) {
-        page->renderPage();
-        page->update();
-    }
+    if (MScreenPage* page = pageWidget(pageNumber))
+        page->refresh();
 }
 
 void MScreenAssignment::clearAllOutlineRects()
@@ -273,6 +274,41 @@ void MScreenAssignment::ensureVisible(MGenerator* pGenerator)
     for (int i = 0; i < pGenerator->questionCount(); ++i)
         united = united.united(viewRectOf(pGenerator->questionAt(i)));
     ensureVisible(united);
+}
+
+bool MScreenAssignment::eventFilter(QObject* watched, QEvent* event)
+{
+    // An open menu takes the keyboard, yet the view keeps the focus, so its
+    // single-key shortcuts still match: the arrows would step the selection
+    // instead of moving between menus, and a letter would act on the
+    // selection. With a menu open, the key goes to the menu instead.
+    if (event->type() != QEvent::Shortcut || !qobject_cast<QAction*>(watched))
+        return QWidget::eventFilter(watched, event);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
+    if (keys.isEmpty())
+        return true;
+    const QKeyCombination pressed = keys[0];
+    const int key = pressed.key();
+    const QString text = key >= 0x20 && key < 0x7F ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent press(QEvent::KeyPress, key, pressed.keyboardModifiers(), text);
+    QKeyEvent release(QEvent::KeyRelease, key, pressed.keyboardModifiers(), text);
+    // A key sent by code is tried as a shortcut again on its way, and the
+    // menu hands keys it does not use on to its menu bar: the view's
+    // shortcuts stay out of both while the key travels.
+    std::vector<std::pair<QAction*, bool>> states;
+    for (QAction* action : actions()) {
+        states.emplace_back(action, action->isEnabled());
+        action->setEnabled(false);
+    }
+    QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+    for (const auto& [action, enabled] : states)
+        action->setEnabled(enabled);
+    return true;
 }
 
 void MScreenAssignment::paintEvent(QPaintEvent*)

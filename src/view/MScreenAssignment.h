@@ -3,6 +3,7 @@
 #include "core/IntGeometry.h"
 #include "model/MCallbackList.h"
 #include "model/MPlacement.h"
+#include "view/MPageImageCache.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,6 +34,9 @@ public:
     static constexpr int kMaxZoom = 1000;
     static constexpr int kPageSpacing = 10;
     static constexpr int kColumnMargin = 10;
+    // Bytes of page images kept for pages away from the screen: at zoom 100
+    // some thirty Letter pages, at zoom 200 eight.
+    static constexpr qint64 kImageCacheBytes = qint64(128) << 20;
 
     explicit MScreenAssignment(QWidget* parent = nullptr);
     ~MScreenAssignment() override;
@@ -48,6 +52,7 @@ public:
     // Page widgets in page order.
     int pageWidgetCount() const;
     MScreenPage* pageWidget(int pageNumber) const;
+    MPageImageCache& imageCache() { return m_imageCache; }
 
     void updatePageCount();
     void redrawPage(int pageNumber);
@@ -137,6 +142,7 @@ public Q_SLOTS:
     void onActionQuestionPrevious();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -187,4 +193,5 @@ private:
     bool m_dragging = false;
     MExpQuestion* m_draggedQuestion = nullptr;
     MCallbackList::Handle m_changeHandle = 0;
+    MPageImageCache m_imageCache{kImageCacheBytes};
 };

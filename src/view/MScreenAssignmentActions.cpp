@@ -130,6 +130,7 @@ void MScreenAssignment::createActions()
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(row.shortcutInMenu);
         connect(action, &QAction::triggered, this, row.slot);
+        action->installEventFilter(this);
         addAction(action);
         this->*row.member = action;
     }

@@ -110,7 +110,6 @@ MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment*
       m_pageNumber(pageNumber),
       m_document(document),
       m_view(view),
-      m_pageImage(1, 1),
       m_measurePixmap(5, 5)
 {
     m_measureContext = std::make_unique<MDrawContext>(&m_measurePixmap);
@@ -124,14 +123,13 @@ MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment*
     m_devicePixelRatio = devicePixelRatioF();
     connect(m_watcher, &MSystemWatcher::devicePixelRatioChanged, this,
             [this] { onDevicePixelRatioChanged(devicePixelRatioF()); });
-    connect(m_watcher, &MSystemWatcher::paletteChanged, this, [this] {
-        renderPage();
-        update();
-    });
+    connect(m_watcher, &MSystemWatcher::paletteChanged, this, [this] { refresh(); });
 }
 
 MScreenPage::~MScreenPage()
 {
+    if (m_view)
+        m_view->imageCache().forget(this);
     if (m_view)
         m_view->zoomListeners.remove(m_zoomHandle);
     if (m_document)
@@ -180,12 +178,9 @@ IntPoint MScreenPage::pageToWidget(const IntPoint& point) const
 
 void MScreenPage::pixelSizeChanged()
 {
-    if (!m_outlineRect.isNull()) {
-        m_outlineRect = QRect();
-        renderPage();
-        update();
-    }
-    renderPage();
+    // An outline in the old pixels would sit in the wrong place.
+    m_outlineRect = QRect();
+    refresh();
     updateGeometry();
 }
 
@@ -194,8 +189,7 @@ void MScreenPage::setOutlineRect(const QRect& rect)
     if (rect == m_outlineRect)
         return;
     m_outlineRect = rect;
-    renderPage();
-    update();
+    refresh();
 }
 
 void MScreenPage::setDragDropIndicator(const QRect& rect, int dropQuestionNumber, int dragQuestionNumber)
@@ -205,8 +199,7 @@ void MScreenPage::setDragDropIndicator(const QRect& rect, int dropQuestionNumber
     m_dropQuestionNumber = dropQuestionNumber;
     m_dragQuestionNumber = dragQuestionNumber;
     m_dropIndicatorRect = rect;
-    renderPage();
-    update();
+    refresh();
 }
 
 void MScreenPage::clearOutlineRect(bool refresh)
@@ -214,10 +207,8 @@ void MScreenPage::clearOutlineRect(bool refresh)
     if (m_outlineRect.isNull())
         return;
     m_outlineRect = QRect();
-    if (refresh) {
-        renderPage();
-        update();
-    }
+    if (refresh)
+        this->refresh();
 }
 
 void MScreenPage::clearDragDropIndicatorRect(bool refresh)
@@ -225,10 +216,8 @@ void MScreenPage::clearDragDropIndicatorRect(bool refresh)
     if (m_dropIndicatorRect.isNull())
         return;
     m_dropIndicatorRect = QRect();
-    if (refresh) {
-        renderPage();
-        update();
-    }
+    if (refresh)
+        this->refresh();
 }
 
 void MScreenPage::onDevicePixelRatioChanged(double ratio)
@@ -236,8 +225,43 @@ void MScreenPage::onDevicePixelRatioChanged(double ratio)
     if (ratio == m_devicePixelRatio)
         return;
     m_devicePixelRatio = ratio;
-    renderPage();
-    update();
+    refresh();
+}
+
+bool MScreenPage::isNearScreen() const
+{
+    if (!isVisible())
+        return false;
+    // The scroll area's viewport when the view lies in one.
+    const QWidget* area = m_view && m_view->parentWidget() ? m_view->parentWidget() : window();
+    const QRect page(mapTo(area, QPoint(0, 0)), size());
+    const int reach = area->height();
+    return area->rect().adjusted(0, -reach, 0, reach).intersects(page);
+}
+
+void MScreenPage::dropImage()
+{
+    m_pageImage = QPixmap();
+    m_stale = true;
+}
+
+void MScreenPage::refresh()
+{
+    if (isNearScreen()) {
+        renderPage();
+        update();
+        return;
+    }
+    if (m_view)
+        m_view->imageCache().forget(this);
+    dropImage();
+}
+
+const QPixmap& MScreenPage::pageImage()
+{
+    if (m_stale || m_pageImage.isNull())
+        renderPage();
+    return m_pageImage;
 }
 
 void MScreenPage::renderPage()
@@ -247,7 +271,11 @@ void MScreenPage::renderPage()
     if (m_pageImage.size() != target)
         m_pageImage = QPixmap(target);
     m_pageImage.fill(QColor(0, 0, 0, 0));
+    m_stale = false;
     ++m_renderCount;
+    // Held before drawing: trimming may drop other pages, never this one.
+    if (m_view && !m_pageImage.isNull())
+        m_view->imageCache().hold(this, qint64(m_pageImage.width()) * m_pageImage.height() * m_pageImage.depth() / 8);
     if (!m_document || target.isEmpty())
         return;
 
@@ -380,6 +408,10 @@ void MScreenPage::drawDropIndicator(MDrawContext& context) const
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    if (m_stale || m_pageImage.isNull())
+        renderPage();
+    else if (m_view)
+        m_view->imageCache().hold(this, qint64(m_pageImage.width()) * m_pageImage.height() * m_pageImage.depth() / 8);
     MDrawContext context(this);
     const QRect target(0, 0, roundToInt(m_pageImage.width() / m_devicePixelRatio),
                        roundToInt(m_pageImage.height() / m_devicePixelRatio));

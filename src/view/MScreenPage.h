@@ -34,9 +34,11 @@ MPunchHoles punchHolesFor(int pageSizeCode, int orientation, const IntPoint& pag
 void drawPunchHoles(MDrawContext& context, const MDocument& document, int rimRings);
 
 // One page of the open assignment on screen. The page is rendered into an
-// image at full device resolution whenever something it shows changes; a
-// paint only copies that image. Around the sheet lies a 12-pixel border
-// holding its shadow.
+// image at full device resolution; a paint only copies that image. When
+// something it shows changes, a page on or near the screen renders again at
+// once, and any other drops its image until it is next painted. The view's
+// image cache bounds how many images pages away from the screen keep.
+// Around the sheet lies a 12-pixel border holding its shadow.
 class MScreenPage : public QWidget
 {
     Q_OBJECT
@@ -53,7 +55,15 @@ public:
     const QRect& dropIndicatorRect() const { return m_dropIndicatorRect; }
     int dropQuestionNumber() const { return m_dropQuestionNumber; }
     int dragQuestionNumber() const { return m_dragQuestionNumber; }
-    const QPixmap& pageImage() const { return m_pageImage; }
+    // The rendered page, rendered first when it is stale or was dropped.
+    const QPixmap& pageImage();
+    // Whether the page holds an up-to-date image now.
+    bool holdsImage() const { return !m_stale && !m_pageImage.isNull(); }
+    // Whether the page lies within one screen height of what the view's
+    // scroll area (or window) shows.
+    bool isNearScreen() const;
+    // Forgets the image without telling the cache; the cache calls it.
+    void dropImage();
     double devicePixelRatio() const { return m_devicePixelRatio; }
     // How many times the page image was rendered; repaints do not count.
     int renderCount() const { return m_renderCount; }
@@ -70,7 +80,11 @@ public Q_SLOTS:
     void setDragDropIndicator(const QRect& rect, int dropQuestionNumber, int dragQuestionNumber);
     void clearOutlineRect(bool refresh = true);
     void clearDragDropIndicatorRect(bool refresh = true);
+    // Renders the page now.
     void renderPage();
+    // What the page shows changed: renders it again when it is on or near
+    // the screen, else drops its image until it is painted.
+    void refresh();
     void onDevicePixelRatioChanged(double ratio);
 
 protected:
@@ -102,4 +116,5 @@ private:
     MCallbackList::Handle m_zoomHandle = 0;
     MCallbackList::Handle m_pageFormatHandle = 0;
     int m_renderCount = 0;
+    bool m_stale = true;
 };

@@ -19,9 +19,11 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -392,6 +394,30 @@ TEST_F(MainWindowFilesTest, MergeAppendsTheSetsOfEachReadableFileAsOneStep)
                              "from an incompatible version."));
     // Numbering runs on across the merged sets.
     EXPECT_EQ(questionNumbers(document()).back(), 17);
+}
+
+// Open and Merge start from menus or keys pressed anywhere, often while the
+// topic filter has the keyboard; the undo keys must then reach the change.
+TEST_F(MainWindowFilesTest, OpenAndMergeHandTheKeyboardToTheAssignment)
+{
+    const QString saved = savedAssignment(path("focus.ov-zpc"), {2});
+    globalObject.preferences.mergeMethod = MPreferences::kMergeAppend;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* view = window->form().scrollAreaWidgetContents;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"open", [&] { EXPECT_TRUE(window->openFile(saved)); }},
+        {"merge", [&] { window->mergeFiles({saved}); }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        window->form().searchFilter->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), window->form().searchFilter);
+        ModalAnswerer answerer;
+        run();
+        EXPECT_EQ(QApplication::focusWidget(), view);
+    }
 }
 
 TEST_F(MainWindowFilesTest, MergeThatBringsNoSetChangesNothing)

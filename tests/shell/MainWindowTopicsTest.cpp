@@ -287,6 +287,32 @@ TEST_F(MainWindowTopicsTest, ActivatingAnEntryAppendsOneUndoStepPerAcceptedSet)
     }
 }
 
+// Return in the topic filter makes a set; Ctrl+Z straight after must undo
+// it, so the keyboard moves to the assignment, but only when a set came.
+TEST_F(MainWindowTopicsTest, ANewSetHandsTheKeyboardToTheAssignment)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    struct Row
+    {
+        const char* name;
+        std::vector<Answer> answers;
+        bool toAssignment;
+    };
+    const Row rows[] = {{"ok", {{1, 4}}, true}, {"cancel", {{0, 0}}, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        answers = row.answers;
+        form().searchFilter->setText(QStringLiteral("arithmetic sequences"));
+        form().searchFilter->setFocus(Qt::OtherFocusReason);
+        window->on_listWidget_itemActivated(shownItem(QStringLiteral("Arithmetic sequences")));
+        QWidget* expected = row.toAssignment ? static_cast<QWidget*>(form().scrollAreaWidgetContents)
+                                             : static_cast<QWidget*>(form().searchFilter);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}
+
 TEST_F(MainWindowTopicsTest, HeadingsAndReadOnlyTypesMakeNoSet)
 {
     form().listOrder->setCurrentIndex(1);

@@ -12,8 +12,10 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -222,6 +224,30 @@ TEST_F(ActionsFixture, SingleKeysActOnTheSelection)
             QTest::keyClick(view.get(), Qt::Key(key));
         c.check(*this, before);
     }
+}
+
+// A menu opened over the focused view takes the keys: Right moves to the
+// next menu instead of stepping the selection, and Delete deletes nothing.
+TEST_F(ActionsFixture, KeysGoToAnOpenMenuNotToTheViewsShortcuts)
+{
+    showDocument({3});
+    select({1});
+    QMenu menu;
+    menu.addAction(QStringLiteral("Entry"));
+    menu.popup(view->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    // The window system hands the keys to the open menu.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Delete, Qt::Key_D})
+        QTest::keyClick(&menu, key);
+    EXPECT_EQ(selectedNumbers(), std::vector<int>{1});
+    EXPECT_EQ(document->questionCount(), 3);
+    EXPECT_FALSE(document->isModified());
+    menu.close();
+
+    // Closed, the keys are the view's again.
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_EQ(selectedNumbers(), std::vector<int>{2});
 }
 
 TEST_F(ActionsFixture, DecreaseSpaceStopsAtZeroAndIsThenDisabled)

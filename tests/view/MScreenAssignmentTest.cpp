@@ -33,8 +33,11 @@ TEST(ScreenAssignmentTest, ZoomStaysWithinOneToAThousand)
     for (const Case& c : cases) {
         const int before = view->zoom();
         const QSize hintBefore = page->sizeHint();
+        page->pageImage();
         const int renders = page->renderCount();
         view->setZoom(c.zoom);
+        // Hidden while the zoom changes, the page renders when next shown.
+        page->pageImage();
         EXPECT_EQ(view->zoom(), c.accepted ? c.zoom : before) << c.zoom;
         EXPECT_EQ(page->renderCount() > renders, c.accepted) << c.zoom;
         EXPECT_EQ(page->sizeHint() != hintBefore, c.accepted) << c.zoom;
@@ -76,6 +79,43 @@ TEST(ScreenAssignmentTest, PagesFollowTheDocumentLength)
     EXPECT_TRUE(third.isNull());
     EXPECT_EQ(view->pageWidget(1), first);
     EXPECT_EQ(view->pageWidget(2), second);
+}
+
+// Page numbers need the page count, which the change that adds a page or
+// opens a file brings: the pages drawn for that change already show them,
+// as a view made afterwards over the same assignment does.
+TEST(ScreenAssignmentTest, PagesShowTheirNumbersFromTheChangeThatMadeThem)
+{
+    const int threePages = questionsForPages(3);
+    ASSERT_GT(threePages, 0);
+    const auto sameAsAFreshView = [](MDocument* document, MScreenAssignment* view) {
+        // What printing measures before it draws.
+        document->measureLength(false, false);
+        const auto fresh = viewOf(document);
+        for (int page = 1; page <= view->pageWidgetCount(); ++page) {
+            if (view->pageWidget(page)->pageImage().toImage() != fresh->pageWidget(page)->pageImage().toImage())
+                return false;
+        }
+        return view->pageWidgetCount() > 1;
+    };
+
+    // Opening a file: the document takes over the content read.
+    auto saved = letterDocument({threePages});
+    QByteArray bytes;
+    ASSERT_TRUE(saved->saveToBytes(bytes));
+    auto opened = letterDocument();
+    auto openedView = viewOf(opened.get());
+    ASSERT_TRUE(opened->loadFromBytes(bytes));
+    opened->markChanged(false);
+    EXPECT_TRUE(sameAsAFreshView(opened.get(), openedView.get()));
+
+    // A set that makes a one-page assignment longer.
+    auto growing = letterDocument({1});
+    auto growingView = viewOf(growing.get());
+    growing->appendSet(testSetOf(threePages, 7));
+    growing->renumber();
+    growing->markChanged(true);
+    EXPECT_TRUE(sameAsAFreshView(growing.get(), growingView.get()));
 }
 
 TEST(ScreenAssignmentTest, QuestionsThatLeaveTheDocumentLeaveTheSelection)

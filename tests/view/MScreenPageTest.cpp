@@ -133,6 +133,9 @@ TEST(ScreenPageTest, SettersRenderOnlyWhenTheRectangleChanges)
 {
     auto document = letterDocument();
     auto view = viewOf(document.get());
+    // On screen, where hovering happens and a change renders at once.
+    view->resize(view->sizeHint());
+    view->show();
     MScreenPage* page = view->pageWidget(1);
     const QRect rect(1440, -8000, 2880, -1000);
 

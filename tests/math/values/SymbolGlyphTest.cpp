@@ -6,6 +6,11 @@
 
 #include <QGlyphRun>
 #include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -129,6 +134,50 @@ TEST_P(SymbolGlyphTest, EverySymbolCodeShowsItsIntendedCharacter)
             EXPECT_NE(drawn, renderDirect(latin, text));
         }
     }
+}
+
+// Copying or searching a printed PDF gives the characters shown, not the
+// codes that reach their glyphs in the symbol face's own encoding.
+TEST_P(SymbolGlyphTest, PdfTextOfEverySymbolCodeIsItsIntendedCharacter)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is needed";
+    const SymbolModeGuard mode(GetParam());
+    QFont base(QString::fromLatin1(kTimesFamily));
+    base.setPixelSize(kDefaultFontPixelSize);
+    const QFont font = symbolFont(base, QFont::StyleNormal);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("symbols.pdf"));
+
+    // Six a row, far enough apart that each is a word of its own.
+    constexpr int kPerRow = 6;
+    constexpr int kColumn = 1500;
+    constexpr int kRow = 500;
+    QStringList intended;
+    {
+        QPdfWriter writer(pdf);
+        MDrawContext context(&writer);
+        context.setZoom(0, 1);
+        int index = 0;
+        for (const SymbolCase& c : kSymbolCases) {
+            IntPoint position(1000 + kColumn * (index % kPerRow), -1000 - kRow * (index / kPerRow));
+            MExtent extent;
+            context.drawText(extent, font, symbolText(c.code), position, 0);
+            intended << QString(QChar(c.intended));
+            ++index;
+        }
+    }
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    // The symbol face has one glyph for the Greek mu and the micro sign, and
+    // a PDF names a glyph by the lower of its codes: the two look alike.
+    text.replace(QChar(0x00B5), QChar(0x03BC));
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(words, intended);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SymbolGlyphTest, ::testing::Values(false, true),
