@@ -1,6 +1,7 @@
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include "core/CString.h"
+#include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "model/MPreferences.h"
 
@@ -73,6 +74,17 @@ QuestionTexts sequenceQuestionTexts(const KindWords& kind, const char* givenDire
                        + QStringLiteral(" sequence: ");
     }
     return texts;
+}
+
+int32_t shownSignature(const MMathList& shown)
+{
+    const CString text = shown.typedText();
+    uint32_t hash = 2166136261u;
+    for (int i = 0; i < text.length(); ++i) {
+        hash ^= uint8_t(text.c_str()[i]);
+        hash *= 16777619u;
+    }
+    return static_cast<int32_t>(hash);
 }
 
 QString fittedDescription(const QString& text, int maxBytes)
