@@ -26,8 +26,6 @@ constexpr char kDebugUnknownText[] = "UNKNOWN TYPE OF NODE.  E6656.";
 // Digits beyond which a decimal's printed value is too long for a question.
 constexpr int kShortDecimalDigits = 12;
 constexpr int kLongDecimalDigits = 14;
-// Enough significant digits for any double to read back.
-constexpr int kRoundTripDigits = 17;
 
 struct TrigPair
 {
@@ -128,52 +126,13 @@ bool isBareTypedExponent(int kind)
         || kind == ExpressionPermutations || kind == ExpressionCombinations;
 }
 
-// "%.12g" writes 1e-05 and 1.5e+20, which the reader would take for a
-// product and a sum: the same digits in positional form read back.
-QByteArray positionalDecimal(const QByteArray& text)
-{
-    const qsizetype e = text.indexOf('e');
-    if (e < 0)
-        return text;
-    QByteArray digits = text.left(e);
-    const int exponent = std::atoi(text.constData() + e + 1);
-    qsizetype point = digits.indexOf('.');
-    if (point < 0)
-        point = digits.size();
-    else
-        digits.remove(point, 1);
-    const qsizetype shifted = point + exponent;
-    if (shifted <= 0)
-        return "0." + QByteArray(-shifted, '0') + digits;
-    if (shifted >= digits.size())
-        return digits + QByteArray(shifted - digits.size(), '0');
-    return digits.left(shifted) + '.' + digits.mid(shifted);
-}
-
-// A decimal's size in positional form, with as many significant digits as
-// the reader needs to get the same double back, and no fewer than the
-// twelve that the other texts show. (Comparing numbers would not do: it
-// lets through a difference that a later calculation can magnify.)
-QByteArray readableDecimal(double magnitude)
-{
-    QByteArray text;
-    for (int digits = kShortDecimalDigits; digits <= kRoundTripDigits; ++digits) {
-        text = positionalDecimal(QByteArray::number(magnitude, 'g', digits));
-        MTerm reread;
-        if (reread.parse(text.constData()) && reread.coefficient().kind() == MNumber::Decimal
-            && reread.coefficient().decimalValue() == magnitude)
-            break;
-    }
-    return text;
-}
-
 QByteArray termTypedText(const MTerm& term)
 {
     const MNumber& coefficient = term.coefficient();
     if (coefficient.kind() != MNumber::Decimal)
         return term.typedText().toByteArray();
     const QByteArray sign = coefficient.decimalValue() < 0 ? "-" : "";
-    const QByteArray digits = sign + readableDecimal(std::fabs(coefficient.decimalValue()))
+    const QByteArray digits = sign + coefficient.typedDecimalText().toByteArray()
                             + (coefficient.isImaginary() ? "i" : "");
     return term.typedTextWithCoefficient(CString(digits.constData(), int(digits.size()))).toByteArray();
 }

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 constinit const MNumber numberI(1, 1);
@@ -32,6 +35,15 @@ constexpr unsigned kHashModulus = 4294967291u;
 constexpr uint32_t kHashBitsOffset = 10;
 constexpr uint32_t kHashRealOffset = 165;
 constexpr uint32_t kHashImaginaryOffset = 2979;
+
+// Significant digits of a decimal: as shown; at most, for a decimal that
+// typed text takes a value to stand for; enough for any double to read back.
+constexpr int kShownDecimalDigits = 12;
+constexpr int kMeantDecimalDigits = 15;
+constexpr int kRoundTripDecimalDigits = 17;
+// Units in the last place by which a value may miss the decimal it stands
+// for.
+constexpr double kNoiseUnits = 4;
 
 bool fitsInt32(WideInt value)
 {
@@ -626,9 +638,63 @@ bool MNumber::nextFactorPair(MNumber& cofactor)
 
 // --- Text and markup ---------------------------------------------------------------
 
+CString MNumber::positionalDecimal(double magnitude, int significantDigits)
+{
+    const CString text = formatToString("%.*g", significantDigits, magnitude);
+    const int e = text.findChar('e');
+    if (e < 0)
+        return text;
+    CString digits = text.left(e);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    int point = digits.findChar('.');
+    if (point < 0)
+        point = digits.length();
+    else
+        digits = digits.left(point) + digits.mid(point + 1);
+    const int shifted = point + exponent;
+    if (shifted <= 0)
+        return "0." + CString(std::string(size_t(-shifted), '0').c_str()) + digits;
+    if (shifted >= digits.length())
+        return digits + CString(std::string(size_t(shifted - digits.length()), '0').c_str());
+    return digits.left(shifted) + "." + digits.mid(shifted);
+}
+
 CString MNumber::decimalText() const
 {
-    return formatToString("%.12g", std::fabs(m_decimalValue));
+    return positionalDecimal(std::fabs(m_decimalValue), kShownDecimalDigits);
+}
+
+CString MNumber::typedDecimalText() const
+{
+    const double magnitude = std::fabs(m_decimalValue);
+    // The double the reader makes of the text: it converts the numeral as a
+    // whole, as from_chars does.
+    const auto reread = [](const CString& text, double& value) {
+        const char* begin = text.c_str();
+        const char* end = begin + text.length();
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        return error == std::errc() && stop == end;
+    };
+    // Noise of a few operations on decimals is a unit or two in the last
+    // place; fifteen digits is as many as every double carries, so a
+    // decimal of at most fifteen digits this close is the one meant. The
+    // tolerance is well inside the one by which numbers compare equal.
+    const double unit = std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
+    const double noise = kNoiseUnits * unit;
+    for (int digits = kShownDecimalDigits; digits <= kMeantDecimalDigits; ++digits) {
+        const CString text = positionalDecimal(magnitude, digits);
+        double value = 0.0;
+        if (reread(text, value) && std::fabs(value - magnitude) <= noise)
+            return text;
+    }
+    CString text;
+    for (int digits = kMeantDecimalDigits + 1; digits <= kRoundTripDecimalDigits; ++digits) {
+        text = positionalDecimal(magnitude, digits);
+        double value = 0.0;
+        if (reread(text, value) && value == magnitude)
+            break;
+    }
+    return text;
 }
 
 CString MNumber::toText() const

@@ -164,8 +164,21 @@ public:
     // format 0 LaTeX, 1 AsciiMath. hideSign leaves the sign out (the caller
     // has written it); hideOne leaves out the digit of a unit integer.
     CString markupText(int format, int hideSign, int hideOne) const;
-    // The "%.12g" text of the magnitude of the decimal.
+    // The magnitude of the decimal as shown, to twelve significant digits.
     CString decimalText() const;
+    // The magnitude of the decimal as typed text writes it, for the reader
+    // to take back: the fewest significant digits (twelve at least, fifteen
+    // at most) whose decimal lies within a few units in the last place of
+    // the value, so that the binary noise of decimal arithmetic is not
+    // written (8.3 - 0.7 is 7.6000000000000005 as a double, written 7.6);
+    // a value that no such decimal lies that close to keeps every digit the
+    // reader needs to get the same double back. Either reads back to a
+    // number equal to this one.
+    CString typedDecimalText() const;
+    // `magnitude` rounded to `significantDigits` significant digits, without
+    // trailing zeros, in positional form: 0.00001 and 150000000000000000000,
+    // never 1e-05 or 1.5e+20, which no reader of a text takes for a number.
+    static CString positionalDecimal(double magnitude, int significantDigits);
     MExtent& drawNumber(MExtent& extent, MDrawContext& context, IntPoint& position, const QFont& font, int hideSign,
                         int hideOne, int measureOnly) const;
 

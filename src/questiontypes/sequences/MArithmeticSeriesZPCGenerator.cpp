@@ -201,7 +201,10 @@ bool MArithmeticSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& a
 
     prompt = makePrompt();
     answer = MMathList(length ? MMathObject(MExpression(m_nTerms)) : MMathObject(m_sum));
-    signature = {m_progression.hashValue(), o.m_nKind, formIndex(), m_nFirstIndex * 10000 + m_nLastIndex};
+    // What is shown, not how it was drawn: terms shown as a list are the
+    // same terms from other first terms and first indices.
+    signature = {sequencegenerators::shownSignature(prompt), sequencegenerators::shownSignature(answer), o.m_nKind,
+                 formIndex()};
     return true;
 }
 

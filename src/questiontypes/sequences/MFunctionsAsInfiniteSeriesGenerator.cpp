@@ -14,6 +14,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <QByteArray>
 
@@ -56,8 +57,6 @@ struct KindTexts
     bool appendDirections;
     const char* optionDescription;
     bool appendDescription;
-    // Said shorter when the description with the option is too long.
-    const char* shortOptionDescription = nullptr;
 };
 const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
     {"Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to find a power series representation of "
@@ -81,8 +80,7 @@ const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
     {"Solve each equation over the complex numbers.", "Exponential Equations Over Complex Numbers, Base e", nullptr,
      false, "Exponential Equations Over Complex Numbers, Any Base", false},
     {"Solve each equation over the complex numbers.", "Hard Exponential Equations Over Complex Numbers, Base e",
-     nullptr, false, "Hard Exponential Equations Over Complex Numbers, Any Base", false,
-     "Hard Exponential Equations, Complex Numbers, Any Base"},
+     nullptr, false, "Hard Exponential Equations Over Complex Numbers, Any Base", false},
 }};
 
 CString withOption(const char* base, const char* option, bool append)
@@ -441,7 +439,7 @@ void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
     CString description = option ? pseries::withOption(texts.description, texts.optionDescription,
                                                        texts.appendDescription)
                                  : CString(texts.description);
-    if (option && description.length() > kMaxDescriptionBytes && texts.shortOptionDescription)
-        description = CString(texts.shortOptionDescription);
-    setDescription(description);
+    // Kind 7 with other bases is longer than a description may be.
+    setDescription(CString::fromQString(
+        sequencegenerators::fittedDescription(description.toQString(), kMaxDescriptionBytes)));
 }

@@ -39,32 +39,30 @@ const std::array<const char*, 2> kConvergenceWords = {"Converges", "Diverges"};
 const std::array<const char*, Panel::kGivenCount> kGivenWords = {"First Five Terms", "Explicit Formula",
                                                                  "Recursive Formula"};
 
-// The texts of each kind; a description that does not fit falls back to the
-// shorter ones in order, the given word following each that ends with a
-// blank.
+// The texts of each kind; the given word follows a description that ends
+// with a blank.
 struct KindTexts
 {
     const char* leadIn;
     const char* directions;
-    std::array<const char*, 3> descriptions;
+    const char* description;
 };
 const std::array<KindTexts, Panel::kKindCount> kKindTexts = {{
     {"Is the sequence arithmetic, geometric, or neither of these? ",
      "For each sequence, state if it is arithmetic, geometric, or neither.",
-     {"Recognizing Arithmetic and Geometric Sequences from ", "Arithmetic or Geometric? Given the ",
-      "Recognizing Arithmetic and Geometric Sequences"}},
+     "Recognizing Arithmetic and Geometric Sequences from "},
     {"Find the first four terms in the sequence: ", "Find the first four terms in each sequence.",
-     {"Generating a Sequence from the ", nullptr, nullptr}},
+     "Generating a Sequence from the "},
     {"Find the next three terms: ", "Find the next three terms in each sequence.",
-     {"Extending a Sequence", nullptr, nullptr}},
+     "Extending a Sequence"},
     {"Find the 10th term in the sequence: ", "Find the tenth term in each sequence.",
-     {"Find the 10th Term Given the ", nullptr, nullptr}},
+     "Find the 10th Term Given the "},
     {"Write the explicit formula for the sequence: ", "Write the explicit formula for each sequence.",
-     {"Find the Explicit Formula for General Sequences", nullptr, nullptr}},
+     "Find the Explicit Formula for General Sequences"},
     {"Write the recursive formula for the sequence: ", "Write the recursive formula for each sequence.",
-     {"Find the Recursive Formula for General Sequences", nullptr, nullptr}},
+     "Find the Recursive Formula for General Sequences"},
     {"Determine if each sequence converges or diverges: ", "Determine if each sequence converges or diverges.",
-     {"Determine if General Sequences Converge or Diverge", nullptr, nullptr}},
+     "Determine if General Sequences Converge or Diverge"},
 }};
 
 MMathObject text(const char* value)
@@ -374,16 +372,11 @@ void MGeneralSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
         return;
     const gsq::KindTexts& texts = gsq::kKindTexts[size_t(o.m_nKind)];
     const QString given = QLatin1String(gsq::kGivenWords[size_t(o.m_nGiven)]);
-    QString description;
-    for (const char* candidate : texts.descriptions) {
-        if (!candidate)
-            break;
-        description = QLatin1String(candidate);
-        if (description.endsWith(QLatin1Char(' ')))
-            description += given;
-        if (description.toUtf8().size() <= kMaxDescriptionBytes)
-            break;
-    }
+    QString description = QLatin1String(texts.description);
+    if (description.endsWith(QLatin1Char(' ')))
+        description += given;
+    // Kind 0 with any given word is longer than a description may be.
+    description = sequencegenerators::fittedDescription(description, kMaxDescriptionBytes);
     question.setNumberSuffix(CString(texts.leadIn));
     setStandardDirections(CString(texts.directions));
     setDescription(CString::fromQString(description));

@@ -267,7 +267,9 @@ bool MGeometricSeriesZPCGenerator::buildProblem(MMathList& prompt, MMathList& an
 
     prompt = makePrompt();
     answer = makeAnswer();
-    signature = {m_progression.hashValue(), m_summation.hash(), kind};
+    // What is shown, not how it was drawn: the letter of the sum is drawn
+    // even where the sum is not shown.
+    signature = {sequencegenerators::shownSignature(prompt), sequencegenerators::shownSignature(answer), kind};
     return true;
 }
 

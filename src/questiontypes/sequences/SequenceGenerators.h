@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
 
 class MExpQuestion;
+class MMathList;
 
 // What the four sequence and series generators do alike. Each keeps its
 // options twice, as the set's saved ints and as its panel's members (the
@@ -150,5 +152,20 @@ struct QuestionTexts
 QuestionTexts sequenceQuestionTexts(const KindWords& kind, const char* givenDirections,
                                     const char* givenDescription, bool state, int parts,
                                     std::span<const std::pair<int, const char*>> phrases, int maxDescriptionBytes);
+
+// A signature parameter for what a question shows: a hash (32-bit FNV-1a)
+// of the typed text of the prompt or answer. Two questions that show the
+// same prompt with the same answer repeat each other however they were
+// drawn, so a signature built from the draw (a first index, or the letter
+// of a sum that is not shown) lets repeats through.
+int32_t shownSignature(const MMathList& shown);
+
+// A description longer than `maxBytes` cut to fit at the last whole word,
+// less the words and marks at its end that would leave it hanging (a
+// joining word such as "from", "the" or "any", a comma): "Recognizing
+// Arithmetic and Geometric Sequences from First Five Terms" keeps
+// "Recognizing Arithmetic and Geometric Sequences". A text that fits stays
+// as it is.
+QString fittedDescription(const QString& text, int maxBytes);
 
 } // namespace sequencegenerators

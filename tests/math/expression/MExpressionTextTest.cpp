@@ -4,9 +4,11 @@
 #include "core/AngleUtilities.h"
 #include "math/values/MVariablePower.h"
 #include "support/MathTestSupport.h"
+#include "support/TypedRoundTrip.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using trees::node;
@@ -170,6 +172,118 @@ TEST(TypedRoundTrip, ConstantBasesDecimalsAndPoweredTerms)
         auto tree = own(c.tree);
         expectRoundTrip(*tree, c.label);
     }
+}
+
+// --- Decimals -----------------------------------------------------------------------------------
+//
+// Decimals are printed as the decimals they stand for, in every text form:
+// the binary noise of decimal arithmetic (8.3 - 0.7 is 7.6000000000000005
+// as a double) is not written, a decimal is never written in exponent form,
+// and a long decimal keeps its digits. Typed text still reads back to the
+// tree it was written from, and writes that tree the same way again.
+
+std::string typedOfDecimal(MExpression& expression)
+{
+    CString out;
+    return expression.typedText(out).c_str();
+}
+
+// The typed text reads back to the same tree, whose typed text is the same.
+void expectStableRoundTrip(MExpression& written, const std::string& text)
+{
+    MExpression reread(text.c_str());
+    ASSERT_TRUE(reread.isValid()) << text;
+    EXPECT_TRUE(roundtrip::readsBackAsWritten(reread, written)) << text;
+    EXPECT_EQ(typedOfDecimal(reread), text);
+}
+
+// Typed mathematics of decimal arithmetic, simplified, then written.
+TEST(DecimalText, ResultsOfDecimalArithmeticAreWrittenAsTheDecimalsTheyStandFor)
+{
+    const struct
+    {
+        const char* input;
+        const char* typed;
+    } cases[] = {
+        {"-8.3+0.7", "-7.6"},
+        {"0.1+0.2", "0.3"},
+        {"0.3-0.1", "0.2"},
+        {"1.1*1.1", "1.21"},
+        {"3*0.1", "0.3"},
+        {"1.15*100", "115"},
+        {"0.7+0.1+1.2", "2"},
+        {"0.00001*3", "0.00003"},
+        {"x+0.1+0.2", "x + 0.3"},
+        {"1.2x*0.7", "0.84x"},
+        {"4.35-2.1-0.05", "2.2"},
+        // Long decimals keep their digits: no short decimal is meant.
+        {"0.1234567890123456", "0.1234567890123456"},
+        {"2.123456789012", "2.123456789012"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        MExpression expression(c.input);
+        ASSERT_TRUE(expression.isValid());
+        expression.applyCommand(MExpression::CommandSimplify);
+        const std::string text = typedOfDecimal(expression);
+        EXPECT_EQ(text, c.typed);
+        expectStableRoundTrip(expression, text);
+    }
+}
+
+// Decimals of every size, as the engine holds them, in each text form.
+TEST(DecimalText, EveryFormWritesDecimalsInPositionalForm)
+{
+    const struct
+    {
+        double value;
+        const char* typed;
+        const char* shown; // plain text, LaTeX and AsciiMath alike
+    } cases[] = {
+        {-8.3 + 0.7, "-7.6", "-7.6"},
+        {0.1 + 0.2, "0.3", "0.3"},
+        {1e-05, "0.00001", "0.00001"},
+        {-2.5e-08, "-0.000000025", "-0.000000025"},
+        {1.25e-12, "0.00000000000125", "0.00000000000125"},
+        {1.5e20, "150000000000000000000", "150000000000000000000"},
+        {-3.25e15, "-3250000000000000", "-3250000000000000"},
+        // Long decimals: typed text keeps every digit the reader needs, the
+        // shown forms twelve significant digits.
+        {1.0 / 3, "0.3333333333333333", "0.333333333333"},
+        {123456.789012345, "123456.789012345", "123456.789012"},
+        {1.2345678901234567e-7, "0.00000012345678901234566", "0.000000123456789012"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MExpression expression{MTerm(MNumber(c.value))};
+        const std::string text = typedOfDecimal(expression);
+        EXPECT_EQ(text, c.typed);
+        expectStableRoundTrip(expression, text);
+        CString plain;
+        EXPECT_STREQ(expression.toText(plain).c_str(), c.shown);
+        EXPECT_STREQ(expression.markup(MarkupLatex).c_str(), c.shown);
+        EXPECT_STREQ(expression.markup(MarkupAsciiMath).c_str(), c.shown);
+    }
+}
+
+// A value a few units in the last place from a short decimal is that
+// decimal; one farther from any decimal of fifteen digits keeps all of its.
+TEST(DecimalText, OnlyNoiseWithinAFewUnitsInTheLastPlaceIsDropped)
+{
+    const double meant = 7.6;
+    double noisy = meant;
+    for (int units = 1; units <= 4; ++units) {
+        noisy = std::nextafter(noisy, 8.0);
+        MExpression expression{MTerm(MNumber(noisy))};
+        EXPECT_EQ(typedOfDecimal(expression), "7.6") << units;
+    }
+    const double far = std::nextafter(noisy, 8.0);
+    MExpression expression{MTerm(MNumber(far))};
+    const std::string text = typedOfDecimal(expression);
+    EXPECT_EQ(text, "7.600000000000004");
+    MExpression reread(text.c_str());
+    ASSERT_EQ(reread.kind(), ExpressionTerm);
+    EXPECT_EQ(static_cast<double>(reread.term().coefficient()), far);
 }
 
 // --- Debug and plain text ----------------------------------------------------------------------------

@@ -573,7 +573,8 @@ TEST(MNumberFactorTest, CancelCommonFactor)
         {"0, 5", integer(0), integer(5), {MNumber::Integer, "0"}, {MNumber::Integer, "5"}},
         {"0.3, 0.7 stay", decimal(0.3), decimal(0.7), {MNumber::Decimal, "0.3"}, {MNumber::Decimal, "0.7"}},
         // A number tiny beside the other has no whole ratio to it (0/1 would lose it).
-        {"1, 5.5e59 stay", integer(1), decimal(5.5e59), {MNumber::Integer, "1"}, {MNumber::Decimal, "5.5e+59"}},
+        {"1, 5.5e59 stay", integer(1), decimal(5.5e59), {MNumber::Integer, "1"},
+         {MNumber::Decimal, "55" + std::string(58, '0')}},
         {"error stays", error(), integer(2), {MNumber::Error, "ERROR 011.4"}, {MNumber::Integer, "2"}},
         // The ratio in lowest terms needs more than 32 bits: left alone.
         {"1/65537, 65536", fraction(1, 65537), integer(65536), {MNumber::Fraction, "1/65537"},
@@ -662,7 +663,7 @@ TEST(MNumberTextTest, ToText)
         {imaginary(fraction(3, 4)), "3/4i"},
         {decimal(-2.5), "-2.5"},
         {decimal(0.1), "0.1"},
-        {decimal(1e-5), "1e-05"},
+        {decimal(1e-5), "0.00001"},
         {decimal(123456789.125), "123456789.125"},
         {decimal(2.9999999999), "2.9999999999"},
         {integer(kIntMin), "-2147483648"},

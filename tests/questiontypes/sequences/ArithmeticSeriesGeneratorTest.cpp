@@ -3,6 +3,7 @@
 #include "math/display/MMathList.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCGenerator.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 #include "support/ArchiveTestSupport.h"
 #include "SequenceTestSupport.h"
 
@@ -244,10 +245,12 @@ TEST(ArithmeticSeriesGeneratorTest, TheIndexesLengthAndLetterFollowTheForm)
             EXPECT_NE(std::string(c.letters).find(set->indexLetter()), std::string::npos);
             const MQuestion::Signature& signature = question->signature();
             EXPECT_EQ(signature[0], Generator::kTypeCode);
-            EXPECT_EQ(signature[1], set->progression().hashValue());
-            EXPECT_EQ(signature[2], c.options[1]);
-            EXPECT_EQ(signature[3], c.options[1] ? c.options[3] : c.options[2]);
-            EXPECT_EQ(signature[4], set->firstIndex() * 10000 + set->lastIndex());
+            // What the question shows: its prompt and answer, the kind and
+            // the form.
+            EXPECT_EQ(signature[1], sequencegenerators::shownSignature(question->prompt()));
+            EXPECT_EQ(signature[2], sequencegenerators::shownSignature(*question->choice(question->correctIndex())));
+            EXPECT_EQ(signature[3], c.options[1]);
+            EXPECT_EQ(signature[4], c.options[1] ? c.options[3] : c.options[2]);
             lengths.insert(set->termCount());
         });
         // Most of the allowed lengths turn up.

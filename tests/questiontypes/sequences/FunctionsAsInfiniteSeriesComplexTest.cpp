@@ -118,7 +118,7 @@ TEST(FunctionsAsInfiniteSeriesComplexTest, EveryComplexKindBuildsDistinctQuestio
         {Panel::SolveLogEquation, false, "Exponential Equations over Complex Numbers, Base e"},
         {Panel::SolveLogEquation, true, "Exponential Equations over Complex Numbers, Any Base"},
         {Panel::HardLogEquation, false, "Hard Exponential Equations over Complex Numbers, Base e"},
-        {Panel::HardLogEquation, true, "Hard Exponential Equations, Complex Numbers, Any Base"},
+        {Panel::HardLogEquation, true, "Hard Exponential Equations over Complex Numbers"},
     };
     constexpr int kQuestions = 10;
     for (const auto& c : cases) {

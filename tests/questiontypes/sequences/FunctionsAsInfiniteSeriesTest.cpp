@@ -431,8 +431,9 @@ TEST(FunctionsAsInfiniteSeriesTest, DirectionsAndDescriptionsFollowTheKindAndIts
          "Logs of Negative Numbers"},
         {6, false, "Solve each equation", "complex numbers.", "Exponential Equations Over Complex Numbers, Base e"},
         {7, false, "Solve each equation", "complex numbers.", "Hard Exponential Equations Over Complex Numbers, Base e"},
-        // Said shorter: the longer text would not fit.
-        {7, true, "Solve each equation", "complex numbers.", "Hard Exponential Equations, Complex Numbers, Any Base"},
+        // Too long by two bytes: cut at the last whole word that leaves a
+        // title (", Any" would not).
+        {7, true, "Solve each equation", "complex numbers.", "Hard Exponential Equations Over Complex Numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " option " << c.option);

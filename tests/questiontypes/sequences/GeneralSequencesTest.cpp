@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/sequences/MGeneralSequencesZPCGenerator.h"
 #include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
 #include "support/ArchiveTestSupport.h"
 #include "SequenceTestSupport.h"
 
@@ -385,10 +386,12 @@ TEST(GeneralSequencesTest, TextsFollowTheKindAndThePromptAndFitTheDescription)
         const char* description;
     };
     const Case cases[] = {
+        // Too long with any given word: cut before the given word, where
+        // the last whole word that fits leaves a title.
         {0, 0, "Is the sequence arithmetic, geometric, or neither of these? ",
-         "Arithmetic or Geometric? Given the First Five Terms"},
+         "Recognizing Arithmetic and Geometric Sequences"},
         {2, 0, "Is the sequence arithmetic, geometric, or neither of these? ",
-         "Arithmetic or Geometric? Given the Recursive Formula"},
+         "Recognizing Arithmetic and Geometric Sequences"},
         {1, 1, "Find the first four terms in the sequence: ", "Generating a Sequence from the Explicit Formula"},
         {0, 2, "Find the next three terms: ", "Extending a Sequence"},
         {2, 3, "Find the 10th term in the sequence: ", "Find the 10th Term Given the Recursive Formula"},
@@ -406,6 +409,34 @@ TEST(GeneralSequencesTest, TextsFollowTheKindAndThePromptAndFitTheDescription)
         EXPECT_EQ(set->description(), CString(c.description));
         EXPECT_LE(set->description().length(), GeneralSet::kMaxDescriptionBytes);
         EXPECT_FALSE(set->directions().isEmpty());
+    }
+}
+
+// A description too long for its set is the type's own text cut at the last
+// whole word that fits and leaves a title; shared by the sequence types.
+TEST(GeneralSequencesTest, ALongDescriptionIsCutAtTheLastWholeWordThatLeavesATitle)
+{
+    const struct
+    {
+        const char* text;
+        int maxBytes;
+        const char* fitted;
+    } cases[] = {
+        {"Extending a Sequence", 55, "Extending a Sequence"},
+        {"Recognizing Arithmetic and Geometric Sequences from First Five Terms", 55,
+         "Recognizing Arithmetic and Geometric Sequences"},
+        {"Hard Exponential Equations Over Complex Numbers, Any Base", 55,
+         "Hard Exponential Equations Over Complex Numbers"},
+        {"Find the 10th Term Given the Recursive Formula", 33, "Find the 10th Term"},
+        // Bytes, not characters: the arrow takes three.
+        {"Complex Numbers: Rectangular \u2192 Exponential", 31, "Complex Numbers: Rectangular"},
+        // No whole word fits: the characters that do.
+        {"Supercalifragilistic", 5, "Super"},
+    };
+    for (const auto& c : cases) {
+        const QString fitted = sequencegenerators::fittedDescription(QString::fromUtf8(c.text), c.maxBytes);
+        EXPECT_EQ(fitted.toStdString(), c.fitted) << c.text;
+        EXPECT_LE(fitted.toUtf8().size(), c.maxBytes);
     }
 }
 

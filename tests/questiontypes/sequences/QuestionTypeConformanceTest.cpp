@@ -16,6 +16,7 @@
 #include "support/ArchiveTestSupport.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
@@ -232,6 +233,44 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
                 for (int j = 0; j < i; ++j)
                     EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;
             }
+        }
+    }
+}
+
+// The refusal of repeats has to see what a student sees: two questions of a
+// set never show the same lead-in, prompt and answer, however the type came
+// to build them. Sets of many questions, so that a repeat would turn up.
+TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAndAnswer)
+{
+    struct Run
+    {
+        int preset; // -1: the options a new set starts with
+        int count;
+    };
+    for (const Run run : {Run{-1, 200}, Run{Easy, 30}, Run{Medium, 30}, Run{Hard, 30}}) {
+        SCOPED_TRACE(testing::Message() << "preset " << run.preset);
+        threadSrand(7);
+        std::unique_ptr<MGenerator> set;
+        if (run.preset < 0) {
+            set = create(GetParam().className);
+            set->setAnswerFormat(MQuestion::kMultipleChoice);
+        } else {
+            set = configured(Preset(run.preset), MQuestion::kMultipleChoice);
+        }
+        fill(*set, run.count);
+        ASSERT_GT(set->questionCount(), 0);
+        QHash<QString, int> shown;
+        for (int i = 0; i < set->questionCount(); ++i) {
+            MExpQuestion& question = *set->questionAt(i);
+            const MMathList* answer = question.choice(question.correctIndex());
+            ASSERT_NE(answer, nullptr);
+            const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
+                               + question.prompt().typedText().toQString() + QLatin1Char('|')
+                               + answer->typedText().toQString();
+            const auto earlier = shown.constFind(text);
+            EXPECT_EQ(earlier, shown.constEnd())
+                << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();
+            shown.insert(text, i);
         }
     }
 }
