@@ -3,13 +3,13 @@
 #include "catalog/CalculusBuilderSupport.h"
 
 #include "catalog/CalculusTerms.h"
-#include "catalog/PiecewisePieces.h"
 #include "catalog/SmallCalculusBuilders.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
+#include "math/display/MPiecewiseFunction.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVariablePower.h"
 
@@ -337,7 +337,7 @@ bool randomRationalFunctionSimple(int kind, const MExpression& x, const MExpress
     return randomRationalFunction(kind, x, p, q, out, LimitTwoSided, LimitAtHole, limit);
 }
 
-bool randomFunctionWithHole(const MExpression& x, const MExpression& a, PiecewisePieces& pieces, bool continuous)
+bool randomFunctionWithHole(const MExpression& x, const MExpression& a, MPiecewiseFunction& pieces, bool continuous)
 {
     const int w = randomIntInRange(-3, 3, false);
     MExpression u;
@@ -382,7 +382,7 @@ bool randomFunctionWithHole(const MExpression& x, const MExpression& a, Piecewis
 }
 
 std::optional<bool> randomPiecewiseFunction(const MExpression& x, const MExpression& c, const MExpression& t,
-                                            PiecewisePieces& pieces)
+                                            MPiecewiseFunction& pieces)
 {
     MExpression left;
     MExpression right;

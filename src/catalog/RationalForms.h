@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class PiecewisePieces;
+class MPiecewiseFunction;
 
 // Functions with a designed feature at a point the question type chooses:
 // rational functions with a hole, a vertical asymptote or a horizontal
@@ -68,13 +68,13 @@ bool randomRationalFunctionSimple(int kind, const MExpression& x, const MExpress
 // Appends two pieces to `pieces` (not cleared): u(x) for x ≠ a, a line or
 // a parabola with |u(a)| ≤ 4, and the single value at x = a: u(a) when
 // continuous, else an integer 1 to 5 away from it.
-bool randomFunctionWithHole(const MExpression& x, const MExpression& a, PiecewisePieces& pieces, bool continuous);
+bool randomFunctionWithHole(const MExpression& x, const MExpression& a, MPiecewiseFunction& pieces, bool continuous);
 
 // `pieces` becomes a two-piece function split at c, made of jump pieces or
 // kink pieces meeting at t; the answer says whether it is continuous at c,
 // nullopt when the pieces could not be built.
 std::optional<bool> randomPiecewiseFunction(const MExpression& x, const MExpression& c, const MExpression& t,
-                                            PiecewisePieces& pieces);
+                                            MPiecewiseFunction& pieces);
 
 // A parabola and a line taking the same value at t, in the order the signs
 // of t and that value decide, with |piece(c)| ≤ 7 for both and, unless c is

@@ -16,8 +16,10 @@ class CObList;
 class MDrawContext;
 class MExtent;
 class MLabel;
+class MGeometryGraph;
 class MLineSegment;
 class MPoint;
+class MRectangle;
 class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
@@ -102,9 +104,12 @@ public:
     // Append a new copy of the object (its own class's copy) and return it.
     MShape* addShapeCopy(const MShape& shape);
     MLineSegment* addLineSegmentCopy(const MLineSegment& segment);
+    // A square or another rectangle comes back as a plain rectangle.
+    MRectangle* addRectangleCopy(const MRectangle& rectangle);
     MTriangle* addTriangleCopy(const MTriangle& triangle);
     MSimpleLineSegment* addSimpleLineSegmentCopy(const MSimpleLineSegment& segment);
     MSimplePolyLine* addSimplePolyLineCopy(const MSimplePolyLine& polyLine);
+    MGeometryGraph* addGeometryGraphCopy(const MGeometryGraph& graph);
 
     int elementCount() const { return int(m_elements.size()); }
     // Child n (from 0), or null.

@@ -208,6 +208,11 @@ MLineSegment* MShape::addLineSegmentCopy(const MLineSegment& segment)
     return addElement(new MLineSegment(segment));
 }
 
+MRectangle* MShape::addRectangleCopy(const MRectangle& rectangle)
+{
+    return addElement(new MRectangle(rectangle));
+}
+
 MTriangle* MShape::addTriangleCopy(const MTriangle& triangle)
 {
     return addElement(new MTriangle(triangle));
@@ -221,6 +226,11 @@ MSimpleLineSegment* MShape::addSimpleLineSegmentCopy(const MSimpleLineSegment& s
 MSimplePolyLine* MShape::addSimplePolyLineCopy(const MSimplePolyLine& polyLine)
 {
     return addElement(new MSimplePolyLine(polyLine));
+}
+
+MGeometryGraph* MShape::addGeometryGraphCopy(const MGeometryGraph& graph)
+{
+    return addElement(new MGeometryGraph(graph));
 }
 
 // --- Queries -------------------------------------------------------------------------

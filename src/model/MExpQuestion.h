@@ -121,6 +121,9 @@ public:
     // four renderings (free response and multiple choice, each without and
     // with the answer), drawn from a copy of the question.
     std::unique_ptr<MVeyraQuestionExport> toVeyraQuestion() const override;
+    // The four renderings and the list of the features in use: figures,
+    // their flags and the special answer (MQuestionRenderings.cpp).
+    void showRenderings() override;
     // Lays the question out with its top-left corner at `position`: number
     // label and prompt, the figures under the prompt, the red answer of a
     // revealed free-response question, and the multiple-choice answers in a

@@ -222,8 +222,6 @@ CString MQuestion::toText() const
     return CString();
 }
 
-void MQuestion::showRenderings() {}
-
 void MQuestion::resetLayout()
 {
     invalidateLayout();

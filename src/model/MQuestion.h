@@ -63,8 +63,9 @@ public:
     virtual CString toText() const;
     // 0 for n outside 2..5; else stores min(n, available) and returns it.
     virtual int setNumChoicesShown(int n);
-    // The developer's window of four renderings; it belongs to the layout of
-    // questions and shows nothing until that lands.
+    // The developer's window of the question's four renderings (free
+    // response and multiple choice, answers hidden and revealed), run
+    // modally (MQuestionRenderings.cpp).
     virtual void showRenderings();
     virtual void resetLayout();
     virtual bool hasDuplicateChoices(bool skip) const = 0;

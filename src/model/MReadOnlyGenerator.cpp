@@ -6,9 +6,11 @@
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
 #include "core/Sha256.h"
+#include "model/MReadOnlyGeneratorDlg.h"
 #include "model/ScopedKeyedList.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QThread>
 
 IMPLEMENT_RUNTIME_CLASS(MReadOnlyGenerator, CObject, 1)
 
@@ -75,10 +77,39 @@ const SourceEdition* findEdition(const CString& fullName)
     return nullptr;
 }
 
+// Widgets exist only in a widget application and on its thread. Read-only
+// sets are also made where neither holds (a loader run without widgets, a
+// copy made off the GUI thread): those sets have no panel, which nothing
+// misses, since the panel is never opened.
+bool canMakePanel()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread();
+}
+
 } // namespace
 
-MReadOnlyGenerator::MReadOnlyGenerator() = default;
-MReadOnlyGenerator::~MReadOnlyGenerator() = default;
+MReadOnlyGenerator::MReadOnlyGenerator()
+{
+    if (!canMakePanel())
+        return;
+    auto* panel = new MReadOnlyGeneratorDlg(nullptr);
+    panel->setGenerator(this);
+    setOptionsPanel(panel);
+}
+
+MReadOnlyGenerator::~MReadOnlyGenerator()
+{
+    // The panel is never shown, so no event of its own can be under way:
+    // it goes at once instead of waiting for the event loop, which a
+    // document writing a read-only copy of every set on each save or undo
+    // step may not reach for a while.
+    if (MQueryOptions* panel = optionsPanel()) {
+        setOptionsPanel(nullptr);
+        panel->setGenerator(nullptr);
+        delete panel;
+    }
+}
 
 // --- Identity -------------------------------------------------------------------------------
 

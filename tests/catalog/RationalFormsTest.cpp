@@ -1,12 +1,12 @@
 #include "catalog/RationalForms.h"
 
-#include "catalog/PiecewisePieces.h"
 #include "catalog/SmallCalculusBuilders.h"
 #include "support/CalculusBuilderTestSupport.h"
 
 #include "math/display/MEquation.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
+#include "math/display/MPiecewiseFunction.h"
 #include "math/values/MMathObject.h"
 
 #include <gtest/gtest.h>
@@ -202,11 +202,11 @@ TEST(RationalFormsTest, FunctionsWithAHole)
     forSeeds(200, [](int seed) {
         const bool continuous = seed % 2 == 0;
         const MExpression a(seed % 5 - 2);
-        PiecewisePieces pieces;
+        MPiecewiseFunction pieces;
         pieces.addPiece(MExpression(9), MMathList());
         ASSERT_TRUE(randomFunctionWithHole(variableX(), a, pieces, continuous));
         // Appended after what the list held.
-        ASSERT_EQ(pieces.count(), 3);
+        ASSERT_EQ(pieces.pieceCount(), 3);
         EXPECT_EQ(relationOf(pieces.condition(1)), RelationNotEqual);
         EXPECT_NE(pieces.condition(2).itemAt(0)->payloadAs<MEquation>(), nullptr);
 
@@ -221,6 +221,10 @@ TEST(RationalFormsTest, FunctionsWithAHole)
             EXPECT_LE(std::fabs(single - limit), 5.0);
             EXPECT_EQ(single, std::round(single));
         }
+        // The function as built reads the same: the value at a is the
+        // single value, and it is continuous there exactly when asked.
+        EXPECT_EQ(pieces.valueAt(a, variableX()), pieces.piece(2));
+        EXPECT_EQ(pieces.isContinuousAt(a, variableX()), continuous);
     });
 }
 
@@ -230,10 +234,10 @@ TEST(RationalFormsTest, PiecewiseFunctionsReportContinuityAtTheSplit)
     forSeeds(300, [&](int seed) {
         const MExpression t(seed % 5 - 2);
         const MExpression c = seed % 3 == 0 ? t : MExpression(seed % 5 - 2 + (seed % 2 ? 1 : -1));
-        PiecewisePieces pieces;
+        MPiecewiseFunction pieces;
         const std::optional<bool> continuous = randomPiecewiseFunction(variableX(), c, t, pieces);
         ASSERT_TRUE(continuous.has_value());
-        ASSERT_EQ(pieces.count(), 2);
+        ASSERT_EQ(pieces.pieceCount(), 2);
         const int leftRelation = relationOf(pieces.condition(0));
         const int rightRelation = relationOf(pieces.condition(1));
         EXPECT_TRUE((leftRelation == RelationLess && rightRelation == RelationAtLeast)
@@ -243,6 +247,7 @@ TEST(RationalFormsTest, PiecewiseFunctionsReportContinuityAtTheSplit)
         const double left = definedValueAt(pieces.piece(0), split);
         const double right = definedValueAt(pieces.piece(1), split);
         EXPECT_EQ(*continuous, std::fabs(left - right) < 1e-9) << left << " " << right;
+        EXPECT_EQ(pieces.isContinuousAt(c, variableX()), *continuous);
         if (c == t) {
             EXPECT_TRUE(*continuous);
         }

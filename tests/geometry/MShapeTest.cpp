@@ -6,6 +6,7 @@
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MPointElement.h"
+#include "geometry/MQuadrilaterals.h"
 #include "geometry/MSimpleArc.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
@@ -13,6 +14,7 @@
 #include "geometry/MSimplePolygon.h"
 #include "geometry/MSvgElement.h"
 #include "geometry/MTriangle.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
@@ -218,6 +220,58 @@ TEST(MShapeChildren, MovesEverySimpleLineSegmentDepthFirst)
 }
 
 // --- Copies --------------------------------------------------------------------------
+
+TEST(MShapeChildren, CopyingAddsAppendACopyOfTheirOwnClass)
+{
+    MShape figure("Figure");
+    // Each add copies the source as the class the operation names, appends
+    // the copy and returns it; the copy draws where its source does and
+    // no longer moves with it.
+    const auto expectAppendedCopy = [&figure](const MGeometryElement& source, const MGeometryElement* copy,
+                                              const char* copiedAs) {
+        SCOPED_TRACE(copiedAs);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, &source);
+        EXPECT_EQ(figure.elementAt(figure.elementCount() - 1), copy);
+        EXPECT_EQ(classOf(copy), CString(copiedAs));
+        const Extent before = extentOf(source);
+        EXPECT_EQ(extentOf(*copy), before);
+        const_cast<MGeometryElement&>(source).moveBy(500, 0);
+        EXPECT_EQ(extentOf(*copy), before);
+    };
+
+    MShape group("Group");
+    group.addElement(new MSimpleLineSegment(0, 0, 10, 10, "Stroke"));
+    expectAppendedCopy(group, figure.addShapeCopy(group), "MShape");
+    const MLineSegment segment(0.0, 0.0, 300.0, 40.0, "Segment");
+    expectAppendedCopy(segment, figure.addLineSegmentCopy(segment), "MLineSegment");
+    const MRectangle rectangle(200.0, 300.0, "Rectangle");
+    expectAppendedCopy(rectangle, figure.addRectangleCopy(rectangle), "MRectangle");
+    // A square is one kind of rectangle: its copy is a rectangle.
+    const MSquare square(120.0, "Square");
+    expectAppendedCopy(square, figure.addRectangleCopy(square), "MRectangle");
+    const MTriangle triangle(MTriangle::ThreeSides{}, 300, 400, 500, "T");
+    expectAppendedCopy(triangle, figure.addTriangleCopy(triangle), "MTriangle");
+    const MSimpleLineSegment stroke(0, 0, 0, 70, "Stroke");
+    expectAppendedCopy(stroke, figure.addSimpleLineSegmentCopy(stroke), "MSimpleLineSegment");
+    MSimplePolyLine polyLine("Wave");
+    polyLine.addPoint(0, 0);
+    polyLine.addPoint(100, 60);
+    polyLine.addPoint(200, -30);
+    expectAppendedCopy(polyLine, figure.addSimplePolyLineCopy(polyLine), "MSimplePolyLine");
+    EXPECT_EQ(figure.elementCount(), 7);
+
+    // A plane keeps its window and axes in its copy, not only its lines.
+    MGeometryGraph plane(-4, 4, -2, 2, 2880, 3600, 1, 1, 1, 1, CString("Plane"), 3, 1, 1);
+    MGeometryGraph* planeCopy = figure.addGeometryGraphCopy(plane);
+    expectAppendedCopy(plane, planeCopy, "MGeometryGraph");
+    ASSERT_NE(planeCopy, nullptr);
+    EXPECT_EQ(planeCopy->xMin(), -4);
+    EXPECT_EQ(planeCopy->xUnitKind(), plane.xUnitKind());
+    EXPECT_EQ(planeCopy->elementCount(), plane.elementCount());
+    EXPECT_EQ(figure.elementCount(), 8);
+}
+
 
 TEST(MShapeCopy, CopiesEveryChildAsItsFigureClass)
 {

@@ -4,9 +4,17 @@
 #include "core/Sha256.h"
 #include "types/AddIntegersTestGenerator.h"
 #include "model/MReadOnlyGenerator.h"
+#include "model/MReadOnlyGeneratorDlg.h"
 #include "model/ModelTestSupport.h"
 #include "support/RandomTestSupport.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -338,3 +346,63 @@ TEST(MReadOnlyGeneratorTest, AnswerFormatAndNewQuestions)
 }
 
 } // namespace
+
+TEST(MReadOnlyGeneratorTest, PanelIsTheReadOnlyNoticeLinkedToItsSet)
+{
+    auto set = std::make_unique<MReadOnlyGenerator>();
+    auto* panel = dynamic_cast<MReadOnlyGeneratorDlg*>(set->optionsPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->generator(), set.get());
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(panel->objectName(), QStringLiteral("MReadOnlyGeneratorDlg"));
+    EXPECT_EQ(panel->size(), QSize(346, 122));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Read-Only Question Set"));
+    EXPECT_FALSE(panel->windowFlags() & Qt::WindowContextHelpButtonHint);
+
+    auto* layout = panel->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"));
+    auto* label = panel->findChild<QLabel*>(QStringLiteral("label"));
+    auto* buttons = panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(panel->layout(), layout);
+    ASSERT_EQ(layout->count(), 2);
+    EXPECT_EQ(layout->itemAt(0)->widget(), label);
+    EXPECT_EQ(layout->itemAt(1)->widget(), buttons);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->text(), QStringLiteral("This question set was created in a different program.  The questions "
+                                            "in it cannot be regenerated in this program."));
+    EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
+
+    // Kept for a look by eye when a folder is named.
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        panel->grab().save(folder + QStringLiteral("/read-only-panel.png"));
+
+    // The panel goes with its set, at once: it is never shown, and a
+    // document makes a read-only copy of every set each time it is written.
+    const QPointer<MQueryOptions> watched(panel);
+    set.reset();
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST(MReadOnlyGeneratorTest, SetsReadFromAFileHaveThePanelAndSetsMadeOffTheGuiThreadHaveNone)
+{
+    auto original = generatedSet(2, false);
+    const std::unique_ptr<MReadOnlyGenerator> copy = original->toReadOnlyCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(dynamic_cast<MReadOnlyGeneratorDlg*>(copy->optionsPanel()), nullptr);
+    const auto loaded = readStoredObject<MReadOnlyGenerator>(storedObject(*copy));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(dynamic_cast<MReadOnlyGeneratorDlg*>(loaded->optionsPanel()), nullptr);
+    EXPECT_EQ(loaded->optionsPanel()->generator(), loaded.get());
+
+    // A widget off the GUI thread would abort the program.
+    bool madeWithoutPanel = false;
+    std::thread worker([&madeWithoutPanel] {
+        MReadOnlyGenerator set;
+        madeWithoutPanel = set.optionsPanel() == nullptr;
+    });
+    worker.join();
+    EXPECT_TRUE(madeWithoutPanel);
+}

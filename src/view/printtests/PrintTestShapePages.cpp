@@ -295,7 +295,7 @@ void printShape2Page(MDrawContext& context)
     for (int i = 0; i < 10; ++i) {
         square.scale(0.9);
         square.rotate(MPoint(0, 0), -10);
-        turnedSquares.addElement(std::make_unique<MSquare>(square));
+        turnedSquares.addRectangleCopy(square);
     }
     printFigure(context, turnedSquares, position);
 
@@ -370,7 +370,7 @@ void printGeoGraphsPage(MDrawContext& context)
     rational->moveBy(-300, 0);
     radians->moveCornerToOrigin(MGeometryElement::BottomLeft);
     radians->moveBy(0, radians->extentSize().y / 4);
-    rational->addShapeCopy(*radians);
+    rational->addGeometryGraphCopy(*radians);
     printFigure(context, *rational, position);
 
     // Degrees on x, y not to the same scale.
