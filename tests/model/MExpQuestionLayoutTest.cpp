@@ -887,6 +887,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownAnswerCase{"LongerInTheAnswerSpaceTwoColumns", kLongerAnswer, 2000, 2, false}),
     [](const ::testing::TestParamInfo<ShownAnswerCase>& info) { return std::string(info.param.name); });
 
+// A text answer of a question with a figure under its prompt goes below
+// the figure, inside the block, even with no space after.
+TEST(MExpQuestionLayoutTest, ShownAnswerUnderAFigureStandsBelowIt)
+{
+    PageFormatScope page(2, 14832);
+    auto q = freeResponse(kLongAnswer, 0);
+    q->setNumberLine(std::make_unique<MLineGraph>());
+    q->setAnswersRevealed(1);
+    const IntPoint measured = measureQuestion(*q);
+    const Drawing drawing = drawQuestion(*q);
+    ASSERT_FALSE(drawing.strokes.empty());
+    double figureBottom = 0;
+    for (const DrawnStroke& stroke : drawing.strokes)
+        figureBottom = std::max(figureBottom, stroke.bounds.bottom());
+    const std::vector<DrawnText> red = drawing.textsIn(kAnswerRed);
+    ASSERT_FALSE(red.empty());
+    // Device y grows downwards, page y upwards.
+    EXPECT_LT(red.front().at.y(), -figureBottom);
+
+    const InkBox ink = inkOf(*q, measured);
+    EXPECT_GE(ink.left, -kInkTolerance);
+    EXPECT_GE(ink.top, -kInkTolerance);
+    EXPECT_LE(ink.right, measured.x + kInkTolerance);
+    EXPECT_LE(ink.bottom, measured.y + kInkTolerance);
+}
+
 TEST(MExpQuestionLayoutTest, ShowingOrHidingTheAnswerMeasuresAgain)
 {
     PageFormatScope page(2, 14832);
