@@ -816,7 +816,8 @@ InkBox inkOf(MExpQuestion& q, const IntPoint& measured)
 }
 
 const char* const kLongAnswer = "x^4 + 13x^3 - 10x^2 + 7x - 100";
-const char* const kLongerAnswer = "x^12 + 2x^11 + 3x^10 + 4x^9 + 5x^8 + 6x^7 + 7x^6 + 8x^5 + 9x^4 + 10x^3 + 11x^2 + 12x + 13";
+const char* const kLongerAnswer =
+    "x^12 + 2x^11 + 3x^10 + 4x^9 + 5x^8 + 6x^7 + 7x^6 + 8x^5 + 9x^4 + 10x^3 + 11x^2 + 12x + 13";
 const char* const kRaisedAnswer = "3e^(2pi/3)";
 const char* const kTallAnswer = "(x^4 + 13x^3 - 10x^2 + 7x - 100)/(x^2 + 1)";
 

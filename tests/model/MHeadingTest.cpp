@@ -335,8 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"LongNameLabel", "Unit 3", "Logarithms and Exponents", "Student's full name", 1}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
-// A title that fits keeps its place: at the top left, or with a subtitle
-// two subtitle lines below it.
+// A title that fits keeps its place: at the top left, or under a subtitle
+// with its foot three subtitle lines below the top, level with the date
+// line's.
 TEST(MHeadingTest, ShortTitleStandsWhereItAlwaysStood)
 {
     for (const bool withSubtitle : {false, true}) {
@@ -345,7 +346,8 @@ TEST(MHeadingTest, ShortTitleStandsWhereItAlwaysStood)
             heading.m_subtitle = "";
         MExtent extent;
         const std::vector<DrawnLine> lines = drawnLines(heading, extent);
-        const auto found = std::find_if(lines.begin(), lines.end(), [](const DrawnLine& l) { return l.text == "Logarithms"; });
+        const auto found =
+            std::find_if(lines.begin(), lines.end(), [](const DrawnLine& l) { return l.text == "Logarithms"; });
         ASSERT_NE(found, lines.end());
         MDrawContext context;
         context.setZoom(0, 1.0);
