@@ -192,8 +192,11 @@ public:
     // The length in pages (finished pages plus the used part of the last).
     // Without the answer key it also sets the page count.
     double measureLength(bool withAnswerKey, bool oddAnswersOnly);
-    // Kind 0: with key; 1: with odd-only key; 2: twice the questions; 3: the
-    // questions alone. Without questions, the question pages are left out.
+    // Pages of a printout. Kind 0: with key; 1: with odd-only key; 2: the
+    // questions, then again with their answers shown; 3: the questions
+    // alone. Questions count with their answers hidden, as printed, except
+    // in the second part of kind 2. Without questions, the question pages
+    // are left out.
     int printPageCount(int kind, bool withQuestions);
     void drawMakerFooter(MDrawContext& context);
 

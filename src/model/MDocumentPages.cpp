@@ -324,26 +324,50 @@ double MDocument::measureLength(bool withAnswerKey, bool oddAnswersOnly)
 
 int MDocument::printPageCount(int kind, bool withQuestions)
 {
-    const auto pages = [this](bool key, bool odd) { return saturateToInt(std::ceil(measureLength(key, odd))); };
+    // A printout draws the assignment and its answer sheet with the answers
+    // hidden, and the copy with answers in context with them shown; a shown
+    // answer may take room, so each part is counted as it is drawn.
+    // Every flag goes back as it was, also where a set's or a question's
+    // disagrees with the document's.
+    const int revealed = m_answersRevealed;
+    std::vector<int> flags;
+    for (const auto& set : m_sets) {
+        flags.push_back(set->answersRevealed());
+        for (int i = 0; i < set->questionCount(); ++i)
+            flags.push_back(set->questionAt(i)->answersRevealed());
+    }
+    const auto pages = [&](bool key, bool odd, bool shown) {
+        setAnswersRevealed(shown);
+        return saturateToInt(std::ceil(measureLength(key, odd)));
+    };
     int count = 0;
     switch (kind) {
     case 0:
-        count = pages(true, false);
+        count = pages(true, false, false);
         break;
     case 1:
-        count = pages(true, true);
+        count = pages(true, true, false);
         break;
     case 2:
-        count = 2 * pages(false, false);
+        count = saturateToInt(int64_t(pages(false, false, false)) + pages(false, false, true));
         break;
     case 3:
-        count = pages(false, false);
+        count = pages(false, false, false);
         break;
     default:
         return 0;
     }
     if (!withQuestions)
-        count -= pages(false, false);
+        count -= pages(false, false, false);
+    m_answersRevealed = revealed;
+    size_t next = 0;
+    for (const auto& set : m_sets) {
+        set->setAnswersRevealed(flags[next++]);
+        for (int i = 0; i < set->questionCount(); ++i)
+            set->questionAt(i)->setAnswersRevealed(flags[next++]);
+    }
+    // The page count is the document's as it stands.
+    measureLength(false, false);
     return count;
 }
 

@@ -135,6 +135,33 @@ bool placeChoiceRows(int first, int second, const std::array<MExtent, 5>& entrie
     return true;
 }
 
+// Where the red free-response answer goes: beside the prompt on its line,
+// or below it. Beside only when the space after cannot hold it (the spacing
+// left for answers comes first), nothing stands under the prompt (it would
+// run into that), and it ends inside the least width of the question, which
+// is the question's column on the page: beyond it the answer would run
+// into the next column.
+struct RedAnswerPlace
+{
+    bool shown = false;
+    bool beside = false;
+    MExtent extent;
+    // The gap before the answer, then the answer, as it stands beside.
+    MExtent gapAndExtent;
+};
+
+RedAnswerPlace placeRedAnswer(const MExtent& extent, const MExtent& head, int gap, int spaceAfter, bool figures,
+                              int minWidth)
+{
+    RedAnswerPlace place;
+    place.shown = true;
+    place.extent = extent;
+    place.gapAndExtent = MExtent(gap, 0, 0) + extent;
+    const int64_t besideRight = int64_t(head.width()) + place.gapAndExtent.width();
+    place.beside = spaceAfter <= extent.height() && !figures && besideRight <= int64_t(minWidth) - kRightRoom;
+    return place;
+}
+
 } // namespace
 
 struct MExpQuestion::ChoiceBlock
@@ -354,14 +381,29 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
         label += numberSuffix().toQString();
     const MExtent head = context.measureText(font, label) + measuredExtent(m_promptList, context);
 
-    cy -= head.ascent();
+    // The red answer is measured as it is drawn, so that the block holds
+    // it and nothing of it reaches the next question.
+    RedAnswerPlace answer;
+    if (showsRedAnswer()) {
+        MMathList shown(freeResponseAnswer());
+        shown.markAsAnswer();
+        answer = placeRedAnswer(measuredExtent(shown, context), head, threeFifths, spaceAfter(),
+                                m_graph || m_numberLine || m_workShape, minWidth);
+    }
+    // The prompt's line; an answer beside the prompt shares it, and a
+    // taller answer makes the line taller.
+    MExtent line = head;
+    if (answer.beside)
+        line += answer.gapAndExtent;
+
+    cy -= line.ascent();
     if (!measureOnly) {
         IntPoint pen = at(px, cy);
         MExtent drawn;
         context.drawText(drawn, font, label, pen, 0);
         m_promptList.draw(drawn, context, pen, 0);
     }
-    right = std::max<int64_t>(right, px + head.width());
+    right = std::max<int64_t>(right, px + line.width());
 
     if (answerFormat() == kFreeResponse && m_graph) {
         const IntPoint size = m_graph->boxSize();
@@ -373,11 +415,11 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
 
     if (answerFormat() == kFreeResponse && m_numberLine) {
         IntPoint origin;
-        const MExtent line = m_numberLine->drawNumberLine(context, origin, 1);
+        const MExtent numberLine = m_numberLine->drawNumberLine(context, origin, 1);
         if (!measureOnly)
             drawNumberLineUnderPrompt(context, at(px + kGraphIndent, cy - head.descent() - kGapAboveNumberLine));
-        cy -= int64_t(line.height()) + kGapAboveNumberLine;
-        right = std::max<int64_t>(right, px + line.width());
+        cy -= int64_t(numberLine.height()) + kGapAboveNumberLine;
+        right = std::max<int64_t>(right, px + numberLine.width());
     }
 
     if (m_workShape
@@ -398,26 +440,32 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
         right = std::max<int64_t>(right, px + size.x);
     }
 
-    if (!measureOnly && showsRedAnswer()) {
-        MMathList answer(freeResponseAnswer());
-        answer.markAsAnswer();
-        const MExtent extent = measuredExtent(answer, context);
-        // Below the prompt in the space left for the answer when it fits
-        // there, else on the prompt's line after it.
+    // The space under the prompt and its figures: the question's space
+    // after, or, for an answer below the prompt that is taller, the answer.
+    int64_t room = spaceAfter();
+    if (answer.shown) {
         IntPoint where;
-        if (spaceAfter() > extent.height()) {
-            const int64_t drop = std::min<int64_t>((int64_t(spaceAfter()) - extent.height()) / 3, threeFifths);
-            where = at(px + 3 * int64_t(threeFifths), cy - drop - head.descent() - extent.ascent());
-        } else {
+        if (answer.beside) {
             where = at(px + head.width() + threeFifths, cy);
+        } else {
+            room = std::max<int64_t>(room, answer.extent.height());
+            // Below the prompt in the space left for the answer, a third of
+            // what is left over above it, at most E.
+            const int64_t drop = std::min<int64_t>((room - answer.extent.height()) / 3, threeFifths);
+            where = at(px + 3 * int64_t(threeFifths), cy - drop - head.descent() - answer.extent.ascent());
+            right = std::max<int64_t>(right, int64_t(where.x) + answer.extent.width());
         }
-        MPenGuard guard(context.painter());
-        useAnswerPen(context);
-        MExtent drawn;
-        answer.draw(drawn, context, where, 0);
+        if (!measureOnly) {
+            MMathList shown(freeResponseAnswer());
+            shown.markAsAnswer();
+            MPenGuard guard(context.painter());
+            useAnswerPen(context);
+            MExtent drawn;
+            shown.draw(drawn, context, where, 0);
+        }
     }
 
-    cy -= head.descent();
+    cy -= line.descent();
 
     if (answerFormat() == kMultipleChoice && !m_suppressChoices) {
         cy -= threeFifths / 2;
@@ -450,7 +498,7 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
         }
     }
 
-    cy -= spaceAfter();
+    cy -= room;
 
     const IntPoint size = at(std::max<int64_t>(right - px + kRightRoom, minWidth), py - cy);
     // A forced grid is a one-off (the presentation view): the printed
@@ -548,8 +596,9 @@ QRect MExpQuestion::paintedBounds(double zoomPercent, bool forceGrid)
         measuring.setZoom(0, zoom);
         question = drawQuestion(measuring, IntPoint(), true, true, forceGrid);
         const IntPoint entry = drawAnswer(measuring, IntPoint(), true);
-        // The red answer can stand right of the prompt, beyond the measured
-        // width: the image leaves room for it.
+        // The image holds the question and its answer-key entry side by
+        // side, more than the block needs: ink that overhangs the block
+        // (a slanted last letter) is still found.
         room = IntPoint(saturateToInt(int64_t(question.x) + entry.x), saturateToInt(int64_t(question.y) + entry.y));
         measuring.logicalToDeviceSize(room);
         measuring.logicalToDeviceSize(question);

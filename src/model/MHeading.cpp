@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <functional>
+
 IMPLEMENT_RUNTIME_CLASS(MHeading, CObject, MHeading::kSchema)
 
 namespace {
@@ -37,13 +39,54 @@ QString labelWithRule(const CString& label, int underscores)
     return label.toQString() + QString(underscores, QLatin1Char('_'));
 }
 
-// Where the lines of the heading went, for the maker's notice.
+// Where the lines of the heading went, for the maker's notice: the first
+// line's baseline and the last one's, and the extent of one line.
 struct PlacedLine
 {
     bool placed = false;
     int baseline = 0;
+    int lastBaseline = 0;
     MExtent extent;
 };
+
+// Between the subtitle or title and the right-hand lines.
+constexpr int kSideGap = 360;
+// The subtitle and title keep at least this much of the printable width
+// beside the right-hand lines; with less they stand below them.
+constexpr int kLeastLeftWidth = 2880;
+
+// `text` in lines, line i no wider than widthOf(i), broken between words as
+// a word processor breaks them; a word wider than its line on its own is
+// broken between its letters.
+QStringList wrappedLines(MDrawContext& context, const QFont& font, const QString& text,
+                         const std::function<int64_t(int)>& widthOf)
+{
+    QStringList lines;
+    const auto fits = [&](const QString& line) {
+        return context.measureText(font, line).width() <= widthOf(int(lines.size()));
+    };
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar letter : word) {
+            if (!line.isEmpty() && !fits(line + letter)) {
+                lines << line;
+                line.clear();
+            }
+            line += letter;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
 
 } // namespace
 
@@ -161,41 +204,23 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
     int maxX = r.left;
     int minY = r.top;
     // Draws a measured line with its baseline's left end at `at`.
-    auto place = [&](const QFont& lineFont, const QString& text, IntPoint at, const MExtent& measured) {
+    auto place = [&](const QFont& lineFont, const QString& text, const IntPoint& at, const MExtent& measured) {
         if (!measureOnly) {
+            // Drawing moves the pen along; the line's extent starts at `at`.
+            IntPoint pen = at;
             MExtent drawn;
-            context.drawText(drawn, lineFont, text, at, 0);
+            context.drawText(drawn, lineFont, text, pen, 0);
         }
         maxX = std::max(maxX, saturateToInt(int64_t(at.x) + measured.width()));
         minY = std::min(minY, saturateToInt(int64_t(at.y) - measured.descent()));
     };
 
-    PlacedLine subtitle;
-    if (isShown(m_subtitle)) {
-        const QString text = m_subtitle.toQString();
-        subtitle.extent = context.measureText(font, text);
-        subtitle.baseline = r.top - subtitle.extent.ascent();
-        subtitle.placed = true;
-        place(font, text, IntPoint(r.left, subtitle.baseline), subtitle.extent);
-    }
-
-    PlacedLine title;
-    if (isShown(m_title)) {
-        const QFont large = largeTimesFont();
-        const QString text = m_title.toQString();
-        title.extent = context.measureText(large, text);
-        title.baseline = minY - title.extent.ascent();
-        if (subtitle.placed)
-            title.baseline += title.extent.height() - 2 * subtitle.extent.height();
-        title.placed = true;
-        place(large, text, IntPoint(r.left, title.baseline), title.extent);
-    }
-
+    // The right-hand lines first: the subtitle and title keep clear of them.
     PlacedLine line1;
     const QString firstLine = nameLineText();
     if (!firstLine.isEmpty()) {
         line1.extent = context.measureText(font, firstLine);
-        line1.baseline = r.top - line1.extent.ascent();
+        line1.baseline = line1.lastBaseline = r.top - line1.extent.ascent();
         line1.placed = true;
         place(font, firstLine, IntPoint(r.right - line1.extent.width(), line1.baseline), line1.extent);
     }
@@ -207,9 +232,64 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
         line2.baseline = r.top - line2.extent.ascent();
         if (line1.placed)
             line2.baseline -= 2 * line2.extent.height();
+        line2.lastBaseline = line2.baseline;
         line2.placed = true;
         place(font, secondLine, IntPoint(r.right - line2.extent.width(), line2.baseline), line2.extent);
     }
+
+    // A long subtitle or title wraps beside the right-hand lines, keeping
+    // its size, and takes the full width below them; where they leave too
+    // little beside them, the subtitle and title start below them.
+    const int64_t printableWidth = int64_t(r.right) - r.left;
+    int64_t rightWidth = 0;
+    if (line1.placed)
+        rightWidth = line1.extent.width();
+    if (line2.placed)
+        rightWidth = std::max<int64_t>(rightWidth, line2.extent.width());
+    const int lowestRight = minY;
+    int64_t besideWidth = printableWidth - rightWidth - kSideGap;
+    int leftTop = r.top;
+    if (rightWidth > 0 && besideWidth < kLeastLeftWidth) {
+        besideWidth = printableWidth;
+        leftTop = lowestRight;
+    }
+    minY = leftTop;
+    // Lines `step` apart, the first one's top at `top`: each as wide as the
+    // room beside or below the right-hand lines.
+    const auto placeLines = [&](const QFont& lineFont, const QString& text, int64_t top, int step,
+                                PlacedLine& placed) {
+        const auto widthOf = [&](int i) {
+            return top - int64_t(i) * step <= lowestRight ? printableWidth : besideWidth;
+        };
+        const QStringList lines = wrappedLines(context, lineFont, text, widthOf);
+        int baseline = placed.baseline;
+        for (const QString& line : lines) {
+            place(lineFont, line, IntPoint(r.left, baseline), context.measureText(lineFont, line));
+            placed.lastBaseline = baseline;
+            baseline = saturateToInt(int64_t(baseline) - step);
+        }
+        placed.placed = !lines.isEmpty();
+    };
+
+    PlacedLine subtitle;
+    if (isShown(m_subtitle)) {
+        const QString text = m_subtitle.toQString();
+        subtitle.extent = context.measureText(font, text);
+        subtitle.baseline = leftTop - subtitle.extent.ascent();
+        placeLines(font, text, leftTop, subtitle.extent.height(), subtitle);
+    }
+
+    PlacedLine title;
+    if (isShown(m_title)) {
+        const QFont large = largeTimesFont();
+        const QString text = m_title.toQString();
+        title.extent = context.measureText(large, text);
+        title.baseline = minY - title.extent.ascent();
+        if (subtitle.placed)
+            title.baseline += title.extent.height() - 2 * subtitle.extent.height();
+        placeLines(large, text, int64_t(title.baseline) + title.extent.ascent(), title.extent.height(), title);
+    }
+    minY = saturateToInt(std::min<int64_t>(minY, lowestRight));
 
     minY = saturateToInt(int64_t(minY) - kBottomGap);
 
@@ -221,8 +301,8 @@ MExtent& MHeading::drawInRect(MExtent& extent, MDrawContext& context, const IntR
         const QColor ink(Qt::black);
         const QColor filler(Qt::white);
         if (subtitle.placed || title.placed) {
-            IntPoint start(r.left, subtitle.placed ? r.top - kNoticeGap - subtitle.extent.ascent()
-                                                   : title.baseline - kNoticeGap);
+            IntPoint start(r.left, subtitle.placed ? subtitle.lastBaseline - kNoticeGap
+                                                   : title.lastBaseline - kNoticeGap);
             drawTextWithDecoys(context, noticeFont, notice, start, ink, filler);
         } else if (line1.placed || line2.placed) {
             const int ascent = line1.placed ? line1.extent.ascent() : line2.extent.ascent();

@@ -131,7 +131,13 @@ public:
     bool appendsNumberSuffix() const { return m_appendNumberSuffix != 0; }
 
     int answersRevealed() const { return m_answersRevealed; }
-    void setAnswersRevealed(int flag) { m_answersRevealed = flag; }
+    // A shown answer takes room: the cached size goes with a change.
+    void setAnswersRevealed(int flag)
+    {
+        if (flag != m_answersRevealed)
+            invalidateLayout();
+        m_answersRevealed = flag;
+    }
 
     bool isLayoutValid() const { return m_layoutValid != 0; }
     const MPlacement& placement() const { return m_placement; }

@@ -4,11 +4,15 @@
 
 #include "model/PageLayoutTestSupport.h"
 
+#include "core/ImageHelpers.h"
 #include "math/values/MFonts.h"
+#include "model/MAssignmentPageFormat.h"
 #include "model/MPreferences.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <cmath>
 
@@ -145,6 +149,95 @@ TEST(DocumentPagesTest, PageRangeDrawsWhatEachPageDrawsAlone)
             EXPECT_EQ(got.at, expected[i].at) << "page " << p << " item " << i;
         }
     }
+}
+
+// The ink of a question drawn alone where the page placed it, in page
+// twips (y up): left, top, right, bottom. Empty when nothing was drawn.
+QRectF inkOnPage(MDocument& document, MExpQuestion& question)
+{
+    constexpr double kZoom = 1.5;
+    const double pixelsPerTwip = kZoom * 96 / 1440;
+    const IntPoint sheet = document.pageSizeTwips();
+    QImage image(int(sheet.x * pixelsPerTwip) + 1, int(sheet.y * pixelsPerTwip) + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        MDrawContext context(&image);
+        context.setZoom(0, kZoom);
+        const MAssignmentPageFormatScope format(document.pageFormat());
+        question.drawQuestion(context, IntPoint(question.placement().x, question.placement().y), false, true, false);
+    }
+    int top = 0, bottom = 0, left = 0, right = 0;
+    imageContentMargins(image, top, bottom, left, right, QColor(Qt::white).rgba());
+    if (left >= image.width())
+        return QRectF();
+    return QRectF(QPointF(left / pixelsPerTwip, -top / pixelsPerTwip),
+                  QPointF((image.width() - right) / pixelsPerTwip, -(image.height() - bottom) / pixelsPerTwip));
+}
+
+// Long answers shown in two columns after "fit to shortest" (no space after
+// any question): each question's ink stays inside the block the page gave
+// it, the blocks keep clear of each other, the screen lays the page out as
+// the printout does, and the printout counts the copy with answers in
+// context as long as it is drawn.
+TEST(DocumentPagesTest, ShownAnswersStayInsideTheBlocksThePageGivesThem)
+{
+    auto document = documentOfSets({100});
+    ASSERT_EQ(document->numColumns(), 2);
+    MGenerator& set = *document->setAt(0);
+    for (int i = 0; i < set.questionCount(); ++i)
+        ASSERT_TRUE(set.questionAt(i)->setChoice(0, expressionList("x^4 + 13x^3 - 10x^2 + 7x - 100"), true));
+    document->setSpaceAfter(0);
+    const int hiddenPages = int(std::ceil(document->measureLength(false, false)));
+    document->setAnswersRevealed(true);
+    const int shownPages = int(std::ceil(document->measureLength(false, false)));
+    ASSERT_GT(shownPages, hiddenPages);
+
+    std::vector<MPlacement> printed;
+    for (int i = 0; i < set.questionCount(); ++i)
+        printed.push_back(set.questionAt(i)->placement());
+    QImage screen(1300, 1700, QImage::Format_RGB32);
+    {
+        MDrawContext context(&screen);
+        context.setZoom(0, 1.5);
+        document->drawScreenPage(context, 1);
+    }
+    const double tolerance = 2 / (1.5 * 96 / 1440);
+    int onFirstPage = 0;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        MExpQuestion& question = *set.questionAt(i);
+        const MPlacement& placed = question.placement();
+        EXPECT_EQ(placed, printed[size_t(i)]) << "question " << i + 1;
+        if (placed.page != 1)
+            continue;
+        ++onFirstPage;
+        const QRectF ink = inkOnPage(*document, question);
+        ASSERT_FALSE(ink.isNull()) << "question " << i + 1;
+        EXPECT_GE(ink.left(), placed.x - tolerance) << "question " << i + 1;
+        EXPECT_LE(ink.right(), placed.x + placed.width + tolerance) << "question " << i + 1;
+        EXPECT_LE(ink.top(), placed.y + tolerance) << "question " << i + 1;
+        EXPECT_GE(ink.bottom(), placed.y - placed.height - tolerance) << "question " << i + 1;
+        for (int j = 0; j < i; ++j) {
+            const MPlacement& other = set.questionAt(j)->placement();
+            if (other.page != 1)
+                continue;
+            const bool apart = other.x + other.width <= placed.x || placed.x + placed.width <= other.x
+                               || other.y - other.height >= placed.y || placed.y - placed.height >= other.y;
+            EXPECT_TRUE(apart) << "questions " << j + 1 << " and " << i + 1;
+        }
+    }
+    EXPECT_GT(onFirstPage, 10);
+
+    // The assignment prints with its answers hidden, then again with them;
+    // counting leaves every flag as it was, one that disagrees too.
+    set.questionAt(set.questionCount() - 1)->setAnswersRevealed(0);
+    EXPECT_EQ(document->printPageCount(3, true), hiddenPages);
+    EXPECT_EQ(document->printPageCount(2, true), hiddenPages + shownPages);
+    EXPECT_EQ(document->printPageCount(2, false), shownPages);
+    EXPECT_EQ(document->answersRevealed(), 1);
+    EXPECT_EQ(set.answersRevealed(), 1);
+    EXPECT_EQ(set.questionAt(0)->answersRevealed(), 1);
+    EXPECT_EQ(set.questionAt(set.questionCount() - 1)->answersRevealed(), 0);
+    EXPECT_EQ(document->pageCount(), shownPages);
 }
 
 TEST(DocumentPagesTest, FitToLengthStretchesAndFillsPages)

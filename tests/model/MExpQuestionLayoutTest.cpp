@@ -9,6 +9,7 @@
 #include "model/MExpQuestion.h"
 #include "model/ModelTestSupport.h"
 #include "model/QuestionDrawingSupport.h"
+#include "core/ImageHelpers.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QImage>
@@ -402,21 +403,27 @@ TEST(MExpQuestionLayoutTest, RevealedFreeResponseAnswerIsRedBelowThePromptOrBesi
         const Drawing drawing = drawQuestion(*q);
         const std::vector<DrawnText> red = drawing.textsIn(kAnswerRed);
         ASSERT_EQ(red.size(), c.red ? 1u : 0u);
-        // The red answer takes no room of its own.
+        // Measuring lays the red answer out as drawing does.
         q->resetLayout();
         EXPECT_EQ(drawing.size, measureQuestion(*q));
         if (!c.red)
             continue;
         EXPECT_EQ(red.front().text, QStringLiteral("42"));
         const MExtent head = textExtent("3)  ") + listExtent(q->prompt());
-        const MExtent answer = listExtent(*q->choice(0));
-        const int promptBaseline = kOrigin.y - head.ascent();
+        MMathList marked(*q->choice(0));
+        marked.markAsAnswer();
+        const MExtent answer = listExtent(marked);
         const int e = threeFifths();
         if (c.below) {
+            const int promptBaseline = kOrigin.y - head.ascent();
             const int drop = std::min((c.spaceAfter - answer.height()) / 3, e);
             EXPECT_EQ(red.front().at, QPointF(kOrigin.x + 3 * e, promptBaseline - drop - head.descent() - answer.ascent()));
         } else {
-            EXPECT_EQ(red.front().at, QPointF(kOrigin.x + head.width() + e, promptBaseline));
+            // Beside, the answer shares the prompt's line, as tall as the
+            // taller of the two.
+            const int lineBaseline = kOrigin.y - std::max(head.ascent(), answer.ascent());
+            EXPECT_EQ(red.front().at, QPointF(kOrigin.x + head.width() + e, lineBaseline));
+            EXPECT_EQ(drawing.find(QStringLiteral("3)  "))->at.y(), lineBaseline);
         }
         // Everything else stays black.
         EXPECT_EQ(drawing.textsIn(Qt::black).size(), drawing.texts.size() - 1);
@@ -759,7 +766,8 @@ TEST(MExpQuestionLayoutTest, PaintedBoundsCoverTheInkAndReachTheMeasuredHeight)
 
 TEST(MExpQuestionLayoutTest, PaintedBoundsReachTheRedAnswerBesideThePrompt)
 {
-    PageFormatScope page(2, 14832);
+    // One column: the answer fits beside the prompt.
+    PageFormatScope page(1, 14832);
     auto q = freeResponse("x^4 + 13x^3 - 10x^2 + 7x - 100", 0);
     const int hidden = q->paintedBounds(100, false).right();
     q->setAnswersRevealed(1);
@@ -768,6 +776,154 @@ TEST(MExpQuestionLayoutTest, PaintedBoundsReachTheRedAnswerBesideThePrompt)
     const int answerRight = head.width() + threeFifths() + listExtent(*q->choice(0)).width();
     EXPECT_LT(hidden, revealed.right());
     EXPECT_NEAR(revealed.right(), answerRight * 96 / 1440, 3);
+}
+
+// --- A shown answer inside the measured block -------------------------------------------------
+
+// Where ink falls when a question is drawn at the origin, in twips from its
+// top-left corner, y growing downwards.
+struct InkBox
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Two device pixels per 15 twips, and room around the block for ink that
+// runs out of it.
+constexpr double kInkZoom = 2;
+constexpr double kInkPixelsPerTwip = kInkZoom * 96 / 1440;
+constexpr int kInkMargin = 300;
+constexpr double kInkTolerance = 2 / kInkPixelsPerTwip;
+
+InkBox inkOf(MExpQuestion& q, const IntPoint& measured)
+{
+    QImage image(int(2 * measured.x * kInkPixelsPerTwip) + 2 * kInkMargin,
+                 int(measured.y * kInkPixelsPerTwip) + 2 * kInkMargin, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        MDrawContext context(&image);
+        context.setZoom(0, kInkZoom);
+        IntPoint origin(kInkMargin, kInkMargin);
+        context.deviceToLogical(origin);
+        q.drawQuestion(context, origin, false, true, false);
+    }
+    int top = 0, bottom = 0, left = 0, right = 0;
+    imageContentMargins(image, top, bottom, left, right, QColor(Qt::white).rgba());
+    const auto twips = [](int pixels) { return (pixels - kInkMargin) / kInkPixelsPerTwip; };
+    return InkBox{twips(left), twips(top), twips(image.width() - right), twips(image.height() - bottom)};
+}
+
+const char* const kLongAnswer = "x^4 + 13x^3 - 10x^2 + 7x - 100";
+const char* const kLongerAnswer =
+    "x^12 + 2x^11 + 3x^10 + 4x^9 + 5x^8 + 6x^7 + 7x^6 + 8x^5 + 9x^4 + 10x^3 + 11x^2 + 12x + 13";
+const char* const kRaisedAnswer = "3e^(2pi/3)";
+const char* const kTallAnswer = "(x^4 + 13x^3 - 10x^2 + 7x - 100)/(x^2 + 1)";
+
+struct ShownAnswerCase
+{
+    const char* name;
+    const char* answer;
+    int spaceAfter;  // 0 as "fit to shortest" leaves it
+    int columns;
+    bool beside;
+};
+
+void PrintTo(const ShownAnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ShownAnswer : public ::testing::TestWithParam<ShownAnswerCase>
+{
+};
+
+TEST_P(ShownAnswer, EveryInkOfTheQuestionStaysInsideItsMeasuredBlock)
+{
+    const ShownAnswerCase& c = GetParam();
+    PageFormatScope page(c.columns, 14832);
+    auto q = freeResponse(c.answer, c.spaceAfter);
+    q->setAnswersRevealed(1);
+    const IntPoint measured = measureQuestion(*q);
+    const Drawing drawing = drawQuestion(*q);
+    EXPECT_EQ(drawing.size, measured);
+
+    const InkBox ink = inkOf(*q, measured);
+    EXPECT_GE(ink.left, -kInkTolerance);
+    EXPECT_GE(ink.top, -kInkTolerance);
+    EXPECT_LE(ink.right, measured.x + kInkTolerance);
+    EXPECT_LE(ink.bottom, measured.y + kInkTolerance);
+    // The least width is the question's column: the answer keeps clear of
+    // the next column's question by the room on the right.
+    const int column = c.columns == 1 ? 10080 : 4320;
+    if (measured.x == column) {
+        EXPECT_LE(ink.right, column - 576 + kInkTolerance);
+    }
+
+    // Beside: after the prompt; below: under it, from the indent on.
+    const std::vector<DrawnText> red = drawing.textsIn(kAnswerRed);
+    const DrawnText* label = drawing.find(QStringLiteral("3)  "));
+    ASSERT_FALSE(red.empty());
+    ASSERT_NE(label, nullptr);
+    const MExtent head = textExtent("3)  ") + listExtent(q->prompt());
+    if (c.beside) {
+        EXPECT_GE(red.front().at.x(), kOrigin.x + head.width());
+    } else {
+        EXPECT_LT(red.front().at.y(), label->at.y());
+        EXPECT_LT(red.front().at.x(), kOrigin.x + head.width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MExpQuestionLayoutTest, ShownAnswer,
+    ::testing::Values(ShownAnswerCase{"ShortBesideTwoColumns", "42", 0, 2, true},
+                      ShownAnswerCase{"LongBelowTwoColumns", kLongAnswer, 0, 2, false},
+                      ShownAnswerCase{"LongBesideOneColumn", kLongAnswer, 0, 1, true},
+                      ShownAnswerCase{"LongerBelowOneColumn", kLongerAnswer, 0, 1, false},
+                      ShownAnswerCase{"RaisedBesideTwoColumns", kRaisedAnswer, 0, 2, true},
+                      ShownAnswerCase{"TallBelowTwoColumns", kTallAnswer, 0, 2, false},
+                      ShownAnswerCase{"TallBesideOneColumn", kTallAnswer, 0, 1, true},
+                      ShownAnswerCase{"ShortInTheAnswerSpace", "42", 480, 2, false},
+                      ShownAnswerCase{"LongerInTheAnswerSpaceTwoColumns", kLongerAnswer, 2000, 2, false}),
+    [](const ::testing::TestParamInfo<ShownAnswerCase>& info) { return std::string(info.param.name); });
+
+// A text answer of a question with a figure under its prompt goes below
+// the figure, inside the block, even with no space after.
+TEST(MExpQuestionLayoutTest, ShownAnswerUnderAFigureStandsBelowIt)
+{
+    PageFormatScope page(2, 14832);
+    auto q = freeResponse(kLongAnswer, 0);
+    q->setNumberLine(std::make_unique<MLineGraph>());
+    q->setAnswersRevealed(1);
+    const IntPoint measured = measureQuestion(*q);
+    const Drawing drawing = drawQuestion(*q);
+    ASSERT_FALSE(drawing.strokes.empty());
+    double figureBottom = 0;
+    for (const DrawnStroke& stroke : drawing.strokes)
+        figureBottom = std::max(figureBottom, stroke.bounds.bottom());
+    const std::vector<DrawnText> red = drawing.textsIn(kAnswerRed);
+    ASSERT_FALSE(red.empty());
+    // Device y grows downwards, page y upwards.
+    EXPECT_LT(red.front().at.y(), -figureBottom);
+
+    const InkBox ink = inkOf(*q, measured);
+    EXPECT_GE(ink.left, -kInkTolerance);
+    EXPECT_GE(ink.top, -kInkTolerance);
+    EXPECT_LE(ink.right, measured.x + kInkTolerance);
+    EXPECT_LE(ink.bottom, measured.y + kInkTolerance);
+}
+
+TEST(MExpQuestionLayoutTest, ShowingOrHidingTheAnswerMeasuresAgain)
+{
+    PageFormatScope page(2, 14832);
+    auto q = freeResponse(kTallAnswer, 0);
+    const IntPoint hidden = measureQuestion(*q);
+    q->setAnswersRevealed(1);
+    const IntPoint shown = measureQuestion(*q);
+    EXPECT_GT(shown.y, hidden.y);
+    q->setAnswersRevealed(0);
+    EXPECT_EQ(measureQuestion(*q), hidden);
 }
 
 // --- The page format question layout reads --------------------------------------------------

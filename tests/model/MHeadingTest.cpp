@@ -3,6 +3,8 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "math/values/MDrawContext.h"
+#include "math/values/MFonts.h"
+#include "model/QuestionDrawingSupport.h"
 #include "model/ModelTestSupport.h"
 #include "support/RandomTestSupport.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -219,4 +222,140 @@ TEST(MHeadingTest, StoredVersionBelowOneLoadsAsOne)
     // saved as 0 and open again as 1.
     const QByteArray withoutVersion = RecordBytes().int32(1).keyedListHeader(0).bytes();
     EXPECT_EQ(loadRecord<MHeading>(withoutVersion)->m_version, 1);
+}
+
+namespace {
+
+// A drawn line of the heading: its text and the box its extent takes, in
+// page twips (y up).
+struct DrawnLine
+{
+    QString text;
+    // x from the left end, y from the bottom of the descent (QRectF's
+    // top()) up to the top of the ascent (its bottom()).
+    QRectF box;
+    bool right;  // a right-hand line
+};
+
+std::vector<DrawnLine> drawnLines(MHeading& heading, MExtent& extent)
+{
+    questiontest::RecordingDevice device;
+    {
+        MDrawContext context(&device);
+        context.setZoom(0, 1.0);
+        heading.drawInRect(extent, context, kPrintable, false);
+    }
+    MDrawContext measuring;
+    measuring.setZoom(0, 1.0);
+    const QString subtitle = heading.m_subtitle.toQString();
+    std::vector<DrawnLine> lines;
+    for (const questiontest::DrawnText& drawn : device.texts()) {
+        const bool right = drawn.text == heading.nameLineText() || drawn.text == heading.dateLineText();
+        const bool small = right || subtitle.contains(drawn.text);
+        const MExtent e = measuring.measureText(small ? cachedTimesFont() : largeTimesFont(), drawn.text);
+        lines.push_back({drawn.text, QRectF(drawn.at.x(), drawn.at.y() - e.descent(), e.width(), e.height()), right});
+    }
+    return lines;
+}
+
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+struct TitleCase
+{
+    const char* name;
+    const char* subtitle;
+    const char* title;
+    const char* nameLabel;
+    int titleLines;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeadingTitle : public ::testing::TestWithParam<TitleCase>
+{
+};
+
+} // namespace
+
+// A long title (or subtitle) wraps beside the name and date lines in its
+// own size: no line of the heading runs into another, every line stays on
+// the page and inside the heading's measured height, and no word is lost.
+TEST_P(HeadingTitle, LinesKeepClearOfEachOther)
+{
+    const TitleCase& c = GetParam();
+    MHeading heading = fullHeading();
+    heading.m_subtitle = c.subtitle;
+    heading.m_title = c.title;
+    heading.m_nameLabel = c.nameLabel;
+    MExtent extent;
+    const std::vector<DrawnLine> lines = drawnLines(heading, extent);
+    EXPECT_EQ(extent, measured(heading));
+
+    // The title's lines joined, spaces left out: a word broken between its
+    // letters joins up again.
+    QString title;
+    int titleLines = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const DrawnLine& line = lines[i];
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_GE(line.box.left(), kPrintable.left);
+        EXPECT_LE(line.box.right(), kPrintable.right);
+        EXPECT_LE(line.box.bottom(), kPrintable.top);
+        EXPECT_GE(line.box.top(), kPrintable.top - extent.height());
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(line.box, lines[j].box)) << "and " << lines[j].text.toStdString();
+        if (!line.right && !QString::fromUtf8(c.subtitle).contains(line.text)) {
+            title += line.text;
+            ++titleLines;
+        }
+    }
+    EXPECT_EQ(titleLines, c.titleLines);
+    EXPECT_EQ(QString(title).remove(QLatin1Char(' ')), QString::fromUtf8(c.title).remove(QLatin1Char(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MHeadingTest, HeadingTitle,
+    ::testing::Values(
+        TitleCase{"Short", "Unit 3", "Quiz", "Name", 1},
+        TitleCase{"Medium", "Unit 3", "Logarithms and Exponents", "Name", 1},
+        TitleCase{"Long", "Unit 3", "Chapter Nine Review: Sequences, Series and Mathematical Induction", "Name", 2},
+        TitleCase{"VeryLong", "",
+                  "Chapter Nine Review: Arithmetic and Geometric Sequences, Series, Sigma Notation, Mathematical "
+                  "Induction, the Binomial Theorem and Power Series",
+                  "Name", 5},
+        TitleCase{"OneLongWord", "", "Supercalifragilisticexpialidociousnesses", "Name", 2},
+        TitleCase{"LongSubtitle", "Unit 3, second semester, Mr. Jones, Room 204, Tuesdays and Thursdays", "Quiz",
+                  "Name", 1},
+        TitleCase{"LongNameLabel", "Unit 3", "Logarithms and Exponents", "Student's full name", 1}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+// A title that fits keeps its place: at the top left, or under a subtitle
+// with its foot three subtitle lines below the top, level with the date
+// line's.
+TEST(MHeadingTest, ShortTitleStandsWhereItAlwaysStood)
+{
+    for (const bool withSubtitle : {false, true}) {
+        MHeading heading = fullHeading();
+        if (!withSubtitle)
+            heading.m_subtitle = "";
+        MExtent extent;
+        const std::vector<DrawnLine> lines = drawnLines(heading, extent);
+        const auto found =
+            std::find_if(lines.begin(), lines.end(), [](const DrawnLine& l) { return l.text == "Logarithms"; });
+        ASSERT_NE(found, lines.end());
+        MDrawContext context;
+        context.setZoom(0, 1.0);
+        const MExtent title = context.measureText(largeTimesFont(), QStringLiteral("Logarithms"));
+        const MExtent subtitle = context.measureText(cachedTimesFont(), QStringLiteral("Unit 3"));
+        const double baseline = withSubtitle ? kPrintable.top - 3 * subtitle.height() + title.descent()
+                                             : kPrintable.top - title.ascent();
+        EXPECT_EQ(found->box.top() + title.descent(), baseline) << withSubtitle;
+        EXPECT_EQ(found->box.left(), kPrintable.left);
+    }
 }

@@ -189,6 +189,9 @@ int runDocPdf(const QStringList& args)
     MDocument document;
     if (!openForProbe(document, args[0]))
         return ProbeFailed;
+    // As the program prints: the questions with their answers hidden, the
+    // answers on the sheet behind them.
+    document.setAnswersRevealed(false);
     // The page count decides whether pages carry numbers.
     document.measureLength(false, false);
     const int pages = document.printPageCount(0, true);

@@ -60,6 +60,8 @@ const ProbeCommand kCommands[] = {
      runDocInfo},
     {"doc-pdf", "doc-pdf FILE OUT.pdf  an assignment's pages with the answer key, footer and page numbers, as printed, into a PDF; prints pages=N",
      runDocPdf},
+    {"doc-pages", "doc-pages FILE PREFIX [--revealed|--hidden] [--columns 1|2] [--title TEXT] [--fit-shortest] [--zoom PERCENT] [--pdf OUT.pdf [--in-context]]  an assignment's pages as the screen draws them into PREFIX-N.png, after the given changes, and the printout (with the answer key, or the assignment and its copy with answers shown) into a PDF; prints the page counts",
+     runDocPages},
     {"catalogue", "catalogue [--index] [--filter TEXT]  the topic list as shown (table of contents, or the keyword index), one line each: text, tab, the class it opens",
      runCatalogue},
     {"generate", "generate CLASS [--seed N] [--count K] [--preset easy|medium|hard] [--options V,V,...] [--mc|--fr] [--png PREFIX]  questions of a registered type (--options: its saved option ints in their order, after the preset; bN a saved byte), one JSON object a line: number, leadIn, prompt, answer, choices (empty in free response), correct (-1 in free response), directions, description; --png draws each as given and with its answers into PREFIX-N.png and PREFIX-N-key.png",

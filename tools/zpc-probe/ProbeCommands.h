@@ -63,6 +63,7 @@ int runQuestionPng(const QStringList& args);
 int runDocNew(const QStringList& args);
 int runDocInfo(const QStringList& args);
 int runDocPdf(const QStringList& args);
+int runDocPages(const QStringList& args);
 int runCatalogue(const QStringList& args);
 int runGenerate(const QStringList& args);
 int runPrintTests(const QStringList& args);
