@@ -1,0 +1,158 @@
+#include "graphs/MGeometryGraph.h"
+
+#include "geometry/MLabel.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "math/values/MDrawContext.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The axis numbers are the plane's own children named "<plane> x = <value>
+// Label" or "<plane> y = <value> Label" (without the plane's name when it
+// has none); a stored plane keeps these names, so a plane read from a file
+// is laid out the same way.
+bool isAxisNumberName(const CString& name)
+{
+    if (!name.endsWith(" Label"))
+        return false;
+    for (const char* axis : {"x = ", "y = "}) {
+        const int at = name.find(axis);
+        if (at == 0 || (at > 0 && name.data()[at - 1] == ' '))
+            return true;
+    }
+    return false;
+}
+
+// An axis number keeps this far from every label shown: two texts whose
+// boxes merely touch read as one ("-π/4-0.5").
+constexpr int kNumberClearance = 30;
+
+// Layout boxes have y up: top above bottom. Boxes `apart` or further from
+// each other do not meet.
+bool boxesMeet(const IntRect& a, const IntRect& b, int apart)
+{
+    return a.left < b.right + apart && b.left < a.right + apart && a.bottom < b.top + apart &&
+           b.bottom < a.top + apart;
+}
+
+// Whether the segment passes through the inside of the box (Liang-Barsky
+// clipping); a segment that only runs along an edge does not.
+bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
+{
+    const double x0 = segment.point1().x;
+    const double y0 = segment.point1().y;
+    const double dx = segment.point2().x - x0;
+    const double dy = segment.point2().y - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const auto clip = [&](double p, double q) {
+        if (p == 0.0)
+            return q > 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return clip(-dx, x0 - box.left) && clip(dx, box.right - x0) && clip(-dy, y0 - box.bottom) &&
+           clip(dy, box.top - y0) && t0 < t1;
+}
+
+// The labels and straight segments anywhere in the figure, nested figures
+// included, in drawing order. Every child is drawn at the figure's origin,
+// so their coordinates are all in the plane's drawing units.
+void collectLeaves(const MShape& shape, bool direct, std::vector<std::pair<const MLabel*, bool>>& labels,
+                   std::vector<const MSimpleLineSegment*>& segments)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
+            collectLeaves(*nested, false, labels, segments);
+        else if (const auto* label = dynamic_cast<const MLabel*>(child.get()))
+            labels.emplace_back(label, direct && isAxisNumberName(label->name()));
+        else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get()))
+            segments.push_back(segment);
+    }
+}
+
+} // namespace
+
+std::vector<MGeometryGraph::LabelPlacement> MGeometryGraph::labelPlacement() const
+{
+    std::vector<std::pair<const MLabel*, bool>> labels;
+    std::vector<const MSimpleLineSegment*> segments;
+    collectLeaves(*this, true, labels, segments);
+
+    std::vector<LabelPlacement> placement;
+    placement.reserve(labels.size());
+    // The labels a figure placed come first and all stay; an axis number
+    // gives way to any label already shown, so near the origin the x
+    // numbers, added first, win over the y numbers.
+    for (const bool numbers : {false, true}) {
+        for (const auto& [label, axisNumber] : labels) {
+            if (axisNumber != numbers)
+                continue;
+            LabelPlacement entry;
+            entry.label = label;
+            entry.axisNumber = axisNumber;
+            if (!label->hasContent()) {
+                entry.shown = false;
+            } else {
+                entry.box = label->boundingRect(IntPoint());
+                if (axisNumber) {
+                    entry.shown = std::none_of(placement.begin(), placement.end(), [&](const LabelPlacement& p) {
+                        return p.shown && boxesMeet(p.box, entry.box, kNumberClearance);
+                    });
+                }
+            }
+            if (entry.shown) {
+                entry.clearsBackground =
+                    std::any_of(segments.begin(), segments.end(),
+                                [&](const MSimpleLineSegment* s) { return segmentEntersBox(*s, entry.box); });
+            }
+            placement.push_back(entry);
+        }
+    }
+    return placement;
+}
+
+IntPoint MGeometryGraph::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
+{
+    if (measureOnly)
+        return MShape::drawElement(context, position, true);
+
+    const std::vector<LabelPlacement> placement = labelPlacement();
+    std::unordered_map<const MLabel*, const LabelPlacement*> byLabel;
+    for (const LabelPlacement& entry : placement)
+        byLabel.emplace(entry.label, &entry);
+
+    // Lines drawn after a label would strike through it again: every label
+    // waits until the lines and figures are down.
+    MLabelDrawDeferral deferral;
+    const IntPoint size = MShape::drawElement(context, position, false);
+    const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
+
+    QPainter* painter = context.painter();
+    for (const MLabelDrawDeferral::Entry& entry : deferred) {
+        const auto found = byLabel.find(entry.label);
+        const LabelPlacement* place = found == byLabel.end() ? nullptr : found->second;
+        if (place && !place->shown)
+            continue;
+        MDrawStateGuard guard(context);
+        painter->setWorldTransform(entry.transform);
+        if (place && place->clearsBackground)
+            entry.label->clearBackground(context, entry.position);
+        entry.label->drawElement(context, entry.position, false);
+    }
+    return size;
+}
