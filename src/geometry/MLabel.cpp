@@ -437,8 +437,26 @@ void MLabel::clearBackground(MDrawContext& context, const IntPoint& position) co
     int top = 0;
     if (!getExtent(position, left, right, bottom, top, false))
         return;
+    clearToBackground(context, QRectF(left, bottom, double(right) - left, double(top) - bottom));
+}
+
+void clearToBackground(MDrawContext& context, const QRectF& box)
+{
     QPainter* painter = context.painter();
-    painter->fillRect(QRectF(left, bottom, double(right) - left, double(top) - bottom), painter->background());
+    const QTransform toDevice = painter->combinedTransform();
+    if (!toDevice.isInvertible())
+        return;
+    const QRectF device = toDevice.mapRect(box.normalized());
+    const double left = std::ceil(device.left());
+    const double top = std::ceil(device.top());
+    const double right = std::floor(device.right());
+    const double bottom = std::floor(device.bottom());
+    if (!(left < right) || !(top < bottom))
+        return;
+    const QRectF inner = toDevice.inverted().mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    MDrawStateGuard guard(context);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(inner, painter->background());
 }
 
 bool MLabel::getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,

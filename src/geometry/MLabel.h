@@ -5,6 +5,7 @@
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 
+#include <QRectF>
 #include <QTransform>
 
 #include <cstdint>
@@ -180,6 +181,12 @@ private:
     int32_t m_rotation = 0;
     MVector m_direction;
 };
+
+// Paints the device pixels that lie wholly inside `box` (logical units) in
+// the painter's background brush: whatever was drawn there before is gone,
+// while a line that only borders the box, such as an axis beside its
+// numbers, keeps every pixel of its ink.
+void clearToBackground(MDrawContext& context, const QRectF& box);
 
 // Holds back the drawing of labels for a scope on the calling thread: every
 // label drawn while it is open is recorded with its position and the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -24,6 +25,11 @@ constexpr int kRadians = MGeometryGraph::UnitRadians;
 // The probe's 4-inch plane and the 2-inch one a question's graph gets.
 constexpr double kLarge = 5760;
 constexpr double kQuestion = 2880;
+
+void PrintTo(const PlaneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlaneLabels : public ::testing::TestWithParam<PlaneCase>
 {

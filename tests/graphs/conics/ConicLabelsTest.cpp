@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,11 @@ struct ParabolaCase {
     const char* a;
     bool vertical;
 };
+
+void PrintTo(const ParabolaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ParabolaLabels : public ::testing::TestWithParam<ParabolaCase>
 {
@@ -61,6 +67,11 @@ struct CentralCase {
     int A, D, C, E, F;
     bool hyperbola;
 };
+
+void PrintTo(const CentralCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CentralConicLabels : public ::testing::TestWithParam<CentralCase>
 {
