@@ -590,6 +590,11 @@ MLabelDrawDeferral::~MLabelDrawDeferral()
     close();
 }
 
+bool MLabelDrawDeferral::isOpen()
+{
+    return t_openDeferral != nullptr;
+}
+
 std::vector<MLabelDrawDeferral::Entry> MLabelDrawDeferral::close()
 {
     if (m_open) {

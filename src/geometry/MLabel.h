@@ -208,6 +208,8 @@ public:
 
     // Closes the deferral and hands over what it recorded, in drawing order.
     std::vector<Entry> close();
+    // Whether a deferral is open on the calling thread.
+    static bool isOpen();
 
 private:
     friend class MLabel;

@@ -6,11 +6,9 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 class MEquation;
 class MInequality;
-class MLabel;
 class MMathList;
 class MMathObject;
 class MOrderedPair;
@@ -73,31 +71,6 @@ public:
     // axis names. Unit kinds, spacings, showing text and content flag are
     // not stored.
     void serialize(CArchive& ar) override;
-
-    // --- Labels (MGeometryGraphLabels.cpp) ---------------------------------------------
-
-    // How one label of the plane, its own or one of a figure drawn on it,
-    // is drawn. Boxes are layout boxes in the plane's drawing units.
-    struct LabelPlacement {
-        const MLabel* label = nullptr;
-        IntRect box;
-        // One of the numbers along the axes, the only labels the plane may
-        // leave out.
-        bool axisNumber = false;
-        // False for an axis number whose box meets a label shown before it;
-        // every other label keeps the place its maker gave it.
-        bool shown = true;
-        // A line of the plane crosses the box: the box is cleared before the
-        // text is drawn, after all the lines.
-        bool clearsBackground = false;
-    };
-    // Every label in drawing order: first those that are not axis numbers,
-    // then the axis numbers in the order they were added.
-    std::vector<LabelPlacement> labelPlacement() const;
-
-    // The lines and figures first, then the labels the placement shows, each
-    // over a cleared box where a line crosses it.
-    IntPoint drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly) override;
 
     // --- Conversions -----------------------------------------------------------------
 

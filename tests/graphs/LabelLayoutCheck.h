@@ -2,12 +2,13 @@
 
 // Checks of how a coordinate plane lays out its labels, shared by the plane
 // and conic tests: no two shown labels meet, only axis numbers give way, and
-// no straight line of the plane shows through a label's box once drawn.
+// no straight line of the plane shows through a label's box once drawn (the
+// plane drawn as a plain copy, as a question's copy of it draws).
 
 #include "geometry/MLabel.h"
+#include "geometry/MLabelLayout.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
-#include "graphs/MGeometryGraph.h"
 #include "math/values/MDrawContext.h"
 
 #include <QImage>
@@ -32,20 +33,20 @@ inline void forEachLeaf(MShape& shape, const std::function<void(MGeometryElement
     }
 }
 
-inline std::vector<MSimpleLineSegment> segmentsOf(const MGeometryGraph& plane)
+inline std::vector<MSimpleLineSegment> segmentsOf(const MShape& plane)
 {
     std::vector<MSimpleLineSegment> segments;
-    forEachLeaf(const_cast<MGeometryGraph&>(plane), [&](MGeometryElement& element) {
+    forEachLeaf(const_cast<MShape&>(plane), [&](MGeometryElement& element) {
         if (auto* segment = dynamic_cast<MSimpleLineSegment*>(&element))
             segments.push_back(*segment);
     });
     return segments;
 }
 
-inline int labelCount(const MGeometryGraph& plane)
+inline int labelCount(const MShape& plane)
 {
     int count = 0;
-    forEachLeaf(const_cast<MGeometryGraph&>(plane), [&](MGeometryElement& element) {
+    forEachLeaf(const_cast<MShape&>(plane), [&](MGeometryElement& element) {
         count += dynamic_cast<MLabel*>(&element) != nullptr;
     });
     return count;
@@ -56,7 +57,7 @@ inline bool boxesOverlap(const IntRect& a, const IntRect& b)
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-inline std::string nameOf(const MGeometryGraph::LabelPlacement& entry)
+inline std::string nameOf(const MPlacedLabel& entry)
 {
     const std::string name = entry.label->name().data();
     return name.empty() ? "(unnamed label)" : name;
@@ -65,9 +66,9 @@ inline std::string nameOf(const MGeometryGraph::LabelPlacement& entry)
 // Every label is placed; the shown ones are pairwise apart; each label a
 // figure placed is shown, and an axis number is left out only where it
 // would have met a shown label.
-inline void expectLabelsApart(const MGeometryGraph& plane)
+inline void expectLabelsApart(const MShape& plane)
 {
-    const std::vector<MGeometryGraph::LabelPlacement> placement = plane.labelPlacement();
+    const std::vector<MPlacedLabel> placement = placeFigureLabels(plane);
     ASSERT_EQ(int(placement.size()), labelCount(plane));
     for (size_t i = 0; i < placement.size(); ++i) {
         const auto& a = placement[i];
@@ -93,7 +94,7 @@ inline void expectLabelsApart(const MGeometryGraph& plane)
 // The plane drawn on white with every label's text white too: inside a
 // shown label's box, whatever ink lies along a straight line of the plane
 // is that line striking through the text.
-inline void expectNoLineThroughLabels(const MGeometryGraph& plane)
+inline void expectNoLineThroughLabels(const MShape& plane)
 {
     constexpr double kZoom = 2.0;
     // At zoom 2 on a 96 dpi image a pixel is 7.5 twips.
@@ -102,7 +103,7 @@ inline void expectNoLineThroughLabels(const MGeometryGraph& plane)
     constexpr int kInset = 23;
     constexpr int kPad = 300;
 
-    MGeometryGraph copy(plane);
+    MShape copy(plane);
     forEachLeaf(copy, [](MGeometryElement& element) {
         if (auto* label = dynamic_cast<MLabel*>(&element))
             label->setTextColor(0xFFFFFF);
@@ -123,7 +124,7 @@ inline void expectNoLineThroughLabels(const MGeometryGraph& plane)
     };
 
     const std::vector<MSimpleLineSegment> segments = segmentsOf(plane);
-    for (const auto& entry : plane.labelPlacement()) {
+    for (const auto& entry : placeFigureLabels(plane)) {
         if (!entry.shown)
             continue;
         const IntRect box(entry.box.left + kInset, entry.box.top - kInset, entry.box.right - kInset,
@@ -152,7 +153,7 @@ inline void expectNoLineThroughLabels(const MGeometryGraph& plane)
     }
 }
 
-inline void expectClearLabels(const MGeometryGraph& plane)
+inline void expectClearLabels(const MShape& plane)
 {
     expectLabelsApart(plane);
     expectNoLineThroughLabels(plane);

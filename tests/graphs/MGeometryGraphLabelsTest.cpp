@@ -2,6 +2,8 @@
 
 #include "LabelLayoutCheck.h"
 #include "geometry/MLabel.h"
+#include "geometry/MLabelLayout.h"
+#include "geometry/MShape.h"
 #include "math/expression/MExpression.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST(PlaneLabels, CollidingNumberNearOriginIsLeftOutAndTheOthersStay)
     MGeometryGraph plane(-7, 7, -5, 5, kLarge, kLarge, 1, 1, 0, 1, CString("P"), kRadians, kPlain, 0);
     int numbers = 0;
     int hidden = 0;
-    for (const auto& entry : plane.labelPlacement()) {
+    for (const auto& entry : placeFigureLabels(plane)) {
         numbers += entry.axisNumber;
         hidden += !entry.shown;
         if (!entry.shown)
@@ -76,14 +78,14 @@ TEST(PlaneLabels, CollidingNumberNearOriginIsLeftOutAndTheOthersStay)
     EXPECT_LE(hidden, 2);
 }
 
-// The plane knows its numbers by their names, which a copy (or a plane
-// read from a file) keeps.
-TEST(PlaneLabels, CopyLaysOutLikeTheOriginal)
+// A plane is known by its axes and its numbers by their names, which a
+// copy as a plain figure (as a question keeps it) or a file keeps.
+TEST(PlaneLabels, PlainCopyLaysOutLikeTheOriginal)
 {
     MGeometryGraph plane(-7, 7, -5, 5, kLarge, kLarge, 1, 1, 0, 1, CString("P"), kRadians, kPlain, 0);
-    const MGeometryGraph copy(plane);
-    const auto a = plane.labelPlacement();
-    const auto b = copy.labelPlacement();
+    const MShape copy(plane);
+    const auto a = placeFigureLabels(plane);
+    const auto b = placeFigureLabels(copy);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].box, b[i].box);

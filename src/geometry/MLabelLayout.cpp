@@ -1,6 +1,7 @@
-#include "graphs/MGeometryGraph.h"
+#include "geometry/MLabelLayout.h"
 
 #include "geometry/MLabel.h"
+#include "geometry/MShape.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "math/values/MDrawContext.h"
 
@@ -12,10 +13,9 @@
 
 namespace {
 
-// The axis numbers are the plane's own children named "<plane> x = <value>
-// Label" or "<plane> y = <value> Label" (without the plane's name when it
-// has none); a stored plane keeps these names, so a plane read from a file
-// is laid out the same way.
+// The axis numbers are the labels a plane names "<plane> x = <value> Label"
+// or "<plane> y = <value> Label" (without the plane's name when it has
+// none); copies and files keep these names.
 bool isAxisNumberName(const CString& name)
 {
     if (!name.endsWith(" Label"))
@@ -31,6 +31,12 @@ bool isAxisNumberName(const CString& name)
 // An axis number keeps this far from every label shown: two texts whose
 // boxes merely touch read as one ("-π/4-0.5").
 constexpr int kNumberClearance = 30;
+
+// Pairs of boxes (and of boxes and segments) one layout may compare. A
+// plane from a file may hold any number of labels and lines, and comparing
+// every pair of a huge one would stall the drawing; past this such a plane
+// is drawn with every label shown and none cleared.
+constexpr double kMaxComparisons = 2.0e7;
 
 // Layout boxes have y up: top above bottom. Boxes `apart` or further from
 // each other do not meet.
@@ -71,30 +77,53 @@ bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
 
 // The labels and straight segments anywhere in the figure, nested figures
 // included, in drawing order. Every child is drawn at the figure's origin,
-// so their coordinates are all in the plane's drawing units.
-void collectLeaves(const MShape& shape, bool direct, std::vector<std::pair<const MLabel*, bool>>& labels,
+// so their coordinates are all in the figure's drawing units.
+void collectLeaves(const MShape& shape, std::vector<std::pair<const MLabel*, bool>>& labels,
                    std::vector<const MSimpleLineSegment*>& segments)
 {
     for (const auto& child : shape.elements()) {
         if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectLeaves(*nested, false, labels, segments);
+            collectLeaves(*nested, labels, segments);
         else if (const auto* label = dynamic_cast<const MLabel*>(child.get()))
-            labels.emplace_back(label, direct && isAxisNumberName(label->name()));
+            labels.emplace_back(label, isAxisNumberName(label->name()));
         else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get()))
             segments.push_back(segment);
     }
 }
 
+bool isAxisShape(const MGeometryElement* element, const char* axis)
+{
+    const auto* shape = dynamic_cast<const MShape*>(element);
+    return shape && shape->name().find(axis) >= 0;
+}
+
 } // namespace
 
-std::vector<MGeometryGraph::LabelPlacement> MGeometryGraph::labelPlacement() const
+bool isCoordinatePlane(const MShape& figure)
+{
+    return figure.elementCount() >= 2 && isAxisShape(figure.elementAt(0), "X-Axis") &&
+           isAxisShape(figure.elementAt(1), "Y-Axis");
+}
+
+std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
 {
     std::vector<std::pair<const MLabel*, bool>> labels;
     std::vector<const MSimpleLineSegment*> segments;
-    collectLeaves(*this, true, labels, segments);
+    collectLeaves(figure, labels, segments);
 
-    std::vector<LabelPlacement> placement;
+    std::vector<MPlacedLabel> placement;
     placement.reserve(labels.size());
+    const double comparisons = double(labels.size()) * (double(labels.size()) + double(segments.size()));
+    if (comparisons > kMaxComparisons) {
+        for (const auto& [label, axisNumber] : labels) {
+            MPlacedLabel entry;
+            entry.label = label;
+            entry.axisNumber = axisNumber;
+            entry.box = label->boundingRect(IntPoint());
+            placement.push_back(entry);
+        }
+        return placement;
+    }
     // The labels a figure placed come first and all stay; an axis number
     // gives way to any label already shown, so near the origin the x
     // numbers, added first, win over the y numbers.
@@ -102,7 +131,7 @@ std::vector<MGeometryGraph::LabelPlacement> MGeometryGraph::labelPlacement() con
         for (const auto& [label, axisNumber] : labels) {
             if (axisNumber != numbers)
                 continue;
-            LabelPlacement entry;
+            MPlacedLabel entry;
             entry.label = label;
             entry.axisNumber = axisNumber;
             if (!label->hasContent()) {
@@ -110,7 +139,7 @@ std::vector<MGeometryGraph::LabelPlacement> MGeometryGraph::labelPlacement() con
             } else {
                 entry.box = label->boundingRect(IntPoint());
                 if (axisNumber) {
-                    entry.shown = std::none_of(placement.begin(), placement.end(), [&](const LabelPlacement& p) {
+                    entry.shown = std::none_of(placement.begin(), placement.end(), [&](const MPlacedLabel& p) {
                         return p.shown && boxesMeet(p.box, entry.box, kNumberClearance);
                     });
                 }
@@ -126,26 +155,24 @@ std::vector<MGeometryGraph::LabelPlacement> MGeometryGraph::labelPlacement() con
     return placement;
 }
 
-IntPoint MGeometryGraph::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
+void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& position)
 {
-    if (measureOnly)
-        return MShape::drawElement(context, position, true);
-
-    const std::vector<LabelPlacement> placement = labelPlacement();
-    std::unordered_map<const MLabel*, const LabelPlacement*> byLabel;
-    for (const LabelPlacement& entry : placement)
+    const std::vector<MPlacedLabel> placement = placeFigureLabels(figure);
+    std::unordered_map<const MLabel*, const MPlacedLabel*> byLabel;
+    for (const MPlacedLabel& entry : placement)
         byLabel.emplace(entry.label, &entry);
 
     // Lines drawn after a label would strike through it again: every label
-    // waits until the lines and figures are down.
+    // waits until the lines and curves are down.
     MLabelDrawDeferral deferral;
-    const IntPoint size = MShape::drawElement(context, position, false);
+    for (const auto& child : figure.elements())
+        child->drawElement(context, position, false);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
 
     QPainter* painter = context.painter();
     for (const MLabelDrawDeferral::Entry& entry : deferred) {
         const auto found = byLabel.find(entry.label);
-        const LabelPlacement* place = found == byLabel.end() ? nullptr : found->second;
+        const MPlacedLabel* place = found == byLabel.end() ? nullptr : found->second;
         if (place && !place->shown)
             continue;
         MDrawStateGuard guard(context);
@@ -154,5 +181,4 @@ IntPoint MGeometryGraph::drawElement(MDrawContext& context, const IntPoint& posi
             entry.label->clearBackground(context, entry.position);
         entry.label->drawElement(context, entry.position, false);
     }
-    return size;
 }
