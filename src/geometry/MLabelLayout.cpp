@@ -1,11 +1,18 @@
 #include "geometry/MLabelLayout.h"
 
 #include "geometry/MLabel.h"
+#include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
+#include "geometry/MSimpleArc.h"
+#include "geometry/MSimpleBezierFigure.h"
+#include "geometry/MSimpleCircle.h"
+#include "geometry/MSimpleEllipse.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
 #include "math/values/MDrawContext.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <unordered_map>
@@ -91,6 +98,27 @@ void collectLeaves(const MShape& shape, std::vector<std::pair<const MLabel*, boo
     }
 }
 
+// Curves and dots are what the plane shows, and a gap cut into a curve
+// where it passes a number would read as a break in it: they are drawn
+// again over the cleared boxes they meet. Filled polygons (shading,
+// arrowheads) are not, nor are straight lines.
+bool isDrawnOverLabels(const MGeometryElement& element)
+{
+    return dynamic_cast<const MSimpleBezierFigure*>(&element) || dynamic_cast<const MSimplePolyLine*>(&element) ||
+           dynamic_cast<const MSimpleCircle*>(&element) || dynamic_cast<const MSimpleArc*>(&element) ||
+           dynamic_cast<const MSimpleEllipse*>(&element) || dynamic_cast<const MPointElement*>(&element);
+}
+
+void collectDrawnOver(const MShape& shape, std::vector<MGeometryElement*>& leaves)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
+            collectDrawnOver(*nested, leaves);
+        else if (isDrawnOverLabels(*child))
+            leaves.push_back(child.get());
+    }
+}
+
 bool isAxisShape(const MGeometryElement* element, const char* axis)
 {
     const auto* shape = dynamic_cast<const MShape*>(element);
@@ -163,13 +191,15 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
         byLabel.emplace(entry.label, &entry);
 
     // Lines drawn after a label would strike through it again: every label
-    // waits until the lines and curves are down.
+    // waits until the lines and curves are down, and the curves come back
+    // over the boxes cleared for the labels.
     MLabelDrawDeferral deferral;
     for (const auto& child : figure.elements())
         child->drawElement(context, position, false);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
 
     QPainter* painter = context.painter();
+    std::vector<IntRect> cleared;
     for (const MLabelDrawDeferral::Entry& entry : deferred) {
         const auto found = byLabel.find(entry.label);
         const MPlacedLabel* place = found == byLabel.end() ? nullptr : found->second;
@@ -177,8 +207,33 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
             continue;
         MDrawStateGuard guard(context);
         painter->setWorldTransform(entry.transform);
-        if (place && place->clearsBackground)
+        if (place && place->clearsBackground) {
             entry.label->clearBackground(context, entry.position);
+            cleared.push_back(entry.label->boundingRect(entry.position));
+        }
         entry.label->drawElement(context, entry.position, false);
+    }
+    if (cleared.empty())
+        return;
+
+    std::vector<MGeometryElement*> leaves;
+    collectDrawnOver(figure, leaves);
+    for (MGeometryElement* leaf : leaves) {
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!leaf->getExtent(position, left, right, bottom, top, true))
+            continue;
+        const IntRect extent(left, top, right, bottom);
+        QPainterPath within;
+        for (const IntRect& box : cleared) {
+            if (boxesMeet(box, extent, 0))
+                within.addRect(QRectF(QPointF(box.left, box.bottom), QPointF(box.right, box.top)));
+        }
+        if (within.isEmpty())
+            continue;
+        // Only inside the boxes; a device without clipping draws the whole
+        // leaf again, on itself.
+        MDrawStateGuard guard(context);
+        painter->setClipPath(within, Qt::IntersectClip);
+        leaf->drawElement(context, position, false);
     }
 }

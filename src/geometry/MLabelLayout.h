@@ -37,5 +37,5 @@ std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure);
 
 // Draws the figure's children at `position` with their labels held back,
 // then the labels the placement shows, each over its cleared box where a
-// line crosses it.
+// line crosses it, then once more the curves and dots inside those boxes.
 void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& position);

@@ -91,9 +91,10 @@ inline void expectLabelsApart(const MShape& plane)
     }
 }
 
-// The plane drawn on white with every label's text white too: inside a
-// shown label's box, whatever ink lies along a straight line of the plane
-// is that line striking through the text.
+// The plane drawn on white with every label's text white too, and its
+// curves, dots and shading (which may pass over a label): inside a shown
+// label's box, whatever ink lies along a straight line of the plane is that
+// line striking through the text.
 inline void expectNoLineThroughLabels(const MShape& plane)
 {
     constexpr double kZoom = 2.0;
@@ -107,6 +108,8 @@ inline void expectNoLineThroughLabels(const MShape& plane)
     forEachLeaf(copy, [](MGeometryElement& element) {
         if (auto* label = dynamic_cast<MLabel*>(&element))
             label->setTextColor(0xFFFFFF);
+        else if (!dynamic_cast<MSimpleLineSegment*>(&element))
+            element.style().setColor(0xFFFFFF, 255);
     });
     const IntRect bounds = copy.boundingRect(IntPoint());
     const int width = bounds.right - bounds.left + 2 * kPad;
