@@ -419,11 +419,13 @@ IntPoint MGraph::drawGraph(MDrawContext& context, const IntPoint& position, int 
         drawGrid(context, plot);
     drawAxes(context, plot);
     Region unused;
-    drawFunctions(&context, plot, false, unused);
     drawVerticalLines(&context, plot, false, unused);
-    // After every line, so that none strikes through a number again.
+    // After every straight line, so that none strikes through a number
+    // again; before the curves, which would show a gap where a number's box
+    // is cleared.
     if (m_showScaleLabels)
         drawScaleLabels(context, plot);
+    drawFunctions(&context, plot, false, unused);
     drawPoints(context, plot);
     return size;
 }
