@@ -85,12 +85,12 @@ bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
 // The labels and straight segments anywhere in the figure, nested figures
 // included, in drawing order. Every child is drawn at the figure's origin,
 // so their coordinates are all in the figure's drawing units.
-void collectLeaves(const MShape& shape, std::vector<std::pair<const MLabel*, bool>>& labels,
+void collectLabelsAndSegments(const MShape& shape, std::vector<std::pair<const MLabel*, bool>>& labels,
                    std::vector<const MSimpleLineSegment*>& segments)
 {
     for (const auto& child : shape.elements()) {
         if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectLeaves(*nested, labels, segments);
+            collectLabelsAndSegments(*nested, labels, segments);
         else if (const auto* label = dynamic_cast<const MLabel*>(child.get()))
             labels.emplace_back(label, isAxisNumberName(label->name()));
         else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get()))
@@ -137,7 +137,7 @@ std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
 {
     std::vector<std::pair<const MLabel*, bool>> labels;
     std::vector<const MSimpleLineSegment*> segments;
-    collectLeaves(figure, labels, segments);
+    collectLabelsAndSegments(figure, labels, segments);
 
     std::vector<MPlacedLabel> placement;
     placement.reserve(labels.size());
