@@ -27,6 +27,10 @@ IMPLEMENT_RUNTIME_CLASS(MLabel, CObject, 1)
 
 namespace {
 
+// The deferral open on this thread, if any: a drawing context belongs to
+// one thread, so the labels it draws are recorded on that thread too.
+thread_local MLabelDrawDeferral* t_openDeferral = nullptr;
+
 // The horizontal sectors of alignForDirection are this many times narrower
 // than the box's own diagonal angle.
 constexpr double kSectorNarrowing = 10.0;
@@ -402,6 +406,11 @@ IntPoint MLabel::drawElement(MDrawContext& context, const IntPoint& position, bo
         return IntPoint(std::abs(box.right - box.left), std::abs(box.top - box.bottom));
     }
 
+    if (MLabelDrawDeferral* deferral = t_openDeferral) {
+        deferral->m_entries.push_back({this, position, context.painter()->worldTransform()});
+        return size;
+    }
+
     const MPoint origin = placementOrigin(extent);
     if (m_rotation == 0) {
         IntPoint start = MPoint(position.x + origin.x, position.y + origin.y).toPoint();
@@ -418,6 +427,36 @@ IntPoint MLabel::drawElement(MDrawContext& context, const IntPoint& position, bo
     IntPoint start = MPoint(origin.x - pivot.x, origin.y - pivot.y).toPoint();
     m_content.draw(extent, context, start, 0);
     return size;
+}
+
+void MLabel::clearBackground(MDrawContext& context, const IntPoint& position) const
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    if (!getExtent(position, left, right, bottom, top, false))
+        return;
+    clearToBackground(context, QRectF(left, bottom, double(right) - left, double(top) - bottom));
+}
+
+void clearToBackground(MDrawContext& context, const QRectF& box)
+{
+    QPainter* painter = context.painter();
+    const QTransform toDevice = painter->combinedTransform();
+    if (!toDevice.isInvertible())
+        return;
+    const QRectF device = toDevice.mapRect(box.normalized());
+    const double left = std::ceil(device.left());
+    const double top = std::ceil(device.top());
+    const double right = std::floor(device.right());
+    const double bottom = std::floor(device.bottom());
+    if (!(left < right) || !(top < bottom))
+        return;
+    const QRectF inner = toDevice.inverted().mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    MDrawStateGuard guard(context);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(inner, painter->background());
 }
 
 bool MLabel::getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,
@@ -537,4 +576,30 @@ MLabel& expressionWithUnitLabel(MLabel& label, const MExpression& expression, co
                                 int color)
 {
     return buildUnitLabel(label, MMathObject(expression), unit, points, color);
+}
+
+// --- Draw deferral ---------------------------------------------------------------------
+
+MLabelDrawDeferral::MLabelDrawDeferral() : m_interrupted(t_openDeferral)
+{
+    t_openDeferral = this;
+}
+
+MLabelDrawDeferral::~MLabelDrawDeferral()
+{
+    close();
+}
+
+bool MLabelDrawDeferral::isOpen()
+{
+    return t_openDeferral != nullptr;
+}
+
+std::vector<MLabelDrawDeferral::Entry> MLabelDrawDeferral::close()
+{
+    if (m_open) {
+        m_open = false;
+        t_openDeferral = m_interrupted;
+    }
+    return std::move(m_entries);
 }

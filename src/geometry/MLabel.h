@@ -5,7 +5,11 @@
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 
+#include <QRectF>
+#include <QTransform>
+
 #include <cstdint>
+#include <vector>
 
 class MExpression;
 class MMathObject;
@@ -144,7 +148,12 @@ public:
     void reflect(const MSimpleLineSegment& mirror) override;
     void projectFrom3D(double depth, double angle1, double angle2) override;
     void applyLinearMap(const MVector& u, const MVector& v) override;
+    // Draws the text, or, while a draw deferral is open on this thread,
+    // only records where it would have been drawn.
     IntPoint drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly) override;
+    // Paints the label's layout box at `position` in the painter's
+    // background brush, so that nothing drawn before shows through the text.
+    void clearBackground(MDrawContext& context, const IntPoint& position) const;
     // With includePenWidth: the box of the drawn ink instead of the layout box.
     bool getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,
                    bool includePenWidth) const override;
@@ -171,6 +180,42 @@ private:
     bool m_pivotSet = false;
     int32_t m_rotation = 0;
     MVector m_direction;
+};
+
+// Paints the device pixels that lie wholly inside `box` (logical units) in
+// the painter's background brush: whatever was drawn there before is gone,
+// while a line that only borders the box, such as an axis beside its
+// numbers, keeps every pixel of its ink.
+void clearToBackground(MDrawContext& context, const QRectF& box);
+
+// Holds back the drawing of labels for a scope on the calling thread: every
+// label drawn while it is open is recorded with its position and the
+// painter's transform instead, so that a figure can draw its labels after
+// all its lines. Deferrals nest; closing one reopens the one it interrupted.
+class MLabelDrawDeferral
+{
+public:
+    struct Entry {
+        MLabel* label = nullptr;
+        IntPoint position;
+        QTransform transform;
+    };
+
+    MLabelDrawDeferral();
+    ~MLabelDrawDeferral();
+    MLabelDrawDeferral(const MLabelDrawDeferral&) = delete;
+    MLabelDrawDeferral& operator=(const MLabelDrawDeferral&) = delete;
+
+    // Closes the deferral and hands over what it recorded, in drawing order.
+    std::vector<Entry> close();
+    // Whether a deferral is open on the calling thread.
+    static bool isOpen();
+
+private:
+    friend class MLabel;
+    std::vector<Entry> m_entries;
+    MLabelDrawDeferral* m_interrupted = nullptr;
+    bool m_open = true;
 };
 
 // Figure labels of a value or an expression with its unit: centred on the

@@ -2,6 +2,8 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MLabelLayout.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MExtent.h"
 #include "math/values/MFonts.h"
@@ -355,6 +357,12 @@ void MShape::shrinkToFit(double maxArea, double maxHeight, double maxWidth)
 IntPoint MShape::drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly)
 {
     if (!measureOnly) {
+        // A coordinate plane, even one copied as a plain figure, draws its
+        // labels after all its lines; the figures inside it leave that to it.
+        if (!MLabelDrawDeferral::isOpen() && isCoordinatePlane(*this)) {
+            drawWithLabelsLast(*this, context, position);
+            return extentSize();
+        }
         const IntPoint at = position;
         for (const auto& child : m_elements)
             child->drawElement(context, at, false);

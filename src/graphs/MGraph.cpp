@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "geometry/MLabel.h"
 #include "graphs/MGraphFunction.h"
 #include "graphs/MGraphPoint.h"
 #include "graphs/MVerticalLine.h"
@@ -417,11 +418,14 @@ IntPoint MGraph::drawGraph(MDrawContext& context, const IntPoint& position, int 
     if (m_showGrid)
         drawGrid(context, plot);
     drawAxes(context, plot);
+    Region unused;
+    drawVerticalLines(&context, plot, false, unused);
+    // After every straight line, so that none strikes through a number
+    // again; before the curves, which would show a gap where a number's box
+    // is cleared.
     if (m_showScaleLabels)
         drawScaleLabels(context, plot);
-    Region unused;
     drawFunctions(&context, plot, false, unused);
-    drawVerticalLines(&context, plot, false, unused);
     drawPoints(context, plot);
     return size;
 }
@@ -509,8 +513,7 @@ bool MGraph::drawVerticalLines(MDrawContext* context, const Plot& plot, bool col
         if (std::isnan(x))
             continue;
         const double clampedX = std::clamp(x, double(m_xMin), double(m_xMax));
-        const double lineX = plot.left
-                             + std::trunc((clampedX - m_xMin) * plot.widthInches * kTwipsPerInch / double(plot.xSpan));
+        const double lineX = plot.lineX(clampedX);
         if (!collect) {
             if (x != clampedX)
                 continue;
@@ -564,6 +567,21 @@ void MGraph::drawScaleLabels(MDrawContext& context, const Plot& plot) const
 
     const QFont font = graphLabelFont();
     const auto text = [](int64_t v) { return QString::number(v); };
+    // A number that a line runs through is drawn on a box cleared to the
+    // background: a grid line passes through the middle of every number of
+    // its tick, and a vertical line item may pass through an x number.
+    const auto clearBehind = [&context](const IntPoint& at, const MExtent& size) {
+        clearToBackground(context, QRectF(at.x, double(at.y) - size.descent(), size.width(), size.height()));
+    };
+    const auto lineThrough = [&](const IntPoint& at, const MExtent& size) {
+        return std::any_of(m_verticalLines.begin(), m_verticalLines.end(), [&](const auto& line) {
+            const double x = line->x();
+            if (!(x >= m_xMin && x <= m_xMax))
+                return false;
+            const double lineX = plot.lineX(x);
+            return lineX > at.x && lineX < double(at.x) + size.width();
+        });
+    };
     const int64_t sx = tickSpacing(plot.xSpan, m_widthInches);
     const int64_t sy = tickSpacing(plot.ySpan, m_heightInches);
     const int64_t ax = plot.widthTwips * sx / plot.xSpan;
@@ -583,6 +601,8 @@ void MGraph::drawScaleLabels(MDrawContext& context, const Plot& plot) const
         if (v == 0)
             x -= size.width() / 2 + kZeroLabelGap;
         IntPoint at{int(x), int(xAxisY - size.ascent() - kXLabelDrop)};
+        if ((m_showGrid && v != 0) || lineThrough(at, size))
+            clearBehind(at, size);
         MExtent drawn;
         context.drawText(drawn, font, label, at, 0);
     });
@@ -602,6 +622,8 @@ void MGraph::drawScaleLabels(MDrawContext& context, const Plot& plot) const
         const int64_t y = (int64_t(plot.py) - plot.heightTwips) + (v - m_yMin) * plot.heightTwips / plot.ySpan
                           + size.height() / 2 - size.ascent() - kMargin;
         IntPoint at{int(x), int(y)};
+        if (m_showGrid)
+            clearBehind(at, size);
         MExtent drawn;
         context.drawText(drawn, font, label, at, 0);
     });

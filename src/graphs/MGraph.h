@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QRectF>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -166,6 +167,11 @@ private:
         // Integer positions of the grid and the labels.
         int64_t gridX(int64_t v) const { return int64_t(left) + (v - xMin) * widthTwips / xSpan; }
         int64_t gridY(int64_t v) const { return int64_t(top) - (yMax - v) * heightTwips / ySpan; }
+        // Where a vertical line item at x is drawn.
+        double lineX(double x) const
+        {
+            return left + std::trunc((x - xMin) * widthInches * kTwipsPerInch / double(xSpan));
+        }
     };
 
     Plot plotAt(const IntPoint& position) const;

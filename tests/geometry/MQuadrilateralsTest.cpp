@@ -1,6 +1,7 @@
 #include "ShapeTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLineSegment.h"
 #include "geometry/MQuadrilaterals.h"
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"

@@ -3,6 +3,7 @@
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MQuadrilaterals.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "geometry/MTriangle.h"
 #include "geometry/MTriangularPrismEx.h"
 #include "platform/ThreadRandom.h"

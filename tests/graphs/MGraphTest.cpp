@@ -640,4 +640,43 @@ TEST(MGraphDrawTest, ScaleLabelOfZeroIsDrawnBelowTheXAxisOnly)
     EXPECT_GT(inkIn(image, yOne), 0);
 }
 
+// The x numbers hang centred on the grid line of their tick, and a
+// vertical line item at a tick runs through its number too. Between the
+// top of a number's box and the top of its digits only a line can leave
+// ink; drawn on white, that band stays white.
+TEST(MGraphDrawTest, NoLineRunsThroughTheXNumbers)
+{
+    constexpr double kZoom = 4.0;
+    constexpr double kTwipsPerZoomedPixel = kTwipsPerPixel / kZoom;
+    // The numbers' tops lie 20 twips below the axis; their digits start
+    // about 30 twips lower.
+    constexpr double kBandTop = -26;
+    constexpr double kBandBottom = -40;
+
+    MGraph graph;
+    graph.addVerticalLineCopy(lineAt(3.0));
+    const IntPoint size = graph.boxSize();
+    QImage image(int(size.x / kTwipsPerZoomedPixel) + 1, int(size.y / kTwipsPerZoomedPixel) + 1,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        MDrawContext context(&image);
+        context.setZoom(0, kZoom);
+        IntPoint position(0, 0);
+        MExtent extent;
+        graph.draw(extent, context, position, 0);
+    }
+    for (const double x : {-4.0, -2.0, 1.0, 2.0, 3.0, 4.0}) {
+        const QPointF tick = twipsOf(graph, x, 0);
+        const QRect band(QPoint(int((tick.x() - 15) / kTwipsPerZoomedPixel),
+                                int(-(tick.y() + kBandTop) / kTwipsPerZoomedPixel)),
+                         QPoint(int((tick.x() + 15) / kTwipsPerZoomedPixel),
+                                int(-(tick.y() + kBandBottom) / kTwipsPerZoomedPixel)));
+        const int lineInk = countPixels(image, band, [](QRgb pixel) {
+            return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 235;
+        });
+        EXPECT_EQ(lineInk, 0) << "a line shows through the number of " << x;
+    }
+}
+
 } // namespace
