@@ -225,9 +225,13 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
         return true;
     };
     const bool noFloor = !expression.containsKind(ExpressionGreatestInteger);
+    // A function that can be undefined nowhere and has no step (a
+    // polynomial, however written) is searched for no jump: the search
+    // probes every node beside every sample.
+    const bool mayJump = expression.canBreak();
     const auto jumpAt = [&](int& first, int& second) {
         first = second = MExpression::kEndNone;
-        return expression.jumpEndpoints(previous, t, char(variable), first, second);
+        return mayJump && expression.jumpEndpoints(previous, t, char(variable), first, second);
     };
     // An open end is the limit of one side at the jump, which lies at the
     // other sample (samples snap onto the whole numbers where floors jump):
@@ -409,8 +413,6 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
     MSolutionSet asymptotes;
     if (!expression.discontinuities(holes, asymptotes, &range))
         return nullptr;
-    MExpression simplified(expression);
-    simplified.simplify(MExpression::CommandNormalForm);
 
     std::unique_ptr<MShape> marks;
     const auto marksShape = [&marks]() {
@@ -440,7 +442,11 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
             marksShape()->addElement(std::move(line));
         }
     }
-    if (markHoles && holes.kind() == MSolutionSet::FiniteList) {
+    if (markHoles && holes.kind() == MSolutionSet::FiniteList && holes.count() > 0) {
+        // The normal form has the common factors cancelled, and so a value
+        // at most holes.
+        MExpression simplified(expression);
+        simplified.simplify(MExpression::CommandNormalForm);
         const int variable = simplified.variableCount(kSkipE, kSkipPi) == 1 ? simplified.soleVariable() : 'x';
         const auto valueAt = [&](double at, double& v) {
             return simplified.evaluate(&v, variable, at) && std::isfinite(v);
@@ -471,6 +477,11 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
 
 MLineSegment* MGeometryGraph::horizontalAsymptoteLine(const MExpression& expression, int markColor, int functionOfX)
 {
+    // What can break nowhere simplifies to no quotient by a polynomial of
+    // the variable: it has no horizontal asymptote, and the simplification
+    // that would say so is the dearest step of a long polynomial's plot.
+    if (!expression.canBreak())
+        return nullptr;
     MExpression asymptote;
     double v = 0.0;
     if (expression.horizontalAsymptote(asymptote) != MExpression::AsymptoteFound || !asymptote.evaluate(&v))

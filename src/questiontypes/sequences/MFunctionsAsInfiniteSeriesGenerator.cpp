@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -276,16 +277,34 @@ bool MFunctionsAsInfiniteSeriesGenerator::setSeriesFunction(int t, int r, int o)
     return true;
 }
 
-bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction()
+bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction(bool skipBuilt)
 {
     m_convergenceInterval.lowerClosed = 0;
     m_convergenceInterval.upperClosed = 0;
+    if (!skipBuilt) {
+        m_builtDraws.clear();
+        m_builtRatios.clear();
+    }
+    const auto built = [](const auto& list, const auto& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int t = randomIntInRange(1, 4, false);
         const int r = randomIntInRange(-3, 3, true);
         const int o = randomIntInRange(-3, 3, true);
-        if (setSeriesFunction(t, r, o))
-            return true;
+        const std::array<int, 3> drawn = {t, r, o};
+        if (skipBuilt && built(m_builtDraws, drawn))
+            continue;
+        if (!setSeriesFunction(t, r, o))
+            continue;
+        // Written from a copy: writing may tidy the tree it writes.
+        CString ratio;
+        MExpression(m_ratio).typedText(ratio);
+        if (skipBuilt && built(m_builtRatios, ratio))
+            continue;
+        m_builtDraws.push_back(drawn);
+        m_builtRatios.push_back(ratio);
+        return true;
     }
     return false;
 }
@@ -323,7 +342,7 @@ void MFunctionsAsInfiniteSeriesGenerator::addSeriesCurves(MGeometryGraph& graph)
 
 void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrongChoice)
 {
-    if (!randomizeSeriesFunction()) {
+    if (!randomizeSeriesFunction(forWrongChoice)) {
         m_restartRequested = true;
         return;
     }

@@ -252,6 +252,45 @@ TEST(FunctionsAsInfiniteSeriesTest, PowerSeriesAnswersTakeTheFormTheOptionsAsk)
     }
 }
 
+// Counts the builds made for wrong choices.
+class CountingSeriesSet : public MFunctionsAsInfiniteSeriesGenerator
+{
+public:
+    int wrongChoiceBuilds = 0;
+
+protected:
+    void buildQuestion(bool forWrongChoice) override
+    {
+        if (forWrongChoice)
+            ++wrongChoiceBuilds;
+        MFunctionsAsInfiniteSeriesGenerator::buildQuestion(forWrongChoice);
+    }
+};
+
+TEST(FunctionsAsInfiniteSeriesTest, WrongChoicesNeverRebuildAnAnswerTheQuestionHolds)
+{
+    // Each graphed answer costs two plotted curves: a function drawn again
+    // for a wrong choice is passed over before its graph is built, so each
+    // of the four wrong choices takes one build.
+    for (const bool graphed : {true, false}) {
+        SCOPED_TRACE(graphed ? "graphed" : "written");
+        threadSrand(3811);
+        CountingSeriesSet set;
+        set.setMultipleChoice(1);
+        set.m_nQuestionKind = SeriesPanel::FindPowerSeries;
+        set.m_bAlsoGraphFunction = graphed;
+        set.pushOptions();
+        constexpr int kQuestions = 25;
+        for (int i = 0; i < kQuestions; ++i) {
+            std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+            ASSERT_NE(question, nullptr);
+            EXPECT_FALSE(question->hasDuplicateChoices(false));
+            EXPECT_EQ(question->numChoicesAvailable(), 5);
+        }
+        EXPECT_EQ(set.wrongChoiceBuilds, 4 * kQuestions);
+    }
+}
+
 TEST(FunctionsAsInfiniteSeriesTest, TheBlankGraphHoldsOnlyThePlaneAndTheAnswerShapeTheCurvesAndText)
 {
     threadSrand(3802);
