@@ -229,9 +229,16 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     // polynomial, however written) is searched for no jump: the search
     // probes every node beside every sample.
     const bool mayJump = expression.canBreak();
+    // Whether f has a value at the previous and at the current sample. A
+    // node without a value leaves the whole without one, so where both
+    // samples have values only a floor can step between them.
+    bool previousDefined = false;
+    bool defined = false;
     const auto jumpAt = [&](int& first, int& second) {
         first = second = MExpression::kEndNone;
-        return mayJump && expression.jumpEndpoints(previous, t, char(variable), first, second);
+        if (!mayJump || (noFloor && previousDefined && defined))
+            return false;
+        return expression.jumpEndpoints(previous, t, char(variable), first, second);
     };
     // An open end is the limit of one side at the jump, which lies at the
     // other sample (samples snap onto the whole numbers where floors jump):
@@ -259,7 +266,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     bool havePiece = false;
     bool stuck = false;
     double value = 0.0;
-    bool defined = f.valueAt(t, value);
+    defined = f.valueAt(t, value);
     while (t < hi) {
         // Skip to the next sample that is defined and on the plane.
         std::optional<MPoint> rejected;
@@ -271,6 +278,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
             rejectedDefined = defined;
             if (defined)
                 rejected = f.plotted(t, value);
+            previousDefined = defined;
             if (!advance()) {
                 ended = true;
                 break;
@@ -349,6 +357,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
         int jumpFirst = MExpression::kEndNone;
         int jumpSecond = MExpression::kEndNone;
         while (true) {
+            previousDefined = defined;
             if (!advance()) {
                 stuck = true;
                 break;

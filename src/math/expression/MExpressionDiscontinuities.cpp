@@ -152,6 +152,20 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
     if (evaluate(&constantValue) || !canBreak())
         return true;
 
+    // Undefined points of the expression as written: the holes the normal
+    // form cancelled are among them. Where every solve went through and
+    // found none, there is nothing to find.
+    MSolutionSet undefined;
+    bool complete = true;
+    undefinedPoints(undefined, range, 0, &complete);
+    if (undefined.kind() != MSolutionSet::FiniteList)
+        return false;
+    MSolutionSet trigPoles;
+    collectTrigPoles(*this, range, trigPoles);
+    undefined.unite(trigPoles);
+    if (complete && undefined.count() == 0)
+        return true;
+
     // The normal form cancels common factors, so what is left of the
     // denominator vanishes only at the asymptotes (and at holes it could
     // not cancel, which the numerator's zeros tell apart below).
@@ -172,15 +186,6 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
     if (denominatorZeros.kind() != MSolutionSet::FiniteList)
         return false;
 
-    // Undefined points of the expression as written: the holes the normal
-    // form cancelled are among them.
-    MSolutionSet undefined;
-    undefinedPoints(undefined, range);
-    if (undefined.kind() != MSolutionSet::FiniteList)
-        return false;
-    MSolutionSet trigPoles;
-    collectTrigPoles(*this, range, trigPoles);
-    undefined.unite(trigPoles);
     if (denominatorZeros.count() == 0 && undefined.count() == 0)
         return true;
 
