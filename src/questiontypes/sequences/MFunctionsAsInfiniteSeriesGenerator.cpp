@@ -14,6 +14,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "model/MPreferences.h"
 
 #include <QByteArray>
 
@@ -348,13 +349,28 @@ void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrong
     }
     const Options& o = *m_options;
     if (o.m_bAlsoGraphFunction) {
-        std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
-        addSeriesCurves(*graph);
-        const IntRect box = graph->boundingRect(IntPoint(0, 0));
-        graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true), MPoint(box.right + 50, box.top - 150),
-                                                   pseries::kLabelTopLeft, CString()));
-        graph->alignWithText(pseries::kAlignPixels);
-        m_answer.appendShape(graph.release());
+        const MPreferences& preferences = currentPreferences();
+        if (!m_keptUnder || !(*m_keptUnder == preferences)) {
+            m_keptGraphedAnswers.clear();
+            m_keptUnder = preferences;
+        }
+        const CString& ratio = m_builtRatios.back();
+        const auto kept = std::find_if(m_keptGraphedAnswers.begin(), m_keptGraphedAnswers.end(),
+                                       [&ratio](const KeptGraphedAnswer& k) { return k.ratio == ratio; });
+        if (kept != m_keptGraphedAnswers.end()) {
+            m_answer = kept->answer;
+        } else {
+            std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
+            addSeriesCurves(*graph);
+            const IntRect box = graph->boundingRect(IntPoint(0, 0));
+            graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true),
+                                                       MPoint(box.right + 50, box.top - 150),
+                                                       pseries::kLabelTopLeft, CString()));
+            graph->alignWithText(pseries::kAlignPixels);
+            m_answer.appendShape(graph.release());
+            if (m_keptGraphedAnswers.size() < kMaxKeptGraphedAnswers)
+                m_keptGraphedAnswers.push_back({ratio, m_answer});
+        }
     } else {
         m_answer = seriesAnswerList(false);
     }

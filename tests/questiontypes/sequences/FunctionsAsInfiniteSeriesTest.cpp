@@ -291,6 +291,41 @@ TEST(FunctionsAsInfiniteSeriesTest, WrongChoicesNeverRebuildAnAnswerTheQuestionH
     }
 }
 
+// Builds every graphed answer afresh.
+class UnkeptSeriesSet : public MFunctionsAsInfiniteSeriesGenerator
+{
+protected:
+    void buildQuestion(bool forWrongChoice) override
+    {
+        m_keptGraphedAnswers.clear();
+        MFunctionsAsInfiniteSeriesGenerator::buildQuestion(forWrongChoice);
+    }
+};
+
+TEST(FunctionsAsInfiniteSeriesTest, AKeptGraphedAnswerIsTheAnswerBuiltAfresh)
+{
+    // The same draws with and without the kept answers give the same set,
+    // byte for byte, though most answers of the first came from the store.
+    const auto setBytes = [](MFunctionsAsInfiniteSeriesGenerator& set) {
+        threadSrand(3812);
+        set.setMultipleChoice(1);
+        set.m_nQuestionKind = SeriesPanel::FindPowerSeries;
+        set.m_bAlsoGraphFunction = true;
+        set.m_bProvideBlankGraph = true;
+        set.pushOptions();
+        for (int attempt = 0; attempt < 40 && set.questionCount() < 12; ++attempt) {
+            std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+            set.addQuestion(question);
+        }
+        EXPECT_EQ(set.questionCount(), 12);
+        return serializedBytes(set);
+    };
+    MFunctionsAsInfiniteSeriesGenerator kept;
+    UnkeptSeriesSet afresh;
+    const QByteArray keptBytes = setBytes(kept);
+    EXPECT_EQ(keptBytes, setBytes(afresh));
+}
+
 TEST(FunctionsAsInfiniteSeriesTest, TheBlankGraphHoldsOnlyThePlaneAndTheAnswerShapeTheCurvesAndText)
 {
     threadSrand(3802);
