@@ -1,11 +1,20 @@
 // Wall time of a set of 30 power-series questions for each series kind (the
 // power series plain and with both graphs, powers of e, sine and cosine), on
 // the controller's workers (two threads) or on the calling thread; and one
-// refresh of the panel's samples for each kind.
+// refresh of the panel's samples for each kind. The hard preset, picked
+// through the panel as a teacher picks it (the power series with both
+// graphs), is timed on its own: 30 questions, and a refresh of the samples
+// on a panel that has refreshed before (warm) or on a new one (cold).
+// Measure on two cores: taskset -c 0,1 zpc_bench --benchmark_filter=PowerSeries
 
 #include "SequenceBenchSupport.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesGenerator.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
 
 namespace {
 
@@ -65,5 +74,44 @@ void BM_PowerSeriesSampleRefresh(benchmark::State& state)
 }
 
 BENCHMARK(BM_PowerSeriesSampleRefresh)->ArgName("run")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+constexpr int kHardPreset = 2;
+
+void BM_PowerSeriesHardSet(benchmark::State& state)
+{
+    sequencebench::runSet<PowerSeriesSet>(state, kPowerSeriesQuestions);
+}
+
+BENCHMARK(BM_PowerSeriesHardSet)
+    ->ArgNames({"preset", "pool"})
+    ->ArgsProduct({{kHardPreset}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PowerSeriesHardSampleRefresh(benchmark::State& state)
+{
+    ensureApplication();
+    const bool cold = state.range(0) != 0;
+    std::unique_ptr<PowerSeriesSet> set;
+    const auto newSet = [&set] {
+        set.reset();
+        // The old panel goes now, not at the end of the run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        set = std::make_unique<PowerSeriesSet>();
+        sequencebench::applyPreset(*set, kHardPreset);
+        set->options()->updateData(false);
+    };
+    newSet();
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            newSet();
+            state.ResumeTiming();
+        }
+        set->options()->optionsChanged();
+    }
+}
+
+BENCHMARK(BM_PowerSeriesHardSampleRefresh)->ArgName("cold")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -225,8 +225,19 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
         return true;
     };
     const bool noFloor = !expression.containsKind(ExpressionGreatestInteger);
+    // A function that can be undefined nowhere and has no step (a
+    // polynomial, however written) is searched for no jump: the search
+    // probes every node beside every sample.
+    const bool mayJump = expression.canBreak();
+    // Whether f has a value at the previous and at the current sample. A
+    // node without a value leaves the whole without one, so where both
+    // samples have values only a floor can step between them.
+    bool previousDefined = false;
+    bool defined = false;
     const auto jumpAt = [&](int& first, int& second) {
         first = second = MExpression::kEndNone;
+        if (!mayJump || (noFloor && previousDefined && defined))
+            return false;
         return expression.jumpEndpoints(previous, t, char(variable), first, second);
     };
     // An open end is the limit of one side at the jump, which lies at the
@@ -255,7 +266,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     bool havePiece = false;
     bool stuck = false;
     double value = 0.0;
-    bool defined = f.valueAt(t, value);
+    defined = f.valueAt(t, value);
     while (t < hi) {
         // Skip to the next sample that is defined and on the plane.
         std::optional<MPoint> rejected;
@@ -267,6 +278,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
             rejectedDefined = defined;
             if (defined)
                 rejected = f.plotted(t, value);
+            previousDefined = defined;
             if (!advance()) {
                 ended = true;
                 break;
@@ -345,6 +357,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
         int jumpFirst = MExpression::kEndNone;
         int jumpSecond = MExpression::kEndNone;
         while (true) {
+            previousDefined = defined;
             if (!advance()) {
                 stuck = true;
                 break;
@@ -409,8 +422,6 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
     MSolutionSet asymptotes;
     if (!expression.discontinuities(holes, asymptotes, &range))
         return nullptr;
-    MExpression simplified(expression);
-    simplified.simplify(MExpression::CommandNormalForm);
 
     std::unique_ptr<MShape> marks;
     const auto marksShape = [&marks]() {
@@ -440,7 +451,11 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
             marksShape()->addElement(std::move(line));
         }
     }
-    if (markHoles && holes.kind() == MSolutionSet::FiniteList) {
+    if (markHoles && holes.kind() == MSolutionSet::FiniteList && holes.count() > 0) {
+        // The normal form has the common factors cancelled, and so a value
+        // at most holes.
+        MExpression simplified(expression);
+        simplified.simplify(MExpression::CommandNormalForm);
         const int variable = simplified.variableCount(kSkipE, kSkipPi) == 1 ? simplified.soleVariable() : 'x';
         const auto valueAt = [&](double at, double& v) {
             return simplified.evaluate(&v, variable, at) && std::isfinite(v);
@@ -471,6 +486,11 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
 
 MLineSegment* MGeometryGraph::horizontalAsymptoteLine(const MExpression& expression, int markColor, int functionOfX)
 {
+    // What can break nowhere simplifies to no quotient by a polynomial of
+    // the variable: it has no horizontal asymptote, and the simplification
+    // that would say so is the dearest step of a long polynomial's plot.
+    if (!expression.canBreak())
+        return nullptr;
     MExpression asymptote;
     double v = 0.0;
     if (expression.horizontalAsymptote(asymptote) != MExpression::AsymptoteFound || !asymptote.evaluate(&v))

@@ -166,6 +166,13 @@ TEST(CriticalPointsTest, IntervalsOfIncreaseAndDecrease)
         // The derivative's asymptote ends one interval and starts the next.
         {"-1/x", {{-kInf, 0}, {0, kInf}}, {}},
         {"x-1/x", {{-kInf, 0}, {0, kInf}}, {}},
+        // Roots whose derivative has a pole where the normal form moves the
+        // root into the numerator (1/(3 x^(2/3)) becomes root(3, x)/(3x)):
+        // the pole still splits the intervals.
+        {"x^(1/3)", {{-kInf, 0}, {0, kInf}}, {}},
+        {"-x^(1/3)", {}, {{-kInf, 0}, {0, kInf}}},
+        {"x^(2/3)", {{0, kInf}}, {{-kInf, 0}}},
+        {"(x-2)^(1/3)", {{-kInf, 2}, {2, kInf}}, {}},
         // No critical number: the sign at the sample point decides; e is
         // read as a number.
         {"e*x-4", {{-kInf, kInf}}, {}},

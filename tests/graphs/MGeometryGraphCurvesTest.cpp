@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -210,6 +211,112 @@ TEST(MGeometryGraphCurvesTest, AHoleGetsAnOpenCircleAtItsLimit)
     auto unmarked = bareplane(-5, 5, -5, 5);
     plot(*unmarked, "(x^2-1)/(x-1)", 0);
     EXPECT_TRUE(openCircles(*unmarked, *unmarked).empty());
+}
+
+TEST(MGeometryGraphCurvesTest, VerticalAsymptotesAndHolesAreToldApart)
+{
+    struct Row
+    {
+        const char* text;
+        int xMin, xMax;
+        int xKind;
+        std::vector<double> asymptotes;
+        std::vector<double> holes;
+    };
+    const double pi = 3.141592653589793;
+    const Row rows[] = {
+        // Poles of the trigonometric functions, in the axis's angle unit.
+        {"tan(x)", -7, 7, MGeometryGraph::UnitRadians, {-1.5 * pi, -pi / 2, pi / 2, 1.5 * pi}, {}},
+        {"tan(x)", -360, 360, MGeometryGraph::UnitDegrees, {-270, -90, 90, 270}, {}},
+        {"sec(x)^2", -4, 4, MGeometryGraph::UnitRadians, {-pi / 2, pi / 2}, {}},
+        // A pole the trigonometric factor cancels is a hole.
+        {"tan(x)cos(x)", -4, 4, MGeometryGraph::UnitRadians, {}, {-pi / 2, pi / 2}},
+        // Roots in the denominator: the normal form moves them into the
+        // numerator, whose zero cancels none of the pole.
+        {"1/(2sqrt(x))", -5, 5, MGeometryGraph::UnitPlain, {0}, {}},
+        {"1/(3x^(2/3))", -5, 5, MGeometryGraph::UnitPlain, {0}, {}},
+        // The same x a hole in one rational function and an asymptote in
+        // the other.
+        {"(x-1)/((x-1)(x-3))", -5, 5, MGeometryGraph::UnitPlain, {3}, {1}},
+        {"(x-1)/((x-1)(x-1))", -5, 5, MGeometryGraph::UnitPlain, {1}, {}},
+        {"sin(x)/x", -5, 5, MGeometryGraph::UnitRadians, {}, {0}},
+    };
+    for (const Row& row : rows) {
+        auto plane = bareplane(row.xMin, row.xMax, -5, 5, 2880, row.xKind);
+        ASSERT_NE(plot(*plane, row.text), nullptr) << row.text;
+        std::vector<double> asymptotes;
+        std::vector<double> holes;
+        if (const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"))) {
+            for (const auto& child : marks->elements()) {
+                if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+                    MPoint from = line->startPoint();
+                    MPoint to = line->endPoint();
+                    plane->pointToGraphUnits(from);
+                    plane->pointToGraphUnits(to);
+                    EXPECT_NEAR(from.x, to.x, 1e-9) << row.text;
+                    asymptotes.push_back(from.x);
+                }
+            }
+            for (const MPoint& centre : openCircles(*plane, *marks))
+                holes.push_back(centre.x);
+        }
+        std::sort(asymptotes.begin(), asymptotes.end());
+        std::sort(holes.begin(), holes.end());
+        ASSERT_EQ(asymptotes.size(), row.asymptotes.size()) << row.text;
+        for (size_t i = 0; i < asymptotes.size(); ++i)
+            EXPECT_NEAR(asymptotes[i], row.asymptotes[i], 1e-9) << row.text;
+        ASSERT_EQ(holes.size(), row.holes.size()) << row.text;
+        for (size_t i = 0; i < holes.size(); ++i)
+            EXPECT_NEAR(holes[i], row.holes[i], 1e-9) << row.text;
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, JumpsAreFoundWhereTheFunctionStepsAndNeverInAPolynomial)
+{
+    struct Row
+    {
+        const char* text;
+        size_t pieces;
+        // Where the open ends of the jumps stand, once for each end.
+        std::vector<double> openEnds;
+    };
+    const Row rows[] = {
+        {"abs(x)/x", 2, {0, 0}},
+        {"(x^2-1)/abs(x-1)", 2, {1, 1}},
+        {"floor(x/2)", 6, {-4, -2, 0, 2, 4}},
+        {"x^3-2x", 1, {}},
+        // A partial sum of a power series, written as the question types
+        // write it: quotients by constants and whole powers. Its top at 0
+        // lies above the window.
+        {"1+(3-2x^2)/3+((3-2x^2)/3)^2+((3-2x^2)/3)^3+((3-2x^2)/3)^4+((3-2x^2)/3)^5", 2, {}},
+    };
+    for (const Row& row : rows) {
+        auto plane = bareplane(-5, 5, -5, 5);
+        const MShape* curve = plot(*plane, row.text);
+        ASSERT_NE(curve, nullptr) << row.text;
+        EXPECT_EQ(piecesOf(*plane, curve).size(), row.pieces) << row.text;
+        std::vector<double> ends;
+        for (const MPoint& centre : openCircles(*plane, *plane))
+            ends.push_back(centre.x);
+        std::sort(ends.begin(), ends.end());
+        ASSERT_EQ(ends.size(), row.openEnds.size()) << row.text;
+        for (size_t i = 0; i < ends.size(); ++i)
+            EXPECT_NEAR(ends[i], row.openEnds[i], 1e-9) << row.text;
+    }
+}
+
+TEST(MGeometryGraphCurvesTest, APolynomialIsSampledWithoutAJumpSearch)
+{
+    // Every sample of the curve is one evaluation; a search for jumps would
+    // add several per sample and node.
+    const char* partialSum = "1+(3-2x^2)/3+((3-2x^2)/3)^2+((3-2x^2)/3)^3+((3-2x^2)/3)^4+((3-2x^2)/3)^5";
+    auto plane = bareplane(-5, 5, -5, 5);
+    const double samples = 10.0 / (10.0 * 14 / 2880) + 1;
+    const uint64_t before = MExpression::evaluationCount();
+    ASSERT_NE(plot(*plane, partialSum, 0), nullptr);
+    const uint64_t evaluations = MExpression::evaluationCount() - before;
+    EXPECT_GT(evaluations, uint64_t(samples / 2));
+    EXPECT_LT(evaluations, uint64_t(1.5 * samples)) << evaluations << " evaluations for " << samples << " samples";
 }
 
 TEST(MGeometryGraphCurvesTest, AFloorJumpsAtWholeNumbersWithAClosedAndAnOpenEnd)

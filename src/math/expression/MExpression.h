@@ -365,6 +365,9 @@ public:
     // The value with every occurrence of `variable` (0: none) set to
     // `value`; false, with *result untouched, when there is none.
     bool evaluate(double* result, int variable = 0, double value = 0.0) const;
+    // The whole-tree evaluations this thread has made so far: what tests and
+    // benchmarks read to see how much a numeric search costs.
+    static uint64_t evaluationCount();
     static bool numericallyEquivalent(MExpression a, MExpression b);
     bool countBandCrossings(int& entries, int& exits, double start, double end, double low, double high,
                             double step) const;
@@ -517,6 +520,13 @@ public:
     // Undefined at x with a finite step between the two sides that is not
     // a steep branch of the curve.
     bool isJumpAt(double x, char code, int side) const;
+    // Whether some point can leave the expression undefined while it has
+    // values close by, or make it step there. False for sums, products and
+    // whole positive powers of pieces that cannot, for quotients by
+    // constants, odd roots and the functions defined and continuous
+    // everywhere (abs, sin, cos, arctan, arccot): a polynomial, however
+    // written, never breaks. Kinds it cannot judge answer true.
+    bool canBreak() const;
     // The end markers of a plotted piece between a and b: 0 open, 1 closed,
     // 2 none.
     bool jumpEndpoints(double a, double b, char code, int& first, int& second) const;
@@ -1740,10 +1750,15 @@ public:
 
     // The holes (removable discontinuities) and vertical asymptotes of the
     // function of its one variable, every solve restricted to `range` (null:
-    // none). True with both sets untouched when there is nothing to find (a
-    // constant, or no point where the function is undefined); false when a
-    // solve leaves a set that is not a finite list, the sets then as far as
-    // they got.
+    // none). Its undefined points are those of its quotients and powers and
+    // the poles of tan, sec, csc and cot (listed only within a range); a
+    // point where what is left of the denominator after cancelling vanishes
+    // while the numerator does not is an asymptote, and so is any other
+    // undefined point beside which the function runs off to infinity; the
+    // rest are holes. True with both sets untouched when there is nothing
+    // to find (a constant, or no point where the function is undefined);
+    // false when a solve leaves a set that is not a finite list, the sets
+    // then as far as they got.
     bool discontinuities(class MSolutionSet& holes, class MSolutionSet& asymptotes,
                          const struct MSolveRange* range) const;
 

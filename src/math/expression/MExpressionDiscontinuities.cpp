@@ -10,6 +10,9 @@
 #include "math/values/MIntPolynomial.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +24,67 @@ constexpr std::array<double, 8> kSamplePoints = {-75.98, 20.93, -28.51, 36.14, 3
 constexpr double kSampleScale = 1000.0;
 // The sample of a point where the function has no value.
 constexpr int kUndefinedSample = -100;
+
+// A break the algebra leaves open is probed from each side at these
+// distances. A branch running off to infinity grows at least this much
+// from one probe to the next nearer one (|x|^-p grows 100^p per step, 3.16
+// for p = 1/4), where a hole's values settle and even a logarithm's grow
+// by less than 2.
+constexpr double kPoleProbeOffsets[] = {1e-2, 1e-4, 1e-6};
+constexpr double kPoleProbeGrowth = 3.0;
+
+int discontinuityVariable(char code)
+{
+    return uint8_t(code);
+}
+
+// The points where a tan, sec, csc or cot node of the variable has no
+// value: the zeros of the cosine or the sine of its argument, in the node's
+// angle unit. The solver lists them only within a range (without one they
+// are a family, left out), and an argument it cannot solve leaves them out.
+void collectTrigPoles(const MExpression& node, const MSolveRange* range, MSolutionSet& poles)
+{
+    for (const MExpression* child : node.childArray())
+        collectTrigPoles(*child, range, poles);
+    const int kind = node.kind();
+    if (kind < ExpressionTan || kind > ExpressionCot || node.childCount() != 1
+        || node.child(0)->variableCount(1, 1) == 0)
+        return;
+    constexpr int kSine = 0;
+    constexpr int kCosine = 1;
+    const bool cosineBased = kind == ExpressionTan || kind == ExpressionSec;
+    MExpression vanishing = MExpression::trigFunction(cosineBased ? kCosine : kSine, *node.child(0));
+    vanishing.setDisplayCode(node.angleUnit(), true);
+    MSolutionSet zeros;
+    if (!vanishing.solveForZero(zeros, range) || zeros.kind() != MSolutionSet::FiniteList)
+        return;
+    MExpression zero;
+    for (int i = 0; zeros.solutionAt(i, zero); ++i) {
+        double value = 0.0;
+        if (zero.evaluate(&value))
+            poles.addSolution(zero, 1);
+    }
+}
+
+// Whether the function runs off to infinity beside the point from at least
+// one side: it has a value at every probe of that side, and each is larger
+// in size than the one before by kPoleProbeGrowth.
+bool runsOffToInfinity(const MExpression& function, int variable, double at)
+{
+    for (const double side : {-1.0, 1.0}) {
+        bool growing = true;
+        double previous = 0.0;
+        for (size_t i = 0; i < std::size(kPoleProbeOffsets) && growing; ++i) {
+            double value = 0.0;
+            growing = function.evaluate(&value, variable, at + side * kPoleProbeOffsets[i])
+                && (i == 0 || std::fabs(value) > kPoleProbeGrowth * std::fabs(previous));
+            previous = value;
+        }
+        if (growing)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -85,7 +149,21 @@ int MExpression::sampleHash() const
 bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes, const MSolveRange* range) const
 {
     double constantValue = 0.0;
-    if (evaluate(&constantValue))
+    if (evaluate(&constantValue) || !canBreak())
+        return true;
+
+    // Undefined points of the expression as written: the holes the normal
+    // form cancelled are among them. Where every solve went through and
+    // found none, there is nothing to find.
+    MSolutionSet undefined;
+    bool complete = true;
+    undefinedPoints(undefined, range, 0, &complete);
+    if (undefined.kind() != MSolutionSet::FiniteList)
+        return false;
+    MSolutionSet trigPoles;
+    collectTrigPoles(*this, range, trigPoles);
+    undefined.unite(trigPoles);
+    if (complete && undefined.count() == 0)
         return true;
 
     // The normal form cancels common factors, so what is left of the
@@ -108,12 +186,6 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
     if (denominatorZeros.kind() != MSolutionSet::FiniteList)
         return false;
 
-    // Undefined points of the expression as written: the holes the normal
-    // form cancelled are among them.
-    MSolutionSet undefined;
-    undefinedPoints(undefined, range);
-    if (undefined.kind() != MSolutionSet::FiniteList)
-        return false;
     if (denominatorZeros.count() == 0 && undefined.count() == 0)
         return true;
 
@@ -141,6 +213,18 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
 
     const MSolutionSet breaks = MSolutionSet::intersection(denominatorZeros, undefined);
     asymptotes = breaks.difference(numeratorZeros);
+    // Where the numerator vanishes too, or no denominator is left to vanish
+    // (tan x), the algebra cannot tell a hole from a pole: the normal form
+    // writes 1/(2 root(2, x)) as root(2, x)/(2|x|), whose numerator's zero
+    // at 0 cancels none of the pole. The function's own values decide.
+    const MSolutionSet undecided = undefined.difference(asymptotes);
+    const int variable = discontinuityVariable(soleVariable());
+    MExpression point;
+    for (int i = 0; undecided.solutionAt(i, point); ++i) {
+        double at = 0.0;
+        if (point.evaluate(&at) && runsOffToInfinity(*this, variable, at))
+            asymptotes.addSolution(point, 1);
+    }
     holes = undefined.difference(asymptotes);
 
     const CString noneMessage("None");

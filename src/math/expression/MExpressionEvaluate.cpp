@@ -399,7 +399,14 @@ bool samplesDiffer(const MExpression& a, int variableA, const MExpression& b, in
     return std::fabs(valueA - valueB) >= kEquivalenceTolerance;
 }
 
+thread_local uint64_t t_evaluations = 0;
+
 } // namespace
+
+uint64_t MExpression::evaluationCount()
+{
+    return t_evaluations;
+}
 
 bool MExpression::evaluate(double* result, int variable, double value) const
 {
@@ -411,6 +418,7 @@ bool MExpression::evaluate(double* result, int variable, double value) const
 
 bool MExpression::evaluateWith(double* result, std::span<const VariableValue> values) const
 {
+    ++t_evaluations;
     double value = 0.0;
     if (!result || !evaluateNode(*this, values, value))
         return false;

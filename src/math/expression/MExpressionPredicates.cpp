@@ -422,6 +422,73 @@ double MExpression::valueAt(double x, char code, int* ok) const
     return evaluated ? value : kNoValue;
 }
 
+namespace {
+
+// A variable other than plain e and plain pi anywhere below the node; a
+// payload is taken to hold one.
+bool holdsBreakVariable(const MExpression& node)
+{
+    if (node.kind() == ExpressionTerm)
+        return node.term().variables().variableCount(1, 1) > 0;
+    if (MExpression::isPayloadKind(node.kind()))
+        return true;
+    return anyChild(node, holdsBreakVariable);
+}
+
+// An exponent written as a whole number of at least 1: powers to it have
+// a value wherever their base has one. Read from the term, never
+// evaluated: the graphs ask this at every sample.
+bool isWholePositiveExponent(const MExpression& node)
+{
+    int value = 0;
+    return node.toInt(value) && value >= 1;
+}
+
+// A root index written as an odd whole number: such roots have a value for
+// every radicand.
+bool isOddRootIndex(const MExpression& node)
+{
+    int value = 0;
+    return node.toInt(value) && value >= 1 && value % 2 != 0;
+}
+
+} // namespace
+
+bool MExpression::canBreak() const
+{
+    const auto childrenCanBreak = [this] { return anyChild(*this, [](const MExpression& c) { return c.canBreak(); }); };
+    switch (m_kind) {
+    case ExpressionTerm: {
+        // A variable to a negative power is undefined where it is 0.
+        const MVariableEntries& entries = m_term.variables().entries();
+        return std::any_of(entries.begin(), entries.end(), [](const MVariablePower& entry) {
+            return entry.exponent() < 0 && !entry.isBare(kEulerSymbol) && !entry.isBare(char(SymbolCodePi));
+        });
+    }
+    case ExpressionSum:
+    case ExpressionProduct:
+    case ExpressionAbs:
+    case ExpressionSin:
+    case ExpressionCos:
+    case ExpressionArcTan:
+    case ExpressionArcCot:
+        return childrenCanBreak();
+    case ExpressionQuotient:
+        return childCount() != 2 || holdsBreakVariable(*child(1)) || childrenCanBreak();
+    case ExpressionPower:
+        // 0^0 has no value, so even x^0 breaks at 0.
+        return childCount() != 2 || !isWholePositiveExponent(*child(1)) || childrenCanBreak();
+    case ExpressionRoot:
+        return childCount() != 2 || !isOddRootIndex(*child(0)) || childrenCanBreak();
+    case ExpressionInvalid:
+        return false;
+    default:
+        // Logarithms, the other trigonometric functions and inverses,
+        // floors, factorials and whatever else: only constants are safe.
+        return holdsBreakVariable(*this);
+    }
+}
+
 bool MExpression::isJumpAt(double x, char code, int side) const
 {
     const int variable = variableArgument(code);
@@ -458,6 +525,9 @@ bool MExpression::isJumpAt(double x, char code, int side) const
 
 bool MExpression::jumpEndpoints(double a, double b, char code, int& first, int& second) const
 {
+    // Nothing below the node can break: every probe would find values.
+    if (!canBreak())
+        return false;
     sort2Doubles(a, b);
     double value = 0.0;
     if (isJumpAt(b, code, JumpFromLeft) && evaluate(&value, variableArgument(code), a)) {

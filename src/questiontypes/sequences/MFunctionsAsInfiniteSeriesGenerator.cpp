@@ -14,10 +14,12 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "model/MPreferences.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -274,16 +276,34 @@ bool MFunctionsAsInfiniteSeriesGenerator::setSeriesFunction(int t, int r, int o)
     return true;
 }
 
-bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction()
+bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction(bool skipBuilt)
 {
     m_convergenceInterval.lowerClosed = 0;
     m_convergenceInterval.upperClosed = 0;
+    if (!skipBuilt) {
+        m_builtDraws.clear();
+        m_builtRatios.clear();
+    }
+    const auto built = [](const auto& list, const auto& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int t = randomIntInRange(1, 4, false);
         const int r = randomIntInRange(-3, 3, true);
         const int o = randomIntInRange(-3, 3, true);
-        if (setSeriesFunction(t, r, o))
-            return true;
+        const std::array<int, 3> drawn = {t, r, o};
+        if (skipBuilt && built(m_builtDraws, drawn))
+            continue;
+        if (!setSeriesFunction(t, r, o))
+            continue;
+        // Written from a copy: writing may tidy the tree it writes.
+        CString ratio;
+        MExpression(m_ratio).typedText(ratio);
+        if (skipBuilt && built(m_builtRatios, ratio))
+            continue;
+        m_builtDraws.push_back(drawn);
+        m_builtRatios.push_back(ratio);
+        return true;
     }
     return false;
 }
@@ -321,19 +341,34 @@ void MFunctionsAsInfiniteSeriesGenerator::addSeriesCurves(MGeometryGraph& graph)
 
 void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrongChoice)
 {
-    if (!randomizeSeriesFunction()) {
+    if (!randomizeSeriesFunction(forWrongChoice)) {
         m_restartRequested = true;
         return;
     }
     const Options& o = *m_options;
     if (o.m_bAlsoGraphFunction) {
-        std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
-        addSeriesCurves(*graph);
-        const IntRect box = graph->boundingRect(IntPoint(0, 0));
-        graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true), MPoint(box.right + 50, box.top - 150),
-                                                   pseries::kLabelTopLeft, CString()));
-        graph->alignWithText(pseries::kAlignPixels);
-        m_answer.appendShape(graph.release());
+        const MPreferences& preferences = currentPreferences();
+        if (!m_keptUnder || !(*m_keptUnder == preferences)) {
+            m_keptGraphedAnswers.clear();
+            m_keptUnder = preferences;
+        }
+        const CString& ratio = m_builtRatios.back();
+        const auto kept = std::find_if(m_keptGraphedAnswers.begin(), m_keptGraphedAnswers.end(),
+                                       [&ratio](const KeptGraphedAnswer& k) { return k.ratio == ratio; });
+        if (kept != m_keptGraphedAnswers.end()) {
+            m_answer = kept->answer;
+        } else {
+            std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
+            addSeriesCurves(*graph);
+            const IntRect box = graph->boundingRect(IntPoint(0, 0));
+            graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true),
+                                                       MPoint(box.right + 50, box.top - 150),
+                                                       pseries::kLabelTopLeft, CString()));
+            graph->alignWithText(pseries::kAlignPixels);
+            m_answer.appendShape(graph.release());
+            if (m_keptGraphedAnswers.size() < kMaxKeptGraphedAnswers)
+                m_keptGraphedAnswers.push_back({ratio, m_answer});
+        }
     } else {
         m_answer = seriesAnswerList(false);
     }

@@ -3,8 +3,10 @@
 #include "math/display/MExpressionInterval.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -120,8 +122,12 @@ protected:
     void buildPowerSeriesQuestion(bool forWrongChoice);
     void buildPowerOfEQuestion();
     void buildSineCosineQuestion();
-    // False when no draw suited within kMaxDraws.
-    bool randomizeSeriesFunction();
+    // False when no draw suited within kMaxDraws. With skipBuilt a draw of
+    // a function whose answer this question has already built is passed
+    // over like an unsuitable one: its answer would equal one already
+    // offered, which the question refuses, and a graphed answer is dear to
+    // build.
+    bool randomizeSeriesFunction(bool skipBuilt);
 
     // The complex kinds (3 to 7), in MFunctionsAsInfiniteSeriesComplex.cpp.
     void buildExponentialFormQuestion(bool forWrongChoice);
@@ -142,6 +148,25 @@ protected:
     MExpression m_ratio;
     MExpression m_series;
     MExpressionInterval m_convergenceInterval;
+    // Kind 0: the draws (t, r, o) and the ratios (as typed text) of every
+    // function whose answer the question being built has had so far, its
+    // own answer first. The ratio settles the whole answer: the function is
+    // 1/(1 - q), the interval is where |q| < 1.
+    std::vector<std::array<int, 3>> m_builtDraws;
+    std::vector<CString> m_builtRatios;
+    // Kind 0 with the graph: the graphed answers built so far, by ratio.
+    // Sampling two curves and measuring the plane is most of a question's
+    // cost, and a set of 30 asks for 150 answers from a few dozen ratios.
+    // The graphs depend on nothing else but the preferences they were
+    // measured under; other preferences empty the store.
+    struct KeptGraphedAnswer
+    {
+        CString ratio;
+        MMathList answer;
+    };
+    std::vector<KeptGraphedAnswer> m_keptGraphedAnswers;
+    std::optional<MPreferences> m_keptUnder;
+    static constexpr size_t kMaxKeptGraphedAnswers = 64;
     // Kinds 6 and 7: the constants and k·ln b of the last full build. A
     // problem rebuilt for a wrong choice with the same values has the same
     // solutions written another way (base 4 with k = 1, base 2 with k = 2)

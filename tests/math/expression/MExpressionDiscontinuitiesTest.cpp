@@ -76,8 +76,12 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
         {"(x^2-1)/(x-1)", typedValues({"1"}), {}},
         {"(x+3)/(x^2-9)", typedValues({"-3"}), typedValues({"3"})},
         {"(x^2-4)/(x^2-5x+6)", typedValues({"2"}), typedValues({"3"})},
-        // Undefined only where the quotient is, though the root is fine.
-        {"sqrt(x)/x", typedValues({"0"}), {}},
+        // Undefined only where the quotient is, though the root is fine:
+        // x/root(x) tends to 0 there, while root(x)/x, which is 1/root(x),
+        // runs off to infinity though its normal form has the root's zero
+        // in the numerator.
+        {"x/sqrt(x)", typedValues({"0"}), {}},
+        {"sqrt(x)/x", {}, typedValues({"0"})},
         // pi is a number: the asymptote stands at x = pi.
         {"1/(x-pi)", {}, typedValues({"pi"})},
         {"(2x+1)/(x^2+x-6)", {}, typedValues({"2", "-3"})},

@@ -252,6 +252,80 @@ TEST(FunctionsAsInfiniteSeriesTest, PowerSeriesAnswersTakeTheFormTheOptionsAsk)
     }
 }
 
+// Counts the builds made for wrong choices.
+class CountingSeriesSet : public MFunctionsAsInfiniteSeriesGenerator
+{
+public:
+    int wrongChoiceBuilds = 0;
+
+protected:
+    void buildQuestion(bool forWrongChoice) override
+    {
+        if (forWrongChoice)
+            ++wrongChoiceBuilds;
+        MFunctionsAsInfiniteSeriesGenerator::buildQuestion(forWrongChoice);
+    }
+};
+
+TEST(FunctionsAsInfiniteSeriesTest, WrongChoicesNeverRebuildAnAnswerTheQuestionHolds)
+{
+    // Each graphed answer costs two plotted curves: a function drawn again
+    // for a wrong choice is passed over before its graph is built, so each
+    // of the four wrong choices takes one build.
+    for (const bool graphed : {true, false}) {
+        SCOPED_TRACE(graphed ? "graphed" : "written");
+        threadSrand(3811);
+        CountingSeriesSet set;
+        set.setMultipleChoice(1);
+        set.m_nQuestionKind = SeriesPanel::FindPowerSeries;
+        set.m_bAlsoGraphFunction = graphed;
+        set.pushOptions();
+        constexpr int kQuestions = 25;
+        for (int i = 0; i < kQuestions; ++i) {
+            std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+            ASSERT_NE(question, nullptr);
+            EXPECT_FALSE(question->hasDuplicateChoices(false));
+            EXPECT_EQ(question->numChoicesAvailable(), 5);
+        }
+        EXPECT_EQ(set.wrongChoiceBuilds, 4 * kQuestions);
+    }
+}
+
+// Builds every graphed answer afresh.
+class UnkeptSeriesSet : public MFunctionsAsInfiniteSeriesGenerator
+{
+protected:
+    void buildQuestion(bool forWrongChoice) override
+    {
+        m_keptGraphedAnswers.clear();
+        MFunctionsAsInfiniteSeriesGenerator::buildQuestion(forWrongChoice);
+    }
+};
+
+TEST(FunctionsAsInfiniteSeriesTest, AKeptGraphedAnswerIsTheAnswerBuiltAfresh)
+{
+    // The same draws with and without the kept answers give the same set,
+    // byte for byte, though most answers of the first came from the store.
+    const auto setBytes = [](MFunctionsAsInfiniteSeriesGenerator& set) {
+        threadSrand(3812);
+        set.setMultipleChoice(1);
+        set.m_nQuestionKind = SeriesPanel::FindPowerSeries;
+        set.m_bAlsoGraphFunction = true;
+        set.m_bProvideBlankGraph = true;
+        set.pushOptions();
+        for (int attempt = 0; attempt < 40 && set.questionCount() < 12; ++attempt) {
+            std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+            set.addQuestion(question);
+        }
+        EXPECT_EQ(set.questionCount(), 12);
+        return serializedBytes(set);
+    };
+    MFunctionsAsInfiniteSeriesGenerator kept;
+    UnkeptSeriesSet afresh;
+    const QByteArray keptBytes = setBytes(kept);
+    EXPECT_EQ(keptBytes, setBytes(afresh));
+}
+
 TEST(FunctionsAsInfiniteSeriesTest, TheBlankGraphHoldsOnlyThePlaneAndTheAnswerShapeTheCurvesAndText)
 {
     threadSrand(3802);
