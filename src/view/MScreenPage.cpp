@@ -34,6 +34,12 @@ constexpr int kDropPenWidth = 35;
 constexpr int kDropArm = 500;
 const QColor kHighlightColour(255, 242, 0);
 
+// The sheet's colour, which labels that clear a box behind them clear to.
+QColor sheetColour()
+{
+    return QtCompat::isDarkColorScheme() ? QColor(0xF0, 0xF0, 0xF0) : QColor(0xFF, 0xFF, 0xFF);
+}
+
 // Moves the lower edge (smaller y, page units) of a rectangle up.
 void raiseLowerEdge(QRectF& rect, double by)
 {
@@ -281,6 +287,7 @@ void MScreenPage::renderPage()
 
     MDrawContext context(&m_pageImage);
     context.painter()->drawImage(0, 0, pageBackground());
+    context.painter()->setBackground(sheetColour());
     context.setZoom(0, zoom() / 100.0 * m_devicePixelRatio);
     // Page unit (0, 0) on the sheet's top-left corner.
     IntPoint border(roundToInt(m_devicePixelRatio * kBorder), roundToInt(m_devicePixelRatio * kBorder));
@@ -330,7 +337,7 @@ void MScreenPage::drawPageBackground(MDrawContext& context) const
     const QSize s(roundToInt(hint.width() * m_devicePixelRatio), roundToInt(hint.height() * m_devicePixelRatio));
     const int c = roundToInt(m_devicePixelRatio * kBorder);
     const QRect sheet(c, c, s.width() - 2 * c, s.height() - 2 * c);
-    painter->fillRect(sheet, dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(0xFF, 0xFF, 0xFF));
+    painter->fillRect(sheet, sheetColour());
 
     // A shadow that is darkest at the sheet and fades outwards while its
     // corners grow rounder.
