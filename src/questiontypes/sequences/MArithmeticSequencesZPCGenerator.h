@@ -2,11 +2,12 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
 #include <array>
 
-class MArithmeticSequencesZPCOptions;
 class MMathList;
 
 // Arithmetic sequences: a question gives part of a sequence (its first four
@@ -49,7 +50,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MArithmeticSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MArithmeticSequencesZPCOptions* options() { return static_cast<MArithmeticSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -64,6 +67,9 @@ public:
     MMathList makeAnswer(const MArithmeticProgression& progression) const;
     void setQuestionTexts(MExpQuestion& question);
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
@@ -71,7 +77,7 @@ private:
     // form shows the non-arithmetic terms.
     bool stateAsked() const;
 
-    MArithmeticSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MArithmeticSequencesZPCOptions> m_options{*this};
     int m_bNotArithmetic = 0;
     std::array<MExpression, 5> m_terms;
     MArithmeticProgression m_progression;

@@ -3,11 +3,12 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
 #include <array>
 
-class MArithmeticSeriesZPCOptions;
 class MMathList;
 
 // Arithmetic series: a question shows a finite arithmetic series in one of
@@ -46,7 +47,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MArithmeticSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MArithmeticSeriesZPCOptions* options() { return static_cast<MArithmeticSeriesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -84,6 +87,9 @@ public:
     int termCount() const { return m_nTerms; }
     char indexLetter() const { return m_indexLetter; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setPresentationFlags();
@@ -93,7 +99,7 @@ private:
     bool lengthAsked() const;
     int formIndex() const;
 
-    MArithmeticSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MArithmeticSeriesZPCOptions> m_options{*this};
 
     MArithmeticProgression m_progression;
     MSummation m_summation;

@@ -3,13 +3,14 @@
 #include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 #include <vector>
 
-class MGeneralSequencesZPCOptions;
 class MMathList;
 
 // General sequences: every question shows one sequence, arithmetic,
@@ -61,7 +62,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeneralSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeneralSequencesZPCOptions* options() { return static_cast<MGeneralSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -99,6 +102,9 @@ public:
     // give its terms) and questions given up, over the set's life.
     int rejectedDraws() const { return m_nRejectedDraws; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addChoices(MExpQuestion& question);
@@ -113,7 +119,7 @@ private:
     void setFormulaOfProgression();
     void setTermsOfProgression();
 
-    MGeneralSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeneralSequencesZPCOptions> m_options{*this};
     std::array<MExpression, kTermCount> m_terms;
     MEquation m_formula;
     int m_nSequenceType = Arithmetic;

@@ -3,12 +3,13 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-class MGeneralSeriesZPCOptions;
 class MMathList;
 
 // General series in sigma notation: each question shows one random finite
@@ -52,7 +53,9 @@ public:
     // set takes with them.
     int takenSpacing() const;
 
-    MGeneralSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeneralSeriesZPCOptions* options() { return static_cast<MGeneralSeriesZPCOptions*>(optionsPanel()); }
 
     std::array<int, kOptionCount> optionValues() const;
     // False, changing nothing, when a value is out of its range.
@@ -83,6 +86,9 @@ public:
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool startFix();
@@ -94,7 +100,7 @@ private:
     bool offerChoice(MExpQuestion& question, int index, const MMathList& choice, std::optional<double> value);
     MSummation seriesFrom(int start, int end) const;
 
-    MGeneralSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeneralSeriesZPCOptions> m_options{*this};
     MExpression m_indexVariable;
     MExpression m_summand;
     int m_nStart = 1;

@@ -2,11 +2,12 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 
-class MGeometricSequencesZPCOptions;
 class MMathList;
 
 // Geometric sequences: a question gives part of a sequence (its first four
@@ -53,7 +54,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeometricSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeometricSequencesZPCOptions* options() { return static_cast<MGeometricSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -73,6 +76,9 @@ public:
     // "not geometric" that passes is drawn again.
     static bool termsAreGeometric(const std::array<MExpression, 5>& terms, int count);
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
@@ -81,7 +87,7 @@ private:
     // form shows the terms of a sequence that is not geometric.
     bool stateAsked() const;
 
-    MGeometricSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeometricSequencesZPCOptions> m_options{*this};
     int m_bNotGeometric = 0;
     std::array<MExpression, 5> m_terms;
     MGeometricProgression m_progression;

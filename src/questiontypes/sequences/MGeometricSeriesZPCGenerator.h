@@ -3,12 +3,13 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 #include <vector>
 
-class MGeometricSeriesZPCOptions;
 class MMathList;
 
 // Geometric series: one set asks one of five kinds of question about a
@@ -53,7 +54,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeometricSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeometricSeriesZPCOptions* options() { return static_cast<MGeometricSeriesZPCOptions*>(optionsPanel()); }
 
     std::array<int, kOptionCount> optionValues() const;
     // False, changing nothing, when a value is out of its range.
@@ -72,6 +75,9 @@ public:
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool drawSeries();
@@ -83,7 +89,7 @@ private:
     // The sum written with the decimal places it can have.
     void settleSum(MExpression& sum) const;
 
-    MGeometricSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeometricSeriesZPCOptions> m_options{*this};
     MGeometricProgression m_progression;
     MSummation m_summation;
     MExpression m_beginning;

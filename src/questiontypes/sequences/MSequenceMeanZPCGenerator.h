@@ -4,12 +4,13 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 
-class MSequenceMeanZPCOptions;
 
 // Arithmetic and geometric means: a question shows a stretch of a random
 // arithmetic or geometric sequence whose one to five middle terms are blank
@@ -58,7 +59,9 @@ public:
     // set takes with them.
     int takenSpacing() const { return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
 
-    MSequenceMeanZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MSequenceMeanZPCOptions* options() { return static_cast<MSequenceMeanZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -88,6 +91,9 @@ public:
     int missingCount() const { return m_nMissing; }
     const MExpression& term(int n) const { return m_terms.at(size_t(n)); }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool geometricType() const;
@@ -102,7 +108,7 @@ private:
     // right as well (a geometric mean of 4 and 1 is 2, and also -2).
     bool missingTermsFitGivenTerms() const;
 
-    MSequenceMeanZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MSequenceMeanZPCOptions> m_options{*this};
 
     MArithmeticProgression m_arithmetic;
     MGeometricProgression m_geometric;
