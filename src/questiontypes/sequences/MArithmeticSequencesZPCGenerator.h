@@ -15,8 +15,9 @@ class MMathList;
 // for other parts, one answer line each; when it asks whether the sequence is
 // arithmetic, some questions show one that is not.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MArithmeticSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator)
@@ -61,7 +62,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when a bounded draw gave up.
+    // One problem from the live options; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
     MMathList makePrompt() const;
     MMathList makeAnswer(const MArithmeticProgression& progression) const;

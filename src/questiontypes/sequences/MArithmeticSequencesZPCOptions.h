@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the arithmetic sequences type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the arithmetic sequences type as a plain record: the fields
+// its panel shows and its builders read (see MQueryOptionsRecord).
 struct MArithmeticSequencesZPCOptionValues
 {
     // The forms of m_nGiven, in the order of the "Given:" combo box.
@@ -50,7 +50,8 @@ struct MArithmeticSequencesZPCOptionValues
 // The options panel of the arithmetic sequences type: what each question
 // gives (one of seven forms), how the formulas are written, integers only,
 // and which of eight parts each question asks. The thirteen members are the
-// set's live options while it has the panel; the generator's builders read them on every build.
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
 class MArithmeticSequencesZPCOptions : public MQueryOptions, public MArithmeticSequencesZPCOptionValues
 {
     Q_OBJECT

@@ -15,8 +15,9 @@ class MMathList;
 // several forms and asks for its value, or gives its value and asks for its
 // number of terms.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MArithmeticSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSeriesZPCGenerator)
@@ -57,7 +58,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when the draw is refused
+    // One problem from the live options; false when the draw is refused
     // (a number of terms that the prompt does not fix) or a bounded draw
     // gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 4>& signature);

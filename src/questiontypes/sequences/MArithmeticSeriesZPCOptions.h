@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the arithmetic series type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the arithmetic series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
 struct MArithmeticSeriesZPCOptionValues
 {
     // The forms of m_nFiniteGiven, in the order of the first combo box.
@@ -46,7 +46,8 @@ struct MArithmeticSeriesZPCOptionValues
 // The options panel of the arithmetic series type: whether a question asks
 // the value of a series or its number of terms, the form each kind shows,
 // integers only, and where sigma notation starts. The six members are the
-// set's live options while it has the panel; the generator's builders read them on every build.
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
 class MArithmeticSeriesZPCOptions : public MQueryOptions, public MArithmeticSeriesZPCOptionValues
 {
     Q_OBJECT

@@ -18,8 +18,9 @@ class MMathList;
 // one thing about it: its type, its first four or next three terms, its
 // 10th term, its explicit or recursive formula, or whether it converges.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeneralSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeneralSequencesZPCGenerator)

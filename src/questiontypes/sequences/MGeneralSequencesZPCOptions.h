@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the general sequences type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the general sequences type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
 struct MGeneralSequencesZPCOptionValues
 {
     // m_nGiven, in the order of its radio buttons.
@@ -42,11 +42,11 @@ struct MGeneralSequencesZPCOptionValues
     int m_nKind = 2;
 };
 
-// The options panel of the general sequences type: what the prompt gives
-// (the first five terms or one of the two formulas), how a recursion is
-// written, and which of seven kinds of question the set asks. The four
-// members are the set's live options while it has the panel; the generator's builders read them on
-// every build.
+// The options panel of the general sequences type: what the prompt gives (the
+// first five terms or one of the two formulas), how a recursion is written,
+// and which of seven kinds of question the set asks. The four members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
 class MGeneralSequencesZPCOptions : public MQueryOptions, public MGeneralSequencesZPCOptionValues
 {
     Q_OBJECT

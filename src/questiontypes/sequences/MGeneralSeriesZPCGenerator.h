@@ -20,8 +20,9 @@ class MMathList;
 // off by one, other starting indexes) and other random series; none of them
 // may have the answer's value, for then it would be right as well.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeneralSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeneralSeriesZPCGenerator)
@@ -62,7 +63,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options: the prompt, the answer and the
+    // One problem from the live options: the prompt, the answer and the
     // three varying signature ints; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& signature);
     // Draws the range and the general term; false when the bounded draw of

@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the general series type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the general series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
 struct MGeneralSeriesZPCOptionValues
 {
     // m_nKind, in the order of the kind radio buttons.
@@ -35,9 +35,9 @@ struct MGeneralSeriesZPCOptionValues
 
 // The options panel of the general series type: which of three kinds of
 // question the set asks, whether evaluation questions may be long sums of n
-// or n², whether general terms avoid fractions and whether the index
-// always starts at 1. The six members are the set's live options while it has the panel; the
-// generator's builders read them on every build.
+// or n², whether general terms avoid fractions and whether the index always
+// starts at 1. The six members are the set's live options while it has the
+// panel; the generator's builders read them on every build.
 class MGeneralSeriesZPCOptions : public MQueryOptions, public MGeneralSeriesZPCOptionValues
 {
     Q_OBJECT

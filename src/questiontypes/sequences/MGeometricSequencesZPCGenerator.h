@@ -15,8 +15,9 @@ class MMathList;
 // other parts, one answer line each; when it asks whether the sequence is
 // geometric, some questions show one that is not.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeometricSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeometricSequencesZPCGenerator)
@@ -65,7 +66,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when a bounded draw gave up.
+    // One problem from the live options; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
     MMathList makePrompt() const;
     MMathList makeAnswer(const MGeometricProgression& progression) const;

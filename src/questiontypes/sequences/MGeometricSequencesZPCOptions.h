@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the geometric sequences type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the geometric sequences type as a plain record: the fields
+// its panel shows and its builders read (see MQueryOptionsRecord).
 struct MGeometricSequencesZPCOptionValues
 {
     // The forms of m_nGiven, in the order of the "Given:" combo box.
@@ -46,12 +46,13 @@ struct MGeometricSequencesZPCOptionValues
     int m_bRecursive = 1;
 };
 
-// The options panel of the geometric sequences type: what each question
-// gives (one of seven forms), how recursive formulas are written, integers
-// only, and which of eight parts each question asks. The twelve members are
-// the set's live options while it has the panel; the generator's builders read them on every build.
-// The common-ratio and 8th-term boxes keep the object names IDC_COMMONDIFF
-// and IDC_52ND that stored forms and translations know them by.
+// The options panel of the geometric sequences type: what each question gives
+// (one of seven forms), how recursive formulas are written, integers only,
+// and which of eight parts each question asks. The twelve members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build. The common-ratio and 8th-term boxes keep the object
+// names IDC_COMMONDIFF and IDC_52ND that stored forms and translations know
+// them by.
 class MGeometricSequencesZPCOptions : public MQueryOptions, public MGeometricSequencesZPCOptionValues
 {
     Q_OBJECT

@@ -19,8 +19,9 @@ class MMathList;
 // infinite series from its first term and its value. The options choose how
 // the series is presented for the first four kinds.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeometricSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeometricSeriesZPCGenerator)
@@ -63,7 +64,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when the bounded draw
+    // One problem from the live options; false when the bounded draw
     // gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& signature);
     MMathList makePrompt();

@@ -9,8 +9,8 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options of the geometric series type as a plain record: the fields its panel
-// shows and its builders read (see MQueryOptionsRecord).
+// The options of the geometric series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
 struct MGeometricSeriesZPCOptionValues
 {
     // m_nKind, in the order of the kind radio buttons.
@@ -40,9 +40,10 @@ struct MGeometricSeriesZPCOptionValues
 };
 
 // The options panel of the geometric series type: which of five kinds of
-// question the set asks, how the series is presented for the first four,
-// and whether finite series use integers only. The seven members are the
-// set's live options while it has the panel; the generator's builders read them on every build.
+// question the set asks, how the series is presented for the first four, and
+// whether finite series use integers only. The seven members are the set's
+// live options while it has the panel; the generator's builders read them on
+// every build.
 class MGeometricSeriesZPCOptions : public MQueryOptions, public MGeometricSeriesZPCOptionValues
 {
     Q_OBJECT

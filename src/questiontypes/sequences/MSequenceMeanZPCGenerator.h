@@ -17,8 +17,9 @@
 // between two given terms, and asks for the missing terms. Wrong choices
 // are the missing terms of sequences altered one after another.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MSequenceMeanZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MSequenceMeanZPCGenerator)
@@ -70,7 +71,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options: the prompt, the answer and the
+    // One problem from the live options: the prompt, the answer and the
     // two signature ints (hash of the sequence, number missing). False when
     // a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 2>& signature);

@@ -32,9 +32,9 @@ struct MSequenceMeanZPCOptionValues
 };
 
 // The options panel of the sequence mean type and of its geometric variant:
-// the type of sequence, integers only, and which numbers of missing terms
-// may occur. The eight members are the set's live options while it has the panel; the generator's
-// builders read them on every build.
+// the type of sequence, integers only, and which numbers of missing terms may
+// occur. The eight members are the set's live options while it has the panel;
+// the generator's builders read them on every build.
 class MSequenceMeanZPCOptions : public MQueryOptions, public MSequenceMeanZPCOptionValues
 {
     Q_OBJECT
