@@ -16,8 +16,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QThread>
 #include <QMutex>
+#include <QThread>
 
 #include <algorithm>
 
