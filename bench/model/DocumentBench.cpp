@@ -47,6 +47,7 @@ void BM_DocumentOpen(benchmark::State& state)
         benchmark::DoNotOptimize(opened.loadFromFile(path));
         if (opened.questionCount() != document->questionCount())
             state.SkipWithError("the opened document differs");
+        flushDeferredDeletions();
     }
 }
 BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMillisecond);
@@ -69,8 +70,10 @@ void BM_UndoRestore(benchmark::State& state)
     std::unique_ptr<MDocument> document = hundredQuestions();
     MUndoRedoWindow window(nullptr, document.get());
     const std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
-    for (auto _ : state)
+    for (auto _ : state) {
         window.restoreDocumentSnapshot(*snapshot);
+        flushDeferredDeletions();
+    }
 }
 BENCHMARK(BM_UndoRestore)->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,7 @@ void BM_GenerateSet(benchmark::State& state)
         done.acquire();
         if (set.questionCount() != count)
             state.SkipWithError("the run ended short");
+        flushDeferredDeletions();
     }
     state.counters["questions"] = count;
 }

@@ -10,6 +10,9 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <memory>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace sequencebench {
@@ -38,16 +41,25 @@ inline void presetAndPoolArgs(benchmark::internal::Benchmark* bench)
 
 // One set of `questions` questions per iteration, with the preset of
 // range(0), on the controller's two workers when range(1) is not 0, else on
-// the calling thread.
+// the calling thread. The preset goes through a panel once; each
+// iteration's set is a copy of that set made from its record, as a worker's
+// copy is, so that the time is the generation's and not that of making a
+// panel.
 template <class Set>
 void runSet(benchmark::State& state, int questions)
 {
     ensureApplication();
     const bool pool = state.range(1) != 0;
     useTwoPoolWorkers();
+    Set prototype;
+    applyPreset(prototype, int(state.range(0)));
     for (auto _ : state) {
-        Set set;
-        applyPreset(set, int(state.range(0)));
+        std::vector<std::unique_ptr<MGenerator>> copies = prototype.makeClones(1);
+        if (copies.empty()) {
+            state.SkipWithError("the set was not copied");
+            break;
+        }
+        MGenerator& set = *copies.front();
         MRegenerateThreadController controller(0);
         QSemaphore done;
         QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
@@ -59,6 +71,7 @@ void runSet(benchmark::State& state, int questions)
         done.acquire();
         if (set.questionCount() != questions)
             state.SkipWithError("the run ended short");
+        flushDeferredDeletions();
     }
 }
 

@@ -14,8 +14,10 @@
 #include "model/TitleCase.h"
 #include "platform/ThreadRandom.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMutex>
+#include <QThread>
 
 #include <algorithm>
 
@@ -68,6 +70,29 @@ MGenerator::~MGenerator()
         m_optionsPanel->deleteLater();
         m_optionsPanel = nullptr;
     }
+}
+
+// --- Options panel ---------------------------------------------------------------------------
+
+bool MGenerator::widgetsAllowedHere()
+{
+    const auto* app = qobject_cast<const QApplication*>(QCoreApplication::instance());
+    return app && QThread::currentThread() == app->thread();
+}
+
+MQueryOptions* MGenerator::createOptionsPanel()
+{
+    return nullptr;
+}
+
+MQueryOptions* MGenerator::optionsPanel()
+{
+    if (!m_optionsPanel && widgetsAllowedHere()) {
+        m_optionsPanel = createOptionsPanel();
+        if (m_optionsPanel)
+            m_optionsPanel->setGenerator(this);
+    }
+    return m_optionsPanel;
 }
 
 // --- Identity -------------------------------------------------------------------------------
@@ -460,7 +485,7 @@ int MGenerator::editOptions(int optionsEdited, int showContinueButton, int quant
 {
     if (buttonText == kAddContinueText)
         buttonText = CString(QCoreApplication::translate("MGenerator", kAddContinueText));
-    MQueryOptions* panel = m_optionsPanel;
+    MQueryOptions* panel = optionsPanel();
     if (!panel)
         return 0;
     // Samples made while the panel is open rewrite both.

@@ -214,12 +214,24 @@ public:
     // The header as drawn: the directions wrapped to `width`, in bold.
     void buildHeader(MMathList& header, int width, MDrawContext& context) const;
 
-    // The options panel of the type. The set does not own it, but hands it
-    // to the event loop for deletion when it goes.
-    MQueryOptions* optionsPanel() const { return m_optionsPanel; }
+    // The options panel of the type, made on the first call (createOptionsPanel)
+    // and linked both ways. Widgets are made only on the GUI thread of a
+    // widgets application: elsewhere, and for a type without a panel, null.
+    // A set that is only built from, saved or copied for a worker never asks
+    // for it, so it never makes one. The set does not own the panel, but
+    // hands it to the event loop for deletion when it goes.
+    MQueryOptions* optionsPanel();
+    // The panel if one was made; never makes one.
+    MQueryOptions* existingOptionsPanel() const { return m_optionsPanel; }
     void setOptionsPanel(MQueryOptions* panel) { m_optionsPanel = panel; }
+    // Whether the calling thread may make widgets: the GUI thread of a
+    // widgets application.
+    static bool widgetsAllowedHere();
 
 protected:
+    // A new panel for this set, showing its live options; null for a type
+    // without one. Called by optionsPanel only, where widgets are allowed.
+    virtual MQueryOptions* createOptionsPanel();
     void setStandardDirections(const CString& text) { m_directions = text; }
     void setDescription(const CString& text) { m_description = text; }
 

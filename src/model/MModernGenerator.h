@@ -1,53 +1,47 @@
 #pragma once
 
+#include "model/MQueryOptionsRecord.h"
 #include "model/MRestartGenerator.h"
 
 // The base of a newer question type over its options panel class. The
-// generator owns one panel of its own (every worker clone too, since clones
-// are made through the class record), and its builders read the options
-// from that panel, so that the samples follow the controls before the user
-// accepts them.
-//
-// The panel is a widget: it goes through Qt's deferred deletion, since a set
-// may be destroyed while its panel is still handling an event.
+// builders read the live options (MQueryOptionsRecord): the panel's fields
+// once the set has its panel, so that the samples follow the controls
+// before the user accepts them, and the set's own record of the same fields
+// before that. A worker's copy, made through the class record, therefore
+// builds without a widget.
 template <class Options>
 class MModernGenerator : public MRestartGenerator
 {
 public:
-    ~MModernGenerator() override
-    {
-        if (m_options) {
-            m_options->setGenerator(nullptr);
-            m_options->deleteLater();
-        }
-    }
+    using Values = typename Options::Values;
 
-    Options* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    Options* options() { return static_cast<Options*>(optionsPanel()); }
 
 protected:
-    MModernGenerator()
-        : m_options(new Options(nullptr))
+    MModernGenerator() = default;
+
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
+    // The question-type choice of the live options, as MRestartGenerator
+    // reads it from a standard panel.
+    int builtAnswerFormat() const override
     {
-        m_options->setGenerator(this);
-        setOptionsPanel(m_options);
+        return m_options->m_questionType != 0 ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse;
     }
 
-    // The multiple-choice flag as the panel's question-format choice, and
-    // back; false without a panel.
+    // The multiple-choice flag as the live question-type choice, and back.
     bool pushStandardOptions()
     {
-        if (!m_options)
-            return false;
         m_options->m_questionType = m_multipleChoice != 0 ? 1 : 0;
         return true;
     }
     bool pullStandardOptions()
     {
-        if (!m_options)
-            return false;
         m_multipleChoice = m_options->m_questionType != 0 ? 1 : 0;
         return true;
     }
 
-    Options* m_options = nullptr;
+    MQueryOptionsRecord<Options> m_options{*this};
 };

@@ -17,7 +17,7 @@ void MRestartGenerator::makeWrongChoice(MMathList& out)
 
 int MRestartGenerator::builtAnswerFormat() const
 {
-    const auto* panel = dynamic_cast<const MStandardQueryOptions*>(optionsPanel());
+    const auto* panel = dynamic_cast<const MStandardQueryOptions*>(existingOptionsPanel());
     if (!panel)
         return MQuestion::kFreeResponse;
     return panel->m_questionType != 0 ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse;

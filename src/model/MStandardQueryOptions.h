@@ -4,10 +4,18 @@
 
 class QRadioButton;
 
+// The question-type choice of the newer types' options, as a plain record.
+// A type's own record derives from it virtually, as the panel does, so that
+// a panel of a type holds one choice.
+struct MStandardOptionValues
+{
+    int m_questionType = 0; // 0 free response, 1 multiple choice
+};
+
 // The options panel of the newer question types: the base also exchanges
 // the number of questions and the question-type choice, which the set's
 // builders read to give new questions their answer format.
-class MStandardQueryOptions : public MQueryOptions
+class MStandardQueryOptions : public MQueryOptions, public virtual MStandardOptionValues
 {
     Q_OBJECT
 
@@ -15,8 +23,6 @@ public:
     explicit MStandardQueryOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-
-    int m_questionType = 0; // 0 free response, 1 multiple choice
 
 protected:
     QRadioButton* m_freeResponseButton = nullptr;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -488,6 +490,30 @@ TEST(MQueryOptionsStandaloneTest, ASetThatGoesHandsItsPanelToTheEventLoop)
     EXPECT_EQ(panel->generator(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(panel.isNull());
+}
+
+// The program's own event loop deletes a panel handed to it, and with the
+// panel every object it owns: among them the colour-scheme watcher, which
+// may filter the application's events. None of them outlives the turn of
+// the loop, so panels of sets that went gather no filters on the
+// application.
+TEST(MQueryOptionsStandaloneTest, APanelAndItsFiltersGoAtTheNextTurnOfTheEventLoop)
+{
+    auto set = AddIntegersPanelTestGenerator::withPanel();
+    QPointer<AddIntegersTestOptions> panel = set->options();
+    ASSERT_FALSE(panel.isNull());
+    std::vector<QPointer<QObject>> owned;
+    for (QObject* child : panel->findChildren<QObject*>())
+        owned.emplace_back(child);
+    ASSERT_FALSE(owned.empty());
+    set.reset();
+
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(panel.isNull());
+    for (const QPointer<QObject>& child : owned)
+        EXPECT_TRUE(child.isNull());
 }
 
 // --- Fitting and scrolling ------------------------------------------------------------------

@@ -174,7 +174,7 @@ std::unique_ptr<AddIntegersPanelTestGenerator> AddIntegersPanelTestGenerator::wi
 
 AddIntegersTestOptions* AddIntegersPanelTestGenerator::options() const
 {
-    return dynamic_cast<AddIntegersTestOptions*>(optionsPanel());
+    return dynamic_cast<AddIntegersTestOptions*>(existingOptionsPanel());
 }
 
 std::unique_ptr<MExpQuestion> AddIntegersPanelTestGenerator::generateQuestion()

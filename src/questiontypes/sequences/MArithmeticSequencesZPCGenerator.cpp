@@ -15,11 +15,11 @@ IMPLEMENT_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator, CObject, 1)
 
 namespace {
 
-using PanelOptions = MArithmeticSequencesZPCOptions;
+using OptionValues = MArithmeticSequencesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
 constexpr std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, PanelOptions::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    1, OptionValues::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kFirstPartOption = 5;
 
 constexpr char kLetterA = 'a';
@@ -31,7 +31,7 @@ struct GivenTexts
     const char* directions;
     const char* description;
 };
-constexpr std::array<GivenTexts, PanelOptions::kGivenCount> kGivenTexts = {{
+constexpr std::array<GivenTexts, OptionValues::kGivenCount> kGivenTexts = {{
     {"", "the First Four Terms"},
     {"Given the explicit formula for an arithmetic sequence ", "the Explicit Formula"},
     {"Given the recursive formula for an arithmetic sequence ", "the Recursive Formula"},
@@ -63,19 +63,10 @@ MMathList differenceEquation(const MExpression& difference)
 
 MArithmeticSequencesZPCGenerator::MArithmeticSequencesZPCGenerator()
 {
-    m_options = new MArithmeticSequencesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MArithmeticSequencesZPCGenerator::~MArithmeticSequencesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MArithmeticSequencesZPCGenerator::~MArithmeticSequencesZPCGenerator() = default;
 
 std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> MArithmeticSequencesZPCGenerator::optionValues() const
 {
@@ -91,7 +82,7 @@ bool MArithmeticSequencesZPCGenerator::optionsAreValid(const std::array<int, kOp
             return false;
     }
     // The state part alone asks nothing with any form but the first four terms.
-    const bool stateCounts = values[1] == PanelOptions::FirstFourTerms;
+    const bool stateCounts = values[1] == OptionValues::FirstFourTerms;
     for (size_t i = kFirstPartOption; i < values.size(); ++i) {
         if (values[i] && (i != kFirstPartOption || stateCounts))
             return true;
@@ -124,19 +115,19 @@ bool MArithmeticSequencesZPCGenerator::setAnswerFormat(int format)
 
 bool MArithmeticSequencesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MArithmeticSequencesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MArithmeticSequencesZPCGenerator::takenSpacing() const
 {
     if (m_bMultipleChoice)
         return kMultipleChoiceSpacing;
-    const bool state = m_bState && m_nGiven == PanelOptions::FirstFourTerms;
+    const bool state = m_bState && m_nGiven == OptionValues::FirstFourTerms;
     const int parts = int(state) + m_bCommonDiff + m_bFirstFive + m_bNextThree + m_b52ndTerm + m_bRandomTerm
                       + m_bExplicit + m_bRecursive;
     // The recursive formula takes two lines.
@@ -145,17 +136,17 @@ int MArithmeticSequencesZPCGenerator::takenSpacing() const
 
 bool MArithmeticSequencesZPCGenerator::stateAsked() const
 {
-    return m_options->m_bState && m_options->m_nGiven == PanelOptions::FirstFourTerms;
+    return m_options->m_bState && m_options->m_nGiven == OptionValues::FirstFourTerms;
 }
 
 bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList& answer,
                                                     std::array<int, 6>& signature)
 {
-    const PanelOptions& o = *m_options;
+    const OptionValues& o = *m_options;
     m_bNotArithmetic = 0;
     m_nParts = int(stateAsked()) + o.m_bCommonDiff + o.m_bFirstFive + o.m_bNextThree + o.m_b52ndTerm
                + o.m_bRandomTerm + o.m_bExplicit + o.m_bRecursive;
-    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= PanelOptions::kGivenCount)
+    if (m_nParts == 0 || o.m_nGiven < 0 || o.m_nGiven >= OptionValues::kGivenCount)
         return false;
     if (stateAsked())
         m_bNotArithmetic = percentChance(m_nParts == 1 ? 50 : 15) ? 1 : 0;
@@ -181,17 +172,17 @@ bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList
 
     m_nGivenIndex1 = m_nGivenIndex2 = 0;
     switch (o.m_nGiven) {
-    case PanelOptions::TwoRandomTerms:
+    case OptionValues::TwoRandomTerms:
         m_nGivenIndex1 = randomIntInRange(10, 20, false);
         m_nGivenIndex2 = randomIntInRange(30, 40, false);
         break;
-    case PanelOptions::DifferenceAndFirstTerm:
+    case OptionValues::DifferenceAndFirstTerm:
         m_nGivenIndex1 = 1;
         break;
-    case PanelOptions::DifferenceAndSecondTerm:
+    case OptionValues::DifferenceAndSecondTerm:
         m_nGivenIndex1 = 2;
         break;
-    case PanelOptions::DifferenceAndRandomTerm:
+    case OptionValues::DifferenceAndRandomTerm:
         m_nGivenIndex1 = randomIntInRange(9, 40, false);
         break;
     default:
@@ -226,11 +217,11 @@ bool MArithmeticSequencesZPCGenerator::buildProblem(MMathList& prompt, MMathList
 
 MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
 {
-    const PanelOptions& o = *m_options;
+    const OptionValues& o = *m_options;
     MMathList lines;
     MMathList given;
     switch (o.m_nGiven) {
-    case PanelOptions::FirstFourTerms:
+    case OptionValues::FirstFourTerms:
         if (m_bNotArithmetic) {
             for (int i = 0; i < 4; ++i) {
                 if (i > 0)
@@ -242,13 +233,13 @@ MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
             given = m_progression.firstFourTerms();
         }
         break;
-    case PanelOptions::ExplicitFormula:
+    case OptionValues::ExplicitFormula:
         given = MMathList(MMathObject(m_progression.explicitFormula(o.m_bSimplified)));
         break;
-    case PanelOptions::RecursiveFormula:
+    case OptionValues::RecursiveFormula:
         given = m_progression.recursiveFormula(o.m_nRecursiveForm != 0);
         break;
-    case PanelOptions::TwoRandomTerms:
+    case OptionValues::TwoRandomTerms:
         given = m_progression.nthTermEquation(m_nGivenIndex1, kLetterA);
         given.append(text("  and  "));
         given.appendList(m_progression.nthTermEquation(m_nGivenIndex2, kLetterA));
@@ -270,7 +261,7 @@ MMathList MArithmeticSequencesZPCGenerator::makePrompt() const
 
 MMathList MArithmeticSequencesZPCGenerator::makeAnswer(const MArithmeticProgression& progression) const
 {
-    const PanelOptions& o = *m_options;
+    const OptionValues& o = *m_options;
     if (m_bNotArithmetic)
         return MMathList(text(m_nParts < 2 ? "No" : "Not arithmetic"));
     const bool state = stateAsked();
@@ -307,7 +298,7 @@ MMathList MArithmeticSequencesZPCGenerator::makeAnswer(const MArithmeticProgress
 
 void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 {
-    const PanelOptions& o = *m_options;
+    const OptionValues& o = *m_options;
     const GivenTexts& given = kGivenTexts[size_t(o.m_nGiven)];
     // The next three terms come last in this list, unlike in the answer.
     const std::array<std::pair<int, const char*>, 7> phrases = {{
@@ -329,14 +320,12 @@ void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
 {
-    const PanelOptions& o = *m_options;
+    const OptionValues& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 6> signature{};

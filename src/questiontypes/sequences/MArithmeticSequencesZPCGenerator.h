@@ -2,11 +2,12 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
 #include <array>
 
-class MArithmeticSequencesZPCOptions;
 class MMathList;
 
 // Arithmetic sequences: a question gives part of a sequence (its first four
@@ -14,8 +15,9 @@ class MMathList;
 // for other parts, one answer line each; when it asks whether the sequence is
 // arithmetic, some questions show one that is not.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MArithmeticSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator)
@@ -49,7 +51,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MArithmeticSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MArithmeticSequencesZPCOptions* options() { return static_cast<MArithmeticSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -58,11 +62,14 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when a bounded draw gave up.
+    // One problem from the live options; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
     MMathList makePrompt() const;
     MMathList makeAnswer(const MArithmeticProgression& progression) const;
     void setQuestionTexts(MExpQuestion& question);
+
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
@@ -71,7 +78,7 @@ private:
     // form shows the non-arithmetic terms.
     bool stateAsked() const;
 
-    MArithmeticSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MArithmeticSequencesZPCOptions> m_options{*this};
     int m_bNotArithmetic = 0;
     std::array<MExpression, 5> m_terms;
     MArithmeticProgression m_progression;

@@ -111,14 +111,14 @@ OvWidget* MArithmeticSequencesZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MArithmeticSequencesZPCOptions::kOptionCount> MArithmeticSequencesZPCOptions::optionMembers()
+std::array<int*, MArithmeticSequencesZPCOptionValues::kOptionCount> MArithmeticSequencesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bSimplified, &m_bIntegersOnly,
             &m_bState, &m_bCommonDiff, &m_bFirstFive, &m_bNextThree, &m_b52ndTerm,
             &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
 }
 
-std::array<int*, MArithmeticSequencesZPCOptions::kPartCount> MArithmeticSequencesZPCOptions::partMembers()
+std::array<int*, MArithmeticSequencesZPCOptionValues::kPartCount> MArithmeticSequencesZPCOptionValues::partMembers()
 {
     return {&m_bState, &m_bCommonDiff, &m_bFirstFive, &m_bNextThree,
             &m_b52ndTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};

@@ -9,15 +9,10 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the arithmetic sequences type: what each question
-// gives (one of seven forms), how the formulas are written, integers only,
-// and which of eight parts each question asks. The thirteen members are the
-// set's live options; the generator's builders read them on every build.
-class MArithmeticSequencesZPCOptions : public MQueryOptions
+// The options of the arithmetic sequences type as a plain record: the fields
+// its panel shows and its builders read (see MQueryOptionsRecord).
+struct MArithmeticSequencesZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     // The forms of m_nGiven, in the order of the "Given:" combo box.
     enum Given {
         FirstFourTerms = 0,
@@ -32,28 +27,10 @@ public:
     static constexpr int kOptionCount = 13;
     static constexpr int kPartCount = 8;
 
-    explicit MArithmeticSequencesZPCOptions(QWidget* parent = nullptr);
-    ~MArithmeticSequencesZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    // Switches off and disables the parts the chosen form already shows or
-    // cannot ask, and checks a fallback part when none is left.
-    void updateControlStates();
-
     // The thirteen options in their saved order; the eight parts are the
     // last eight.
     std::array<int*, kOptionCount> optionMembers();
     std::array<int*, kPartCount> partMembers();
-    // The object names of the eight part check boxes, in the parts' order.
-    static const std::array<const char*, kPartCount>& partControlNames();
-    // The items of the "Given:" combo box.
-    static QStringList givenItems();
-
-    OvForm& form();
-    MQtForm* qtForm() const;
 
     int m_bMultipleChoice = 0;
     int m_nGiven = 0;
@@ -68,6 +45,38 @@ public:
     int m_bRandomTerm = 0;
     int m_bExplicit = 1;
     int m_bRecursive = 1;
+};
+
+// The options panel of the arithmetic sequences type: what each question
+// gives (one of seven forms), how the formulas are written, integers only,
+// and which of eight parts each question asks. The thirteen members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
+class MArithmeticSequencesZPCOptions : public MQueryOptions, public MArithmeticSequencesZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MArithmeticSequencesZPCOptionValues;
+
+    explicit MArithmeticSequencesZPCOptions(QWidget* parent = nullptr);
+    ~MArithmeticSequencesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Switches off and disables the parts the chosen form already shows or
+    // cannot ask, and checks a fallback part when none is left.
+    void updateControlStates();
+
+    // The object names of the eight part check boxes, in the parts' order.
+    static const std::array<const char*, kPartCount>& partControlNames();
+    // The items of the "Given:" combo box.
+    static QStringList givenItems();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -17,7 +17,7 @@ IMPLEMENT_RUNTIME_CLASS(MArithmeticSeriesZPCGenerator, CObject, 1)
 
 namespace {
 
-using SeriesOptions = MArithmeticSeriesZPCOptions;
+using SeriesOptions = MArithmeticSeriesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
 constexpr std::array<int, MArithmeticSeriesZPCGenerator::kOptionCount> kSeriesOptionMaximum = {
@@ -49,19 +49,10 @@ MMathObject equationItem(const MExpression& left, const MExpression& right)
 
 MArithmeticSeriesZPCGenerator::MArithmeticSeriesZPCGenerator()
 {
-    m_options = new MArithmeticSeriesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MArithmeticSeriesZPCGenerator::~MArithmeticSeriesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MArithmeticSeriesZPCGenerator::~MArithmeticSeriesZPCGenerator() = default;
 
 std::array<int, MArithmeticSeriesZPCGenerator::kOptionCount> MArithmeticSeriesZPCGenerator::optionValues() const
 {
@@ -100,12 +91,12 @@ bool MArithmeticSeriesZPCGenerator::setAnswerFormat(int format)
 
 bool MArithmeticSeriesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MArithmeticSeriesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MArithmeticSeriesZPCGenerator::takenSpacing() const
@@ -291,8 +282,6 @@ void MArithmeticSeriesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MArithmeticSeriesZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     // A refused or abandoned build fails only its own attempt.
     for (m_nLastBuildAttempts = 1; m_nLastBuildAttempts <= kMaxBuildAttempts; ++m_nLastBuildAttempts) {
         if (std::unique_ptr<MExpQuestion> question = buildQuestion())

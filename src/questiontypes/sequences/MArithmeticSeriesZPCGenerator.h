@@ -3,19 +3,21 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
 #include <array>
 
-class MArithmeticSeriesZPCOptions;
 class MMathList;
 
 // Arithmetic series: a question shows a finite arithmetic series in one of
 // several forms and asks for its value, or gives its value and asks for its
 // number of terms.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MArithmeticSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSeriesZPCGenerator)
@@ -46,7 +48,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MArithmeticSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MArithmeticSeriesZPCOptions* options() { return static_cast<MArithmeticSeriesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -54,7 +58,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when the draw is refused
+    // One problem from the live options; false when the draw is refused
     // (a number of terms that the prompt does not fix) or a bounded draw
     // gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 4>& signature);
@@ -84,6 +88,9 @@ public:
     int termCount() const { return m_nTerms; }
     char indexLetter() const { return m_indexLetter; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setPresentationFlags();
@@ -93,7 +100,7 @@ private:
     bool lengthAsked() const;
     int formIndex() const;
 
-    MArithmeticSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MArithmeticSeriesZPCOptions> m_options{*this};
 
     MArithmeticProgression m_progression;
     MSummation m_summation;

@@ -103,7 +103,7 @@ OvWidget* MArithmeticSeriesZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MArithmeticSeriesZPCOptions::kOptionCount> MArithmeticSeriesZPCOptions::optionMembers()
+std::array<int*, MArithmeticSeriesZPCOptionValues::kOptionCount> MArithmeticSeriesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_bIntegersOnly, &m_bSigmaStartsAtOne};
 }

@@ -9,15 +9,10 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the arithmetic series type: whether a question asks
-// the value of a series or its number of terms, the form each kind shows,
-// integers only, and where sigma notation starts. The six members are the
-// set's live options; the generator's builders read them on every build.
-class MArithmeticSeriesZPCOptions : public MQueryOptions
+// The options of the arithmetic series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
+struct MArithmeticSeriesZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     // The forms of m_nFiniteGiven, in the order of the first combo box.
     enum ValueForm {
         ValueGivenSequence = 0,
@@ -37,6 +32,29 @@ public:
     static constexpr int kLengthFormCount = 4;
     static constexpr int kOptionCount = 6;
 
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = 0;
+    int m_nFiniteGiven = 0;
+    int m_nLengthGiven = 0;
+    int m_bIntegersOnly = 1;
+    int m_bSigmaStartsAtOne = 1;
+};
+
+// The options panel of the arithmetic series type: whether a question asks
+// the value of a series or its number of terms, the form each kind shows,
+// integers only, and where sigma notation starts. The six members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
+class MArithmeticSeriesZPCOptions : public MQueryOptions, public MArithmeticSeriesZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MArithmeticSeriesZPCOptionValues;
+
     explicit MArithmeticSeriesZPCOptions(QWidget* parent = nullptr);
     ~MArithmeticSeriesZPCOptions() override;
 
@@ -45,21 +63,12 @@ public:
     void setMediumOptions() override;
     void setHardOptions() override;
 
-    // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
     // The items of the two combo boxes.
     static QStringList valueFormItems();
     static QStringList lengthFormItems();
 
     OvForm& form();
     MQtForm* qtForm() const;
-
-    int m_bMultipleChoice = 0;
-    int m_nKind = 0;
-    int m_nFiniteGiven = 0;
-    int m_nLengthGiven = 0;
-    int m_bIntegersOnly = 1;
-    int m_bSigmaStartsAtOne = 1;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -163,7 +163,7 @@ bool MFunctionsAsInfiniteSeriesGenerator::pullOptions()
 {
     // The panel's radio group gives no other kind; a kind set on the
     // panel's member directly is refused as a damaged record is.
-    if (!m_options || m_options->m_nQuestionKind < 0 || m_options->m_nQuestionKind >= Options::kKindCount)
+    if (m_options->m_nQuestionKind < 0 || m_options->m_nQuestionKind >= Options::kKindCount)
         return false;
     pullStandardOptions();
     m_bProvideBlankGraph = m_options->m_bProvideBlankGraph;
@@ -193,7 +193,7 @@ void MFunctionsAsInfiniteSeriesGenerator::takeSpacing()
 void MFunctionsAsInfiniteSeriesGenerator::buildQuestion(bool forWrongChoice)
 {
     m_choiceSource = kNoFurtherChoices;
-    const Options& o = *m_options;
+    const Values& o = *m_options;
     switch (o.m_nQuestionKind) {
     case Options::FindPowerSeries:
         buildPowerSeriesQuestion(forWrongChoice);
@@ -345,7 +345,7 @@ void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrong
         m_restartRequested = true;
         return;
     }
-    const Options& o = *m_options;
+    const Values& o = *m_options;
     if (o.m_bAlsoGraphFunction) {
         const MPreferences& preferences = currentPreferences();
         if (!m_keptUnder || !(*m_keptUnder == preferences)) {
@@ -460,7 +460,7 @@ void MFunctionsAsInfiniteSeriesGenerator::makeWrongChoice(MMathList& out)
 
 void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
 {
-    const Options& o = *m_options;
+    const Values& o = *m_options;
     if (o.m_nQuestionKind < 0 || o.m_nQuestionKind >= Options::kKindCount)
         return;
     const pseries::KindTexts& texts = pseries::kKindTexts[size_t(o.m_nQuestionKind)];

@@ -23,8 +23,9 @@ class MMathList;
 // logarithms of negative numbers, exponential equations over the complex
 // numbers) are built in MFunctionsAsInfiniteSeriesComplex.cpp.
 //
-// The builders read the options from the panel, never from the set's saved
-// copies, so that samples follow the controls.
+// The builders read the live options (the panel's fields once the set has
+// its panel), never the set's saved copies, so that samples follow the
+// controls.
 class MFunctionsAsInfiniteSeriesGenerator : public MModernGenerator<MFunctionsAsInfiniteSeriesOptions>
 {
     DECLARE_RUNTIME_CLASS(MFunctionsAsInfiniteSeriesGenerator)

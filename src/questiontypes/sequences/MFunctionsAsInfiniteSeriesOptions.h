@@ -10,16 +10,12 @@ class MQtForm;
 class OvForm;
 class OvWidget;
 
-// The options panel of the power-series type and of its variants: which of
-// eight kinds of question the set asks (a radio group), two graphing boxes
-// that belong to the power-series kind, and bases other than e for the
-// complex kinds. The members are the set's live options: the builders read
-// them on every build.
-class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions
+// The options of the power-series type and of its variants as a plain
+// record: which of eight kinds of question the set asks, two graphing
+// options that belong to the power-series kind, and bases other than e for
+// the complex kinds.
+struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionValues
 {
-    Q_OBJECT
-
-public:
     // m_nQuestionKind, in the order of the radio buttons.
     enum Kind {
         FindPowerSeries = 0,
@@ -32,6 +28,22 @@ public:
         HardLogEquation = 7,
     };
     static constexpr int kKindCount = 8;
+
+    bool m_bProvideBlankGraph = false;
+    bool m_bOtherBasesToo = false;
+    bool m_bAlsoGraphFunction = false;
+    int m_nQuestionKind = ToExponentialForm;
+};
+
+// The options panel of the power-series type: the kinds as a radio group,
+// the two graphing boxes and the other-bases box. Its fields are the set's
+// live options while the set has it: the builders read them on every build.
+class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions, public MFunctionsAsInfiniteSeriesOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MFunctionsAsInfiniteSeriesOptionValues;
 
     explicit MFunctionsAsInfiniteSeriesOptions(QWidget* parent = nullptr);
     ~MFunctionsAsInfiniteSeriesOptions() override;
@@ -51,11 +63,6 @@ public:
     OvForm& form();
     MQtForm* qtForm() const;
     OvWidget* record(const char* name);
-
-    bool m_bProvideBlankGraph = false;
-    bool m_bOtherBasesToo = false;
-    bool m_bAlsoGraphFunction = false;
-    int m_nQuestionKind = ToExponentialForm;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -21,7 +21,7 @@ IMPLEMENT_RUNTIME_CLASS(MGeneralSequencesZPCGenerator, CObject, 1)
 
 namespace generalsequences {
 
-using Panel = MGeneralSequencesZPCOptions;
+using Panel = MGeneralSequencesZPCOptionValues;
 using Generator = MGeneralSequencesZPCGenerator;
 
 // Option values (in saved order) and their largest values; all start at 0.
@@ -107,19 +107,10 @@ namespace gsq = generalsequences;
 
 MGeneralSequencesZPCGenerator::MGeneralSequencesZPCGenerator()
 {
-    m_options = new MGeneralSequencesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MGeneralSequencesZPCGenerator::~MGeneralSequencesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MGeneralSequencesZPCGenerator::~MGeneralSequencesZPCGenerator() = default;
 
 std::array<int, MGeneralSequencesZPCGenerator::kOptionCount> MGeneralSequencesZPCGenerator::optionValues() const
 {
@@ -133,7 +124,7 @@ bool MGeneralSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptio
             return false;
     }
     // A kind whose answer the prompt already shows asks nothing.
-    return gsq::Panel::kindOffered(values[1], values[3]);
+    return MGeneralSequencesZPCOptions::kindOffered(values[1], values[3]);
 }
 
 bool MGeneralSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
@@ -159,12 +150,12 @@ bool MGeneralSequencesZPCGenerator::setAnswerFormat(int format)
 
 bool MGeneralSequencesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MGeneralSequencesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MGeneralSequencesZPCGenerator::takenSpacing() const
@@ -385,8 +376,6 @@ void MGeneralSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 std::unique_ptr<MExpQuestion> MGeneralSequencesZPCGenerator::generateQuestion()
 {
     m_nLastBuildAttempts = 0;
-    if (!m_options)
-        return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] {
         if (++m_nLastBuildAttempts > 1)
             ++m_nRejectedDraws;
@@ -397,7 +386,7 @@ std::unique_ptr<MExpQuestion> MGeneralSequencesZPCGenerator::generateQuestion()
 std::unique_ptr<MExpQuestion> MGeneralSequencesZPCGenerator::buildQuestion()
 {
     const gsq::Panel& o = *m_options;
-    if (!gsq::Panel::kindOffered(o.m_nGiven, o.m_nKind))
+    if (!MGeneralSequencesZPCOptions::kindOffered(o.m_nGiven, o.m_nKind))
         return nullptr;
     m_nSequenceType = o.m_nKind == gsq::Panel::SequenceType ? randomIntInRange(0, 2, false) : randomOfThree(30, 30);
     if (!buildSequence(kTermCount))

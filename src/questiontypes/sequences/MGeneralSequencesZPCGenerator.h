@@ -3,13 +3,14 @@
 #include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 #include <vector>
 
-class MGeneralSequencesZPCOptions;
 class MMathList;
 
 // General sequences: every question shows one sequence, arithmetic,
@@ -17,8 +18,9 @@ class MMathList;
 // one thing about it: its type, its first four or next three terms, its
 // 10th term, its explicit or recursive formula, or whether it converges.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeneralSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeneralSequencesZPCGenerator)
@@ -61,7 +63,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeneralSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeneralSequencesZPCOptions* options() { return static_cast<MGeneralSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -99,6 +103,9 @@ public:
     // give its terms) and questions given up, over the set's life.
     int rejectedDraws() const { return m_nRejectedDraws; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addChoices(MExpQuestion& question);
@@ -113,7 +120,7 @@ private:
     void setFormulaOfProgression();
     void setTermsOfProgression();
 
-    MGeneralSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeneralSequencesZPCOptions> m_options{*this};
     std::array<MExpression, kTermCount> m_terms;
     MEquation m_formula;
     int m_nSequenceType = Arithmetic;

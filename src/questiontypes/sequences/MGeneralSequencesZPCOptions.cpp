@@ -109,7 +109,7 @@ bool MGeneralSequencesZPCOptions::kindOffered(int given, int kind)
     return (gsqp::kKindRules[size_t(kind)].offeredForms & (1 << given)) != 0;
 }
 
-std::array<int*, MGeneralSequencesZPCOptions::kOptionCount> MGeneralSequencesZPCOptions::optionMembers()
+std::array<int*, MGeneralSequencesZPCOptionValues::kOptionCount> MGeneralSequencesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_nKind};
 }

@@ -9,16 +9,10 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the general sequences type: what the prompt gives
-// (the first five terms or one of the two formulas), how a recursion is
-// written, and which of seven kinds of question the set asks. The four
-// members are the set's live options; the generator's builders read them on
-// every build.
-class MGeneralSequencesZPCOptions : public MQueryOptions
+// The options of the general sequences type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
+struct MGeneralSequencesZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     // m_nGiven, in the order of its radio buttons.
     enum Given {
         FirstFiveTerms = 0,
@@ -39,6 +33,27 @@ public:
     static constexpr int kKindCount = 7;
     static constexpr int kOptionCount = 4;
 
+    // The four options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    int m_bMultipleChoice = 0;
+    int m_nGiven = 0;
+    int m_nRecursiveForm = 0;
+    int m_nKind = 2;
+};
+
+// The options panel of the general sequences type: what the prompt gives (the
+// first five terms or one of the two formulas), how a recursion is written,
+// and which of seven kinds of question the set asks. The four members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
+class MGeneralSequencesZPCOptions : public MQueryOptions, public MGeneralSequencesZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MGeneralSequencesZPCOptionValues;
+
     explicit MGeneralSequencesZPCOptions(QWidget* parent = nullptr);
     ~MGeneralSequencesZPCOptions() override;
 
@@ -54,18 +69,11 @@ public:
     // only with the terms shown, the first four terms only with a formula.
     static bool kindOffered(int given, int kind);
 
-    // The four options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
     // The object names of the kind radio buttons, by kind.
     static const std::array<const char*, kKindCount>& kindControlNames();
 
     OvForm& form();
     MQtForm* qtForm() const;
-
-    int m_bMultipleChoice = 0;
-    int m_nGiven = 0;
-    int m_nRecursiveForm = 0;
-    int m_nKind = 2;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

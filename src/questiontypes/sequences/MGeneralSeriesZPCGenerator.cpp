@@ -15,7 +15,7 @@ IMPLEMENT_RUNTIME_CLASS(MGeneralSeriesZPCGenerator, CObject, 1)
 
 namespace generalseries {
 
-using Panel = MGeneralSeriesZPCOptions;
+using Panel = MGeneralSeriesZPCOptionValues;
 
 // The largest value of each option in saved order; all start at 0.
 constexpr std::array<int, MGeneralSeriesZPCGenerator::kOptionCount> kOptionMaximum = {1, 1, 1, 1, 1,
@@ -67,19 +67,10 @@ namespace genser = generalseries;
 
 MGeneralSeriesZPCGenerator::MGeneralSeriesZPCGenerator()
 {
-    m_options = new MGeneralSeriesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MGeneralSeriesZPCGenerator::~MGeneralSeriesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MGeneralSeriesZPCGenerator::~MGeneralSeriesZPCGenerator() = default;
 
 std::array<int, MGeneralSeriesZPCGenerator::kOptionCount> MGeneralSeriesZPCGenerator::optionValues() const
 {
@@ -118,12 +109,12 @@ bool MGeneralSeriesZPCGenerator::setAnswerFormat(int format)
 
 bool MGeneralSeriesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MGeneralSeriesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MGeneralSeriesZPCGenerator::takenSpacing() const
@@ -456,8 +447,6 @@ bool MGeneralSeriesZPCGenerator::randomWrongChoice(MMathList& choice, std::optio
 
 std::unique_ptr<MExpQuestion> MGeneralSeriesZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 

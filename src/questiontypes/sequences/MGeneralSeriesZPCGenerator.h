@@ -3,12 +3,13 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-class MGeneralSeriesZPCOptions;
 class MMathList;
 
 // General series in sigma notation: each question shows one random finite
@@ -19,8 +20,9 @@ class MMathList;
 // off by one, other starting indexes) and other random series; none of them
 // may have the answer's value, for then it would be right as well.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeneralSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeneralSeriesZPCGenerator)
@@ -52,14 +54,16 @@ public:
     // set takes with them.
     int takenSpacing() const;
 
-    MGeneralSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeneralSeriesZPCOptions* options() { return static_cast<MGeneralSeriesZPCOptions*>(optionsPanel()); }
 
     std::array<int, kOptionCount> optionValues() const;
     // False, changing nothing, when a value is out of its range.
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options: the prompt, the answer and the
+    // One problem from the live options: the prompt, the answer and the
     // three varying signature ints; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& signature);
     // Draws the range and the general term; false when the bounded draw of
@@ -83,6 +87,9 @@ public:
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool startFix();
@@ -94,7 +101,7 @@ private:
     bool offerChoice(MExpQuestion& question, int index, const MMathList& choice, std::optional<double> value);
     MSummation seriesFrom(int start, int end) const;
 
-    MGeneralSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeneralSeriesZPCOptions> m_options{*this};
     MExpression m_indexVariable;
     MExpression m_summand;
     int m_nStart = 1;

@@ -106,7 +106,7 @@ OvWidget* MGeneralSeriesZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MGeneralSeriesZPCOptions::kOptionCount> MGeneralSeriesZPCOptions::optionMembers()
+std::array<int*, MGeneralSeriesZPCOptionValues::kOptionCount> MGeneralSeriesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_bLongLinearSums, &m_bLongQuadraticSums, &m_bIntegersOnly, &m_bStartAtOne,
             &m_nKind};

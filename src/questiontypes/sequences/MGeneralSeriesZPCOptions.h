@@ -9,16 +9,10 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the general series type: which of three kinds of
-// question the set asks, whether evaluation questions may be long sums of n
-// or n², whether general terms avoid fractions and whether the index
-// always starts at 1. The six members are the set's live options; the
-// generator's builders read them on every build.
-class MGeneralSeriesZPCOptions : public MQueryOptions
+// The options of the general series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
+struct MGeneralSeriesZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     // m_nKind, in the order of the kind radio buttons.
     enum Kind {
         Expand = 0,
@@ -27,6 +21,29 @@ public:
     };
     static constexpr int kKindCount = 3;
     static constexpr int kOptionCount = 6;
+
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = Evaluate;
+    int m_bLongLinearSums = 0;
+    int m_bLongQuadraticSums = 0;
+    int m_bIntegersOnly = 1;
+    int m_bStartAtOne = 1;
+};
+
+// The options panel of the general series type: which of three kinds of
+// question the set asks, whether evaluation questions may be long sums of n
+// or n², whether general terms avoid fractions and whether the index always
+// starts at 1. The six members are the set's live options while it has the
+// panel; the generator's builders read them on every build.
+class MGeneralSeriesZPCOptions : public MQueryOptions, public MGeneralSeriesZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MGeneralSeriesZPCOptionValues;
 
     explicit MGeneralSeriesZPCOptions(QWidget* parent = nullptr);
     ~MGeneralSeriesZPCOptions() override;
@@ -39,18 +56,8 @@ public:
     // so that they take effect again when evaluation is chosen.
     void updateControlStates();
 
-    // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
-
     OvForm& form();
     MQtForm* qtForm() const;
-
-    int m_bMultipleChoice = 0;
-    int m_nKind = Evaluate;
-    int m_bLongLinearSums = 0;
-    int m_bLongQuadraticSums = 0;
-    int m_bIntegersOnly = 1;
-    int m_bStartAtOne = 1;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -18,7 +18,7 @@ IMPLEMENT_RUNTIME_CLASS(MGeometricSequencesZPCGenerator, CObject, 1)
 
 namespace geometricsequences {
 
-using Panel = MGeometricSequencesZPCOptions;
+using Panel = MGeometricSequencesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
 constexpr std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
@@ -77,19 +77,10 @@ namespace gseq = geometricsequences;
 
 MGeometricSequencesZPCGenerator::MGeometricSequencesZPCGenerator()
 {
-    m_options = new MGeometricSequencesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MGeometricSequencesZPCGenerator::~MGeometricSequencesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MGeometricSequencesZPCGenerator::~MGeometricSequencesZPCGenerator() = default;
 
 std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> MGeometricSequencesZPCGenerator::optionValues() const
 {
@@ -137,12 +128,12 @@ bool MGeometricSequencesZPCGenerator::setAnswerFormat(int format)
 
 bool MGeometricSequencesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MGeometricSequencesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MGeometricSequencesZPCGenerator::takenSpacing() const
@@ -367,8 +358,6 @@ void MGeometricSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 

@@ -2,11 +2,12 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 
-class MGeometricSequencesZPCOptions;
 class MMathList;
 
 // Geometric sequences: a question gives part of a sequence (its first four
@@ -14,8 +15,9 @@ class MMathList;
 // other parts, one answer line each; when it asks whether the sequence is
 // geometric, some questions show one that is not.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeometricSequencesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeometricSequencesZPCGenerator)
@@ -53,7 +55,9 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeometricSequencesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeometricSequencesZPCOptions* options() { return static_cast<MGeometricSequencesZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -62,7 +66,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when a bounded draw gave up.
+    // One problem from the live options; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
     MMathList makePrompt() const;
     MMathList makeAnswer(const MGeometricProgression& progression) const;
@@ -73,6 +77,9 @@ public:
     // "not geometric" that passes is drawn again.
     static bool termsAreGeometric(const std::array<MExpression, 5>& terms, int count);
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
@@ -81,7 +88,7 @@ private:
     // form shows the terms of a sequence that is not geometric.
     bool stateAsked() const;
 
-    MGeometricSequencesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeometricSequencesZPCOptions> m_options{*this};
     int m_bNotGeometric = 0;
     std::array<MExpression, 5> m_terms;
     MGeometricProgression m_progression;

@@ -111,14 +111,14 @@ OvWidget* MGeometricSequencesZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MGeometricSequencesZPCOptions::kOptionCount> MGeometricSequencesZPCOptions::optionMembers()
+std::array<int*, MGeometricSequencesZPCOptionValues::kOptionCount> MGeometricSequencesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bIntegersOnly,
             &m_bState, &m_bCommonRatio, &m_bFirstFive, &m_bNextThree, &m_bEighthTerm,
             &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
 }
 
-std::array<int*, MGeometricSequencesZPCOptions::kPartCount> MGeometricSequencesZPCOptions::partMembers()
+std::array<int*, MGeometricSequencesZPCOptionValues::kPartCount> MGeometricSequencesZPCOptionValues::partMembers()
 {
     return {&m_bState, &m_bCommonRatio, &m_bFirstFive, &m_bNextThree,
             &m_bEighthTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};

@@ -18,7 +18,7 @@ IMPLEMENT_RUNTIME_CLASS(MGeometricSeriesZPCGenerator, CObject, 1)
 
 namespace geometricseries {
 
-using Panel = MGeometricSeriesZPCOptions;
+using Panel = MGeometricSeriesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
 constexpr std::array<int, MGeometricSeriesZPCGenerator::kOptionCount> kOptionMaximum = {
@@ -92,19 +92,10 @@ namespace gser = geometricseries;
 
 MGeometricSeriesZPCGenerator::MGeometricSeriesZPCGenerator()
 {
-    m_options = new MGeometricSeriesZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MGeometricSeriesZPCGenerator::~MGeometricSeriesZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MGeometricSeriesZPCGenerator::~MGeometricSeriesZPCGenerator() = default;
 
 std::array<int, MGeometricSeriesZPCGenerator::kOptionCount> MGeometricSeriesZPCGenerator::optionValues() const
 {
@@ -145,12 +136,12 @@ bool MGeometricSeriesZPCGenerator::setAnswerFormat(int format)
 
 bool MGeometricSeriesZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MGeometricSeriesZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MGeometricSeriesZPCGenerator::takenSpacing() const
@@ -464,8 +455,6 @@ bool MGeometricSeriesZPCGenerator::randomWrongChoice(MMathList& choice, MExpress
 
 std::unique_ptr<MExpQuestion> MGeometricSeriesZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 

@@ -3,12 +3,13 @@
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 #include <vector>
 
-class MGeometricSeriesZPCOptions;
 class MMathList;
 
 // Geometric series: one set asks one of five kinds of question about a
@@ -18,8 +19,9 @@ class MMathList;
 // infinite series from its first term and its value. The options choose how
 // the series is presented for the first four kinds.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MGeometricSeriesZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MGeometricSeriesZPCGenerator)
@@ -53,14 +55,16 @@ public:
     int takenSpacing() const;
     bool pullOptions() override;
 
-    MGeometricSeriesZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MGeometricSeriesZPCOptions* options() { return static_cast<MGeometricSeriesZPCOptions*>(optionsPanel()); }
 
     std::array<int, kOptionCount> optionValues() const;
     // False, changing nothing, when a value is out of its range.
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options; false when the bounded draw
+    // One problem from the live options; false when the bounded draw
     // gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& signature);
     MMathList makePrompt();
@@ -71,6 +75,9 @@ public:
     // cost of the refusals; never saved).
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
+
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
@@ -83,7 +90,7 @@ private:
     // The sum written with the decimal places it can have.
     void settleSum(MExpression& sum) const;
 
-    MGeometricSeriesZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MGeometricSeriesZPCOptions> m_options{*this};
     MGeometricProgression m_progression;
     MSummation m_summation;
     MExpression m_beginning;

@@ -103,7 +103,7 @@ OvWidget* MGeometricSeriesZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MGeometricSeriesZPCOptions::kOptionCount> MGeometricSeriesZPCOptions::optionMembers()
+std::array<int*, MGeometricSeriesZPCOptionValues::kOptionCount> MGeometricSeriesZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nKind,          &m_nFiniteGiven, &m_nLengthGiven,
             &m_nConvergeGiven,  &m_nInfiniteGiven, &m_bIntegersOnly};

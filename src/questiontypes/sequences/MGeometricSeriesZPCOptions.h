@@ -9,15 +9,10 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the geometric series type: which of five kinds of
-// question the set asks, how the series is presented for the first four,
-// and whether finite series use integers only. The seven members are the
-// set's live options; the generator's builders read them on every build.
-class MGeometricSeriesZPCOptions : public MQueryOptions
+// The options of the geometric series type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord).
+struct MGeometricSeriesZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     // m_nKind, in the order of the kind radio buttons.
     enum Kind {
         FiniteSum = 0,
@@ -32,6 +27,30 @@ public:
     static constexpr int kInfiniteGivenCount = 3; // convergence and infinite sums alike
     static constexpr int kOptionCount = 7;
 
+    // The seven options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    int m_bMultipleChoice = 0;
+    int m_nKind = 0;
+    int m_nFiniteGiven = 5;
+    int m_nLengthGiven = 0;
+    int m_nConvergeGiven = 1;
+    int m_nInfiniteGiven = 2;
+    int m_bIntegersOnly = 1;
+};
+
+// The options panel of the geometric series type: which of five kinds of
+// question the set asks, how the series is presented for the first four, and
+// whether finite series use integers only. The seven members are the set's
+// live options while it has the panel; the generator's builders read them on
+// every build.
+class MGeometricSeriesZPCOptions : public MQueryOptions, public MGeometricSeriesZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MGeometricSeriesZPCOptionValues;
+
     explicit MGeometricSeriesZPCOptions(QWidget* parent = nullptr);
     ~MGeometricSeriesZPCOptions() override;
 
@@ -43,8 +62,6 @@ public:
     // the finite kinds (clearing it for the others).
     void updateControlStates();
 
-    // The seven options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
     // The object names of the four presentation lists, by kind 0 to 3.
     static const std::array<const char*, 4>& listControlNames();
     // The items of each presentation list.
@@ -54,14 +71,6 @@ public:
 
     OvForm& form();
     MQtForm* qtForm() const;
-
-    int m_bMultipleChoice = 0;
-    int m_nKind = 0;
-    int m_nFiniteGiven = 5;
-    int m_nLengthGiven = 0;
-    int m_nConvergeGiven = 1;
-    int m_nInfiniteGiven = 2;
-    int m_bIntegersOnly = 1;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -17,7 +17,7 @@ IMPLEMENT_RUNTIME_CLASS(MSequenceMeanZPCGenerator, CObject, 1)
 
 namespace {
 
-using MeanOptions = MSequenceMeanZPCOptions;
+using MeanOptions = MSequenceMeanZPCOptionValues;
 using MeanSet = MSequenceMeanZPCGenerator;
 
 // Saved order: multiple choice, sequence type, integers only, then the five
@@ -53,19 +53,10 @@ IMPLEMENT_PRESET_VARIANT(MSequenceGeometricMeanZPCGenerator, MSequenceMeanZPCGen
 
 MSequenceMeanZPCGenerator::MSequenceMeanZPCGenerator()
 {
-    m_options = new MSequenceMeanZPCOptions(nullptr);
-    m_options->setGenerator(this);
-    setOptionsPanel(m_options);
     pushOptions();
 }
 
-MSequenceMeanZPCGenerator::~MSequenceMeanZPCGenerator()
-{
-    if (m_options) {
-        m_options->setGenerator(nullptr);
-        m_options->deleteLater();
-    }
-}
+MSequenceMeanZPCGenerator::~MSequenceMeanZPCGenerator() = default;
 
 std::array<int, MSequenceMeanZPCGenerator::kOptionCount> MSequenceMeanZPCGenerator::optionValues() const
 {
@@ -109,12 +100,12 @@ bool MSequenceMeanZPCGenerator::setAnswerFormat(int format)
 
 bool MSequenceMeanZPCGenerator::pushOptions()
 {
-    return sequencegenerators::pushOptions(m_options, optionValues());
+    return sequencegenerators::pushOptions(*m_options, optionValues());
 }
 
 bool MSequenceMeanZPCGenerator::pullOptions()
 {
-    return sequencegenerators::pullOptions(*this, m_options);
+    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 bool MSequenceMeanZPCGenerator::geometricType() const
@@ -290,8 +281,6 @@ bool MSequenceMeanZPCGenerator::missingTermsFitGivenTerms() const
 
 std::unique_ptr<MExpQuestion> MSequenceMeanZPCGenerator::generateQuestion()
 {
-    if (!m_options)
-        return nullptr;
     for (m_nLastBuildAttempts = 1; m_nLastBuildAttempts <= kMaxBuildAttempts; ++m_nLastBuildAttempts) {
         if (std::unique_ptr<MExpQuestion> question = buildQuestion())
             return question;

@@ -4,20 +4,22 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
 
-class MSequenceMeanZPCOptions;
 
 // Arithmetic and geometric means: a question shows a stretch of a random
 // arithmetic or geometric sequence whose one to five middle terms are blank
 // between two given terms, and asks for the missing terms. Wrong choices
 // are the missing terms of sequences altered one after another.
 //
-// The options live twice: as the set's saved ints and as the members of its
-// panel, which the builders read, so that samples follow the controls.
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
 class MSequenceMeanZPCGenerator : public MGenerator
 {
     DECLARE_RUNTIME_CLASS(MSequenceMeanZPCGenerator)
@@ -58,7 +60,9 @@ public:
     // set takes with them.
     int takenSpacing() const { return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
 
-    MSequenceMeanZPCOptions* options() const { return m_options; }
+    // The panel, made on first use where widgets may be made (see
+    // MGenerator::optionsPanel).
+    MSequenceMeanZPCOptions* options() { return static_cast<MSequenceMeanZPCOptions*>(optionsPanel()); }
 
     // The saved options, in their saved order.
     std::array<int, kOptionCount> optionValues() const;
@@ -67,7 +71,7 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // One problem from the panel's options: the prompt, the answer and the
+    // One problem from the live options: the prompt, the answer and the
     // two signature ints (hash of the sequence, number missing). False when
     // a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 2>& signature);
@@ -88,6 +92,9 @@ public:
     int missingCount() const { return m_nMissing; }
     const MExpression& term(int n) const { return m_terms.at(size_t(n)); }
 
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool geometricType() const;
@@ -102,7 +109,7 @@ private:
     // right as well (a geometric mean of 4 and 1 is 2, and also -2).
     bool missingTermsFitGivenTerms() const;
 
-    MSequenceMeanZPCOptions* m_options = nullptr;
+    MQueryOptionsRecord<MSequenceMeanZPCOptions> m_options{*this};
 
     MArithmeticProgression m_arithmetic;
     MGeometricProgression m_geometric;

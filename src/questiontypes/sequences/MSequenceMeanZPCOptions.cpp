@@ -88,13 +88,13 @@ OvWidget* MSequenceMeanZPCOptions::record(const char* name)
     return form().findWidget(QLatin1String(name));
 }
 
-std::array<int*, MSequenceMeanZPCOptions::kOptionCount> MSequenceMeanZPCOptions::optionMembers()
+std::array<int*, MSequenceMeanZPCOptionValues::kOptionCount> MSequenceMeanZPCOptionValues::optionMembers()
 {
     return {&m_bMultipleChoice, &m_nSequenceType, &m_bIntegersOnly, &m_bOneMissing,
             &m_bTwoMissing,     &m_bThreeMissing, &m_bFourMissing,  &m_bFiveMissing};
 }
 
-std::array<int*, MSequenceMeanZPCOptions::kCountBoxes> MSequenceMeanZPCOptions::countMembers()
+std::array<int*, MSequenceMeanZPCOptionValues::kCountBoxes> MSequenceMeanZPCOptionValues::countMembers()
 {
     return {&m_bOneMissing, &m_bTwoMissing, &m_bThreeMissing, &m_bFourMissing, &m_bFiveMissing};
 }

@@ -9,35 +9,17 @@ class MFormObject;
 class MQtForm;
 class OvForm;
 
-// The options panel of the sequence mean type and of its geometric variant:
-// the type of sequence, integers only, and which numbers of missing terms
-// may occur. The eight members are the set's live options; the generator's
-// builders read them on every build.
-class MSequenceMeanZPCOptions : public MQueryOptions
+// The options of the sequence mean type as a plain record: the fields its panel
+// shows and its builders read (see MQueryOptionsRecord).
+struct MSequenceMeanZPCOptionValues
 {
-    Q_OBJECT
-
-public:
     static constexpr int kOptionCount = 8;
     static constexpr int kCountBoxes = 5;
-
-    explicit MSequenceMeanZPCOptions(QWidget* parent = nullptr);
-    ~MSequenceMeanZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The eight options in their saved order.
     std::array<int*, kOptionCount> optionMembers();
     // The five counts of missing terms, one to five.
     std::array<int*, kCountBoxes> countMembers();
-    // The object names of the five count boxes, one to five.
-    static const std::array<const char*, kCountBoxes>& countControlNames();
-
-    OvForm& form();
-    MQtForm* qtForm() const;
 
     int m_bMultipleChoice = 0;
     int m_nSequenceType = 0;
@@ -47,6 +29,32 @@ public:
     int m_bThreeMissing = 0;
     int m_bFourMissing = 0;
     int m_bFiveMissing = 0;
+};
+
+// The options panel of the sequence mean type and of its geometric variant:
+// the type of sequence, integers only, and which numbers of missing terms may
+// occur. The eight members are the set's live options while it has the panel;
+// the generator's builders read them on every build.
+class MSequenceMeanZPCOptions : public MQueryOptions, public MSequenceMeanZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MSequenceMeanZPCOptionValues;
+
+    explicit MSequenceMeanZPCOptions(QWidget* parent = nullptr);
+    ~MSequenceMeanZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // The object names of the five count boxes, one to five.
+    static const std::array<const char*, kCountBoxes>& countControlNames();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -16,11 +16,12 @@
 class MExpQuestion;
 class MMathList;
 
-// What the four sequence and series generators do alike. Each keeps its
-// options twice, as the set's saved ints and as its panel's members (the
-// builders read the panel, so that samples follow the controls); these
-// helpers move the ints between the two and through the archive, so the
-// saved record of every set stays what it has always been.
+// What the sequence and series generators do alike. Each keeps its options
+// twice, as the set's saved ints and as its live options (the panel's
+// fields while it has the panel, which the builders read so that samples
+// follow the controls; see MQueryOptionsRecord); these helpers move the
+// ints between the two and through the archive, so the saved record of
+// every set stays what it has always been.
 namespace sequencegenerators {
 
 template <std::size_t N>
@@ -39,13 +40,13 @@ std::array<int, N> readOptions(const std::array<int*, N>& members)
     return values;
 }
 
-// Whether the panel holds the options the set has taken. Samples made while
-// it holds others leave the set's spacing alone: a preview that is
-// cancelled must not change the set.
-template <class Generator, class Options>
-bool panelHoldsSetOptions(const Generator& generator, Options& options)
+// Whether the live options are the options the set has taken. Samples made
+// while the panel holds others leave the set's spacing alone: a preview that
+// is cancelled must not change the set.
+template <class Generator, class Values>
+bool panelHoldsSetOptions(const Generator& generator, Values& live)
 {
-    return readOptions(options.optionMembers()) == generator.optionValues();
+    return readOptions(live.optionMembers()) == generator.optionValues();
 }
 
 // The option record after the generator's base record: the schema, then the
@@ -95,21 +96,20 @@ bool setAnswerFormat(Generator& generator, int format, int& multipleChoice)
     return true;
 }
 
-// False without a panel.
-template <class Options, std::size_t N>
-bool pushOptions(Options* options, const std::array<int, N>& values)
+// The saved options into the live ones.
+template <class Values, std::size_t N>
+bool pushOptions(Values& live, const std::array<int, N>& values)
 {
-    if (!options)
-        return false;
-    assignOptions(options->optionMembers(), values);
+    assignOptions(live.optionMembers(), values);
     return true;
 }
 
-// False without a panel, or when the generator refuses the panel's values.
-template <class Generator, class Options>
-bool pullOptions(Generator& generator, Options* options)
+// The live options into the saved ones; false when the generator refuses
+// them.
+template <class Generator, class Values>
+bool pullOptions(Generator& generator, Values& live)
 {
-    if (!options || !generator.setOptionValues(readOptions(options->optionMembers())))
+    if (!generator.setOptionValues(readOptions(live.optionMembers())))
         return false;
     takeSpacing(generator);
     return true;

@@ -1,8 +1,11 @@
-// zpc_fuzz_seeds OUTDIR: writes the seed corpus of the fuzz targets into
-// OUTDIR/<target>/ (one file per seed, named by its content's SHA-1, as
-// libFuzzer names what it keeps). The committed corpus under
-// tests/fuzz/corpus/ was made with it; run it again after a change of the
-// stored layout.
+// zpc_fuzz_seeds OUTDIR [FILE...]: writes the seed corpus of the fuzz
+// targets into OUTDIR/<target>/ (one file per seed, named by its content's
+// SHA-1, as libFuzzer names what it keeps). Each assignment FILE (made with
+// `zpc-probe doc-new FILE --sets CLASS:2 CLASS:1:mc`, one per question type)
+// becomes two seeds of the document target: the file as it is, and its
+// body, which the target also reads as undo reads it. The committed corpus
+// under tests/fuzz/corpus/ was made with it; run it again after a change of
+// the stored layout.
 
 #include "FuzzSupport.h"
 
@@ -217,17 +220,40 @@ void writeConicSeeds(const QString& folder)
     }
 }
 
+// The file and its body; false when the file does not open.
+bool writeAssignmentFileSeeds(const QString& folder, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "zpc_fuzz_seeds: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    MDocument document;
+    if (!document.loadFromBytes(bytes)) {
+        std::fprintf(stderr, "zpc_fuzz_seeds: %s does not open\n", qPrintable(path));
+        return false;
+    }
+    writeSeed(folder, bytes);
+    writeSeed(folder, document.writeBody());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zpc_fuzz_seeds OUTDIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zpc_fuzz_seeds OUTDIR [FILE...]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        if (!writeAssignmentFileSeeds(out + "/zpc_fuzz_document", QString::fromLocal8Bit(argv[i])))
+            return 1;
+    }
 
     for (const char* typed : kTypedTexts) {
         const QByteArray text(typed);

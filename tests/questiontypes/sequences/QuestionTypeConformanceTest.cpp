@@ -15,6 +15,7 @@
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,6 +140,59 @@ TEST_P(QuestionTypeConformanceTest, IsRegisteredWithAPanel)
     EXPECT_EQ(set->typeName(), CString(GetParam().className));
     ASSERT_NE(set->optionsPanel(), nullptr);
     EXPECT_EQ(set->optionsPanel()->generator(), set.get());
+}
+
+// A worker's copy builds from the options alone: making it makes no widget,
+// nor does building on it on another thread (widgets belong to the GUI
+// thread), and its questions follow the options the set took, the answer
+// format among them.
+TEST_P(QuestionTypeConformanceTest, WorkerCopiesBuildWithoutAPanel)
+{
+    std::unique_ptr<MGenerator> set = configured(Hard, MQuestion::kMultipleChoice);
+    ASSERT_NE(set, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    std::vector<std::unique_ptr<MGenerator>> copies = set->makeClones(2);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    for (const auto& copy : copies) {
+        EXPECT_EQ(copy->existingOptionsPanel(), nullptr);
+        EXPECT_EQ(copy->settingsFingerprint(), set->settingsFingerprint());
+    }
+
+    MGenerator& copy = *copies.front();
+    std::unique_ptr<MExpQuestion> built;
+    MQueryOptions* panelOnWorker = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        threadSrand(20261219);
+        panelOnWorker = copy.optionsPanel();
+        built = copy.makeQuestion();
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(panelOnWorker, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->answerFormat(), MQuestion::kMultipleChoice);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+// A set read from a record has no panel until it is asked for; the panel
+// then starts from the options the set holds, not from the panel's defaults.
+TEST_P(QuestionTypeConformanceTest, APanelMadeLaterShowsTheSetsOptions)
+{
+    std::unique_ptr<MGenerator> source = configured(Hard, MQuestion::kMultipleChoice);
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<MGenerator> loaded = create(GetParam().className);
+    ASSERT_NE(loaded, nullptr);
+    load(*loaded, serializedBytes(*source));
+    EXPECT_EQ(loaded->existingOptionsPanel(), nullptr);
+    MQueryOptions* panel = loaded->optionsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->generator(), loaded.get());
+    const QByteArray before = loaded->settingsFingerprint();
+    ASSERT_TRUE(loaded->pullOptions());
+    EXPECT_EQ(loaded->settingsFingerprint(), before);
+    EXPECT_EQ(before, source->settingsFingerprint());
 }
 
 TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
