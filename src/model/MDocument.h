@@ -249,8 +249,9 @@ public:
     QByteArray serializedCopy();
     bool saveToBytes(QByteArray& out);
     // Through a temporary file that replaces the old one only when every
-    // byte was written; false leaves the old file and the modified flag.
-    // On failure errorText gets the file's error, or stays empty when the
+    // byte was written and flushed, and true only when the file then reads
+    // back as written; false leaves the old file and the modified flag. On
+    // failure errorText gets the file's error, or stays empty when the
     // document itself could not be written.
     bool saveToFile(const QString& path, QString* errorText = nullptr);
     // A file image read into a fresh assignment that replaces this one only

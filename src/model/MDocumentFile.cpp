@@ -18,6 +18,7 @@
 #include "core/CArchive.h"
 #include "core/CObList.h"
 #include "core/Compression.h"
+#include "core/FileReplacement.h"
 #include "core/MException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
@@ -32,7 +33,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -235,23 +235,14 @@ bool MDocument::saveToFile(const QString& path, QString* errorText)
     QByteArray image;
     if (!saveToBytes(image))
         return false;
-    QSaveFile file(path);
-    auto fail = [&] {
+    QString error;
+    if (!replaceFileContents(path, {image}, {}, &error)) {
         appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
-                              file.errorString().toUtf8().constData());
+                              error.toUtf8().constData());
         if (errorText)
-            *errorText = file.errorString();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(image) != image.size()) {
-        fail();
-        file.cancelWriting();
+            *errorText = error;
         return false;
     }
-    if (!file.commit())
-        return fail();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "model/DocumentSets.h"
 #include "model/MHeading.h"
 #include "model/MReadOnlyGenerator.h"
+#include "support/FileSizeLimit.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QDir>
@@ -18,6 +19,12 @@
 #include <functional>
 
 namespace {
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Three sets of the test type with options of their own, settings that
 // differ from a new assignment's, and numbers from 4.
@@ -537,6 +544,48 @@ TEST(MDocumentFileTest, FailedSavesKeepTheOldFile)
     EXPECT_TRUE(QFileInfo(occupied).isDir());
     EXPECT_FALSE(plain->saveToFile(folder.filePath(QStringLiteral("missing/quiz.ov-zpc"))));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("quiz.ov-zpc")});
+}
+
+// A disk that fills up while the file is written: with no room at all, with
+// room for a few bytes, for half the file, and for all but its last byte.
+// The save fails with the system's reason, and the old file stays as it was,
+// byte for byte, with nothing left beside it.
+TEST(MDocumentFileTest, SaveOnAFullDiskKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("quiz.ov-zpc"));
+    std::unique_ptr<MDocument> document = sampleDocument();
+    ASSERT_TRUE(document->saveToFile(path));
+    const QByteArray before = fileContents(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    document->appendSet(testSetOf(5, 17));
+    QByteArray image;
+    ASSERT_TRUE(document->saveToBytes(image));
+    ASSERT_GT(image.size(), 16);
+    const qsizetype rooms[] = {0, 8, image.size() / 2, image.size() - 1};
+    for (const qsizetype room : rooms) {
+        SCOPED_TRACE(room);
+        QString error;
+        bool saved = true;
+        {
+            FileSizeLimit full{rlim_t(room)};
+            ASSERT_TRUE(full.isActive());
+            saved = document->saveToFile(path, &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(error.isEmpty());
+        const QByteArray after = fileContents(path);
+        EXPECT_TRUE(after == before) << after.size() << " bytes against " << before.size();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("quiz.ov-zpc")});
+    }
+
+    // With the room back the same save succeeds and reads back.
+    ASSERT_TRUE(document->saveToFile(path));
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromFile(path));
+    expectSameDocument(reopened, *document);
 }
 
 TEST(MDocumentFileTest, FilesThatCannotBeOpenedSayWhy)
