@@ -242,9 +242,12 @@ public:
     // read; messages go to the sink only when asked for.
     bool readBody(const QByteArray& body, bool showMessages);
     bool loadBody(const QByteArray& storedBody, bool showMessages);
-    // A file of either older layout; false, with the archive where it was,
-    // when it holds neither.
-    bool loadLegacy(CArchive& ar);
+    // What loadLegacy found.
+    enum class LegacyRead { NotLegacy, Loaded, Damaged };
+    // A file of either older layout. NotLegacy, with the archive where it
+    // was, when it holds neither; Damaged, with the document unchanged, for
+    // one that lost a record on the way.
+    LegacyRead loadLegacy(CArchive& ar);
     // The file image without the save time, compressed at level 9.
     QByteArray serializedCopy();
     bool saveToBytes(QByteArray& out);
@@ -353,6 +356,9 @@ private:
     bool readFile(CArchive& ar);
     void showReadOnlyNoticeIfNeeded();
     void report(int error, const QString& title, const QString& text, bool show);
+    // A file that lost a record while it was read: the "Corrupted File"
+    // message; always false.
+    bool reportUnreadableRecord(bool showMessages);
 
     // --- Pages ---
     // The heading, the sets and the answer key on the cursor, until it
