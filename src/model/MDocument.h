@@ -113,6 +113,11 @@ public:
     int answersRevealed() const { return m_answersRevealed; }
     void setAnswersRevealed(bool on);
     int startNumber() const { return m_startNumber; }
+    // The range the starting number dialog offers. A file's start number is
+    // brought into it on loading, so that renumbering never runs past the
+    // largest int.
+    static constexpr int kMinStartNumber = 1;
+    static constexpr int kMaxStartNumber = 999;
     // Numbers start at 1 at least: anything lower is taken as 1.
     void setStartNumber(int n);
     int numColumns() const { return m_numColumns; }

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -389,7 +390,7 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
 
     int value = 0;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyStartNum, value))
-        setStartNumber(value);
+        setStartNumber(std::clamp(value, kMinStartNumber, kMaxStartNumber));
 
     int stored = 0;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyPageSize2, stored)) {
@@ -464,7 +465,7 @@ MDocument::LegacyRead MDocument::loadLegacy(CArchive& ar)
     m_orientation = legacy.orientation == MMFCDocument::kLegacyLandscape ? kLandscape : kPortrait;
     m_tightLayout = currentPreferences().tightLayout;
     m_answersRevealed = legacy.answersRevealed != 0 ? 1 : 0;
-    setStartNumber(legacy.startNumber);
+    setStartNumber(std::clamp(legacy.startNumber, kMinStartNumber, kMaxStartNumber));
     m_modified = false;
     m_numColumns = 2;
     m_heading.assignFromLegacy(legacy);

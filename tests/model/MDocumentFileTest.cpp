@@ -276,6 +276,9 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         {"start number 0 becomes 1", list(1).keyedInt("StartNum", 0), 0, 1},
         {"negative start number becomes 1", list(1).keyedInt("StartNum", -20), 0, 1},
         {"start number 9 stays", list(1).keyedInt("StartNum", 9), 0, 9},
+        {"start number 999 stays", list(1).keyedInt("StartNum", 999), 0, 999},
+        {"start number 1000 becomes 999", list(1).keyedInt("StartNum", 1000), 0, 999},
+        {"the largest int becomes 999", list(1).keyedInt("StartNum", INT32_MAX), 0, 999},
     };
     for (const Case& c : cases) {
         const QByteArray image = documentFileAround(compressBytes(bodyWith(c.list)));
@@ -285,6 +288,34 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         EXPECT_EQ(document.pageSizeCode(), c.code) << c.name;
         EXPECT_EQ(document.startNumber(), c.startNumber) << c.name;
         EXPECT_EQ(document.setCount(), 0) << c.name;
+    }
+}
+
+// A start number from a file is bounded as the starting number dialog
+// bounds it, in either layout, so that renumbering cannot run past the
+// largest int.
+TEST(MDocumentFileTest, StoredStartNumbersKeepToTheDialogsRange)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    sample->setStartNumber(7);
+    QByteArray body = uncompressBytes(sample->compressedBody());
+    const qsizetype at = body.indexOf(QByteArray("\x08StartNum")) + 9;
+    ASSERT_GT(at, 9);
+    for (int i = 0; i < 4; ++i)
+        body[at + i] = char(i == 3 ? 0x7F : 0xFF);
+    const QByteArray legacyKeyed =
+        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(1).keyedInt(
+            "StartNum", INT32_MAX).bytes();
+    for (const QByteArray& file : {documentFileAround(compressBytes(body)), legacyKeyed}) {
+        MDocument document;
+        ASSERT_TRUE(document.loadFromBytes(file));
+        EXPECT_EQ(document.startNumber(), MDocument::kMaxStartNumber);
+        document.appendSet(testSetOf(3));
+        document.renumber();
+        const std::vector<int> numbers = questionNumbers(document);
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(numbers.front(), 999);
+        EXPECT_EQ(numbers.back(), 999 + int(numbers.size()) - 1);
     }
 }
 
