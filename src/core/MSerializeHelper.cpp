@@ -416,15 +416,7 @@ bool load(CObList& list, CArchive& ar)
 
     try {
         for (int32_t i = 0; i < count; ++i) {
-            const int unreadableBefore = ar.unreadableRecords();
-            std::unique_ptr<Data> datum = loadSerializableDatum(ar);
-            // After a datum of an unknown version nothing tells where the
-            // next one starts: what follows would be read out of step.
-            if (ar.unreadableRecords() != unreadableBefore) {
-                destroyData(list);
-                return false;
-            }
-            if (datum) {
+            if (std::unique_ptr<Data> datum = loadSerializableDatum(ar)) {
                 list.addTail(datum.get());
                 datum.release();
             }

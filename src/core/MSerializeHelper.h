@@ -59,12 +59,12 @@ constexpr int32_t kListVersion = 1;
 
 // False, reading nothing, unless the archive is loading. Destroys the data
 // already in the list first. False with an empty list when the stored list
-// has an unknown version, or holds a datum of an unknown version (the data
-// after it cannot be found); either is noted on the archive
-// (CArchive::noteUnreadableRecord), so that the loader of a whole file sees
-// the loss even where a record's own reader goes on without the list.
-// Raises MArchiveException on damaged input; the data read so far are
-// destroyed then.
+// has an unknown version. A datum of an unknown version is dropped, and the
+// data after it are read out of step, as the format has it. Either loss is
+// noted on the archive (CArchive::noteUnreadableRecord), so that the loader
+// of a whole file sees it even where a record's own reader goes on without
+// the list or the datum. Raises MArchiveException on damaged input; the
+// data read so far are destroyed then.
 bool load(CObList& list, CArchive& ar);
 
 } // namespace MSerializeHelper

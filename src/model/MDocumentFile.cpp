@@ -280,9 +280,8 @@ bool MDocument::readFile(CArchive& ar)
     const LegacyRead legacy = loadLegacy(ar);
     if (legacy == LegacyRead::Loaded)
         return true;
-    if (legacy == LegacyRead::Damaged) {
+    if (legacy == LegacyRead::Damaged)
         return reportUnreadableRecord(true);
-    }
     log.addFormatted(MLogFile::Information, "Loading from file - Using v3 logic");
 
     const QString badMagicText =

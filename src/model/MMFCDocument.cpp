@@ -154,8 +154,8 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
     ScopedKeyedList keyed;
     std::vector<std::unique_ptr<MGenerator>> loaded;
     try {
-        // A list that loses a datum is noted on the archive; the document
-        // refuses the file for it.
+        // A list or datum that cannot be read is noted on the archive; the
+        // document refuses the file for it.
         if (!MSerializeHelper::load(keyed.list, ar))
             return false;
         log.addFormatted(MLogFile::Debug, "Loading from %s - Phase 2", source);

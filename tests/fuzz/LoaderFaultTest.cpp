@@ -523,11 +523,11 @@ TEST(LoaderFaultTest, NestedKeyedDataAreReadInPlace)
     EXPECT_LT(deep, 3 * shallow) << shallow << " then " << deep;
 }
 
-// A datum of an unknown version ends its list: nothing tells where the next
-// one starts. What the list read before it, a list of objects in a keyed
-// datum included, is freed exactly once, and the loss is noted on the
-// outermost archive, also from a list nested in keyed data.
-TEST(LoaderFaultTest, DatumOfAnUnknownVersionFreesWhatItsListRead)
+// A datum of an unknown version is dropped, and nothing tells where the
+// next one starts. What its list read before it, a list of objects in a
+// keyed datum included, is freed exactly once, and the loss is noted on the
+// outermost archive from a list nested in keyed data.
+TEST(LoaderFaultTest, DatumOfAnUnknownVersionIsNotedAndWhatItsListReadIsFreed)
 {
     CountedTestItem first(1);
     CountedTestItem second(2);
