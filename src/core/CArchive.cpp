@@ -406,6 +406,19 @@ void CArchive::prepareBudget()
                          : size * LoadBudgetPerByte + LoadBudgetFloor;
 }
 
+void CArchive::noteUnreadableRecord()
+{
+    if (m_mode != Load)
+        return;
+    prepareBudget();
+    ++m_budget->unreadableRecords;
+}
+
+int CArchive::unreadableRecords() const
+{
+    return m_budget ? m_budget->unreadableRecords : 0;
+}
+
 void CArchive::chargeLoadBudget(qint64 items)
 {
     if (m_mode != Load)

@@ -196,6 +196,14 @@ public:
     // outermost archive's size allows; MArchiveLoadTooLarge when spent.
     void chargeLoadBudget(qint64 items = 1);
 
+    // A record that could not be read although loading goes on: a keyed
+    // list or datum of a version no reader knows, which the keyed-list
+    // reader passes over rather than raising. Counted for the archive and
+    // every archive nested in it, so that whoever loads a whole file can
+    // refuse one that lost a record instead of opening what was left of it.
+    void noteUnreadableRecord();
+    int unreadableRecords() const;
+
     // Raises MArchiveEndOfData unless n more bytes can be read.
     void requireBytes(qint64 n) const;
     // Raises MArchiveEndOfData when `count` items of at least `minBytesEach`
@@ -233,9 +241,11 @@ private:
     // KindReleased: an object freed after it was mapped.
     enum LoadKind { KindNull = 0, KindClass = 1, KindObject = 2, KindReleased = 3 };
 
+    // What a loading archive shares with the archives nested in it.
     struct LoadBudget
     {
         qint64 left = 0;
+        int unreadableRecords = 0;
     };
 
     void requireMode(Mode wanted) const;

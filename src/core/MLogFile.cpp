@@ -1,12 +1,13 @@
 #include "core/MLogFile.h"
 
+#include "core/FileReplacement.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QString>
 #include <QThread>
 
@@ -257,20 +258,15 @@ void MLogFile::cutBeginning(const CString& name, bool reportErrors)
     // Written beside the old file and renamed over it, so that a failure
     // half-way never leaves a truncated log (in place only when the folder
     // allows no new files).
-    QSaveFile target(path);
-    target.setDirectWriteFallback(true);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    FileReplacementOptions options;
+    options.readBack = false;
+    options.directWriteFallback = true;
+    QString error;
+    if (!replaceFileContents(path, {QByteArrayView(cutHeader), QByteArrayView(content).sliced(start)}, options,
+                             &error)) {
         if (reportErrors)
             reportToAppLog("%s: Error opening file to rewrite with fewer lines (%s: %s)",
-                           "MLogFile::enforceMaxFileLength", name.c_str(), errorText(target).c_str());
-        return;
-    }
-    target.write(cutHeader);
-    target.write(content.constData() + start, content.size() - start);
-    if (!target.commit()) {
-        if (reportErrors)
-            reportToAppLog("%s: Error opening file to rewrite with fewer lines (%s: %s)",
-                           "MLogFile::enforceMaxFileLength", name.c_str(), errorText(target).c_str());
+                           "MLogFile::enforceMaxFileLength", name.c_str(), CString::fromQString(error).c_str());
         setLineCount(name, lineCount);
         return;
     }

@@ -19,7 +19,6 @@ namespace {
 
 using Data = MSerializableData;
 
-constexpr int32_t kListVersion = 1;
 constexpr int32_t kDatumVersion = 1;
 constexpr int32_t kNestedArchiveVersion = 1;
 // Stored for an invalid date-time (the 32-bit all-ones pattern, not -1).
@@ -406,6 +405,7 @@ bool load(CObList& list, CArchive& ar)
     if (version != kListVersion) {
         log.addFormatted(MLogFile::Warning, "%s: Can't load data because version is %i", "MSerializeHelper::load",
                          version);
+        ar.noteUnreadableRecord();
         return false;
     }
     const int32_t count = ar.readInt();
@@ -447,6 +447,7 @@ std::unique_ptr<MSerializableData> loadSerializableDatum(CArchive& ar)
     if (version != kDatumVersion) {
         log.addFormatted(MLogFile::Warning, "%s: Can't load datum because version (%i) is not 1",
                          "loadSerializableDatum", version);
+        ar.noteUnreadableRecord();
         return nullptr;
     }
     const int32_t type = ar.readInt();

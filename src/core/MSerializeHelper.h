@@ -54,14 +54,22 @@ std::unique_ptr<CObject> getObject(CObList& list, const CString& key, bool take)
 
 // False, writing nothing, unless the archive is storing.
 bool store(const CObList& list, CArchive& ar);
+// The version a stored keyed list starts with.
+constexpr int32_t kListVersion = 1;
+
 // False, reading nothing, unless the archive is loading. Destroys the data
 // already in the list first. False with an empty list when the stored list
-// has an unknown version. Raises MArchiveException on damaged input; the
+// has an unknown version. A datum of an unknown version is dropped, and the
+// data after it are read out of step, as the format has it. Either loss is
+// noted on the archive (CArchive::noteUnreadableRecord), so that the loader
+// of a whole file sees it even where a record's own reader goes on without
+// the list or the datum. Raises MArchiveException on damaged input; the
 // data read so far are destroyed then.
 bool load(CObList& list, CArchive& ar);
 
 } // namespace MSerializeHelper
 
 // Reads one datum. Null for a datum of an unknown type (which is skipped) or
-// with an unknown version, and when the archive is not loading.
+// with an unknown version (noted on the archive), and when the archive is
+// not loading.
 std::unique_ptr<MSerializableData> loadSerializableDatum(CArchive& ar);

@@ -113,6 +113,11 @@ public:
     int answersRevealed() const { return m_answersRevealed; }
     void setAnswersRevealed(bool on);
     int startNumber() const { return m_startNumber; }
+    // The range the starting number dialog offers. A file's start number is
+    // brought into it on loading, so that renumbering never runs past the
+    // largest int.
+    static constexpr int kMinStartNumber = 1;
+    static constexpr int kMaxStartNumber = 999;
     // Numbers start at 1 at least: anything lower is taken as 1.
     void setStartNumber(int n);
     int numColumns() const { return m_numColumns; }
@@ -245,15 +250,19 @@ public:
     // read; messages go to the sink only when asked for.
     bool readBody(const QByteArray& body, bool showMessages);
     bool loadBody(const QByteArray& storedBody, bool showMessages);
-    // A file of either older layout; false, with the archive where it was,
-    // when it holds neither.
-    bool loadLegacy(CArchive& ar);
+    // What loadLegacy found.
+    enum class LegacyRead { NotLegacy, Loaded, Damaged };
+    // A file of either older layout. NotLegacy, with the archive where it
+    // was, when it holds neither; Damaged, with the document unchanged, for
+    // one that lost a record on the way.
+    LegacyRead loadLegacy(CArchive& ar);
     // The file image without the save time, compressed at level 9.
     QByteArray serializedCopy();
     bool saveToBytes(QByteArray& out);
     // Through a temporary file that replaces the old one only when every
-    // byte was written; false leaves the old file and the modified flag.
-    // On failure errorText gets the file's error, or stays empty when the
+    // byte was written and flushed, and true only when the file then reads
+    // back as written; false leaves the old file and the modified flag. On
+    // failure errorText gets the file's error, or stays empty when the
     // document itself could not be written.
     bool saveToFile(const QString& path, QString* errorText = nullptr);
     // A file image read into a fresh assignment that replaces this one only
@@ -355,6 +364,9 @@ private:
     bool readFile(CArchive& ar);
     void showReadOnlyNoticeIfNeeded();
     void report(int error, const QString& title, const QString& text, bool show);
+    // A file that lost a record while it was read: the "Corrupted File"
+    // message; always false.
+    bool reportUnreadableRecord(bool showMessages);
 
     // --- Pages ---
     // The heading, the sets and the answer key on the cursor, until it

@@ -18,6 +18,7 @@
 #include "core/CArchive.h"
 #include "core/CObList.h"
 #include "core/Compression.h"
+#include "core/FileReplacement.h"
 #include "core/MException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
@@ -32,8 +33,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,12 @@ const char* const kCorruptedTitle = QT_TRANSLATE_NOOP("MDocument", "Corrupted Fi
 QString documentText(const char* text)
 {
     return QCoreApplication::translate("MDocument", text);
+}
+
+QString corruptedText()
+{
+    return documentText("The assignment you are trying to open has been corrupted.  It may also be from a newer version of "
+                        "the software.  Please update your software and try again.");
 }
 
 QString newerVersionText()
@@ -235,23 +242,14 @@ bool MDocument::saveToFile(const QString& path, QString* errorText)
     QByteArray image;
     if (!saveToBytes(image))
         return false;
-    QSaveFile file(path);
-    auto fail = [&] {
+    QString error;
+    if (!replaceFileContents(path, {image}, {}, &error)) {
         appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
-                              file.errorString().toUtf8().constData());
+                              error.toUtf8().constData());
         if (errorText)
-            *errorText = file.errorString();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(image) != image.size()) {
-        fail();
-        file.cancelWriting();
+            *errorText = error;
         return false;
     }
-    if (!file.commit())
-        return fail();
     return true;
 }
 
@@ -278,17 +276,18 @@ bool MDocument::serialize(CArchive& ar)
 
 bool MDocument::readFile(CArchive& ar)
 {
-    if (loadLegacy(ar))
-        return true;
     MLogFile& log = appLog();
+    const LegacyRead legacy = loadLegacy(ar);
+    if (legacy == LegacyRead::Loaded)
+        return true;
+    if (legacy == LegacyRead::Damaged)
+        return reportUnreadableRecord(true);
     log.addFormatted(MLogFile::Information, "Loading from file - Using v3 logic");
 
     const QString badMagicText =
         documentText("The assignment you are trying to open does not appear to be a valid assignment file.  It may also be from "
            "a newer version of the software.  Please try updating your software and trying again.");
-    const QString checksumText =
-        documentText("The assignment you are trying to open has been corrupted.  It may also be from a newer version of the "
-           "software.  Please update your software and try again.");
+    const QString checksumText = corruptedText();
     try {
         uint32_t magic[4];
         for (uint32_t& word : magic)
@@ -362,11 +361,21 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
             return false;
         }
         heading.serialize(ar);
-        MSerializeHelper::load(keyed.list, ar);
+        // A record of the heading, of a set or of the list itself that could
+        // not be read would leave an assignment without it, which a later
+        // save would write over the file: the file is refused instead.
+        if (!MSerializeHelper::load(keyed.list, ar) || ar.unreadableRecords() > 0)
+            return reportUnreadableRecord(showMessages);
         if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kDocumentKeyGenericList, true))
             loaded = adoptStoredSetList(std::move(list));
+        if (ar.unreadableRecords() > 0)
+            return reportUnreadableRecord(showMessages);
     } catch (const MArchiveException& e) {
         appLog().addFormatted(MLogFile::Error, "Loading EXCEPTION: %s", e.what());
+        // Reading out of step after a lost record ends in an exception more
+        // often than not; the lost record is what went wrong.
+        if (ar.unreadableRecords() > 0)
+            return reportUnreadableRecord(showMessages);
         report(Unsupported, documentText(kUnableToOpenTitle), newerVersionText(), showMessages);
         return false;
     }
@@ -380,7 +389,7 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
 
     int value = 0;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyStartNum, value))
-        setStartNumber(value);
+        setStartNumber(std::clamp(value, kMinStartNumber, kMaxStartNumber));
 
     int stored = 0;
     if (MSerializeHelper::getInt(keyed.list, kDocumentKeyPageSize2, stored)) {
@@ -416,6 +425,13 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
     return true;
 }
 
+bool MDocument::reportUnreadableRecord(bool showMessages)
+{
+    appLog().addFormatted(MLogFile::Warning, "Loading error - File is probably corrupted (a record could not be read)");
+    report(WrongChecksum, documentText(kCorruptedTitle), corruptedText(), showMessages);
+    return false;
+}
+
 void MDocument::showReadOnlyNoticeIfNeeded()
 {
     if (currentPreferences().showReadOnlyNotice == 0 || !readOnlyNotice())
@@ -424,9 +440,10 @@ void MDocument::showReadOnlyNoticeIfNeeded()
         readOnlyNotice()();
 }
 
-bool MDocument::loadLegacy(CArchive& ar)
+MDocument::LegacyRead MDocument::loadLegacy(CArchive& ar)
 {
     const qint64 start = ar.position();
+    const int unreadableBefore = ar.unreadableRecords();
     MMFCDocument legacy;
     bool read = false;
     try {
@@ -435,15 +452,19 @@ bool MDocument::loadLegacy(CArchive& ar)
         appLog().addFormatted(MLogFile::Error, "Loading - EXCEPTION: %s", e.what());
         read = false;
     }
+    // An older file that lost a record on the way: the current reader
+    // would only refuse it for another reason.
+    if (ar.unreadableRecords() != unreadableBefore)
+        return LegacyRead::Damaged;
     if (!read) {
         ar.seek(start);
-        return false;
+        return LegacyRead::NotLegacy;
     }
 
     m_orientation = legacy.orientation == MMFCDocument::kLegacyLandscape ? kLandscape : kPortrait;
     m_tightLayout = currentPreferences().tightLayout;
     m_answersRevealed = legacy.answersRevealed != 0 ? 1 : 0;
-    setStartNumber(legacy.startNumber);
+    setStartNumber(std::clamp(legacy.startNumber, kMinStartNumber, kMaxStartNumber));
     m_modified = false;
     m_numColumns = 2;
     m_heading.assignFromLegacy(legacy);
@@ -462,7 +483,7 @@ bool MDocument::loadLegacy(CArchive& ar)
     if (marginsFitPage(legacy.desiredMargins))
         m_margins = legacy.desiredMargins;
     showReadOnlyNoticeIfNeeded();
-    return true;
+    return LegacyRead::Loaded;
 }
 
 bool MDocument::loadFromBytes(const QByteArray& bytes)

@@ -137,8 +137,16 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
         (void)ar.readInt();
     const int32_t serialVersion = ar.readInt();
     log.addFormatted(MLogFile::Debug, "Loading from %s - Serial version is %i", source, serialVersion);
-    if (serialVersion != kLegacyKeyedSerialVersion) {
-        log.addFormatted(MLogFile::Warning, "Loading from %s - Version %i is unknown. Failing.", source,
+    // Files of the current layout carry the same magic numbers: their format
+    // version stands where the serial version is, and the header size where
+    // the keyed list starts. They are handed to the current reader, which
+    // decides whether they can be read; nothing has failed yet.
+    int32_t listVersion = 0;
+    const bool listFollows = serialVersion == kLegacyKeyedSerialVersion
+                             && ar.peekBytes(&listVersion, sizeof listVersion) == qint64(sizeof listVersion)
+                             && qFromLittleEndian(listVersion) == MSerializeHelper::kListVersion;
+    if (!listFollows) {
+        log.addFormatted(MLogFile::Debug, "Loading from %s - Version %i is not the older keyed layout", source,
                          serialVersion);
         return false;
     }
@@ -146,7 +154,10 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
     ScopedKeyedList keyed;
     std::vector<std::unique_ptr<MGenerator>> loaded;
     try {
-        MSerializeHelper::load(keyed.list, ar);
+        // A list or datum that cannot be read is noted on the archive; the
+        // document refuses the file for it.
+        if (!MSerializeHelper::load(keyed.list, ar))
+            return false;
         log.addFormatted(MLogFile::Debug, "Loading from %s - Phase 2", source);
         if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kLegacyKeyGenericList, true))
             loaded = adoptStoredSetList(std::move(list));

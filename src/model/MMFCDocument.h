@@ -27,9 +27,10 @@ public:
     void serialize(CArchive& ar) override;
     void setDefaults();
     // Reads either older layout (the keyed one when the four magic numbers
-    // come first). False when the archive holds neither; archive exceptions
-    // of a damaged file pass to the caller. Sets this program cannot
-    // regenerate are reported through `readOnlySetsRead`.
+    // are followed by serial version 1 and a keyed list). False when the
+    // archive holds neither or cannot be read. A record lost on the way
+    // without an exception is noted on the archive
+    // (CArchive::unreadableRecords): the caller refuses the file for it.
     bool load(CArchive& ar, bool quiet, int noNotice);
     // The plain layout, from the set list to the minimum margins.
     void serializeFields(CArchive& ar);

@@ -206,6 +206,9 @@ std::unique_ptr<MGenerator> MReadOnlyGenerator::restoreOriginal()
         std::unique_ptr<CObject> object(ar.readObject(record));
         if (object && !ar.lastReadCreatedObject())
             object.release();
+        // Options that lost a record would make the set under others.
+        if (ar.unreadableRecords() > 0)
+            MArchiveEndOfData().raise();
         auto* set = dynamic_cast<MGenerator*>(object.get());
         if (!object || !set || object->runtimeClass() != record || dynamic_cast<MReadOnlyGenerator*>(set))
             MArchiveWrongClass().raise();

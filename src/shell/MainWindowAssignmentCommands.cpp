@@ -27,8 +27,8 @@ namespace {
 // A length this little short of a whole number of pages counts as that
 // many full pages.
 constexpr double kFullPageTolerance = 0.035;
-constexpr int kStartNumberMinimum = 1;
-constexpr int kStartNumberMaximum = 999;
+constexpr int kStartNumberMinimum = MDocument::kMinStartNumber;
+constexpr int kStartNumberMaximum = MDocument::kMaxStartNumber;
 constexpr int kLayoutResetZoomPercent = 100;
 
 // Whether the last page of a document `pages` long is full: the length is

@@ -1,23 +1,16 @@
 #include "view/PrintableSvgFile.h"
 
+#include "core/FileReplacement.h"
 #include "view/PrintableSvg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
 
 bool writePrintableSvg(MPrintable& printable, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray svg = printableToSvg(printable);
-    if (file.write(svg) != svg.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFileContents(path, {svg});
 }
 
 void savePrintableSvgAs(QWidget* parent, MPrintable& printable)

@@ -1,5 +1,7 @@
 #include "core/MLogFile.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -210,6 +212,28 @@ TEST_F(MLogFileTest, CutsTheBeginningBeyondTheMaximum)
     // A message with an inner line feed adds two lines.
     ASSERT_TRUE(log->add(MLogFile::Information, CString("6\n7"), true));
     EXPECT_EQ(readFile(log->fileName()), cutHeader + QByteArray("    (I) 5\n    (I) 6\n7\n"));
+}
+
+// A disk that fills up while the log is cut leaves the log whole: there is
+// room for the newest line, not for the cut log with its header.
+TEST_F(MLogFileTest, ACutThatCannotBeWrittenKeepsTheWholeLog)
+{
+    const auto log = makeLog();
+    log->setMaximumLines(3);
+    for (const char* message : {"1", "2", "3"})
+        ASSERT_TRUE(log->add(MLogFile::Information, CString(message), false));
+    const QByteArray whole = readFile(log->fileName()) + "    (I) 4\n";
+    {
+        FileSizeLimit full{rlim_t(whole.size())};
+        ASSERT_TRUE(full.isActive());
+        EXPECT_TRUE(log->add(MLogFile::Information, CString("4"), false));
+    }
+    EXPECT_EQ(readFile(log->fileName()), whole);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.log")});
+
+    // With room again the next line cuts it.
+    ASSERT_TRUE(log->add(MLogFile::Information, CString("5"), false));
+    EXPECT_EQ(readFile(log->fileName()), cutHeader + QByteArray("    (I) 3\n    (I) 4\n    (I) 5\n"));
 }
 
 TEST_F(MLogFileTest, CountsAnExistingFileOnceItsNameIsSet)

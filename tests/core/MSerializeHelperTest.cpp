@@ -208,7 +208,12 @@ TEST_F(MSerializeHelperTest, SkipsDataOfUnknownTypes)
             ar.writeInt(2);
         });
         KeyedList loaded;
-        loadAll(loaded.list, bytes);
+        QByteArray copy = bytes;
+        CArchive ar(&copy, CArchive::Load);
+        EXPECT_TRUE(MSerializeHelper::load(loaded.list, ar));
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        // A type no reader knows is skipped by its length: nothing is lost.
+        EXPECT_EQ(ar.unreadableRecords(), 0);
         ASSERT_EQ(loaded.list.count(), 2);
         int before = 0;
         int after = 0;
@@ -216,6 +221,51 @@ TEST_F(MSerializeHelperTest, SkipsDataOfUnknownTypes)
         EXPECT_TRUE(MSerializeHelper::getInt(loaded.list, "After", after));
         EXPECT_EQ(before, 1);
         EXPECT_EQ(after, 2);
+    }
+}
+
+// A list or datum of an unknown version cannot be read: a list comes back
+// empty and false, a datum is dropped and what follows it is read out of
+// step, and each loss is noted on the archive for whoever loads the whole
+// file.
+TEST_F(MSerializeHelperTest, UnknownVersionsAreNotedOnTheArchive)
+{
+    const auto list = [](int32_t listVersion, int32_t secondDatumVersion) {
+        return storeToBytes([=](CArchive& ar) {
+            ar.writeInt(listVersion);
+            ar.writeInt(3);
+            writeDatumHeader(ar, Data::TypeInt, "First");
+            ar.writeInt(1);
+            ar.writeInt(secondDatumVersion);
+            ar.writeInt(Data::TypeInt);
+            ar.writeString("Second");
+            ar.writeInt(2);
+            writeDatumHeader(ar, Data::TypeInt, "Third");
+            ar.writeInt(3);
+        });
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+        int count;
+        int unreadable;
+    } cases[] = {
+        {"all known", list(1, 1), true, 3, 0},
+        {"list of version 2", list(2, 1), false, 0, 1},
+        {"list of version 0", list(0, 1), false, 0, 1},
+        // The third datum is looked for at the second's type code.
+        {"second datum of version 2", list(1, 2), true, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedList keyed;
+        MSerializeHelper::addInt(keyed.list, "Old", 1);
+        QByteArray bytes = c.bytes;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::load(keyed.list, ar), c.read);
+        EXPECT_EQ(keyed.list.count(), c.count);
+        EXPECT_EQ(ar.unreadableRecords(), c.unreadable);
     }
 }
 

@@ -65,16 +65,17 @@ settle_and_shoot start
 read -r wx wy ww wh <<<"$(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }')"
 xdotool mousemove --sync $((wx + ww - 40)) $((wy + wh / 2)) click 1
 
-# The probe's sets keep their answers hidden while the assignment's switch
-# says shown, so the first Ctrl+A brings the switch in line (and marks the
-# assignment modified) and the second shows the answers.
+# The probe writes its sets as the program makes them, with the answers
+# shown as the assignment's switch says: the first Ctrl+A hides them (and
+# marks the assignment modified) and the second shows them again.
 key ctrl+a
 e2e_wait_for 10 "the modified mark in the title" xdotool search --onlyvisible --name "^ten.ov-zpc\* - Zerirev Precalculus\$"
 settle_and_shoot hidden
-differ start hidden && e2e_fail "hiding hidden answers changed the pages"
+differ start hidden || e2e_fail "hiding the answers changed nothing on the pages"
 key ctrl+a
 settle_and_shoot shown
 differ hidden shown || e2e_fail "showing the answers changed nothing on the pages"
+differ start shown && e2e_fail "showing the answers again does not give the pages the file opened with"
 start=$(pages_text)
 
 # The button's menu lists 1 to 10 pages; the second entry is 2 pages.

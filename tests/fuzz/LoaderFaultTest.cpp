@@ -523,6 +523,43 @@ TEST(LoaderFaultTest, NestedKeyedDataAreReadInPlace)
     EXPECT_LT(deep, 3 * shallow) << shallow << " then " << deep;
 }
 
+// A datum of an unknown version is dropped, and nothing tells where the
+// next one starts. What its list read before it, a list of objects in a
+// keyed datum included, is freed exactly once, and the loss is noted on the
+// outermost archive from a list nested in keyed data.
+TEST(LoaderFaultTest, DatumOfAnUnknownVersionIsNotedAndWhatItsListReadIsFreed)
+{
+    CountedTestItem first(1);
+    CountedTestItem second(2);
+    CObList items;
+    items.addTail(&first);
+    items.addTail(&second);
+    ArchiveTestNode inner(2, "inner");
+    MSerializeHelper::addObject(inner.keyed, "Items", &items, false, false);
+    MSerializeHelper::addInt(inner.keyed, "Lost", 7);
+    ArchiveTestNode root(1, "root");
+    MSerializeHelper::addObject(root.keyed, "Inner", &inner, false, false);
+    QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&root); });
+    items.removeAll();
+    const qsizetype lost = bytes.indexOf(QByteArray("\x04Lost")) - 8;
+    ASSERT_GT(lost, 0);
+    ASSERT_EQ(bytes[lost], char(1));
+    bytes[lost] = 2;
+
+    const int liveBefore = CountedTestItem::live;
+    {
+        CArchive ar(&bytes, CArchive::Load);
+        std::unique_ptr<ArchiveTestNode> loaded;
+        try {
+            loaded.reset(readObjectOf<ArchiveTestNode>(ar));
+        } catch (const MArchiveException&) {
+            // Reading on out of step may fail; the loss is noted either way.
+        }
+        EXPECT_EQ(ar.unreadableRecords(), 1);
+    }
+    EXPECT_EQ(CountedTestItem::live, liveBefore);
+}
+
 // A class whose record runs out of memory.
 class OutOfMemoryItem : public CObject
 {

@@ -1,11 +1,13 @@
 #include "core/CObList.h"
 #include "core/MException.h"
+#include "core/MLogFile.h"
 #include "core/MSerializableData.h"
 #include "model/DocumentTestSupport.h"
 #include "math/values/MDrawContext.h"
 #include "model/DocumentSets.h"
 #include "model/MHeading.h"
 #include "model/MReadOnlyGenerator.h"
+#include "support/FileSizeLimit.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QDir>
@@ -18,6 +20,12 @@
 #include <functional>
 
 namespace {
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Three sets of the test type with options of their own, settings that
 // differ from a new assignment's, and numbers from 4.
@@ -268,6 +276,9 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         {"start number 0 becomes 1", list(1).keyedInt("StartNum", 0), 0, 1},
         {"negative start number becomes 1", list(1).keyedInt("StartNum", -20), 0, 1},
         {"start number 9 stays", list(1).keyedInt("StartNum", 9), 0, 9},
+        {"start number 999 stays", list(1).keyedInt("StartNum", 999), 0, 999},
+        {"start number 1000 becomes 999", list(1).keyedInt("StartNum", 1000), 0, 999},
+        {"the largest int becomes 999", list(1).keyedInt("StartNum", INT32_MAX), 0, 999},
     };
     for (const Case& c : cases) {
         const QByteArray image = documentFileAround(compressBytes(bodyWith(c.list)));
@@ -277,6 +288,34 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         EXPECT_EQ(document.pageSizeCode(), c.code) << c.name;
         EXPECT_EQ(document.startNumber(), c.startNumber) << c.name;
         EXPECT_EQ(document.setCount(), 0) << c.name;
+    }
+}
+
+// A start number from a file is bounded as the starting number dialog
+// bounds it, in either layout, so that renumbering cannot run past the
+// largest int.
+TEST(MDocumentFileTest, StoredStartNumbersKeepToTheDialogsRange)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    sample->setStartNumber(7);
+    QByteArray body = uncompressBytes(sample->compressedBody());
+    const qsizetype at = body.indexOf(QByteArray("\x08StartNum")) + 9;
+    ASSERT_GT(at, 9);
+    for (int i = 0; i < 4; ++i)
+        body[at + i] = char(i == 3 ? 0x7F : 0xFF);
+    const QByteArray legacyKeyed =
+        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(1).keyedInt(
+            "StartNum", INT32_MAX).bytes();
+    for (const QByteArray& file : {documentFileAround(compressBytes(body)), legacyKeyed}) {
+        MDocument document;
+        ASSERT_TRUE(document.loadFromBytes(file));
+        EXPECT_EQ(document.startNumber(), MDocument::kMaxStartNumber);
+        document.appendSet(testSetOf(3));
+        document.renumber();
+        const std::vector<int> numbers = questionNumbers(document);
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(numbers.front(), 999);
+        EXPECT_EQ(numbers.back(), 999 + int(numbers.size()) - 1);
     }
 }
 
@@ -402,6 +441,157 @@ TEST(MDocumentFileTest, FilesThatCannotBeReadLeaveTheDocumentAsItWas)
         EXPECT_EQ(messages.titles[0], c.title) << c.name;
         EXPECT_TRUE(messages.texts[0].contains(c.textPart)) << c.name << ": " << messages.texts[0].toStdString();
         expectUntouched(*document);
+    }
+}
+
+namespace {
+
+enum class Damage { DatumVersion, ListVersion };
+
+// The body with the keyed datum stored under `key` (its first or last
+// occurrence) given version 2, or the version of the list it opens.
+QByteArray withUnknownVersion(const QByteArray& body, const char* key, Damage damage, bool last = false)
+{
+    const QByteArray stored = char(qstrlen(key)) + QByteArray(key);
+    const qsizetype at = last ? body.lastIndexOf(stored) : body.indexOf(stored);
+    EXPECT_GE(at, 16) << key;
+    if (at < 16)
+        return body;
+    // Datum: version, type code, key; a list: version and count before its first datum.
+    const qsizetype version = at - 8 - (damage == Damage::ListVersion ? 8 : 0);
+    QByteArray damaged = body;
+    EXPECT_EQ(damaged.mid(version, 4), QByteArray("\1\0\0\0", 4)) << key;
+    damaged[version] = 2;
+    return damaged;
+}
+
+} // namespace
+
+// A record of another version cannot be read, and nothing after it can be
+// found: the file is refused as a corrupted one, so that no assignment opens
+// without the sets and settings it lost (a later save would write that over
+// the file), and the open assignment stays as it was.
+TEST(MDocumentFileTest, RecordsOfAnUnknownVersionFailTheFile)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray body = uncompressBytes(sample->compressedBody());
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        Damage damage;
+    };
+    const Case cases[] = {
+        {"heading entry", "Title", Damage::DatumVersion},
+        {"heading list", "Subtitle", Damage::ListVersion},
+        {"document entry", "StartNum", Damage::DatumVersion},
+        {"document list", "GenericList", Damage::ListVersion},
+        {"set entry", "directions", Damage::DatumVersion},
+        {"set list", "startNum", Damage::ListVersion},
+        {"read-only copy list", "ProblemType", Damage::ListVersion},
+        {"question entry", "allowChoiceIsNoneOfThese", Damage::DatumVersion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MDocument> document = openDocument();
+        CapturedMessages messages;
+        EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(withUnknownVersion(body, c.key, c.damage)))));
+        EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
+        ASSERT_EQ(messages.titles.size(), 1u);
+        EXPECT_EQ(messages.titles[0], kCorrupted);
+        EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
+        expectUntouched(*document);
+
+        // Undo reads bodies without messages; it is refused all the same.
+        MDocument undone;
+        EXPECT_FALSE(undone.readBody(withUnknownVersion(body, c.key, c.damage), false));
+        EXPECT_EQ(undone.setCount(), 0);
+    }
+
+    // A set's options travel as bytes of their own beside its read-only
+    // copy: options that lost a record leave that set read-only rather than
+    // making it under options it never had. Here the list of the last set's
+    // options says 1 entry, which its class reads as its own schema, so
+    // that nothing but the lost list tells of the damage.
+    QByteArray lostOptions = withUnknownVersion(body, "startNum", Damage::ListVersion, true);
+    const qsizetype count = lostOptions.lastIndexOf(QByteArray("\x08startNum")) - 12;
+    ASSERT_EQ(lostOptions[count], char(7));
+    lostOptions[count] = 1;
+    MDocument partly;
+    ASSERT_TRUE(partly.loadFromBytes(documentFileAround(compressBytes(lostOptions))));
+    ASSERT_EQ(partly.setCount(), 3);
+    EXPECT_FALSE(isReadOnlySet(*partly.setAt(1)));
+    EXPECT_TRUE(isReadOnlySet(*partly.setAt(2)));
+    EXPECT_EQ(partly.setAt(2)->questionCount(), 4);
+
+    // The older keyed layout, which has no checksum, is refused alike.
+    const QByteArray legacyKeyed = RecordBytes()
+                                       .int32(8012006)
+                                       .int32(3132007)
+                                       .int32(8152008)
+                                       .int32(4082010)
+                                       .int32(1)
+                                       .keyedListHeader(2)
+                                       .keyedString("Title", "Old Quiz")
+                                       .keyedInt("StartNum", 4)
+                                       .bytes();
+    MDocument legacyRead;
+    ASSERT_TRUE(legacyRead.loadFromBytes(legacyKeyed));
+    EXPECT_EQ(legacyRead.heading().m_title, CString("Old Quiz"));
+    EXPECT_EQ(legacyRead.startNumber(), 4);
+    std::unique_ptr<MDocument> document = openDocument();
+    CapturedMessages messages;
+    EXPECT_FALSE(document->loadFromBytes(withUnknownVersion(legacyKeyed, "StartNum", Damage::DatumVersion)));
+    ASSERT_EQ(messages.titles.size(), 1u);
+    EXPECT_EQ(messages.titles[0], kCorrupted);
+    expectUntouched(*document);
+}
+
+// The format version of the current layout may be any up to this one's: a
+// header that says 1 or 2 holds a current file, read as one.
+TEST(MDocumentFileTest, OlderFormatVersionsInTheHeaderReadAsCurrentFiles)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray stored = sample->compressedBody();
+    for (const int32_t version : {1, 2, 3}) {
+        SCOPED_TRACE(version);
+        MDocument reopened;
+        CapturedMessages messages;
+        ASSERT_TRUE(reopened.loadFromBytes(documentFileAround(stored, version)));
+        EXPECT_TRUE(messages.titles.empty());
+        expectSameDocument(reopened, *sample);
+    }
+}
+
+// A log line says failure only when something failed: opening a good file
+// of either layout, or one whose header says an older format version, logs
+// no warning and no error.
+TEST(MDocumentFileTest, OpeningAGoodFileLogsNoFailure)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString savedLogName = appLog().fileName();
+    const QString logPath = folder.filePath(QStringLiteral("app.log"));
+    appLog().setFileName(CString::fromQString(logPath));
+
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    QByteArray image;
+    ASSERT_TRUE(sample->saveToBytes(image));
+    const QByteArray legacyKeyed =
+        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(1).keyedInt(
+            "StartNum", 4).bytes();
+    const QByteArray files[] = {image, documentFileAround(sample->compressedBody(), 1), legacyKeyed};
+    for (const QByteArray& file : files) {
+        MDocument reopened;
+        EXPECT_TRUE(reopened.loadFromBytes(file));
+    }
+    appLog().setFileName(savedLogName);
+
+    const QByteArray log = fileContents(logPath);
+    EXPECT_TRUE(log.contains("Using v3 logic")) << log.constData();
+    for (const QByteArray& line : log.split('\n')) {
+        EXPECT_FALSE(line.contains("(W) ") || line.contains("(!) ")) << line.constData();
+        EXPECT_FALSE(line.contains("Fail")) << line.constData();
     }
 }
 
@@ -537,6 +727,48 @@ TEST(MDocumentFileTest, FailedSavesKeepTheOldFile)
     EXPECT_TRUE(QFileInfo(occupied).isDir());
     EXPECT_FALSE(plain->saveToFile(folder.filePath(QStringLiteral("missing/quiz.ov-zpc"))));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("quiz.ov-zpc")});
+}
+
+// A disk that fills up while the file is written: with no room at all, with
+// room for a few bytes, for half the file, and for all but its last byte.
+// The save fails with the system's reason, and the old file stays as it was,
+// byte for byte, with nothing left beside it.
+TEST(MDocumentFileTest, SaveOnAFullDiskKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("quiz.ov-zpc"));
+    std::unique_ptr<MDocument> document = sampleDocument();
+    ASSERT_TRUE(document->saveToFile(path));
+    const QByteArray before = fileContents(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    document->appendSet(testSetOf(5, 17));
+    QByteArray image;
+    ASSERT_TRUE(document->saveToBytes(image));
+    ASSERT_GT(image.size(), 16);
+    const qsizetype rooms[] = {0, 8, image.size() / 2, image.size() - 1};
+    for (const qsizetype room : rooms) {
+        SCOPED_TRACE(room);
+        QString error;
+        bool saved = true;
+        {
+            FileSizeLimit full{rlim_t(room)};
+            ASSERT_TRUE(full.isActive());
+            saved = document->saveToFile(path, &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(error.isEmpty());
+        const QByteArray after = fileContents(path);
+        EXPECT_TRUE(after == before) << after.size() << " bytes against " << before.size();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("quiz.ov-zpc")});
+    }
+
+    // With the room back the same save succeeds and reads back.
+    ASSERT_TRUE(document->saveToFile(path));
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromFile(path));
+    expectSameDocument(reopened, *document);
 }
 
 TEST(MDocumentFileTest, FilesThatCannotBeOpenedSayWhy)

@@ -7,6 +7,7 @@
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowUi.h"
 #include "shell/ModalAnswerer.h"
+#include "support/FileSizeLimit.h"
 #include "support/SettingsSandbox.h"
 #include "view/MScreenAssignment.h"
 
@@ -200,6 +201,32 @@ TEST_F(MainWindowFilesTest, FailedSaveKeepsTheOldFileAndTheModifiedMark)
     EXPECT_TRUE(answerer.boxes()[0].text.startsWith(QStringLiteral("Could not write to file %1\n\n").arg(target)))
         << answerer.boxes()[0].text.toStdString();
     EXPECT_GT(answerer.boxes()[0].text.size(), QStringLiteral("Could not write to file %1\n\n").arg(target).size());
+}
+
+// A disk that fills up while the assignment is written: the save says why
+// it failed, the old file stays as it was and the assignment stays modified.
+TEST_F(MainWindowFilesTest, SaveOnAFullDiskKeepsTheOldFileAndTheModifiedMark)
+{
+    const QString target = savedAssignment(path("full.ov-zpc"), {2}, "Old");
+    const QByteArray before = fileBytes(target);
+    window->setCurrentFile(target);
+    document().markChanged(true);
+
+    ModalAnswerer answerer;
+    bool saved = true;
+    {
+        FileSizeLimit full{rlim_t(before.size() / 2)};
+        ASSERT_TRUE(full.isActive());
+        saved = window->on_actionSave_triggered();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(fileBytes(target) == before);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    const QString opening = QStringLiteral("Could not write to file %1\n\n").arg(target);
+    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(opening)) << answerer.boxes()[0].text.toStdString();
+    EXPECT_GT(answerer.boxes()[0].text.size(), opening.size());
 }
 
 TEST_F(MainWindowFilesTest, SuggestedNameIsTheFileOrTheTitleWithoutUnsafeCharacters)

@@ -6,6 +6,7 @@
 #include "math/values/MPrintable.h"
 #include "platform/FontSetup.h"
 #include "view/PrintableSvgFile.h"
+#include "support/FileSizeLimit.h"
 #include "view/svg/SvgAttributeTable.h"
 
 #include <QDir>
@@ -334,7 +335,20 @@ TEST_F(PrintableSvgTest, SavingWritesTheDocumentOrReportsFailure)
     ASSERT_TRUE(writePrintableSvg(item, path));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), printableToSvg(item));
+    const QByteArray saved = written.readAll();
+    written.close();
+    EXPECT_EQ(saved, printableToSvg(item));
+
+    // A disk with room for half of a larger picture: the old file stays.
+    InkPrintable larger(MExtent(3000, 1800, 600), IntRect(0, -600, 3000, 1200));
+    {
+        FileSizeLimit full{rlim_t(printableToSvg(larger).size() / 2)};
+        ASSERT_TRUE(full.isActive());
+        EXPECT_FALSE(writePrintableSvg(larger, path));
+    }
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), saved);
+    written.close();
 
     // A folder in the way, or no folder to write into.
     const QString failing[] = {folder.path(), folder.filePath(QStringLiteral("missing/Image.svg"))};

@@ -114,6 +114,9 @@ int runDocNew(const QStringList& args)
                 return probeBadArgument(error);
             if (multipleChoice && !set->setAnswerFormat(MQuestion::kMultipleChoice))
                 return probeBadArgument(QStringLiteral("%1 cannot be multiple choice").arg(parts[0]));
+            // The program gives a new set the assignment's answers flag, for
+            // the set and each of its questions.
+            set->setAnswersRevealed(document.answersRevealed());
             document.appendSet(std::move(set));
         }
         --i;
@@ -175,6 +178,7 @@ int runDocInfo(const QStringList& args)
         const MGenerator& set = *document.setAt(i);
         std::printf("set%d=%s questions=%d numbers=%s readOnly=%s\n", i + 1, set.typeName().c_str(),
                     set.questionCount(), numbersOf(set).toUtf8().constData(), isReadOnlySet(set) ? "yes" : "no");
+        std::printf("set%d.answersRevealed=%d\n", i + 1, set.answersRevealed());
         const QString choices = choicesOf(set);
         if (!choices.isEmpty())
             std::printf("set%d.choices=%s\n", i + 1, choices.toUtf8().constData());
