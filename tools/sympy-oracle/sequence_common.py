@@ -91,8 +91,11 @@ def generate_jobs(probe, settings, ci_seeds, count, full_seeds):
         for fmt in FORMATS:
             if full_seeds:
                 seeds = tuple(range(1, max(1, full_seeds // setting.share) + 1))
-            else:
+            elif sample_key(setting, fmt) in ci_seeds:
                 seeds = tuple(ci_seeds[sample_key(setting, fmt)])
+            else:
+                raise KeyError("no seeds chosen for %r: paste the table of run_all.py PROBE --choose-seeds"
+                               % sample_key(setting, fmt))
             jobs.append(GenerateJob(probe, setting, fmt, seeds, count))
     return jobs
 
