@@ -12,7 +12,9 @@ holds one check and gives
 
     jobs(probe, full_seeds) -> a list of jobs (picklable); full_seeds is 0
                                for the fixed sample, else the seeds per
-                               setting and format of a longer run
+                               setting and format of a longer run (the
+                               checks of the engine size their corpus
+                               by it)
     run_job(job)            -> (questions or cases checked, failures,
                                messages)
 
