@@ -2,8 +2,8 @@
 
 `PROBE generate MFunctionsAsInfiniteSeriesGenerator ...` prints one question
 a line as JSON, for each series kind (its saved options given with
-`--options`), the easy and hard presets, both answer formats and every seed. Each question is worked
-out again from its prompt alone:
+`--options`), the easy and hard presets, both answer formats and every
+seed. Each question is worked out again from its prompt alone:
 
 - power series of g(x) = t/(r + o x^2): the summand q(x)^n of the answer
   must sum to g (1/(1 - q) equals g, and their Taylor series from SymPy agree
