@@ -31,7 +31,7 @@ from sequence_common import Mismatch, Setting, check_generated, describe_error, 
 
 BASE_CLASS = "MFunctionsAsInfiniteSeriesGenerator"
 # (class, saved options or None, kind, other bases)
-SETTINGS = [
+KINDS = [
     ("MEulersFormulaGenerator", None, 3, False),
     ("MComplexExponentsGenerator", None, 4, False),
     ("MComplexExponentsGenerator", "0,b0,b1,b0,4", 4, True),
@@ -276,9 +276,10 @@ def check(question, kind, other_bases):
 
 # Each kind through the class that opens it, and with other bases; the
 # power-series class's own medium preset is kind 3 as well.
-SETTINGS = [Setting(cls, ("--options", options) if options else (), "%s%s" % (kind, " other bases" if other else ""),
+SETTINGS = [Setting(cls, ("--options", options) if options else (), "%d%s" % (kind, " other bases" if other else ""),
                     (kind, other))
-            for cls, options, kind, other in SETTINGS] + [Setting(BASE_CLASS, ("--preset", "medium"), "medium", (3, False))]
+            for cls, options, kind, other in KINDS]
+SETTINGS.append(Setting(BASE_CLASS, ("--preset", "medium"), "medium", (3, False)))
 # Some kinds have only 20 distinct questions, so a run asks for 12.
 COUNT = 12
 # Chosen by `run_all.py PROBE --choose-seeds 30 complex_exponentials`.
