@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A teacher makes one set each of general series, sequence means, power
-# series and Euler's formula (a power-series topic that opens the same panel
-# on one kind): filters the topic list, opens the entry from the keyboard,
-# asks for 4 questions and gets a set that the list of sets shows as
-# "4 × ...". The assignment then counts 16 questions; closing without saving
-# ends the program cleanly.
+# A teacher makes one set of each type of the table below (Euler's formula
+# is a power-series topic that opens the same panel on one kind): filters
+# the topic list, opens the entry from the keyboard, asks for 4 questions
+# and gets a set that the list of sets shows as "4 × ...". The assignment
+# then counts 4 questions a set; closing without saving ends the program
+# cleanly. A new type joins with one line of the table, in this one session
+# (tests/CMakeLists.txt gives the test time by the table's length).
 # Arguments: the program, and a folder for the screenshots.
 set -euo pipefail
 app=$1
@@ -69,14 +70,26 @@ new_set() {
     echo "set $sets: $set_line"
 }
 
-new_set "general" 4 "   General" "General Series" general-series 1
-new_set "mean" 1 "Arithmetic mean" "Arithmetic and Geometric Mean" sequence-means 2
-new_set "power series" 3 "Power series" "Functions as Infinite Series" power-series 3
-new_set "euler" 3 "Euler's Formula" "Functions as Infinite Series" eulers-formula 4
+# One type a line: the filter, the line of the entry in the filtered list,
+# that entry's text, the options panel's title and a name for the
+# screenshot, separated by "|".
+types=(
+    "general|4|   General|General Series|general-series"
+    "mean|1|Arithmetic mean|Arithmetic and Geometric Mean|sequence-means"
+    "power series|3|Power series|Functions as Infinite Series|power-series"
+    "euler|3|Euler's Formula|Functions as Infinite Series|eulers-formula"
+)
+sets=0
+for row in "${types[@]}"; do
+    IFS="|" read -r filter line entry panel_title name <<<"$row"
+    sets=$((sets + 1))
+    new_set "$filter" "$line" "$entry" "$panel_title" "$name" "$sets"
+done
 
 labels=$(e2e_a11y_names_of label)
-grep -qxF "16 questions" <<<"$labels" || { echo "$labels" >&2; e2e_fail "the counts do not read \"16 questions\""; }
-grep -qxF "Current question sets (4):" <<<"$labels" || e2e_fail "the set count does not read 4"
+questions="$((4 * sets)) questions"
+grep -qxF "$questions" <<<"$labels" || { echo "$labels" >&2; e2e_fail "the counts do not read \"$questions\""; }
+grep -qxF "Current question sets ($sets):" <<<"$labels" || e2e_fail "the set count does not read $sets"
 name=$(xprop -id "$wid" _NET_WM_NAME)
 [[ "$name" == "_NET_WM_NAME(UTF8_STRING) = \"Assignment* - Zerirev Precalculus\"" ]] || e2e_fail "window title: $name"
 shot page

@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks arithmetic sequence questions of the probe against SymPy.
-
-Usage: arithmetic_sequences.py PROBE [--seeds N] [--count K]
 
 For every preset and both answer formats, `PROBE generate
 MArithmeticSequencesZPCGenerator --seed S --count K --preset P --mc|--fr`
@@ -18,20 +15,11 @@ for 23.3). Every disagreement fails the run.
 """
 
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import (
-    TRANSFORMS,
-    Mismatch,
-    answer_meaning,
-    argument_parser,
-    check_preset_run,
-    preset_jobs,
-    run_jobs,
-)
+from sequence_common import TRANSFORMS, Mismatch, answer_meaning, check_generated, generate_jobs, preset_settings
 
 CLASS = "MArithmeticSequencesZPCGenerator"
 N = sp.Symbol("n")
@@ -187,15 +175,23 @@ def check(question):
                 raise Mismatch("wrong choice %r means the answer" % choice)
 
 
-def check_run(job):
-    """One probe run: (questions checked, failures, messages)."""
-    return check_preset_run(CLASS, job, check, (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError))
+SETTINGS = preset_settings(CLASS)
+COUNT = 24
+# Chosen by `run_all.py PROBE --choose-seeds 30 arithmetic_sequences`.
+CI_SEEDS = {
+    'MArithmeticSequencesZPCGenerator easy --fr': (1,),
+    'MArithmeticSequencesZPCGenerator easy --mc': (1,),
+    'MArithmeticSequencesZPCGenerator hard --fr': (1,),
+    'MArithmeticSequencesZPCGenerator hard --mc': (1,),
+    'MArithmeticSequencesZPCGenerator medium --fr': (1,),
+    'MArithmeticSequencesZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError)
 
 
-def main():
-    args = argument_parser().parse_args()
-    return run_jobs(check_run, preset_jobs(args.probe, args.seeds, args.count))
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, lambda question, context: check(question), ERRORS)

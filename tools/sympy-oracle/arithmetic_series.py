@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks arithmetic series questions of the probe against SymPy.
-
-Usage: arithmetic_series.py PROBE [--seeds N] [--count K]
 
 For every preset and both answer formats, `PROBE generate
 MArithmeticSeriesZPCGenerator --seed S --count K --preset P --mc|--fr`
@@ -24,19 +21,11 @@ with more places carries binary noise. Every disagreement fails the run.
 """
 
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import (
-    TRANSFORMS,
-    Mismatch,
-    argument_parser,
-    check_preset_run,
-    preset_jobs,
-    run_jobs,
-)
+from sequence_common import TRANSFORMS, Mismatch, check_generated, generate_jobs, preset_settings
 
 CLASS = "MArithmeticSeriesZPCGenerator"
 N = sp.Symbol("n", integer=True, positive=True)
@@ -185,15 +174,23 @@ def check(question):
                 raise Mismatch("wrong choice %r is right as well" % choice)
 
 
-def check_run(job):
-    """One probe run: (questions checked, failures, messages)."""
-    return check_preset_run(CLASS, job, check, (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError))
+SETTINGS = preset_settings(CLASS)
+COUNT = 24
+# Chosen by `run_all.py PROBE --choose-seeds 30 arithmetic_series`.
+CI_SEEDS = {
+    'MArithmeticSeriesZPCGenerator easy --fr': (1,),
+    'MArithmeticSeriesZPCGenerator easy --mc': (1,),
+    'MArithmeticSeriesZPCGenerator hard --fr': (1,),
+    'MArithmeticSeriesZPCGenerator hard --mc': (1,),
+    'MArithmeticSeriesZPCGenerator medium --fr': (1,),
+    'MArithmeticSeriesZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError)
 
 
-def main():
-    args = argument_parser().parse_args()
-    return run_jobs(check_run, preset_jobs(args.probe, args.seeds, args.count))
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, lambda question, context: check(question), ERRORS)

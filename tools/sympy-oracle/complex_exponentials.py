@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks the complex-number questions of the power-series type with cmath.
-
-Usage: complex_exponentials.py PROBE [--seeds N] [--count K]
 
 Every complex kind runs through the class the catalogue opens it with (the
 four variants), and with bases other than e through the saved options
@@ -27,16 +24,14 @@ three decimals the questions round to). Every disagreement fails the run.
 """
 
 import cmath
-import json
 import math
 import re
-import sys
 
-from sequence_common import Mismatch, argument_parser, check_lines, probe_lines, run_jobs
+from sequence_common import Mismatch, Setting, check_generated, describe_error, generate_jobs
 
 BASE_CLASS = "MFunctionsAsInfiniteSeriesGenerator"
 # (class, saved options or None, kind, other bases)
-SETTINGS = [
+KINDS = [
     ("MEulersFormulaGenerator", None, 3, False),
     ("MComplexExponentsGenerator", None, 4, False),
     ("MComplexExponentsGenerator", "0,b0,b1,b0,4", 4, True),
@@ -279,25 +274,43 @@ def check(question, kind, other_bases):
             raise Mismatch("wrong choice %r solves the equation" % choice)
 
 
-def check_run(job):
-    probe, setting, fmt, seed, count = job
-    cls, options, kind, other_bases = setting
-    arguments = [fmt] + (["--options", options] if options else [])
-    lines = probe_lines(probe, cls, seed, count, arguments)
-    label = "%s kind %d%s %s" % (cls, kind, " other bases" if other_bases else "", fmt)
-    return check_lines(lines, count, label, seed, lambda line: check(json.loads(line), kind, other_bases),
-                       (Mismatch, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError, OverflowError),
-                       lambda error: "%s: %s" % (type(error).__name__, error))
+# Each kind through the class that opens it, and with other bases; the
+# power-series class's own medium preset is kind 3 as well.
+SETTINGS = [Setting(cls, ("--options", options) if options else (), "%d%s" % (kind, " other bases" if other else ""),
+                    (kind, other))
+            for cls, options, kind, other in KINDS]
+SETTINGS.append(Setting(BASE_CLASS, ("--preset", "medium"), "medium", (3, False)))
+# Some kinds have only 20 distinct questions, so a run asks for 12.
+COUNT = 12
+# Chosen by `run_all.py PROBE --choose-seeds 30 complex_exponentials`.
+CI_SEEDS = {
+    'MComplexExponentsGenerator 4 --fr': (1,),
+    'MComplexExponentsGenerator 4 --mc': (1,),
+    'MComplexExponentsGenerator 4 other bases --fr': (1,),
+    'MComplexExponentsGenerator 4 other bases --mc': (1,),
+    'MComplexLogsGenerator 5 --fr': (1,),
+    'MComplexLogsGenerator 5 --mc': (1,),
+    'MComplexLogsGenerator 5 other bases --fr': (1,),
+    'MComplexLogsGenerator 5 other bases --mc': (1,),
+    'MEulersFormulaGenerator 3 --fr': (1,),
+    'MEulersFormulaGenerator 3 --mc': (1,),
+    'MExponentialEquationsOverComplexNumbersGenerator 6 --fr': (1,),
+    'MExponentialEquationsOverComplexNumbersGenerator 6 --mc': (1,),
+    'MExponentialEquationsOverComplexNumbersGenerator 6 other bases --fr': (1,),
+    'MExponentialEquationsOverComplexNumbersGenerator 6 other bases --mc': (8,),
+    'MFunctionsAsInfiniteSeriesGenerator 7 --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator 7 --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator 7 other bases --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator 7 other bases --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator medium --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError, OverflowError)
 
 
-def main():
-    args = argument_parser(default_seeds=200).parse_args()
-    jobs = [(args.probe, setting, fmt, seed, args.count)
-            for setting in SETTINGS
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, args.seeds + 1)]
-    return run_jobs(check_run, jobs)
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, lambda question, context: check(question, *context), ERRORS, describe_error)

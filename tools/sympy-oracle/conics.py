@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks the conic sections against SymPy.
-
-Usage: conics.py PROBE [--seeds N]
 
 The corpus is a list of typed equations plus, for every kind with a random
 builder, N random conics printed by `PROBE conic-random KIND SEED N`. Each
@@ -229,7 +226,14 @@ CHECKS = {"parabola": check_parabola}
 RANDOM_KINDS = ["parabola"]
 
 
+_loaded = []
+
+
 def load_kind_modules():
+    """Adds the kinds' modules once in each process."""
+    if _loaded:
+        return
+    _loaded.append(True)
     sys.path.insert(0, HERE)
     for name in KIND_MODULES:
         if not os.path.exists(os.path.join(HERE, name + ".py")):
@@ -262,41 +266,37 @@ def check_equation(probe, text):
     return errors
 
 
-def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    probe = sys.argv[1]
-    seeds = int(sys.argv[sys.argv.index("--seeds") + 1]) if "--seeds" in sys.argv else 40
+SEEDS = 15
+
+
+def jobs(probe, full_seeds):
+    """Every equation of the corpus, the random ones drawn here (a builder
+    that gives up fails its job), and the equations that are no conics."""
     load_kind_modules()
-
-    corpus = list(TYPED)
+    out = [(probe, "conic", text) for text in TYPED]
+    seeds = full_seeds or SEEDS
     for kind in RANDOM_KINDS:
-        code, out = run_probe(probe, "conic-random", kind, "1", str(seeds))
+        code, text = run_probe(probe, "conic-random", kind, "1", str(seeds))
         if code != 0:
-            print(f"FAIL conic-random {kind}: exit {code}")
-            return 1
-        for line in out.splitlines():
-            seed, text = line.split(" ", 1)
-            if text == "none":
-                print(f"FAIL {kind} seed {seed}: the builder gave up")
-                return 1
-            corpus.append(text)
+            out.append((probe, "fail", f"conic-random {kind}: exit {code}"))
+            continue
+        for line in text.splitlines():
+            seed, equation = line.split(" ", 1)
+            out.append((probe, "conic", equation) if equation != "none" else
+                       (probe, "fail", f"{kind} seed {seed}: the builder gave up"))
+    out += [(probe, "not a conic", text) for text in NOT_CONICS]
+    return out
 
-    failures = 0
-    for text in corpus:
-        errors = check_equation(probe, text)
-        for error in errors:
-            print(f"FAIL {text}: {error}")
-        failures += bool(errors)
-    for text in NOT_CONICS:
+
+def run_job(job):
+    probe, what, text = job
+    if what == "fail":
+        return 0, 1, [f"FAIL {text}"]
+    if what == "not a conic":
         code, v = probe_values(probe, text)
         if code == 0 or not v.get("kind", "").startswith("not a conic"):
-            print(f"FAIL {text}: read as {v.get('kind')} (exit {code})")
-            failures += 1
-    print(f"{len(corpus) + len(NOT_CONICS)} equations, {failures} failed")
-    return 1 if failures else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+            return 1, 1, [f"FAIL {text}: read as {v.get('kind')} (exit {code})"]
+        return 1, 0, []
+    load_kind_modules()
+    errors = check_equation(probe, text)
+    return 1, len(errors), [f"FAIL {text}: {error}" for error in errors]

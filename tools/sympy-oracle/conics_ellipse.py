@@ -2,8 +2,7 @@
 """The ellipse's and the circle's checks of the conics outside check.
 
 conics.py imports this module: CHECKS, RANDOM_KINDS and TYPED as it
-describes them. Run alone (`conics_ellipse.py PROBE [--seeds N]`) it checks
-this module's typed equations and N random ellipses and circles only.
+describes them.
 
 For each ellipse or circle the probe read, SymPy works out from the
 equation itself
@@ -20,9 +19,7 @@ equation itself (up to a factor) with 1, or r², on the right. An ellipse
 with an x·y term must be refused, not read as an axis-parallel one.
 """
 
-import os
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import (convert_xor, implicit_multiplication_application,
@@ -237,21 +234,3 @@ def check_circle(c, values):
 
 
 CHECKS = {"ellipse": check_ellipse, "circle": check_circle}
-
-
-def main():
-    """This module's kinds alone, through the driver's machinery."""
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import conics
-    conics.KIND_MODULES = ["conics_ellipse"]
-    conics.TYPED[:] = []
-    conics.RANDOM_KINDS[:] = []
-    conics.NOT_CONICS[:] = []
-    return conics.main()
-
-
-if __name__ == "__main__":
-    sys.exit(main())

@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks general sequence questions of the probe against SymPy.
-
-Usage: general_sequences.py PROBE [--seeds N] [--count K]
 
 For every preset, for option sets that reach the given forms and kinds the
 presets leave out, and for both answer formats, `PROBE generate
@@ -30,14 +27,13 @@ disagreement fails the run.
 """
 
 import functools
-import json
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, argument_parser, check_lines, probe_lines, run_jobs
+from sequence_common import (TRANSFORMS, Mismatch, check_generated, describe_error, generate_jobs, option_settings,
+                             preset_settings)
 
 CLASS = "MGeneralSequencesZPCGenerator"
 # Saved option ints: multiple choice, given, recursive form, kind. Each given
@@ -319,38 +315,57 @@ def check_question(question):
                 raise Mismatch("wrong choice %r means the answer" % choice)
 
 
-def check_run(job):
-    """One probe run: (questions checked, failures, messages)."""
-    probe, setting, fmt, seed, count = job
-    arguments = ["--preset", setting] if setting in ("easy", "medium", "hard") else ["--options", setting]
-    lines = probe_lines(probe, CLASS, seed, count, [fmt] + arguments)
-
-    def check_line(line):
-        question = json.loads(line)
-        for text in [question["prompt"]["typed"], question["answer"]["typed"]] + [
-                c["typed"] for c in question["choices"]]:
-            if NOISE.search(text):
-                raise Mismatch("binary noise in %r" % text)
-        check_question(question)
-
-    return check_lines(lines, count, "%s %s" % (setting, fmt), seed, check_line,
-                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError,
-                        ZeroDivisionError, NotImplementedError),
-                       lambda error: "%s: %s" % (type(error).__name__, error))
+def check_line(question):
+    for text in [question["prompt"]["typed"], question["answer"]["typed"]] + [
+            c["typed"] for c in question["choices"]]:
+        if NOISE.search(text):
+            raise Mismatch("binary noise in %r" % text)
+    check_question(question)
 
 
-def main():
-    args = argument_parser(default_seeds=300).parse_args()
-    # The presets over every seed; the option sets beyond them over a
-    # quarter of the seeds each.
-    settings = [(p, args.seeds) for p in ("easy", "medium", "hard")]
-    settings += [(o, max(1, args.seeds // 4)) for o in EXTRA_OPTIONS]
-    jobs = [(args.probe, setting, fmt, seed, args.count)
-            for setting, seeds in settings
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, seeds + 1)]
-    return run_jobs(check_run, jobs)
+# The presets, and a quarter as many seeds for each option set beyond them.
+SETTINGS = preset_settings(CLASS) + option_settings(CLASS, EXTRA_OPTIONS)
+COUNT = 8
+# Chosen by `run_all.py PROBE --choose-seeds 30 general_sequences`.
+CI_SEEDS = {
+    'MGeneralSequencesZPCGenerator 0,0,0,0 --fr': (3,),
+    'MGeneralSequencesZPCGenerator 0,0,0,0 --mc': (3,),
+    'MGeneralSequencesZPCGenerator 0,0,0,4 --fr': (1,),
+    'MGeneralSequencesZPCGenerator 0,0,0,4 --mc': (1,),
+    'MGeneralSequencesZPCGenerator 0,0,0,6 --fr': (1,),
+    'MGeneralSequencesZPCGenerator 0,0,0,6 --mc': (1,),
+    'MGeneralSequencesZPCGenerator 0,0,1,3 --fr': (3,),
+    'MGeneralSequencesZPCGenerator 0,0,1,3 --mc': (3,),
+    'MGeneralSequencesZPCGenerator 0,0,1,5 --fr': (1,),
+    'MGeneralSequencesZPCGenerator 0,0,1,5 --mc': (1,),
+    'MGeneralSequencesZPCGenerator 0,1,0,0 --fr': (3,),
+    'MGeneralSequencesZPCGenerator 0,1,0,0 --mc': (3,),
+    'MGeneralSequencesZPCGenerator 0,1,0,3 --fr': (1,),
+    'MGeneralSequencesZPCGenerator 0,1,0,3 --mc': (1,),
+    'MGeneralSequencesZPCGenerator 0,1,0,6 --fr': (7,),
+    'MGeneralSequencesZPCGenerator 0,1,0,6 --mc': (7,),
+    'MGeneralSequencesZPCGenerator 0,2,0,0 --fr': (1,),
+    'MGeneralSequencesZPCGenerator 0,2,0,0 --mc': (1,),
+    'MGeneralSequencesZPCGenerator 0,2,0,3 --fr': (5,),
+    'MGeneralSequencesZPCGenerator 0,2,0,3 --mc': (5,),
+    'MGeneralSequencesZPCGenerator 0,2,1,1 --fr': (2,),
+    'MGeneralSequencesZPCGenerator 0,2,1,1 --mc': (2,),
+    'MGeneralSequencesZPCGenerator 0,2,1,6 --fr': (2,),
+    'MGeneralSequencesZPCGenerator 0,2,1,6 --mc': (2,),
+    'MGeneralSequencesZPCGenerator easy --fr': (5,),
+    'MGeneralSequencesZPCGenerator easy --mc': (5,),
+    'MGeneralSequencesZPCGenerator hard --fr': (1,),
+    'MGeneralSequencesZPCGenerator hard --mc': (1,),
+    'MGeneralSequencesZPCGenerator medium --fr': (1,),
+    'MGeneralSequencesZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError,
+          ZeroDivisionError, NotImplementedError)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
+
+
+def run_job(job):
+    return check_generated(job, lambda question, context: check_line(question), ERRORS, describe_error)

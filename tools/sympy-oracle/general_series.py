@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks general series questions of the probe against SymPy.
-
-Usage: general_series.py PROBE [--seeds N] [--count K]
 
 For every preset and both answer formats, and for option sets that reach
 what the presets leave out (general terms with fractions, long sums of n
@@ -22,14 +19,13 @@ sum by its terms. Evaluation choices must differ from each other as well.
 Every disagreement fails the run.
 """
 
-import json
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, argument_parser, check_lines, probe_lines, run_jobs
+from sequence_common import (TRANSFORMS, Mismatch, check_generated, describe_error, generate_jobs, option_settings,
+                             preset_settings)
 
 CLASS = "MGeneralSeriesZPCGenerator"
 LETTERS = {c: sp.Symbol(c) for c in "makn"}
@@ -164,28 +160,36 @@ def check(question):
         seen.append(wrong)
 
 
-def check_run(job):
-    """One probe run: (questions checked, failures, messages)."""
-    probe, setting, fmt, seed, count = job
-    setting_arguments = ["--preset", setting] if setting in ("easy", "medium", "hard") else ["--options", setting]
-    lines = probe_lines(probe, CLASS, seed, count, [fmt] + setting_arguments)
-    return check_lines(lines, count, "%s %s" % (setting, fmt), seed, lambda line: check(json.loads(line)),
-                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError),
-                       lambda error: "%s: %s" % (type(error).__name__, error))
+# The presets, and a quarter as many seeds for each option set beyond them.
+SETTINGS = preset_settings(CLASS) + option_settings(CLASS, EXTRA_OPTIONS)
+COUNT = 24
+# Chosen by `run_all.py PROBE --choose-seeds 30 general_series`.
+CI_SEEDS = {
+    'MGeneralSeriesZPCGenerator 0,0,0,0,0,0 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,0,0,0 --mc': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,0,0,2 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,0,0,2 --mc': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,0,1,0 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,0,1,0 --mc': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,1,1,2 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,0,0,1,1,2 --mc': (1,),
+    'MGeneralSeriesZPCGenerator 0,1,1,0,0,1 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,1,1,0,0,1 --mc': (1,),
+    'MGeneralSeriesZPCGenerator 0,1,1,1,1,1 --fr': (1,),
+    'MGeneralSeriesZPCGenerator 0,1,1,1,1,1 --mc': (1,),
+    'MGeneralSeriesZPCGenerator easy --fr': (1,),
+    'MGeneralSeriesZPCGenerator easy --mc': (1,),
+    'MGeneralSeriesZPCGenerator hard --fr': (1,),
+    'MGeneralSeriesZPCGenerator hard --mc': (1,),
+    'MGeneralSeriesZPCGenerator medium --fr': (1,),
+    'MGeneralSeriesZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError)
 
 
-def main():
-    args = argument_parser(default_seeds=300).parse_args()
-    # The presets over every seed; the option sets beyond them over a
-    # quarter of the seeds each.
-    settings = [(p, args.seeds) for p in ("easy", "medium", "hard")]
-    settings += [(o, max(1, args.seeds // 4)) for o in EXTRA_OPTIONS]
-    jobs = [(args.probe, setting, fmt, seed, args.count)
-            for setting, seeds in settings
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, seeds + 1)]
-    return run_jobs(check_run, jobs)
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, lambda question, context: check(question), ERRORS, describe_error)

@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks geometric sequence and geometric series questions of the probe against SymPy.
-
-Usage: geometric.py PROBE --type sequences|series [--seeds N] [--count K]
 
 For every preset and both answer formats, and for option sets that reach
 the given forms and kinds the presets do not (`--options`), `PROBE generate
@@ -25,15 +22,13 @@ as 2.9970000000000003 or 0.06479999999999998). Every disagreement fails
 the run.
 """
 
-import argparse
-import json
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, answer_meaning, check_lines, probe_lines, run_jobs
+from sequence_common import (TRANSFORMS, Mismatch, answer_meaning, check_generated, describe_error, generate_jobs,
+                             option_settings, preset_settings)
 
 CLASSES = {"sequences": "MGeometricSequencesZPCGenerator", "series": "MGeometricSeriesZPCGenerator"}
 # Saved option ints, in order, that reach what the presets leave out.
@@ -423,40 +418,73 @@ def check_series(question):
         raise Mismatch("unknown description %r" % description)
 
 
-def check_run(job):
-    """One probe run: (questions checked, failures, messages)."""
-    probe, kind, setting, fmt, seed, count = job
-    setting_arguments = ["--preset", setting] if setting in ("easy", "medium", "hard") else ["--options", setting]
-    lines = probe_lines(probe, CLASSES[kind], seed, count, [fmt] + setting_arguments)
-    check = check_sequence if kind == "sequences" else check_series
-
-    def check_line(line):
-        question = json.loads(line)
-        check_noise(question)
-        check(question)
-
-    return check_lines(lines, count, "%s %s" % (setting, fmt), seed, check_line,
-                       (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError),
-                       lambda error: "%s: %s" % (type(error).__name__, error))
+def check_line(question, kind):
+    check_noise(question)
+    (check_sequence if kind == "sequences" else check_series)(question)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--type", choices=sorted(CLASSES), required=True)
-    parser.add_argument("--seeds", type=int, default=300)
-    parser.add_argument("--count", type=int, default=12)
-    args = parser.parse_args()
-    # The presets over every seed; the option sets beyond them over a
-    # quarter of the seeds each.
-    settings = [(p, args.seeds) for p in ("easy", "medium", "hard")]
-    settings += [(o, max(1, args.seeds // 4)) for o in EXTRA_OPTIONS[args.type]]
-    jobs = [(args.probe, args.type, setting, fmt, seed, args.count)
-            for setting, seeds in settings
-            for fmt in ("--mc", "--fr")
-            for seed in range(1, seeds + 1)]
-    return run_jobs(check_run, jobs)
+# Both types: the presets, and a quarter as many seeds for each option set
+# beyond them.
+SETTINGS = [setting for kind, cls in CLASSES.items()
+            for setting in preset_settings(cls, kind) + option_settings(cls, EXTRA_OPTIONS[kind], kind)]
+COUNT = 24
+# Chosen by `run_all.py PROBE --choose-seeds 30 geometric`.
+CI_SEEDS = {
+    'MGeometricSequencesZPCGenerator 0,0,0,0,1,1,0,1,1,1,1,1 --fr': (3,),
+    'MGeometricSequencesZPCGenerator 0,0,0,0,1,1,0,1,1,1,1,1 --mc': (3,),
+    'MGeometricSequencesZPCGenerator 0,2,1,0,0,1,1,0,1,1,1,0 --fr': (1,),
+    'MGeometricSequencesZPCGenerator 0,2,1,0,0,1,1,0,1,1,1,0 --mc': (1,),
+    'MGeometricSequencesZPCGenerator 0,4,0,0,0,0,1,1,1,1,1,1 --fr': (1,),
+    'MGeometricSequencesZPCGenerator 0,4,0,0,0,0,1,1,1,1,1,1 --mc': (1,),
+    'MGeometricSequencesZPCGenerator 0,5,0,1,0,0,0,1,1,0,1,1 --fr': (1,),
+    'MGeometricSequencesZPCGenerator 0,5,0,1,0,0,0,1,1,0,1,1 --mc': (1,),
+    'MGeometricSequencesZPCGenerator 0,6,0,0,0,0,1,1,1,1,1,1 --fr': (1,),
+    'MGeometricSequencesZPCGenerator 0,6,0,0,0,0,1,1,1,1,1,1 --mc': (1,),
+    'MGeometricSequencesZPCGenerator easy --fr': (5,),
+    'MGeometricSequencesZPCGenerator easy --mc': (5,),
+    'MGeometricSequencesZPCGenerator hard --fr': (1,),
+    'MGeometricSequencesZPCGenerator hard --mc': (1,),
+    'MGeometricSequencesZPCGenerator medium --fr': (1,),
+    'MGeometricSequencesZPCGenerator medium --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,2,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,2,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,3,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,3,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,4,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,4,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,5,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,0,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,1,5,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,1,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,1,5,1,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,1,5,1,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,0,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,0,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,2,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,2,5,0,2,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,0,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,0,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,1,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,1,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,4,5,0,1,2,0 --fr': (1,),
+    'MGeometricSeriesZPCGenerator 0,4,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator easy --fr': (1,),
+    'MGeometricSeriesZPCGenerator easy --mc': (1,),
+    'MGeometricSeriesZPCGenerator hard --fr': (1,),
+    'MGeometricSeriesZPCGenerator hard --mc': (1,),
+    'MGeometricSeriesZPCGenerator medium --fr': (1,),
+    'MGeometricSeriesZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, AttributeError)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
+
+
+def run_job(job):
+    return check_generated(job, check_line, ERRORS, describe_error)

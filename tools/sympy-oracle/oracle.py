@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks the probe's derivatives and equation solutions against SymPy.
-
-Usage: oracle.py PROBE [--count N] [--seed S] [--jobs J]
 
 A seeded corpus of random expressions in x is differentiated by
 `PROBE diff x TEXT` and by SymPy; a seeded corpus of equations of the kinds
@@ -20,14 +17,10 @@ and root(n, x) the real n-th root (the principal one for an even n and a
 negative x).
 """
 
-import argparse
-import concurrent.futures
 import math
-import os
 import random
 import re
 import subprocess
-import sys
 
 import sympy as sp
 
@@ -329,45 +322,38 @@ def check_solution(probe, text, span, domain):
     return None
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--count", type=int, default=200)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    options = parser.parse_args()
+# The corpus of a run: COUNT derivatives and COUNT equations from SEED; a
+# longer run by hand takes full_seeds times as many of each.
+COUNT = 200
+SEED = 1
+CHUNK = 25
 
-    rng = random.Random(options.seed)
-    derivatives = [random_expression(rng, 3) for _ in range(options.count)]
-    equations = [random_equation(rng) for _ in range(options.count)]
 
+def jobs(probe, full_seeds):
+    count = COUNT * max(1, full_seeds // 100)
+    rng = random.Random(SEED)
+    derivatives = [("diff", random_expression(rng, 3)) for _ in range(count)]
+    equations = [("solve", random_equation(rng)) for _ in range(count)]
+    cases = derivatives + equations
+    return [(probe, tuple(cases[at:at + CHUNK])) for at in range(0, len(cases), CHUNK)]
+
+
+def run_job(job):
+    """A chunk of the corpus: (cases, failures, messages). A chunk that
+    mostly compares nothing would pass while checking nothing."""
+    probe, cases = job
     failures = []
     skipped = 0
-    with concurrent.futures.ProcessPoolExecutor(options.jobs) as pool:
-        jobs = {pool.submit(check_derivative, options.probe, text): ("diff", text) for text in derivatives}
-        jobs.update({pool.submit(check_solution, options.probe, *equation): ("solve", equation[0])
-                     for equation in equations})
-        for job in concurrent.futures.as_completed(jobs):
-            what, text = jobs[job]
-            try:
-                reason = job.result()
-            except Exception as error:  # noqa: BLE001 - reported as a failure below
-                reason = f"{type(error).__name__}: {error}"
-            if reason == SKIPPED:
-                skipped += 1
-            elif reason and text not in KNOWN_DIFFERENCES:
-                failures.append(f"{what} '{text}': {reason}")
-
-    for failure in sorted(failures):
-        print(failure)
-    print(f"{len(derivatives)} derivatives, {len(equations)} equations, "
-          f"{skipped} with nothing to compare, {len(failures)} disagreements")
-    # A corpus that mostly compares nothing would pass while checking nothing.
-    if skipped * 5 > len(derivatives) + len(equations):
-        print("too many cases with nothing to compare")
-        return 1
-    return 1 if failures else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+    for what, case in cases:
+        text = case if what == "diff" else case[0]
+        try:
+            reason = check_derivative(probe, case) if what == "diff" else check_solution(probe, *case)
+        except Exception as error:  # noqa: BLE001 - reported as a failure below
+            reason = f"{type(error).__name__}: {error}"
+        if reason == SKIPPED:
+            skipped += 1
+        elif reason and text not in KNOWN_DIFFERENCES:
+            failures.append(f"FAIL {what} '{text}': {reason}")
+    if skipped * 5 > len(cases):
+        failures.append(f"FAIL {skipped} of {len(cases)} cases with nothing to compare")
+    return len(cases) - skipped, len(failures), failures

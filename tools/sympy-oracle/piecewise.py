@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks piecewise functions of the probe against SymPy's Piecewise.
-
-Usage: piecewise.py PROBE [--functions N] [--seed S]
 
 A seeded generator writes N piecewise functions in the typed notation
 "[piecewise function [P] if [C], ...]": two to five pieces (polynomials of
@@ -30,11 +27,8 @@ Values must agree exactly (the program's typed value read back by SymPy).
 Every disagreement fails the run.
 """
 
-import argparse
-import multiprocessing
 import random
 import subprocess
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import (
@@ -239,25 +233,14 @@ def check_function(job):
     return checked, len(messages), messages
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--functions", type=int, default=150)
-    parser.add_argument("--seed", type=int, default=1)
-    args = parser.parse_args()
-    jobs = [(args.probe, args.seed * 100003 + i) for i in range(args.functions)]
-    checked = failures = shown = 0
-    with multiprocessing.Pool() as pool:
-        for count, failed, messages in pool.imap(check_function, jobs):
-            checked += count
-            failures += failed
-            for message in messages:
-                if shown < 20:
-                    print(message)
-                    shown += 1
-    print("%d functions, %d values and limits checked, %d disagreements" % (len(jobs), checked, failures))
-    return 1 if failures else 0
+FUNCTIONS = 150
+SEED = 1
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def jobs(probe, full_seeds):
+    return [(probe, SEED * 100003 + i) for i in range(full_seeds or FUNCTIONS)]
+
+
+def run_job(job):
+    checked, failed, messages = check_function(job)
+    return checked, failed, ["FAIL " + message for message in messages]

@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks the curves the coordinate plane draws against SymPy.
-
-Usage: plane_curves.py PROBE
 
 Each function of the corpus is plotted by
 `PROBE plane-function TEXT - --window XMIN XMAX YMIN YMAX --points`, which
@@ -21,7 +18,6 @@ Every disagreement fails the run.
 """
 
 import subprocess
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import (convert_xor, implicit_multiplication_application,
@@ -134,21 +130,11 @@ def check(probe, text, window):
     return errors
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    failures = 0
-    for text, window in CORPUS:
-        errors = check(sys.argv[1], text, window)
-        status = "ok" if not errors else "FAIL"
-        print(f"{status} {text} on {window}")
-        for error in errors:
-            print(f"    {error}")
-        failures += bool(errors)
-    print(f"{len(CORPUS) - failures} of {len(CORPUS)} functions agree with SymPy")
-    return 1 if failures else 0
+def jobs(probe, full_seeds):
+    return [(probe, text, window) for text, window in CORPUS]
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    probe, text, window = job
+    errors = check(probe, text, window)
+    return 1, len(errors), ["FAIL %s on %s: %s" % (text, window, error) for error in errors]

@@ -1,19 +1,17 @@
-#!/usr/bin/env python3
 """Checks the series questions of the power-series type against SymPy.
-
-Usage: power_series.py PROBE [--seeds N] [--count K]
 
 `PROBE generate MFunctionsAsInfiniteSeriesGenerator ...` prints one question
 a line as JSON, for each series kind (its saved options given with
-`--options`), both answer formats and every seed. Each question is worked
-out again from its prompt alone:
+`--options`), the easy and hard presets, both answer formats and every
+seed. Each question is worked out again from its prompt alone:
 
 - power series of g(x) = t/(r + o x^2): the summand q(x)^n of the answer
   must sum to g (1/(1 - q) equals g, and their Taylor series from SymPy agree
   to x^10); the interval shown must be exactly where |q(x)| < 1, open at
   both ends, with 0 strictly inside and g defined all through it; partial
   sums of the series at points inside approach g. With the graphs asked for,
-  the answer is a graph and only the prompt is checked.
+  every answer and choice is a graph, and the label beside it (the series
+  and its interval) is checked in the same way.
 - e^x: the fifth partial sum of SymPy's series of exp at the exponent shown,
   to the thousandth shown.
 - sine or cosine of a multiple of pi: the fifth partial sum of SymPy's
@@ -25,14 +23,12 @@ binary noise. Every disagreement fails the run.
 """
 
 import functools
-import json
 import re
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, argument_parser, check_lines, probe_lines, run_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
 
 CLASS = "MFunctionsAsInfiniteSeriesGenerator"
 # Saved options after the schema: multiple choice, then the bytes provide
@@ -114,8 +110,12 @@ def function_of(prompt):
 
 
 def series_answer(typed):
-    """(q, lower, upper) of an answer 'sum ... of [ (q) ^ n ]' / 'Converges in: [a], [b]'."""
+    """(q, lower, upper) of an answer 'sum ... of [ (q) ^ n ]' / 'Converges in: [a], [b]'.
+    On a graph the answer is the label beside it, whose lines are the sum,
+    a blank line, 'Converges in:' and the interval: read as the same two."""
     lines = typed.split("\r\n")
+    if len(lines) == 4 and not lines[1].strip() and lines[2] == "Converges in:":
+        lines = [lines[0], "Converges in: " + lines[3]]
     if len(lines) != 2:
         raise Mismatch("answer is not two lines: %r" % typed)
     match = re.fullmatch(r"\[\[sum from \[n = 0\] to \[ INFINITY \] of \[ (.*) \^ n \]\]\]", lines[0])
@@ -232,18 +232,13 @@ def check_question(question, run):
     choices = [choice["typed"] for choice in question["choices"]]
     if choices and choices[question["correct"]] != question["answer"]["typed"]:
         raise Mismatch("the correct choice is not the answer")
-    # Graphs have no typed text; every other choice is text.
-    if run != "series graphed" and len(set(choices)) != len(choices):
+    if len(set(choices)) != len(choices):
         raise Mismatch("repeated choices")
 
     if kind == 0:
         g_text = question["prompt"]["typed"][len("[eval(g, x) = "):-1]
         function_of(question["prompt"])
         check_function(g_text)
-        if run == "series graphed":
-            if question["answer"]["typed"]:
-                raise Mismatch("a graphed answer has text")
-            return
         meanings = [check_series(g_text, question["answer"]["typed"])]
         for choice in choices:
             if choice != question["answer"]["typed"]:
@@ -260,19 +255,35 @@ def check_question(question, run):
         raise Mismatch("two choices of one value")
 
 
-def check_run(job):
-    probe, run, fmt, seed, count = job
-    lines = probe_lines(probe, CLASS, seed, count, ["--options", RUNS[run], fmt])
-    return check_lines(lines, count, "%s %s" % (run, fmt), seed,
-                       lambda line: check_question(json.loads(line), run), (Mismatch, ValueError, TypeError))
+# The saved options of every kind, and the presets: easy asks for powers
+# of e, hard for power series with graphs (medium is a complex kind, checked
+# by complex_exponentials.py).
+SETTINGS = [Setting(CLASS, ("--options", options), run, run) for run, options in RUNS.items()] + [
+    Setting(CLASS, ("--preset", "easy"), "easy", "power of e"),
+    Setting(CLASS, ("--preset", "hard"), "hard", "series graphed"),
+]
+COUNT = 8
+# Chosen by `run_all.py PROBE --choose-seeds 12 power_series`.
+CI_SEEDS = {
+    'MFunctionsAsInfiniteSeriesGenerator easy --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator easy --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator hard --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator hard --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator power of e --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator power of e --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator series --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator series --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator series graphed --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator series graphed --mc': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator sine cosine --fr': (1,),
+    'MFunctionsAsInfiniteSeriesGenerator sine cosine --mc': (1,),
+}
+ERRORS = (Mismatch, ValueError, TypeError)
 
 
-def main():
-    args = argument_parser().parse_args()
-    jobs = [(args.probe, run, fmt, seed, args.count)
-            for run in RUNS for fmt in ("--mc", "--fr") for seed in range(1, args.seeds + 1)]
-    return run_jobs(check_run, jobs)
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, check_question, ERRORS)

@@ -1,15 +1,15 @@
-"""What the sequence and series outside checks share: running the probe,
-checking each question it prints, and tallying the runs over the cores.
+"""What the outside checks of question types share: the settings a type is
+asked for, one probe run per setting and format for all its seeds, and
+checking each question it prints.
 
 Each check keeps its own parsing of prompts and answers; this module only
 carries the plumbing around it, so that a fix to a run's bookkeeping reaches
-all of them.
+all of them. run_all.py runs the checks.
 """
 
-import argparse
 import json
-import multiprocessing
 import subprocess
+from typing import NamedTuple
 
 from sympy.parsing.sympy_parser import (
     convert_xor,
@@ -25,23 +25,6 @@ TRANSFORMS = standard_transformations + (implicit_multiplication_application, co
 
 class Mismatch(Exception):
     pass
-
-
-def argument_parser(default_seeds=300):
-    """PROBE [--seeds N] [--count K]."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--seeds", type=int, default=default_seeds)
-    parser.add_argument("--count", type=int, default=12)
-    return parser
-
-
-def preset_jobs(probe, seeds, count):
-    """(probe, preset, format, seed, count) for every preset, format and seed."""
-    return [(probe, preset, fmt, seed, count)
-            for preset in PRESETS
-            for fmt in FORMATS
-            for seed in range(1, seeds + 1)]
 
 
 def answer_meaning(answer, labels, pieces, value_of):
@@ -62,10 +45,97 @@ def answer_meaning(answer, labels, pieces, value_of):
     return tuple(out)
 
 
-def probe_lines(probe, cls, seed, count, arguments):
-    """The question lines of one `PROBE generate` run; arguments follow --count."""
-    command = [probe, "generate", cls, "--seed", str(seed), "--count", str(count)] + list(arguments)
-    return subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
+class Setting(NamedTuple):
+    """One way of asking the probe for a type's questions: the class, the
+    arguments that choose its options (a preset or saved option ints), a
+    label for messages and seed tables, and what the type's check needs to
+    know about it (its context)."""
+
+    cls: str
+    arguments: tuple
+    label: str
+    context: object = None
+    # A full run asks for 1/share of the seeds of this setting.
+    share: int = 1
+
+
+def preset_settings(cls, context=None):
+    return [Setting(cls, ("--preset", preset), preset, context) for preset in PRESETS]
+
+
+def option_settings(cls, options, context=None, share=4):
+    return [Setting(cls, ("--options", values), values, context, share) for values in options]
+
+
+class GenerateJob(NamedTuple):
+    """One probe run: every seed of a setting and format in one process."""
+
+    probe: str
+    setting: Setting
+    fmt: str
+    seeds: tuple
+    count: int
+
+
+def sample_key(setting, fmt):
+    """The key of a setting and format in a check's table of seeds."""
+    return "%s %s %s" % (setting.cls, setting.label, fmt)
+
+
+def generate_jobs(probe, settings, ci_seeds, count, full_seeds):
+    """One job per setting and format: the fixed sample of seeds of
+    ci_seeds, or with full_seeds the seeds 1..full_seeds (a setting's share
+    of them)."""
+    jobs = []
+    for setting in settings:
+        for fmt in FORMATS:
+            if full_seeds:
+                seeds = tuple(range(1, max(1, full_seeds // setting.share) + 1))
+            elif sample_key(setting, fmt) in ci_seeds:
+                seeds = tuple(ci_seeds[sample_key(setting, fmt)])
+            else:
+                raise KeyError("no seeds chosen for %r: paste the table of run_all.py PROBE --choose-seeds"
+                               % sample_key(setting, fmt))
+            jobs.append(GenerateJob(probe, setting, fmt, seeds, count))
+    return jobs
+
+
+# Set by the seed chooser of run_all.py in a worker: called before the
+# questions of each seed (start) and after them (stop, with the seed).
+RECORDER = None
+
+
+def check_generated(job, check, errors, describe=str):
+    """Runs the probe once for all the job's seeds and checks each question
+    with check(question, setting context); (questions checked, failures,
+    messages). A seed with too few questions fails once."""
+    setting = job.setting
+    label = "%s %s %s" % (setting.cls, setting.label, job.fmt)
+    command = [job.probe, "generate", setting.cls, "--seeds", ",".join(map(str, job.seeds)),
+               "--count", str(job.count), *setting.arguments, job.fmt]
+    done = subprocess.run(command, capture_output=True, text=True)
+    if done.returncode != 0:
+        return 0, 1, ["FAIL %s: the probe ended with %d: %s" % (label, done.returncode, done.stderr.strip()[-300:])]
+    by_seed = {seed: [] for seed in job.seeds}
+    for line in done.stdout.splitlines():
+        by_seed.setdefault(json.loads(line)["seed"], []).append(line)
+    checked = failures = 0
+    messages = []
+    for seed in job.seeds:
+        if RECORDER:
+            RECORDER.start()
+        result = check_lines(by_seed[seed], job.count, label, seed,
+                             lambda line: check(json.loads(line), setting.context), errors, describe)
+        if RECORDER:
+            RECORDER.stop(seed)
+        checked += result[0]
+        failures += result[1]
+        messages += result[2]
+    return checked, failures, messages
+
+
+def describe_error(error):
+    return "%s: %s" % (type(error).__name__, error)
 
 
 def check_lines(lines, count, label, seed, check, errors, describe=str):
@@ -83,29 +153,3 @@ def check_lines(lines, count, label, seed, check, errors, describe=str):
             failures += 1
             messages.append("FAIL %s seed %d: %s\n  %s" % (label, seed, describe(error), line))
     return len(lines), failures, messages
-
-
-def check_preset_run(cls, job, check, errors):
-    """One preset_jobs run of cls, each line checked as JSON by check."""
-    probe, preset, fmt, seed, count = job
-    lines = probe_lines(probe, cls, seed, count, ["--preset", preset, fmt])
-    return check_lines(lines, count, "%s %s" % (preset, fmt), seed, lambda line: check(json.loads(line)), errors)
-
-
-def run_jobs(check_run, jobs, shown_at_most=20):
-    """Runs check_run over jobs, prints the first failures and the tally;
-    the exit status: 1 when anything disagreed."""
-    failures = 0
-    checked = 0
-    shown = 0
-    # Each run is independent: the machine's cores share them.
-    with multiprocessing.Pool() as pool:
-        for count, failed, messages in pool.imap(check_run, jobs):
-            checked += count
-            failures += failed
-            for message in messages:
-                if shown < shown_at_most:
-                    print(message)
-                    shown += 1
-    print("%d questions checked, %d disagreements" % (checked, failures))
-    return 1 if failures else 0

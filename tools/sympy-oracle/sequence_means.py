@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks arithmetic and geometric mean questions of the probe against SymPy.
-
-Usage: sequence_means.py PROBE [--seeds N] [--count K]
 
 For every preset and both answer formats of MSequenceMeanZPCGenerator and of
 its geometric variant, and for option sets beyond the presets (decimals and
@@ -16,22 +13,12 @@ kind (it would be right as well). A number written with more than nine
 decimal places carries binary noise. Every disagreement fails the run.
 """
 
-import json
 import re
-import sys
 
 import sympy as sp
 
 from oracle import to_sympy
-from sequence_common import (
-    FORMATS,
-    PRESETS,
-    Mismatch,
-    argument_parser,
-    check_lines,
-    probe_lines,
-    run_jobs,
-)
+from sequence_common import Mismatch, check_generated, generate_jobs, option_settings, preset_settings
 
 CLASSES = ("MSequenceMeanZPCGenerator", "MSequenceGeometricMeanZPCGenerator")
 # Saved options after the preset: multiple choice, type, integers only, then
@@ -90,32 +77,47 @@ def check(question):
                 raise Mismatch("wrong choice %r is right as well" % choice)
 
 
-def jobs(probe, seeds, count):
-    out = []
-    for cls in CLASSES:
-        for fmt in FORMATS:
-            for seed in range(1, seeds + 1):
-                for preset in PRESETS:
-                    out.append((probe, cls, ["--preset", preset, fmt], seed, count))
-                # A third of the seeds for each option set beyond the presets.
-                if seed % 3 == 0:
-                    for options in EXTRA_OPTIONS:
-                        out.append((probe, cls, ["--options", options, fmt], seed, count))
-    return out
+# The presets, and a third as many seeds for each option set beyond them.
+SETTINGS = [setting for cls in CLASSES
+            for setting in preset_settings(cls) + option_settings(cls, EXTRA_OPTIONS, share=3)]
+COUNT = 24
+# Chosen by `run_all.py PROBE --choose-seeds 30 sequence_means`.
+CI_SEEDS = {
+    'MSequenceGeometricMeanZPCGenerator 0,0,0,1,1,1,1,1 --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,0,0,1,1,1,1,1 --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,0,1,0,0,0,0,1 --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,0,1,0,0,0,0,1 --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,1,0,1,1,1,1,1 --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,1,0,1,1,1,1,1 --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,1,1,0,1,0,1,1 --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator 0,1,1,0,1,0,1,1 --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator easy --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator easy --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator hard --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator hard --mc': (1,),
+    'MSequenceGeometricMeanZPCGenerator medium --fr': (1,),
+    'MSequenceGeometricMeanZPCGenerator medium --mc': (1,),
+    'MSequenceMeanZPCGenerator 0,0,0,1,1,1,1,1 --fr': (1,),
+    'MSequenceMeanZPCGenerator 0,0,0,1,1,1,1,1 --mc': (1,),
+    'MSequenceMeanZPCGenerator 0,0,1,0,0,0,0,1 --fr': (1,),
+    'MSequenceMeanZPCGenerator 0,0,1,0,0,0,0,1 --mc': (1,),
+    'MSequenceMeanZPCGenerator 0,1,0,1,1,1,1,1 --fr': (1,),
+    'MSequenceMeanZPCGenerator 0,1,0,1,1,1,1,1 --mc': (1,),
+    'MSequenceMeanZPCGenerator 0,1,1,0,1,0,1,1 --fr': (1,),
+    'MSequenceMeanZPCGenerator 0,1,1,0,1,0,1,1 --mc': (1,),
+    'MSequenceMeanZPCGenerator easy --fr': (1,),
+    'MSequenceMeanZPCGenerator easy --mc': (1,),
+    'MSequenceMeanZPCGenerator hard --fr': (1,),
+    'MSequenceMeanZPCGenerator hard --mc': (1,),
+    'MSequenceMeanZPCGenerator medium --fr': (1,),
+    'MSequenceMeanZPCGenerator medium --mc': (1,),
+}
+ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError)
 
 
-def check_run(job):
-    probe, cls, arguments, seed, count = job
-    lines = probe_lines(probe, cls, seed, count, arguments)
-    label = "%s %s" % (cls, " ".join(arguments))
-    errors = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError)
-    return check_lines(lines, count, label, seed, lambda line: check(json.loads(line)), errors)
+def jobs(probe, full_seeds):
+    return generate_jobs(probe, SETTINGS, CI_SEEDS, COUNT, full_seeds)
 
 
-def main():
-    args = argument_parser(default_seeds=300).parse_args()
-    return run_jobs(check_run, jobs(args.probe, args.seeds, args.count))
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+def run_job(job):
+    return check_generated(job, lambda question, context: check(question), ERRORS)

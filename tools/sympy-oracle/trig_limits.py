@@ -1,7 +1,4 @@
-#!/usr/bin/env python3
 """Checks the trigonometric limit builder's limits against SymPy's `limit`.
-
-Usage: trig_limits.py PROBE [--seeds N]
 
 For each kind and side the builder is asked for N seeds through
 `PROBE trig-limit 1 KIND SIDE --count N`. Each line gives a function of x
@@ -13,10 +10,8 @@ limits to differ. The function must be undefined at the point exactly in
 kind 2.
 """
 
-import argparse
 import re
 import subprocess
-import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import convert_xor, parse_expr, standard_transformations
@@ -69,31 +64,25 @@ def check(kind, side, line):
     return None
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("probe")
-    parser.add_argument("--seeds", type=int, default=300)
-    args = parser.parse_args()
-    failures = 0
-    checked = 0
-    for kind, side in RUNS:
-        command = [args.probe, "trig-limit", "1", str(kind), str(side), "--count", str(args.seeds)]
-        lines = subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
-        if len(lines) != args.seeds:
-            failures += 1
-            print(f"FAIL kind {kind} side {side}: {len(lines)} lines")
-        for line in lines:
-            checked += 1
-            try:
-                message = check(kind, side, line)
-            except Exception as error:  # noqa: BLE001 - an unreadable line is a failure
-                message = f"unreadable '{line}': {error}"
-            if message:
-                failures += 1
-                print(f"FAIL kind {kind} side {side} {line.split(chr(9))[0]}: {message}")
-    print(f"{checked} limits checked, {failures} failures")
-    return 1 if failures else 0
+SEEDS = 300
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def jobs(probe, full_seeds):
+    return [(probe, kind, side, full_seeds or SEEDS) for kind, side in RUNS]
+
+
+def run_job(job):
+    probe, kind, side, seeds = job
+    command = [probe, "trig-limit", "1", str(kind), str(side), "--count", str(seeds)]
+    lines = subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
+    messages = []
+    if len(lines) != seeds:
+        messages.append(f"FAIL kind {kind} side {side}: {len(lines)} lines")
+    for line in lines:
+        try:
+            message = check(kind, side, line)
+        except Exception as error:  # noqa: BLE001 - an unreadable line is a failure
+            message = f"unreadable '{line}': {error}"
+        if message:
+            messages.append(f"FAIL kind {kind} side {side} {line.split(chr(9))[0]}: {message}")
+    return len(lines), len(messages), messages

@@ -3,6 +3,8 @@
 #include "core/CArchive.h"
 #include "core/CObject.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
@@ -22,13 +24,53 @@ namespace {
 
 constexpr int kMaxCount = 10000;
 
+// Whether a label is a coordinate plane's own: its axis names and numbers
+// are named "... Label", what a question writes on a plane is not.
+bool isPlaneFurniture(const MLabel& label)
+{
+    return label.name().endsWith(" Label");
+}
+
+// The labels a figure carries, anywhere inside it, as lines of typed text
+// and of AsciiMath. A figure keeps no typed text of its own, so without
+// them a graph answer prints as empty and no outside check sees it. (The
+// curves keep no function text: a choice holds a copy of the plane as a
+// plain figure, without its window.)
+void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciimath)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            if (isPlaneFurniture(*label))
+                continue;
+            const MMathList& content = label->content();
+            typed.append(content.typedText().toQString());
+            asciimath.append(content.supportsMarkup(MarkupAsciiMath) ? content.markup(MarkupAsciiMath).toQString()
+                                                                    : QString());
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectLabels(*child, typed, asciimath);
+        }
+    }
+}
+
+// Typed text and AsciiMath of a run of mathematics; the labels of the
+// figures it holds follow as further lines, as the lines of an answer do.
 QJsonObject mathJson(const MMathList& list)
 {
+    QStringList typed{list.typedText().toQString()};
+    QStringList asciimath{list.supportsMarkup(MarkupAsciiMath) ? list.markup(MarkupAsciiMath).toQString() : QString()};
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (item && item->kind() == MathShape)
+            collectLabels(*static_cast<const MShape*>(item->payload()), typed, asciimath);
+    }
+    // A run that is only a figure has no line of its own.
+    if (typed.size() > 1 && typed.first().isEmpty()) {
+        typed.removeFirst();
+        asciimath.removeFirst();
+    }
     QJsonObject object;
-    object.insert(QStringLiteral("typed"), list.typedText().toQString());
-    object.insert(QStringLiteral("asciimath"), list.supportsMarkup(MarkupAsciiMath)
-                                                   ? list.markup(MarkupAsciiMath).toQString()
-                                                   : QString());
+    object.insert(QStringLiteral("typed"), typed.join(QStringLiteral("\r\n")));
+    object.insert(QStringLiteral("asciimath"), asciimath.join(QStringLiteral("\r\n")));
     return object;
 }
 
@@ -100,57 +142,34 @@ bool writeQuestionPng(MExpQuestion& question, const QString& path)
 
 } // namespace
 
-int runGenerate(const QStringList& args)
+namespace {
+
+// What one set of a `generate` run is made from.
+struct GenerateRequest
 {
-    if (args.isEmpty())
-        return probeBadArgument(QStringLiteral("generate takes CLASS"));
+    QString className;
     QString preset;
     int seed = 1;
     int count = 10;
     int format = 0;
     QList<OptionValue> optionInts;
     QString pngPrefix;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        bool ok = true;
-        if (arg == QLatin1String("--mc")) {
-            format = MQuestion::kMultipleChoice;
-        } else if (arg == QLatin1String("--fr")) {
-            format = MQuestion::kFreeResponse;
-        } else if (i + 1 < args.size() && arg == QLatin1String("--seed")) {
-            seed = args.at(++i).toInt(&ok);
-        } else if (i + 1 < args.size() && arg == QLatin1String("--count")) {
-            count = args.at(++i).toInt(&ok);
-            ok = ok && count >= 0 && count <= kMaxCount;
-        } else if (i + 1 < args.size() && arg == QLatin1String("--options")) {
-            for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
-                OptionValue option;
-                option.byte = value.startsWith(QLatin1Char('b'));
-                option.value = (option.byte ? value.mid(1) : value).toInt(&ok);
-                ok = ok && (!option.byte || (option.value >= 0 && option.value <= 255));
-                optionInts.append(option);
-                if (!ok)
-                    break;
-            }
-        } else if (i + 1 < args.size() && arg == QLatin1String("--png")) {
-            pngPrefix = args.at(++i);
-        } else if (i + 1 < args.size() && arg == QLatin1String("--preset")) {
-            preset = args.at(++i);
-            ok = preset == QLatin1String("easy") || preset == QLatin1String("medium") || preset == QLatin1String("hard");
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            return probeBadArgument(QStringLiteral("bad argument '%1'").arg(arg));
-    }
-    const CRuntimeClass* record = findRuntimeClass(CString::fromQString(args.first()));
+};
+
+// A new set of the class seeded with request.seed, its questions printed
+// one JSON line each.
+int generateSet(const GenerateRequest& request)
+{
+    const CRuntimeClass* record = findRuntimeClass(CString::fromQString(request.className));
     std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
     auto* set = dynamic_cast<MGenerator*>(object.get());
     if (!set) {
-        std::fprintf(stderr, "zpc-probe: '%s' is not a registered question type\n", args.first().toUtf8().constData());
+        std::fprintf(stderr, "zpc-probe: '%s' is not a registered question type\n",
+                     request.className.toUtf8().constData());
         return ProbeFailed;
     }
-    threadSrand(uint32_t(seed));
+    threadSrand(uint32_t(request.seed));
+    const QString& preset = request.preset;
     if (MQueryOptions* panel = set->optionsPanel(); panel && !preset.isEmpty()) {
         set->pushOptions();
         if (preset == QLatin1String("easy"))
@@ -161,14 +180,14 @@ int runGenerate(const QStringList& args)
             panel->setHardOptions();
         set->pullOptions();
     }
-    if (!optionInts.isEmpty() && !loadOptionInts(*set, optionInts)) {
+    if (!request.optionInts.isEmpty() && !loadOptionInts(*set, request.optionInts)) {
         std::fprintf(stderr, "zpc-probe: the set refuses the options\n");
         return ProbeFailed;
     }
-    if (format != 0)
-        set->setAnswerFormat(format);
+    if (request.format != 0)
+        set->setAnswerFormat(request.format);
 
-    for (int made = 0, attempts = 0; made < count && attempts < 10 * count + 10; ++attempts) {
+    for (int made = 0, attempts = 0; made < request.count && attempts < 10 * request.count + 10; ++attempts) {
         std::unique_ptr<MExpQuestion> question = set->makeQuestion();
         MExpQuestion* kept = question.get();
         if (!set->addQuestion(question))
@@ -184,6 +203,7 @@ int runGenerate(const QStringList& args)
         }
         const MMathList* answer = kept->choice(kept->correctIndex());
         QJsonObject line;
+        line.insert(QStringLiteral("seed"), request.seed);
         line.insert(QStringLiteral("number"), kept->number());
         line.insert(QStringLiteral("leadIn"), kept->numberSuffix().toQString());
         line.insert(QStringLiteral("prompt"), mathJson(kept->prompt()));
@@ -193,13 +213,13 @@ int runGenerate(const QStringList& args)
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
-        if (!pngPrefix.isEmpty()) {
+        if (!request.pngPrefix.isEmpty()) {
             const int revealed = kept->answersRevealed();
             bool written = true;
             for (int key : {0, 1}) {
                 kept->setAnswersRevealed(key);
                 written = written && writeQuestionPng(*kept, QStringLiteral("%1-%2%3.png")
-                                                                 .arg(pngPrefix)
+                                                                 .arg(request.pngPrefix)
                                                                  .arg(made)
                                                                  .arg(key ? QStringLiteral("-key") : QString()));
             }
@@ -209,6 +229,71 @@ int runGenerate(const QStringList& args)
                 return ProbeFailed;
             }
         }
+    }
+    return ProbeOk;
+}
+
+} // namespace
+
+int runGenerate(const QStringList& args)
+{
+    if (args.isEmpty())
+        return probeBadArgument(QStringLiteral("generate takes CLASS"));
+    GenerateRequest request;
+    request.className = args.first();
+    // --seeds S,S,...: one set after another in one run, each as --seed S
+    // alone would make it, so that a check over many seeds starts the
+    // program once.
+    QList<int> seeds{request.seed};
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        bool ok = true;
+        if (arg == QLatin1String("--mc")) {
+            request.format = MQuestion::kMultipleChoice;
+        } else if (arg == QLatin1String("--fr")) {
+            request.format = MQuestion::kFreeResponse;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--seed")) {
+            seeds = {args.at(++i).toInt(&ok)};
+        } else if (i + 1 < args.size() && arg == QLatin1String("--seeds")) {
+            seeds.clear();
+            for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
+                seeds.append(value.toInt(&ok));
+                if (!ok)
+                    break;
+            }
+            ok = ok && seeds.size() <= kMaxCount;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--count")) {
+            request.count = args.at(++i).toInt(&ok);
+            ok = ok && request.count >= 0 && request.count <= kMaxCount;
+        } else if (i + 1 < args.size() && arg == QLatin1String("--options")) {
+            for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
+                OptionValue option;
+                option.byte = value.startsWith(QLatin1Char('b'));
+                option.value = (option.byte ? value.mid(1) : value).toInt(&ok);
+                ok = ok && (!option.byte || (option.value >= 0 && option.value <= 255));
+                request.optionInts.append(option);
+                if (!ok)
+                    break;
+            }
+        } else if (i + 1 < args.size() && arg == QLatin1String("--png")) {
+            request.pngPrefix = args.at(++i);
+        } else if (i + 1 < args.size() && arg == QLatin1String("--preset")) {
+            request.preset = args.at(++i);
+            ok = request.preset == QLatin1String("easy") || request.preset == QLatin1String("medium")
+                 || request.preset == QLatin1String("hard");
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            return probeBadArgument(QStringLiteral("bad argument '%1'").arg(arg));
+    }
+    // Pictures are numbered within a set: two sets would overwrite them.
+    if (!request.pngPrefix.isEmpty() && seeds.size() > 1)
+        return probeBadArgument(QStringLiteral("--png takes one seed"));
+    for (int seed : seeds) {
+        request.seed = seed;
+        if (const int status = generateSet(request); status != ProbeOk)
+            return status;
     }
     return ProbeOk;
 }

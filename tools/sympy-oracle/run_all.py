@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Runs the outside checks in one interpreter, over one pool of workers.
+
+Usage:
+  run_all.py PROBE [NAME ...]                 the fixed samples (what CI runs)
+  run_all.py PROBE --full [N] [NAME ...]      N seeds per setting and format
+                                              (default 300), by hand
+  run_all.py PROBE --choose-seeds [N] NAME    a new fixed sample for NAME
+
+NAME is a module of CHECKS (all of them when none is named). Each module
+holds one check and gives
+
+    jobs(probe, full_seeds) -> a list of jobs (picklable); full_seeds is 0
+                               for the fixed sample, else the seeds per
+                               setting and format of a longer run (the
+                               checks of the engine size their corpus
+                               by it)
+    run_job(job)            -> (questions or cases checked, failures,
+                               messages)
+
+The jobs of every module share the pool, so a slow type does not hold the
+others back, and each module's time is the sum of its jobs' times (on the
+workers, not the wall clock). A check of a question type asks the probe once
+per setting and format for all its seeds (`generate --seeds`) and keeps a
+table CI_SEEDS of the seeds it samples; --choose-seeds works that table out
+again: it checks N seeds (default 60) of every setting and format, records
+which branches of the check's own code each seed's questions reach, and
+prints the fewest seeds that reach all of them, to paste into the module.
+Every disagreement fails the run.
+"""
+
+import argparse
+import importlib
+import multiprocessing
+import os
+import sys
+import time
+
+# The checks are imported from the source tree: leave no compiled files in it.
+sys.dont_write_bytecode = True
+
+import sequence_common  # noqa: E402 - after the setting above
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# One line per check; a new type's check is a module beside this file and
+# its line here.
+CHECKS = [
+    "oracle",
+    "plane_curves",
+    "conics",
+    "piecewise",
+    "trig_limits",
+    "arithmetic_sequences",
+    "arithmetic_series",
+    "sequence_means",
+    "power_series",
+    "geometric",
+    "general_series",
+    "general_sequences",
+    "complex_exponentials",
+]
+SHOWN_AT_MOST = 20
+
+
+def run_one(task):
+    """A worker's part: (module name, job) -> (name, result, seconds)."""
+    name, job = task
+    started = time.perf_counter()
+    try:
+        result = importlib.import_module(name).run_job(job)
+    except Exception as error:  # noqa: BLE001 - a job that breaks is a failure of its check
+        result = (0, 1, ["FAIL %s: %s: %s" % (name, type(error).__name__, error)])
+    return name, result, time.perf_counter() - started
+
+
+def size(job):
+    if isinstance(job, sequence_common.GenerateJob):
+        return len(job.seeds) * job.count
+    return 0
+
+
+def worker_count():
+    # The cores this process may use (a CI run pinned to two cores has two).
+    return max(1, len(os.sched_getaffinity(0)))
+
+
+def run_checks(probe, names, full_seeds):
+    tasks = [(name, job) for name in names for job in importlib.import_module(name).jobs(probe, full_seeds)]
+    # The probe runs of question types, the longest first, before the small
+    # jobs of the other checks, so that the pool does not end on a long one.
+    tasks.sort(key=lambda task: size(task[1]), reverse=True)
+    tally = {name: [0, 0, 0.0, 0] for name in names}
+    shown = 0
+    started = time.perf_counter()
+    with multiprocessing.Pool(worker_count()) as pool:
+        for name, (checked, failed, messages), seconds in pool.imap_unordered(run_one, tasks):
+            entry = tally[name]
+            entry[0] += checked
+            entry[1] += failed
+            entry[2] += seconds
+            entry[3] += 1
+            for message in messages:
+                if shown < SHOWN_AT_MOST:
+                    print(message, flush=True)
+                    shown += 1
+    failures = 0
+    for name in names:
+        checked, failed, seconds, jobs = tally[name]
+        failures += failed
+        print("%-22s %5d checked, %3d disagreements, %3d probe runs or jobs, %6.1f s"
+              % (name, checked, failed, jobs, seconds))
+    print("%d checks, %d disagreements, %.1f s on %d workers"
+          % (len(names), failures, time.perf_counter() - started, worker_count()))
+    return 1 if failures else 0
+
+
+class ArcRecorder:
+    """Records the branches (pairs of consecutive lines) that the checks'
+    own code takes, per seed."""
+
+    def __init__(self):
+        self.arcs = set()
+        self.by_seed = {}
+
+    def trace(self, frame, event, arg):
+        if not frame.f_code.co_filename.startswith(HERE):
+            return None
+        last = [frame.f_lineno]
+        name = frame.f_code.co_filename
+
+        def local(frame, event, arg):
+            if event == "line":
+                self.arcs.add((name, last[0], frame.f_lineno))
+                last[0] = frame.f_lineno
+            return local
+
+        return local
+
+    def start(self):
+        self.arcs = set()
+        sys.settrace(self.trace)
+
+    def stop(self, seed):
+        sys.settrace(None)
+        self.by_seed[seed] = frozenset(self.arcs)
+
+
+def traced_job(task):
+    name, job = task
+    recorder = ArcRecorder()
+    sequence_common.RECORDER = recorder
+    try:
+        checked, failed, messages = importlib.import_module(name).run_job(job)
+    finally:
+        sequence_common.RECORDER = None
+    return job, recorder.by_seed, failed, messages
+
+
+def fewest_seeds(by_seed):
+    """A greedy cover: seeds in turn that add the most branches not yet
+    reached, until none adds any; ties go to the lowest seed."""
+    wanted = set().union(*by_seed.values()) if by_seed else set()
+    chosen = []
+    while wanted:
+        seed = max(sorted(by_seed), key=lambda s: len(by_seed[s] & wanted))
+        if not by_seed[seed] & wanted:
+            break
+        chosen.append(seed)
+        wanted -= by_seed[seed]
+    return sorted(chosen)
+
+
+def choose_seeds(probe, name, seeds):
+    module = importlib.import_module(name)
+    tasks = [(name, job) for job in module.jobs(probe, seeds)]
+    table = {}
+    failures = 0
+    with multiprocessing.Pool(worker_count()) as pool:
+        for job, by_seed, failed, messages in pool.imap_unordered(traced_job, tasks):
+            failures += failed
+            for message in messages[:5]:
+                print("# " + message)
+            table[sequence_common.sample_key(job.setting, job.fmt)] = fewest_seeds(by_seed)
+    print("CI_SEEDS = {")
+    for key in sorted(table):
+        print("    %r: %r," % (key, tuple(table[key])))
+    print("}")
+    print("# %d seeds over %d settings and formats; %d disagreements"
+          % (sum(len(v) for v in table.values()), len(table), failures))
+    return 1 if failures else 0
+
+
+def main():
+    sys.path.insert(0, HERE)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("probe")
+    parser.add_argument("names", nargs="*", metavar="NAME")
+    parser.add_argument("--full", type=int, nargs="?", const=300, default=0, metavar="N")
+    parser.add_argument("--choose-seeds", type=int, nargs="?", const=60, default=0, metavar="N")
+    args = parser.parse_intermixed_args()
+    unknown = [name for name in args.names if name not in CHECKS]
+    if unknown:
+        parser.error("no check named %s" % ", ".join(unknown))
+    names = args.names or CHECKS
+    if args.choose_seeds:
+        if len(names) != 1:
+            parser.error("--choose-seeds takes one NAME")
+        return choose_seeds(args.probe, names[0], args.choose_seeds)
+    return run_checks(args.probe, names, args.full)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
