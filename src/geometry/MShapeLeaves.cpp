@@ -41,7 +41,10 @@
 #include "math/values/MPoint.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -119,28 +122,97 @@ constexpr Copier kCopiers[] = {
 
 // --- Matching --------------------------------------------------------------------------
 
-using Matcher = bool (*)(const MGeometryElement&, const MGeometryElement&);
+// A comparable leaf class: whether a leaf is one, and its comparison of two
+// leaves known to be of it.
+struct LeafMatcher
+{
+    bool (*isInstance)(const MGeometryElement&);
+    bool (*same)(const MGeometryElement&, const MGeometryElement&);
+};
+
+template <class T>
+bool isInstanceOf(const MGeometryElement& element)
+{
+    return dynamic_cast<const T*>(&element) != nullptr;
+}
 
 template <class T, bool (T::*same)(const T&) const>
-bool sameAs(const MGeometryElement& a, const MGeometryElement& b)
+bool sameInstances(const MGeometryElement& a, const MGeometryElement& b)
 {
-    const auto* x = dynamic_cast<const T*>(&a);
-    const auto* y = dynamic_cast<const T*>(&b);
-    return x && y && (x->*same)(*y);
+    return (static_cast<const T&>(a).*same)(static_cast<const T&>(b));
+}
+
+template <class T, bool (T::*same)(const T&) const>
+constexpr LeafMatcher matcherOf()
+{
+    return {&isInstanceOf<T>, &sameInstances<T, same>};
 }
 
 // The leaf classes that compare; pictures are not among them.
-constexpr Matcher kMatchers[] = {
-    &sameAs<MLabel, &MLabel::equals>,
-    &sameAs<MPointElement, &MPointElement::samePosition>,
-    &sameAs<MSimpleLineSegment, &MSimpleLineSegment::sameEndpoints>,
-    &sameAs<MSimpleArc, &MSimpleArc::sameArc>,
-    &sameAs<MSimpleCircle, &MSimpleCircle::sameCircle>,
-    &sameAs<MSimpleEllipse, &MSimpleEllipse::samePoints>,
-    &sameAs<MSimplePolygon, &MSimplePolygon::samePoints>,
-    &sameAs<MSimpleBezierFigure, &MSimpleBezierFigure::samePoints>,
-    &sameAs<MSimplePolyLine, &MSimplePolyLine::samePoints>,
+constexpr LeafMatcher kMatchers[] = {
+    matcherOf<MLabel, &MLabel::equals>(),
+    matcherOf<MPointElement, &MPointElement::samePosition>(),
+    matcherOf<MSimpleLineSegment, &MSimpleLineSegment::sameEndpoints>(),
+    matcherOf<MSimpleArc, &MSimpleArc::sameArc>(),
+    matcherOf<MSimpleCircle, &MSimpleCircle::sameCircle>(),
+    matcherOf<MSimpleEllipse, &MSimpleEllipse::samePoints>(),
+    matcherOf<MSimplePolygon, &MSimplePolygon::samePoints>(),
+    matcherOf<MSimpleBezierFigure, &MSimpleBezierFigure::samePoints>(),
+    matcherOf<MSimplePolyLine, &MSimplePolyLine::samePoints>(),
 };
+static_assert(std::size(kMatchers) <= 32, "one bit per comparable class");
+
+// The comparable classes a leaf is an instance of, one bit per matcher.
+uint32_t comparableClasses(const MGeometryElement& leaf)
+{
+    uint32_t classes = 0;
+    for (size_t i = 0; i < std::size(kMatchers); ++i) {
+        if (kMatchers[i].isInstance(leaf))
+            classes |= uint32_t(1) << i;
+    }
+    return classes;
+}
+
+// A leaf with its comparable classes, found once: a comparison of two
+// graphs matches hundreds of leaves, and a class test is a dynamic cast
+// that compares type names.
+struct ClassedLeaf
+{
+    const MGeometryElement* leaf = nullptr;
+    uint32_t classes = 0;
+};
+
+bool classedLeavesMatch(const ClassedLeaf& a, const ClassedLeaf& b)
+{
+    for (uint32_t common = a.classes & b.classes; common != 0; common &= common - 1) {
+        if (kMatchers[std::countr_zero(common)].same(*a.leaf, *b.leaf))
+            return true;
+    }
+    return false;
+}
+
+// Whether every leaf of `from` matches some leaf of `in`. Shapes compared
+// are mostly alike leaf for leaf, in the same order (two graphs of one
+// window differ in a curve or two), so the leaf after the one matched last
+// is tried before the whole list is searched. Each comparison takes the
+// searched leaf first, as containsMatch does.
+bool everyClassedLeafMatched(const std::vector<ClassedLeaf>& from, const std::vector<ClassedLeaf>& in)
+{
+    size_t next = 0;
+    for (const ClassedLeaf& leaf : from) {
+        if (next < in.size() && classedLeavesMatch(in[next], leaf)) {
+            ++next;
+            continue;
+        }
+        const auto found = std::find_if(in.begin(), in.end(), [&leaf](const ClassedLeaf& candidate) {
+            return classedLeavesMatch(candidate, leaf);
+        });
+        if (found == in.end())
+            return false;
+        next = size_t(found - in.begin()) + 1;
+    }
+    return true;
+}
 
 // --- Walking the leaves ---------------------------------------------------------------
 
@@ -185,6 +257,16 @@ QList<T*> leavesOf(const MShape& shape)
             found.append(typed);
     });
     return found;
+}
+
+// Every leaf with its comparable classes, depth first.
+std::vector<ClassedLeaf> classedLeaves(const MShape& shape)
+{
+    std::vector<ClassedLeaf> leaves;
+    forEachLeaf(shape, [&leaves](const MGeometryElement& leaf) {
+        leaves.push_back(ClassedLeaf{&leaf, comparableClasses(leaf)});
+    });
+    return leaves;
 }
 
 // The mirror lines of randomlyReflectAndRotate: long enough to give them a
@@ -330,23 +412,30 @@ void MShape::invalidateLabelLayouts()
 
 bool MShape::leavesMatch(const MGeometryElement& a, const MGeometryElement& b)
 {
-    return std::any_of(std::begin(kMatchers), std::end(kMatchers),
-                       [&a, &b](Matcher matches) { return matches(a, b); });
+    return classedLeavesMatch(ClassedLeaf{&a, comparableClasses(a)}, ClassedLeaf{&b, comparableClasses(b)});
 }
 
 bool MShape::containsMatch(const MGeometryElement& element) const
 {
-    return anyLeaf(*this, [&element](const MGeometryElement& leaf) { return leavesMatch(leaf, element); });
+    const ClassedLeaf wanted{&element, comparableClasses(element)};
+    if (wanted.classes == 0)
+        return false;
+    return anyLeaf(*this, [&wanted](const MGeometryElement& leaf) {
+        return classedLeavesMatch(ClassedLeaf{&leaf, comparableClasses(leaf)}, wanted);
+    });
 }
 
 bool MShape::everyLeafMatchedIn(const MShape& other) const
 {
-    return !anyLeaf(*this, [&other](const MGeometryElement& leaf) { return !other.containsMatch(leaf); });
+    return everyClassedLeafMatched(classedLeaves(*this), classedLeaves(other));
 }
 
 bool MShape::isEquivalentTo(const MShape& other) const
 {
-    return leafCount() == other.leafCount() && everyLeafMatchedIn(other) && other.everyLeafMatchedIn(*this);
+    const std::vector<ClassedLeaf> mine = classedLeaves(*this);
+    const std::vector<ClassedLeaf> theirs = classedLeaves(other);
+    return mine.size() == theirs.size() && everyClassedLeafMatched(mine, theirs)
+        && everyClassedLeafMatched(theirs, mine);
 }
 
 bool MShape::differsFrom(const MShape& other) const
