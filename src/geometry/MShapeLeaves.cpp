@@ -44,6 +44,7 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -163,13 +164,30 @@ constexpr LeafMatcher kMatchers[] = {
 static_assert(std::size(kMatchers) <= 32, "one bit per comparable class");
 
 // The comparable classes a leaf is an instance of, one bit per matcher.
+// They follow from the leaf's dynamic type, and a thread meets few types:
+// each type's bits are found once, as a graph of hundreds of leaves would
+// otherwise cost nine dynamic casts a leaf every time it is compared. The
+// table is keyed by the type's record; should one type have two records,
+// it only gets two entries.
 uint32_t comparableClasses(const MGeometryElement& leaf)
 {
+    struct TypeClasses
+    {
+        const std::type_info* type;
+        uint32_t classes;
+    };
+    thread_local std::vector<TypeClasses> known;
+    const std::type_info* type = &typeid(leaf);
+    for (const TypeClasses& entry : known) {
+        if (entry.type == type)
+            return entry.classes;
+    }
     uint32_t classes = 0;
     for (size_t i = 0; i < std::size(kMatchers); ++i) {
         if (kMatchers[i].isInstance(leaf))
             classes |= uint32_t(1) << i;
     }
+    known.push_back(TypeClasses{type, classes});
     return classes;
 }
 
