@@ -51,75 +51,120 @@ namespace {
 
 // --- Copying ---------------------------------------------------------------------------
 
-using Copier = std::unique_ptr<MGeometryElement> (*)(const MGeometryElement&);
+// A figure class a child may be copied as: whether the child is one, and
+// its copy as that class (null when the copy cannot be made).
+struct Copier
+{
+    bool (*isInstance)(const MGeometryElement&);
+    std::unique_ptr<MGeometryElement> (*copy)(const MGeometryElement&);
+};
 
 template <class T>
-std::unique_ptr<MGeometryElement> copyAs(const MGeometryElement& element)
+bool isCopierInstance(const MGeometryElement& element)
 {
-    if (const auto* typed = dynamic_cast<const T*>(&element))
-        return std::make_unique<T>(*typed);
-    return nullptr;
+    return dynamic_cast<const T*>(&element) != nullptr;
+}
+
+template <class T>
+std::unique_ptr<MGeometryElement> copyInstance(const MGeometryElement& element)
+{
+    return std::make_unique<T>(static_cast<const T&>(element));
 }
 
 // The solids that remember their dimensions have no copy constructor: they
 // are copied through their records, keeping their class and dimensions.
 template <class T>
-std::unique_ptr<MGeometryElement> cloneThroughRecord(const MGeometryElement& element)
+std::unique_ptr<MGeometryElement> cloneInstanceThroughRecord(const MGeometryElement& element)
 {
-    if (const auto* typed = dynamic_cast<const T*>(&element))
-        return std::unique_ptr<MGeometryElement>(cloneAs<T>(typed));
-    return nullptr;
+    return std::unique_ptr<MGeometryElement>(cloneAs<T>(&static_cast<const T&>(element)));
 }
 
-// The figure classes a child is copied as: the first of which it is an
-// instance, most derived first. A class without an entry of its own is
-// copied as its nearest listed ancestor.
+template <class T>
+constexpr Copier copyAs()
+{
+    return {&isCopierInstance<T>, &copyInstance<T>};
+}
+
+template <class T>
+constexpr Copier cloneThroughRecord()
+{
+    return {&isCopierInstance<T>, &cloneInstanceThroughRecord<T>};
+}
+
 constexpr Copier kCopiers[] = {
-    &copyAs<MLabel>,
-    &copyAs<MPointElement>,
-    &copyAs<MSimpleLineSegment>,
-    &copyAs<MSimpleArc>,
-    &copyAs<MSimpleCircle>,
-    &copyAs<MSimplePolygon>,
-    &copyAs<MSimpleBezierFigure>,
-    &copyAs<MSimpleEllipse>,
-    &copyAs<MSimplePolyLine>,
-    &copyAs<MSvgElement>,
-    &copyAs<MTriangle>,
-    &copyAs<MSquare>,
-    &copyAs<MRectangle>,
-    &copyAs<MRhombus>,
-    &copyAs<MParallelogram>,
-    &copyAs<MTrapezoid>,
-    &copyAs<MKite>,
-    &copyAs<MQuadrilateral>,
-    &copyAs<MLineSegment>,
-    &copyAs<MArc>,
-    &copyAs<MCircle>,
-    &copyAs<MPolygon>,
-    &copyAs<MParallelAndTransversal>,
-    &copyAs<MGeometryGraph>,
-    &copyAs<MCone>,
-    &copyAs<MCylinder>,
-    &copyAs<MSphere>,
-    &cloneThroughRecord<MTriangularPrismEx>,
-    &cloneThroughRecord<MRectangularPrismEx>,
-    &cloneThroughRecord<MPolygonPrismEx>,
-    &cloneThroughRecord<MTriangularPyramidEx>,
-    &cloneThroughRecord<MRectangularPyramidEx>,
-    &cloneThroughRecord<MPolygonPyramidEx>,
-    &copyAs<MRectangularPyramid>,
-    &copyAs<MPyramid>,
-    &copyAs<MRectangularPrism>,
-    &copyAs<MPrism>,
-    &copyAs<MSpiral>,
-    &copyAs<MRoundedRect>,
-    &copyAs<MBezierFigure>,
-    &copyAs<MPolyLine>,
-    &copyAs<MFixedCharacterGrid>,
-    &copyAs<M3DGraph>,
-    &copyAs<MShape>,
+    copyAs<MLabel>(),
+    copyAs<MPointElement>(),
+    copyAs<MSimpleLineSegment>(),
+    copyAs<MSimpleArc>(),
+    copyAs<MSimpleCircle>(),
+    copyAs<MSimplePolygon>(),
+    copyAs<MSimpleBezierFigure>(),
+    copyAs<MSimpleEllipse>(),
+    copyAs<MSimplePolyLine>(),
+    copyAs<MSvgElement>(),
+    copyAs<MTriangle>(),
+    copyAs<MSquare>(),
+    copyAs<MRectangle>(),
+    copyAs<MRhombus>(),
+    copyAs<MParallelogram>(),
+    copyAs<MTrapezoid>(),
+    copyAs<MKite>(),
+    copyAs<MQuadrilateral>(),
+    copyAs<MLineSegment>(),
+    copyAs<MArc>(),
+    copyAs<MCircle>(),
+    copyAs<MPolygon>(),
+    copyAs<MParallelAndTransversal>(),
+    copyAs<MGeometryGraph>(),
+    copyAs<MCone>(),
+    copyAs<MCylinder>(),
+    copyAs<MSphere>(),
+    cloneThroughRecord<MTriangularPrismEx>(),
+    cloneThroughRecord<MRectangularPrismEx>(),
+    cloneThroughRecord<MPolygonPrismEx>(),
+    cloneThroughRecord<MTriangularPyramidEx>(),
+    cloneThroughRecord<MRectangularPyramidEx>(),
+    cloneThroughRecord<MPolygonPyramidEx>(),
+    copyAs<MRectangularPyramid>(),
+    copyAs<MPyramid>(),
+    copyAs<MRectangularPrism>(),
+    copyAs<MPrism>(),
+    copyAs<MSpiral>(),
+    copyAs<MRoundedRect>(),
+    copyAs<MBezierFigure>(),
+    copyAs<MPolyLine>(),
+    copyAs<MFixedCharacterGrid>(),
+    copyAs<M3DGraph>(),
+    copyAs<MShape>(),
 };
+static_assert(std::size(kCopiers) <= 64, "one bit per figure class");
+
+// The figure classes a child is an instance of, one bit per copier, most
+// derived first. Like a leaf's comparable classes they follow from the
+// dynamic type and are found once per type on each thread: a copy of a
+// graph copies hundreds of children, each of which would otherwise be
+// tried against the classes with one dynamic cast after another.
+uint64_t copierClasses(const MGeometryElement& element)
+{
+    struct TypeClasses
+    {
+        const std::type_info* type;
+        uint64_t classes;
+    };
+    thread_local std::vector<TypeClasses> known;
+    const std::type_info* type = &typeid(element);
+    for (const TypeClasses& entry : known) {
+        if (entry.type == type)
+            return entry.classes;
+    }
+    uint64_t classes = 0;
+    for (size_t i = 0; i < std::size(kCopiers); ++i) {
+        if (kCopiers[i].isInstance(element))
+            classes |= uint64_t(1) << i;
+    }
+    known.push_back(TypeClasses{type, classes});
+    return classes;
+}
 
 // --- Matching --------------------------------------------------------------------------
 
@@ -296,8 +341,8 @@ constexpr int kEvenOdds = 50;
 
 std::unique_ptr<MGeometryElement> copyFigureElement(const MGeometryElement& element)
 {
-    for (Copier copy : kCopiers) {
-        if (auto copied = copy(element))
+    for (uint64_t classes = copierClasses(element); classes != 0; classes &= classes - 1) {
+        if (auto copied = kCopiers[std::countr_zero(classes)].copy(element))
             return copied;
     }
     return nullptr;
