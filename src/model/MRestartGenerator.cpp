@@ -100,7 +100,8 @@ bool MRestartGenerator::fillChoices()
                 m_question.reset();
                 return false;
             }
-            if (m_question->setChoice(index, candidate, false)) {
+            // The candidate is not needed again, refused or not.
+            if (m_question->setChoice(index, std::move(candidate), false)) {
                 ++index;
                 break;
             }
