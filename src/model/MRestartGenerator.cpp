@@ -94,7 +94,9 @@ bool MRestartGenerator::fillChoices()
                     m_question.reset();
                     return false;
                 }
-                candidate = m_answer;
+                // Nothing reads the rebuilt answer again: the next build
+                // starts by clearing it.
+                candidate = std::move(m_answer);
             }
             if (tries > kMaxTriesPerChoice) {
                 m_question.reset();
