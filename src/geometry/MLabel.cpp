@@ -304,6 +304,11 @@ MExtent MLabel::contentExtent(bool ink) const
 {
     if (ink)
         return m_content.measureInk();
+    // What measuring a laid-out list returns, without the measuring
+    // context (an image and a painter) it would make for it: a graph's
+    // labels are measured again and again while it is built and placed.
+    if (m_content.isLayoutValid())
+        return m_content.cachedExtent();
     MExtent extent;
     m_content.measure(extent);
     return extent;

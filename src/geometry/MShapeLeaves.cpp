@@ -41,106 +41,241 @@
 #include "math/values/MPoint.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
 // --- Copying ---------------------------------------------------------------------------
 
-using Copier = std::unique_ptr<MGeometryElement> (*)(const MGeometryElement&);
+// A figure class a child may be copied as: whether the child is one, and
+// its copy as that class (null when the copy cannot be made).
+struct Copier
+{
+    bool (*isInstance)(const MGeometryElement&);
+    std::unique_ptr<MGeometryElement> (*copy)(const MGeometryElement&);
+};
 
 template <class T>
-std::unique_ptr<MGeometryElement> copyAs(const MGeometryElement& element)
+bool isCopierInstance(const MGeometryElement& element)
 {
-    if (const auto* typed = dynamic_cast<const T*>(&element))
-        return std::make_unique<T>(*typed);
-    return nullptr;
+    return dynamic_cast<const T*>(&element) != nullptr;
+}
+
+template <class T>
+std::unique_ptr<MGeometryElement> copyInstance(const MGeometryElement& element)
+{
+    return std::make_unique<T>(static_cast<const T&>(element));
 }
 
 // The solids that remember their dimensions have no copy constructor: they
 // are copied through their records, keeping their class and dimensions.
 template <class T>
-std::unique_ptr<MGeometryElement> cloneThroughRecord(const MGeometryElement& element)
+std::unique_ptr<MGeometryElement> cloneInstanceThroughRecord(const MGeometryElement& element)
 {
-    if (const auto* typed = dynamic_cast<const T*>(&element))
-        return std::unique_ptr<MGeometryElement>(cloneAs<T>(typed));
-    return nullptr;
+    return std::unique_ptr<MGeometryElement>(cloneAs<T>(&static_cast<const T&>(element)));
 }
 
-// The figure classes a child is copied as: the first of which it is an
-// instance, most derived first. A class without an entry of its own is
-// copied as its nearest listed ancestor.
+template <class T>
+constexpr Copier copyAs()
+{
+    return {&isCopierInstance<T>, &copyInstance<T>};
+}
+
+template <class T>
+constexpr Copier cloneThroughRecord()
+{
+    return {&isCopierInstance<T>, &cloneInstanceThroughRecord<T>};
+}
+
 constexpr Copier kCopiers[] = {
-    &copyAs<MLabel>,
-    &copyAs<MPointElement>,
-    &copyAs<MSimpleLineSegment>,
-    &copyAs<MSimpleArc>,
-    &copyAs<MSimpleCircle>,
-    &copyAs<MSimplePolygon>,
-    &copyAs<MSimpleBezierFigure>,
-    &copyAs<MSimpleEllipse>,
-    &copyAs<MSimplePolyLine>,
-    &copyAs<MSvgElement>,
-    &copyAs<MTriangle>,
-    &copyAs<MSquare>,
-    &copyAs<MRectangle>,
-    &copyAs<MRhombus>,
-    &copyAs<MParallelogram>,
-    &copyAs<MTrapezoid>,
-    &copyAs<MKite>,
-    &copyAs<MQuadrilateral>,
-    &copyAs<MLineSegment>,
-    &copyAs<MArc>,
-    &copyAs<MCircle>,
-    &copyAs<MPolygon>,
-    &copyAs<MParallelAndTransversal>,
-    &copyAs<MGeometryGraph>,
-    &copyAs<MCone>,
-    &copyAs<MCylinder>,
-    &copyAs<MSphere>,
-    &cloneThroughRecord<MTriangularPrismEx>,
-    &cloneThroughRecord<MRectangularPrismEx>,
-    &cloneThroughRecord<MPolygonPrismEx>,
-    &cloneThroughRecord<MTriangularPyramidEx>,
-    &cloneThroughRecord<MRectangularPyramidEx>,
-    &cloneThroughRecord<MPolygonPyramidEx>,
-    &copyAs<MRectangularPyramid>,
-    &copyAs<MPyramid>,
-    &copyAs<MRectangularPrism>,
-    &copyAs<MPrism>,
-    &copyAs<MSpiral>,
-    &copyAs<MRoundedRect>,
-    &copyAs<MBezierFigure>,
-    &copyAs<MPolyLine>,
-    &copyAs<MFixedCharacterGrid>,
-    &copyAs<M3DGraph>,
-    &copyAs<MShape>,
+    copyAs<MLabel>(),
+    copyAs<MPointElement>(),
+    copyAs<MSimpleLineSegment>(),
+    copyAs<MSimpleArc>(),
+    copyAs<MSimpleCircle>(),
+    copyAs<MSimplePolygon>(),
+    copyAs<MSimpleBezierFigure>(),
+    copyAs<MSimpleEllipse>(),
+    copyAs<MSimplePolyLine>(),
+    copyAs<MSvgElement>(),
+    copyAs<MTriangle>(),
+    copyAs<MSquare>(),
+    copyAs<MRectangle>(),
+    copyAs<MRhombus>(),
+    copyAs<MParallelogram>(),
+    copyAs<MTrapezoid>(),
+    copyAs<MKite>(),
+    copyAs<MQuadrilateral>(),
+    copyAs<MLineSegment>(),
+    copyAs<MArc>(),
+    copyAs<MCircle>(),
+    copyAs<MPolygon>(),
+    copyAs<MParallelAndTransversal>(),
+    copyAs<MGeometryGraph>(),
+    copyAs<MCone>(),
+    copyAs<MCylinder>(),
+    copyAs<MSphere>(),
+    cloneThroughRecord<MTriangularPrismEx>(),
+    cloneThroughRecord<MRectangularPrismEx>(),
+    cloneThroughRecord<MPolygonPrismEx>(),
+    cloneThroughRecord<MTriangularPyramidEx>(),
+    cloneThroughRecord<MRectangularPyramidEx>(),
+    cloneThroughRecord<MPolygonPyramidEx>(),
+    copyAs<MRectangularPyramid>(),
+    copyAs<MPyramid>(),
+    copyAs<MRectangularPrism>(),
+    copyAs<MPrism>(),
+    copyAs<MSpiral>(),
+    copyAs<MRoundedRect>(),
+    copyAs<MBezierFigure>(),
+    copyAs<MPolyLine>(),
+    copyAs<MFixedCharacterGrid>(),
+    copyAs<M3DGraph>(),
+    copyAs<MShape>(),
 };
+static_assert(std::size(kCopiers) <= 64, "one bit per figure class");
+
+// The figure classes a child is an instance of, one bit per copier, most
+// derived first. Like a leaf's comparable classes they follow from the
+// dynamic type and are found once per type on each thread: a copy of a
+// graph copies hundreds of children, each of which would otherwise be
+// tried against the classes with one dynamic cast after another.
+uint64_t copierClasses(const MGeometryElement& element)
+{
+    struct TypeClasses
+    {
+        const std::type_info* type;
+        uint64_t classes;
+    };
+    thread_local std::vector<TypeClasses> known;
+    const std::type_info* type = &typeid(element);
+    for (const TypeClasses& entry : known) {
+        if (entry.type == type)
+            return entry.classes;
+    }
+    uint64_t classes = 0;
+    for (size_t i = 0; i < std::size(kCopiers); ++i) {
+        if (kCopiers[i].isInstance(element))
+            classes |= uint64_t(1) << i;
+    }
+    known.push_back(TypeClasses{type, classes});
+    return classes;
+}
 
 // --- Matching --------------------------------------------------------------------------
 
-using Matcher = bool (*)(const MGeometryElement&, const MGeometryElement&);
+// A comparable leaf class: whether a leaf is one, and its comparison of two
+// leaves known to be of it.
+struct LeafMatcher
+{
+    bool (*isInstance)(const MGeometryElement&);
+    bool (*same)(const MGeometryElement&, const MGeometryElement&);
+};
+
+template <class T>
+bool isInstanceOf(const MGeometryElement& element)
+{
+    return dynamic_cast<const T*>(&element) != nullptr;
+}
 
 template <class T, bool (T::*same)(const T&) const>
-bool sameAs(const MGeometryElement& a, const MGeometryElement& b)
+bool sameInstances(const MGeometryElement& a, const MGeometryElement& b)
 {
-    const auto* x = dynamic_cast<const T*>(&a);
-    const auto* y = dynamic_cast<const T*>(&b);
-    return x && y && (x->*same)(*y);
+    return (static_cast<const T&>(a).*same)(static_cast<const T&>(b));
+}
+
+template <class T, bool (T::*same)(const T&) const>
+constexpr LeafMatcher matcherOf()
+{
+    return {&isInstanceOf<T>, &sameInstances<T, same>};
 }
 
 // The leaf classes that compare; pictures are not among them.
-constexpr Matcher kMatchers[] = {
-    &sameAs<MLabel, &MLabel::equals>,
-    &sameAs<MPointElement, &MPointElement::samePosition>,
-    &sameAs<MSimpleLineSegment, &MSimpleLineSegment::sameEndpoints>,
-    &sameAs<MSimpleArc, &MSimpleArc::sameArc>,
-    &sameAs<MSimpleCircle, &MSimpleCircle::sameCircle>,
-    &sameAs<MSimpleEllipse, &MSimpleEllipse::samePoints>,
-    &sameAs<MSimplePolygon, &MSimplePolygon::samePoints>,
-    &sameAs<MSimpleBezierFigure, &MSimpleBezierFigure::samePoints>,
-    &sameAs<MSimplePolyLine, &MSimplePolyLine::samePoints>,
+constexpr LeafMatcher kMatchers[] = {
+    matcherOf<MLabel, &MLabel::equals>(),
+    matcherOf<MPointElement, &MPointElement::samePosition>(),
+    matcherOf<MSimpleLineSegment, &MSimpleLineSegment::sameEndpoints>(),
+    matcherOf<MSimpleArc, &MSimpleArc::sameArc>(),
+    matcherOf<MSimpleCircle, &MSimpleCircle::sameCircle>(),
+    matcherOf<MSimpleEllipse, &MSimpleEllipse::samePoints>(),
+    matcherOf<MSimplePolygon, &MSimplePolygon::samePoints>(),
+    matcherOf<MSimpleBezierFigure, &MSimpleBezierFigure::samePoints>(),
+    matcherOf<MSimplePolyLine, &MSimplePolyLine::samePoints>(),
 };
+static_assert(std::size(kMatchers) <= 32, "one bit per comparable class");
+
+// The comparable classes a leaf is an instance of, one bit per matcher.
+// They follow from the leaf's dynamic type, and a thread meets few types:
+// each type's bits are found once, as a graph of hundreds of leaves would
+// otherwise cost nine dynamic casts a leaf every time it is compared. The
+// table is keyed by the type's record; should one type have two records,
+// it only gets two entries.
+uint32_t comparableClasses(const MGeometryElement& leaf)
+{
+    struct TypeClasses
+    {
+        const std::type_info* type;
+        uint32_t classes;
+    };
+    thread_local std::vector<TypeClasses> known;
+    const std::type_info* type = &typeid(leaf);
+    for (const TypeClasses& entry : known) {
+        if (entry.type == type)
+            return entry.classes;
+    }
+    uint32_t classes = 0;
+    for (size_t i = 0; i < std::size(kMatchers); ++i) {
+        if (kMatchers[i].isInstance(leaf))
+            classes |= uint32_t(1) << i;
+    }
+    known.push_back(TypeClasses{type, classes});
+    return classes;
+}
+
+// A leaf with its comparable classes, found once: a comparison of two
+// graphs matches hundreds of leaves, and a class test is a dynamic cast
+// that compares type names.
+struct ClassedLeaf
+{
+    const MGeometryElement* leaf = nullptr;
+    uint32_t classes = 0;
+};
+
+bool classedLeavesMatch(const ClassedLeaf& a, const ClassedLeaf& b)
+{
+    for (uint32_t common = a.classes & b.classes; common != 0; common &= common - 1) {
+        if (kMatchers[std::countr_zero(common)].same(*a.leaf, *b.leaf))
+            return true;
+    }
+    return false;
+}
+
+// Whether every leaf of `from` matches some leaf of `in`. Shapes compared
+// are mostly alike leaf for leaf, in the same order (two graphs of one
+// window differ in a curve or two), so the leaf after the one matched last
+// is tried before the whole list is searched. Each comparison takes the
+// searched leaf first, as containsMatch does.
+bool everyClassedLeafMatched(const std::vector<ClassedLeaf>& from, const std::vector<ClassedLeaf>& in)
+{
+    size_t next = 0;
+    for (const ClassedLeaf& leaf : from) {
+        if (next < in.size() && classedLeavesMatch(in[next], leaf)) {
+            ++next;
+            continue;
+        }
+        const auto found = std::find_if(in.begin(), in.end(), [&leaf](const ClassedLeaf& candidate) {
+            return classedLeavesMatch(candidate, leaf);
+        });
+        if (found == in.end())
+            return false;
+        next = size_t(found - in.begin()) + 1;
+    }
+    return true;
+}
 
 // --- Walking the leaves ---------------------------------------------------------------
 
@@ -187,6 +322,16 @@ QList<T*> leavesOf(const MShape& shape)
     return found;
 }
 
+// Every leaf with its comparable classes, depth first.
+std::vector<ClassedLeaf> classedLeaves(const MShape& shape)
+{
+    std::vector<ClassedLeaf> leaves;
+    forEachLeaf(shape, [&leaves](const MGeometryElement& leaf) {
+        leaves.push_back(ClassedLeaf{&leaf, comparableClasses(leaf)});
+    });
+    return leaves;
+}
+
 // The mirror lines of randomlyReflectAndRotate: long enough to give them a
 // direction.
 constexpr double kShapeMirrorLength = 2000.0;
@@ -196,8 +341,8 @@ constexpr int kEvenOdds = 50;
 
 std::unique_ptr<MGeometryElement> copyFigureElement(const MGeometryElement& element)
 {
-    for (Copier copy : kCopiers) {
-        if (auto copied = copy(element))
+    for (uint64_t classes = copierClasses(element); classes != 0; classes &= classes - 1) {
+        if (auto copied = kCopiers[std::countr_zero(classes)].copy(element))
             return copied;
     }
     return nullptr;
@@ -330,23 +475,30 @@ void MShape::invalidateLabelLayouts()
 
 bool MShape::leavesMatch(const MGeometryElement& a, const MGeometryElement& b)
 {
-    return std::any_of(std::begin(kMatchers), std::end(kMatchers),
-                       [&a, &b](Matcher matches) { return matches(a, b); });
+    return classedLeavesMatch(ClassedLeaf{&a, comparableClasses(a)}, ClassedLeaf{&b, comparableClasses(b)});
 }
 
 bool MShape::containsMatch(const MGeometryElement& element) const
 {
-    return anyLeaf(*this, [&element](const MGeometryElement& leaf) { return leavesMatch(leaf, element); });
+    const ClassedLeaf wanted{&element, comparableClasses(element)};
+    if (wanted.classes == 0)
+        return false;
+    return anyLeaf(*this, [&wanted](const MGeometryElement& leaf) {
+        return classedLeavesMatch(ClassedLeaf{&leaf, comparableClasses(leaf)}, wanted);
+    });
 }
 
 bool MShape::everyLeafMatchedIn(const MShape& other) const
 {
-    return !anyLeaf(*this, [&other](const MGeometryElement& leaf) { return !other.containsMatch(leaf); });
+    return everyClassedLeafMatched(classedLeaves(*this), classedLeaves(other));
 }
 
 bool MShape::isEquivalentTo(const MShape& other) const
 {
-    return leafCount() == other.leafCount() && everyLeafMatchedIn(other) && other.everyLeafMatchedIn(*this);
+    const std::vector<ClassedLeaf> mine = classedLeaves(*this);
+    const std::vector<ClassedLeaf> theirs = classedLeaves(other);
+    return mine.size() == theirs.size() && everyClassedLeafMatched(mine, theirs)
+        && everyClassedLeafMatched(theirs, mine);
 }
 
 bool MShape::differsFrom(const MShape& other) const

@@ -112,26 +112,50 @@ void MExpQuestion::setPrompt(const MMathList& list)
     copyPreferences();
 }
 
-bool MExpQuestion::storeChoice(int index, const MMathList& list, bool makeCorrect)
+void MExpQuestion::choiceStored(int index, bool makeCorrect)
 {
-    m_choiceLists[size_t(index)] = list;
     if (makeCorrect)
         m_correctIndex = index;
     if (index == kSlotCount - 1)
         fitChoicesToPage();
     invalidateLayout();
+}
+
+bool MExpQuestion::storeChoice(int index, const MMathList& list, bool makeCorrect)
+{
+    m_choiceLists[size_t(index)] = list;
+    choiceStored(index, makeCorrect);
     return true;
+}
+
+bool MExpQuestion::storeChoice(int index, MMathList&& list, bool makeCorrect)
+{
+    m_choiceLists[size_t(index)] = std::move(list);
+    choiceStored(index, makeCorrect);
+    return true;
+}
+
+bool MExpQuestion::isEarlierChoice(int index, const MMathList& list) const
+{
+    for (int i = 0; i < index; ++i) {
+        if (m_choiceLists[size_t(i)].equals(list))
+            return true;
+    }
+    return false;
 }
 
 bool MExpQuestion::setChoice(int index, const MMathList& list, bool makeCorrect)
 {
-    if (index < 0 || index >= kSlotCount)
+    if (index < 0 || index >= kSlotCount || isEarlierChoice(index, list))
         return false;
-    for (int i = 0; i < index; ++i) {
-        if (m_choiceLists[size_t(i)].equals(list))
-            return false;
-    }
     return storeChoice(index, list, makeCorrect);
+}
+
+bool MExpQuestion::setChoice(int index, MMathList&& list, bool makeCorrect)
+{
+    if (index < 0 || index >= kSlotCount || isEarlierChoice(index, list))
+        return false;
+    return storeChoice(index, std::move(list), makeCorrect);
 }
 
 bool MExpQuestion::setChoiceByHash(int index, const MMathList& list, bool makeCorrect)

@@ -51,6 +51,10 @@ public:
 
     // Refuses an index outside 0..4 and a list equal to an earlier choice.
     bool setChoice(int index, const MMathList& list, bool makeCorrect);
+    // As setChoice, taking the list over when it is stored rather than
+    // copying it (a graph of hundreds of leaves); a refused list is left as
+    // it was.
+    bool setChoice(int index, MMathList&& list, bool makeCorrect);
     // As setChoice, comparing by hash.
     bool setChoiceByHash(int index, const MMathList& list, bool makeCorrect);
     // As setChoice for a list of that one item.
@@ -184,6 +188,9 @@ private:
     IntPoint drawWorkShape(MDrawContext& context, const IntPoint& topLeft, bool measureOnly);
 
     bool storeChoice(int index, const MMathList& list, bool makeCorrect);
+    bool storeChoice(int index, MMathList&& list, bool makeCorrect);
+    bool isEarlierChoice(int index, const MMathList& list) const;
+    void choiceStored(int index, bool makeCorrect);
     void swapSlots(int a, int b);
     void loadContent(CArchive& ar);
 

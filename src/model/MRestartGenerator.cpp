@@ -94,13 +94,16 @@ bool MRestartGenerator::fillChoices()
                     m_question.reset();
                     return false;
                 }
-                candidate = m_answer;
+                // Nothing reads the rebuilt answer again: the next build
+                // starts by clearing it.
+                candidate = std::move(m_answer);
             }
             if (tries > kMaxTriesPerChoice) {
                 m_question.reset();
                 return false;
             }
-            if (m_question->setChoice(index, candidate, false)) {
+            // The candidate is not needed again, refused or not.
+            if (m_question->setChoice(index, std::move(candidate), false)) {
                 ++index;
                 break;
             }

@@ -456,6 +456,66 @@ TEST(MShapeMatching, SameLeavesInAnyOrderAndGroupingAreEquivalent)
     EXPECT_TRUE(a.differsFrom(b));
 }
 
+// Leaves are matched both ways and not one to one: a leaf may stand for
+// several equal ones. The search tries the leaf after the last one matched
+// first, which must not change what is equivalent when leaves move, repeat
+// or are missing.
+TEST(MShapeMatching, EquivalenceIsMatchingBothWaysWhateverTheOrder)
+{
+    // One letter a leaf: segments a..d, point p, label l (with a second
+    // label L of other text), polyline v and the same polyline reversed w.
+    const auto leaf = [](char code) -> MGeometryElement* {
+        switch (code) {
+        case 'p':
+            return new MPointElement(3, 4, "p");
+        case 'l':
+            return newLabel("[5]", MPoint(50, 10), "l");
+        case 'L':
+            return newLabel("[6]", MPoint(50, 10), "L");
+        case 'v':
+        case 'w': {
+            auto* line = new MSimplePolyLine("v");
+            for (int i = 0; i < 3; ++i)
+                line->addPoint(code == 'v' ? i : 2 - i, (code == 'v' ? i : 2 - i) * 7);
+            return line;
+        }
+        default:
+            return new MSimpleLineSegment(0, 0, 10 * (code - 'a' + 1), 5, "segment");
+        }
+    };
+    // Every other leaf goes into a nested group.
+    const auto shapeOf = [&leaf](const char* codes) {
+        auto shape = std::make_unique<MShape>("S");
+        MShape* group = shape->addElement(new MShape("G"));
+        for (int i = 0; codes[i] != '\0'; ++i)
+            (i % 2 == 0 ? shape.get() : group)->addElement(leaf(codes[i]));
+        return shape;
+    };
+    const struct
+    {
+        const char* a;
+        const char* b;
+        bool equivalent;
+    } rows[] = {
+        {"abcdpl", "abcdpl", true},
+        {"abcdpl", "bcdpla", true},    // every leaf one place on
+        {"abcdpl", "lpdcba", true},    // reversed
+        {"aab", "abb", true},          // repeats stand for each other
+        {"aab", "abc", false},         // c has no match
+        {"abcdpl", "abcdpL", false},   // the last leaf differs
+        {"abcdpl", "abLdpl", false},   // one in the middle differs
+        {"abc", "abcc", false},        // one leaf more
+        {"vab", "abw", true},          // a polyline read backwards is the same
+        {"ab", "", false},
+    };
+    for (const auto& row : rows) {
+        const auto a = shapeOf(row.a);
+        const auto b = shapeOf(row.b);
+        EXPECT_EQ(a->isEquivalentTo(*b), row.equivalent) << row.a << " / " << row.b;
+        EXPECT_EQ(b->isEquivalentTo(*a), row.equivalent) << row.b << " / " << row.a;
+    }
+}
+
 TEST(MShapeMatching, PicturesNeverMatch)
 {
     MShape shape("P");

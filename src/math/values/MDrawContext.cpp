@@ -35,18 +35,30 @@ double mapCoordinate(double value, int fromOrigin, int fromExtent, int toOrigin,
     return toOrigin + double(toExtent) * (value - fromOrigin) / fromExtent;
 }
 
+// The layouts of one thread's measuring contexts. A label measures its
+// extent on a context of its own, many times while a graph is built; a cache
+// per context would start empty each time, and every layout made shapes its
+// text under Qt's font-database lock, which the workers of a run then queue
+// for. Measuring images differ only in resolution, which the cache keys.
+TextLayoutCache& measuringLayouts()
+{
+    thread_local TextLayoutCache layouts;
+    return layouts;
+}
+
 } // namespace
 
 MDrawContext::MDrawContext()
     : m_measuringImage(std::make_unique<QImage>(kMeasuringImageSide, kMeasuringImageSide,
                                                 QImage::Format_ARGB32_Premultiplied)),
-      m_textLayouts(std::make_unique<TextLayoutCache>())
+      m_textLayouts(&measuringLayouts())
 {
     m_measuringImage->fill(Qt::transparent);
     m_painter.begin(m_measuringImage.get());
 }
 
-MDrawContext::MDrawContext(QPaintDevice* device) : m_textLayouts(std::make_unique<TextLayoutCache>())
+MDrawContext::MDrawContext(QPaintDevice* device)
+    : m_ownLayouts(std::make_unique<TextLayoutCache>()), m_textLayouts(m_ownLayouts.get())
 {
     if (device)
         m_painter.begin(device);

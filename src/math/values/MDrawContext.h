@@ -157,8 +157,10 @@ private:
     std::unique_ptr<QImage> m_measuringImage;
     QPainter m_painter;
     // The layouts of the texts met last: a row of summands measures the
-    // same letters, signs and spaces again and again.
-    std::unique_ptr<TextLayoutCache> m_textLayouts;
+    // same letters, signs and spaces again and again. A context on a
+    // caller's device owns its cache; measuring contexts use their thread's.
+    std::unique_ptr<TextLayoutCache> m_ownLayouts;
+    TextLayoutCache* m_textLayouts = nullptr;
 };
 
 // Saves the context's painter state (pen, brush, font, transform) for a

@@ -112,7 +112,11 @@ QString MDrawContext::displayText(const QFont& font, const QString& text)
 MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QString& text, IntPoint& position,
                                 int measureOnly)
 {
-    const LaidOutText& laidOut = m_textLayouts->find(font, text, m_painter.device(), unicodeSymbolMode(), [&] {
+    // Measuring images are keyed by their resolution alone: each context
+    // makes its own, and a freed one's address may come back for the next.
+    const QPaintDevice* device = m_measuringImage ? nullptr : m_painter.device();
+    const LaidOutText& laidOut = m_textLayouts->find(font, text, device, logicalDpiX(), logicalDpiY(),
+                                                     unicodeSymbolMode(), [&] {
         const FontRestorer restorer(m_painter);
         LaidOutText made;
         for (FaceRun& run : platformRuns(font, displayText(font, text))) {
