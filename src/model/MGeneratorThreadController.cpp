@@ -6,50 +6,8 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
-#include <QThreadPool>
 
 #include <algorithm>
-
-namespace {
-
-// The pool of every generation run. Its threads outlive a run: a thread
-// keeps what it made for itself while it built (its font engines, text
-// layouts and font slot), which a fresh thread makes again at a cost of
-// milliseconds per run, enough to make two workers slower than the calling
-// thread for a set of 30 questions. Parked workers hold their threads until
-// their controller goes, so the pool holds a thread for every worker of
-// every live controller: no run's workers wait for threads another run
-// holds (the global pool gives no such promise).
-class GenerationPool
-{
-public:
-    static GenerationPool& instance()
-    {
-        static GenerationPool shared;
-        return shared;
-    }
-
-    void start(QRunnable* worker) { m_pool.start(worker, 1); }
-    void reserve(int threads)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_reserved += threads;
-        if (m_pool.maxThreadCount() < m_reserved)
-            m_pool.setMaxThreadCount(m_reserved);
-    }
-    void release(int threads)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_reserved -= threads;
-    }
-
-private:
-    QMutex m_mutex;
-    QThreadPool m_pool;
-    int m_reserved = 0;
-};
-
-} // namespace
 
 // --- Worker ---------------------------------------------------------------------------------
 
@@ -65,12 +23,8 @@ void MGeneratorThread::run()
     seedWorkerThread(seed);
     for (;;) {
         semaphore.acquire();
-        if (quit) {
-            // The controller waits for this before it goes; nothing of it
-            // is touched afterwards.
-            controller->workerEnded();
+        if (quit)
             return;
-        }
         MGenerator* clone = controller->nextJob(this);
         if (!clone)
             continue;
@@ -149,9 +103,7 @@ void MGeneratorThreadController::stopWorkers()
     }
     // A worker in the middle of a build reports it before it sees `quit`;
     // the pool deletes each worker when its run returns.
-    m_workersEnded.acquire(m_pooledWorkers);
-    GenerationPool::instance().release(m_pooledWorkers);
-    m_pooledWorkers = 0;
+    m_pool.waitForDone();
     QMutexLocker lock(&m_mutex);
     m_workers.clear();
     m_workerStates.clear();
@@ -172,19 +124,16 @@ int MGeneratorThreadController::start()
 {
     QMutexLocker lock(&m_mutex);
     m_maxWorkers = std::min(QThreadPool::globalInstance()->maxThreadCount(), m_total);
-    GenerationPool& pool = GenerationPool::instance();
-    if (m_maxWorkers > 0) {
-        pool.reserve(m_maxWorkers);
-        m_pooledWorkers += m_maxWorkers;
-    }
+    if (m_maxWorkers > 0)
+        m_pool.setMaxThreadCount(m_maxWorkers);
     for (int i = 0; i < m_maxWorkers; ++i) {
         auto* worker = new MGeneratorThread(this, uint32_t(drawWorkerSeed()));
         m_workers.push_back(worker);
         m_workerStates[worker] = MGeneratorThread::kRunning;
         ++m_activeWorkers;
-        // The pool holds a thread for this worker, so every worker counted
-        // here really starts.
-        pool.start(worker);
+        // The pool is the controller's own and as large as the run needs,
+        // so every worker counted here really starts.
+        m_pool.start(worker, 1);
         worker->semaphore.release();
     }
     m_timer.start();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cstdint>
@@ -87,8 +88,6 @@ public:
     MGenerator* nextJob(MGeneratorThread* worker);
     // The result of a build on `clone`; null when the builder gave up.
     void reportQuestion(MGeneratorThread* worker, MGenerator* clone, std::unique_ptr<MExpQuestion> question);
-    // Called by a pool worker as the last thing its run does.
-    void workerEnded() { m_workersEnded.release(); }
 
     // Read-outs of the counters, each taken under the mutex.
     int total() const;
@@ -150,10 +149,6 @@ private:
     int64_t m_stallLimitMs = kInitialStallLimitMs;
     std::map<MGenerator*, MGeneratorJob*> m_cloneJobs;
     std::unique_ptr<MGeneratorThread> m_syncWorker;
-    // The workers run on the generation pool that every controller shares
-    // (see MGeneratorThreadController.cpp); each one that was started
-    // releases this once as its run ends, so that a controller waits for
-    // its own workers only.
-    int m_pooledWorkers = 0;
-    QSemaphore m_workersEnded;
+    // Workers of one run never wait for pool threads held by anybody else.
+    QThreadPool m_pool;
 };

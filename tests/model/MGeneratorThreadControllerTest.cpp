@@ -275,49 +275,6 @@ TEST(MGeneratorThreadControllerTest, FinishScramblesAndRestoresTheLayout)
 
 // Another user of the global pool holding every one of its threads cannot
 // keep a run from starting its workers and finishing.
-// The workers' threads outlive their run: a later run builds on threads
-// that have built before, with what they keep for themselves (font engines,
-// text layouts) already made, instead of paying for it again every run.
-TEST(MGeneratorThreadControllerTest, ALaterRunBuildsOnThreadsThatBuiltBefore)
-{
-    PoolThreadsScope threads(2);
-    for (int run = 0; run < 2; ++run) {
-        const int firstBuildsBefore = FixedCostTestGenerator::firstBuildsOfAThread();
-        auto set = makeSet(1000, 200);
-        MRegenerateThreadController controller(0);
-        controller.addJob(set.get(), 12);
-        SignalLog log(controller);
-        controller.start();
-        ASSERT_TRUE(log.waitForFinished());
-        EXPECT_EQ(set->questionCount(), 12);
-        if (run > 0)
-            EXPECT_EQ(FixedCostTestGenerator::firstBuildsOfAThread(), firstBuildsBefore);
-    }
-}
-
-// Parked workers of a run hold their threads until their controller goes;
-// a second run while the first controller lives still gets a thread for
-// each of its workers, and finishes.
-TEST(MGeneratorThreadControllerTest, ARunFinishesWhileAnotherControllerHoldsItsWorkers)
-{
-    PoolThreadsScope threads(2);
-    auto first = makeSet(1000, 100);
-    MRegenerateThreadController holding(0);
-    holding.addJob(first.get(), 4);
-    SignalLog firstLog(holding);
-    holding.start();
-    ASSERT_TRUE(firstLog.waitForFinished());
-
-    auto second = makeSet(1000, 100);
-    MRegenerateThreadController controller(0);
-    controller.addJob(second.get(), 6);
-    SignalLog log(controller);
-    controller.start();
-    ASSERT_TRUE(log.waitForFinished(1, 5000));
-    EXPECT_EQ(second->questionCount(), 6);
-    EXPECT_EQ(controller.maxWorkers(), 2);
-}
-
 TEST(MGeneratorThreadControllerTest, FinishesWhileTheGlobalPoolIsBusy)
 {
     PoolThreadsScope threads(2);

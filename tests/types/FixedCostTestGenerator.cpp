@@ -12,11 +12,6 @@ IMPLEMENT_RUNTIME_CLASS(FixedCostTestGenerator, MGenerator, 1)
 std::unique_ptr<MExpQuestion> FixedCostTestGenerator::generateQuestion()
 {
     ++s_builds;
-    thread_local bool builtHere = false;
-    if (!builtHere) {
-        builtHere = true;
-        ++s_firstBuildsOfAThread;
-    }
     // Busy work, not a sleep: a build holds its core as real builders do.
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(buildCostMicros);
     while (std::chrono::steady_clock::now() < until) {

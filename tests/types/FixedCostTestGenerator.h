@@ -35,10 +35,7 @@ public:
 
     // Builds made by every object of this type in the process.
     static int buildsSoFar() { return s_builds.load(); }
-    // Of those, the builds that were the first of their thread.
-    static int firstBuildsOfAThread() { return s_firstBuildsOfAThread.load(); }
 
 private:
     static inline std::atomic<int> s_builds = 0;
-    static inline std::atomic<int> s_firstBuildsOfAThread = 0;
 };
