@@ -49,8 +49,9 @@ constexpr double kMaxComparisons = 2.0e7;
 // each other do not meet.
 bool boxesMeet(const IntRect& a, const IntRect& b, int apart)
 {
-    return a.left < b.right + apart && b.left < a.right + apart && a.bottom < b.top + apart &&
-           b.bottom < a.top + apart;
+    // Wide: a box read from a file may reach the ends of the int range.
+    const int64_t d = apart;
+    return a.left < b.right + d && b.left < a.right + d && a.bottom < b.top + d && b.bottom < a.top + d;
 }
 
 // Whether the segment passes through the inside of the box (Liang-Barsky
