@@ -68,8 +68,14 @@ inline void renormalizeTerm(MTerm& term, bool joinFactors)
     MTerm rebuilt(term.coefficient());
     for (MVariablePower entry : term.variables().entries()) {
         MMathObject* subscript = entry.subscript();
-        if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr)
+        if (MExpression* expression = subscript ? subscript->mutableExpressionPayload() : nullptr) {
+            // Simplified afresh on both sides: the written subscript keeps
+            // the marks of the command run on the tree, and the standard
+            // command passes over what is marked simplified, so the two
+            // could end in different (equal) forms.
+            expression->setSimplifyStateTree(StateNotSimplified);
             canonicalize(*expression, joinFactors);
+        }
         // Each product is normalised, its subscripts simplified.
         rebuilt *= MTerm(entry);
     }
