@@ -36,6 +36,13 @@ bool collectDefinedCriticalPoints(const MExpression& f, const MExpression& deriv
 // Adds every critical number at which f has a value and, unless keepAll is
 // set, the derivative changes sign (samples 0.1 to either side).
 bool collectTurningPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set, bool keepAll);
+// collectTurningPoints as the function question types ask for it: their
+// flag asks for the sign test, so it is the opposite of keepAll.
+inline bool collectSignChangePoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set,
+                                    bool signTest)
+{
+    return collectTurningPoints(f, derivative, set, !signTest);
+}
 
 // Appends (x0, f(x0)) to maxima or minima when the test holds there; x0 is
 // a critical number at which f has a value.
@@ -46,6 +53,12 @@ void classifyCriticalPoint(const MExpression& f, const MExpression& x0, MMathLis
 // critical numbers the sign of the derivative at `sample` decides.
 bool monotonicIntervals(const MExpression& f, const MExpression& derivative, MMathList& increasing,
                         MMathList& decreasing, double sample);
+// The same under the name the function question types use.
+inline bool increaseDecreaseIntervals(const MExpression& f, const MExpression& derivative, MMathList& increasing,
+                                      MMathList& decreasing, double sample)
+{
+    return monotonicIntervals(f, derivative, increasing, decreasing, sample);
+}
 
 // 11 times the value of f at 2 truncated toward zero (-10989 when f has no
 // value there, 0 when f at 2 cannot even be formed), clamped to int.

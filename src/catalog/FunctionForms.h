@@ -38,6 +38,12 @@ bool randomPolynomialFunction(int degree, const MExpression& x, MExpression& out
 // until its derivative has no real zero: increasing or decreasing
 // everywhere. False when no draw of the range qualifies.
 bool randomMonotonicCubic(const MExpression& x, int lo, int hi, MExpression& out);
+// The same under the name the extrema questions use: a cubic built from
+// critical points that are not real.
+inline bool randomCubicFromCriticalPoints(const MExpression& x, int lo, int hi, MExpression& out)
+{
+    return randomMonotonicCubic(x, lo, hi, out);
+}
 
 // One of twelve forms in fractional powers of u = x + s plus a constant in
 // [-2, 2]; each has a critical point where the derivative is 0 and one at

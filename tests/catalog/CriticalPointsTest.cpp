@@ -155,6 +155,46 @@ TEST(CriticalPointsTest, CriticalNumbersWithoutAValueOrASignChangeAreLeftOut)
     EXPECT_EQ(valuesOf(quarticTurning), (std::vector<double>{-1, 0, 1}));
 }
 
+TEST(CriticalPointsTest, SignChangePointsTakeTheSignTestFlag)
+{
+    // The flag asks for the sign test: off keeps every defined critical
+    // number, on only those where the derivative changes sign.
+    struct Case
+    {
+        const char* function;
+        bool signTest;
+        std::vector<double> points;
+    };
+    const Case cases[] = {
+        {"x^3", false, {0}},
+        {"x^3", true, {}},
+        {"x^4-2x^2", true, {-1, 0, 1}},
+        {"x+1/x", false, {-1, 1}},
+    };
+    for (const Case& c : cases) {
+        const MExpression f(c.function);
+        MSolutionSet points;
+        ASSERT_TRUE(collectSignChangePoints(f, derivativeOf(f), points, c.signTest)) << c.function;
+        EXPECT_EQ(valuesOf(points), c.points) << c.function << " sign test " << c.signTest;
+    }
+}
+
+TEST(CriticalPointsTest, IncreaseDecreaseIntervalsAreTheMonotonicIntervals)
+{
+    const IntervalCase cases[] = {
+        {"x^3-3x", {{-kInf, -1}, {1, kInf}}, {{-1, 1}}},
+        {"5-2x", {}, {{-kInf, kInf}}},
+    };
+    for (const IntervalCase& c : cases) {
+        const MExpression f(c.function);
+        MMathList increasing;
+        MMathList decreasing;
+        ASSERT_TRUE(increaseDecreaseIntervals(f, derivativeOf(f), increasing, decreasing, 0.0)) << c.function;
+        EXPECT_EQ(pairsOf(increasing), c.increasing) << c.function;
+        EXPECT_EQ(pairsOf(decreasing), c.decreasing) << c.function;
+    }
+}
+
 TEST(CriticalPointsTest, IntervalsOfIncreaseAndDecrease)
 {
     const IntervalCase cases[] = {

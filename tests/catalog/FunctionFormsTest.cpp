@@ -149,6 +149,20 @@ TEST(FunctionFormsTest, MonotonicCubicsHaveNoCriticalPoints)
     EXPECT_FALSE(f.isValid());
 }
 
+TEST(FunctionFormsTest, CubicFromCriticalPointsDrawsAsTheMonotonicCubic)
+{
+    // Same seed, same draws, same cubic: the one builder under its other name.
+    forSeeds(20, [](int seed) {
+        MExpression expected;
+        ASSERT_TRUE(randomMonotonicCubic(variableX(), -3, 3, expected));
+        threadSrand(uint32_t(seed));
+        MExpression f;
+        ASSERT_TRUE(randomCubicFromCriticalPoints(variableX(), -3, 3, f));
+        EXPECT_EQ(textOf(f), textOf(expected));
+        EXPECT_TRUE(keepsOneSign(derivativeOf(f))) << textOf(f);
+    });
+}
+
 TEST(FunctionFormsTest, FractionalPowerFormsHaveACuspOrVerticalTangentAndATurningPoint)
 {
     forSeeds(80, [](int) {

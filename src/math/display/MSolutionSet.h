@@ -74,6 +74,14 @@ public:
     void setMessage(const CString& message) { m_message = message; }
     bool solutionAt(int index, MExpression& out) const;
     bool solutionAndMultiplicityAt(int index, MExpression& out, int& multiplicity) const;
+    // The same with the multiplicity as the result (UncountedMultiplicity
+    // in a set that does not count them); 0, `out` untouched, when there is
+    // no solution at the index.
+    int solutionAndMultiplicityAt(int index, MExpression& out) const
+    {
+        int multiplicity = 0;
+        return solutionAndMultiplicityAt(index, out, multiplicity) ? multiplicity : 0;
+    }
     // Leaves the cursor on the match.
     bool containsListed(const MExpression& value) const;
     bool contains(const MExpression& value) const;

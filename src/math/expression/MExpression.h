@@ -371,6 +371,13 @@ public:
     static bool numericallyEquivalent(MExpression a, MExpression b);
     bool countBandCrossings(int& entries, int& exits, double start, double end, double low, double high,
                             double step) const;
+    // The same, named for the window a graph shows: x from xMin to xMax,
+    // the band yMin to yMax.
+    bool countWindowPasses(int& entries, int& exits, double xMin, double xMax, double yMin, double yMax,
+                           double step) const
+    {
+        return countBandCrossings(entries, exits, xMin, xMax, yMin, yMax, step);
+    }
     // Ends of a jump as classifyFloorJump and jumpEndpoints report them.
     static constexpr int kEndOpen = 0;
     static constexpr int kEndClosed = 1;
@@ -1644,6 +1651,8 @@ public:
     void moveTermsAcross(MExpression& other);
     // A sum's summands in a random order; false (and no change) otherwise.
     bool shuffleSumTerms();
+    // The name the question builders use for it.
+    bool shuffleTerms() { return shuffleSumTerms(); }
     // tan, cot, sec and csc through sin and cos, bottom-up; true when a
     // node changed.
     bool trigToSinCos();
@@ -1761,6 +1770,13 @@ public:
     // then as far as they got.
     bool discontinuities(class MSolutionSet& holes, class MSolutionSet& asymptotes,
                          const struct MSolveRange* range) const;
+    // The same under the name of the sign analysis that the graphing
+    // builders know it by.
+    bool signChart(class MSolutionSet& holes, class MSolutionSet& asymptotes,
+                   const struct MSolveRange* range = nullptr) const
+    {
+        return discontinuities(holes, asymptotes, range);
+    }
 
     // What horizontalAsymptote found.
     enum MAsymptoteResult : int {

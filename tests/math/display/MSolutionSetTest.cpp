@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 
@@ -210,6 +211,37 @@ TEST(MSolutionSetTest, CountedMultiplicitiesAddUpInUnions)
     plain.addSolution(MExpression(2), 5);
     ASSERT_TRUE(plain.solutionAndMultiplicityAt(0, value, multiplicity));
     EXPECT_EQ(multiplicity, MSolutionSet::UncountedMultiplicity);
+}
+
+TEST(MSolutionSetTest, MultiplicityAsTheResultOfTheLookUp)
+{
+    // The zeros of (x + 2)^2 (x - 3) = x^3 + x^2 - 8x - 12 solved into a set
+    // that counts multiplicities, as the polynomial graphs read them.
+    MSolutionSet zeros;
+    ASSERT_TRUE(zeros.setCountMultiplicity(true));
+    ASSERT_TRUE(MExpression("x^3 + x^2 - 8x - 12").solveForZero(zeros, nullptr));
+    zeros.sort();
+    struct Row
+    {
+        int index;
+        int value;
+        int multiplicity;
+    };
+    const Row rows[] = {{0, -2, 2}, {1, 3, 1}};
+    ASSERT_EQ(zeros.count(), 2);
+    for (const Row& row : rows) {
+        MExpression value;
+        EXPECT_EQ(zeros.solutionAndMultiplicityAt(row.index, value), row.multiplicity) << row.index;
+        EXPECT_EQ(value, MExpression(row.value)) << row.index;
+    }
+    MExpression untouched(42);
+    EXPECT_EQ(zeros.solutionAndMultiplicityAt(2, untouched), 0);
+    EXPECT_EQ(untouched, MExpression(42));
+
+    MSolutionSet plain;
+    plain.addSolution(MExpression(2), 5);
+    MExpression value;
+    EXPECT_EQ(plain.solutionAndMultiplicityAt(0, value), MSolutionSet::UncountedMultiplicity);
 }
 
 TEST(MSolutionSetTest, EqualityComparesValuesKindsAndMultiplicities)

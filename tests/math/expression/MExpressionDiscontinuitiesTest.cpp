@@ -105,6 +105,28 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
     }
 }
 
+TEST(MExpressionDiscontinuities, SignChartListsHolesThenAsymptotes)
+{
+    struct Row
+    {
+        const char* function;
+        std::vector<std::string> holes;
+        std::vector<std::string> asymptotes;
+    };
+    const std::vector<Row> rows = {
+        {"(x-1)/((x-1)(x-2))", typedValues({"1"}), typedValues({"2"})},
+        {"(x+3)/(x^2-9)", typedValues({"-3"}), typedValues({"3"})},
+        {"x/(x^2+1)", {}, {}},
+    };
+    for (const Row& row : rows) {
+        MSolutionSet holes;
+        MSolutionSet asymptotes;
+        ASSERT_TRUE(MExpression(row.function).signChart(holes, asymptotes)) << row.function;
+        EXPECT_EQ(values(holes), row.holes) << row.function;
+        EXPECT_EQ(values(asymptotes), row.asymptotes) << row.function;
+    }
+}
+
 TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
 {
     struct Row

@@ -219,6 +219,34 @@ TEST(MExpressionEvaluate, BandCrossings)
     EXPECT_EQ(exits, 42);
 }
 
+TEST(MExpressionEvaluate, WindowPassesAreTheBandCrossingsOfTheWindow)
+{
+    struct Row
+    {
+        const char* function;
+        bool counted;
+        int entries;
+        int exits;
+    };
+    // The window of a polynomial graph: x and y from -8 to 8, step 0.1.
+    const Row rows[] = {
+        {"x^2 - 3", true, 1, 1},
+        {"x^3 - 4x", true, 1, 1},
+        // Dips below the window on either side of 0.
+        {"x^4/4 - 5x^2", true, 3, 3},
+        {"1/x", true, 2, 2},
+        {"x + y", false, 42, 42},
+    };
+    for (const Row& row : rows) {
+        int entries = 42;
+        int exits = 42;
+        EXPECT_EQ(MExpression(row.function).countWindowPasses(entries, exits, -8, 8, -8, 8, 0.1), row.counted)
+            << row.function;
+        EXPECT_EQ(entries, row.entries) << row.function;
+        EXPECT_EQ(exits, row.exits) << row.function;
+    }
+}
+
 TEST(MExpressionEvaluate, FloorJumpEnds)
 {
     struct Case

@@ -144,6 +144,23 @@ TEST(RewritingTest, ShuffleSumTermsPermutes)
     EXPECT_EQ(typedTextOf(product), "2x");
 }
 
+TEST(RewritingTest, ShuffleTermsIsTheSumShuffle)
+{
+    const MExpression original("x^3 + 2x^2 - 5x + 7 + y");
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        MExpression expected(original);
+        seedSharedRandomEnginesForTesting(1, seed);
+        ASSERT_TRUE(expected.shuffleSumTerms());
+        MExpression shuffled(original);
+        seedSharedRandomEnginesForTesting(1, seed);
+        ASSERT_TRUE(shuffled.shuffleTerms());
+        EXPECT_EQ(typedTextOf(shuffled), typedTextOf(expected)) << "seed " << seed;
+    }
+    MExpression product("2x");
+    EXPECT_FALSE(product.shuffleTerms());
+    EXPECT_EQ(typedTextOf(product), "2x");
+}
+
 // --- Sines and cosines ----------------------------------------------------------------------------
 
 TEST(RewritingTest, TrigToSinCos)
