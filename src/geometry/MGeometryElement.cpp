@@ -235,3 +235,12 @@ void MGeometryElement::serialize(CArchive& ar)
     m_style.serialize(ar);
     setName(name);
 }
+
+void MGeometryElement::widenByHalfPen(int& left, int& right, int& bottom, int& top) const
+{
+    const int64_t halfWidth = style().width() / 2;
+    left = saturateToInt(int64_t(left) - halfWidth);
+    right = saturateToInt(int64_t(right) + halfWidth);
+    bottom = saturateToInt(int64_t(bottom) - halfWidth);
+    top = saturateToInt(int64_t(top) + halfWidth);
+}

@@ -117,6 +117,9 @@ public:
 
 protected:
     MGeometryElement& operator=(const MGeometryElement& other);
+    // Each side pushed out by half the style's width; a side from a file may
+    // lie at the int limits, so the sides saturate.
+    void widenByHalfPen(int& left, int& right, int& bottom, int& top) const;
 
 private:
     MElementStyle m_style;

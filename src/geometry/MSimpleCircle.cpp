@@ -114,13 +114,8 @@ bool MSimpleCircle::getExtent(const IntPoint& origin, int& left, int& right, int
     right = truncateToInt(origin.x + m_centre.x + m_radius);
     bottom = truncateToInt(origin.y + m_centre.y - m_radius);
     top = truncateToInt(origin.y + m_centre.y + m_radius);
-    if (includePenWidth) {
-        const int halfWidth = style().width() / 2;
-        left -= halfWidth;
-        right += halfWidth;
-        bottom -= halfWidth;
-        top += halfWidth;
-    }
+    if (includePenWidth)
+        widenByHalfPen(left, right, bottom, top);
     return true;
 }
 

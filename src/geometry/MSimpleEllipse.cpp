@@ -204,22 +204,17 @@ bool MSimpleEllipse::getExtent(const IntPoint& origin, int& left, int& right, in
         double maxY = 0.0;
         cubicBezierBounds(m_points[first], m_points[first + 1], m_points[first + 2], m_points[first + 3],
                           kQuarterExtentSteps, &minX, &maxX, &minY, &maxY);
-        const int l = roundToInt(minX) + origin.x;
-        const int r = roundToInt(maxX) + origin.x;
-        const int b = roundToInt(minY) + origin.y;
-        const int t = roundToInt(maxY) + origin.y;
+        const int l = saturateToInt(int64_t(roundToInt(minX)) + origin.x);
+        const int r = saturateToInt(int64_t(roundToInt(maxX)) + origin.x);
+        const int b = saturateToInt(int64_t(roundToInt(minY)) + origin.y);
+        const int t = saturateToInt(int64_t(roundToInt(maxY)) + origin.y);
         left = quarter == 0 ? l : std::min(left, l);
         right = quarter == 0 ? r : std::max(right, r);
         bottom = quarter == 0 ? b : std::min(bottom, b);
         top = quarter == 0 ? t : std::max(top, t);
     }
-    if (includePenWidth) {
-        const int halfWidth = style().width() / 2;
-        left -= halfWidth;
-        right += halfWidth;
-        bottom -= halfWidth;
-        top += halfWidth;
-    }
+    if (includePenWidth)
+        widenByHalfPen(left, right, bottom, top);
     return true;
 }
 

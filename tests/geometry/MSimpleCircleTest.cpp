@@ -65,6 +65,15 @@ TEST(MSimpleCircleTest, ExtentWidensByHalfThePenOnlyWhenAsked)
     EXPECT_EQ(extentOf(circle, true), (Extent{-21, 42, -42, 21}));
 }
 
+TEST(MSimpleCircleTest, AnExtentAtTheIntLimitsSaturatesWhenThePenWidensIt)
+{
+    // A circle from a file may reach past the int range: the sides stop at
+    // its ends instead of wrapping round to the other side.
+    MSimpleCircle circle(0, 0, 4e9, "c");
+    circle.style().setWidth(20);
+    EXPECT_EQ(extentOf(circle, true), (Extent{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX}));
+}
+
 TEST(MSimpleCircleTest, TransformsMoveTheCentreAndOnlyScalingChangesTheRadius)
 {
     MSimpleCircle circle(2, 0, 3, "c");
