@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/CObject.h"
 #include "core/MException.h"
+#include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
 #include "geometry/MShape.h"
 #include "math/display/MMathList.h"
@@ -169,6 +170,10 @@ int generateSet(const GenerateRequest& request)
         return ProbeFailed;
     }
     threadSrand(uint32_t(request.seed));
+    // Shuffles and weighted picks draw from the process's shared engines,
+    // which seed themselves from the clock: seeded too, a seed gives the
+    // same questions in every run, term order included.
+    seedSharedRandomEnginesForTesting(uint32_t(request.seed), uint32_t(request.seed));
     const QString& preset = request.preset;
     if (MQueryOptions* panel = set->optionsPanel(); panel && !preset.isEmpty()) {
         set->pushOptions();
