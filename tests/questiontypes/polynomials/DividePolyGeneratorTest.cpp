@@ -216,9 +216,9 @@ TEST(DividePolyGeneratorTest, LoadingRefusesANewerSchemaAndDamagedValuesAndKeeps
                                          c.answerForm, c.problemKind, c.schema);
         if (c.future) {
             EXPECT_THROW(load(set, own), MLoadingFutureVersionException);
-        }
-        else
+        } else {
             EXPECT_THROW(load(set, own), MArchiveValueOutOfRange);
+        }
         EXPECT_EQ(set.settingsFingerprint(), before);
     }
 }
