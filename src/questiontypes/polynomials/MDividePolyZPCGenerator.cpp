@@ -384,8 +384,18 @@ void MDividePolyZPCGenerator::negateRemainder()
 
 MMathList MDividePolyZPCGenerator::makeAnswer() const
 {
-    if (m_options->m_nAnswerForm == PolynomialForm)
-        return MMathList(MMathObject(MEquation(m_dividend, m_quotient * m_divisor + m_remainder)));
+    if (m_options->m_nAnswerForm == PolynomialForm) {
+        // The remainder's terms join the sum after the product, so that a
+        // remainder such as -8x - 3 reads q·d - 8x - 3, not q·d + -8x - 3.
+        MExpression right(ExpressionSum, new MExpression(m_quotient * m_divisor));
+        if (m_remainder.kind() == ExpressionSum) {
+            for (int i = 0; i < m_remainder.childCount(); ++i)
+                right.appendChild(new MExpression(*m_remainder.child(i)));
+        } else {
+            right.appendChild(new MExpression(m_remainder));
+        }
+        return MMathList(MMathObject(MEquation(m_dividend, right)));
+    }
     return MMathList(MMathObject(m_quotient + m_remainder / m_divisor));
 }
 

@@ -92,13 +92,17 @@ std::optional<Problem> answerOf(const MMathList& list)
     Problem p;
     if (const MEquation* equation = list.singleEquation()) {
         const MExpression& right = equation->right;
-        if (right.kind() != ExpressionSum || right.childCount() != 2 || right.child(0)->kind() != ExpressionProduct
+        // q·d, then the remainder's terms.
+        if (right.kind() != ExpressionSum || right.childCount() < 2 || right.child(0)->kind() != ExpressionProduct
             || right.child(0)->childCount() != 2)
             return std::nullopt;
         p.f = polynomial(equation->left);
         p.q = polynomial(*right.child(0)->child(0));
         p.d = polynomial(*right.child(0)->child(1));
-        p.r = polynomial(*right.child(1));
+        MExpression remainder(ExpressionSum, new MExpression(*right.child(1)));
+        for (int i = 2; i < right.childCount(); ++i)
+            remainder.appendChild(new MExpression(*right.child(i)));
+        p.r = polynomial(right.childCount() == 2 ? *right.child(1) : remainder);
         return p;
     }
     const MExpression* sum = list.singleExpression();
@@ -458,6 +462,8 @@ TEST(DividePolyGeneratorTest, EveryDivisionAnswerIsQuotientAndRemainderOfItsProm
                 EXPECT_EQ(coefficients(answer->d), coefficients(asked.d));
                 if (c.answerForm == 1) {
                     EXPECT_EQ(coefficients(answer->f), coefficients(asked.f));
+                    // A negative remainder reads "q·d - 8x - 3", never "+ -8x".
+                    EXPECT_EQ(text(*question->choice(question->correctIndex())).find("+ (-"), std::string::npos);
                 }
                 EXPECT_EQ(coefficients(plus(answer->q * asked.d, answer->r)), coefficients(asked.f));
                 EXPECT_FALSE(isZero(answer->r));
