@@ -546,6 +546,12 @@ bool MPiecewiseFunctionsGenerator::pieceFitsWindow(const MExpression& piece, con
 
 bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, double low, double high)
 {
+    // A value at an end of the stretch does not show the piece: that end may
+    // be an open end of its domain (√(x + 3) where x < -3 has a value only
+    // at -3, which the domain leaves out). A single point is its own inside.
+    const double insideFrom = low;
+    const double insideTo = high;
+    const bool singlePoint = pw::near(low, high);
     MSolutionSet holes;
     MSolutionSet asymptotes;
     piece.discontinuities(holes, asymptotes, nullptr);
@@ -572,7 +578,9 @@ bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, 
             continue;
         if (value < -pw::kWindowValue || value > pw::kWindowValue)
             return false;
-        anyDefined = true;
+        const double endTolerance = pw::kSampleStep / 1000;
+        if (singlePoint || (std::fabs(at - insideFrom) > endTolerance && std::fabs(at - insideTo) > endTolerance))
+            anyDefined = true;
     }
     return anyDefined;
 }

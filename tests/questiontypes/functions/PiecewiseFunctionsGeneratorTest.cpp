@@ -450,6 +450,12 @@ TEST(PiecewiseFunctionsGeneratorTest, AReciprocalEndingAtItsAsymptoteIsSampledFr
     // Defined nowhere in the stretch.
     EXPECT_FALSE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("sqrt(x)"), -3, -1));
     EXPECT_FALSE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("x^2"), 2, 3));
+    // Defined only at an end of the stretch, which may be an open end of the
+    // piece's domain; a single point is its own inside.
+    EXPECT_FALSE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("sqrt(x + 3)"), -5.5, -3));
+    EXPECT_FALSE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("sqrt(-x)"), 0, 2.5));
+    EXPECT_TRUE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("sqrt(x + 3)"), -3, -0.5));
+    EXPECT_TRUE(MPiecewiseFunctionsGenerator::valuesWithinWindow(MExpression("sqrt(x + 3)"), -3, -3));
 }
 
 // No kind enabled gives a piece that shows on the domain: the draws stop and
