@@ -80,6 +80,16 @@ const TypeRow kTypes[] = {
          // more, or 250 beside a graph given to work on.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MDividePolyZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
+    {"MSyntheticDivisionZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial division, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -200,7 +210,11 @@ TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
     const CString name(GetParam().className);
     EXPECT_TRUE(isQuestionTypeAvailable(name));
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(editionFormHookOwners().contains(optionsClassName(name).toQString()));
+    // The panel's own class: a variant opens its parent's panel.
+    std::unique_ptr<MGenerator> set = create(GetParam().className);
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->optionsPanel(), nullptr);
+    EXPECT_TRUE(editionFormHookOwners().contains(QLatin1String(set->optionsPanel()->metaObject()->className())));
     int offered = 0;
     for (const QList<MTopicItem>& list : {buildTableOfContents(), buildKeywordList()}) {
         for (const MTopicItem& item : list) {

@@ -1,0 +1,391 @@
+#include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/RandomHelpers.h"
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "math/values/MExtent.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+IMPLEMENT_RUNTIME_CLASS(MDividePolyZPCGenerator, CObject, 1)
+
+namespace dividepoly {
+
+using Fields = MDividePolyZPCOptionFields;
+
+const char* const kContext = "MDividePolyZPCGenerator";
+constexpr int kVariable = 'x';
+
+// The coefficient bound of each number-size position.
+constexpr std::array<int, 11> kBounds = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15};
+constexpr int kOtherBound = 5;
+
+// The wrong-answer steps, in the order they are taken: N negates the
+// remainder with an even chance, R draws a new remainder, Q a new quotient
+// with the old leading coefficient.
+enum Step { N, R, Q };
+constexpr std::array<Step, 18> kWrongAnswerSteps = {N, R, N, R, N, R, Q, N, R, N, R, N, Q, N, R, N, R, N};
+
+// Directions and description by problem kind and, when dividing, answer
+// form. The bracketed parts are typed mathematics: d(x) and f(x).
+struct Texts
+{
+    const char* directions;
+    const char* description;
+};
+constexpr Texts kFactorTexts = {"Determine if [eval(d, x)] is a factor of [eval(f, x)].",
+                                "Dividing Polynomials - Check Factor"};
+constexpr std::array<Texts, 2> kDivideTexts = {{
+    {"Divide.  Write your answer in fraction form.", "Dividing Polynomials - Divide (Fraction Form)"},
+    {"Divide [eval(f, x)] by [eval(d, x)].  Express the result in polynomial form.",
+     "Dividing Polynomials - Divide (Polynomial Form)"},
+}};
+
+MMathList wordList(const char* word)
+{
+    return MMathList(MMathObject(CString(QCoreApplication::translate(kContext, word))));
+}
+
+MExpression expressionOf(const MIntPolynomial& polynomial)
+{
+    return MExpression(polynomial, kVariable, 0);
+}
+
+// f(x) = ... as one line.
+MMathList definition(const char* name, const MExpression& value)
+{
+    const MExpression left = MExpression::makeEvaluation(MExpression(name), MExpression("x"));
+    return MMathList(MMathObject(MEquation(left, value)));
+}
+
+// q·d + r, on coefficients.
+MIntPolynomial productPlus(const MIntPolynomial& q, const MIntPolynomial& d, const MIntPolynomial& r)
+{
+    MIntPolynomial sum = q * d;
+    if (!sum.isValid())
+        return sum;
+    for (int32_t power = 0; power <= r.degree(); ++power) {
+        const int64_t value = int64_t(sum[uint32_t(power)]) + r[uint32_t(power)];
+        if (value > MIntPolynomial::kValueGuard || value < -MIntPolynomial::kValueGuard
+            || !sum.setCoefficient(uint32_t(power), int32_t(value)))
+            return MIntPolynomial();
+    }
+    return sum;
+}
+
+} // namespace dividepoly
+
+namespace dpoly = dividepoly;
+
+MDividePolyZPCGenerator::MDividePolyZPCGenerator()
+{
+    m_typeCode = kTypeCode;
+    m_choiceSource = kFromRebuiltAnswers;
+    pushOptions();
+}
+
+MDividePolyZPCGenerator::~MDividePolyZPCGenerator() = default;
+
+int MDividePolyZPCGenerator::numberSize(int position)
+{
+    if (position < kMinNumberSize || position > kMaxNumberSize)
+        return dpoly::kOtherBound;
+    return dpoly::kBounds[size_t(position)];
+}
+
+void MDividePolyZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    // int32 schema, int32 multiple choice, 14 flag bytes in field order,
+    // int32 number size, answer form, problem kind.
+    const auto flags = [](Fields& f) {
+        return std::array<bool*, 14>{&f.m_bDividendDegree2,         &f.m_bDividendDegree3,
+                                     &f.m_bDividendDegree4,         &f.m_bDividendDegree5,
+                                     &f.m_bDividendDegree6,         &f.m_bDividendDegree7,
+                                     &f.m_bDivisorDegree1,          &f.m_bDivisorDegree2,
+                                     &f.m_bDivisorDegree3,          &f.m_bDivisorDegree4,
+                                     &f.m_bDivisorLeadCoefIsOne,    &f.m_bDivisorNoMissingPowers,
+                                     &f.m_bDividendNoMissingPowers, &f.m_bAllStandardForm};
+    };
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        ar.writeInt(m_multipleChoice);
+        for (bool* flag : flags(*this))
+            ar.writeBool(*flag);
+        ar.writeInt(m_nNumberSize);
+        ar.writeInt(m_nAnswerForm);
+        ar.writeInt(m_nProblemKind);
+        return;
+    }
+    if (ar.readInt() > kOptionsSchema)
+        throwFutureVersion();
+    const int32_t multipleChoice = ar.readInt();
+    Fields loaded;
+    for (bool* flag : flags(loaded))
+        *flag = ar.readBool();
+    loaded.m_nNumberSize = ar.readInt();
+    loaded.m_nAnswerForm = ar.readInt();
+    loaded.m_nProblemKind = ar.readInt();
+    // Only a damaged file holds other values; the set keeps its options. A
+    // number size off the slider is kept and builds with the middle bound.
+    const auto isFlag = [](int32_t value) { return value == 0 || value == 1; };
+    if (!isFlag(multipleChoice) || !isFlag(loaded.m_nAnswerForm) || !isFlag(loaded.m_nProblemKind))
+        throw MArchiveValueOutOfRange();
+    // The panel never writes degrees that leave no divisor below a dividend.
+    loaded.keepDegreesWorkable();
+    m_multipleChoice = multipleChoice;
+    static_cast<Fields&>(*this) = loaded;
+    pushOptions();
+}
+
+bool MDividePolyZPCGenerator::pushOptions()
+{
+    if (!pushStandardOptions())
+        return false;
+    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
+    return true;
+}
+
+bool MDividePolyZPCGenerator::pullOptions()
+{
+    pullStandardOptions();
+    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
+    takeSpacing();
+    return true;
+}
+
+bool MDividePolyZPCGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MDividePolyZPCGenerator::takeSpacing()
+{
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: multiple choice taken is the compact spacing at once.
+    if (m_multipleChoice)
+        setSpaceAfter(kCompactAnswerSpace);
+}
+
+void MDividePolyZPCGenerator::setDefaultDirections()
+{
+    const Values& o = *m_options;
+    const dpoly::Texts& texts = o.m_nProblemKind == StateIfFactor ? dpoly::kFactorTexts
+                                : o.m_nAnswerForm == PolynomialForm ? dpoly::kDivideTexts[1]
+                                                                    : dpoly::kDivideTexts[0];
+    setStandardDirections(CString(texts.directions));
+    setDescription(CString(texts.description));
+}
+
+void MDividePolyZPCGenerator::makeWrongChoice(MMathList& out)
+{
+    out = MMathList(MMathObject("Temporary"));
+}
+
+void MDividePolyZPCGenerator::buildQuestion(bool keepParameters)
+{
+    const Values& o = *m_options;
+    m_choiceSource = kFromRebuiltAnswers;
+    const bool dividing = o.m_nProblemKind != StateIfFactor;
+
+    // Degrees. A loaded record was repaired and the panel keeps a workable
+    // pair checked; options set past both still end here.
+    bool drawn = false;
+    for (int draw = 0; draw < kMaxDegreeDraws && !drawn; ++draw) {
+        m_nDividendDegree = randomEnabledOf6(o.m_bDividendDegree2, o.m_bDividendDegree3, o.m_bDividendDegree4,
+                                             o.m_bDividendDegree5, o.m_bDividendDegree6, o.m_bDividendDegree7)
+                          + kMinDividendDegree;
+        m_nDivisorDegree = randomEnabledOf4(o.m_bDivisorDegree1, o.m_bDivisorDegree2, o.m_bDivisorDegree3,
+                                            o.m_bDivisorDegree4)
+                         + kMinDivisorDegree;
+        drawn = m_nDivisorDegree < m_nDividendDegree;
+    }
+    if (!drawn) {
+        m_restartRequested = true;
+        return;
+    }
+
+    // The chance is drawn before the degree is looked at.
+    m_bDivisorMissingPower = !o.m_bDivisorNoMissingPowers && percentChance(50) && m_nDivisorDegree > 1;
+    m_bDividendMissingPower = !o.m_bDividendNoMissingPowers && percentChance(50);
+    m_bDivisorLeadOne = o.m_bDivisorLeadCoefIsOne || percentChance(50);
+
+    bool made = false;
+    for (int divisor = 0; divisor < kMaxDivisors && !made; ++divisor)
+        made = makeDivisor() && makeDividend();
+    if (!made) {
+        m_restartRequested = true;
+        return;
+    }
+
+    if (dividing) {
+        m_answer = makeAnswer();
+    } else {
+        m_answer = dpoly::wordList(m_remainder.equalsInteger(0) ? "Yes" : "No");
+    }
+    if (keepParameters)
+        return;
+
+    if (!dividing || o.m_nAnswerForm == PolynomialForm) {
+        m_prompt = dpoly::definition("f", m_dividend);
+        m_prompt.appendLine(dpoly::definition("d", m_divisor));
+    } else {
+        MExpression asked = m_dividend / m_divisor;
+        asked.setDisplayCode(QuotientOnOneLine);
+        m_prompt = MMathList(MMathObject(asked));
+    }
+
+    // The hash ignores the order of the terms: a repeat written in another
+    // order is the same question.
+    m_params[0] = o.m_nProblemKind + 1;
+    m_params[1] = int(m_dividend.hashValue());
+    m_params[2] = int(m_divisor.hashValue());
+
+    if (dividing) {
+        m_deferredMode = kByChance;
+        m_deferredPercent = 85;
+        m_choiceCount = 5;
+        addWrongCandidates();
+    } else {
+        m_deferredMode = kInOrder;
+        m_choiceCount = 2;
+        addCandidate(dpoly::wordList("Yes"));
+        addCandidate(dpoly::wordList("No"));
+    }
+
+    if (o.m_questionType != 0) {
+        m_answerSpace = kCompactAnswerSpace;
+    } else {
+        MExtent extent;
+        m_answer.measure(extent);
+        m_answerSpace = extent.height() + kFreeResponseMargin;
+    }
+}
+
+bool MDividePolyZPCGenerator::makeDivisor()
+{
+    const int n = numberSize(m_options->m_nNumberSize);
+    const int degree = m_nDivisorDegree;
+    for (int draw = 0; draw < kMaxDividendRounds; ++draw) {
+        MIntPolynomial divisor(uint32_t(degree + 1));
+        for (int i = 0; i <= degree; ++i)
+            divisor.setCoefficient(uint32_t(i), randomIntInRange(-n, n, !(m_bDivisorMissingPower && i < degree)));
+        if (m_bDivisorLeadOne)
+            divisor.setCoefficient(uint32_t(degree), 1);
+        if (divisor.isLeadingNegative())
+            divisor.negate();
+        if (divisor.hasNoZeroCoefficient() == m_bDivisorMissingPower)
+            continue;
+        m_divisorPolynomial = divisor;
+        m_divisor = dpoly::expressionOf(divisor);
+        return true;
+    }
+    return false;
+}
+
+bool MDividePolyZPCGenerator::makeDividend()
+{
+    const bool remainderFixed = m_options->m_nProblemKind == StateIfFactor && percentChance(50);
+    if (remainderFixed) {
+        m_nRemainderDegree = 0;
+        m_remainderPolynomial = MIntPolynomial(1u);
+        m_remainder = MExpression(0);
+    }
+    const int n = numberSize(m_options->m_nNumberSize);
+    for (int round = 0; round < kMaxDividendRounds; ++round) {
+        if (!remainderFixed)
+            makeRemainder();
+        makeQuotient();
+        const MIntPolynomial dividend =
+            dpoly::productPlus(m_quotientPolynomial, m_divisorPolynomial, m_remainderPolynomial);
+        if (!dividend.isValid() || dividend.hasNoZeroCoefficient() == m_bDividendMissingPower)
+            continue;
+        if (dividend.largestAbsCoefficient() > int64_t(kDividendBoundFactor) * n)
+            continue;
+        m_dividend = dpoly::expressionOf(dividend);
+        if (m_options->m_bAllStandardForm || percentChance(65)) {
+            m_divisor.sortTermsByDegree();
+            m_dividend.sortTermsByDegree();
+        } else {
+            m_divisor.shuffleSumTerms();
+            m_dividend.shuffleSumTerms();
+        }
+        return true;
+    }
+    return false;
+}
+
+void MDividePolyZPCGenerator::makeQuotient()
+{
+    const int n = numberSize(m_options->m_nNumberSize);
+    const int degree = m_nDividendDegree - m_nDivisorDegree;
+    MIntPolynomial quotient(uint32_t(degree + 1));
+    for (int i = 0; i <= degree; ++i)
+        quotient.setCoefficient(uint32_t(i), randomIntInRange(-2 * n, 2 * n, i == degree));
+    if (quotient.isLeadingNegative())
+        quotient.negate();
+    m_quotientPolynomial = quotient;
+    m_quotient = dpoly::expressionOf(quotient);
+}
+
+void MDividePolyZPCGenerator::makeRemainder()
+{
+    const int n = numberSize(m_options->m_nNumberSize);
+    m_nRemainderDegree = randomIntInRange(0, m_nDivisorDegree - 1, false);
+    MIntPolynomial remainder(uint32_t(m_nRemainderDegree + 1));
+    for (int j = 0; j <= m_nRemainderDegree; ++j)
+        remainder.setCoefficient(uint32_t(j), randomIntInRange(-2 * n, 2 * n, j == m_nRemainderDegree));
+    m_remainderPolynomial = remainder;
+    m_remainder = dpoly::expressionOf(remainder);
+}
+
+void MDividePolyZPCGenerator::replaceQuotientKeepLead()
+{
+    const int32_t lead = m_quotientPolynomial.leadingCoefficient();
+    makeQuotient();
+    m_quotientPolynomial.setCoefficient(uint32_t(m_quotientPolynomial.degree()), lead);
+    m_quotient = dpoly::expressionOf(m_quotientPolynomial);
+}
+
+void MDividePolyZPCGenerator::negateRemainder()
+{
+    m_remainderPolynomial.negate();
+    m_remainder = dpoly::expressionOf(m_remainderPolynomial);
+}
+
+MMathList MDividePolyZPCGenerator::makeAnswer() const
+{
+    if (m_options->m_nAnswerForm == PolynomialForm)
+        return MMathList(MMathObject(MEquation(m_dividend, m_quotient * m_divisor + m_remainder)));
+    return MMathList(MMathObject(m_quotient + m_remainder / m_divisor));
+}
+
+void MDividePolyZPCGenerator::addWrongCandidates()
+{
+    for (const dpoly::Step step : dpoly::kWrongAnswerSteps) {
+        switch (step) {
+        case dpoly::N:
+            if (!percentChance(50))
+                continue;
+            negateRemainder();
+            break;
+        case dpoly::R:
+            makeRemainder();
+            break;
+        case dpoly::Q:
+            replaceQuotientKeepLead();
+            break;
+        }
+        addCandidate(makeAnswer());
+    }
+}

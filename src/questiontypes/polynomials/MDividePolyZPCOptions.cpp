@@ -1,0 +1,450 @@
+#include "questiontypes/polynomials/MDividePolyZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+// --- The degree rule, on the plain fields ---------------------------------------------------
+
+const std::array<MDividePolyZPCOptionFields::Flag, 6>& MDividePolyZPCOptionFields::dividendDegreeFlags()
+{
+    using F = MDividePolyZPCOptionFields;
+    static const std::array<Flag, 6> flags = {&F::m_bDividendDegree2, &F::m_bDividendDegree3,
+                                              &F::m_bDividendDegree4, &F::m_bDividendDegree5,
+                                              &F::m_bDividendDegree6, &F::m_bDividendDegree7};
+    return flags;
+}
+
+const std::array<MDividePolyZPCOptionFields::Flag, 4>& MDividePolyZPCOptionFields::divisorDegreeFlags()
+{
+    using F = MDividePolyZPCOptionFields;
+    static const std::array<Flag, 4> flags = {&F::m_bDivisorDegree1, &F::m_bDivisorDegree2, &F::m_bDivisorDegree3,
+                                              &F::m_bDivisorDegree4};
+    return flags;
+}
+
+std::vector<MDividePolyZPCOptionFields::Flag> MDividePolyZPCOptionFields::keepDegreesWorkable()
+{
+    std::vector<Flag> set;
+    const std::array<Flag, 4>& divisors = divisorDegreeFlags();
+    const std::array<Flag, 6>& dividends = dividendDegreeFlags();
+    const auto smallest = std::find_if(divisors.begin(), divisors.end(), [this](Flag f) { return this->*f; });
+    int lowestDivisor = kMinDivisorDegree;
+    if (smallest == divisors.end()) {
+        this->*divisors.front() = true;
+        set.push_back(divisors.front());
+    } else {
+        lowestDivisor = kMinDivisorDegree + int(smallest - divisors.begin());
+    }
+    int highestDividend = 0;
+    for (size_t i = 0; i < dividends.size(); ++i) {
+        if (this->*dividends[i])
+            highestDividend = kMinDividendDegree + int(i);
+    }
+    if (lowestDivisor >= highestDividend) {
+        // Divisor degrees go up to 4 and dividend degrees up to 7: d + 1
+        // always has a box.
+        const Flag next = dividends[size_t(lowestDivisor + 1 - kMinDividendDegree)];
+        this->*next = true;
+        set.push_back(next);
+    }
+    return set;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace dividepolypanel {
+
+using Panel = MDividePolyZPCOptions;
+using Fields = MDividePolyZPCOptionFields;
+using Flag = Fields::Flag;
+
+const char* const kContext = "MDividePolyZPCOptions";
+const char* const kTitle = "Dividing Polynomials";
+const char* const kAnswerFormGroup = "buttonGroup49";
+const char* const kProblemKindGroup = "buttonGroup50";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// The check boxes in field order, with their texts.
+struct Box
+{
+    const char* name;
+    const char* text;
+    Flag member;
+};
+const std::array<Box, 14> kBoxes = {{
+    {"dividendDegree2", "2", &Fields::m_bDividendDegree2},
+    {"dividendDegree3", "3", &Fields::m_bDividendDegree3},
+    {"dividendDegree4", "4", &Fields::m_bDividendDegree4},
+    {"dividendDegree5", "5", &Fields::m_bDividendDegree5},
+    {"dividendDegree6", "6", &Fields::m_bDividendDegree6},
+    {"dividendDegree7", "7", &Fields::m_bDividendDegree7},
+    {"divisorDegree1", "1", &Fields::m_bDivisorDegree1},
+    {"divisorDegree2", "2", &Fields::m_bDivisorDegree2},
+    {"divisorDegree3", "3", &Fields::m_bDivisorDegree3},
+    {"divisorDegree4", "4", &Fields::m_bDivisorDegree4},
+    {"divisorLeadCoefIsOne", "Divisor has leading coefficient of one", &Fields::m_bDivisorLeadCoefIsOne},
+    {"divisorNoMissingPowers", "Divisor has no missing powers", &Fields::m_bDivisorNoMissingPowers},
+    {"dividendNoMissingPowers", "Dividend has no missing powers", &Fields::m_bDividendNoMissingPowers},
+    {"allStandardForm", "All expressions in standard form", &Fields::m_bAllStandardForm},
+}};
+// Where the degree boxes and the four form boxes start in kBoxes.
+constexpr size_t kFirstDividendBox = 0;
+constexpr size_t kFirstDivisorBox = 6;
+constexpr size_t kFirstFormBox = 10;
+
+// The degree grids, two columns filled row by row: dividend 2 5 / 3 6 / 4 7,
+// divisor 1 3 / 2 4.
+constexpr std::array<size_t, 6> kDividendGridOrder = {0, 3, 1, 4, 2, 5};
+constexpr std::array<size_t, 4> kDivisorGridOrder = {0, 2, 1, 3};
+
+struct Radio
+{
+    const char* name;
+    const char* text;
+    const char* group;
+};
+const std::array<Radio, 2> kAnswerFormRadios = {{
+    {"fractionForm", "Fraction", kAnswerFormGroup},
+    {"polynomialForm", "Polynomial", kAnswerFormGroup},
+}};
+const std::array<Radio, 2> kProblemKindRadios = {{
+    {"stateIfFactor", "State if the given polynomial is a factor", kProblemKindGroup},
+    {"divide", "Divide", kProblemKindGroup},
+}};
+
+// The other texts of the type's own controls.
+struct Text
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Text, 5> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_23", "Size of numbers:"},
+    {"groupBox_Remainder_Given_As", "Answer form"},
+    {"groupBox_Degree_of_Dividend", "Degree of dividend"},
+    {"groupBox_Degree_of_Dividend_2", "Degree of divisor"},
+}};
+const char* const kComplexityGroup = "groupBox_Complexity";
+const char* const kComplexityText = "Complexity";
+
+const char* nameOf(Flag member)
+{
+    for (const Box& box : kBoxes) {
+        if (box.member == member)
+            return box.name;
+    }
+    return nullptr;
+}
+
+// A box that one option forces: while `forced` holds it is checked, its
+// option set and the box disabled; otherwise enabled, its state kept. A
+// linear divisor has no inner power to miss.
+struct ForcedBox
+{
+    Flag member;
+    bool (*forced)(const Fields&);
+};
+const std::array<ForcedBox, 1> kForcedBoxes = {{
+    {&Fields::m_bDivisorNoMissingPowers,
+     [](const Fields& f) {
+         return f.m_bDivisorDegree1 && !f.m_bDivisorDegree2 && !f.m_bDivisorDegree3 && !f.m_bDivisorDegree4;
+     }},
+}};
+
+// Every option a preset sets: all of them but the question type.
+struct Preset
+{
+    std::array<bool, 6> dividendDegrees;
+    std::array<bool, 4> divisorDegrees;
+    bool divisorLeadCoefIsOne;
+    bool divisorNoMissingPowers;
+    bool dividendNoMissingPowers;
+    bool allStandardForm;
+    int numberSize;
+    int problemKind;
+};
+constexpr Preset kEasy{{true, false, false, false, false, false}, {true, false, false, false}, true, true, true, true,
+                       0, Fields::StateIfFactor};
+constexpr Preset kMedium{{true, true, true, true, false, false}, {true, false, false, false}, false, true, false, true,
+                         3, Fields::Divide};
+constexpr Preset kHard{{false, false, false, false, true, true}, {false, false, true, true}, false, false, false,
+                       false, 9, Fields::Divide};
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    for (size_t i = 0; i < preset.dividendDegrees.size(); ++i)
+        fields.*Fields::dividendDegreeFlags()[i] = preset.dividendDegrees[i];
+    for (size_t i = 0; i < preset.divisorDegrees.size(); ++i)
+        fields.*Fields::divisorDegreeFlags()[i] = preset.divisorDegrees[i];
+    fields.m_bDivisorLeadCoefIsOne = preset.divisorLeadCoefIsOne;
+    fields.m_bDivisorNoMissingPowers = preset.divisorNoMissingPowers;
+    fields.m_bDividendNoMissingPowers = preset.dividendNoMissingPowers;
+    fields.m_bAllStandardForm = preset.allStandardForm;
+    fields.m_nNumberSize = preset.numberSize;
+    fields.m_nAnswerForm = Fields::FractionForm;
+    fields.m_nProblemKind = preset.problemKind;
+}
+
+const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace dividepolypanel
+
+namespace dppanel = dividepolypanel;
+
+MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MDividePolyZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MDividePolyZPCOptions::~MDividePolyZPCOptions() = default;
+
+OvForm& MDividePolyZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MDividePolyZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MDividePolyZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+void MDividePolyZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, dppanel::kContext, dppanel::kTitle);
+    form.m_objectName = QLatin1String(dppanel::kContext);
+    const auto text = [](const char* name) {
+        for (const dppanel::Text& t : dppanel::kTexts) {
+            if (qstrcmp(t.name, name) == 0)
+                return dppanel::tr(t.text);
+        }
+        return QString();
+    };
+    const auto box = [](OvWidget* parent, size_t index, int row, int column) {
+        const dppanel::Box& b = dppanel::kBoxes[index];
+        OvWidget* record = addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), dppanel::tr(b.text));
+        record->m_gridRow = row;
+        record->m_gridColumn = column;
+        return record;
+    };
+
+    OvWidget* left = frame.left;
+    OvWidget* options =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), text("groupBox_Options"));
+    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_23")), text("label_23"));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), QStringLiteral("\u00B18"));
+    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
+    slider->m_minimum = kMinNumberSize;
+    slider->m_maximum = kMaxNumberSize;
+    slider->m_value = 0;
+
+    OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* formColumn = secondRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    formColumn->m_spacing = 0;
+    OvWidget* answerForm = addOvChild(formColumn, new OvGroupBox(QStringLiteral("groupBox_Remainder_Given_As")),
+                                      text("groupBox_Remainder_Given_As"));
+    for (const dppanel::Radio& radio : dppanel::kAnswerFormRadios)
+        addOvRadio(form, answerForm, radio.name, radio.group, dppanel::tr(radio.text));
+    answerForm->m_children.front()->m_checked = true;
+    OvWidget* formSpacer = formColumn->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
+    formSpacer->m_spacerWidth = 20;
+    formSpacer->m_spacerHeight = 5;
+
+    OvWidget* dividendBox = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Degree_of_Dividend")),
+                                       text("groupBox_Degree_of_Dividend"));
+    OvWidget* dividendGrid = dividendBox->addChild(new OvWidget(OvWidget::GridLayout, QString()));
+    for (size_t place = 0; place < dppanel::kDividendGridOrder.size(); ++place)
+        box(dividendGrid, dppanel::kFirstDividendBox + dppanel::kDividendGridOrder[place], int(place / 2),
+            int(place % 2));
+
+    OvWidget* divisorColumn = secondRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    divisorColumn->m_spacing = 0;
+    OvWidget* divisorBox = addOvChild(divisorColumn, new OvGroupBox(QStringLiteral("groupBox_Degree_of_Dividend_2")),
+                                      text("groupBox_Degree_of_Dividend_2"));
+    OvWidget* divisorGrid = divisorBox->addChild(new OvWidget(OvWidget::GridLayout, QString()));
+    for (size_t place = 0; place < dppanel::kDivisorGridOrder.size(); ++place)
+        box(divisorGrid, dppanel::kFirstDivisorBox + dppanel::kDivisorGridOrder[place], int(place / 2),
+            int(place % 2));
+    OvWidget* divisorSpacer = divisorColumn->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
+    divisorSpacer->m_spacerWidth = 20;
+    divisorSpacer->m_spacerHeight = 5;
+
+    for (size_t index = dppanel::kFirstFormBox; index < dppanel::kBoxes.size(); ++index)
+        box(options, index, -1, -1);
+
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QLatin1String(dppanel::kComplexityGroup)),
+                                      dppanel::tr(dppanel::kComplexityText));
+    for (const dppanel::Radio& radio : dppanel::kProblemKindRadios)
+        addOvRadio(form, complexity, radio.name, radio.group, dppanel::tr(radio.text));
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MDividePolyZPCOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, dppanel::kContext, QSize(859, 504));
+    QVBoxLayout* left = frame.left;
+    const auto checkBox = [](QWidget* parent, size_t index) {
+        return named(new QCheckBox(parent), dppanel::kBoxes[index].name);
+    };
+    const auto radios = [panel](QWidget* parent, QVBoxLayout* layout, const std::array<dppanel::Radio, 2>& list) {
+        auto* group = named(new QButtonGroup(panel), list.front().group);
+        for (const dppanel::Radio& radio : list) {
+            auto* button = named(new QRadioButton(parent), radio.name);
+            group->addButton(button);
+            layout->addWidget(button);
+        }
+        return group;
+    };
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+
+    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_NumberSize");
+    sizeRow->addWidget(named(new QLabel(options), "label_23"));
+    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
+    rangeLabel->setText(QStringLiteral("\u00B18"));
+    sizeRow->addWidget(rangeLabel);
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
+    slider->setRange(kMinNumberSize, kMaxNumberSize);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sizeRow->addWidget(slider);
+    optionsLayout->addLayout(sizeRow);
+
+    auto* secondRow = named(new QHBoxLayout, "horizontalLayout_Degrees");
+    auto* formColumn = named(new QVBoxLayout, "verticalLayout_AnswerForm");
+    formColumn->setSpacing(0);
+    auto* answerForm = named(new QGroupBox(options), "groupBox_Remainder_Given_As");
+    auto* answerFormLayout = named(new QVBoxLayout(answerForm), "verticalLayout_Remainder_Given_As");
+    radios(answerForm, answerFormLayout, dppanel::kAnswerFormRadios)->buttons().front()->setChecked(true);
+    formColumn->addWidget(answerForm);
+    formColumn->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    secondRow->addLayout(formColumn);
+
+    auto* dividendBox = named(new QGroupBox(options), "groupBox_Degree_of_Dividend");
+    auto* dividendGrid = named(new QGridLayout(dividendBox), "gridLayout_Dividend");
+    for (size_t place = 0; place < dppanel::kDividendGridOrder.size(); ++place)
+        dividendGrid->addWidget(checkBox(dividendBox, dppanel::kFirstDividendBox + dppanel::kDividendGridOrder[place]),
+                                int(place / 2), int(place % 2));
+    secondRow->addWidget(dividendBox);
+
+    auto* divisorColumn = named(new QVBoxLayout, "verticalLayout_Divisor");
+    divisorColumn->setSpacing(0);
+    auto* divisorBox = named(new QGroupBox(options), "groupBox_Degree_of_Dividend_2");
+    divisorBox->setMinimumWidth(110);
+    auto* divisorGrid = named(new QGridLayout(divisorBox), "gridLayout_Divisor");
+    for (size_t place = 0; place < dppanel::kDivisorGridOrder.size(); ++place)
+        divisorGrid->addWidget(checkBox(divisorBox, dppanel::kFirstDivisorBox + dppanel::kDivisorGridOrder[place]),
+                               int(place / 2), int(place % 2));
+    divisorColumn->addWidget(divisorBox);
+    divisorColumn->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    secondRow->addLayout(divisorColumn);
+    optionsLayout->addLayout(secondRow);
+
+    for (size_t index = dppanel::kFirstFormBox; index < dppanel::kBoxes.size(); ++index)
+        optionsLayout->addWidget(checkBox(options, index));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), dppanel::kComplexityGroup);
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    radios(complexity, complexityLayout, dppanel::kProblemKindRadios);
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MDividePolyZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, dppanel::kContext, dppanel::kTitle);
+    for (const dppanel::Text& text : dppanel::kTexts)
+        sequencepanels::setText(panel, text.name, dppanel::tr(text.text));
+    for (const dppanel::Box& box : dppanel::kBoxes)
+        sequencepanels::setText(panel, box.name, dppanel::tr(box.text));
+    for (const auto* list : {&dppanel::kAnswerFormRadios, &dppanel::kProblemKindRadios}) {
+        for (const dppanel::Radio& radio : *list)
+            sequencepanels::setText(panel, radio.name, dppanel::tr(radio.text));
+    }
+    sequencepanels::setText(panel, dppanel::kComplexityGroup, dppanel::tr(dppanel::kComplexityText));
+}
+
+void MDividePolyZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (const dppanel::Box& box : dppanel::kBoxes)
+        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    exchangeSliderValue(dx, record("numRange"), m_nNumberSize);
+    exchangeRadioIndex(dx, record(dppanel::kAnswerFormRadios.front().name), m_nAnswerForm);
+    exchangeRadioIndex(dx, record(dppanel::kProblemKindRadios.front().name), m_nProblemKind);
+}
+
+void MDividePolyZPCOptions::updateControlStates()
+{
+    updateData(true);
+    record("rangeLabel")->setText(QString::number(MDividePolyZPCGenerator::numberSize(m_nNumberSize)));
+    for (Flag member : keepDegreesWorkable())
+        record(dppanel::nameOf(member))->setChecked(true);
+    for (const dppanel::ForcedBox& rule : dppanel::kForcedBoxes) {
+        OvWidget* box = record(dppanel::nameOf(rule.member));
+        const bool forced = rule.forced(*this);
+        if (forced) {
+            this->*rule.member = true;
+            box->setChecked(true);
+        }
+        box->setEnabled(!forced);
+    }
+}
+
+void MDividePolyZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateExamples();
+}
+
+void MDividePolyZPCOptions::setEasyOptions()
+{
+    dppanel::applyPreset(*this, dppanel::kEasy);
+}
+
+void MDividePolyZPCOptions::setMediumOptions()
+{
+    dppanel::applyPreset(*this, dppanel::kMedium);
+}
+
+void MDividePolyZPCOptions::setHardOptions()
+{
+    dppanel::applyPreset(*this, dppanel::kHard);
+}
