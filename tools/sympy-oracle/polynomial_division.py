@@ -10,7 +10,8 @@ again from the dividend f and divisor d of its prompt:
 
 - f and d are integer polynomials of allowed degrees, deg d < deg f, with
   the coefficient bounds of the number size (d within n with a leading
-  coefficient 1 to n, or 1 where the options ask for it, f within 5n), every
+  coefficient 1 to n, or 1 where the options ask for it, as the
+  synthetic-division topic's own options do; f within 5n), every
   power present where the options say so, each written as a sum of
   single nonzero terms, in descending powers where the options ask for it;
   SymPy's quotient and remainder of f by d are integer polynomials within
@@ -116,12 +117,14 @@ DEFAULTS = {CLASS: Options(), SYNTHETIC: Options(lead_one=1)}
 
 class Context(NamedTuple):
     options: Options
-    # Divisors must be monic: the synthetic variant's own options, and any
-    # record that asks for a leading coefficient of one.
+    # Divisors must be monic: the synthetic variant as the catalogue opens
+    # it, the Easy preset and any record that asks for a leading
+    # coefficient of one. (Medium and Hard clear that option for both
+    # classes, so a synthetic-division set on them may divide by 5x - 1.)
     monic: bool
 
 
-def context(cls, options):
+def context(options):
     return Context(options, bool(options.lead_one))
 
 
@@ -179,6 +182,7 @@ def top_level(text, pattern):
 SIGN = re.compile(r" ([+-]) ")
 SLASH = re.compile(r" / ")
 EQUALS = re.compile(r" = ")
+STAR = re.compile(r" \* ")
 
 
 def signed_terms(text):
@@ -239,8 +243,8 @@ def problem(prompt, options):
     else the two lines f(x) = ... and d(x) = ..."""
     typed = prompt["typed"]
     if options.kind == 1 and options.form == 0:
-        parts = top_level(unwrap(strip_brackets(typed)), SLASH)
         body = unwrap(strip_brackets(typed))
+        parts = top_level(body, SLASH)
         if "\r\n" in typed or len(parts) != 1:
             raise Mismatch("prompt is not one quotient: %r" % typed)
         return unwrap(body[:parts[0].start()]), unwrap(body[parts[0].end():])
@@ -342,9 +346,13 @@ def polynomial_form(typed, d):
 
 
 def factor_texts(product):
-    """The factors of a product written side by side, each in brackets or
-    up to the next bracket."""
+    """The factors of a product: parted by ' * ' (before a single term),
+    or written side by side, each in brackets or up to the next bracket."""
     inner = unwrap(product)
+    stars = top_level(inner, STAR)
+    if stars:
+        bounds = [0] + [b for star in stars for b in (star.start(), star.end())] + [len(inner)]
+        return [unwrap(inner[bounds[i]:bounds[i + 1]]) for i in range(0, len(bounds), 2)]
     factors, i = [], 0
     while i < len(inner):
         if inner[i] == "(":
@@ -389,7 +397,6 @@ def check_division(question, shown, problem, options):
             raise Mismatch("the answer's product does not have the divisor %s as a factor" % d.as_expr())
         if left != f or not body.startswith(f_text + " = "):
             raise Mismatch("the answer's left side is not the dividend %r: %r" % (f_text, typed))
-        body = strip_brackets(typed)
         if polynomial(body[top_level(body, EQUALS)[0].end():]) != left:
             raise Mismatch("the answer's equation is no identity in x: %r" % typed)
     if answer_r.is_zero:
@@ -463,18 +470,56 @@ def check_question(question, context):
 def settings():
     out = []
     for cls in (CLASS, SYNTHETIC):
-        out.append(Setting(cls, (), "defaults", context(cls, DEFAULTS[cls])))
+        out.append(Setting(cls, (), "defaults", context(DEFAULTS[cls])))
         for setting in preset_settings(cls):
-            out.append(setting._replace(context=context(cls, PRESETS[setting.label])))
+            out.append(setting._replace(context=context(PRESETS[setting.label])))
     for label, cls, options in RECORDS:
         loaded = REPAIRED.get(label, options)
-        out.append(Setting(cls, ("--options", options.saved()), label, context(cls, loaded), 4))
+        out.append(Setting(cls, ("--options", options.saved()), label, context(loaded), 4))
     return out
 
 
 SETTINGS = settings()
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 polynomial_division`.
+CI_SEEDS = {
+    'MDividePolyZPCGenerator defaults --fr': (1,),
+    'MDividePolyZPCGenerator defaults --mc': (1,),
+    'MDividePolyZPCGenerator divisor above dividend --fr': (1,),
+    'MDividePolyZPCGenerator divisor above dividend --mc': (1,),
+    'MDividePolyZPCGenerator easy --fr': (1,),
+    'MDividePolyZPCGenerator easy --mc': (1,),
+    'MDividePolyZPCGenerator factor larger degrees --fr': (1,),
+    'MDividePolyZPCGenerator factor larger degrees --mc': (1,),
+    'MDividePolyZPCGenerator factor polynomial form --fr': (1,),
+    'MDividePolyZPCGenerator factor polynomial form --mc': (1,),
+    'MDividePolyZPCGenerator hard --fr': (1,),
+    'MDividePolyZPCGenerator hard --mc': (1,),
+    'MDividePolyZPCGenerator medium --fr': (1,),
+    'MDividePolyZPCGenerator medium --mc': (1,),
+    'MDividePolyZPCGenerator no degree checked --fr': (1,),
+    'MDividePolyZPCGenerator no degree checked --mc': (1,),
+    'MDividePolyZPCGenerator polynomial form --fr': (1,),
+    'MDividePolyZPCGenerator polynomial form --mc': (1,),
+    'MDividePolyZPCGenerator polynomial form missing shuffled --fr': (4,),
+    'MDividePolyZPCGenerator polynomial form missing shuffled --mc': (4,),
+    'MDividePolyZPCGenerator size 0 every degree --fr': (1,),
+    'MDividePolyZPCGenerator size 0 every degree --mc': (1,),
+    'MDividePolyZPCGenerator size 10 full powers --fr': (1,),
+    'MDividePolyZPCGenerator size 10 full powers --mc': (1,),
+    'MDividePolyZPCGenerator size outside the slider --fr': (1,),
+    'MDividePolyZPCGenerator size outside the slider --mc': (1,),
+    'MSyntheticDivisionZPCGenerator defaults --fr': (1,),
+    'MSyntheticDivisionZPCGenerator defaults --mc': (1,),
+    'MSyntheticDivisionZPCGenerator easy --fr': (1,),
+    'MSyntheticDivisionZPCGenerator easy --mc': (1,),
+    'MSyntheticDivisionZPCGenerator hard --fr': (1,),
+    'MSyntheticDivisionZPCGenerator hard --mc': (1,),
+    'MSyntheticDivisionZPCGenerator medium --fr': (1,),
+    'MSyntheticDivisionZPCGenerator medium --mc': (1,),
+    'MSyntheticDivisionZPCGenerator synthetic polynomial form --fr': (1,),
+    'MSyntheticDivisionZPCGenerator synthetic polynomial form --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, sp.PolynomialError, sp.SympifyError)
 
 
