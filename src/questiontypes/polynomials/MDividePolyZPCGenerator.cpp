@@ -6,6 +6,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
+#include "math/values/MIntPolynomial.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 IMPLEMENT_RUNTIME_CLASS(MDividePolyZPCGenerator, CObject, 1)
 
@@ -53,9 +55,26 @@ MMathList wordList(const char* word)
     return MMathList(MMathObject(CString(QCoreApplication::translate(kContext, word))));
 }
 
-MExpression expressionOf(const MIntPolynomial& polynomial)
+template <class Coefficients>
+MExpression expressionOf(const Coefficients& p)
 {
+    MIntPolynomial polynomial(uint32_t(p.degree + 1));
+    for (int i = 0; i <= p.degree; ++i)
+        polynomial.setCoefficient(uint32_t(i), p.c[size_t(i)]);
     return MExpression(polynomial, kVariable, 0);
+}
+
+// Coefficients 0 .. degree, each in [-bound, bound], the top one never 0;
+// with positiveLead a negative top one is negated.
+template <class Coefficients>
+void drawCoefficients(Coefficients& p, int degree, int bound, bool positiveLead)
+{
+    p.c.fill(0);
+    p.degree = degree;
+    for (int i = 0; i <= degree; ++i)
+        p.c[size_t(i)] = randomIntInRange(-bound, bound, i == degree);
+    if (positiveLead)
+        p.c[size_t(degree)] = std::abs(p.c[size_t(degree)]);
 }
 
 // f(x) = ... as one line.
@@ -63,21 +82,6 @@ MMathList definition(const char* name, const MExpression& value)
 {
     const MExpression left = MExpression::makeEvaluation(MExpression(name), MExpression("x"));
     return MMathList(MMathObject(MEquation(left, value)));
-}
-
-// q·d + r, on coefficients.
-MIntPolynomial productPlus(const MIntPolynomial& q, const MIntPolynomial& d, const MIntPolynomial& r)
-{
-    MIntPolynomial sum = q * d;
-    if (!sum.isValid())
-        return sum;
-    for (int32_t power = 0; power <= r.degree(); ++power) {
-        const int64_t value = int64_t(sum[uint32_t(power)]) + r[uint32_t(power)];
-        if (value > MIntPolynomial::kValueGuard || value < -MIntPolynomial::kValueGuard
-            || !sum.setCoefficient(uint32_t(power), int32_t(value)))
-            return MIntPolynomial();
-    }
-    return sum;
 }
 
 } // namespace dividepoly
@@ -276,18 +280,21 @@ bool MDividePolyZPCGenerator::makeDivisor()
 {
     const int n = numberSize(m_options->m_nNumberSize);
     const int degree = m_nDivisorDegree;
+    Coefficients& d = m_divisorCoefficients;
     for (int draw = 0; draw < kMaxDividendRounds; ++draw) {
-        MIntPolynomial divisor(uint32_t(degree + 1));
-        for (int i = 0; i <= degree; ++i)
-            divisor.setCoefficient(uint32_t(i), randomIntInRange(-n, n, !(m_bDivisorMissingPower && i < degree)));
+        d.c.fill(0);
+        d.degree = degree;
+        bool lacksPower = false;
+        for (int i = 0; i <= degree; ++i) {
+            d.c[size_t(i)] = randomIntInRange(-n, n, !(m_bDivisorMissingPower && i < degree));
+            lacksPower = lacksPower || d.c[size_t(i)] == 0;
+        }
         if (m_bDivisorLeadOne)
-            divisor.setCoefficient(uint32_t(degree), 1);
-        if (divisor.isLeadingNegative())
-            divisor.negate();
-        if (divisor.hasNoZeroCoefficient() == m_bDivisorMissingPower)
+            d.c[size_t(degree)] = 1;
+        d.c[size_t(degree)] = std::abs(d.c[size_t(degree)]);
+        if (lacksPower != m_bDivisorMissingPower)
             continue;
-        m_divisorPolynomial = divisor;
-        m_divisor = dpoly::expressionOf(divisor);
+        m_divisor = dpoly::expressionOf(d);
         return true;
     }
     return false;
@@ -298,21 +305,37 @@ bool MDividePolyZPCGenerator::makeDividend()
     const bool remainderFixed = m_options->m_nProblemKind == StateIfFactor && percentChance(50);
     if (remainderFixed) {
         m_nRemainderDegree = 0;
-        m_remainderPolynomial = MIntPolynomial(1u);
-        m_remainder = MExpression(0);
+        m_remainderCoefficients = Coefficients();
     }
     const int n = numberSize(m_options->m_nNumberSize);
+    const int64_t bound = int64_t(kDividendBoundFactor) * n;
+    const Coefficients& d = m_divisorCoefficients;
+    const Coefficients& q = m_quotientCoefficients;
+    const Coefficients& r = m_remainderCoefficients;
     for (int round = 0; round < kMaxDividendRounds; ++round) {
         if (!remainderFixed)
-            makeRemainder();
-        makeQuotient();
-        const MIntPolynomial dividend =
-            dpoly::productPlus(m_quotientPolynomial, m_divisorPolynomial, m_remainderPolynomial);
-        if (!dividend.isValid() || dividend.hasNoZeroCoefficient() == m_bDividendMissingPower)
+            drawRemainder();
+        drawQuotient();
+        // f = q·d + r, whose degree is that of q·d: both leads are positive.
+        Coefficients f;
+        f.degree = q.degree + d.degree;
+        bool lacksPower = false;
+        bool withinBound = true;
+        for (int k = 0; k <= f.degree; ++k) {
+            int64_t value = k <= r.degree ? r.c[size_t(k)] : 0;
+            for (int i = std::max(0, k - d.degree); i <= std::min(k, q.degree); ++i)
+                value += int64_t(q.c[size_t(i)]) * d.c[size_t(k - i)];
+            lacksPower = lacksPower || value == 0;
+            withinBound = withinBound && std::abs(value) <= bound;
+            f.c[size_t(k)] = int32_t(std::clamp<int64_t>(value, -bound - 1, bound + 1));
+        }
+        if (lacksPower != m_bDividendMissingPower || !withinBound)
             continue;
-        if (dividend.largestAbsCoefficient() > int64_t(kDividendBoundFactor) * n)
-            continue;
-        m_dividend = dpoly::expressionOf(dividend);
+        // Most rounds are refused: the expressions are made for the one
+        // that is taken.
+        m_dividend = dpoly::expressionOf(f);
+        m_quotient = dpoly::expressionOf(q);
+        m_remainder = dpoly::expressionOf(r);
         if (m_options->m_bAllStandardForm || percentChance(65)) {
             m_divisor.sortTermsByDegree();
             m_dividend.sortTermsByDegree();
@@ -325,42 +348,40 @@ bool MDividePolyZPCGenerator::makeDividend()
     return false;
 }
 
-void MDividePolyZPCGenerator::makeQuotient()
-{
-    const int n = numberSize(m_options->m_nNumberSize);
-    const int degree = m_nDividendDegree - m_nDivisorDegree;
-    MIntPolynomial quotient(uint32_t(degree + 1));
-    for (int i = 0; i <= degree; ++i)
-        quotient.setCoefficient(uint32_t(i), randomIntInRange(-2 * n, 2 * n, i == degree));
-    if (quotient.isLeadingNegative())
-        quotient.negate();
-    m_quotientPolynomial = quotient;
-    m_quotient = dpoly::expressionOf(quotient);
-}
-
 void MDividePolyZPCGenerator::makeRemainder()
 {
-    const int n = numberSize(m_options->m_nNumberSize);
+    drawRemainder();
+    m_remainder = dpoly::expressionOf(m_remainderCoefficients);
+}
+
+void MDividePolyZPCGenerator::drawQuotient()
+{
+    dpoly::drawCoefficients(m_quotientCoefficients, m_nDividendDegree - m_nDivisorDegree,
+                            2 * numberSize(m_options->m_nNumberSize), true);
+}
+
+void MDividePolyZPCGenerator::drawRemainder()
+{
     m_nRemainderDegree = randomIntInRange(0, m_nDivisorDegree - 1, false);
-    MIntPolynomial remainder(uint32_t(m_nRemainderDegree + 1));
-    for (int j = 0; j <= m_nRemainderDegree; ++j)
-        remainder.setCoefficient(uint32_t(j), randomIntInRange(-2 * n, 2 * n, j == m_nRemainderDegree));
-    m_remainderPolynomial = remainder;
-    m_remainder = dpoly::expressionOf(remainder);
+    dpoly::drawCoefficients(m_remainderCoefficients, m_nRemainderDegree, 2 * numberSize(m_options->m_nNumberSize),
+                            false);
 }
 
 void MDividePolyZPCGenerator::replaceQuotientKeepLead()
 {
-    const int32_t lead = m_quotientPolynomial.leadingCoefficient();
-    makeQuotient();
-    m_quotientPolynomial.setCoefficient(uint32_t(m_quotientPolynomial.degree()), lead);
-    m_quotient = dpoly::expressionOf(m_quotientPolynomial);
+    Coefficients& q = m_quotientCoefficients;
+    const int32_t lead = q.c[size_t(q.degree)];
+    drawQuotient();
+    q.c[size_t(q.degree)] = lead;
+    m_quotient = dpoly::expressionOf(q);
 }
 
 void MDividePolyZPCGenerator::negateRemainder()
 {
-    m_remainderPolynomial.negate();
-    m_remainder = dpoly::expressionOf(m_remainderPolynomial);
+    Coefficients& r = m_remainderCoefficients;
+    for (int j = 0; j <= r.degree; ++j)
+        r.c[size_t(j)] = -r.c[size_t(j)];
+    m_remainder = dpoly::expressionOf(r);
 }
 
 MMathList MDividePolyZPCGenerator::makeAnswer() const

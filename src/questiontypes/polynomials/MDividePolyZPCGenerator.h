@@ -1,10 +1,10 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "math/values/MIntPolynomial.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/polynomials/MDividePolyZPCOptions.h"
 
+#include <array>
 #include <cstdint>
 
 class MMathList;
@@ -85,7 +85,10 @@ protected:
     // have and its coefficients within kDividendBoundFactor·n; then the
     // divisor and the dividend are ordered. False after kMaxDividendRounds.
     virtual bool makeDividend();
-    void makeQuotient();
+    // A new quotient or remainder as coefficients; makeRemainder also
+    // writes it as the expression.
+    void drawQuotient();
+    void drawRemainder();
     void makeRemainder();
     // A new quotient with the leading coefficient of the old.
     void replaceQuotientKeepLead();
@@ -108,9 +111,16 @@ protected:
     bool m_bDivisorMissingPower = false;
     bool m_bDividendMissingPower = false;
     bool m_bDivisorLeadOne = false;
-    // The same polynomials as coefficients: the dividend is made and
-    // checked on these before any expression is.
-    MIntPolynomial m_divisorPolynomial;
-    MIntPolynomial m_quotientPolynomial;
-    MIntPolynomial m_remainderPolynomial;
+    // The same polynomials as coefficients, lowest power first: most
+    // dividends are refused, so each is made and checked on these before
+    // any expression is.
+    struct Coefficients
+    {
+        static constexpr int kMaxDegree = 7;
+        std::array<int32_t, kMaxDegree + 1> c = {};
+        int degree = 0;
+    };
+    Coefficients m_divisorCoefficients;
+    Coefficients m_quotientCoefficients;
+    Coefficients m_remainderCoefficients;
 };

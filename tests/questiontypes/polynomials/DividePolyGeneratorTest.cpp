@@ -1,4 +1,5 @@
 #include "core/CArchive.h"
+#include "core/RandomHelpers.h"
 #include "core/MException.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
@@ -538,6 +539,8 @@ TEST(DividePolyGeneratorTest, TheSignatureIgnoresTheOrderOfTheTerms)
     fields.m_bAllStandardForm = false;
     std::unique_ptr<DivideSet> set = setWith(fields, false);
     threadSrand(6806);
+    // Terms are shuffled by the shared engine.
+    seedSharedRandomEnginesForTesting(6806, 6806);
     int shuffled = 0;
     for (int i = 0; i < 100; ++i) {
         std::unique_ptr<MExpQuestion> question = set->generateQuestion();
