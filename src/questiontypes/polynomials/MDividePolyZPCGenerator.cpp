@@ -20,8 +20,6 @@ IMPLEMENT_RUNTIME_CLASS(MDividePolyZPCGenerator, CObject, 1)
 
 namespace dividepoly {
 
-using Fields = MDividePolyZPCOptionFields;
-
 const char* const kContext = "MDividePolyZPCGenerator";
 constexpr int kVariable = 'x';
 
@@ -281,7 +279,7 @@ bool MDividePolyZPCGenerator::makeDivisor()
     const int n = numberSize(m_options->m_nNumberSize);
     const int degree = m_nDivisorDegree;
     Coefficients& d = m_divisorCoefficients;
-    for (int draw = 0; draw < kMaxDividendRounds; ++draw) {
+    for (int draw = 0; draw < kMaxDivisorDraws; ++draw) {
         d.c.fill(0);
         d.degree = degree;
         bool lacksPower = false;

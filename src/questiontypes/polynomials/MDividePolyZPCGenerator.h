@@ -39,6 +39,9 @@ public:
     // asks for a restart.
     static constexpr int kMaxDivisors = 50;
     static constexpr int kMaxDegreeDraws = 1000;
+    // Draws of one divisor until it lacks a power or has them all, as the
+    // question must.
+    static constexpr int kMaxDivisorDraws = 1000;
     // The dividend's coefficients stay within this many times the bound.
     static constexpr int kDividendBoundFactor = 5;
 
@@ -78,7 +81,7 @@ protected:
     void makeWrongChoice(MMathList& out) override;
 
     // The divisor drawn under the per-question choices; false when no draw
-    // had the missing power it must have within kMaxDividendRounds.
+    // had the missing power it must have within kMaxDivisorDraws.
     bool makeDivisor();
     // Quotient and remainder (this one fixed at 0 for half the factor
     // checks) drawn until the dividend q·d + r has the missing power it must

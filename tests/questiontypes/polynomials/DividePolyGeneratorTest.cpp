@@ -214,10 +214,11 @@ TEST(DividePolyGeneratorTest, LoadingRefusesANewerSchemaAndDamagedValuesAndKeeps
         const QByteArray before = set.settingsFingerprint();
         const QByteArray own = ownRecord(c.multipleChoice, {0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0}, 7,
                                          c.answerForm, c.problemKind, c.schema);
-        if (c.future)
+        if (c.future) {
             EXPECT_THROW(load(set, own), MLoadingFutureVersionException);
-        else
+        } else {
             EXPECT_THROW(load(set, own), MArchiveValueOutOfRange);
+        }
         EXPECT_EQ(set.settingsFingerprint(), before);
     }
 }
@@ -455,23 +456,27 @@ TEST(DividePolyGeneratorTest, EveryDivisionAnswerIsQuotientAndRemainderOfItsProm
                 const std::optional<Problem> answer = answerOf(*question->choice(question->correctIndex()));
                 ASSERT_TRUE(answer) << text(*question->choice(question->correctIndex()));
                 EXPECT_EQ(coefficients(answer->d), coefficients(asked.d));
-                if (c.answerForm == 1)
+                if (c.answerForm == 1) {
                     EXPECT_EQ(coefficients(answer->f), coefficients(asked.f));
+                }
                 EXPECT_EQ(coefficients(plus(answer->q * asked.d, answer->r)), coefficients(asked.f));
                 EXPECT_FALSE(isZero(answer->r));
                 EXPECT_LT(answer->r.degree(), asked.d.degree());
                 EXPECT_GT(answer->q.leadingCoefficient(), 0);
                 EXPECT_GT(asked.d.leadingCoefficient(), 0);
-                if (c.leadOne)
+                if (c.leadOne) {
                     EXPECT_EQ(asked.d.leadingCoefficient(), 1);
+                }
                 EXPECT_LE(asked.d.largestAbsCoefficient(), n);
                 EXPECT_LE(asked.f.largestAbsCoefficient(), 5 * n);
                 EXPECT_LE(answer->q.largestAbsCoefficient(), 2 * n);
                 EXPECT_LE(answer->r.largestAbsCoefficient(), 2 * n);
-                if (c.dividendNoMissing)
+                if (c.dividendNoMissing) {
                     EXPECT_TRUE(asked.f.hasNoZeroCoefficient());
-                if (c.divisorNoMissing)
+                }
+                if (c.divisorNoMissing) {
                     EXPECT_TRUE(asked.d.hasNoZeroCoefficient());
+                }
                 EXPECT_EQ(question->signature()[1], 2);
                 if (!multipleChoice)
                     continue;
