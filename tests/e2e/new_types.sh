@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher makes one set of each type of the table below (Euler's formula
-# is a power-series topic that opens the same panel on one kind): filters
+# is a power-series topic that opens the same panel on one kind, synthetic
+# division the division panel with monic divisors checked): filters
 # the topic list, opens the entry from the keyboard, asks for 4 questions
 # and gets a set that the list of sets shows as "4 × ...". The assignment
 # then counts 4 questions a set; closing without saving ends the program
@@ -78,6 +79,8 @@ types=(
     "mean|1|Arithmetic mean|Arithmetic and Geometric Mean|sequence-means"
     "power series|3|Power series|Functions as Infinite Series|power-series"
     "euler|3|Euler's Formula|Functions as Infinite Series|eulers-formula"
+    "dividing|2|   Dividing|Dividing Polynomials|polynomial-division"
+    "synthetic division|3|Synthetic division|Dividing Polynomials|synthetic-division"
 )
 sets=0
 for row in "${types[@]}"; do
