@@ -802,7 +802,13 @@ void MMathObject::storePayload(CArchive& ar)
         ar.writeString(textPayload() ? *textPayload() : CString());
         break;
     case MathExpression:
-        ar << (expressionPayload() ? *expressionPayload() : MExpression());
+        // Not through ?: with a temporary, which would store a copy: the
+        // objects inside it would be entered in the archive at addresses
+        // that a later copy reuses, and read back as shared.
+        if (const MExpression* expression = expressionPayload())
+            ar << *expression;
+        else
+            ar << MExpression();
         if (const MExpression* copy = comparisonCopy()) {
             ar.writeInt(1);
             ar << *copy;
