@@ -3,12 +3,15 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "model/MDocument.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/functions/MContinuityPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cstdlib>
 
@@ -109,6 +112,45 @@ TEST(ContinuityRecordTest, ASetWithItsQuestionsReopens)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(reopened.questionAt(i)->prompt().typedText(), set.questionAt(i)->prompt().typedText());
     EXPECT_EQ(serializedBytes(reopened), serializedBytes(set));
+}
+
+// A blank plane for the student with the function on a plane of its own
+// for the key: both planes stay with the question in a saved assignment.
+TEST(ContinuityRecordTest, TheBlankPlaneAndTheAnswerOverlayReopenInADocument)
+{
+    auto set = std::make_unique<MContinuityPCGenerator>();
+    Values values;
+    values.m_bProvideGraph = 1;
+    values.m_nComplexity = Values::Classify;
+    ASSERT_TRUE(set->setOptionValues(values));
+    set->pushOptions();
+    threadSrand(4);
+    for (int i = 0; i < 4; ++i) {
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(question->workShape(), nullptr);
+        ASSERT_NE(question->answerShape(), nullptr);
+        set->addQuestion(question);
+    }
+    MDocument document;
+    document.appendSet(std::move(set));
+    QByteArray image;
+    ASSERT_TRUE(document.saveToBytes(image));
+    // For looking at the pages of such an assignment.
+    if (const char* out = std::getenv("ZPC_CONTINUITY_DOCUMENT")) {
+        QFile file(QString::fromLocal8Bit(out));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromBytes(image));
+    MGenerator* back = reopened.setAt(0);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->questionCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(back->questionAt(i)->workShape(), nullptr);
+        EXPECT_NE(back->questionAt(i)->answerShape(), nullptr);
+    }
 }
 
 TEST(ContinuityRecordTest, ASchemaOneRecordTakesTheBlankGraphFlagForTheFunctionFlag)
