@@ -181,12 +181,6 @@ bool MContinuityPCGenerator::pullOptions()
     return true;
 }
 
-int MContinuityPCGenerator::takenSpacing() const
-{
-    using namespace cpcrecord;
-    return m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
-}
-
 int MContinuityPCGenerator::randomLocation() const
 {
     using namespace cpcrecord;

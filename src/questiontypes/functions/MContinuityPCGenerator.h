@@ -74,7 +74,6 @@ public:
     std::unique_ptr<MExpQuestion> generateQuestion() override;
     bool pushOptions() override;
     bool pullOptions() override;
-    int takenSpacing() const;
 
     MContinuityPCOptions* options() { return static_cast<MContinuityPCOptions*>(optionsPanel()); }
     const Values& savedOptions() const { return m_saved; }
