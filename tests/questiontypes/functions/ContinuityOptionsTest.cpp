@@ -3,6 +3,8 @@
 
 #include "core/OvWidget.h"
 #include "model/OvForm.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/functions/MContinuityPCGenerator.h"
 #include "questiontypes/functions/MContinuityPCOptions.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -171,13 +174,23 @@ TEST_F(ContinuityOptionsTest, TheFormNamesEveryControlOnceInBothDescriptions)
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("Continuity"));
 }
 
-// A picture of the panel, for looking at.
-TEST_F(ContinuityOptionsTest, ThePanelPaints)
+// The panel of a set shows samples built from its fields; a picture of
+// it, for looking at.
+TEST(ContinuityOptionsPanelOfASetTest, ThePanelShowsSamplesOfItsOptions)
 {
-    panel.updateData(false);
-    panel.optionsChanged();
-    panel.resize(1016, 484);
-    const QImage image = panel.grab().toImage();
+    MContinuityPCGenerator set;
+    Options* panel = set.options();
+    ASSERT_NE(panel, nullptr);
+    panel->m_bProvideGraph = 1;
+    panel->m_nComplexity = 1;
+    panel->updateData(false);
+    panel->optionsChanged();
+    const MExpQuestion* sample = panel->example(0);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_NE(sample->workShape(), nullptr);
+    EXPECT_NE(sample->answerShape(), nullptr);
+    panel->resize(1016, 484);
+    const QImage image = panel->grab().toImage();
     EXPECT_FALSE(image.isNull());
     if (const char* out = std::getenv("ZPC_PANEL_PNG"))
         image.save(QString::fromLocal8Bit(out));
