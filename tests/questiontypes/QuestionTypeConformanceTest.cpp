@@ -96,6 +96,12 @@ const TypeRow kTypes[] = {
          // 400 more, or 250 beside the blank plane.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MContinuityPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
