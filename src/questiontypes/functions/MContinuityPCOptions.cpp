@@ -1,0 +1,372 @@
+#include "questiontypes/functions/MContinuityPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace cpcpanel {
+
+using PanelOptions = MContinuityPCOptions;
+using Values = MContinuityPCOptionValues;
+
+const char* const kContext = "MContinuityPCOptions";
+const char* const kTitle = "Continuity";
+
+QString tr_(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<PanelOptions>(),
+                                    &sequencepanels::createQtForm<PanelOptions>, &freeQtFormObject);
+
+using sequencepanels::named;
+
+// The check boxes of the panel's own options: object name, text, field.
+struct BoxRow
+{
+    const char* name;
+    const char* text;
+    int Values::*member;
+};
+const std::array<BoxRow, 6> kKindBoxes = {{
+    {"IDC_CHECK_INFINITE", "Infinite", &Values::m_bInfinite},
+    {"IDC_CHECK_JUMP", "Jump", &Values::m_bJump},
+    {"IDC_CHECK_REMOVABLE", "Removable", &Values::m_bRemovable},
+    {"IDC_CHECK_ESSENTIAL", "Essential", &Values::m_bEssential},
+    {"IDC_CHECK_STEP", "Step", &Values::m_bStep},
+    {"IDC_CHECK_POINT", "Point", &Values::m_bPoint},
+}};
+const std::array<BoxRow, 4> kExtraBoxes = {{
+    {"IDC_CHECK_CLEARLY_CONTINUOUS", "Clearly continuous functions", &Values::m_bClearlyContinuous},
+    {"IDC_CHECK_CONTINUOUS", "Tricky continuous functions", &Values::m_bTrickyContinuous},
+    {"IDC_CHECK_GRAPH", "Provide a blank graph", &Values::m_bProvideGraph},
+    {"IDC_CHECK_FUNCTION", "Provide a graph of the function", &Values::m_bProvideFunction},
+}};
+// The check boxes in the order of the data exchange, after the question form.
+const std::array<BoxRow, 8> kExchangedBoxes = {{
+    {"IDC_CHECK_REMOVABLE", nullptr, &Values::m_bRemovable},
+    {"IDC_CHECK_JUMP", nullptr, &Values::m_bJump},
+    {"IDC_CHECK_ESSENTIAL", nullptr, &Values::m_bEssential},
+    {"IDC_CHECK_STEP", nullptr, &Values::m_bStep},
+    {"IDC_CHECK_INFINITE", nullptr, &Values::m_bInfinite},
+    {"IDC_CHECK_POINT", nullptr, &Values::m_bPoint},
+    {"IDC_CHECK_CONTINUOUS", nullptr, &Values::m_bTrickyContinuous},
+    {"IDC_CHECK_CLEARLY_CONTINUOUS", nullptr, &Values::m_bClearlyContinuous},
+}};
+
+struct RadioRow
+{
+    const char* name;
+    const char* text;
+};
+const std::array<RadioRow, 3> kComplexityRadios = {{
+    {"radioButtonDetermineContinuityAtPoints",
+     "Determine continuity at given points and classify any discontinuities"},
+    {"IDC_RADIO_CLASSIFY", "Determine continuity of function and classify any discontinuities"},
+    {"IDC_RADIO_INTERVALS", "Find intervals where function is continuous"},
+}};
+const char* const kComplexityGroup = "buttonGroup13";
+
+// What every preset writes besides the question form; the graph choices,
+// the answer format and the reserved int are left alone.
+void applyPreset(Values& panel, int complexity)
+{
+    const Values defaults;
+    panel.m_nComplexity = complexity;
+    panel.m_strRange = CString("5");
+    panel.m_bHalfValues = 0;
+    panel.m_bOscillating = 0;
+    panel.m_bRemovable = defaults.m_bRemovable;
+    panel.m_bJump = defaults.m_bJump;
+    panel.m_bEssential = defaults.m_bEssential;
+    panel.m_bStep = defaults.m_bStep;
+    panel.m_bInfinite = defaults.m_bInfinite;
+    panel.m_bPoint = defaults.m_bPoint;
+    panel.m_bTrickyContinuous = defaults.m_bTrickyContinuous;
+    panel.m_bClearlyContinuous = defaults.m_bClearlyContinuous;
+}
+
+const char* const kKindControls[] = {"IDC_CHECK_INFINITE", "IDC_CHECK_JUMP", "IDC_CHECK_REMOVABLE",
+                                     "IDC_CHECK_ESSENTIAL", "IDC_CHECK_STEP", "IDC_CHECK_POINT"};
+
+} // namespace cpcpanel
+
+std::array<int*, MContinuityPCOptionValues::kIntCount> MContinuityPCOptionValues::intMembers()
+{
+    using namespace cpcpanel;
+    return {&m_bMultipleChoice, &m_nReserved,   &m_bHalfValues, &m_bProvideGraph,      &m_nComplexity,
+            &m_bOscillating,    &m_bRemovable,  &m_bJump,       &m_bEssential,         &m_bStep,
+            &m_bInfinite,       &m_bPoint,      &m_bTrickyContinuous, &m_bClearlyContinuous, &m_bProvideFunction};
+}
+
+std::array<const int*, MContinuityPCOptionValues::kIntCount> MContinuityPCOptionValues::intMembers() const
+{
+    using namespace cpcpanel;
+    auto* self = const_cast<MContinuityPCOptionValues*>(this);
+    const std::array<int*, kIntCount> members = self->intMembers();
+    std::array<const int*, kIntCount> result{};
+    for (size_t i = 0; i < members.size(); ++i)
+        result[i] = members[i];
+    return result;
+}
+
+bool MContinuityPCOptionValues::operator==(const MContinuityPCOptionValues& other) const
+{
+    using namespace cpcpanel;
+    const auto mine = intMembers();
+    const auto theirs = other.intMembers();
+    for (size_t i = 0; i < mine.size(); ++i) {
+        if (*mine[i] != *theirs[i])
+            return false;
+    }
+    return m_strRange == other.m_strRange;
+}
+
+const std::array<MContinuityPCOptions::NamePair, 3>& MContinuityPCOptions::namePairs()
+{
+    using namespace cpcpanel;
+    static const std::array<NamePair, 3> pairs = {{
+        {"IDC_CHECK_JUMP", &Values::m_bJump, "IDC_CHECK_STEP", &Values::m_bStep},
+        {"IDC_CHECK_ESSENTIAL", &Values::m_bEssential, "IDC_CHECK_INFINITE", &Values::m_bInfinite},
+        {"IDC_CHECK_REMOVABLE", &Values::m_bRemovable, "IDC_CHECK_POINT", &Values::m_bPoint},
+    }};
+    return pairs;
+}
+
+MContinuityPCOptions::MContinuityPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    using namespace cpcpanel;
+    m_strRange = CString::fromQString(tr_("5"));
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<PanelOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+    // The kind boxes keep their names exclusive before anything else runs.
+    for (const char* name : kKindControls) {
+        auto* box = findChild<QCheckBox*>(QLatin1String(name));
+        if (!box)
+            continue;
+        disconnect(box, SIGNAL(clicked()), this, SLOT(optionsChanged()));
+        const bool left = std::string_view(name) == "IDC_CHECK_ESSENTIAL" || std::string_view(name) == "IDC_CHECK_JUMP"
+                          || std::string_view(name) == "IDC_CHECK_REMOVABLE";
+        if (left)
+            connect(box, &QCheckBox::clicked, this, &MContinuityPCOptions::onLeftOneSelected);
+        else
+            connect(box, &QCheckBox::clicked, this, &MContinuityPCOptions::onRightOneSelected);
+    }
+}
+
+MContinuityPCOptions::~MContinuityPCOptions() = default;
+
+OvForm& MContinuityPCOptions::form()
+{
+    using namespace cpcpanel;
+    return m_formObject->form();
+}
+
+MQtForm* MContinuityPCOptions::qtForm() const
+{
+    using namespace cpcpanel;
+    return m_formObject->qtForm();
+}
+
+OvWidget* MContinuityPCOptions::record(const char* name)
+{
+    using namespace cpcpanel;
+    return form().findWidget(QLatin1String(name));
+}
+
+void MContinuityPCOptions::buildOvForm(OvForm& form)
+{
+    using namespace cpcpanel;
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, kContext, kTitle);
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
+    addOvChild(options, new OvLabel(QStringLiteral("label_35")), tr_("Discontinuities:"));
+    for (size_t i = 0; i < 3; ++i)
+        addOvChild(options, new OvCheckBox(QLatin1String(kKindBoxes[i].name)), tr_(kKindBoxes[i].text));
+    addOvChild(options, new OvLabel(QStringLiteral("label_36")), tr_("Alternate nomenclature:"));
+    for (size_t i = 3; i < 6; ++i)
+        addOvChild(options, new OvCheckBox(QLatin1String(kKindBoxes[i].name)), tr_(kKindBoxes[i].text));
+    addOvChild(options, new OvLabel(QStringLiteral("label_37")), tr_("Also include:"));
+    for (const BoxRow& row : kExtraBoxes)
+        addOvChild(options, new OvCheckBox(QLatin1String(row.name)), tr_(row.text));
+    OvWidget* complexity =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
+    for (const RadioRow& row : kComplexityRadios) {
+        OvWidget* radio = addOvRadio(form, complexity, row.name, kComplexityGroup, tr_(row.text));
+        radio->m_checked = std::string_view(row.name) == "IDC_RADIO_INTERVALS";
+    }
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MContinuityPCOptions::setupUi(QWidget* panel)
+{
+    using namespace cpcpanel;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kContext, QSize(1016, 484));
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_options");
+    auto* columns = named(new QHBoxLayout, "horizontalLayout_kinds");
+    auto column = [&](const char* labelName, const char* layoutName, size_t first) {
+        auto* layout = named(new QVBoxLayout, layoutName);
+        layout->addWidget(named(new QLabel(options), labelName));
+        for (size_t i = first; i < first + 3; ++i) {
+            auto* indent = new QHBoxLayout;
+            indent->addSpacing(20);
+            indent->addWidget(named(new QCheckBox(options), kKindBoxes[i].name));
+            layout->addLayout(indent);
+        }
+        columns->addLayout(layout);
+    };
+    column("label_35", "verticalLayout_kinds", 0);
+    column("label_36", "verticalLayout_names", 3);
+    columns->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(columns);
+    optionsLayout->addWidget(named(new QLabel(options), "label_37"));
+    for (size_t i = 0; i < 2; ++i) {
+        auto* indent = new QHBoxLayout;
+        indent->addSpacing(20);
+        indent->addWidget(named(new QCheckBox(options), kExtraBoxes[i].name));
+        optionsLayout->addLayout(indent);
+    }
+    auto* graphRow = named(new QHBoxLayout, "horizontalLayout_graph");
+    graphRow->addWidget(named(new QCheckBox(options), "IDC_CHECK_GRAPH"));
+    graphRow->addWidget(named(new QCheckBox(options), "IDC_CHECK_FUNCTION"));
+    graphRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(graphRow);
+    frame.left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_complexity");
+    auto* group = named(new QButtonGroup(panel), kComplexityGroup);
+    for (const RadioRow& row : kComplexityRadios) {
+        auto* button = named(new QRadioButton(complexity), row.name);
+        group->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    group->buttons().last()->setChecked(true);
+    frame.left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 400));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MContinuityPCOptions::retranslateUi(QWidget* panel)
+{
+    using namespace cpcpanel;
+    sequencepanels::retranslateFrame(panel, kContext, kTitle);
+    sequencepanels::setText(panel, "groupBox_Options", tr_("Options"));
+    sequencepanels::setText(panel, "label_35", tr_("Discontinuities:"));
+    sequencepanels::setText(panel, "label_36", tr_("Alternate nomenclature:"));
+    sequencepanels::setText(panel, "label_37", tr_("Also include:"));
+    for (const BoxRow& row : kKindBoxes)
+        sequencepanels::setText(panel, row.name, tr_(row.text));
+    for (const BoxRow& row : kExtraBoxes)
+        sequencepanels::setText(panel, row.name, tr_(row.text));
+    sequencepanels::setText(panel, "groupBox_Complexity", tr_("Complexity"));
+    for (const RadioRow& row : kComplexityRadios)
+        sequencepanels::setText(panel, row.name, tr_(row.text));
+}
+
+void MContinuityPCOptions::exchangeData(MDataExchange& dx)
+{
+    using namespace cpcpanel;
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bProvideGraph);
+    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bProvideFunction);
+    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
+    for (const BoxRow& row : kExchangedBoxes)
+        exchangeCheckInt(dx, record(row.name), this->*row.member);
+}
+
+void MContinuityPCOptions::keepOneKind()
+{
+    using namespace cpcpanel;
+    const bool anyKind = m_bOscillating || m_bRemovable || m_bJump || m_bEssential || m_bStep || m_bInfinite
+                         || m_bPoint;
+    if (!anyKind) {
+        record("IDC_CHECK_JUMP")->setChecked(true);
+        m_bJump = 1;
+    }
+}
+
+void MContinuityPCOptions::applyNameRule(bool leftWins)
+{
+    using namespace cpcpanel;
+    updateData(true);
+    keepOneKind();
+    for (const NamePair& pair : namePairs()) {
+        const char* loser = leftWins ? pair.rightControl : pair.leftControl;
+        int Values::*winner = leftWins ? pair.left : pair.right;
+        int Values::*partner = leftWins ? pair.right : pair.left;
+        if (this->*winner) {
+            record(loser)->setChecked(false);
+            this->*partner = 0;
+        }
+    }
+    optionsChanged();
+}
+
+void MContinuityPCOptions::onLeftOneSelected()
+{
+    using namespace cpcpanel;
+    applyNameRule(true);
+}
+
+void MContinuityPCOptions::onRightOneSelected()
+{
+    using namespace cpcpanel;
+    applyNameRule(false);
+}
+
+void MContinuityPCOptions::optionsChanged()
+{
+    using namespace cpcpanel;
+    updateData(true);
+    OvWidget* function = record("IDC_CHECK_FUNCTION");
+    if (!m_bProvideGraph) {
+        function->setChecked(false);
+        function->setEnabled(false);
+    } else {
+        function->setEnabled(true);
+    }
+    keepOneKind();
+    updateExamples();
+}
+
+void MContinuityPCOptions::setEasyOptions()
+{
+    using namespace cpcpanel;
+    applyPreset(*this, AtGivenPoints);
+}
+
+void MContinuityPCOptions::setMediumOptions()
+{
+    using namespace cpcpanel;
+    applyPreset(*this, Classify);
+}
+
+void MContinuityPCOptions::setHardOptions()
+{
+    using namespace cpcpanel;
+    applyPreset(*this, Intervals);
+}
