@@ -26,8 +26,9 @@ function:
   infinity with exactly the discontinuities as their inner ends, each end
   closed exactly when the function is continuous from that side there.
 
-Every answer words the kinds by the names the options choose (Jump or Step,
-Removable or Point, Infinite or Essential); every wrong choice states
+Every answer and choice words the kinds the options enable by the names they
+choose (Jump or Step, Removable or Point, Infinite or Essential; a kind left
+out may appear in a wrong choice under either name); every wrong choice states
 something else than the answer (another set of classed discontinuities, or
 other intervals). The directions and description follow the question form.
 Every disagreement fails the run.
@@ -213,8 +214,8 @@ def intervals(typed):
     (low, low closed, high, high closed). The brackets of the separators
     stand in the text unescaped, so the values are the innermost groups and
     the separators the text between them."""
-    values = list(re.finditer(r"\[([^\[\]]*)\]", typed))
-    texts = [typed[a.end():b.start()] for a, b in zip(values, values[1:])]
+    values = list(re.finditer(r"(?<!\\)\[([^\[\]]*)\]", typed))
+    texts = [typed[a.end():b.start()].replace("\\[", "[") for a, b in zip(values, values[1:])]
     if len(values) < 2 or len(values) % 2 or not values:
         raise Mismatch("cannot read the intervals %r" % typed)
     head, tail = typed[:values[0].start()], typed[values[-1].end():]
@@ -262,7 +263,7 @@ def check_locations(found, options):
                 raise Mismatch("oscillating point %s is not k pi, |k| <= 3" % point)
             continue
         step = sp.Rational(1, 2) if options["half"] else 1
-        if not (point / step).is_integer or abs(point) > options["range"] + 1:
+        if not (point / step).is_integer or abs(point) > options["range"]:
             raise Mismatch("location %s outside the locations the options give" % point)
         if family not in options["families"]:
             raise Mismatch("a %s discontinuity, the options allow %s" % (family, options["families"]))
@@ -334,22 +335,17 @@ FIELDS = ("mc", "reserved", "range", "half", "graph", "complexity", "oscillating
           "step", "infinite", "point", "tricky", "clearly", "function graph")
 DEFAULTS = dict(zip(FIELDS, (0, 0, "5", 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0)))
 PRESETS = {"easy": {"complexity": 0}, "medium": {"complexity": 1}, "hard": {"complexity": 2}}
-OPTIONS = [
-    # the other names, halved locations, the function's graph
-    {"complexity": 1, "half": 1, "graph": 1, "function graph": 1, "removable": 0, "jump": 0, "infinite": 0,
-     "essential": 1, "step": 1, "point": 1},
-    # intervals with halved locations on a blank plane, the other names
-    {"complexity": 2, "half": 1, "graph": 1, "removable": 0, "jump": 0, "infinite": 0, "essential": 1, "step": 1,
-     "point": 1, "clearly": 0},
-    # given x-values, halved, no tricky functions, on a blank plane
-    {"complexity": 0, "half": 1, "graph": 1, "tricky": 0},
-    # the oscillating kind, a narrow range
-    {"complexity": 1, "oscillating": 1, "range": "3"},
-    # jumps only, a wide range, no continuous functions
-    {"complexity": 2, "range": "12", "removable": 0, "infinite": 0, "tricky": 0, "clearly": 0},
-    # removable and infinite only, given x-values, the function's graph
-    {"complexity": 0, "jump": 0, "graph": 1, "function graph": 1},
-]
+OPTIONS = {
+    "other names": {"complexity": 1, "half": 1, "graph": 1, "function graph": 1, "removable": 0, "jump": 0,
+                    "infinite": 0, "essential": 1, "step": 1, "point": 1},
+    "intervals halved": {"complexity": 2, "half": 1, "graph": 1, "removable": 0, "jump": 0, "infinite": 0,
+                         "essential": 1, "step": 1, "point": 1, "clearly": 0},
+    "at points halved": {"complexity": 0, "half": 1, "graph": 1, "tricky": 0},
+    # the oscillating flag of a stored set, with a narrow range
+    "oscillating": {"complexity": 1, "oscillating": 1, "range": "3"},
+    "jumps wide": {"complexity": 2, "range": "12", "removable": 0, "infinite": 0, "tricky": 0, "clearly": 0},
+    "no jumps": {"complexity": 0, "jump": 0, "graph": 1, "function graph": 1},
+}
 
 
 def saved(values):
@@ -372,20 +368,40 @@ def context(values):
         "half": bool(values["half"]),
         "range": min(20, max(2, int(values["range"]))),
         "families": tuple(f for f, on in families.items() if on) or ("jump",),
-        "names": {"jump": "Jump" if values["jump"] else "Step",
-                  "removable": "Removable" if values["removable"] else "Point",
-                  "infinite": "Essential" if values["essential"] else "Infinite",
-                  "oscillating": "Oscillating"},
+        "names": {family: name for family, name, on in (
+            ("jump", "Jump" if values["jump"] else "Step", families["jump"]),
+            ("removable", "Removable" if values["removable"] else "Point", families["removable"]),
+            ("infinite", "Essential" if values["essential"] else "Infinite", families["infinite"]),
+            ("oscillating", "Oscillating", True)) if on},
     }
 
 
 SETTINGS = [Setting(CLASS, ("--preset", preset), preset, context({**DEFAULTS, **change}))
             for preset, change in PRESETS.items()] + [
-    Setting(CLASS, ("--options", saved({**DEFAULTS, **change})), saved({**DEFAULTS, **change}),
-            context({**DEFAULTS, **change}), 4) for change in OPTIONS]
+    Setting(CLASS, ("--options", saved({**DEFAULTS, **change})), label, context({**DEFAULTS, **change}), 4)
+    for label, change in OPTIONS.items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 continuity`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MContinuityPCGenerator at points halved --fr': (1, 2),
+    'MContinuityPCGenerator at points halved --mc': (1,),
+    'MContinuityPCGenerator easy --fr': (8,),
+    'MContinuityPCGenerator easy --mc': (8,),
+    'MContinuityPCGenerator hard --fr': (3,),
+    'MContinuityPCGenerator hard --mc': (3,),
+    'MContinuityPCGenerator intervals halved --fr': (1,),
+    'MContinuityPCGenerator intervals halved --mc': (1,),
+    'MContinuityPCGenerator jumps wide --fr': (1,),
+    'MContinuityPCGenerator jumps wide --mc': (1,),
+    'MContinuityPCGenerator medium --fr': (6,),
+    'MContinuityPCGenerator medium --mc': (6,),
+    'MContinuityPCGenerator no jumps --fr': (3, 5),
+    'MContinuityPCGenerator no jumps --mc': (5, 6),
+    'MContinuityPCGenerator oscillating --fr': (1, 2),
+    'MContinuityPCGenerator oscillating --mc': (1,),
+    'MContinuityPCGenerator other names --fr': (3, 4),
+    'MContinuityPCGenerator other names --mc': (4,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, AttributeError, sp.SympifyError, SyntaxError, NotImplementedError)
 
 

@@ -58,8 +58,18 @@ def bracket_groups(text):
     """The top-level items of typed text: ("text", s) and ("math", s) with
     the brackets of a math group taken off."""
     items, depth, start, plain = [], 0, 0, ""
+    escaped = False
     for i, c in enumerate(text):
-        if c == "[":
+        if escaped:
+            escaped = False
+            if depth == 0:
+                plain += c
+        elif c == "\\":
+            # A bracket that is text, not mathematics, stands escaped.
+            escaped = True
+            if depth:
+                continue
+        elif c == "[":
             if depth == 0:
                 if plain:
                     items.append(("text", plain))
@@ -84,6 +94,8 @@ def _parse(text, evaluate):
     while text.startswith("[") and text.endswith("]") and len(bracket_groups(text)) == 1:
         text = text[1:-1].strip()
     text = text.replace("\u2212", "-")
+    # xx is x^2 (and 4xx is 4x^2) in the typed notation.
+    text = re.sub(r"\bx+\b|(?<=\d)x+\b", lambda m: "(x**%d)" % len(m.group(0)), text)
     return parse_expr(text, local_dict=LOCAL, transformations=TRANSFORMS, evaluate=evaluate)
 
 
@@ -346,16 +358,15 @@ PRESETS = {
     "medium": "1,1,1,1,1,1,1,0,1,1,0,0,1,1",
     "hard": "0,1,1,1,1,1,1,1,1,1,1,1,0,1",
 }
-OPTIONS = [
-    # every kind, gaps and one-point domains, two or three pieces
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1",
-    # linear pieces only, two pieces with gaps and points, no blank graph
-    "0,1,0,0,0,0,0,0,0,0,1,1,1,0",
-    # linear and logarithmic, three pieces with gaps, no points
-    "0,1,0,0,0,0,0,1,0,1,1,0,0,1",
-    # two pieces with gaps only, reciprocal, radical and exponential
-    "0,1,0,0,1,1,1,0,0,1,1,0,1,0",
-]
+OPTIONS = {
+    "every kind": "1,1,1,1,1,1,1,1,1,1,1,1,1,1",
+    # two pieces with gaps and points, no blank graph
+    "linear only": "0,1,0,0,0,0,0,0,0,0,1,1,1,0",
+    # three pieces with gaps, no points
+    "logarithms": "0,1,0,0,0,0,0,1,0,1,1,0,0,1",
+    # two pieces with gaps only
+    "asymptotes": "0,1,0,0,1,1,1,0,0,1,1,0,1,0",
+}
 
 
 def context(flags):
@@ -370,7 +381,7 @@ def saved(flags):
 
 
 SETTINGS = [Setting(CLASS, ("--preset", preset), preset, context(flags)) for preset, flags in PRESETS.items()] + [
-    Setting(CLASS, ("--options", saved(flags)), saved(flags), context(flags), 4) for flags in OPTIONS]
+    Setting(CLASS, ("--options", saved(flags)), label, context(flags), 4) for label, flags in OPTIONS.items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 piecewise_functions`.
 CI_SEEDS = {}
