@@ -78,6 +78,7 @@ types=(
     "mean|1|Arithmetic mean|Arithmetic and Geometric Mean|sequence-means"
     "power series|3|Power series|Functions as Infinite Series|power-series"
     "euler|3|Euler's Formula|Functions as Infinite Series|eulers-formula"
+    "continuity|1|Continuity|Continuity|continuity"
 )
 sets=0
 for row in "${types[@]}"; do
