@@ -80,6 +80,12 @@ const TypeRow kTypes[] = {
          // more, or 250 beside a graph given to work on.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MPiecewiseFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer graph's height and
+         // 400 more, or 250 beside the blank plane.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -802,7 +802,13 @@ void MMathObject::storePayload(CArchive& ar)
         ar.writeString(textPayload() ? *textPayload() : CString());
         break;
     case MathExpression:
-        ar << (expressionPayload() ? *expressionPayload() : MExpression());
+        // Not through a conditional expression: that would write a temporary
+        // copy, and a later temporary at the same address (the payload of an
+        // evaluation, say) would be written as a reference to this one.
+        if (const MExpression* expression = expressionPayload())
+            ar << *expression;
+        else
+            ar << MExpression();
         if (const MExpression* copy = comparisonCopy()) {
             ar.writeInt(1);
             ar << *copy;
