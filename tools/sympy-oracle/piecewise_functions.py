@@ -21,7 +21,8 @@ reads the prompt alone, f(x) = { piece if condition, ... }:
   window -8..8, and differs from the piece before it;
 - where two pieces meet, their values there are equal or at least 1 apart
   (a jump smaller than 1 would not show on the graph), and a lone point
-  beside a piece of the whole line is at least 1 away from that piece.
+  beside a piece of the rest of the line is at least 1 away from that
+  piece's curve.
 
 The readers of typed pieces and conditions serve the continuity check too.
 Every disagreement fails the run.
@@ -39,6 +40,7 @@ from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, gene
 CLASS = "MPiecewiseFunctionsGenerator"
 X = sp.Symbol("x", real=True)
 WINDOW = sp.Interval(-8, 8)
+TOLERANCE = sp.Rational(1, 10**9)
 LOCAL = {
     "x": X,
     # The written form keeps its divisors (evaluate=False reaches these
@@ -225,7 +227,7 @@ def value_at(piece, point):
     value = expression(piece).subs(X, point)
     if not value.is_finite or not value.is_real:
         return None
-    return sp.nsimplify(value)
+    return value
 
 
 # --- the kinds of piece ------------------------------------------------------------
@@ -292,7 +294,8 @@ def check_question(question, options):
         raise Mismatch("description %r" % question["description"])
     if not question["directions"].startswith("Sketch the graph of each function."):
         raise Mismatch("directions %r" % question["directions"])
-    name, shown, rest = function_and_rest(question["prompt"]["typed"])
+    # The prompt is a list of lines whose last is empty.
+    name, shown, rest = function_and_rest(question["prompt"]["typed"].rstrip("\r\n"))
     if name not in "fghw" or rest:
         raise Mismatch("function name %r, then %r" % (name, rest))
     written = piecewise_pieces(shown)
@@ -339,8 +342,13 @@ def check_question(question, options):
     for i, j, point in meeting_points(regions):
         left, right = value_at(written[i][0], point), value_at(written[j][0], point)
         if left is not None and right is not None:
-            gap = abs(left - right)
-            lone = isinstance(regions[i], sp.FiniteSet) or isinstance(regions[j], sp.FiniteSet)
+            # Logarithms give no exact difference to compare: to 1e-9.
+            gap = abs(sp.N(left - right, 30))
+            gap = 0 if gap < TOLERANCE else 1 if abs(gap - 1) < TOLERANCE else gap
+            # A lone point beside a piece of the whole line must stand off
+            # its curve; elsewhere pieces may meet.
+            lone = any(isinstance(a, sp.FiniteSet) and b == sp.S.Reals - a
+                       for a, b in ((regions[i], regions[j]), (regions[j], regions[i])))
             if (lone and gap < 1) or (0 < gap < 1):
                 raise Mismatch("pieces %d and %d meet at x = %s with values %s and %s"
                                % (i + 1, j + 1, point, left, right))
