@@ -60,6 +60,7 @@ CHECKS = [
     "general_sequences",
     "complex_exponentials",
     "continuity",
+    "piecewise_functions",
 ]
 SHOWN_AT_MOST = 20
 
