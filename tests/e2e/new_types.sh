@@ -79,6 +79,7 @@ types=(
     "power series|3|Power series|Functions as Infinite Series|power-series"
     "euler|3|Euler's Formula|Functions as Infinite Series|eulers-formula"
     "continuity|1|Continuity|Continuity|continuity"
+    "piecewise|4|   Piecewise functions|Graphing Piecewise Functions|piecewise-functions"
 )
 sets=0
 for row in "${types[@]}"; do
