@@ -40,6 +40,7 @@ using Flags = MPiecewiseFunctionsFlags;
 class PiecewiseSet : public MPiecewiseFunctionsGenerator
 {
 public:
+    using MPiecewiseFunctionsGenerator::answerGraph;
     using MPiecewiseFunctionsGenerator::buildQuestion;
     using MPiecewiseFunctionsGenerator::makeWrongChoice;
     using MPiecewiseFunctionsGenerator::setDefaultDirections;
@@ -547,6 +548,26 @@ TEST(PiecewiseFunctionsGeneratorTest, TheSpaceAfterFollowsTheFormatAndTheBlankPl
 TEST(PiecewiseFunctionsGeneratorTest, WrongChoicesAreDistinctGraphs)
 {
     PiecewiseSet set;
+    // Graphs compare by what they show: the same function drawn twice is
+    // one choice, another end is another.
+    set.m_nPieceCount = 2;
+    set.m_domains = {domain(-8, 1, false, true), domain(1, 8, false, false), MSolveRange()};
+    set.m_pieces = {MExpression("x"), MExpression("3"), MExpression()};
+    set.buildConditions();
+    set.buildFunction();
+    MMathList first;
+    first.appendShape(set.answerGraph().release());
+    MMathList again;
+    again.appendShape(set.answerGraph().release());
+    set.m_domains[0].highInclusive = 0;
+    set.m_domains[1].lowInclusive = 1;
+    set.buildConditions();
+    set.buildFunction();
+    MMathList otherEnds;
+    otherEnds.appendShape(set.answerGraph().release());
+    EXPECT_TRUE(first.equals(again));
+    EXPECT_FALSE(first.equals(otherEnds));
+
     set.live().m_questionType = 1;
     for (int seed = 1; seed <= 10; ++seed) {
         threadSrand(uint32_t(seed));
@@ -559,6 +580,8 @@ TEST(PiecewiseFunctionsGeneratorTest, WrongChoicesAreDistinctGraphs)
             ASSERT_NE(choice, nullptr);
             ASSERT_EQ(choice->itemCount(), 1);
             EXPECT_EQ(choice->itemAt(0)->kind(), MathShape);
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(choice->equals(*question->choice(j))) << i << " " << j;
         }
     }
 }
