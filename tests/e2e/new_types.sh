@@ -81,6 +81,8 @@ types=(
     "euler|3|Euler's Formula|Functions as Infinite Series|eulers-formula"
     "dividing|2|   Dividing|Dividing Polynomials|polynomial-division"
     "synthetic division|3|Synthetic division|Dividing Polynomials|synthetic-division"
+    "continuity|1|Continuity|Continuity|continuity"
+    "piecewise|4|   Piecewise functions|Graphing Piecewise Functions|piecewise-functions"
 )
 sets=0
 for row in "${types[@]}"; do

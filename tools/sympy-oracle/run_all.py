@@ -60,6 +60,8 @@ CHECKS = [
     "general_sequences",
     "complex_exponentials",
     "polynomial_division",
+    "continuity",
+    "piecewise_functions",
 ]
 SHOWN_AT_MOST = 20
 
