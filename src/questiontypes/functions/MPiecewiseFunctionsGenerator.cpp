@@ -249,11 +249,17 @@ void MPiecewiseFunctionsGenerator::buildQuestion(bool keepParameters)
     }
 }
 
-std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph() const
+std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph()
 {
-    std::unique_ptr<MGeometryGraph> graph =
-        m_function.makeGraph(-pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow, pw::kAnswerGraphTwips,
-                             pw::kAnswerGraphTwips, 1, 1, 1, 1, pw::kGraphColor);
+    const MPreferences& preferences = currentPreferences();
+    if (!m_answerPlane || !m_answerPlaneUnder || !(*m_answerPlaneUnder == preferences)) {
+        m_answerPlane = std::make_unique<MGeometryGraph>(
+            -pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow, pw::kAnswerGraphTwips, pw::kAnswerGraphTwips, 1, 1,
+            1, 1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+        m_answerPlaneUnder = preferences;
+    }
+    auto graph = std::make_unique<MGeometryGraph>(*m_answerPlane);
+    m_function.drawOnGraph(*graph, pw::kGraphColor, false);
     graph->alignWithText(pw::kAlignPixels);
     return graph;
 }

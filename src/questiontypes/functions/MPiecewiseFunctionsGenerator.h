@@ -5,10 +5,12 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class MGeometryGraph;
 
@@ -97,9 +99,17 @@ protected:
 
     // The function on a plane from -8 to 8 both ways, `side` twips square,
     // sitting on a text line.
-    std::unique_ptr<MGeometryGraph> answerGraph() const;
+    std::unique_ptr<MGeometryGraph> answerGraph();
     // The blank plane to work on and the function drawn for the key.
     void addBlankGraph();
     // The same pieces with other open and closed ends.
     void addEndCandidates();
+
+private:
+    // The empty answer plane, copied for every answer graph: a question
+    // draws four or five, and its axes, grid and numbers cost as much as
+    // the curves. It depends only on the preferences it was made under;
+    // other preferences make it again.
+    std::unique_ptr<MGeometryGraph> m_answerPlane;
+    std::optional<MPreferences> m_answerPlaneUnder;
 };
