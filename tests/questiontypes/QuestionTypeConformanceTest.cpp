@@ -80,6 +80,30 @@ const TypeRow kTypes[] = {
          // more, or 250 beside a graph given to work on.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MTransformationsOfGraphsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsTranslationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsDilationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsReflectionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -200,7 +224,12 @@ TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
     const CString name(GetParam().className);
     EXPECT_TRUE(isQuestionTypeAvailable(name));
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(editionFormHookOwners().contains(optionsClassName(name).toQString()));
+    // A variant opens its parent's panel, whose form the parent owns.
+    CString owner = name;
+    for (const MRegistrationRow* row = findEditionRegistration(name); row && row->kind == MRegistrationKind::Variant;
+         row = findEditionRegistration(owner))
+        owner = CString(row->baseClassName);
+    EXPECT_TRUE(editionFormHookOwners().contains(optionsClassName(owner).toQString()));
     int offered = 0;
     for (const QList<MTopicItem>& list : {buildTableOfContents(), buildKeywordList()}) {
         for (const MTopicItem& item : list) {
