@@ -11,6 +11,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "model/MPreferences.h"
 
 #include <QColor>
 
@@ -370,6 +371,22 @@ std::unique_ptr<MGeometryGraph> MTransformationsOfGraphsGenerator::makeGraph(dou
                                             MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
 }
 
+std::unique_ptr<MGeometryGraph> MTransformationsOfGraphsGenerator::planeWithParent() const
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        for (std::unique_ptr<MGeometryGraph>& plane : m_parentPlanes)
+            plane.reset();
+        m_planesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& kept = m_parentPlanes[size_t(m_nParent)];
+    if (!kept) {
+        kept = makeGraph(kPromptGraphInches);
+        kept->graphFunction(m_expParent, kBlue, tquestion::lighter(kBlue), 1, 1, 1, 1, tquestion::kCurvePrecision);
+    }
+    return std::make_unique<MGeometryGraph>(*kept);
+}
+
 void MTransformationsOfGraphsGenerator::collectPolyLines(MShape& shape, std::vector<MSimplePolyLine*>& out)
 {
     for (int n = 0; n < shape.elementCount(); ++n) {
@@ -400,8 +417,7 @@ MMathList MTransformationsOfGraphsGenerator::buildPrompt() const
     switch (form()) {
     case Values::TwoGraphsDescribe:
     case Values::TwoGraphsWriteEquation: {
-        std::unique_ptr<MGeometryGraph> graph = makeGraph(kPromptGraphInches);
-        graph->graphFunction(m_expParent, kBlue, tquestion::lighter(kBlue), 1, 1, 1, 1, tquestion::kCurvePrecision);
+        std::unique_ptr<MGeometryGraph> graph = planeWithParent();
         graphTransformed(*graph, kGreen, true);
         prompt.appendShape(graph.release());
         break;

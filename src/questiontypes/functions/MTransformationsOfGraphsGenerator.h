@@ -1,14 +1,16 @@
 #pragma once
 
+#include "graphs/MGeometryGraph.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/functions/MTransformationsOfGraphsOptions.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class MGeometryGraph;
 class MMathList;
 class MShape;
 class MSimplePolyLine;
@@ -86,6 +88,8 @@ public:
     MMathList buildPrompt() const;
     MMathList buildAnswer() const;
     std::unique_ptr<MGeometryGraph> makeGraph(double inches) const;
+    // The prompt plane of the two-graph forms with f drawn on it.
+    std::unique_ptr<MGeometryGraph> planeWithParent() const;
     MShape* graphTransformed(MGeometryGraph& graph, int color, bool dashed) const;
     static void collectPolyLines(MShape& shape, std::vector<MSimplePolyLine*>& out);
 
@@ -138,4 +142,10 @@ protected:
     bool m_bWorkTranslations = true;
     bool m_bWorkDilations = true;
     bool m_bWorkReflections = true;
+    // The prompt plane of each parent with f on it: every two-graph
+    // question of the parent starts from a copy, so that only g is sampled
+    // afresh. Kept under the preferences it was drawn with (the line
+    // thickness); other preferences empty the store.
+    mutable std::array<std::unique_ptr<MGeometryGraph>, 6> m_parentPlanes;
+    mutable std::optional<MPreferences> m_planesUnder;
 };

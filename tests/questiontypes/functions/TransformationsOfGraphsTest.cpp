@@ -291,6 +291,19 @@ TEST(TransformationsOfGraphsTest, TheGraphFormsDrawFSolidBlueAndGDashedGreenInTh
         EXPECT_EQ(other, 0);
         if (parent == G::Squared)
             EXPECT_EQ(linesOf(set.buildAnswer()), std::vector<std::string>{"translate right [2] units"});
+
+        // The next problem of the parent starts from the plane kept with f
+        // on it, and shows what a set building it first shows.
+        set.setProblem(parent, -2, 1, 3, -1);
+        MMathList again = set.buildPrompt();
+        TransformsSet first;
+        first.take(kOnly(parent), kAllKinds, 1, Values::TwoGraphsDescribe);
+        first.setProblem(parent, -2, 1, 3, -1);
+        MMathList fresh = first.buildPrompt();
+        ASSERT_NE(again.singleShape(), nullptr);
+        ASSERT_NE(fresh.singleShape(), nullptr);
+        EXPECT_EQ(serializedBytes(*again.singleShape()), serializedBytes(*fresh.singleShape()));
+        EXPECT_NE(serializedBytes(*again.singleShape()), serializedBytes(*prompt.singleShape()));
     }
 }
 
