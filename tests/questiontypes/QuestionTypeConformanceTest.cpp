@@ -102,6 +102,30 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MTransformationsOfGraphsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsTranslationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsDilationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
+    {"MTransformationsOfGraphsReflectionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400
+         // more, or 250 beside a blank plane to sketch on.
+         return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

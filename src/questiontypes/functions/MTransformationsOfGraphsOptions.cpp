@@ -1,0 +1,298 @@
+#include "questiontypes/functions/MTransformationsOfGraphsOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace transformspanel {
+
+using Panel = MTransformationsOfGraphsOptions;
+
+const char* const kContext = "MTransformationsOfGraphsOptions";
+const char* const kTitle = "Transformations of Graphs";
+const char* const kFormGroup = "auto:groupBox_Complexity#0";
+
+const std::array<const char*, Panel::kFormCount> kFormButtons = {
+    "givenTwoGraphsDescribe", "givenTwoGraphsWriteEquations", "givenTwoEquationsDescribe",
+    "givenEquationSketchGraph", "givenGraphWriteEquation",     "givenDescriptionWriteEquation"};
+const std::array<const char*, Panel::kFormCount> kFormTexts = {
+    "Given a graph of two functions, describe how they are related",
+    "Given a graph of two functions, write g(x) in terms of f(x)",
+    "Given two equations, describe how their graphs are related",
+    "Given an equation, sketch the graph",
+    "Given a graph, identify the parent function and write an equation",
+    "Given a parent function and a description, write an equation"};
+
+const std::array<const char*, 6> kParentBoxes = {"fxSquared",    "fxCubed",         "fxReciprocal",
+                                                 "fxSquareRoot", "fxAbsoluteValue", "fxGreatestInteger"};
+const std::array<const char*, 6> kParentTexts = {"x\u00B2", "x\u00B3", "1/x", "Square root", "|x|", "int(x)"};
+const std::array<bool Panel::*, 6> kParentMembers = {&Panel::m_bFxSquared,      &Panel::m_bFxCubed,
+                                                     &Panel::m_bFxReciprocal,   &Panel::m_bFxSquareRoot,
+                                                     &Panel::m_bFxAbsoluteValue, &Panel::m_bFxGreatestInteger};
+
+struct Box
+{
+    const char* name;
+    const char* text;
+    bool Panel::*member;
+};
+const std::array<Box, 4> kOtherBoxes = {{
+    {"useTranslations", "Translations", &Panel::m_bUseTranslations},
+    {"useDilations", "Dilations", &Panel::m_bUseDilations},
+    {"useReflections", "Reflections", &Panel::m_bUseReflections},
+    {"provideGraph", "Provide a blank graph", &Panel::m_bProvideGraph},
+}};
+
+const std::array<const char*, Panel::kLevelCount> kLevelNames = {"One", "Few", "Many", "Max"};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// Every option a preset sets: all of them but the quantity and the answer
+// format.
+struct Preset
+{
+    std::array<bool, 6> parents;
+    bool translations;
+    bool dilations;
+    bool reflections;
+    bool provideGraph;
+    int level;
+    int form;
+};
+constexpr Preset kEasy{{false, false, false, true, false, false}, true, true, true, false, 0,
+                       Panel::TwoGraphsDescribe};
+constexpr Preset kMedium{{true, true, true, true, true, false}, true, true, true, false, 1,
+                         Panel::TwoEquationsDescribe};
+constexpr Preset kHard{{true, true, true, true, true, true}, true, true, true, false, 3,
+                       Panel::DescriptionWriteEquation};
+
+void applyPreset(Panel& panel, const Preset& preset)
+{
+    for (size_t n = 0; n < kParentMembers.size(); ++n)
+        panel.*kParentMembers[n] = preset.parents[n];
+    panel.m_bUseTranslations = preset.translations;
+    panel.m_bUseDilations = preset.dilations;
+    panel.m_bUseReflections = preset.reflections;
+    panel.m_bProvideGraph = preset.provideGraph;
+    panel.m_nNumTransformations = preset.level;
+    panel.m_nComplexity = preset.form;
+}
+
+const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace transformspanel
+
+namespace tpanel = transformspanel;
+
+MTransformationsOfGraphsOptions::MTransformationsOfGraphsOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MTransformationsOfGraphsOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MTransformationsOfGraphsOptions::~MTransformationsOfGraphsOptions() = default;
+
+OvForm& MTransformationsOfGraphsOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MTransformationsOfGraphsOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MTransformationsOfGraphsOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+const std::array<const char*, MTransformationsOfGraphsOptions::kFormCount>&
+MTransformationsOfGraphsOptions::formButtonNames()
+{
+    return tpanel::kFormButtons;
+}
+
+const std::array<const char*, 6>& MTransformationsOfGraphsOptions::parentBoxNames()
+{
+    return tpanel::kParentBoxes;
+}
+
+QString MTransformationsOfGraphsOptions::numTransformationsText(int level)
+{
+    if (level < 0 || level >= kLevelCount)
+        return QString();
+    return tpanel::tr(tpanel::kLevelNames[size_t(level)]);
+}
+
+void MTransformationsOfGraphsOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, tpanel::kContext, tpanel::kTitle);
+    form.m_objectName = QLatin1String(tpanel::kContext);
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tpanel::tr("Options"));
+    OvWidget* firstRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(firstRow, new OvLabel(QStringLiteral("label")), tpanel::tr("Simultaneous transformations:"));
+    addOvChild(firstRow, new OvLabel(QStringLiteral("numTransformationsDescription")), tpanel::tr("Some"));
+    OvWidget* slider = addOvChild(firstRow, new OvSlider(QStringLiteral("numTransformations")));
+    slider->m_minimum = 0;
+    slider->m_maximum = kLevelCount - 1;
+    slider->m_value = 0;
+
+    OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* parents =
+        addOvChild(secondRow, new OvGroupBox(QStringLiteral("parentFunctionsGroupBox")), tpanel::tr("Parent functions"));
+    for (size_t n = 0; n < tpanel::kParentBoxes.size(); ++n)
+        addOvChild(parents, new OvCheckBox(QLatin1String(tpanel::kParentBoxes[n])), tpanel::tr(tpanel::kParentTexts[n]));
+    OvWidget* column = secondRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    OvWidget* kinds =
+        addOvChild(column, new OvGroupBox(QStringLiteral("transformationsGroupBox")), tpanel::tr("Transformations"));
+    for (size_t n = 0; n < 3; ++n)
+        addOvChild(kinds, new OvCheckBox(QLatin1String(tpanel::kOtherBoxes[n].name)),
+                   tpanel::tr(tpanel::kOtherBoxes[n].text));
+    addOvChild(column, new OvCheckBox(QLatin1String(tpanel::kOtherBoxes[3].name)),
+               tpanel::tr(tpanel::kOtherBoxes[3].text));
+    column->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+    secondRow->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tpanel::tr("Complexity"));
+    for (int f = 0; f < kFormCount; ++f)
+        addOvRadio(form, complexity, tpanel::kFormButtons[size_t(f)], tpanel::kFormGroup,
+                   tpanel::tr(tpanel::kFormTexts[size_t(f)]));
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MTransformationsOfGraphsOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, tpanel::kContext, QSize(912, 573));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_5");
+    auto* firstRow = named(new QHBoxLayout, "horizontalLayout");
+    firstRow->addWidget(named(new QLabel(options), "label"));
+    auto* levelName = named(new QLabel(options), "numTransformationsDescription");
+    levelName->setMinimumWidth(45);
+    firstRow->addWidget(levelName);
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numTransformations");
+    slider->setRange(0, kLevelCount - 1);
+    slider->setPageStep(2);
+    firstRow->addWidget(slider);
+    optionsLayout->addLayout(firstRow);
+
+    auto* secondRow = named(new QHBoxLayout, "horizontalLayout_2");
+    auto* parents = named(new QGroupBox(options), "parentFunctionsGroupBox");
+    auto* parentsLayout = named(new QVBoxLayout(parents), "verticalLayout_3");
+    for (const char* name : tpanel::kParentBoxes)
+        parentsLayout->addWidget(named(new QCheckBox(parents), name));
+    secondRow->addWidget(parents);
+    auto* column = named(new QVBoxLayout, "verticalLayout_2");
+    auto* kinds = named(new QGroupBox(options), "transformationsGroupBox");
+    auto* kindsLayout = named(new QVBoxLayout(kinds), "verticalLayout");
+    for (size_t n = 0; n < 3; ++n)
+        kindsLayout->addWidget(named(new QCheckBox(kinds), tpanel::kOtherBoxes[n].name));
+    column->addWidget(kinds);
+    column->addWidget(named(new QCheckBox(options), tpanel::kOtherBoxes[3].name));
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    secondRow->addLayout(column);
+    secondRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(secondRow);
+    left->addWidget(options);
+
+    // The form buttons are exclusive as children of one group box.
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_4");
+    for (int f = 0; f < kFormCount; ++f) {
+        auto* button = named(new QRadioButton(complexity), tpanel::kFormButtons[size_t(f)]);
+        complexityLayout->addWidget(button);
+        if (f == TwoEquationsDescribe)
+            button->setChecked(true);
+    }
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MTransformationsOfGraphsOptions::retranslateUi(QWidget* panel)
+{
+    using sequencepanels::setText;
+    sequencepanels::retranslateFrame(panel, tpanel::kContext, tpanel::kTitle);
+    setText(panel, "groupBox_Options", tpanel::tr("Options"));
+    setText(panel, "label", tpanel::tr("Simultaneous transformations:"));
+    setText(panel, "numTransformationsDescription", tpanel::tr("Some"));
+    setText(panel, "parentFunctionsGroupBox", tpanel::tr("Parent functions"));
+    for (size_t n = 0; n < tpanel::kParentBoxes.size(); ++n)
+        setText(panel, tpanel::kParentBoxes[n], tpanel::tr(tpanel::kParentTexts[n]));
+    setText(panel, "transformationsGroupBox", tpanel::tr("Transformations"));
+    for (const tpanel::Box& box : tpanel::kOtherBoxes)
+        setText(panel, box.name, tpanel::tr(box.text));
+    setText(panel, "groupBox_Complexity", tpanel::tr("Complexity"));
+    for (int f = 0; f < kFormCount; ++f)
+        setText(panel, tpanel::kFormButtons[size_t(f)], tpanel::tr(tpanel::kFormTexts[size_t(f)]));
+}
+
+void MTransformationsOfGraphsOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (size_t n = 0; n < tpanel::kParentBoxes.size(); ++n)
+        exchangeCheckBool(dx, record(tpanel::kParentBoxes[n]), this->*tpanel::kParentMembers[n]);
+    for (const tpanel::Box& box : tpanel::kOtherBoxes)
+        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    exchangeSliderValue(dx, record("numTransformations"), m_nNumTransformations);
+    exchangeRadioIndex(dx, record(tpanel::kFormButtons[0]), m_nComplexity);
+}
+
+void MTransformationsOfGraphsOptions::optionsChanged()
+{
+    updateData(true);
+    record("numTransformationsDescription")->setText(numTransformationsText(m_nNumTransformations));
+    bool anyParent = false;
+    for (bool tpanel::Panel::*member : tpanel::kParentMembers)
+        anyParent = anyParent || this->*member;
+    if (!anyParent) {
+        m_bFxSquared = true;
+        record("fxSquared")->setChecked(true);
+    }
+    if (repairKinds())
+        record("useTranslations")->setChecked(true);
+    updateExamples();
+}
+
+void MTransformationsOfGraphsOptions::setEasyOptions()
+{
+    tpanel::applyPreset(*this, tpanel::kEasy);
+}
+
+void MTransformationsOfGraphsOptions::setMediumOptions()
+{
+    tpanel::applyPreset(*this, tpanel::kMedium);
+}
+
+void MTransformationsOfGraphsOptions::setHardOptions()
+{
+    tpanel::applyPreset(*this, tpanel::kHard);
+}
