@@ -149,7 +149,24 @@ bool MGraphPolyFunctionsZPCGenerator::pullOptions()
 {
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
+    takeSpacing();
     return true;
+}
+
+bool MGraphPolyFunctionsZPCGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MGraphPolyFunctionsZPCGenerator::takeSpacing()
+{
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: multiple choice taken is the compact spacing at once.
+    if (m_multipleChoice)
+        setSpaceAfter(kCompactAnswerSpace);
 }
 
 CString MGraphPolyFunctionsZPCGenerator::descriptionText() const
@@ -275,7 +292,9 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
     for (int i = 0; i < 3; ++i)
         addCandidate(buildAnswer(m_polynomial, true));
 
-    if (o.m_bSketchGraph && o.m_bProvideBlankGraph)
+    if (o.m_questionType != 0)
+        m_answerSpace = kCompactAnswerSpace;
+    else if (o.m_bSketchGraph && o.m_bProvideBlankGraph)
         m_answerSpace = kBlankPlaneSpace;
     else if (!o.m_bSketchGraph)
         m_answerSpace = kSpacePerTextPart * m_nTextPartCount;

@@ -55,6 +55,9 @@ public:
     static constexpr int kBlankPlaneSpace = 480;
     static constexpr int kSpacePerTextPart = 700;
     static constexpr int kGraphSpace = 2400;
+    // A multiple-choice question lists its choices under it and needs no
+    // room to work in.
+    static constexpr int kCompactAnswerSpace = 250;
 
     MGraphPolyFunctionsZPCGenerator();
     ~MGraphPolyFunctionsZPCGenerator() override;
@@ -66,6 +69,7 @@ public:
     void serialize(CArchive& ar) override;
     bool pushOptions() override;
     bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
 
     // The description and the directions the live options give.
     CString descriptionText() const;
@@ -94,6 +98,8 @@ public:
     uint64_t acceptedDraws() const { return m_nAcceptedDraws; }
 
 protected:
+    // Multiple choice taken gives the set the compact spacing.
+    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;
