@@ -114,6 +114,8 @@ protected:
     // Wrong choices of a question that asks only the turns or only the end
     // behaviour, as candidates.
     void addSingleTopicChoices();
+    // Whether a factored polynomial is kept: it stays in view (staysInView).
+    virtual bool factoredSuits(const MExpression& p) const { return staysInView(p); }
     // A plane of the type's window and the size.
     static std::unique_ptr<MGeometryGraph> makePlane(int twips);
     void drawCurve(MGeometryGraph& plane, const MExpression& p) const;

@@ -77,7 +77,7 @@ bool MGraphPolyFunctionsZPCGenerator::randomPolynomial(int degree, bool negate, 
     // coefficients; the budget keeps an unlucky run from holding the worker.
     for (int draw = 0; draw < kMaxFactoredDraws; ++draw) {
         MExpression p = randomFactoredPolynomial(degree, negate);
-        if (!staysInView(p)) {
+        if (!factoredSuits(p)) {
             ++m_nRejectedDraws;
             continue;
         }
