@@ -17,7 +17,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,27 @@ std::array<std::string, 5> phrases(const MGraphPolyFunctionsZPCOptionFields& o)
     if (o.m_bSketchGraph)
         list[4] = "sketch the graph";
     return list;
+}
+
+// A zero as a number, rounded so that equal values written alike or not
+// compare equal.
+long long zeroKey(const MExpression& zero)
+{
+    double value = 0.0;
+    if (!zero.evaluate(&value))
+        return std::numeric_limits<long long>::min();
+    return std::llround(value * 1e6);
+}
+
+// What a row of values means: the set of its values, in increasing order.
+std::string valuesMeaning(std::vector<long long> values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::string out;
+    for (long long v : values)
+        out += std::to_string(v) + ",";
+    return out + ";";
 }
 
 std::string capitalised(std::string s)
@@ -250,6 +274,8 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
                 if (!(other == m_polynomial)) {
                     m_polynomial = std::move(other);
                     m_answer = buildAnswer(m_polynomial, false);
+                    if (!o.m_bSketchGraph && m_textMeaning == m_answerMeaning)
+                        m_restartRequested = true;
                     return;
                 }
             }
@@ -257,6 +283,10 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
             return;
         }
         m_answer = buildAnswer(m_polynomial, true);
+        // An altered written answer can say what the answer says in other
+        // words (the zeros in another order, one listed twice): build again.
+        if (!o.m_bSketchGraph && m_textMeaning == m_answerMeaning)
+            m_restartRequested = true;
         return;
     }
 
@@ -282,6 +312,7 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
 
     m_prompt = buildPrompt();
     m_answer = buildAnswer(m_polynomial, false);
+    m_answerMeaning = m_textMeaning;
     m_params[0] = int(m_polynomial.hashValue());
     m_params[1] = m_polynomial.degree();
     m_params[2] = o.partBits();
@@ -289,8 +320,11 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
     m_deferredMode = kInOrder;
     m_choiceCount = 5;
     addSingleTopicChoices();
-    for (int i = 0; i < 3; ++i)
-        addCandidate(buildAnswer(m_polynomial, true));
+    for (int i = 0; i < 3; ++i) {
+        MMathList candidate = buildAnswer(m_polynomial, true);
+        if (o.m_bSketchGraph || m_textMeaning != m_answerMeaning)
+            addCandidate(candidate);
+    }
 
     if (o.m_questionType != 0)
         m_answerSpace = kCompactAnswerSpace;
@@ -370,6 +404,7 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
 {
     const Values& o = *m_options;
     const bool labelled = m_nPartCount > 1;
+    m_textMeaning.clear();
     MVerticalList rows;
     MMathList row;
     const auto endRow = [&rows, &row]() {
@@ -385,6 +420,7 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
             turns.prepend(QCoreApplication::translate(pg::kContext, "Max # turns: "));
         row.append(MMathObject(CString(turns)));
         endRow();
+        m_textMeaning += "t" + std::to_string(t - 1) + ";";
     }
     if (o.asksZeros()) {
         m_zeros = MSolutionSet();
@@ -394,6 +430,13 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
         if (perturb && percentChance(50))
             m_zeros.transformEach(600, 2, 40, 0);
         if (o.m_bFindZeros) {
+            std::vector<long long> pairs;
+            for (int i = 0; i < m_zeros.count(); ++i) {
+                MExpression zero;
+                const int multiplicity = m_zeros.solutionAndMultiplicityAt(i, zero);
+                pairs.push_back(pg::zeroKey(zero) * 8 + multiplicity);
+            }
+            m_textMeaning += "z" + pg::valuesMeaning(pairs);
             if (labelled)
                 row.append(pg::text("Real zeros: "));
             if (m_zeros.count() == 0)
@@ -407,6 +450,7 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
             if (labelled)
                 row.append(pg::text(caption));
             bool any = false;
+            std::vector<long long> listed;
             for (int i = 0; i < m_zeros.count(); ++i) {
                 MExpression zero;
                 const int multiplicity = m_zeros.solutionAndMultiplicityAt(i, zero);
@@ -415,8 +459,10 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
                 if (any)
                     row.append(MMathObject(", "));
                 row.append(MMathObject(zero));
+                listed.push_back(pg::zeroKey(zero));
                 any = true;
             }
+            m_textMeaning += (parity ? "c" : "b") + pg::valuesMeaning(listed);
             if (!any)
                 row.append(pg::text("None"));
             endRow();
@@ -441,6 +487,7 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
             row.append(pg::text("End behavior: "));
             endRow();
         }
+        m_textMeaning += std::string("e") + (left < 0 ? "-" : "+") + (right < 0 ? "-" : "+");
         row = limitLine(false, pg::infinity(left < 0 ? -1 : 1));
         endRow();
         row = limitLine(true, pg::infinity(right < 0 ? -1 : 1));

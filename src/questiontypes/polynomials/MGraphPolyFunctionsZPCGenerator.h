@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class MGeometryGraph;
 class MMathList;
@@ -122,6 +123,11 @@ protected:
 
     MExpression m_polynomial;
     MSolutionSet m_zeros;
+    // What the last written answer built says, and what the question's
+    // answer says: rows compared as sets of values and signs, so that a
+    // wrong choice never says the answer in other words.
+    std::string m_textMeaning;
+    std::string m_answerMeaning;
     int m_nTextPartCount = 0;
     int m_nPartCount = 0;
     uint64_t m_nRejectedDraws = 0;

@@ -330,6 +330,43 @@ TEST(PolynomialGraphsGeneratorTest, TheGraphOnABlankPlaneGivesTheWorkAndAnswerSh
     }
 }
 
+// The values of an intercepts row such as "[1], [-2]" as a set.
+std::set<std::string> listedValues(const std::string& row)
+{
+    std::set<std::string> out;
+    size_t start = 0;
+    while (start < row.size()) {
+        size_t end = row.find(", ", start);
+        if (end == std::string::npos)
+            end = row.size();
+        out.insert(row.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST(PolynomialGraphsGeneratorTest, NoWrongInterceptsChoiceListsTheAnswersZerosInOtherWords)
+{
+    // Altered zeros can come out in another order or twice; such a list
+    // says what the answer says.
+    for (const std::array<int, 12>& flags : {std::array<int, 12>{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0},
+                                             std::array<int, 12>{1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0}}) {
+        GraphSet set;
+        setFlags(set, flags);
+        set.setAnswerFormat(MQuestion::kMultipleChoice);
+        threadSrand(7106);
+        for (int i = 0; i < 150; ++i) {
+            std::unique_ptr<MExpQuestion> q = set.generateQuestion();
+            ASSERT_NE(q, nullptr);
+            const std::set<std::string> answer = listedValues(text(*q->choice(q->correctIndex())));
+            for (int c = 0; c < 5; ++c) {
+                if (c != q->correctIndex())
+                    EXPECT_NE(listedValues(text(*q->choice(c))), answer) << text(*q->choice(c));
+            }
+        }
+    }
+}
+
 // Factored polynomials that never suit: every build gives up.
 class NeverInViewSet : public MGraphPolyFunctionsZPCGenerator
 {
