@@ -282,6 +282,12 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
             m_restartRequested = true;
             return;
         }
+        if (o.m_bSketchGraph) {
+            // The altered answer of a graph is the same graph, which the
+            // question would refuse: build again without drawing it.
+            m_restartRequested = true;
+            return;
+        }
         m_answer = buildAnswer(m_polynomial, true);
         // An altered written answer can say what the answer says in other
         // words (the zeros in another order, one listed twice): build again.
@@ -320,9 +326,11 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
     m_deferredMode = kInOrder;
     m_choiceCount = 5;
     addSingleTopicChoices();
-    for (int i = 0; i < 3; ++i) {
+    // Altered written answers; a graph's would be the answer's own plane
+    // again (its label is never altered), so none is drawn.
+    for (int i = 0; !o.m_bSketchGraph && i < 3; ++i) {
         MMathList candidate = buildAnswer(m_polynomial, true);
-        if (o.m_bSketchGraph || m_textMeaning != m_answerMeaning)
+        if (m_textMeaning != m_answerMeaning)
             addCandidate(candidate);
     }
 
@@ -340,6 +348,16 @@ std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::makePlane(int t
 {
     return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, double(twips), double(twips), 1, 1, 1,
                                             1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+}
+
+std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::answerPlane()
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_emptyAnswerPlane || !m_emptyAnswerPlaneUnder || !(*m_emptyAnswerPlaneUnder == preferences)) {
+        m_emptyAnswerPlane = makePlane(kAnswerPlaneTwips);
+        m_emptyAnswerPlaneUnder = preferences;
+    }
+    return std::make_unique<MGeometryGraph>(*m_emptyAnswerPlane);
 }
 
 void MGraphPolyFunctionsZPCGenerator::drawCurve(MGeometryGraph& plane, const MExpression& p) const
@@ -378,7 +396,7 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildAnswer(const MExpression& p, boo
 {
     if (!m_options->m_bSketchGraph)
         return buildTextAnswer(p, perturb);
-    std::unique_ptr<MGeometryGraph> plane = makePlane(kAnswerPlaneTwips);
+    std::unique_ptr<MGeometryGraph> plane = answerPlane();
     plotOnGraph(*plane, p, kAnswerPlaneTwips);
     plane->alignWithText(pg::kAlignPixels);
     MMathList answer;

@@ -3,10 +3,13 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class MGeometryGraph;
@@ -84,9 +87,37 @@ public:
     // options ask for zeros or intercepts, else the shaped family; false
     // when the factored family's budget ran out.
     bool randomPolynomial(int degree, bool negate, MExpression& out);
-    // One product of linear factors of the degree, negated when asked,
-    // unsimplified.
-    static MExpression randomFactoredPolynomial(int degree, bool negate);
+    // One product of linear factors as plain numbers: x when withX, then
+    // (a·x - r)^m for each factor, negated when negative.
+    struct FactoredDraw
+    {
+        struct Factor
+        {
+            int a = 1;
+            int r = 0;
+            int m = 1;
+        };
+        bool withX = false;
+        bool negative = false;
+        std::array<Factor, 5> factors = {};
+        int count = 0;
+        // The value at x.
+        double at(double x) const;
+        // The expanded coefficients' largest absolute value.
+        long long largestCoefficient() const;
+        // The product as an expression, unsimplified.
+        MExpression expression() const;
+    };
+    // One product of linear factors of the degree, negated when asked.
+    static FactoredDraw drawFactored(int degree, bool negate);
+    static MExpression randomFactoredPolynomial(int degree, bool negate)
+    {
+        return drawFactored(degree, negate).expression();
+    }
+    // The window test of staysInView on the plain numbers, with the same
+    // samples: most draws are refused, and this refuses them without
+    // building an expression.
+    static bool drawStaysInView(const FactoredDraw& draw);
     // The shaped polynomial of the degree, simplified.
     static MExpression shapedPolynomial(int degree, bool negate);
     // The factored family's test: the curve enters and leaves the square
@@ -115,10 +146,17 @@ protected:
     // Wrong choices of a question that asks only the turns or only the end
     // behaviour, as candidates.
     void addSingleTopicChoices();
-    // Whether a factored polynomial is kept: it stays in view (staysInView).
-    virtual bool factoredSuits(const MExpression& p) const { return staysInView(p); }
+    // Whether a factored draw is kept: it stays in view with coefficients
+    // within the bound, tested on its plain numbers.
+    virtual bool factoredSuits(const FactoredDraw& draw) const
+    {
+        return drawStaysInView(draw) && draw.largestCoefficient() <= kCoefficientBound;
+    }
     // A plane of the type's window and the size.
     static std::unique_ptr<MGeometryGraph> makePlane(int twips);
+    // A copy of the empty answer plane, made once per set and preferences:
+    // a graph question draws one for its answer and every wrong choice.
+    std::unique_ptr<MGeometryGraph> answerPlane();
     void drawCurve(MGeometryGraph& plane, const MExpression& p) const;
 
     MExpression m_polynomial;
@@ -130,6 +168,8 @@ protected:
     std::string m_answerMeaning;
     int m_nTextPartCount = 0;
     int m_nPartCount = 0;
+    std::unique_ptr<MGeometryGraph> m_emptyAnswerPlane;
+    std::optional<MPreferences> m_emptyAnswerPlaneUnder;
     uint64_t m_nRejectedDraws = 0;
     uint64_t m_nAcceptedDraws = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "core/RandomHelpers.h"
 
+#include <algorithm>
+
 namespace polygraphspoly {
 
 MExpression x()
@@ -76,8 +78,14 @@ bool MGraphPolyFunctionsZPCGenerator::randomPolynomial(int degree, bool negate, 
     // Most products leave the window between their zeros or expand to large
     // coefficients; the budget keeps an unlucky run from holding the worker.
     for (int draw = 0; draw < kMaxFactoredDraws; ++draw) {
-        MExpression p = randomFactoredPolynomial(degree, negate);
-        if (!factoredSuits(p)) {
+        const FactoredDraw factored = drawFactored(degree, negate);
+        if (!factoredSuits(factored)) {
+            ++m_nRejectedDraws;
+            continue;
+        }
+        // The kept draw is tested again as the expression shown.
+        MExpression p = factored.expression();
+        if (!staysInView(p)) {
             ++m_nRejectedDraws;
             continue;
         }
@@ -103,37 +111,102 @@ bool MGraphPolyFunctionsZPCGenerator::staysInView(const MExpression& p)
     return entries == 1 && exits == 1;
 }
 
-MExpression MGraphPolyFunctionsZPCGenerator::randomFactoredPolynomial(int degree, bool negate)
+bool MGraphPolyFunctionsZPCGenerator::drawStaysInView(const FactoredDraw& draw)
 {
-    int n = degree;
-    MExpression p = pgpoly::number(1);
-    if (percentChance(8 * n + 10)) {
-        p = pgpoly::x();
-        --n;
+    // The samples of countWindowPasses: from one step below the window's
+    // left end while x does not pass its right end.
+    constexpr double kStep = 0.1;
+    int entries = 0;
+    int exits = 0;
+    bool inside = false;
+    for (double x = -kWindow - kStep; x <= kWindow; x += kStep) {
+        const double y = draw.at(x);
+        const bool nowInside = -kWindow <= y && y <= kWindow;
+        if (nowInside && !inside)
+            ++entries;
+        else if (!nowInside && inside)
+            ++exits;
+        inside = nowInside;
     }
-    while (n > 0) {
-        int a = 1;
-        int r = 0;
-        if (percentChance(90)) {
-            r = randomIntTriangular(-5, 5, false);
-        } else {
-            // 2x - r with r odd: the half-integer zeros, never -1/2.
-            a = 2;
-            r = 2 * randomIntTriangular(-4, 5, true) - 1;
-        }
-        int m = randomOfThree(50, 30) + 1;
-        if (m > n)
-            m = n;
-        MExpression factor = pgpoly::number(a) * pgpoly::x() + pgpoly::number(-r);
-        if (m == 1)
+    if (inside)
+        ++exits;
+    return entries == 1 && exits == 1;
+}
+
+double MGraphPolyFunctionsZPCGenerator::FactoredDraw::at(double x) const
+{
+    double y = withX ? x : 1.0;
+    for (int i = 0; i < count; ++i) {
+        const Factor& f = factors[size_t(i)];
+        const double base = f.a * x - f.r;
+        for (int k = 0; k < f.m; ++k)
+            y *= base;
+    }
+    return negative ? -y : y;
+}
+
+long long MGraphPolyFunctionsZPCGenerator::FactoredDraw::largestCoefficient() const
+{
+    // Coefficients lowest power first; degree at most 5.
+    std::array<long long, 7> c = {};
+    int degree = 0;
+    c[0] = 1;
+    const auto multiply = [&c, &degree](long long a, long long b) {
+        // By (a·x + b).
+        for (int k = degree + 1; k >= 0; --k)
+            c[size_t(k)] = (k > 0 ? a * c[size_t(k - 1)] : 0) + b * c[size_t(k)];
+        ++degree;
+    };
+    if (withX)
+        multiply(1, 0);
+    for (int i = 0; i < count; ++i) {
+        for (int k = 0; k < factors[size_t(i)].m; ++k)
+            multiply(factors[size_t(i)].a, -factors[size_t(i)].r);
+    }
+    long long largest = 0;
+    for (int k = 0; k <= degree; ++k)
+        largest = std::max(largest, c[size_t(k)] < 0 ? -c[size_t(k)] : c[size_t(k)]);
+    return largest;
+}
+
+MExpression MGraphPolyFunctionsZPCGenerator::FactoredDraw::expression() const
+{
+    MExpression p = withX ? pgpoly::x() : pgpoly::number(1);
+    for (int i = 0; i < count; ++i) {
+        const Factor& f = factors[size_t(i)];
+        MExpression factor = pgpoly::number(f.a) * pgpoly::x() + pgpoly::number(-f.r);
+        if (f.m == 1)
             p = std::move(p) * std::move(factor);
         else
-            p = std::move(p) * (std::move(factor) ^ pgpoly::number(m));
-        n -= m;
+            p = std::move(p) * (std::move(factor) ^ pgpoly::number(f.m));
     }
-    if (negate)
+    if (negative)
         p = -std::move(p);
     return p;
+}
+
+MGraphPolyFunctionsZPCGenerator::FactoredDraw MGraphPolyFunctionsZPCGenerator::drawFactored(int degree, bool negate)
+{
+    FactoredDraw draw;
+    int n = degree;
+    if (percentChance(8 * n + 10)) {
+        draw.withX = true;
+        --n;
+    }
+    while (n > 0 && draw.count < int(draw.factors.size())) {
+        FactoredDraw::Factor& f = draw.factors[size_t(draw.count++)];
+        if (percentChance(90)) {
+            f.r = randomIntTriangular(-5, 5, false);
+        } else {
+            // 2x - r with r odd: the half-integer zeros, never -1/2.
+            f.a = 2;
+            f.r = 2 * randomIntTriangular(-4, 5, true) - 1;
+        }
+        f.m = std::min(randomOfThree(50, 30) + 1, n);
+        n -= f.m;
+    }
+    draw.negative = negate;
+    return draw;
 }
 
 MExpression MGraphPolyFunctionsZPCGenerator::shapedPolynomial(int degree, bool negate)

@@ -330,6 +330,25 @@ TEST(PolynomialGraphsGeneratorTest, TheGraphOnABlankPlaneGivesTheWorkAndAnswerSh
     }
 }
 
+TEST(PolynomialGraphsGeneratorTest, ThePlainNumberTestsOfAFactoredDrawAgreeWithItsExpression)
+{
+    threadSrand(7107);
+    int kept = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const GraphSet::FactoredDraw draw = GraphSet::drawFactored(2 + i % 4, i % 3 == 0);
+        MExpression p = draw.expression();
+        const bool inView = GraphSet::staysInView(p);
+        EXPECT_EQ(GraphSet::drawStaysInView(draw), inView);
+        p.simplify(600);
+        EXPECT_EQ(draw.largestCoefficient() > GraphSet::kCoefficientBound, p.hasNumberAbove(GraphSet::kCoefficientBound));
+        EXPECT_EQ(p.degree(), 2 + i % 4);
+        kept += inView;
+    }
+    // Both outcomes occur.
+    EXPECT_GT(kept, 100);
+    EXPECT_LT(kept, 1400);
+}
+
 // The values of an intercepts row such as "[1], [-2]" as a set.
 std::set<std::string> listedValues(const std::string& row)
 {
@@ -374,7 +393,7 @@ public:
     mutable int tests = 0;
 
 protected:
-    bool factoredSuits(const MExpression&) const override
+    bool factoredSuits(const FactoredDraw&) const override
     {
         ++tests;
         return false;
