@@ -90,6 +90,26 @@ const TypeRow kTypes[] = {
          // As polynomial division, which it is.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    // The description names every part asked: up to six, 91 bytes.
+    {"MGraphPolyFunctionsZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response 480 beside the blank plane,
+         // 2400 with the graph and no plane, 700 a written part without it.
+         return multipleChoice ? spacing == 250
+                               : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
+     }},
+    {"MPolynomialEndBehaviorZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial graphs, which it is.
+         return multipleChoice ? spacing == 250
+                               : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
+     }},
+    {"MPolynomialRealZerosZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial graphs, which it is.
+         return multipleChoice ? spacing == 250
+                               : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
+     }},
     {"MPiecewiseFunctionsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer graph's height and

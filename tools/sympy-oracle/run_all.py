@@ -60,6 +60,7 @@ CHECKS = [
     "general_sequences",
     "complex_exponentials",
     "polynomial_division",
+    "polynomial_graphs",
     "continuity",
     "piecewise_functions",
     "transformations",

@@ -1,0 +1,308 @@
+#include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// --- The rules on the plain fields ------------------------------------------------------------
+
+const std::array<MGraphPolyFunctionsZPCOptionFields::Flag, 12>& MGraphPolyFunctionsZPCOptionFields::flags()
+{
+    using F = MGraphPolyFunctionsZPCOptionFields;
+    static const std::array<Flag, 12> list = {
+        &F::m_bDegree2,       &F::m_bDegree3,        &F::m_bDegree4,         &F::m_bDegree5,
+        &F::m_bProvideBlankGraph, &F::m_bSketchGraph, &F::m_bStateTurns,     &F::m_bFindZeros,
+        &F::m_bStateCrosses,  &F::m_bStateBounces,   &F::m_bDescribeEndBehavior, &F::m_bGivenSketch};
+    return list;
+}
+
+const std::array<MGraphPolyFunctionsZPCOptionFields::Flag, 4>& MGraphPolyFunctionsZPCOptionFields::degreeFlags()
+{
+    using F = MGraphPolyFunctionsZPCOptionFields;
+    static const std::array<Flag, 4> list = {&F::m_bDegree2, &F::m_bDegree3, &F::m_bDegree4, &F::m_bDegree5};
+    return list;
+}
+
+bool MGraphPolyFunctionsZPCOptionFields::degreeAllowed(int degree) const
+{
+    if (degree < kMinDegree || degree > kMaxDegree)
+        return false;
+    return this->*degreeFlags()[size_t(degree - kMinDegree)];
+}
+
+int MGraphPolyFunctionsZPCOptionFields::textPartCount() const
+{
+    return int(m_bStateTurns) + int(m_bFindZeros) + int(m_bStateCrosses) + int(m_bStateBounces)
+         + int(m_bDescribeEndBehavior);
+}
+
+int MGraphPolyFunctionsZPCOptionFields::partBits() const
+{
+    return (m_bSketchGraph ? 1 : 0) | (m_bStateTurns ? 2 : 0) | (m_bFindZeros ? 4 : 0) | (m_bStateCrosses ? 8 : 0)
+         | (m_bStateBounces ? 16 : 0) | (m_bDescribeEndBehavior ? 32 : 0);
+}
+
+std::vector<MGraphPolyFunctionsZPCOptionFields::Flag> MGraphPolyFunctionsZPCOptionFields::keepWorkable()
+{
+    std::vector<Flag> set;
+    const std::array<Flag, 4>& degrees = degreeFlags();
+    if (std::none_of(degrees.begin(), degrees.end(), [this](Flag f) { return this->*f; })) {
+        m_bDegree2 = true;
+        set.push_back(&MGraphPolyFunctionsZPCOptionFields::m_bDegree2);
+    }
+    if (!m_bSketchGraph && textPartCount() == 0) {
+        m_bSketchGraph = true;
+        set.push_back(&MGraphPolyFunctionsZPCOptionFields::m_bSketchGraph);
+    }
+    return set;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace polygraphspanel {
+
+using Panel = MGraphPolyFunctionsZPCOptions;
+using Fields = MGraphPolyFunctionsZPCOptionFields;
+using Flag = Fields::Flag;
+
+const char* const kContext = "MGraphPolyFunctionsZPCOptions";
+const char* const kTitle = "Graphs of Polynomial Functions";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// The check boxes in field order (the order of the exchange), with their
+// texts.
+struct Box
+{
+    const char* name;
+    const char* text;
+    Flag member;
+};
+const std::array<Box, 12> kBoxes = {{
+    {"IDC_DEGREE2", "2", &Fields::m_bDegree2},
+    {"IDC_DEGREE3", "3", &Fields::m_bDegree3},
+    {"IDC_DEGREE4", "4", &Fields::m_bDegree4},
+    {"IDC_DEGREE5", "5", &Fields::m_bDegree5},
+    {"IDC_GIVEGRAPH", "Provide a blank graph", &Fields::m_bProvideBlankGraph},
+    {"IDC_GRAPH", "Graph the function", &Fields::m_bSketchGraph},
+    {"IDC_TURNS", "State the maximum number of turns the graph could have", &Fields::m_bStateTurns},
+    {"IDC_FINDZEROS", "List the real zeros", &Fields::m_bFindZeros},
+    {"stateCrosses", "List x-intercepts where graph crosses x-axis", &Fields::m_bStateCrosses},
+    {"stateBounces", "List x-intercepts where graph doesn't cross x-axis", &Fields::m_bStateBounces},
+    {"describeEndBehavior", "Describe the end behavior using limits", &Fields::m_bDescribeEndBehavior},
+    {"givenSketch", "Provide a graph of the function", &Fields::m_bGivenSketch},
+}};
+// The degree grid, two columns filled row by row: 2 4 / 3 5.
+constexpr std::array<size_t, 4> kDegreeGridOrder = {0, 2, 1, 3};
+// The plane column and the parts column, by index into kBoxes.
+constexpr std::array<size_t, 2> kPlaneBoxes = {4, 11};
+constexpr std::array<size_t, 6> kPartBoxes = {5, 6, 7, 8, 9, 10};
+
+struct Text
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Text, 3> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"groupBox_Degrees_to_use", "Degrees to use"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+const char* nameOf(Flag member)
+{
+    for (const Box& box : kBoxes) {
+        if (box.member == member)
+            return box.name;
+    }
+    return nullptr;
+}
+
+// Every option a preset sets: all of them but the question type.
+using Preset = std::array<bool, 12>;
+//                         d2     d3     d4     d5     blank  graph  turns  zeros  cross  bounce ends   given
+constexpr Preset kEasy{false, true, false, false, true, true, false, false, false, false, false, false};
+constexpr Preset kMedium{false, true, true, false, true, true, false, false, false, false, true, false};
+constexpr Preset kHard{false, false, true, true, true, true, false, true, true, true, false, false};
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    for (size_t i = 0; i < preset.size(); ++i)
+        fields.*Fields::flags()[i] = preset[i];
+}
+
+const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace polygraphspanel
+
+namespace pgpanel = polygraphspanel;
+
+MGraphPolyFunctionsZPCOptions::MGraphPolyFunctionsZPCOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGraphPolyFunctionsZPCOptions>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MGraphPolyFunctionsZPCOptions::~MGraphPolyFunctionsZPCOptions() = default;
+
+OvForm& MGraphPolyFunctionsZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MGraphPolyFunctionsZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MGraphPolyFunctionsZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
+    form.m_objectName = QLatin1String(pgpanel::kContext);
+    const auto box = [](OvWidget* parent, size_t index, int row, int column) {
+        const pgpanel::Box& b = pgpanel::kBoxes[index];
+        OvWidget* record = addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+        record->m_gridRow = row;
+        record->m_gridColumn = column;
+        return record;
+    };
+
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), pgpanel::tr("Options"));
+    OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* degrees =
+        addOvChild(row, new OvGroupBox(QStringLiteral("groupBox_Degrees_to_use")), pgpanel::tr("Degrees to use"));
+    OvWidget* grid = degrees->addChild(new OvWidget(OvWidget::GridLayout, QString()));
+    for (size_t place = 0; place < pgpanel::kDegreeGridOrder.size(); ++place)
+        box(grid, pgpanel::kDegreeGridOrder[place], int(place / 2), int(place % 2));
+    OvWidget* gap = row->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
+    gap->m_spacerWidth = 20;
+    gap->m_spacerHeight = 5;
+    OvWidget* planes = row->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (size_t index : pgpanel::kPlaneBoxes)
+        box(planes, index, -1, -1);
+
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), pgpanel::tr("Complexity"));
+    for (size_t index : pgpanel::kPartBoxes)
+        box(complexity, index, -1, -1);
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
+{
+    using sequencepanels::named;
+    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pgpanel::kContext, QSize(897, 617));
+    QVBoxLayout* left = frame.left;
+    const auto checkBox = [](QWidget* parent, size_t index) {
+        return named(new QCheckBox(parent), pgpanel::kBoxes[index].name);
+    };
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* row = named(new QHBoxLayout(options), "horizontalLayout_Options");
+    auto* degrees = named(new QGroupBox(options), "groupBox_Degrees_to_use");
+    auto* grid = named(new QGridLayout(degrees), "gridLayout_Degrees");
+    for (size_t place = 0; place < pgpanel::kDegreeGridOrder.size(); ++place)
+        grid->addWidget(checkBox(degrees, pgpanel::kDegreeGridOrder[place]), int(place / 2), int(place % 2));
+    row->addWidget(degrees);
+    row->addItem(new QSpacerItem(20, 5, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    auto* planes = named(new QVBoxLayout, "verticalLayout_Planes");
+    for (size_t index : pgpanel::kPlaneBoxes)
+        planes->addWidget(checkBox(options, index));
+    planes->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    row->addLayout(planes);
+    row->addItem(new QSpacerItem(20, 5, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* parts = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    for (size_t index : pgpanel::kPartBoxes)
+        parts->addWidget(checkBox(complexity, index));
+    left->addWidget(complexity);
+    left->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MGraphPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
+    for (const pgpanel::Text& text : pgpanel::kTexts)
+        sequencepanels::setText(panel, text.name, pgpanel::tr(text.text));
+    for (const pgpanel::Box& box : pgpanel::kBoxes)
+        sequencepanels::setText(panel, box.name, pgpanel::tr(box.text));
+}
+
+void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (const pgpanel::Box& box : pgpanel::kBoxes)
+        exchangeCheckBool(dx, record(box.name), this->*box.member);
+}
+
+void MGraphPolyFunctionsZPCOptions::updateControlStates()
+{
+    updateData(true);
+    for (Flag member : keepWorkable())
+        record(pgpanel::nameOf(member))->setChecked(true);
+    OvWidget* blank = record("IDC_GIVEGRAPH");
+    OvWidget* given = record("givenSketch");
+    if (!m_bSketchGraph) {
+        m_bProvideBlankGraph = false;
+        blank->setChecked(false);
+    } else {
+        m_bGivenSketch = false;
+        given->setChecked(false);
+    }
+    blank->setEnabled(m_bSketchGraph);
+    given->setEnabled(!m_bSketchGraph);
+    updateData(true);
+}
+
+void MGraphPolyFunctionsZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateExamples();
+}
+
+void MGraphPolyFunctionsZPCOptions::setEasyOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kEasy);
+}
+
+void MGraphPolyFunctionsZPCOptions::setMediumOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kMedium);
+}
+
+void MGraphPolyFunctionsZPCOptions::setHardOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kHard);
+}
