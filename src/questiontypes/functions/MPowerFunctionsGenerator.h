@@ -90,8 +90,9 @@ protected:
     static std::unique_ptr<MGeometryGraph> makePlane(const char* name, double side, bool axes);
     void addSketchGraphs(const MMathList& text, bool forQuestion);
 
-private:
     int m_nLastKind = 0;
+
+private:
     MGeometryGraph* m_pGraph = nullptr;
     MGeometryGraph* m_pSmallGraph = nullptr;
     int m_nPowerNumerator = 2;
