@@ -62,6 +62,7 @@ CHECKS = [
     "polynomial_division",
     "continuity",
     "piecewise_functions",
+    "power_functions",
 ]
 SHOWN_AT_MOST = 20
 
