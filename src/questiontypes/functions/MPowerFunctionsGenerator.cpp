@@ -478,7 +478,12 @@ void MPowerFunctionsGenerator::addSketchGraphs(const MMathList& text, bool forQu
         m_pGraph = key.get();
         m_question->setAnswerShape(std::move(key));
     }
-    std::unique_ptr<MGeometryGraph> small = makePlane("Small Graph", pf::kSmallGraphTwips, true);
+    const MPreferences& preferences = currentPreferences();
+    if (!m_smallPlane || !m_smallPlaneUnder || !(*m_smallPlaneUnder == preferences)) {
+        m_smallPlane = makePlane("Small Graph", pf::kSmallGraphTwips, true);
+        m_smallPlaneUnder = preferences;
+    }
+    auto small = std::make_unique<MGeometryGraph>(*m_smallPlane);
     small->graphFunction(m_function, pf::kCurveColor, pf::kMarkColor, 1, 1, 1, 1, pf::kSamplingStep);
     if (!text.isEmpty()) {
         MMathList label = text;

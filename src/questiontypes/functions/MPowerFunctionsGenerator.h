@@ -3,9 +3,11 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/functions/MPowerFunctionsOptions.h"
 
 #include <memory>
+#include <optional>
 
 class MGeometryGraph;
 
@@ -100,4 +102,9 @@ private:
     MExpression m_power;
     MExpression m_constant;
     MExpression m_function;
+    // The empty small plane with its axes, copied for every answer graph: a
+    // question draws five, and the axes, grid and numbers cost as much as
+    // the curve. It depends only on the preferences it was made under.
+    std::unique_ptr<MGeometryGraph> m_smallPlane;
+    std::optional<MPreferences> m_smallPlaneUnder;
 };
