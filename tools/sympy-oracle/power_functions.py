@@ -348,7 +348,29 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 power_functions`.
+CI_SEEDS = {
+    'MPowerFunctionsGenerator continuity alone --fr': (1,),
+    'MPowerFunctionsGenerator continuity alone --mc': (1,),
+    'MPowerFunctionsGenerator easy --fr': (1,),
+    'MPowerFunctionsGenerator easy --mc': (1,),
+    'MPowerFunctionsGenerator graph of the function --fr': (3,),
+    'MPowerFunctionsGenerator graph of the function --mc': (1,),
+    'MPowerFunctionsGenerator hard --fr': (1,),
+    'MPowerFunctionsGenerator hard --mc': (1,),
+    'MPowerFunctionsGenerator intercepts alone --fr': (1,),
+    'MPowerFunctionsGenerator intercepts alone --mc': (1,),
+    'MPowerFunctionsGenerator intercepts and continuity --fr': (1,),
+    'MPowerFunctionsGenerator intercepts and continuity --mc': (1,),
+    'MPowerFunctionsGenerator medium --fr': (1,),
+    'MPowerFunctionsGenerator medium --mc': (1,),
+    'MPowerFunctionsGenerator nothing asked --fr': (1,),
+    'MPowerFunctionsGenerator nothing asked --mc': (1,),
+    'MPowerFunctionsGenerator sketch alone --fr': (1,),
+    'MPowerFunctionsGenerator sketch alone --mc': (1,),
+    'MPowerFunctionsGenerator sketch on the answer graph --fr': (3,),
+    'MPowerFunctionsGenerator sketch on the answer graph --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, sp.SympifyError)
 
 
