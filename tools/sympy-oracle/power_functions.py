@@ -206,9 +206,21 @@ def kind_of(p):
 KIND_FLAGS = ("pi", "pi", "ni", "ni", "pr", "pr", "pr", "nr", "nr", "nr")
 
 
-@functools.lru_cache(maxsize=None)
 def analysis(k, p):
-    """SymPy's reading of k·x^p on the reals."""
+    """SymPy's reading of k·x^p on the reals: that of x^p, its values
+    scaled by k > 0 (domain, zeros, limits at infinity, continuity and
+    monotony are those of x^p)."""
+    domain, value_range, zeros, limits, continuity, increasing, decreasing, at_zero = unit_analysis(p)
+    t = sp.Dummy("t")
+    value_range = sp.imageset(sp.Lambda(t, k * t), value_range)
+    limits = tuple((target, k * limit) for target, limit in limits)
+    return domain, value_range, zeros, limits, continuity, increasing, decreasing, at_zero
+
+
+@functools.lru_cache(maxsize=None)
+def unit_analysis(p):
+    """SymPy's reading of x^p on the reals."""
+    k = sp.Integer(1)
     right = k * X ** p
     has_left = p.q % 2 == 1
     left = k * (-1) ** p.p * (-X) ** p
