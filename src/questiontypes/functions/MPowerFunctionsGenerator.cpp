@@ -461,11 +461,26 @@ std::unique_ptr<MGeometryGraph> MPowerFunctionsGenerator::makePlane(const char* 
     return graph;
 }
 
+std::unique_ptr<MGeometryGraph> MPowerFunctionsGenerator::planeWithAxes(bool small)
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_smallPlane.reset();
+        m_workPlane.reset();
+        m_planesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& plane = small ? m_smallPlane : m_workPlane;
+    if (!plane)
+        plane = small ? makePlane("Small Graph", pf::kSmallGraphTwips, true)
+                      : makePlane("Work Graph", pf::kBlankGraphTwips, true);
+    return std::make_unique<MGeometryGraph>(*plane);
+}
+
 void MPowerFunctionsGenerator::addSketchGraphs(const MMathList& text, bool forQuestion)
 {
     const Values& o = *m_options;
     if (forQuestion && o.m_bProvideGraph) {
-        std::unique_ptr<MGeometryGraph> work = makePlane("Work Graph", pf::kBlankGraphTwips, true);
+        std::unique_ptr<MGeometryGraph> work = planeWithAxes(false);
         m_question->setWorkShape(std::move(work));
         std::unique_ptr<MGeometryGraph> key = makePlane("Answer Graph", pf::kBlankGraphTwips, false);
         key->graphFunction(m_function, pf::kKeyCurveColor, pf::kKeyColor, 1, 1, 1, 1, pf::kSamplingStep);
@@ -478,12 +493,7 @@ void MPowerFunctionsGenerator::addSketchGraphs(const MMathList& text, bool forQu
         m_pGraph = key.get();
         m_question->setAnswerShape(std::move(key));
     }
-    const MPreferences& preferences = currentPreferences();
-    if (!m_smallPlane || !m_smallPlaneUnder || !(*m_smallPlaneUnder == preferences)) {
-        m_smallPlane = makePlane("Small Graph", pf::kSmallGraphTwips, true);
-        m_smallPlaneUnder = preferences;
-    }
-    auto small = std::make_unique<MGeometryGraph>(*m_smallPlane);
+    std::unique_ptr<MGeometryGraph> small = planeWithAxes(true);
     small->graphFunction(m_function, pf::kCurveColor, pf::kMarkColor, 1, 1, 1, 1, pf::kSamplingStep);
     if (!text.isEmpty()) {
         MMathList label = text;
@@ -531,7 +541,7 @@ void MPowerFunctionsGenerator::buildQuestion(bool keepParameters)
 
     m_prompt.append(MMathObject(MEquation(pf::fOfX(), m_function)));
     if (!o.m_bSketchGraph && o.m_bProvideFunction) {
-        std::unique_ptr<MGeometryGraph> graph = makePlane("Work Graph", pf::kBlankGraphTwips, true);
+        std::unique_ptr<MGeometryGraph> graph = planeWithAxes(false);
         graph->graphFunction(m_function, pf::kCurveColor, pf::kMarkColor, 1, 1, 1, 1, pf::kSamplingStep);
         m_pGraph = graph.get();
         MMathList graphLine;

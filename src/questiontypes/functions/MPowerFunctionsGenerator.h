@@ -91,6 +91,9 @@ protected:
     // f(x) when `axes`.
     static std::unique_ptr<MGeometryGraph> makePlane(const char* name, double side, bool axes);
     void addSketchGraphs(const MMathList& text, bool forQuestion);
+    // A copy of the empty plane with axes, small (answer graphs) or large
+    // (the work graph), made once under the current preferences.
+    std::unique_ptr<MGeometryGraph> planeWithAxes(bool small);
 
     int m_nLastKind = 0;
 
@@ -102,9 +105,11 @@ private:
     MExpression m_power;
     MExpression m_constant;
     MExpression m_function;
-    // The empty small plane with its axes, copied for every answer graph: a
-    // question draws five, and the axes, grid and numbers cost as much as
-    // the curve. It depends only on the preferences it was made under.
+    // The empty planes with their axes, copied for every graph: a question
+    // draws five small ones and a large one, and the axes, grid and numbers
+    // cost as much as the curves. They depend only on the preferences they
+    // were made under.
     std::unique_ptr<MGeometryGraph> m_smallPlane;
-    std::optional<MPreferences> m_smallPlaneUnder;
+    std::unique_ptr<MGeometryGraph> m_workPlane;
+    std::optional<MPreferences> m_planesUnder;
 };
