@@ -254,7 +254,9 @@ void MPowerFunctionsGenerator::setDefaultDirections()
             if (!asked[p])
                 continue;
             directions += QCoreApplication::translate(pf::kContext, pf::kPhrases[p]);
-            directions += i == n - 1 ? QStringLiteral(".") : i == n - 2 ? QStringLiteral(", and ") : QStringLiteral(", ");
+            directions += i == n - 1   ? QStringLiteral(".")
+                          : i == n - 2 ? QStringLiteral(", and ")
+                                       : QStringLiteral(", ");
             ++i;
         }
         if (o.m_bSketchGraph)

@@ -188,7 +188,8 @@ void MPowerFunctionsOptions::buildOvForm(OvForm& form)
     };
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), pfpanel::tr("Options"));
-    OvWidget* optionsRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout")));
+    OvWidget* optionsRow =
+        options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout")));
     optionsRow->m_spacing = 12;
     OvWidget* exponents =
         addOvChild(optionsRow, new OvGroupBox(QStringLiteral("groupBox_Functions")), pfpanel::tr("Exponents"));
