@@ -116,6 +116,15 @@ const TypeRow kTypes[] = {
          // 400 more, or 250 beside the blank plane.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MPowerFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 300; free response 400 a line for each part asked
+         // and two more (three to eight parts), 800 beside the blank plane or
+         // 2800 for the answer graph alone.
+         return multipleChoice ? spacing == 300
+                               : (spacing % 400 == 0 && spacing >= 1200 && spacing <= 3200) || spacing == 800
+                                     || spacing == 2800;
+     }},
     {"MContinuityPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response the answer's height and 1000

@@ -64,6 +64,7 @@ CHECKS = [
     "continuity",
     "piecewise_functions",
     "transformations",
+    "power_functions",
 ]
 SHOWN_AT_MOST = 20
 
