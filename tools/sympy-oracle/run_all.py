@@ -59,6 +59,7 @@ CHECKS = [
     "general_series",
     "general_sequences",
     "complex_exponentials",
+    "function_operations",
 ]
 SHOWN_AT_MOST = 20
 

@@ -395,8 +395,12 @@ MMathList MFunctionOperationsZPCGenerator::buildOperationPrompt()
                          || (o.m_nNotation == OptionValues::EitherNotation && percentChance(50));
     const MExpression first = fnOpsLetter(m_nFirstNameCode);
     const MExpression second = fnOpsLetter(m_nSecondNameCode);
-    const MExpression a(m_nCoefficientA);
-    const MExpression b(m_nCoefficientB);
+    // A coefficient of 1 is not written.
+    auto scaled = [](int coefficient, const MExpression& term) {
+        return coefficient == 1 ? term : MExpression(coefficient) * term;
+    };
+    const int a = m_nCoefficientA;
+    const int b = m_nCoefficientB;
     MExpression shown;
     if (compact) {
         switch (m_nOperation) {
@@ -414,7 +418,7 @@ MMathList MFunctionOperationsZPCGenerator::buildOperationPrompt()
             shown = MExpression::compose(first, second);
             break;
         case LinearCombination:
-            shown = a * first + b * second;
+            shown = scaled(a, first) + scaled(b, second);
             break;
         default:
             shown = first + second;
@@ -439,7 +443,7 @@ MMathList MFunctionOperationsZPCGenerator::buildOperationPrompt()
             shown = MExpression::makeEvaluation(first, secondAt);
             break;
         case LinearCombination:
-            shown = a * firstAt + b * secondAt;
+            shown = scaled(a, firstAt) + scaled(b, secondAt);
             break;
         default:
             shown = firstAt + secondAt;
