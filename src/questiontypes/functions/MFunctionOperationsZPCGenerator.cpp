@@ -381,7 +381,7 @@ MMathList MFunctionOperationsZPCGenerator::computeResult()
     m_result.sortTermsByDegree();
     double largest = 0.0;
     m_dLargestNumber = m_result.largestNumber(largest) ? largest : 0.0;
-    m_bTooLarge = m_dLargestNumber > kLargestShownNumber ? 1 : 0;
+    m_bTooLarge = m_dLargestNumber > m_dLargestShown ? 1 : 0;
     // A quotient at a zero of its divisor, or any other result that is not
     // a valid expression, is never shown.
     m_bInvalid = m_result.kind() == ExpressionInvalid || !m_result.isValid() ? 1 : 0;

@@ -117,6 +117,8 @@ public:
     bool resultTooLarge() const { return m_bTooLarge != 0; }
     bool resultInvalid() const { return m_bInvalid != 0; }
     const std::map<int, MMathList>& wrongDecompositions() const { return m_wrongDecompositions; }
+    // A lower size bound, for tests: with 0 no result is ever fit to show.
+    void setLargestShownNumberForTesting(double bound) { m_dLargestShown = bound; }
     // Sets the operands of a problem directly, for tests.
     void setProblemForTesting(int operation, const MExpression& first, const MExpression& second,
                               const MExpression& variable, const MExpression& point, int a = 0, int b = 0);
@@ -162,6 +164,7 @@ private:
     int m_nCoefficientB = 0;
     MExpression m_result;
     double m_dLargestNumber = 0.0;
+    double m_dLargestShown = kLargestShownNumber;
     int m_bTooLarge = 0;
     int m_bInvalid = 0;
 
