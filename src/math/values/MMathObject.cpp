@@ -801,8 +801,15 @@ void MMathObject::storePayload(CArchive& ar)
     case MathText:
         ar.writeString(textPayload() ? *textPayload() : CString());
         break;
-    case MathExpression:
-        ar << (expressionPayload() ? *expressionPayload() : MExpression());
+    case MathExpression: {
+        // Written in place, never through a temporary copy: the archive maps
+        // the objects inside an expression (an evaluation's value list) by
+        // address, and a copy's objects, freed once written, would leave
+        // addresses that a later copy reuses and the archive takes for
+        // objects already written.
+        const MExpression none;
+        const MExpression* expression = expressionPayload();
+        ar << (expression ? *expression : none);
         if (const MExpression* copy = comparisonCopy()) {
             ar.writeInt(1);
             ar << *copy;
@@ -810,6 +817,7 @@ void MMathObject::storePayload(CArchive& ar)
             ar.writeInt(0);
         }
         break;
+    }
     case MathEquation: storeOrDefault(ar, mutablePayloadAs<MEquation>()); break;
     case MathApproximation: storeOrDefault(ar, mutablePayloadAs<MApproximation>()); break;
     case MathInequality: storeOrDefault(ar, mutablePayloadAs<MInequality>()); break;

@@ -376,4 +376,25 @@ TEST(FunctionOperationsGeneratorTest, DecompositionsComposeToHAndTheWrongOnesDoN
     EXPECT_LT(givenUp, 10);
 }
 
+TEST(FunctionOperationsGeneratorTest, ASetOfManyQuestionsWithEvaluationsReopens)
+{
+    // Every prompt holds several evaluations f(x); each set below failed to
+    // load ("claimed by more than one owner") while a stored expression was
+    // written through a temporary copy.
+    for (int complexity : {0, 1, 2, 3}) {
+        threadSrand(3);
+        std::unique_ptr<Generator> set = setWith({0, 0, complexity, 1, 1, 1, 1, 1, 1, 1});
+        for (int i = 0; i < 8; ++i) {
+            std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+            set->addQuestion(question);
+        }
+        QByteArray bytes = set->toByteArray();
+        Generator back;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_NO_THROW(back.serialize(ar)) << complexity;
+        EXPECT_EQ(back.questionCount(), set->questionCount());
+        EXPECT_EQ(back.toByteArray(), set->toByteArray());
+    }
+}
+
 } // namespace functionoperationstest
