@@ -272,7 +272,23 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", {"complexity": 2}),
 ] + [Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 COUNT = 8
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 function_operations`.
+CI_SEEDS = {
+    'MFunctionOperationsZPCGenerator decompose compact --fr': (1,),
+    'MFunctionOperationsZPCGenerator decompose compact --mc': (1,),
+    'MFunctionOperationsZPCGenerator decompose expanded --fr': (1,),
+    'MFunctionOperationsZPCGenerator decompose expanded --mc': (1,),
+    'MFunctionOperationsZPCGenerator easy --fr': (1,),
+    'MFunctionOperationsZPCGenerator easy --mc': (2,),
+    'MFunctionOperationsZPCGenerator every operation at an expression --fr': (1,),
+    'MFunctionOperationsZPCGenerator every operation at an expression --mc': (2, 7),
+    'MFunctionOperationsZPCGenerator hard --fr': (15,),
+    'MFunctionOperationsZPCGenerator hard --mc': (6, 20),
+    'MFunctionOperationsZPCGenerator medium --fr': (5,),
+    'MFunctionOperationsZPCGenerator medium --mc': (5,),
+    'MFunctionOperationsZPCGenerator self composition --fr': (1,),
+    'MFunctionOperationsZPCGenerator self composition --mc': (2,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError)
 
 
