@@ -19,7 +19,7 @@ Every wrong choice must be another function (or value) than the answer and
 than each other. Every disagreement fails the run.
 """
 
-import functools
+import cmath
 import re
 
 import sympy as sp
@@ -48,9 +48,8 @@ RULE = re.compile(r"\[eval\(([fgh]), ([%s])\) = (.*)\]" % LETTERS)
 RUN = re.compile(r"(?<![A-Za-z])([%s])\1+(?![A-Za-z(])" % LETTERS)
 TERM = re.compile(r"(?<![\w.])\d+[%s]+(?![\w(])" % LETTERS)
 LARGEST = 200
-# Points where two functions that differ must differ (inside every domain
-# the candidates have: positive, away from 0).
-SAMPLE_POINTS = (sp.Rational(7, 10), sp.Rational(13, 10), sp.Rational(29, 10), sp.Rational(37, 10))
+# Points where two functions that differ must differ where both are defined.
+SAMPLE_POINTS = tuple(sp.Rational(n, 10) for n in (-37, -22, -6, 7, 13, 29, 37, 65))
 
 
 class Fn:
@@ -129,18 +128,28 @@ def value(text, functions=None):
 
 def differs(a, b):
     """a and b are different functions (or values): SymPy does not bring
-    their difference to 0, and they differ at some sample point."""
+    their difference to 0, and at some sample point (on either side of 0)
+    where both are defined and real they take different values."""
     difference = sp.simplify(a - b)
     if difference == 0:
         return False
-    symbols = sorted(difference.free_symbols, key=str)
+    symbols = sorted((a - b).free_symbols, key=str)
     if not symbols:
         return True
+    compared = 0
     for point in SAMPLE_POINTS:
-        at = complex(sp.N(difference.subs({s: point for s in symbols}), 30))
-        if abs(at) > 1e-9:
+        at = {s: point for s in symbols}
+        try:
+            first = complex(sp.N(a.subs(at), 30))
+            second = complex(sp.N(b.subs(at), 30))
+        except (TypeError, ValueError, ZeroDivisionError):
+            continue
+        if not all(map(cmath.isfinite, (first, second))) or abs(first.imag) > 1e-12 or abs(second.imag) > 1e-12:
+            continue
+        compared += 1
+        if abs(first - second) > 1e-9 * max(1.0, abs(second)):
             return True
-    return False
+    return compared == 0
 
 
 def check_size(typed):

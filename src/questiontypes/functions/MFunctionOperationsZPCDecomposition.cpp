@@ -8,6 +8,9 @@
 #include "math/display/MEquation.h"
 #include "math/values/MMathObject.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -31,6 +34,27 @@ MMathList fnOpsDecompositionLine(const char* name, const MExpression& rule)
 {
     return MMathList(
         MMathObject(MEquation(MExpression::makeEvaluation(MExpression(name), fnOpsX()), rule)));
+}
+
+// Whether two functions of x take the same values wherever both are
+// defined, at points on both sides of 0. sqrt(x^2) and (sqrt x)^2 have
+// different sample hashes, since only one is defined for negative x, but a
+// pair composing to (sqrt x)^2 is no fair wrong choice for h = sqrt(x^2).
+bool fnOpsAgreeWhereDefined(const MExpression& a, const MExpression& b)
+{
+    static constexpr std::array<double, 8> kPoints = {-3.7, -2.2, -0.6, 0.4, 1.3, 2.9, 4.1, 6.5};
+    int compared = 0;
+    for (double point : kPoints) {
+        double first = 0.0;
+        double second = 0.0;
+        if (!a.evaluate(&first, 'x', point) || !b.evaluate(&second, 'x', point) || !std::isfinite(first)
+            || !std::isfinite(second))
+            continue;
+        if (std::fabs(first - second) > 1e-9 * std::max(1.0, std::fabs(second)))
+            return false;
+        ++compared;
+    }
+    return compared > 0;
 }
 
 } // namespace
@@ -202,9 +226,10 @@ bool MFunctionOperationsZPCGenerator::buildDecompositionProblem(MMathList& promp
     outers.push_back(outer);
     std::vector<MExpression> inners = innerAlternatives;
     inners.push_back(inner);
-    auto enter = [this](const MExpression& first, const MExpression& second) {
-        const int key = composeBySubstitution(first, second).sampleHash();
-        if (!m_wrongDecompositions.count(key))
+    auto enter = [this, &h](const MExpression& first, const MExpression& second) {
+        const MExpression composed = composeBySubstitution(first, second);
+        const int key = composed.sampleHash();
+        if (!m_wrongDecompositions.count(key) && !fnOpsAgreeWhereDefined(composed, h))
             m_wrongDecompositions.emplace(key, decompositionAnswer(first, second));
     };
     const size_t wanted = kFnOpsDecompositionTableSize + answerKeys.size() - 1;

@@ -327,7 +327,7 @@ TEST(FunctionOperationsGeneratorTest, DecompositionsComposeToHAndTheWrongOnesDoN
 {
     std::unique_ptr<Generator> set = setWith({1, 0, 3, 0, 0, 0, 0, 0, 1, 0});
     int givenUp = 0;
-    for (int seed = 1; seed <= 150; ++seed) {
+    for (int seed = 1; seed <= 400; ++seed) {
         threadSrand(uint32_t(seed));
         MMathList prompt;
         MMathList answer;
@@ -371,9 +371,22 @@ TEST(FunctionOperationsGeneratorTest, DecompositionsComposeToHAndTheWrongOnesDoN
                                                  MExpression(CString::fromQString(other[1])));
             EXPECT_NE(composed.sampleHash(), h.sampleHash()) << typed(wrong).toStdString();
             EXPECT_EQ(composed.sampleHash(), key);
+            // Different where both are defined, not only in their domains:
+            // (sqrt x)^2 is no wrong choice for sqrt(x^2).
+            int compared = 0;
+            bool differs = false;
+            for (double at : {-3.7, -0.6, 0.4, 1.3, 2.9, 6.5, 12.5, 20.5}) {
+                const std::optional<double> a = valueAt(composed, 'x', at);
+                const std::optional<double> b = valueAt(h, 'x', at);
+                if (a && b) {
+                    ++compared;
+                    differs = differs || std::fabs(*a - *b) > 1e-9 * std::max(1.0, std::fabs(*b));
+                }
+            }
+            EXPECT_TRUE(differs || compared == 0) << promptText.toStdString() << " " << typed(wrong).toStdString();
         }
     }
-    EXPECT_LT(givenUp, 10);
+    EXPECT_LT(givenUp, 25);
 }
 
 TEST(FunctionOperationsGeneratorTest, ASetOfManyQuestionsWithEvaluationsReopens)
