@@ -24,10 +24,11 @@ constexpr int kFnOpsLinearSimplify = 605;
 constexpr size_t kFnOpsDecompositionTableSize = 5;
 constexpr size_t kFnOpsWrongDecompositionsNeeded = 4;
 
-const MExpression& fnOpsX()
+// A fresh x each time: builds run on several workers at once, and an
+// expression shared between them could have its caches written by two.
+MExpression fnOpsX()
 {
-    static const MExpression x("x");
-    return x;
+    return MExpression("x");
 }
 
 MMathList fnOpsDecompositionLine(const char* name, const MExpression& rule)
@@ -104,7 +105,7 @@ MExpression MFunctionOperationsZPCGenerator::randomExponentialFunction()
 
 MExpression MFunctionOperationsZPCGenerator::randomReciprocalFunction(std::vector<MExpression>& alternatives)
 {
-    const MExpression& x = fnOpsX();
+    const MExpression x = fnOpsX();
     const int c = randomIntInRange(-2, 2, false);
     // Look-alikes, left as written, except that a divisor of 1 or a term of
     // 0 is not shown; one that comes out as x itself is the identity the

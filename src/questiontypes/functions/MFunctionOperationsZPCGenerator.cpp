@@ -10,6 +10,8 @@
 #include "model/MExpQuestion.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
+#include <algorithm>
+
 IMPLEMENT_RUNTIME_CLASS(MFunctionOperationsZPCGenerator, CObject, 1)
 
 namespace {
@@ -154,6 +156,8 @@ std::unique_ptr<MExpQuestion> MFunctionOperationsZPCGenerator::buildQuestion()
     setOperationTexts(*question);
     question->setPrompt(prompt);
     question->setChoice(0, answer, true);
+    // After a combining build the result is the answer.
+    m_shownResults.assign(1, m_result.sampleHash());
     int next = 1;
     addSmartWrongChoices(*question, next);
     if (!fillWrongChoices(*question, next))
@@ -187,8 +191,12 @@ bool MFunctionOperationsZPCGenerator::offerResult(MExpQuestion& question, int& n
 {
     if (m_bTooLarge || m_bInvalid || next >= kChoiceCount)
         return false;
+    const int shown = m_result.sampleHash();
+    if (std::find(m_shownResults.begin(), m_shownResults.end(), shown) != m_shownResults.end())
+        return false;
     if (!question.setChoice(next, MMathList(MMathObject(m_result)), false))
         return false;
+    m_shownResults.push_back(shown);
     ++next;
     return true;
 }

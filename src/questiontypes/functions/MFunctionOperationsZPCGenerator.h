@@ -163,6 +163,10 @@ private:
     int m_nCoefficientA = 0;
     int m_nCoefficientB = 0;
     MExpression m_result;
+    // Sample hashes of the results the current question shows: a quotient
+    // may be written two ways, (4x - 1)/(4x + 1) and (-4x + 1)/(-4x - 1),
+    // that the question's own comparison takes for different choices.
+    std::vector<int> m_shownResults;
     double m_dLargestNumber = 0.0;
     double m_dLargestShown = kLargestShownNumber;
     int m_bTooLarge = 0;

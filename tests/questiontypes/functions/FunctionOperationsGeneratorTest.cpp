@@ -323,6 +323,24 @@ TEST(FunctionOperationsGeneratorTest, QuestionsHoldTheAnswerAndFourOtherChoices)
     }
 }
 
+TEST(FunctionOperationsGeneratorTest, NoTwoChoicesOfAQuotientAreOneFunctionWrittenTwoWays)
+{
+    // (4x - 1)/(4x + 1) and (-4x + 1)/(-4x - 1): the operands swapped and
+    // the point negated give one function in two forms.
+    std::unique_ptr<Generator> set = setWith({1, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    for (int seed = 1; seed <= 300; ++seed) {
+        threadSrand(uint32_t(seed));
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        std::set<int> functions;
+        for (int c = 0; c < Generator::kChoiceCount; ++c) {
+            const QString text = typed(*question->choice(c));
+            const MExpression choice(CString::fromQString(text.mid(1, text.size() - 2)));
+            EXPECT_TRUE(functions.insert(choice.sampleHash()).second) << seed << " " << text.toStdString();
+        }
+    }
+}
+
 TEST(FunctionOperationsGeneratorTest, DecompositionsComposeToHAndTheWrongOnesDoNot)
 {
     std::unique_ptr<Generator> set = setWith({1, 0, 3, 0, 0, 0, 0, 0, 1, 0});
