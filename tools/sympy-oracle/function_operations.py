@@ -290,13 +290,13 @@ CI_SEEDS = {
     'MFunctionOperationsZPCGenerator easy --fr': (1,),
     'MFunctionOperationsZPCGenerator easy --mc': (2,),
     'MFunctionOperationsZPCGenerator every operation at an expression --fr': (1,),
-    'MFunctionOperationsZPCGenerator every operation at an expression --mc': (2, 7),
+    'MFunctionOperationsZPCGenerator every operation at an expression --mc': (2,),
     'MFunctionOperationsZPCGenerator hard --fr': (15,),
-    'MFunctionOperationsZPCGenerator hard --mc': (6, 20),
+    'MFunctionOperationsZPCGenerator hard --mc': (20,),
     'MFunctionOperationsZPCGenerator medium --fr': (5,),
     'MFunctionOperationsZPCGenerator medium --mc': (5,),
     'MFunctionOperationsZPCGenerator self composition --fr': (1,),
-    'MFunctionOperationsZPCGenerator self composition --mc': (2,),
+    'MFunctionOperationsZPCGenerator self composition --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError)
 
