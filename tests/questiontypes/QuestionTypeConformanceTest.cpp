@@ -155,6 +155,11 @@ const TypeRow kTypes[] = {
          // more, or 250 beside a blank plane to sketch on.
          return multipleChoice ? spacing == 250 : spacing == 250 || spacing > 400;
      }},
+    {"MFunctionOperationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -65,6 +65,7 @@ CHECKS = [
     "piecewise_functions",
     "transformations",
     "power_functions",
+    "function_operations",
 ]
 SHOWN_AT_MOST = 20
 

@@ -816,6 +816,7 @@ void MMathObject::storePayload(CArchive& ar)
             ar.writeInt(0);
         }
         break;
+    }
     case MathEquation: storeOrDefault(ar, mutablePayloadAs<MEquation>()); break;
     case MathApproximation: storeOrDefault(ar, mutablePayloadAs<MApproximation>()); break;
     case MathInequality: storeOrDefault(ar, mutablePayloadAs<MInequality>()); break;

@@ -1,0 +1,263 @@
+#include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/sequences/SequencePanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using FnOpsPanel = MFunctionOperationsZPCOptions;
+
+// The members a preset sets; the answer format is never touched by one.
+struct FunctionOperationsPreset
+{
+    int notation, complexity, composeWithSelf;
+    std::array<int, FnOpsPanel::kOperationCount> operations;
+};
+constexpr FunctionOperationsPreset kFunctionOperationsEasy{0, 0, 0, {1, 1, 1, 1, 0, 0}};
+constexpr FunctionOperationsPreset kFunctionOperationsMedium{2, 1, 0, {1, 1, 1, 1, 1, 1}};
+constexpr FunctionOperationsPreset kFunctionOperationsHard{2, 2, 0, {1, 1, 1, 1, 1, 1}};
+
+void applyFunctionOperationsPreset(FnOpsPanel& panel, const FunctionOperationsPreset& preset)
+{
+    panel.m_nNotation = preset.notation;
+    panel.m_nComplexity = preset.complexity;
+    panel.m_bComposeWithSelf = preset.composeWithSelf;
+    const auto operations = panel.operationMembers();
+    for (size_t i = 0; i < operations.size(); ++i)
+        *operations[i] = preset.operations[i];
+}
+
+// The composition box among the operations (operation code 4).
+constexpr size_t kFnOpsCompositionOperation = 4;
+
+const char* const kFunctionOperationsContext = "MFunctionOperationsZPCOptions";
+
+QString fnOpsTr(const char* text)
+{
+    return QCoreApplication::translate(kFunctionOperationsContext, text);
+}
+
+const MFormHooksSetter kFnOpsHooksSetter(kFunctionOperationsContext, sequencepanels::formHooks<FnOpsPanel>(),
+                                    &sequencepanels::createQtForm<FnOpsPanel>, &freeQtFormObject);
+
+// Control texts, in the order of the form.
+constexpr std::array<const char*, FnOpsPanel::kOperationCount> kFnOpsOperationTexts = {
+    "Addition", "Subtraction", "Multiplication", "Division", "Composition", "Linear combinations"};
+constexpr std::array<const char*, FnOpsPanel::kNotationCount> kFnOpsNotationNames = {"IDC_FOG", "IDC_FOFG", "IDC_EITHER"};
+constexpr std::array<const char*, FnOpsPanel::kNotationCount> kFnOpsNotationTexts = {"(f + g)(x)", "f(x) + g(x)",
+                                                                                  "Either"};
+constexpr std::array<const char*, FnOpsPanel::kComplexityCount> kFnOpsComplexityNames = {
+    "IDC_WRITE", "IDC_NUMBER", "IDC_EXPRESSION", "decomposeFunction"};
+constexpr std::array<const char*, FnOpsPanel::kComplexityCount> kFnOpsComplexityTexts = {
+    "Write new rule", "Evaluate at a number", "Evaluate at an expression",
+    "Find two functions that could form the given composition"};
+
+} // namespace
+
+std::array<int*, MFunctionOperationsZPCOptionValues::kOptionCount> MFunctionOperationsZPCOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nNotation,       &m_nComplexity, &m_bComposeWithSelf, &m_bAddition,
+            &m_bSubtraction,    &m_bMultiplication, &m_bDivision,   &m_bComposition,     &m_bLinearCombination};
+}
+
+std::array<int*, MFunctionOperationsZPCOptionValues::kOperationCount>
+MFunctionOperationsZPCOptionValues::operationMembers()
+{
+    return {&m_bAddition, &m_bSubtraction, &m_bMultiplication, &m_bDivision, &m_bComposition, &m_bLinearCombination};
+}
+
+MFunctionOperationsZPCOptions::MFunctionOperationsZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<FnOpsPanel>(),
+                                                 [](OvForm& form) { buildOvForm(form); });
+    setupStandardWidgets();
+}
+
+MFunctionOperationsZPCOptions::~MFunctionOperationsZPCOptions() = default;
+
+OvForm& MFunctionOperationsZPCOptions::form()
+{
+    return m_formObject->form();
+}
+
+MQtForm* MFunctionOperationsZPCOptions::qtForm() const
+{
+    return m_formObject->qtForm();
+}
+
+OvWidget* MFunctionOperationsZPCOptions::record(const char* name)
+{
+    return form().findWidget(QLatin1String(name));
+}
+
+const std::array<const char*, MFunctionOperationsZPCOptions::kOperationCount>&
+MFunctionOperationsZPCOptions::operationControlNames()
+{
+    static const std::array<const char*, kOperationCount> names = {"IDC_ADD", "IDC_SUBTRACT", "IDC_MULT",
+                                                                   "IDC_DIV", "IDC_COMPOSE",  "IDC_COMB"};
+    return names;
+}
+
+void MFunctionOperationsZPCOptions::buildOvForm(OvForm& form)
+{
+    using sequencepanels::addOvChild;
+    using sequencepanels::addOvRadio;
+    const sequencepanels::OvPanes frame =
+        sequencepanels::buildOvFrame(form, kFunctionOperationsContext, "Function Operations");
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), fnOpsTr("Options"));
+    OvWidget* operations =
+        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Operations")), fnOpsTr("Operations"));
+    for (int i = 0; i < kOperationCount; ++i)
+        addOvChild(operations, new OvCheckBox(QLatin1String(operationControlNames()[size_t(i)])),
+                   fnOpsTr(kFnOpsOperationTexts[size_t(i)]));
+    OvWidget* notation = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Notation")), fnOpsTr("Notation"));
+    for (int i = 0; i < kNotationCount; ++i) {
+        OvWidget* button =
+            addOvRadio(form, notation, kFnOpsNotationNames[size_t(i)], "buttonGroup34", fnOpsTr(kFnOpsNotationTexts[size_t(i)]));
+        button->m_checked = i == 0;
+    }
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_RECURSIVE")), fnOpsTr("Can compose with self"));
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), fnOpsTr("Complexity"));
+    for (int i = 0; i < kComplexityCount; ++i) {
+        OvWidget* button = addOvRadio(form, complexity, kFnOpsComplexityNames[size_t(i)], "buttonGroup35",
+                                      fnOpsTr(kFnOpsComplexityTexts[size_t(i)]));
+        button->m_checked = i == 0;
+    }
+    sequencepanels::buildOvRightPane(frame);
+}
+
+void MFunctionOperationsZPCOptions::setupUi(QWidget* panel)
+{
+    const sequencepanels::Panes frame =
+        sequencepanels::setupFrame(panel, kFunctionOperationsContext, QSize(897, 467));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = sequencepanels::named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = sequencepanels::named(new QHBoxLayout(options), "horizontalLayout");
+    optionsLayout->setSpacing(12);
+    auto* operations = sequencepanels::named(new QGroupBox(options), "groupBox_Operations");
+    auto* operationsLayout = sequencepanels::named(new QVBoxLayout(operations), "verticalLayout_2");
+    operationsLayout->setSpacing(0);
+    for (const char* name : operationControlNames())
+        operationsLayout->addWidget(sequencepanels::named(new QCheckBox(operations), name));
+    optionsLayout->addWidget(operations);
+
+    auto* notationColumn = sequencepanels::named(new QVBoxLayout, "verticalLayout_4");
+    auto* notation = sequencepanels::named(new QGroupBox(options), "groupBox_Notation");
+    auto* notationLayout = sequencepanels::named(new QVBoxLayout(notation), "verticalLayout_3");
+    notationLayout->setSpacing(0);
+    auto* notationGroup = sequencepanels::named(new QButtonGroup(panel), "buttonGroup34");
+    for (const char* name : kFnOpsNotationNames) {
+        auto* button = sequencepanels::named(new QRadioButton(notation), name);
+        notationGroup->addButton(button);
+        notationLayout->addWidget(button);
+    }
+    notationGroup->buttons().first()->setChecked(true);
+    notationColumn->addWidget(notation);
+    notationColumn->addWidget(sequencepanels::named(new QCheckBox(options), "IDC_RECURSIVE"));
+    optionsLayout->addLayout(notationColumn);
+    left->addWidget(options);
+
+    auto* complexity = sequencepanels::named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = sequencepanels::named(new QVBoxLayout(complexity), "verticalLayout");
+    auto* complexityGroup = sequencepanels::named(new QButtonGroup(panel), "buttonGroup35");
+    for (const char* name : kFnOpsComplexityNames) {
+        auto* button = sequencepanels::named(new QRadioButton(complexity), name);
+        complexityGroup->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    complexityGroup->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    sequencepanels::setupRightPane(panel, frame, QSize(450, 400));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MFunctionOperationsZPCOptions::retranslateUi(QWidget* panel)
+{
+    sequencepanels::retranslateFrame(panel, kFunctionOperationsContext, "Function Operations");
+    sequencepanels::setText(panel, "groupBox_Options", fnOpsTr("Options"));
+    sequencepanels::setText(panel, "groupBox_Operations", fnOpsTr("Operations"));
+    for (size_t i = 0; i < kFnOpsOperationTexts.size(); ++i)
+        sequencepanels::setText(panel, operationControlNames()[i], fnOpsTr(kFnOpsOperationTexts[i]));
+    sequencepanels::setText(panel, "groupBox_Notation", fnOpsTr("Notation"));
+    for (size_t i = 0; i < kFnOpsNotationNames.size(); ++i)
+        sequencepanels::setText(panel, kFnOpsNotationNames[i], fnOpsTr(kFnOpsNotationTexts[i]));
+    sequencepanels::setText(panel, "IDC_RECURSIVE", fnOpsTr("Can compose with self"));
+    sequencepanels::setText(panel, "groupBox_Complexity", fnOpsTr("Complexity"));
+    for (size_t i = 0; i < kFnOpsComplexityNames.size(); ++i)
+        sequencepanels::setText(panel, kFnOpsComplexityNames[i], fnOpsTr(kFnOpsComplexityTexts[i]));
+}
+
+void MFunctionOperationsZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeRadioIndex(dx, record("IDC_FOG"), m_nNotation);
+    exchangeRadioIndex(dx, record("IDC_WRITE"), m_nComplexity);
+    exchangeCheckInt(dx, record("IDC_RECURSIVE"), m_bComposeWithSelf);
+    const auto operations = operationMembers();
+    for (size_t i = 0; i < operations.size(); ++i)
+        exchangeCheckInt(dx, record(operationControlNames()[i]), *operations[i]);
+}
+
+void MFunctionOperationsZPCOptions::applyOptionRules()
+{
+    updateData(true);
+    const auto operations = operationMembers();
+    const bool decompose = m_nComplexity == Decompose;
+    if (decompose) {
+        for (size_t i = 0; i < operations.size(); ++i) {
+            *operations[i] = i == kFnOpsCompositionOperation ? 1 : 0;
+            record(operationControlNames()[i])->setChecked(i == kFnOpsCompositionOperation);
+        }
+        m_bComposeWithSelf = 0;
+        record("IDC_RECURSIVE")->setChecked(false);
+    }
+    for (const char* name : operationControlNames())
+        record(name)->setEnabled(!decompose);
+    if (std::none_of(operations.begin(), operations.end(), [](const int* flag) { return *flag != 0; })) {
+        m_bAddition = 1;
+        record("IDC_ADD")->setChecked(true);
+    }
+    record("IDC_RECURSIVE")->setEnabled(m_bComposition == 1 && !decompose);
+}
+
+void MFunctionOperationsZPCOptions::optionsChanged()
+{
+    applyOptionRules();
+    updateData(true);
+    updateExamples();
+}
+
+void MFunctionOperationsZPCOptions::setEasyOptions()
+{
+    applyFunctionOperationsPreset(*this, kFunctionOperationsEasy);
+}
+
+void MFunctionOperationsZPCOptions::setMediumOptions()
+{
+    applyFunctionOperationsPreset(*this, kFunctionOperationsMedium);
+}
+
+void MFunctionOperationsZPCOptions::setHardOptions()
+{
+    applyFunctionOperationsPreset(*this, kFunctionOperationsHard);
+}
