@@ -816,7 +816,6 @@ void MMathObject::storePayload(CArchive& ar)
             ar.writeInt(0);
         }
         break;
-    }
     case MathEquation: storeOrDefault(ar, mutablePayloadAs<MEquation>()); break;
     case MathApproximation: storeOrDefault(ar, mutablePayloadAs<MApproximation>()); break;
     case MathInequality: storeOrDefault(ar, mutablePayloadAs<MInequality>()); break;
