@@ -83,6 +83,11 @@ types=(
     "synthetic division|3|Synthetic division|Dividing Polynomials|synthetic-division"
     "continuity|1|Continuity|Continuity|continuity"
     "piecewise|4|   Piecewise functions|Graphing Piecewise Functions|piecewise-functions"
+    "transformations|2|   Transformations|Transformations of Graphs|transformations"
+    "power functions|2|   Power functions|Power Functions|power-functions"
+    "polynomial|8|   Polynomial functions|Graphs of Polynomial Functions|polynomial-graphs"
+    "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
+    "operations|2|   Operations|Function Operations|function-operations"
 )
 sets=0
 for row in "${types[@]}"; do

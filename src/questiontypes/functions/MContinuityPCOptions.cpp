@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,10 +30,10 @@ QString tr_(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<PanelOptions>(),
-                                    &sequencepanels::createQtForm<PanelOptions>, &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
+                                    &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
-using sequencepanels::named;
+using panelframe::named;
 
 // The check boxes of the panel's own options: object name, text, field.
 struct BoxRow
@@ -152,7 +152,7 @@ MContinuityPCOptions::MContinuityPCOptions(QWidget* parent)
 {
     using namespace cpcpanel;
     m_strRange = CString::fromQString(tr_("5"));
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<PanelOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<PanelOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
     // The kind boxes keep their names exclusive before anything else runs.
@@ -193,9 +193,9 @@ OvWidget* MContinuityPCOptions::record(const char* name)
 void MContinuityPCOptions::buildOvForm(OvForm& form)
 {
     using namespace cpcpanel;
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, kContext, kTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kContext, kTitle);
     OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
     addOvChild(options, new OvLabel(QStringLiteral("label_35")), tr_("Discontinuities:"));
     for (size_t i = 0; i < 3; ++i)
@@ -212,13 +212,13 @@ void MContinuityPCOptions::buildOvForm(OvForm& form)
         OvWidget* radio = addOvRadio(form, complexity, row.name, kComplexityGroup, tr_(row.text));
         radio->m_checked = std::string_view(row.name) == "IDC_RADIO_INTERVALS";
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MContinuityPCOptions::setupUi(QWidget* panel)
 {
     using namespace cpcpanel;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kContext, QSize(1016, 484));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 484));
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_options");
@@ -262,7 +262,7 @@ void MContinuityPCOptions::setupUi(QWidget* panel)
     }
     group->buttons().last()->setChecked(true);
     frame.left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 400));
+    panelframe::setupRightPane(panel, frame, QSize(450, 400));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -271,18 +271,18 @@ void MContinuityPCOptions::setupUi(QWidget* panel)
 void MContinuityPCOptions::retranslateUi(QWidget* panel)
 {
     using namespace cpcpanel;
-    sequencepanels::retranslateFrame(panel, kContext, kTitle);
-    sequencepanels::setText(panel, "groupBox_Options", tr_("Options"));
-    sequencepanels::setText(panel, "label_35", tr_("Discontinuities:"));
-    sequencepanels::setText(panel, "label_36", tr_("Alternate nomenclature:"));
-    sequencepanels::setText(panel, "label_37", tr_("Also include:"));
+    panelframe::retranslateFrame(panel, kContext, kTitle);
+    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
+    panelframe::setText(panel, "label_35", tr_("Discontinuities:"));
+    panelframe::setText(panel, "label_36", tr_("Alternate nomenclature:"));
+    panelframe::setText(panel, "label_37", tr_("Also include:"));
     for (const BoxRow& row : kKindBoxes)
-        sequencepanels::setText(panel, row.name, tr_(row.text));
+        panelframe::setText(panel, row.name, tr_(row.text));
     for (const BoxRow& row : kExtraBoxes)
-        sequencepanels::setText(panel, row.name, tr_(row.text));
-    sequencepanels::setText(panel, "groupBox_Complexity", tr_("Complexity"));
+        panelframe::setText(panel, row.name, tr_(row.text));
+    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const RadioRow& row : kComplexityRadios)
-        sequencepanels::setText(panel, row.name, tr_(row.text));
+        panelframe::setText(panel, row.name, tr_(row.text));
 }
 
 void MContinuityPCOptions::exchangeData(MDataExchange& dx)

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,8 +50,8 @@ QString fnOpsTr(const char* text)
     return QCoreApplication::translate(kFunctionOperationsContext, text);
 }
 
-const MFormHooksSetter kFnOpsHooksSetter(kFunctionOperationsContext, sequencepanels::formHooks<FnOpsPanel>(),
-                                    &sequencepanels::createQtForm<FnOpsPanel>, &freeQtFormObject);
+const MFormHooksSetter kFnOpsHooksSetter(kFunctionOperationsContext, panelframe::formHooks<FnOpsPanel>(),
+                                    &panelframe::createQtForm<FnOpsPanel>, &freeQtFormObject);
 
 // Control texts, in the order of the form.
 constexpr std::array<const char*, FnOpsPanel::kOperationCount> kFnOpsOperationTexts = {
@@ -82,7 +82,7 @@ MFunctionOperationsZPCOptionValues::operationMembers()
 MFunctionOperationsZPCOptions::MFunctionOperationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<FnOpsPanel>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<FnOpsPanel>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -114,10 +114,10 @@ MFunctionOperationsZPCOptions::operationControlNames()
 
 void MFunctionOperationsZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame =
-        sequencepanels::buildOvFrame(form, kFunctionOperationsContext, "Function Operations");
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, kFunctionOperationsContext, "Function Operations");
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), fnOpsTr("Options"));
     OvWidget* operations =
@@ -138,52 +138,52 @@ void MFunctionOperationsZPCOptions::buildOvForm(OvForm& form)
                                       fnOpsTr(kFnOpsComplexityTexts[size_t(i)]));
         button->m_checked = i == 0;
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MFunctionOperationsZPCOptions::setupUi(QWidget* panel)
 {
-    const sequencepanels::Panes frame =
-        sequencepanels::setupFrame(panel, kFunctionOperationsContext, QSize(897, 467));
+    const panelframe::Panes frame =
+        panelframe::setupFrame(panel, kFunctionOperationsContext, QSize(897, 467));
     QVBoxLayout* left = frame.left;
 
-    auto* options = sequencepanels::named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = sequencepanels::named(new QHBoxLayout(options), "horizontalLayout");
+    auto* options = panelframe::named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = panelframe::named(new QHBoxLayout(options), "horizontalLayout");
     optionsLayout->setSpacing(12);
-    auto* operations = sequencepanels::named(new QGroupBox(options), "groupBox_Operations");
-    auto* operationsLayout = sequencepanels::named(new QVBoxLayout(operations), "verticalLayout_2");
+    auto* operations = panelframe::named(new QGroupBox(options), "groupBox_Operations");
+    auto* operationsLayout = panelframe::named(new QVBoxLayout(operations), "verticalLayout_2");
     operationsLayout->setSpacing(0);
     for (const char* name : operationControlNames())
-        operationsLayout->addWidget(sequencepanels::named(new QCheckBox(operations), name));
+        operationsLayout->addWidget(panelframe::named(new QCheckBox(operations), name));
     optionsLayout->addWidget(operations);
 
-    auto* notationColumn = sequencepanels::named(new QVBoxLayout, "verticalLayout_4");
-    auto* notation = sequencepanels::named(new QGroupBox(options), "groupBox_Notation");
-    auto* notationLayout = sequencepanels::named(new QVBoxLayout(notation), "verticalLayout_3");
+    auto* notationColumn = panelframe::named(new QVBoxLayout, "verticalLayout_4");
+    auto* notation = panelframe::named(new QGroupBox(options), "groupBox_Notation");
+    auto* notationLayout = panelframe::named(new QVBoxLayout(notation), "verticalLayout_3");
     notationLayout->setSpacing(0);
-    auto* notationGroup = sequencepanels::named(new QButtonGroup(panel), "buttonGroup34");
+    auto* notationGroup = panelframe::named(new QButtonGroup(panel), "buttonGroup34");
     for (const char* name : kFnOpsNotationNames) {
-        auto* button = sequencepanels::named(new QRadioButton(notation), name);
+        auto* button = panelframe::named(new QRadioButton(notation), name);
         notationGroup->addButton(button);
         notationLayout->addWidget(button);
     }
     notationGroup->buttons().first()->setChecked(true);
     notationColumn->addWidget(notation);
-    notationColumn->addWidget(sequencepanels::named(new QCheckBox(options), "IDC_RECURSIVE"));
+    notationColumn->addWidget(panelframe::named(new QCheckBox(options), "IDC_RECURSIVE"));
     optionsLayout->addLayout(notationColumn);
     left->addWidget(options);
 
-    auto* complexity = sequencepanels::named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = sequencepanels::named(new QVBoxLayout(complexity), "verticalLayout");
-    auto* complexityGroup = sequencepanels::named(new QButtonGroup(panel), "buttonGroup35");
+    auto* complexity = panelframe::named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = panelframe::named(new QVBoxLayout(complexity), "verticalLayout");
+    auto* complexityGroup = panelframe::named(new QButtonGroup(panel), "buttonGroup35");
     for (const char* name : kFnOpsComplexityNames) {
-        auto* button = sequencepanels::named(new QRadioButton(complexity), name);
+        auto* button = panelframe::named(new QRadioButton(complexity), name);
         complexityGroup->addButton(button);
         complexityLayout->addWidget(button);
     }
     complexityGroup->buttons().first()->setChecked(true);
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 400));
+    panelframe::setupRightPane(panel, frame, QSize(450, 400));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -191,18 +191,18 @@ void MFunctionOperationsZPCOptions::setupUi(QWidget* panel)
 
 void MFunctionOperationsZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, kFunctionOperationsContext, "Function Operations");
-    sequencepanels::setText(panel, "groupBox_Options", fnOpsTr("Options"));
-    sequencepanels::setText(panel, "groupBox_Operations", fnOpsTr("Operations"));
+    panelframe::retranslateFrame(panel, kFunctionOperationsContext, "Function Operations");
+    panelframe::setText(panel, "groupBox_Options", fnOpsTr("Options"));
+    panelframe::setText(panel, "groupBox_Operations", fnOpsTr("Operations"));
     for (size_t i = 0; i < kFnOpsOperationTexts.size(); ++i)
-        sequencepanels::setText(panel, operationControlNames()[i], fnOpsTr(kFnOpsOperationTexts[i]));
-    sequencepanels::setText(panel, "groupBox_Notation", fnOpsTr("Notation"));
+        panelframe::setText(panel, operationControlNames()[i], fnOpsTr(kFnOpsOperationTexts[i]));
+    panelframe::setText(panel, "groupBox_Notation", fnOpsTr("Notation"));
     for (size_t i = 0; i < kFnOpsNotationNames.size(); ++i)
-        sequencepanels::setText(panel, kFnOpsNotationNames[i], fnOpsTr(kFnOpsNotationTexts[i]));
-    sequencepanels::setText(panel, "IDC_RECURSIVE", fnOpsTr("Can compose with self"));
-    sequencepanels::setText(panel, "groupBox_Complexity", fnOpsTr("Complexity"));
+        panelframe::setText(panel, kFnOpsNotationNames[i], fnOpsTr(kFnOpsNotationTexts[i]));
+    panelframe::setText(panel, "IDC_RECURSIVE", fnOpsTr("Can compose with self"));
+    panelframe::setText(panel, "groupBox_Complexity", fnOpsTr("Complexity"));
     for (size_t i = 0; i < kFnOpsComplexityNames.size(); ++i)
-        sequencepanels::setText(panel, kFnOpsComplexityNames[i], fnOpsTr(kFnOpsComplexityTexts[i]));
+        panelframe::setText(panel, kFnOpsComplexityNames[i], fnOpsTr(kFnOpsComplexityTexts[i]));
 }
 
 void MFunctionOperationsZPCOptions::exchangeData(MDataExchange& dx)

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ const std::array<KeepOnRule, 2> kKeepOnRules = {{
     {"twoPieces", &Flags::m_bTwoPieces, [](const Panel& p) { return !p.m_bTwoPieces && !p.m_bThreePieces; }, false},
 }};
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace piecewisepanel
@@ -134,7 +134,7 @@ MPiecewiseFunctionsFlags::members()
 MPiecewiseFunctionsOptions::MPiecewiseFunctionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MPiecewiseFunctionsOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MPiecewiseFunctionsOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     OvWidget* linear = record("useLinear");
     linear->setEnabled(false);
@@ -161,8 +161,8 @@ OvWidget* MPiecewiseFunctionsOptions::record(const char* name)
 
 void MPiecewiseFunctionsOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pwpanel::kContext, pwpanel::kTitle);
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pwpanel::kContext, pwpanel::kTitle);
     form.m_objectName = QLatin1String(pwpanel::kContext);
     const auto addBoxes = [](OvWidget* parent, pwpanel::Run run) {
         for (int i = run.first; i < run.first + run.count; ++i) {
@@ -186,13 +186,13 @@ void MPiecewiseFunctionsOptions::buildOvForm(OvForm& form)
     OvWidget* complexity =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), pwpanel::tr("Complexity"));
     addBoxes(complexity, pwpanel::kComplexity);
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MPiecewiseFunctionsOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pwpanel::kContext, QSize(950, 470));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pwpanel::kContext, QSize(950, 470));
     const auto addBoxes = [](QWidget* parent, QVBoxLayout* layout, pwpanel::Run run) {
         for (int i = run.first; i < run.first + run.count; ++i)
             layout->addWidget(named(new QCheckBox(parent), pwpanel::kMembers[size_t(i)].control));
@@ -221,7 +221,7 @@ void MPiecewiseFunctionsOptions::setupUi(QWidget* panel)
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
     addBoxes(complexity, complexityLayout, pwpanel::kComplexity);
     frame.left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -229,12 +229,12 @@ void MPiecewiseFunctionsOptions::setupUi(QWidget* panel)
 
 void MPiecewiseFunctionsOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, pwpanel::kContext, pwpanel::kTitle);
-    sequencepanels::setText(panel, "groupBox_Options", pwpanel::tr("Options"));
-    sequencepanels::setText(panel, "groupBox", pwpanel::tr("Functions"));
-    sequencepanels::setText(panel, "groupBox_Complexity", pwpanel::tr("Complexity"));
+    panelframe::retranslateFrame(panel, pwpanel::kContext, pwpanel::kTitle);
+    panelframe::setText(panel, "groupBox_Options", pwpanel::tr("Options"));
+    panelframe::setText(panel, "groupBox", pwpanel::tr("Functions"));
+    panelframe::setText(panel, "groupBox_Complexity", pwpanel::tr("Complexity"));
     for (const pwpanel::BoxText& box : pwpanel::kTexts)
-        sequencepanels::setText(panel, box.control, pwpanel::tr(box.text));
+        panelframe::setText(panel, box.control, pwpanel::tr(box.text));
 }
 
 void MPiecewiseFunctionsOptions::exchangeData(MDataExchange& dx)

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ void applyPreset(Panel& panel, const Preset& preset)
         panel.*kMembers[i].flag = preset[i];
 }
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace powerfunctionspanel
@@ -154,7 +154,7 @@ std::vector<MPowerFunctionsOptionFields::Flag> MPowerFunctionsOptionFields::keep
 MPowerFunctionsOptions::MPowerFunctionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MPowerFunctionsOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MPowerFunctionsOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -178,8 +178,8 @@ OvWidget* MPowerFunctionsOptions::record(const char* name)
 
 void MPowerFunctionsOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pfpanel::kContext, pfpanel::kTitle);
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pfpanel::kContext, pfpanel::kTitle);
     form.m_objectName = QLatin1String(pfpanel::kContext);
     const auto addBoxes = [](OvWidget* parent, pfpanel::Run run) {
         for (int i = run.first; i < run.first + run.count; ++i)
@@ -203,13 +203,13 @@ void MPowerFunctionsOptions::buildOvForm(OvForm& form)
     OvWidget* complexity =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), pfpanel::tr("Complexity"));
     addBoxes(complexity, pfpanel::kComplexity);
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MPowerFunctionsOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pfpanel::kContext, QSize(897, 521));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pfpanel::kContext, QSize(897, 521));
     const auto addBoxes = [](QWidget* parent, QVBoxLayout* layout, pfpanel::Run run) {
         for (int i = run.first; i < run.first + run.count; ++i)
             layout->addWidget(named(new QCheckBox(parent), pfpanel::kMembers[size_t(i)].control));
@@ -233,7 +233,7 @@ void MPowerFunctionsOptions::setupUi(QWidget* panel)
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout");
     addBoxes(complexity, complexityLayout, pfpanel::kComplexity);
     frame.left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -241,12 +241,12 @@ void MPowerFunctionsOptions::setupUi(QWidget* panel)
 
 void MPowerFunctionsOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, pfpanel::kContext, pfpanel::kTitle);
-    sequencepanels::setText(panel, "groupBox_Options", pfpanel::tr("Options"));
-    sequencepanels::setText(panel, "groupBox_Functions", pfpanel::tr("Exponents"));
-    sequencepanels::setText(panel, "groupBox_Complexity", pfpanel::tr("Complexity"));
+    panelframe::retranslateFrame(panel, pfpanel::kContext, pfpanel::kTitle);
+    panelframe::setText(panel, "groupBox_Options", pfpanel::tr("Options"));
+    panelframe::setText(panel, "groupBox_Functions", pfpanel::tr("Exponents"));
+    panelframe::setText(panel, "groupBox_Complexity", pfpanel::tr("Complexity"));
     for (size_t i = 0; i < pfpanel::kMembers.size(); ++i)
-        sequencepanels::setText(panel, pfpanel::kMembers[i].control, pfpanel::tr(pfpanel::kTexts[i]));
+        panelframe::setText(panel, pfpanel::kMembers[i].control, pfpanel::tr(pfpanel::kTexts[i]));
 }
 
 void MPowerFunctionsOptions::exchangeData(MDataExchange& dx)

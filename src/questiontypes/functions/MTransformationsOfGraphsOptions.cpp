@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -93,7 +93,7 @@ void applyPreset(Panel& panel, const Preset& preset)
     panel.m_nComplexity = preset.form;
 }
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace transformspanel
@@ -103,7 +103,7 @@ namespace tpanel = transformspanel;
 MTransformationsOfGraphsOptions::MTransformationsOfGraphsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MTransformationsOfGraphsOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MTransformationsOfGraphsOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -145,9 +145,9 @@ QString MTransformationsOfGraphsOptions::numTransformationsText(int level)
 
 void MTransformationsOfGraphsOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, tpanel::kContext, tpanel::kTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, tpanel::kContext, tpanel::kTitle);
     form.m_objectName = QLatin1String(tpanel::kContext);
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tpanel::tr("Options"));
@@ -180,13 +180,13 @@ void MTransformationsOfGraphsOptions::buildOvForm(OvForm& form)
     for (int f = 0; f < kFormCount; ++f)
         addOvRadio(form, complexity, tpanel::kFormButtons[size_t(f)], tpanel::kFormGroup,
                    tpanel::tr(tpanel::kFormTexts[size_t(f)]));
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MTransformationsOfGraphsOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, tpanel::kContext, QSize(912, 573));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, tpanel::kContext, QSize(912, 573));
     QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
@@ -231,7 +231,7 @@ void MTransformationsOfGraphsOptions::setupUi(QWidget* panel)
             button->setChecked(true);
     }
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -239,8 +239,8 @@ void MTransformationsOfGraphsOptions::setupUi(QWidget* panel)
 
 void MTransformationsOfGraphsOptions::retranslateUi(QWidget* panel)
 {
-    using sequencepanels::setText;
-    sequencepanels::retranslateFrame(panel, tpanel::kContext, tpanel::kTitle);
+    using panelframe::setText;
+    panelframe::retranslateFrame(panel, tpanel::kContext, tpanel::kTitle);
     setText(panel, "groupBox_Options", tpanel::tr("Options"));
     setText(panel, "label", tpanel::tr("Simultaneous transformations:"));
     setText(panel, "numTransformationsDescription", tpanel::tr("Some"));

@@ -4,7 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -206,7 +206,7 @@ void applyPreset(Fields& fields, const Preset& preset)
     fields.m_nProblemKind = preset.problemKind;
 }
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace dividepolypanel
@@ -216,7 +216,7 @@ namespace dppanel = dividepolypanel;
 MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MDividePolyZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MDividePolyZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -240,9 +240,9 @@ OvWidget* MDividePolyZPCOptions::record(const char* name)
 
 void MDividePolyZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, dppanel::kContext, dppanel::kTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, dppanel::kContext, dppanel::kTitle);
     form.m_objectName = QLatin1String(dppanel::kContext);
     const auto text = [](const char* name) {
         for (const dppanel::Text& t : dppanel::kTexts) {
@@ -308,13 +308,13 @@ void MDividePolyZPCOptions::buildOvForm(OvForm& form)
                                       dppanel::tr(dppanel::kComplexityText));
     for (const dppanel::Radio& radio : dppanel::kProblemKindRadios)
         addOvRadio(form, complexity, radio.name, radio.group, dppanel::tr(radio.text));
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MDividePolyZPCOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, dppanel::kContext, QSize(859, 504));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, dppanel::kContext, QSize(859, 504));
     QVBoxLayout* left = frame.left;
     const auto checkBox = [](QWidget* parent, size_t index) {
         return named(new QCheckBox(parent), dppanel::kBoxes[index].name);
@@ -381,7 +381,7 @@ void MDividePolyZPCOptions::setupUi(QWidget* panel)
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
     radios(complexity, complexityLayout, dppanel::kProblemKindRadios);
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
+    panelframe::setupRightPane(panel, frame, QSize(400, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -389,16 +389,16 @@ void MDividePolyZPCOptions::setupUi(QWidget* panel)
 
 void MDividePolyZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, dppanel::kContext, dppanel::kTitle);
+    panelframe::retranslateFrame(panel, dppanel::kContext, dppanel::kTitle);
     for (const dppanel::Text& text : dppanel::kTexts)
-        sequencepanels::setText(panel, text.name, dppanel::tr(text.text));
+        panelframe::setText(panel, text.name, dppanel::tr(text.text));
     for (const dppanel::Box& box : dppanel::kBoxes)
-        sequencepanels::setText(panel, box.name, dppanel::tr(box.text));
+        panelframe::setText(panel, box.name, dppanel::tr(box.text));
     for (const auto* list : {&dppanel::kAnswerFormRadios, &dppanel::kProblemKindRadios}) {
         for (const dppanel::Radio& radio : *list)
-            sequencepanels::setText(panel, radio.name, dppanel::tr(radio.text));
+            panelframe::setText(panel, radio.name, dppanel::tr(radio.text));
     }
-    sequencepanels::setText(panel, dppanel::kComplexityGroup, dppanel::tr(dppanel::kComplexityText));
+    panelframe::setText(panel, dppanel::kComplexityGroup, dppanel::tr(dppanel::kComplexityText));
 }
 
 void MDividePolyZPCOptions::exchangeData(MDataExchange& dx)

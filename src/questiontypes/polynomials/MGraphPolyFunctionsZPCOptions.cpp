@@ -4,7 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -147,7 +147,7 @@ void applyPreset(Fields& fields, const Preset& preset)
         fields.*Fields::flags()[i] = preset[i];
 }
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace polygraphspanel
@@ -157,7 +157,7 @@ namespace pgpanel = polygraphspanel;
 MGraphPolyFunctionsZPCOptions::MGraphPolyFunctionsZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGraphPolyFunctionsZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGraphPolyFunctionsZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -181,8 +181,8 @@ OvWidget* MGraphPolyFunctionsZPCOptions::record(const char* name)
 
 void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
     form.m_objectName = QLatin1String(pgpanel::kContext);
     const auto box = [](OvWidget* parent, size_t index, int row, int column) {
         const pgpanel::Box& b = pgpanel::kBoxes[index];
@@ -211,13 +211,13 @@ void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
         addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), pgpanel::tr("Complexity"));
     for (size_t index : pgpanel::kPartBoxes)
         box(complexity, index, -1, -1);
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pgpanel::kContext, QSize(897, 617));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pgpanel::kContext, QSize(897, 617));
     QVBoxLayout* left = frame.left;
     const auto checkBox = [](QWidget* parent, size_t index) {
         return named(new QCheckBox(parent), pgpanel::kBoxes[index].name);
@@ -245,7 +245,7 @@ void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
         parts->addWidget(checkBox(complexity, index));
     left->addWidget(complexity);
     left->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
+    panelframe::setupRightPane(panel, frame, QSize(400, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -253,11 +253,11 @@ void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
 
 void MGraphPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
+    panelframe::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
     for (const pgpanel::Text& text : pgpanel::kTexts)
-        sequencepanels::setText(panel, text.name, pgpanel::tr(text.text));
+        panelframe::setText(panel, text.name, pgpanel::tr(text.text));
     for (const pgpanel::Box& box : pgpanel::kBoxes)
-        sequencepanels::setText(panel, box.name, pgpanel::tr(box.text));
+        panelframe::setText(panel, box.name, pgpanel::tr(box.text));
 }
 
 void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)

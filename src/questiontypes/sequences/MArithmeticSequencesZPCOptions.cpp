@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,8 +23,8 @@
 namespace {
 
 using PanelOptions = MArithmeticSequencesZPCOptions;
-using PartRule = sequencepanels::PartRule<PanelOptions>;
-using sequencepanels::givenMask;
+using PartRule = panelframe::PartRule<PanelOptions>;
+using panelframe::givenMask;
 
 const std::array<PartRule, 6> kPartRules = {{
     {"IDC_NEXT", &PanelOptions::m_bNextThree, givenMask({1, 2, 3})},
@@ -71,8 +71,8 @@ QString tr_(const char* text)
     return QCoreApplication::translate(kArithmeticSequencesContext, text);
 }
 
-const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, sequencepanels::formHooks<PanelOptions>(),
-                                    &sequencepanels::createQtForm<PanelOptions>, &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, panelframe::formHooks<PanelOptions>(),
+                                    &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -86,7 +86,7 @@ W* named(W* widget, const char* name)
 MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<PanelOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<PanelOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
@@ -142,10 +142,10 @@ QStringList MArithmeticSequencesZPCOptions::givenItems()
 
 void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame =
-        sequencepanels::buildOvFrame(form, kArithmeticSequencesContext, "Arithmetic Sequences");
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, kArithmeticSequencesContext, "Arithmetic Sequences");
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
     addOvChild(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
@@ -167,12 +167,12 @@ void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
         "Write the recursive formula"};
     for (int i = 0; i < kPartCount; ++i)
         addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kArithmeticSequencesContext, QSize(897, 580));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kArithmeticSequencesContext, QSize(897, 580));
     QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
@@ -209,7 +209,7 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
     for (const char* name : partControlNames())
         complexityLayout->addWidget(named(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 500));
+    panelframe::setupRightPane(panel, frame, QSize(450, 500));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -217,25 +217,25 @@ void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, kArithmeticSequencesContext, "Arithmetic Sequences");
-    sequencepanels::setText(panel, "groupBox_Options", tr_("Options"));
-    sequencepanels::setText(panel, "label_16", tr_("Given:"));
-    sequencepanels::setText(panel, "groupBox_Recursive_formula", tr_("Recursive formula"));
-    sequencepanels::setText(panel, "IDC_FORMULAN", tr_("Written for nth term"));
-    sequencepanels::setText(panel, "IDC_FORMULAn1", tr_("Written for (n+1) term"));
-    sequencepanels::setText(panel, "groupBox_Explicit_formula", tr_("Explicit formula"));
-    sequencepanels::setText(panel, "IDC_UNSIMPLIFIED", tr_("Unsimplified"));
-    sequencepanels::setText(panel, "IDC_SIMPLIFIED", tr_("Simplified"));
-    sequencepanels::setText(panel, "IDC_INTEGERS", tr_("Sequences of integers only"));
-    sequencepanels::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    sequencepanels::setText(panel, "IDC_STATE", tr_("State if given sequence is arithmetic"));
-    sequencepanels::setText(panel, "IDC_COMMONDIFF", tr_("Find the common difference"));
-    sequencepanels::setText(panel, "IDC_FIRSTFIVE", tr_("Find the first five terms"));
-    sequencepanels::setText(panel, "IDC_NEXT", tr_("Find the next three terms"));
-    sequencepanels::setText(panel, "IDC_52ND", tr_("Find the 52nd term"));
-    sequencepanels::setText(panel, "IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
-    sequencepanels::setText(panel, "IDC_EXPLICIT", tr_("Write the explicit formula"));
-    sequencepanels::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
+    panelframe::retranslateFrame(panel, kArithmeticSequencesContext, "Arithmetic Sequences");
+    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
+    panelframe::setText(panel, "label_16", tr_("Given:"));
+    panelframe::setText(panel, "groupBox_Recursive_formula", tr_("Recursive formula"));
+    panelframe::setText(panel, "IDC_FORMULAN", tr_("Written for nth term"));
+    panelframe::setText(panel, "IDC_FORMULAn1", tr_("Written for (n+1) term"));
+    panelframe::setText(panel, "groupBox_Explicit_formula", tr_("Explicit formula"));
+    panelframe::setText(panel, "IDC_UNSIMPLIFIED", tr_("Unsimplified"));
+    panelframe::setText(panel, "IDC_SIMPLIFIED", tr_("Simplified"));
+    panelframe::setText(panel, "IDC_INTEGERS", tr_("Sequences of integers only"));
+    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
+    panelframe::setText(panel, "IDC_STATE", tr_("State if given sequence is arithmetic"));
+    panelframe::setText(panel, "IDC_COMMONDIFF", tr_("Find the common difference"));
+    panelframe::setText(panel, "IDC_FIRSTFIVE", tr_("Find the first five terms"));
+    panelframe::setText(panel, "IDC_NEXT", tr_("Find the next three terms"));
+    panelframe::setText(panel, "IDC_52ND", tr_("Find the 52nd term"));
+    panelframe::setText(panel, "IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
+    panelframe::setText(panel, "IDC_EXPLICIT", tr_("Write the explicit formula"));
+    panelframe::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
 }
 
 void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
@@ -255,7 +255,7 @@ void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MArithmeticSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kPartRules,
+    panelframe::applyPartRules(*this, [this](const char* name) { return record(name); }, kPartRules,
                                    kFallbackParts);
 }
 

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,8 +58,8 @@ QString seriesTr(const char* text)
 }
 
 const MFormHooksSetter kSeriesHooksSetter(kArithmeticSeriesContext,
-                                          sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
-                                          &sequencepanels::createQtForm<MArithmeticSeriesZPCOptions>,
+                                          panelframe::formHooks<MArithmeticSeriesZPCOptions>(),
+                                          &panelframe::createQtForm<MArithmeticSeriesZPCOptions>,
                                           &freeQtFormObject);
 
 template <class W>
@@ -75,7 +75,7 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     m_formObject =
-        std::make_unique<MFormObject>(this, sequencepanels::formHooks<MArithmeticSeriesZPCOptions>(),
+        std::make_unique<MFormObject>(this, panelframe::formHooks<MArithmeticSeriesZPCOptions>(),
                                       [](OvForm& form) { buildOvForm(form); });
     OvWidget* valueCombo = record("IDC_EVALCOMBO");
     for (const QString& item : valueFormItems())
@@ -127,8 +127,8 @@ QStringList MArithmeticSeriesZPCOptions::lengthFormItems()
 
 void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
     auto layout = [](OvWidget* parent, OvWidget::Kind kind, int spacing = -1) {
         OvWidget* item = parent->addChild(new OvWidget(kind, QString()));
         item->m_spacing = spacing;
@@ -144,8 +144,8 @@ void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
         row->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     };
 
-    const sequencepanels::OvPanes frame =
-        sequencepanels::buildOvFrame(form, kArithmeticSeriesContext, "Arithmetic Series");
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, kArithmeticSeriesContext, "Arithmetic Series");
     OvWidget* left = frame.left;
 
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), seriesTr("Options"));
@@ -166,12 +166,12 @@ void MArithmeticSeriesZPCOptions::buildOvForm(OvForm& form)
         seriesTr("Find the number of terms in a series given:"));
     indented(lengthBlock, "IDC_LENCOMBO");
 
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
 {
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kArithmeticSeriesContext, QSize(966, 438));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kArithmeticSeriesContext, QSize(966, 438));
     QVBoxLayout* left = frame.left;
 
     auto* options = seriesNamed(new QGroupBox(panel), "groupBox_Options");
@@ -201,7 +201,7 @@ void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
     block("verticalLayout_2", "IDC_EVALUATE", "horizontalLayout", "IDC_EVALCOMBO")->setChecked(true);
     block("verticalLayout", "IDC_FINDLENGTH", "horizontalLayout_2", "IDC_LENCOMBO");
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(400, 0));
+    panelframe::setupRightPane(panel, frame, QSize(400, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -209,13 +209,13 @@ void MArithmeticSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MArithmeticSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, kArithmeticSeriesContext, "Arithmetic Series");
-    sequencepanels::setText(panel, "groupBox_Options", seriesTr("Options"));
-    sequencepanels::setText(panel, "IDC_INTEGER", seriesTr("Series of integers only"));
-    sequencepanels::setText(panel, "IDC_START", seriesTr("Series using sigma notation always start at 1"));
-    sequencepanels::setText(panel, "groupBox_Complexity", seriesTr("Complexity"));
-    sequencepanels::setText(panel, "IDC_EVALUATE", seriesTr("Evaluate a series given:"));
-    sequencepanels::setText(panel, "IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
+    panelframe::retranslateFrame(panel, kArithmeticSeriesContext, "Arithmetic Series");
+    panelframe::setText(panel, "groupBox_Options", seriesTr("Options"));
+    panelframe::setText(panel, "IDC_INTEGER", seriesTr("Series of integers only"));
+    panelframe::setText(panel, "IDC_START", seriesTr("Series using sigma notation always start at 1"));
+    panelframe::setText(panel, "groupBox_Complexity", seriesTr("Complexity"));
+    panelframe::setText(panel, "IDC_EVALUATE", seriesTr("Evaluate a series given:"));
+    panelframe::setText(panel, "IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
 }
 
 void MArithmeticSeriesZPCOptions::exchangeData(MDataExchange& dx)

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,7 +83,7 @@ const std::array<EnableRule, 3> kEnableRules = {{
      [](const Panel&) { return true; }},
 }};
 
-const MFormHooksSetter kHooksSetter(kContext, sequencepanels::formHooks<Panel>(), &sequencepanels::createQtForm<Panel>,
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace powerseriespanel
@@ -93,7 +93,7 @@ namespace pspanel = powerseriespanel;
 MFunctionsAsInfiniteSeriesOptions::MFunctionsAsInfiniteSeriesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MFunctionsAsInfiniteSeriesOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MFunctionsAsInfiniteSeriesOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -123,9 +123,9 @@ MFunctionsAsInfiniteSeriesOptions::kindButtonNames()
 
 void MFunctionsAsInfiniteSeriesOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, pspanel::kContext, pspanel::kTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pspanel::kContext, pspanel::kTitle);
     form.m_objectName = QLatin1String(pspanel::kContext);
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), pspanel::tr("Options"));
@@ -143,13 +143,13 @@ void MFunctionsAsInfiniteSeriesOptions::buildOvForm(OvForm& form)
             addOvChild(complexity, new OvWidget(OvWidget::Line, QStringLiteral("line")));
         }
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MFunctionsAsInfiniteSeriesOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, pspanel::kContext, QSize(912, 499));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pspanel::kContext, QSize(912, 499));
     QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
@@ -178,7 +178,7 @@ void MFunctionsAsInfiniteSeriesOptions::setupUi(QWidget* panel)
     }
     kinds->buttons().at(ToExponentialForm)->setChecked(true);
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(412, 0));
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -186,14 +186,14 @@ void MFunctionsAsInfiniteSeriesOptions::setupUi(QWidget* panel)
 
 void MFunctionsAsInfiniteSeriesOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, pspanel::kContext, pspanel::kTitle);
-    sequencepanels::setText(panel, "groupBox_Options", pspanel::tr("Options"));
-    sequencepanels::setText(panel, "otherBasesToo", pspanel::tr("Use bases other than e"));
-    sequencepanels::setText(panel, "groupBox_Complexity", pspanel::tr("Complexity"));
-    sequencepanels::setText(panel, "alsoGraphFunction", pspanel::tr("Also graph function and partial sum"));
-    sequencepanels::setText(panel, "provideBlankGraph", pspanel::tr("Provide a blank graph"));
+    panelframe::retranslateFrame(panel, pspanel::kContext, pspanel::kTitle);
+    panelframe::setText(panel, "groupBox_Options", pspanel::tr("Options"));
+    panelframe::setText(panel, "otherBasesToo", pspanel::tr("Use bases other than e"));
+    panelframe::setText(panel, "groupBox_Complexity", pspanel::tr("Complexity"));
+    panelframe::setText(panel, "alsoGraphFunction", pspanel::tr("Also graph function and partial sum"));
+    panelframe::setText(panel, "provideBlankGraph", pspanel::tr("Provide a blank graph"));
     for (int kind = 0; kind < kKindCount; ++kind)
-        sequencepanels::setText(panel, pspanel::kKindButtons[size_t(kind)], pspanel::tr(pspanel::kKindTexts[size_t(kind)]));
+        panelframe::setText(panel, pspanel::kKindButtons[size_t(kind)], pspanel::tr(pspanel::kKindTexts[size_t(kind)]));
 }
 
 void MFunctionsAsInfiniteSeriesOptions::exchangeData(MDataExchange& dx)

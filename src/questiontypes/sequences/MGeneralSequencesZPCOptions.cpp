@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 namespace generalsequencespanel {
 
 using Panel = MGeneralSequencesZPCOptions;
-using sequencepanels::givenMask;
+using panelframe::givenMask;
 
 // Each kind: the prompts that offer it, and where a selection goes when
 // the prompt chosen no longer offers it.
@@ -70,8 +70,8 @@ QString trGeneral(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const MFormHooksSetter kGeneralHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
-                                           &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+const MFormHooksSetter kGeneralHooksSetter(kContext, panelframe::formHooks<Panel>(),
+                                           &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 } // namespace generalsequencespanel
 
@@ -80,7 +80,7 @@ namespace gsqp = generalsequencespanel;
 MGeneralSequencesZPCOptions::MGeneralSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeneralSequencesZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeneralSequencesZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -124,9 +124,9 @@ const std::array<const char*, MGeneralSequencesZPCOptions::kKindCount>& MGeneral
 
 void MGeneralSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, gsqp::kContext, gsqp::kTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, gsqp::kContext, gsqp::kTitle);
     OvWidget* left = frame.left;
     OvWidget* options =
         addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), gsqp::trGeneral("Options"));
@@ -150,13 +150,13 @@ void MGeneralSequencesZPCOptions::buildOvForm(OvForm& form)
                                       gsqp::trGeneral(gsqp::kKindTexts[kind]));
         button->m_checked = kind == 0;
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MGeneralSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, gsqp::kContext, QSize(897, 517));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, gsqp::kContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
     auto radioGroup = [panel](QGroupBox* box, QVBoxLayout* layout, const char* groupName, const auto& names) {
@@ -187,7 +187,7 @@ void MGeneralSequencesZPCOptions::setupUi(QWidget* panel)
     radioGroup(complexity, named(new QVBoxLayout(complexity), "verticalLayout_Complexity"), "buttonGroup76",
                kindControlNames());
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 450));
+    panelframe::setupRightPane(panel, frame, QSize(450, 450));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -195,17 +195,17 @@ void MGeneralSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MGeneralSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, gsqp::kContext, gsqp::kTitle);
-    sequencepanels::setText(panel, "groupBox_Options", gsqp::trGeneral("Options"));
-    sequencepanels::setText(panel, "groupBox_Given", gsqp::trGeneral("Given"));
-    sequencepanels::setText(panel, "groupBox_Recursive_formula", gsqp::trGeneral("Recursive formula"));
-    sequencepanels::setText(panel, "groupBox_Complexity", gsqp::trGeneral("Complexity"));
+    panelframe::retranslateFrame(panel, gsqp::kContext, gsqp::kTitle);
+    panelframe::setText(panel, "groupBox_Options", gsqp::trGeneral("Options"));
+    panelframe::setText(panel, "groupBox_Given", gsqp::trGeneral("Given"));
+    panelframe::setText(panel, "groupBox_Recursive_formula", gsqp::trGeneral("Recursive formula"));
+    panelframe::setText(panel, "groupBox_Complexity", gsqp::trGeneral("Complexity"));
     for (size_t i = 0; i < gsqp::kGivenButtons.size(); ++i)
-        sequencepanels::setText(panel, gsqp::kGivenButtons[i], gsqp::trGeneral(gsqp::kGivenTexts[i]));
+        panelframe::setText(panel, gsqp::kGivenButtons[i], gsqp::trGeneral(gsqp::kGivenTexts[i]));
     for (size_t i = 0; i < gsqp::kFormButtons.size(); ++i)
-        sequencepanels::setText(panel, gsqp::kFormButtons[i], gsqp::trGeneral(gsqp::kFormTexts[i]));
+        panelframe::setText(panel, gsqp::kFormButtons[i], gsqp::trGeneral(gsqp::kFormTexts[i]));
     for (size_t kind = 0; kind < size_t(kKindCount); ++kind)
-        sequencepanels::setText(panel, kindControlNames()[kind], gsqp::trGeneral(gsqp::kKindTexts[kind]));
+        panelframe::setText(panel, kindControlNames()[kind], gsqp::trGeneral(gsqp::kKindTexts[kind]));
 }
 
 void MGeneralSequencesZPCOptions::exchangeData(MDataExchange& dx)

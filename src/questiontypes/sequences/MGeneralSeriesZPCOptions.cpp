@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -74,8 +74,8 @@ QString trGeneral(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const MFormHooksSetter kGeneralHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
-                                           &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+const MFormHooksSetter kGeneralHooksSetter(kContext, panelframe::formHooks<Panel>(),
+                                           &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 } // namespace generalseriespanel
 
@@ -84,7 +84,7 @@ namespace genserpanel = generalseriespanel;
 MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeneralSeriesZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeneralSeriesZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -114,8 +114,8 @@ std::array<int*, MGeneralSeriesZPCOptionValues::kOptionCount> MGeneralSeriesZPCO
 
 void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, genserpanel::kContext, genserpanel::kTitle);
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, genserpanel::kContext, genserpanel::kTitle);
     OvWidget* left = frame.left;
     OvWidget* options =
         addOvChild(left, new OvGroupBox(QLatin1String(genserpanel::kGroups[0].name)), genserpanel::trGeneral(genserpanel::kGroups[0].text));
@@ -132,16 +132,16 @@ void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
     for (int kind = 0; kind < kKindCount; ++kind) {
         const genserpanel::NamedText& button = genserpanel::kKindButtons[size_t(kind)];
         OvWidget* radio =
-            sequencepanels::addOvRadio(form, complexity, button.name, genserpanel::kKindGroup, genserpanel::trGeneral(button.text));
+            panelframe::addOvRadio(form, complexity, button.name, genserpanel::kKindGroup, genserpanel::trGeneral(button.text));
         radio->m_checked = kind == Expand;
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
 {
-    using sequencepanels::named;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, genserpanel::kContext, QSize(897, 417));
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, genserpanel::kContext, QSize(897, 417));
     QVBoxLayout* left = frame.left;
 
     auto* options = named(new QGroupBox(panel), genserpanel::kGroups[0].name);
@@ -168,7 +168,7 @@ void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
     }
     kinds->buttons().first()->setChecked(true);
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 350));
+    panelframe::setupRightPane(panel, frame, QSize(450, 350));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -176,10 +176,10 @@ void MGeneralSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MGeneralSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, genserpanel::kContext, genserpanel::kTitle);
+    panelframe::retranslateFrame(panel, genserpanel::kContext, genserpanel::kTitle);
     auto setTexts = [panel](const auto& items) {
         for (const genserpanel::NamedText& item : items)
-            sequencepanels::setText(panel, item.name, genserpanel::trGeneral(item.text));
+            panelframe::setText(panel, item.name, genserpanel::trGeneral(item.text));
     };
     setTexts(genserpanel::kGroups);
     setTexts(genserpanel::kLongSumBoxes);

@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,15 +23,15 @@
 namespace {
 
 using GeometricSequencesPanel = MGeometricSequencesZPCOptions;
-using GeometricPartRule = sequencepanels::PartRule<GeometricSequencesPanel>;
+using GeometricPartRule = panelframe::PartRule<GeometricSequencesPanel>;
 
 const std::array<GeometricPartRule, 6> kGeometricPartRules = {{
-    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, sequencepanels::givenMask({1, 2, 3})},
-    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, sequencepanels::givenMask({0})},
-    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, sequencepanels::givenMask({1})},
-    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, sequencepanels::givenMask({2})},
-    {"IDC_STATE", &GeometricSequencesPanel::m_bState, sequencepanels::givenMask({1, 2, 3, 4, 5, 6})},
-    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, sequencepanels::givenMask({4, 5, 6})},
+    {"IDC_NEXT", &GeometricSequencesPanel::m_bNextThree, panelframe::givenMask({1, 2, 3})},
+    {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, panelframe::givenMask({0})},
+    {"IDC_EXPLICIT", &GeometricSequencesPanel::m_bExplicit, panelframe::givenMask({1})},
+    {"IDC_RECURSIVE", &GeometricSequencesPanel::m_bRecursive, panelframe::givenMask({2})},
+    {"IDC_STATE", &GeometricSequencesPanel::m_bState, panelframe::givenMask({1, 2, 3, 4, 5, 6})},
+    {"IDC_COMMONDIFF", &GeometricSequencesPanel::m_bCommonRatio, panelframe::givenMask({4, 5, 6})},
 }};
 
 // Checked, in this order, when a change leaves no part asked.
@@ -70,8 +70,8 @@ QString trGeometricSequences(const char* text)
 }
 
 const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext,
-                                                      sequencepanels::formHooks<GeometricSequencesPanel>(),
-                                                      &sequencepanels::createQtForm<GeometricSequencesPanel>,
+                                                      panelframe::formHooks<GeometricSequencesPanel>(),
+                                                      &panelframe::createQtForm<GeometricSequencesPanel>,
                                                       &freeQtFormObject);
 
 template <class W>
@@ -86,7 +86,7 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<GeometricSequencesPanel>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<GeometricSequencesPanel>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
@@ -143,10 +143,10 @@ QStringList MGeometricSequencesZPCOptions::givenItems()
 
 void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame =
-        sequencepanels::buildOvFrame(form, kGeometricSequencesContext, "Geometric Sequences");
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, kGeometricSequencesContext, "Geometric Sequences");
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
         trGeometricSequences("Options"));
@@ -170,12 +170,12 @@ void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
     for (int i = 0; i < kPartCount; ++i)
         addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])),
             trGeometricSequences(partTexts[i]));
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, kGeometricSequencesContext, QSize(897, 567));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kGeometricSequencesContext, QSize(897, 567));
     QVBoxLayout* left = frame.left;
 
     auto* options = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Options");
@@ -210,7 +210,7 @@ void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
     for (const char* name : partControlNames())
         complexityLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 500));
+    panelframe::setupRightPane(panel, frame, QSize(450, 500));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -218,23 +218,23 @@ void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
 
 void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, kGeometricSequencesContext, "Geometric Sequences");
-    sequencepanels::setText(panel, "groupBox_Options", trGeometricSequences("Options"));
-    sequencepanels::setText(panel, "label_15", trGeometricSequences("Given:"));
-    sequencepanels::setText(panel, "groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
-    sequencepanels::setText(panel, "IDC_FORMULAN", trGeometricSequences("Written for nth term"));
-    sequencepanels::setText(panel, "IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
-    sequencepanels::setText(panel, "IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
-    sequencepanels::setText(panel, "groupBox_Complexity", trGeometricSequences("Complexity"));
-    sequencepanels::setText(panel, "IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
-    sequencepanels::setText(panel, "IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
-    sequencepanels::setText(panel, "IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
-    sequencepanels::setText(panel, "IDC_NEXT", trGeometricSequences("Find the next three terms"));
-    sequencepanels::setText(panel, "IDC_52ND", trGeometricSequences("Find the 8th term"));
-    sequencepanels::setText(panel, "IDC_RANDOM",
+    panelframe::retranslateFrame(panel, kGeometricSequencesContext, "Geometric Sequences");
+    panelframe::setText(panel, "groupBox_Options", trGeometricSequences("Options"));
+    panelframe::setText(panel, "label_15", trGeometricSequences("Given:"));
+    panelframe::setText(panel, "groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
+    panelframe::setText(panel, "IDC_FORMULAN", trGeometricSequences("Written for nth term"));
+    panelframe::setText(panel, "IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
+    panelframe::setText(panel, "IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
+    panelframe::setText(panel, "groupBox_Complexity", trGeometricSequences("Complexity"));
+    panelframe::setText(panel, "IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
+    panelframe::setText(panel, "IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
+    panelframe::setText(panel, "IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
+    panelframe::setText(panel, "IDC_NEXT", trGeometricSequences("Find the next three terms"));
+    panelframe::setText(panel, "IDC_52ND", trGeometricSequences("Find the 8th term"));
+    panelframe::setText(panel, "IDC_RANDOM",
         trGeometricSequences("Find a random term between the 9th and the 12th"));
-    sequencepanels::setText(panel, "IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
-    sequencepanels::setText(panel, "IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
+    panelframe::setText(panel, "IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
+    panelframe::setText(panel, "IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
 }
 
 void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
@@ -253,7 +253,7 @@ void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
 void MGeometricSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
-    sequencepanels::applyPartRules(*this, [this](const char* name) { return record(name); }, kGeometricPartRules,
+    panelframe::applyPartRules(*this, [this](const char* name) { return record(name); }, kGeometricPartRules,
                                    kGeometricFallbackParts);
 }
 

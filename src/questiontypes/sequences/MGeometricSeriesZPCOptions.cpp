@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,8 +58,8 @@ QString trSeries(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const MFormHooksSetter kSeriesHooksSetter(kContext, sequencepanels::formHooks<Panel>(),
-                                          &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+const MFormHooksSetter kSeriesHooksSetter(kContext, panelframe::formHooks<Panel>(),
+                                          &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 template <class W>
 W* namedSeriesWidget(W* widget, const char* name)
@@ -75,7 +75,7 @@ namespace gsp = geometricseriespanel;
 MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MGeometricSeriesZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeometricSeriesZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     const std::array<QStringList, 4> items = {finiteItems(), lengthItems(), infiniteItems(), infiniteItems()};
     for (size_t i = 0; i < items.size(); ++i) {
@@ -140,9 +140,9 @@ QStringList MGeometricSeriesZPCOptions::infiniteItems()
 
 void MGeometricSeriesZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, gsp::kContext, "Geometric Series");
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, gsp::kContext, "Geometric Series");
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), gsp::trSeries("Options"));
     addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGER")), gsp::trSeries("Series of integers only"));
@@ -156,13 +156,13 @@ void MGeometricSeriesZPCOptions::buildOvForm(OvForm& form)
         if (kind < 4)
             addOvChild(complexity, new OvComboBox(QLatin1String(listControlNames()[size_t(kind)])));
     }
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
 {
     using gsp::namedSeriesWidget;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, gsp::kContext, QSize(1016, 554));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, gsp::kContext, QSize(1016, 554));
     QVBoxLayout* left = frame.left;
 
     auto* options = namedSeriesWidget(new QGroupBox(panel), "groupBox_Options");
@@ -195,7 +195,7 @@ void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
     }
     kinds->buttons().first()->setChecked(true);
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 0));
+    panelframe::setupRightPane(panel, frame, QSize(450, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -203,12 +203,12 @@ void MGeometricSeriesZPCOptions::setupUi(QWidget* panel)
 
 void MGeometricSeriesZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, gsp::kContext, "Geometric Series");
-    sequencepanels::setText(panel, "groupBox_Options", gsp::trSeries("Options"));
-    sequencepanels::setText(panel, "IDC_INTEGER", gsp::trSeries("Series of integers only"));
-    sequencepanels::setText(panel, "groupBox_Complexity", gsp::trSeries("Complexity"));
+    panelframe::retranslateFrame(panel, gsp::kContext, "Geometric Series");
+    panelframe::setText(panel, "groupBox_Options", gsp::trSeries("Options"));
+    panelframe::setText(panel, "IDC_INTEGER", gsp::trSeries("Series of integers only"));
+    panelframe::setText(panel, "groupBox_Complexity", gsp::trSeries("Complexity"));
     for (int kind = 0; kind < kKindCount; ++kind)
-        sequencepanels::setText(panel, gsp::kKindButtons[size_t(kind)], gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
+        panelframe::setText(panel, gsp::kKindButtons[size_t(kind)], gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
 }
 
 void MGeometricSeriesZPCOptions::exchangeData(MDataExchange& dx)

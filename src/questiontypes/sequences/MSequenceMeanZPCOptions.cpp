@@ -3,7 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,8 +49,8 @@ QString trMean(const char* text)
     return QCoreApplication::translate(kMeanContext, text);
 }
 
-const MFormHooksSetter kMeanHooksSetter(kMeanContext, sequencepanels::formHooks<Panel>(),
-                                        &sequencepanels::createQtForm<Panel>, &freeQtFormObject);
+const MFormHooksSetter kMeanHooksSetter(kMeanContext, panelframe::formHooks<Panel>(),
+                                        &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 template <class W>
 W* namedMeanWidget(W* widget, const char* name)
@@ -66,7 +66,7 @@ namespace smp = sequencemeanpanel;
 MSequenceMeanZPCOptions::MSequenceMeanZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, sequencepanels::formHooks<MSequenceMeanZPCOptions>(),
+    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MSequenceMeanZPCOptions>(),
                                                  [](OvForm& form) { buildOvForm(form); });
     setupStandardWidgets();
 }
@@ -108,9 +108,9 @@ const std::array<const char*, MSequenceMeanZPCOptions::kCountBoxes>& MSequenceMe
 
 void MSequenceMeanZPCOptions::buildOvForm(OvForm& form)
 {
-    using sequencepanels::addOvChild;
-    using sequencepanels::addOvRadio;
-    const sequencepanels::OvPanes frame = sequencepanels::buildOvFrame(form, smp::kMeanContext, smp::kMeanTitle);
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, smp::kMeanContext, smp::kMeanTitle);
     OvWidget* left = frame.left;
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), smp::trMean("Options"));
     OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
@@ -125,13 +125,13 @@ void MSequenceMeanZPCOptions::buildOvForm(OvForm& form)
     for (int i = 0; i < kCountBoxes; ++i)
         addOvChild(complexity, new OvCheckBox(QLatin1String(countControlNames()[size_t(i)])),
                    smp::trMean(smp::kCountTexts[size_t(i)]));
-    sequencepanels::buildOvRightPane(frame);
+    panelframe::buildOvRightPane(frame);
 }
 
 void MSequenceMeanZPCOptions::setupUi(QWidget* panel)
 {
     using smp::namedMeanWidget;
-    const sequencepanels::Panes frame = sequencepanels::setupFrame(panel, smp::kMeanContext, QSize(897, 429));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, smp::kMeanContext, QSize(897, 429));
     QVBoxLayout* left = frame.left;
 
     auto* options = namedMeanWidget(new QGroupBox(panel), "groupBox_Options");
@@ -158,7 +158,7 @@ void MSequenceMeanZPCOptions::setupUi(QWidget* panel)
     for (const char* name : countControlNames())
         complexityLayout->addWidget(namedMeanWidget(new QCheckBox(complexity), name));
     left->addWidget(complexity);
-    sequencepanels::setupRightPane(panel, frame, QSize(450, 0));
+    panelframe::setupRightPane(panel, frame, QSize(450, 0));
 
     retranslateUi(panel);
     QMetaObject::connectSlotsByName(panel);
@@ -166,15 +166,15 @@ void MSequenceMeanZPCOptions::setupUi(QWidget* panel)
 
 void MSequenceMeanZPCOptions::retranslateUi(QWidget* panel)
 {
-    sequencepanels::retranslateFrame(panel, smp::kMeanContext, smp::kMeanTitle);
-    sequencepanels::setText(panel, "groupBox_Options", smp::trMean("Options"));
-    sequencepanels::setText(panel, "groupBox_Type_of_mean", smp::trMean("Type of mean"));
-    sequencepanels::setText(panel, "groupBox_Complexity", smp::trMean("Complexity"));
-    sequencepanels::setText(panel, "IDC_ARITHMETIC", smp::trMean("Arithmetic"));
-    sequencepanels::setText(panel, "IDC_GEOMETRIC", smp::trMean("Geometric"));
-    sequencepanels::setText(panel, "IDC_INTEGERS", smp::trMean("Integers only"));
+    panelframe::retranslateFrame(panel, smp::kMeanContext, smp::kMeanTitle);
+    panelframe::setText(panel, "groupBox_Options", smp::trMean("Options"));
+    panelframe::setText(panel, "groupBox_Type_of_mean", smp::trMean("Type of mean"));
+    panelframe::setText(panel, "groupBox_Complexity", smp::trMean("Complexity"));
+    panelframe::setText(panel, "IDC_ARITHMETIC", smp::trMean("Arithmetic"));
+    panelframe::setText(panel, "IDC_GEOMETRIC", smp::trMean("Geometric"));
+    panelframe::setText(panel, "IDC_INTEGERS", smp::trMean("Integers only"));
     for (int i = 0; i < kCountBoxes; ++i)
-        sequencepanels::setText(panel, countControlNames()[size_t(i)], smp::trMean(smp::kCountTexts[size_t(i)]));
+        panelframe::setText(panel, countControlNames()[size_t(i)], smp::trMean(smp::kCountTexts[size_t(i)]));
 }
 
 void MSequenceMeanZPCOptions::exchangeData(MDataExchange& dx)

@@ -1,4 +1,4 @@
-#include "questiontypes/sequences/SequencePanels.h"
+#include "questiontypes/PanelFrame.h"
 
 #include "model/OvForm.h"
 
@@ -15,7 +15,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace sequencepanels {
+namespace panelframe {
 
 QString translate(const char* context, const char* text)
 {
@@ -148,4 +148,4 @@ void buildOvRightPane(const OvPanes& panes)
     addOvChild(right, new OvLineEdit(QStringLiteral("directions")));
 }
 
-} // namespace sequencepanels
+} // namespace panelframe

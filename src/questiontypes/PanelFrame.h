@@ -16,7 +16,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 
-// The frame the four sequence and series options panels share: the
+// The frame every options panel of the question types shares: the
 // quantity row with OK / Add & Continue / Cancel, the presets group, the
 // free-response / multiple-choice group, and the right pane with the
 // samples link, the directions and the preview. Each panel fills the left
@@ -24,7 +24,7 @@ class QWidget;
 // options. Object names and texts are the ones the panels have always had,
 // translated in the panel's own context, so saved forms and translations
 // keep matching.
-namespace sequencepanels {
+namespace panelframe {
 
 template <class T>
 T* named(T* object, const char* name)
@@ -140,4 +140,4 @@ OvPanes buildOvFrame(OvForm& form, const char* context, const char* title);
 // The form record of setupRightPane's editable widget.
 void buildOvRightPane(const OvPanes& panes);
 
-} // namespace sequencepanels
+} // namespace panelframe
