@@ -72,8 +72,9 @@ inline void expectLabelsApart(const MShape& plane)
     ASSERT_EQ(int(placement.size()), labelCount(plane));
     for (size_t i = 0; i < placement.size(); ++i) {
         const auto& a = placement[i];
-        if (!a.axisNumber && a.label->hasContent())
+        if (!a.axisNumber && a.label->hasContent()) {
             EXPECT_TRUE(a.shown) << nameOf(a);
+        }
         if (!a.shown) {
             const bool met = std::any_of(placement.begin(), placement.end(), [&](const auto& b) {
                 return b.shown && boxesOverlap(
@@ -85,8 +86,9 @@ inline void expectLabelsApart(const MShape& plane)
         }
         for (size_t j = i + 1; j < placement.size(); ++j) {
             const auto& b = placement[j];
-            if (b.shown)
+            if (b.shown) {
                 EXPECT_FALSE(boxesOverlap(a.box, b.box)) << nameOf(a) << " meets " << nameOf(b);
+            }
         }
     }
 }

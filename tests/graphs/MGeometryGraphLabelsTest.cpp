@@ -70,8 +70,9 @@ TEST(PlaneLabels, CollidingNumberNearOriginIsLeftOutAndTheOthersStay)
     for (const auto& entry : placeFigureLabels(plane)) {
         numbers += entry.axisNumber;
         hidden += !entry.shown;
-        if (!entry.shown)
+        if (!entry.shown) {
             EXPECT_TRUE(entry.axisNumber);
+        }
     }
     EXPECT_GT(numbers, 20);
     EXPECT_GE(hidden, 1);

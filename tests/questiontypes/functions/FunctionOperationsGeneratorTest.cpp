@@ -245,12 +245,15 @@ TEST(FunctionOperationsGeneratorTest, CombiningAnswersAreTheOperationOfTheShownR
             const MExpression& f = set->firstRule();
             const MExpression& g = set->secondRule();
             const MExpression& p = set->point();
-            if (complexity == 0)
+            if (complexity == 0) {
                 EXPECT_TRUE(p == set->variable());
-            if (complexity == 1)
+            }
+            if (complexity == 1) {
                 EXPECT_TRUE(p.isInteger());
-            if (complexity == 2)
+            }
+            if (complexity == 2) {
                 EXPECT_FALSE(p == set->variable());
+            }
             if (set->operation() == Generator::LinearCombination) {
                 EXPECT_FALSE(set->coefficientA() == 1 && set->coefficientB() == 1);
                 EXPECT_EQ(signature[4], 1000 * set->coefficientA() + set->coefficientB());
@@ -312,10 +315,12 @@ TEST(FunctionOperationsGeneratorTest, QuestionsHoldTheAnswerAndFourOtherChoices)
             }
             EXPECT_EQ(choices.size(), size_t(Generator::kChoiceCount));
             EXPECT_EQ(question->signature()[0], Generator::kTypeCode);
-            if (options[2] == 3)
+            if (options[2] == 3) {
                 EXPECT_EQ(question->signature()[2], Generator::kDecompositionMark);
-            if (options[4] == 0 && options[8] == 0)
+            }
+            if (options[4] == 0 && options[8] == 0) {
                 EXPECT_EQ(question->signature()[3], Generator::Sum);
+            }
             EXPECT_EQ(question->spaceAfter(), options[0] ? Generator::kMultipleChoiceSpacing : set->spaceTrailing());
             signatures.insert(question->signature());
         }

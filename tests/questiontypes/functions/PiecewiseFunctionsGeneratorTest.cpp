@@ -255,8 +255,9 @@ TEST(PiecewiseFunctionsGeneratorTest, ConditionsNeverOverlapAndCoverTheLineButTh
             gapsSeen += runs > 0 ? 1 : 0;
             EXPECT_LE(runs, setting.gaps ? pieces - 1 : 0) << set.prompt().typedText().c_str();
         }
-        if (setting.gaps)
+        if (setting.gaps) {
             EXPECT_GT(gapsSeen, 0);
+        }
     }
 }
 
@@ -305,8 +306,9 @@ TEST(PiecewiseFunctionsGeneratorTest, AOnePointPieceStandsApartFromThePieceAroun
         double around = 0.0;
         double lone = 0.0;
         ASSERT_TRUE(set.m_pieces[1].evaluate(&lone, 'x', p));
-        if (set.m_pieces[0].evaluate(&around, 'x', p))
+        if (set.m_pieces[0].evaluate(&around, 'x', p)) {
             EXPECT_GE(std::fabs(around - lone), 1.0) << typed(set.m_pieces[0]) << " and " << typed(set.m_pieces[1]);
+        }
     }
     EXPECT_EQ(found, 5);
 }
@@ -497,8 +499,9 @@ TEST(PiecewiseFunctionsGeneratorTest, LinearPiecesAloneAreLinearAndNeighboursDif
         ASSERT_TRUE(set.buildFresh(false));
         for (int i = 0; i < set.m_nPieceCount; ++i) {
             EXPECT_EQ(set.m_pieces[size_t(i)].degree(), 1) << typed(set.m_pieces[size_t(i)]);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(set.m_pieces[size_t(i)] == set.m_pieces[size_t(i) - 1]);
+            }
         }
     }
 }

@@ -145,8 +145,9 @@ TEST_F(PiecewiseFunctionsOptionsTest, EasyAndHardBuildTheFunctionsTheyPromise)
             EXPECT_EQ(set.m_nPieceCount, c.pieces);
             for (int i = 0; i < set.m_nPieceCount; ++i) {
                 const MExpression& piece = set.m_pieces[size_t(i)];
-                if (!c.constants)
+                if (!c.constants) {
                     EXPECT_FALSE(piece.isConstant());
+                }
                 if (c.highestDegree >= 0) {
                     const int degree = piece.degree();
                     EXPECT_TRUE(degree >= 0 && degree <= c.highestDegree) << degree;

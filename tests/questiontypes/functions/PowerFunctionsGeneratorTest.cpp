@@ -431,8 +431,9 @@ TEST(PowerFunctionsGeneratorTest, SpaceShapesAndPromptFollowTheFormatAndTheGraph
         } else {
             EXPECT_EQ(answer->lineCount(), 5);
         }
-        if (c.multipleChoice)
+        if (c.multipleChoice) {
             EXPECT_FALSE(question->hasDuplicateChoices(false));
+        }
     }
 }
 
@@ -452,8 +453,9 @@ TEST(PowerFunctionsGeneratorTest, FewPartsMixMadeUpLinesIntoTheWrongAnswersOnly)
         for (int i = 0; i < question->numChoicesAvailable(); ++i) {
             const std::string text = typedOf(*question->choice(i));
             const bool madeUp = text.find("[1]") != std::string::npos || text.find("-1") != std::string::npos;
-            if (i == question->correctIndex())
+            if (i == question->correctIndex()) {
                 EXPECT_FALSE(madeUp) << text;
+            }
             sawMadeUp = sawMadeUp || madeUp;
         }
     }

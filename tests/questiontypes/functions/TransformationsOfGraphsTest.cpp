@@ -289,8 +289,9 @@ TEST(TransformationsOfGraphsTest, TheGraphFormsDrawFSolidBlueAndGDashedGreenInTh
         EXPECT_GT(blueSolid, 0);
         EXPECT_GT(greenDashed, 0);
         EXPECT_EQ(other, 0);
-        if (parent == G::Squared)
+        if (parent == G::Squared) {
             EXPECT_EQ(linesOf(set.buildAnswer()), std::vector<std::string>{"translate right [2] units"});
+        }
 
         // The next problem of the parent starts from the plane kept with f
         // on it, and shows what a set building it first shows.

@@ -278,8 +278,9 @@ TEST(PolynomialGraphsGeneratorTest, SingleTopicQuestionsGetTheirOwnWrongChoices)
             const int count = std::stoi(choice);
             EXPECT_GE(count, 1);
             EXPECT_LE(count, 6);
-            if (c == q->correctIndex())
+            if (c == q->correctIndex()) {
                 EXPECT_EQ(count, degree - 1);
+            }
         }
         EXPECT_EQ(choices.size(), 5u);
     }
@@ -379,8 +380,9 @@ TEST(PolynomialGraphsGeneratorTest, NoWrongInterceptsChoiceListsTheAnswersZerosI
             ASSERT_NE(q, nullptr);
             const std::set<std::string> answer = listedValues(text(*q->choice(q->correctIndex())));
             for (int c = 0; c < 5; ++c) {
-                if (c != q->correctIndex())
+                if (c != q->correctIndex()) {
                     EXPECT_NE(listedValues(text(*q->choice(c))), answer) << text(*q->choice(c));
+                }
             }
         }
     }
