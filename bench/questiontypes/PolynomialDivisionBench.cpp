@@ -41,40 +41,11 @@ BENCHMARK(BM_SyntheticDivisionSet)
 // iteration on a copy made from the set's record, as a worker's copy is.
 void BM_SyntheticDivisionOwnOptionsSet(benchmark::State& state)
 {
-    ensureApplication();
-    const bool pool = state.range(0) != 0;
-    useTwoPoolWorkers();
-    std::unique_ptr<CObject> made(MSyntheticDivisionZPCGenerator::createObject());
-    auto* prototype = dynamic_cast<MGenerator*>(made.get());
-    if (!prototype) {
-        state.SkipWithError("the topic's set was not made");
-        return;
-    }
-    for (auto _ : state) {
-        std::vector<std::unique_ptr<MGenerator>> copies = prototype->makeClones(1);
-        if (copies.empty()) {
-            state.SkipWithError("the set was not copied");
-            break;
-        }
-        MGenerator& set = *copies.front();
-        MRegenerateThreadController controller(0);
-        QSemaphore done;
-        QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
-        controller.addJob(&set, kDivisionQuestions);
-        if (pool)
-            controller.start();
-        else
-            controller.startSync();
-        done.acquire();
-        if (set.questionCount() != kDivisionQuestions)
-            state.SkipWithError("the run ended short");
-        flushDeferredDeletions();
-    }
+    sequencebench::runOwnOptionsSet<MSyntheticDivisionZPCGenerator>(state, kDivisionQuestions);
 }
 
 BENCHMARK(BM_SyntheticDivisionOwnOptionsSet)
-    ->ArgName("pool")
-    ->DenseRange(0, 1)
+    ->Apply(sequencebench::poolArg)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

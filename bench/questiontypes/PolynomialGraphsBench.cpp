@@ -42,61 +42,22 @@ BENCHMARK(BM_PolynomialGraphsRealZerosSet)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A topic as the catalogue makes it, before any preset: 30 questions on the
-// workers (1) or the calling thread (0), each iteration on a copy made from
-// the set's record, as a worker's copy is.
-template <class Topic>
-void runOwnOptionsSet(benchmark::State& state)
-{
-    ensureApplication();
-    const bool pool = state.range(0) != 0;
-    useTwoPoolWorkers();
-    std::unique_ptr<CObject> made(Topic::createObject());
-    auto* prototype = dynamic_cast<MGenerator*>(made.get());
-    if (!prototype) {
-        state.SkipWithError("the topic's set was not made");
-        return;
-    }
-    for (auto _ : state) {
-        std::vector<std::unique_ptr<MGenerator>> copies = prototype->makeClones(1);
-        if (copies.empty()) {
-            state.SkipWithError("the set was not copied");
-            break;
-        }
-        MGenerator& set = *copies.front();
-        MRegenerateThreadController controller(0);
-        QSemaphore done;
-        QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
-        controller.addJob(&set, kGraphQuestions);
-        if (pool)
-            controller.start();
-        else
-            controller.startSync();
-        done.acquire();
-        if (set.questionCount() != kGraphQuestions)
-            state.SkipWithError("the run ended short");
-        flushDeferredDeletions();
-    }
-}
-
 void BM_PolynomialGraphsEndBehaviorOwnOptionsSet(benchmark::State& state)
 {
-    runOwnOptionsSet<MPolynomialEndBehaviorZPCGenerator>(state);
+    sequencebench::runOwnOptionsSet<MPolynomialEndBehaviorZPCGenerator>(state, kGraphQuestions);
 }
 
 void BM_PolynomialGraphsRealZerosOwnOptionsSet(benchmark::State& state)
 {
-    runOwnOptionsSet<MPolynomialRealZerosZPCGenerator>(state);
+    sequencebench::runOwnOptionsSet<MPolynomialRealZerosZPCGenerator>(state, kGraphQuestions);
 }
 
 BENCHMARK(BM_PolynomialGraphsEndBehaviorOwnOptionsSet)
-    ->ArgName("pool")
-    ->DenseRange(0, 1)
+    ->Apply(sequencebench::poolArg)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PolynomialGraphsRealZerosOwnOptionsSet)
-    ->ArgName("pool")
-    ->DenseRange(0, 1)
+    ->Apply(sequencebench::poolArg)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

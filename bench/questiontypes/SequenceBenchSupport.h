@@ -1,8 +1,8 @@
 #pragma once
 
-// Set-up the sequence and series benchmarks share: a preset applied through
-// the panel, as a teacher picks it, and a timed set built by the
-// regeneration controller.
+// Set-up the question-type benchmarks share: a preset applied through the
+// panel, as a teacher picks it, and a timed set built by the regeneration
+// controller.
 
 #include "BenchSupport.h"
 #include "model/MRegenerateThreadController.h"
@@ -39,20 +39,13 @@ inline void presetAndPoolArgs(benchmark::internal::Benchmark* bench)
     bench->ArgNames({"preset", "pool"})->ArgsProduct({{0, 1, 2}, {1, 0}});
 }
 
-// One set of `questions` questions per iteration, with the preset of
-// range(0), on the controller's two workers when range(1) is not 0, else on
-// the calling thread. The preset goes through a panel once; each
-// iteration's set is a copy of that set made from its record, as a worker's
-// copy is, so that the time is the generation's and not that of making a
-// panel.
-template <class Set>
-void runSet(benchmark::State& state, int questions)
+// One set of `questions` questions per iteration from `prototype`, on the
+// controller's two workers or on the calling thread. Each iteration's set
+// is a copy made from the prototype's record, as a worker's copy is, so
+// that the time is the generation's and not that of making a panel.
+inline void runCopies(benchmark::State& state, MGenerator& prototype, int questions, bool pool)
 {
-    ensureApplication();
-    const bool pool = state.range(1) != 0;
     useTwoPoolWorkers();
-    Set prototype;
-    applyPreset(prototype, int(state.range(0)));
     for (auto _ : state) {
         std::vector<std::unique_ptr<MGenerator>> copies = prototype.makeClones(1);
         if (copies.empty()) {
@@ -73,6 +66,38 @@ void runSet(benchmark::State& state, int questions)
             state.SkipWithError("the run ended short");
         flushDeferredDeletions();
     }
+}
+
+// runCopies with the preset of range(0) applied through a panel once, on
+// the workers when range(1) is not 0.
+template <class Set>
+void runSet(benchmark::State& state, int questions)
+{
+    ensureApplication();
+    Set prototype;
+    applyPreset(prototype, int(state.range(0)));
+    runCopies(state, prototype, questions, state.range(1) != 0);
+}
+
+// A topic as the catalogue makes it (a variant with its own preset), before
+// any preset of the panel: runCopies on the workers when range(0) is not 0.
+template <class Topic>
+void runOwnOptionsSet(benchmark::State& state, int questions)
+{
+    ensureApplication();
+    std::unique_ptr<CObject> made(Topic::createObject());
+    auto* prototype = dynamic_cast<MGenerator*>(made.get());
+    if (!prototype) {
+        state.SkipWithError("the topic's set was not made");
+        return;
+    }
+    runCopies(state, *prototype, questions, state.range(0) != 0);
+}
+
+// The argument runOwnOptionsSet reads.
+inline void poolArg(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("pool")->DenseRange(0, 1);
 }
 
 // One refresh of the panel's samples per iteration, with the given preset.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 
 class OvForm;
 class OvWidget;
@@ -42,6 +43,29 @@ MFormHooks& formHooks()
     static MFormHooks hooks;
     return hooks;
 }
+
+// What every panel whose form records are built in code has: the form
+// object, made in the panel's constructor from its record builder and its
+// class's hooks (which build the Qt form), and the look-ups of its records.
+// The form object goes before the panel's widgets do, since the panel
+// derives from this after its widget base.
+template <class Panel>
+class FormPanel
+{
+public:
+    OvForm& form() { return m_formObject->form(); }
+    MQtForm* qtForm() const { return m_formObject->qtForm(); }
+    OvWidget* record(const char* name) { return form().findWidget(QLatin1String(name)); }
+
+protected:
+    void makeForm(QWidget* owner, void (*buildRecords)(OvForm& form))
+    {
+        m_formObject = std::make_unique<MFormObject>(owner, formHooks<Panel>(), buildRecords);
+    }
+
+private:
+    std::unique_ptr<MFormObject> m_formObject;
+};
 
 // The create hook of a panel class: its Qt widgets, bound to its records.
 template <class Panel>

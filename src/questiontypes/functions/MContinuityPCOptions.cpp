@@ -152,8 +152,7 @@ MContinuityPCOptions::MContinuityPCOptions(QWidget* parent)
 {
     using namespace cpcpanel;
     m_strRange = CString::fromQString(tr_("5"));
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<PanelOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
     // The kind boxes keep their names exclusive before anything else runs.
     for (const char* name : kKindControls) {
@@ -171,24 +170,6 @@ MContinuityPCOptions::MContinuityPCOptions(QWidget* parent)
 }
 
 MContinuityPCOptions::~MContinuityPCOptions() = default;
-
-OvForm& MContinuityPCOptions::form()
-{
-    using namespace cpcpanel;
-    return m_formObject->form();
-}
-
-MQtForm* MContinuityPCOptions::qtForm() const
-{
-    using namespace cpcpanel;
-    return m_formObject->qtForm();
-}
-
-OvWidget* MContinuityPCOptions::record(const char* name)
-{
-    using namespace cpcpanel;
-    return form().findWidget(QLatin1String(name));
-}
 
 void MContinuityPCOptions::buildOvForm(OvForm& form)
 {

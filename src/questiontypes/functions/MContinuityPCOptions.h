@@ -2,11 +2,11 @@
 
 #include "core/CString.h"
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -53,7 +53,8 @@ struct MContinuityPCOptionValues
 // mixed in, the graph given with each question and the question form. Of
 // each pair of names at most one box is checked, and at least one kind
 // always is.
-class MContinuityPCOptions : public MQueryOptions, public MContinuityPCOptionValues
+class MContinuityPCOptions : public MQueryOptions, public MContinuityPCOptionValues,
+                             public panelframe::FormPanel<MContinuityPCOptions>
 {
     Q_OBJECT
 
@@ -79,10 +80,6 @@ public:
     void setMediumOptions() override;
     void setHardOptions() override;
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -101,6 +98,4 @@ private:
     // over its partner, and a panel left without a kind checks Jump.
     void applyNameRule(bool leftWins);
     void keepOneKind();
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -82,27 +82,11 @@ MFunctionOperationsZPCOptionValues::operationMembers()
 MFunctionOperationsZPCOptions::MFunctionOperationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<FnOpsPanel>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MFunctionOperationsZPCOptions::~MFunctionOperationsZPCOptions() = default;
-
-OvForm& MFunctionOperationsZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MFunctionOperationsZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MFunctionOperationsZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 const std::array<const char*, MFunctionOperationsZPCOptions::kOperationCount>&
 MFunctionOperationsZPCOptions::operationControlNames()

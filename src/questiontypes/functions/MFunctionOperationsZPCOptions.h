@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -54,7 +54,8 @@ struct MFunctionOperationsZPCOptionValues
 // expression, or two functions that form a given composition). The ten
 // members are the set's live options while it has the panel; the
 // generator's builders read them on every build.
-class MFunctionOperationsZPCOptions : public MQueryOptions, public MFunctionOperationsZPCOptionValues
+class MFunctionOperationsZPCOptions : public MQueryOptions, public MFunctionOperationsZPCOptionValues,
+                                      public panelframe::FormPanel<MFunctionOperationsZPCOptions>
 {
     Q_OBJECT
 
@@ -77,9 +78,6 @@ public:
     // the operation codes.
     static const std::array<const char*, kOperationCount>& operationControlNames();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -89,7 +87,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

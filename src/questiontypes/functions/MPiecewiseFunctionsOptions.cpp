@@ -134,8 +134,7 @@ MPiecewiseFunctionsFlags::members()
 MPiecewiseFunctionsOptions::MPiecewiseFunctionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MPiecewiseFunctionsOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     OvWidget* linear = record("useLinear");
     linear->setEnabled(false);
     linear->setChecked(true);
@@ -143,21 +142,6 @@ MPiecewiseFunctionsOptions::MPiecewiseFunctionsOptions(QWidget* parent)
 }
 
 MPiecewiseFunctionsOptions::~MPiecewiseFunctionsOptions() = default;
-
-OvForm& MPiecewiseFunctionsOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MPiecewiseFunctionsOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MPiecewiseFunctionsOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 void MPiecewiseFunctionsOptions::buildOvForm(OvForm& form)
 {

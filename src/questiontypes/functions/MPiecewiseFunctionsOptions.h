@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -67,7 +67,8 @@ struct MPiecewiseFunctionsOptionValues : public virtual MStandardOptionValues, p
 // piece, the blank graph, gaps and one-point domains, and the numbers of
 // pieces. Linear pieces are always allowed, so that every build has a kind
 // to draw, and at least one number of pieces stays checked.
-class MPiecewiseFunctionsOptions : public MStandardQueryOptions, public MPiecewiseFunctionsOptionValues
+class MPiecewiseFunctionsOptions : public MStandardQueryOptions, public MPiecewiseFunctionsOptionValues,
+                                   public panelframe::FormPanel<MPiecewiseFunctionsOptions>
 {
     Q_OBJECT
 
@@ -85,10 +86,6 @@ public:
     // is. Takes the controls first.
     void updateControlStates();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -98,6 +95,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

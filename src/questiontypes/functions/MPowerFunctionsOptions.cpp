@@ -154,27 +154,11 @@ std::vector<MPowerFunctionsOptionFields::Flag> MPowerFunctionsOptionFields::keep
 MPowerFunctionsOptions::MPowerFunctionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MPowerFunctionsOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MPowerFunctionsOptions::~MPowerFunctionsOptions() = default;
-
-OvForm& MPowerFunctionsOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MPowerFunctionsOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MPowerFunctionsOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 void MPowerFunctionsOptions::buildOvForm(OvForm& form)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -62,7 +62,8 @@ struct MPowerFunctionsOptionValues : public virtual MStandardOptionValues, publi
 
 // The options panel of the power-functions type: the exponent kinds, the
 // blank graph or the graph of the function, and the parts asked.
-class MPowerFunctionsOptions : public MStandardQueryOptions, public MPowerFunctionsOptionValues
+class MPowerFunctionsOptions : public MStandardQueryOptions, public MPowerFunctionsOptionValues,
+                               public panelframe::FormPanel<MPowerFunctionsOptions>
 {
     Q_OBJECT
 
@@ -81,10 +82,6 @@ public:
     // graph box that the sketch flag allows.
     void updateControlStates();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -94,6 +91,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -103,27 +103,11 @@ namespace tpanel = transformspanel;
 MTransformationsOfGraphsOptions::MTransformationsOfGraphsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MTransformationsOfGraphsOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MTransformationsOfGraphsOptions::~MTransformationsOfGraphsOptions() = default;
-
-OvForm& MTransformationsOfGraphsOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MTransformationsOfGraphsOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MTransformationsOfGraphsOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 const std::array<const char*, MTransformationsOfGraphsOptions::kFormCount>&
 MTransformationsOfGraphsOptions::formButtonNames()

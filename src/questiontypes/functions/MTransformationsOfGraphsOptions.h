@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -68,7 +68,8 @@ struct MTransformationsOfGraphsOptionValues : public virtual MStandardOptionValu
 // simultaneous transformations as a slider, the parent functions, the
 // kinds of transformation, the blank graph and the question form. Its
 // fields are the set's live options while the set has it.
-class MTransformationsOfGraphsOptions : public MStandardQueryOptions, public MTransformationsOfGraphsOptionValues
+class MTransformationsOfGraphsOptions : public MStandardQueryOptions, public MTransformationsOfGraphsOptionValues,
+                                        public panelframe::FormPanel<MTransformationsOfGraphsOptions>
 {
     Q_OBJECT
 
@@ -90,10 +91,6 @@ public:
     // The name shown beside the slider for a level; empty for no level.
     static QString numTransformationsText(int level);
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
@@ -104,6 +101,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -216,27 +216,11 @@ namespace dppanel = dividepolypanel;
 MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MDividePolyZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MDividePolyZPCOptions::~MDividePolyZPCOptions() = default;
-
-OvForm& MDividePolyZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MDividePolyZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MDividePolyZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 void MDividePolyZPCOptions::buildOvForm(OvForm& form)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -68,7 +68,8 @@ struct MDividePolyZPCOptionValues : public virtual MStandardOptionValues, public
 // and divisor, four boxes on the form of the polynomials, the number size
 // (its coefficient bound shown beside the slider), the answer form and the
 // problem kind. Its fields are the set's live options while the set has it.
-class MDividePolyZPCOptions : public MStandardQueryOptions, public MDividePolyZPCOptionValues
+class MDividePolyZPCOptions : public MStandardQueryOptions, public MDividePolyZPCOptionValues,
+                              public panelframe::FormPanel<MDividePolyZPCOptions>
 {
     Q_OBJECT
 
@@ -86,10 +87,6 @@ public:
     // box: run on every change of a control and after every preset.
     void updateControlStates();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -99,6 +96,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -157,27 +157,11 @@ namespace pgpanel = polygraphspanel;
 MGraphPolyFunctionsZPCOptions::MGraphPolyFunctionsZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGraphPolyFunctionsZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MGraphPolyFunctionsZPCOptions::~MGraphPolyFunctionsZPCOptions() = default;
-
-OvForm& MGraphPolyFunctionsZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MGraphPolyFunctionsZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MGraphPolyFunctionsZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -63,7 +63,8 @@ struct MGraphPolyFunctionsZPCOptionValues : public virtual MStandardOptionValues
 // The options panel of polynomial graphs: the degrees to use, the two plane
 // choices and the six parts a question can ask. Its fields are the set's
 // live options while the set has it.
-class MGraphPolyFunctionsZPCOptions : public MStandardQueryOptions, public MGraphPolyFunctionsZPCOptionValues
+class MGraphPolyFunctionsZPCOptions : public MStandardQueryOptions, public MGraphPolyFunctionsZPCOptionValues,
+                                      public panelframe::FormPanel<MGraphPolyFunctionsZPCOptions>
 {
     Q_OBJECT
 
@@ -82,10 +83,6 @@ public:
     // every change of a control and after every preset.
     void updateControlStates();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
@@ -94,6 +91,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -86,8 +86,7 @@ W* named(W* widget, const char* name)
 MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<PanelOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
         given->addItem(item);
@@ -95,21 +94,6 @@ MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
 }
 
 MArithmeticSequencesZPCOptions::~MArithmeticSequencesZPCOptions() = default;
-
-OvForm& MArithmeticSequencesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MArithmeticSequencesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MArithmeticSequencesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MArithmeticSequencesZPCOptionValues::kOptionCount> MArithmeticSequencesZPCOptionValues::optionMembers()
 {

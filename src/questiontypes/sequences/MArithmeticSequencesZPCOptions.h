@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -52,7 +52,8 @@ struct MArithmeticSequencesZPCOptionValues
 // and which of eight parts each question asks. The thirteen members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MArithmeticSequencesZPCOptions : public MQueryOptions, public MArithmeticSequencesZPCOptionValues
+class MArithmeticSequencesZPCOptions : public MQueryOptions, public MArithmeticSequencesZPCOptionValues,
+                                       public panelframe::FormPanel<MArithmeticSequencesZPCOptions>
 {
     Q_OBJECT
 
@@ -75,9 +76,6 @@ public:
     // The items of the "Given:" combo box.
     static QStringList givenItems();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -87,7 +85,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -74,9 +74,7 @@ W* seriesNamed(W* widget, const char* name)
 MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject =
-        std::make_unique<MFormObject>(this, panelframe::formHooks<MArithmeticSeriesZPCOptions>(),
-                                      [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     OvWidget* valueCombo = record("IDC_EVALCOMBO");
     for (const QString& item : valueFormItems())
         valueCombo->addItem(item);
@@ -87,21 +85,6 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
 }
 
 MArithmeticSeriesZPCOptions::~MArithmeticSeriesZPCOptions() = default;
-
-OvForm& MArithmeticSeriesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MArithmeticSeriesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MArithmeticSeriesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MArithmeticSeriesZPCOptionValues::kOptionCount> MArithmeticSeriesZPCOptionValues::optionMembers()
 {

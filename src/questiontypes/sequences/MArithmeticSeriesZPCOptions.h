@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -48,7 +48,8 @@ struct MArithmeticSeriesZPCOptionValues
 // integers only, and where sigma notation starts. The six members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MArithmeticSeriesZPCOptions : public MQueryOptions, public MArithmeticSeriesZPCOptionValues
+class MArithmeticSeriesZPCOptions : public MQueryOptions, public MArithmeticSeriesZPCOptionValues,
+                                    public panelframe::FormPanel<MArithmeticSeriesZPCOptions>
 {
     Q_OBJECT
 
@@ -67,9 +68,6 @@ public:
     static QStringList valueFormItems();
     static QStringList lengthFormItems();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -80,7 +78,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

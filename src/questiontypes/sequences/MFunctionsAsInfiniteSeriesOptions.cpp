@@ -93,27 +93,11 @@ namespace pspanel = powerseriespanel;
 MFunctionsAsInfiniteSeriesOptions::MFunctionsAsInfiniteSeriesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MFunctionsAsInfiniteSeriesOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MFunctionsAsInfiniteSeriesOptions::~MFunctionsAsInfiniteSeriesOptions() = default;
-
-OvForm& MFunctionsAsInfiniteSeriesOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MFunctionsAsInfiniteSeriesOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MFunctionsAsInfiniteSeriesOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 const std::array<const char*, MFunctionsAsInfiniteSeriesOptions::kKindCount>&
 MFunctionsAsInfiniteSeriesOptions::kindButtonNames()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 class OvWidget;
@@ -38,7 +38,8 @@ struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionVa
 // The options panel of the power-series type: the kinds as a radio group,
 // the two graphing boxes and the other-bases box. Its fields are the set's
 // live options while the set has it: the builders read them on every build.
-class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions, public MFunctionsAsInfiniteSeriesOptionValues
+class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions, public MFunctionsAsInfiniteSeriesOptionValues,
+                                          public panelframe::FormPanel<MFunctionsAsInfiniteSeriesOptions>
 {
     Q_OBJECT
 
@@ -60,10 +61,6 @@ public:
     // The object names of the kind buttons, by kind.
     static const std::array<const char*, kKindCount>& kindButtonNames();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-    OvWidget* record(const char* name);
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -73,6 +70,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -80,27 +80,11 @@ namespace gsqp = generalsequencespanel;
 MGeneralSequencesZPCOptions::MGeneralSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeneralSequencesZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MGeneralSequencesZPCOptions::~MGeneralSequencesZPCOptions() = default;
-
-OvForm& MGeneralSequencesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MGeneralSequencesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MGeneralSequencesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 bool MGeneralSequencesZPCOptions::kindOffered(int given, int kind)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -47,7 +47,8 @@ struct MGeneralSequencesZPCOptionValues
 // and which of seven kinds of question the set asks. The four members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MGeneralSequencesZPCOptions : public MQueryOptions, public MGeneralSequencesZPCOptionValues
+class MGeneralSequencesZPCOptions : public MQueryOptions, public MGeneralSequencesZPCOptionValues,
+                                    public panelframe::FormPanel<MGeneralSequencesZPCOptions>
 {
     Q_OBJECT
 
@@ -72,9 +73,6 @@ public:
     // The object names of the kind radio buttons, by kind.
     static const std::array<const char*, kKindCount>& kindControlNames();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -84,7 +82,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -84,27 +84,11 @@ namespace genserpanel = generalseriespanel;
 MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeneralSeriesZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MGeneralSeriesZPCOptions::~MGeneralSeriesZPCOptions() = default;
-
-OvForm& MGeneralSeriesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MGeneralSeriesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MGeneralSeriesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MGeneralSeriesZPCOptionValues::kOptionCount> MGeneralSeriesZPCOptionValues::optionMembers()
 {

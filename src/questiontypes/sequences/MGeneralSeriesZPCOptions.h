@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -38,7 +38,8 @@ struct MGeneralSeriesZPCOptionValues
 // or n², whether general terms avoid fractions and whether the index always
 // starts at 1. The six members are the set's live options while it has the
 // panel; the generator's builders read them on every build.
-class MGeneralSeriesZPCOptions : public MQueryOptions, public MGeneralSeriesZPCOptionValues
+class MGeneralSeriesZPCOptions : public MQueryOptions, public MGeneralSeriesZPCOptionValues,
+                                 public panelframe::FormPanel<MGeneralSeriesZPCOptions>
 {
     Q_OBJECT
 
@@ -56,9 +57,6 @@ public:
     // so that they take effect again when evaluation is chosen.
     void updateControlStates();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -68,7 +66,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -86,8 +86,7 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<GeometricSequencesPanel>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     OvWidget* given = record("IDC_GIVEN");
     for (const QString& item : givenItems())
         given->addItem(item);
@@ -95,21 +94,6 @@ MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
 }
 
 MGeometricSequencesZPCOptions::~MGeometricSequencesZPCOptions() = default;
-
-OvForm& MGeometricSequencesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MGeometricSequencesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MGeometricSequencesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MGeometricSequencesZPCOptionValues::kOptionCount> MGeometricSequencesZPCOptionValues::optionMembers()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -53,7 +53,8 @@ struct MGeometricSequencesZPCOptionValues
 // them on every build. The common-ratio and 8th-term boxes keep the object
 // names IDC_COMMONDIFF and IDC_52ND that stored forms and translations know
 // them by.
-class MGeometricSequencesZPCOptions : public MQueryOptions, public MGeometricSequencesZPCOptionValues
+class MGeometricSequencesZPCOptions : public MQueryOptions, public MGeometricSequencesZPCOptionValues,
+                                      public panelframe::FormPanel<MGeometricSequencesZPCOptions>
 {
     Q_OBJECT
 
@@ -76,9 +77,6 @@ public:
     // The items of the "Given:" combo box.
     static QStringList givenItems();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -88,7 +86,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -75,8 +75,7 @@ namespace gsp = geometricseriespanel;
 MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MGeometricSeriesZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     const std::array<QStringList, 4> items = {finiteItems(), lengthItems(), infiniteItems(), infiniteItems()};
     for (size_t i = 0; i < items.size(); ++i) {
         OvWidget* list = record(listControlNames()[i]);
@@ -87,21 +86,6 @@ MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
 }
 
 MGeometricSeriesZPCOptions::~MGeometricSeriesZPCOptions() = default;
-
-OvForm& MGeometricSeriesZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MGeometricSeriesZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MGeometricSeriesZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MGeometricSeriesZPCOptionValues::kOptionCount> MGeometricSeriesZPCOptionValues::optionMembers()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -44,7 +44,8 @@ struct MGeometricSeriesZPCOptionValues
 // whether finite series use integers only. The seven members are the set's
 // live options while it has the panel; the generator's builders read them on
 // every build.
-class MGeometricSeriesZPCOptions : public MQueryOptions, public MGeometricSeriesZPCOptionValues
+class MGeometricSeriesZPCOptions : public MQueryOptions, public MGeometricSeriesZPCOptionValues,
+                                   public panelframe::FormPanel<MGeometricSeriesZPCOptions>
 {
     Q_OBJECT
 
@@ -69,9 +70,6 @@ public:
     static QStringList lengthItems();
     static QStringList infiniteItems();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -81,7 +79,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };

@@ -66,27 +66,11 @@ namespace smp = sequencemeanpanel;
 MSequenceMeanZPCOptions::MSequenceMeanZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<MSequenceMeanZPCOptions>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MSequenceMeanZPCOptions::~MSequenceMeanZPCOptions() = default;
-
-OvForm& MSequenceMeanZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MSequenceMeanZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MSequenceMeanZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 std::array<int*, MSequenceMeanZPCOptionValues::kOptionCount> MSequenceMeanZPCOptionValues::optionMembers()
 {

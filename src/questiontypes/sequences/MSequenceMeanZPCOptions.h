@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -35,7 +35,8 @@ struct MSequenceMeanZPCOptionValues
 // the type of sequence, integers only, and which numbers of missing terms may
 // occur. The eight members are the set's live options while it has the panel;
 // the generator's builders read them on every build.
-class MSequenceMeanZPCOptions : public MQueryOptions, public MSequenceMeanZPCOptionValues
+class MSequenceMeanZPCOptions : public MQueryOptions, public MSequenceMeanZPCOptionValues,
+                                public panelframe::FormPanel<MSequenceMeanZPCOptions>
 {
     Q_OBJECT
 
@@ -53,9 +54,6 @@ public:
     // The object names of the five count boxes, one to five.
     static const std::array<const char*, kCountBoxes>& countControlNames();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -67,7 +65,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };
