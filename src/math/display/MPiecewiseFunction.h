@@ -79,17 +79,23 @@ public:
     // where its dot belongs (for a hole, the value the hole stands for).
     static int endPointKind(const MExpression& piece, const MExpression& boundary, MPoint& point);
 
+    // What a drawing adds: the curves and the dots at their ends, or one of
+    // the two. Functions that differ only in which ends their conditions
+    // include share their curves, so a plane with the curves drawn once can
+    // take the dots of each.
+    enum GraphParts : int { CurvesAndEnds = 0, CurvesOnly = 1, EndsOnly = 2 };
+
     // Draws one piece over the part of the window its condition allows,
     // collecting the end points it leaves open and those it closes (both
     // sets emptied first). 1 when the condition was understood (a piece
     // wholly outside the window draws nothing and still succeeds), 0 when
     // not. Sideways, the variable runs up the vertical axis.
     int graphPiece(MGeometryGraph& graph, const MExpression& piece, const MMathList& condition, MMathSet& openPoints,
-                   MMathSet& closedPoints, int colour, bool sideways) const;
+                   MMathSet& closedPoints, int colour, bool sideways, GraphParts parts = CurvesAndEnds) const;
     // Every piece, then open circles and dots at the end points: where one
     // piece closes a point another leaves open the point is the function's,
     // and where the curve runs through it no dot is drawn at all.
-    void drawOnGraph(MGeometryGraph& graph, int colour, bool sideways) const;
+    void drawOnGraph(MGeometryGraph& graph, int colour, bool sideways, GraphParts parts = CurvesAndEnds) const;
     // A plane with axes in the window given, the function drawn on it.
     std::unique_ptr<MGeometryGraph> makeGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight,
                                               double plotWidth, int showAxisNames, int showGrid, int equalScale,

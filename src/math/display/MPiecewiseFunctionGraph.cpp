@@ -77,11 +77,13 @@ struct PieceDrawing
     const MExpression& piece;
     int colour;
     bool sideways;
+    MPiecewiseFunction::GraphParts parts;
     double low;
     double high;
 
-    PieceDrawing(MGeometryGraph& g, const MExpression& p, int c, bool s)
-        : graph(g), piece(p), colour(c), sideways(s), low(s ? g.yMin() : g.xMin()), high(s ? g.yMax() : g.xMax())
+    PieceDrawing(MGeometryGraph& g, const MExpression& p, int c, bool s, MPiecewiseFunction::GraphParts what)
+        : graph(g), piece(p), colour(c), sideways(s), parts(what), low(s ? g.yMin() : g.xMin()),
+          high(s ? g.yMax() : g.xMax())
     {
     }
 
@@ -90,13 +92,16 @@ struct PieceDrawing
     // by the curve: a hole that another piece fills must get no circle.
     void drawCurve(const MSolveRange* domain) const
     {
-        graph.graphFunction(piece, colour, colour, sideways ? 0 : 1, 0, 1, 0, kPieceSampleStep, domain);
+        if (parts != MPiecewiseFunction::EndsOnly)
+            graph.graphFunction(piece, colour, colour, sideways ? 0 : 1, 0, 1, 0, kPieceSampleStep, domain);
     }
 
     // Holes of the piece strictly inside (from, to): open points like the
     // open ends, so that a piece 'x = a' can fill them.
     void collectInnerHoles(double from, double to, MMathSet& openPoints) const
     {
+        if (parts == MPiecewiseFunction::CurvesOnly)
+            return;
         MSolutionSet holes;
         MSolutionSet asymptotes;
         piece.discontinuities(holes, asymptotes, nullptr);
@@ -157,13 +162,14 @@ int MPiecewiseFunction::endPointKind(const MExpression& piece, const MExpression
 }
 
 int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& piece, const MMathList& condition,
-                                   MMathSet& openPoints, MMathSet& closedPoints, int colour, bool sideways) const
+                                   MMathSet& openPoints, MMathSet& closedPoints, int colour, bool sideways,
+                                   GraphParts parts) const
 {
     openPoints.removeAll();
     closedPoints.removeAll();
     if (condition.itemCount() != 1)
         return 0;
-    const PieceDrawing drawing(graph, piece, colour, sideways);
+    const PieceDrawing drawing(graph, piece, colour, sideways, parts);
 
     if (const MEquation* equation = condition.singleEquation()) {
         // A single point: its dot, and nothing else.
@@ -221,7 +227,7 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
             for (const MInequality* part : {&compound->firstPart(), &compound->secondPart()}) {
                 MMathSet partOpen;
                 MMathSet partClosed;
-                graphPiece(graph, piece, MMathList(MMathObject(*part)), partOpen, partClosed, colour, sideways);
+                graphPiece(graph, piece, MMathList(MMathObject(*part)), partOpen, partClosed, colour, sideways, parts);
                 openPoints.unite(partOpen);
                 closedPoints.unite(partClosed);
             }
@@ -267,17 +273,19 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
     return 0;
 }
 
-void MPiecewiseFunction::drawOnGraph(MGeometryGraph& graph, int colour, bool sideways) const
+void MPiecewiseFunction::drawOnGraph(MGeometryGraph& graph, int colour, bool sideways, GraphParts parts) const
 {
     MMathSet openPoints;
     MMathSet closedPoints;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         MMathSet pieceOpen;
         MMathSet pieceClosed;
-        graphPiece(graph, m_pieces[i], m_conditions[i], pieceOpen, pieceClosed, colour, sideways);
+        graphPiece(graph, m_pieces[i], m_conditions[i], pieceOpen, pieceClosed, colour, sideways, parts);
         openPoints.unite(pieceOpen);
         closedPoints.unite(pieceClosed);
     }
+    if (parts == CurvesOnly)
+        return;
 
     // A point one piece leaves open and another closes belongs to the
     // function: no circle. Where the curve also runs on through it, no dot

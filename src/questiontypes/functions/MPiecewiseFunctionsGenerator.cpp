@@ -258,8 +258,15 @@ std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph()
             1, 1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
         m_answerPlaneUnder = preferences;
     }
-    auto graph = std::make_unique<MGeometryGraph>(*m_answerPlane);
-    m_function.drawOnGraph(*graph, pw::kGraphColor, false);
+    m_answerCurves = std::make_unique<MGeometryGraph>(*m_answerPlane);
+    m_function.drawOnGraph(*m_answerCurves, pw::kGraphColor, false, MPiecewiseFunction::CurvesOnly);
+    return withEndDots();
+}
+
+std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::withEndDots() const
+{
+    auto graph = std::make_unique<MGeometryGraph>(*m_answerCurves);
+    m_function.drawOnGraph(*graph, pw::kGraphColor, false, MPiecewiseFunction::EndsOnly);
     graph->alignWithText(pw::kAlignPixels);
     return graph;
 }
@@ -291,9 +298,10 @@ void MPiecewiseFunctionsGenerator::addEndCandidates()
         buildConditions();
         if (hasSmallJump())
             continue;
+        // Only the ends moved, so the answer's curves stand.
         buildFunction();
         MMathList candidate;
-        candidate.appendShape(answerGraph().release());
+        candidate.appendShape(withEndDots().release());
         addCandidate(candidate);
     }
 }

@@ -99,7 +99,11 @@ protected:
 
     // The function on a plane from -8 to 8 both ways, `side` twips square,
     // sitting on a text line.
+    // The answer plane with the function drawn, its curves kept in
+    // m_answerCurves for the end candidates.
     std::unique_ptr<MGeometryGraph> answerGraph();
+    // A copy of m_answerCurves with the function's end dots.
+    std::unique_ptr<MGeometryGraph> withEndDots() const;
     // The blank plane to work on and the function drawn for the key.
     void addBlankGraph();
     // The same pieces with other open and closed ends.
@@ -112,4 +116,7 @@ private:
     // other preferences make it again.
     std::unique_ptr<MGeometryGraph> m_answerPlane;
     std::optional<MPreferences> m_answerPlaneUnder;
+    // The curves of the question's function on the answer plane: candidates
+    // that move only the ends share them.
+    std::unique_ptr<MGeometryGraph> m_answerCurves;
 };

@@ -162,6 +162,19 @@ TEST(MPiecewiseFunctionGraphTest, DotsWhereTheConditionsSay)
         const Marks marks = marksOn(*graph);
         EXPECT_EQ(pointList(marks.open), c.open) << c.notation;
         EXPECT_EQ(pointList(marks.closed), c.closed) << c.notation;
+
+        // Curves first and the ends on top show the same as one drawing.
+        auto stepped = squarePlane();
+        function.drawOnGraph(*stepped, kPieceColour, false, MPiecewiseFunction::CurvesOnly);
+        const Marks curvesOnly = marksOn(*stepped);
+        EXPECT_TRUE(curvesOnly.open.empty() && curvesOnly.closed.empty()) << c.notation;
+        EXPECT_EQ(curvesOnly.curves.size(), marks.curves.size()) << c.notation;
+        function.drawOnGraph(*stepped, kPieceColour, false, MPiecewiseFunction::EndsOnly);
+        const Marks both = marksOn(*stepped);
+        EXPECT_EQ(stepped->elementCount(), graph->elementCount()) << c.notation;
+        EXPECT_EQ(both.curves.size(), marks.curves.size()) << c.notation;
+        EXPECT_EQ(pointList(both.open), c.open) << c.notation;
+        EXPECT_EQ(pointList(both.closed), c.closed) << c.notation;
     }
 }
 
