@@ -273,14 +273,7 @@ std::unique_ptr<MExpQuestion> MEvaluateLogsZPCGenerator::buildQuestion()
     question->setSignature(kTypeCode, hashes[0], hashes[1], hashes[2], 0, 0, 0);
     setQuestionTexts(*question);
     question->setPrompt(prompt);
-    question->setChoice(0, answer, true);
-    m_choiceValues.clear();
-    double answerValue = 0.0;
-    if (!m_undefined && m_value.evaluate(&answerValue))
-        m_choiceValues.push_back(answerValue);
-
-    int next = 1;
-    addSpecialWrongAnswers(*question, next);
+    const int next = addAnswerAndSpecialWrongAnswers(*question);
     if (!fillWrongAnswers(*question, next))
         return nullptr;
 
@@ -289,6 +282,27 @@ std::unique_ptr<MExpQuestion> MEvaluateLogsZPCGenerator::buildQuestion()
     question->setSpaceAfter(o.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
     question->scrambleChoices(true);
     return question;
+}
+
+void MEvaluateLogsZPCGenerator::setProblemForTesting(const MExpression& base, const MExpression& value,
+                                                     const MExpression& argument, bool undefined)
+{
+    m_base = base;
+    m_value = value;
+    m_argument = argument;
+    m_undefined = undefined ? 1 : 0;
+}
+
+int MEvaluateLogsZPCGenerator::addAnswerAndSpecialWrongAnswers(MExpQuestion& question)
+{
+    question.setChoice(0, m_undefined ? evaluateLogsText(kUndefinedText) : evaluateLogsExpression(m_value), true);
+    m_choiceValues.clear();
+    double answerValue = 0.0;
+    if (!m_undefined && m_value.evaluate(&answerValue))
+        m_choiceValues.push_back(answerValue);
+    int next = 1;
+    addSpecialWrongAnswers(question, next);
+    return next;
 }
 
 bool MEvaluateLogsZPCGenerator::offerChoice(MExpQuestion& question, int& next, const MExpression* number,
@@ -345,7 +359,7 @@ bool MEvaluateLogsZPCGenerator::fillWrongAnswers(MExpQuestion& question, int nex
         return false;
     while (next < kChoiceCount) {
         bool placed = false;
-        for (int offer = 0; offer < kMaxChoiceOffers && !placed; ++offer) {
+        for (int offer = 0; offer < m_maxChoiceOffers && !placed; ++offer) {
             if (o.approximate) {
                 const double wrong =
                     randomNearbyValueSpread(answerValue, kSpreadStep, kSpreadUnit, kSpreadBand, kSpreadLowerBound,

@@ -83,6 +83,15 @@ public:
     const MExpression& value() const { return m_value; }
     const MExpression& argument() const { return m_argument; }
     bool undefined() const { return m_undefined != 0; }
+    // Sets the working problem directly, for tests.
+    void setProblemForTesting(const MExpression& base, const MExpression& value, const MExpression& argument,
+                              bool undefined);
+    // The working problem's answer at index 0 of the question, then its
+    // special wrong answers; the next free index.
+    int addAnswerAndSpecialWrongAnswers(MExpQuestion& question);
+    // A smaller bound of offers per wrong choice, for tests: with 0 no wrong
+    // choice is ever placed.
+    void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
 protected:
     MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
@@ -106,6 +115,7 @@ private:
     // The numeric values of the choices the question holds: a wrong choice
     // is another number, however it is written.
     std::vector<double> m_choiceValues;
+    int m_maxChoiceOffers = kMaxChoiceOffers;
 
     int m_multipleChoice = 0;
     int m_approximate = 0;
