@@ -256,7 +256,30 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 evaluate_logs`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MEvaluateLogsZPCGenerator any base largest 20 --fr': (1, 2),
+    'MEvaluateLogsZPCGenerator any base largest 20 --mc': (1, 2),
+    'MEvaluateLogsZPCGenerator any base smallest 3 --fr': (2,),
+    'MEvaluateLogsZPCGenerator any base smallest 3 --mc': (2,),
+    'MEvaluateLogsZPCGenerator common logs --fr': (2,),
+    'MEvaluateLogsZPCGenerator common logs --mc': (2,),
+    'MEvaluateLogsZPCGenerator easy --fr': (7,),
+    'MEvaluateLogsZPCGenerator easy --mc': (7,),
+    'MEvaluateLogsZPCGenerator exact fractions undefined --fr': (2,),
+    'MEvaluateLogsZPCGenerator exact fractions undefined --mc': (2,),
+    'MEvaluateLogsZPCGenerator exact largest 20 fractions --fr': (2,),
+    'MEvaluateLogsZPCGenerator exact largest 20 fractions --mc': (2,),
+    'MEvaluateLogsZPCGenerator exact smallest 3 --fr': (1,),
+    'MEvaluateLogsZPCGenerator exact smallest 3 --mc': (1,),
+    'MEvaluateLogsZPCGenerator exact smallest 3 fractions --fr': (6,),
+    'MEvaluateLogsZPCGenerator exact smallest 3 fractions --mc': (6,),
+    'MEvaluateLogsZPCGenerator hard --fr': (18,),
+    'MEvaluateLogsZPCGenerator hard --mc': (18,),
+    'MEvaluateLogsZPCGenerator medium --fr': (1,),
+    'MEvaluateLogsZPCGenerator medium --mc': (1,),
+    'MEvaluateLogsZPCGenerator natural logs --fr': (1,),
+    'MEvaluateLogsZPCGenerator natural logs --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError)
 
 
