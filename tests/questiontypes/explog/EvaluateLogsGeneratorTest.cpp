@@ -354,28 +354,33 @@ TEST(EvaluateLogsGeneratorTest, EqualProblemsHaveEqualSignaturesAndTheSecondIsRe
     EXPECT_FALSE(set->addQuestion(second));
 }
 
-// log_0(4) comes from 2^2 and from 4^1: undefined questions that show the
-// same logarithm are one question whatever value they were drawn from.
-TEST(EvaluateLogsGeneratorTest, UndefinedQuestionsOfOneLogarithmRepeatEachOther)
+// log_0(4) comes from 2^2 and from 4^1, and a decimal argument 2.0 shows
+// as the whole number 2: questions that show the same logarithm are one
+// question however they were drawn.
+TEST(EvaluateLogsGeneratorTest, QuestionsOfOneLogarithmRepeatEachOther)
 {
-    std::unique_ptr<Generator> set = evaluateLogsSet({1, 0, 1, 3, 4, 0});
-    std::map<QString, MQuestion::Signature> byPrompt;
-    int compared = 0;
-    for (uint32_t seed = 1; seed <= 3000; ++seed) {
-        threadSrand(seed);
-        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
-        ASSERT_NE(question, nullptr);
-        if (evaluateLogsTyped(*question->choice(question->correctIndex())) != QStringLiteral("Undefined"))
-            continue;
-        const QString prompt = evaluateLogsTyped(question->prompt());
-        const auto earlier = byPrompt.find(prompt);
-        if (earlier != byPrompt.end()) {
-            EXPECT_EQ(earlier->second, question->signature()) << prompt.toStdString();
-            ++compared;
+    for (const Values& options : {Values{1, 0, 1, 3, 4, 0}, Values{1, 1, 1, 3, 0, 0}}) {
+        std::unique_ptr<Generator> set = evaluateLogsSet(options);
+        std::map<QString, MQuestion::Signature> byPrompt;
+        int repeats = 0;
+        int undefinedRepeats = 0;
+        for (uint32_t seed = 1; seed <= 3000; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+            ASSERT_NE(question, nullptr);
+            const QString prompt = evaluateLogsTyped(question->prompt());
+            const auto earlier = byPrompt.find(prompt);
+            if (earlier != byPrompt.end()) {
+                EXPECT_EQ(earlier->second, question->signature()) << prompt.toStdString();
+                ++repeats;
+                undefinedRepeats +=
+                    evaluateLogsTyped(*question->choice(question->correctIndex())) == QStringLiteral("Undefined");
+            }
+            byPrompt.emplace(prompt, question->signature());
         }
-        byPrompt.emplace(prompt, question->signature());
+        EXPECT_GT(repeats, 100) << options[1];
+        EXPECT_GT(undefinedRepeats, 20) << options[1];
     }
-    EXPECT_GT(compared, 20);
 }
 
 } // namespace evaluatelogsgeneratortest
