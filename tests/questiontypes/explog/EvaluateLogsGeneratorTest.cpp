@@ -264,7 +264,8 @@ TEST(EvaluateLogsGeneratorTest, UndefinedQuestionsShowANegativeArgumentOrABaseOf
             const double x = typedValue(QLatin1Char('[') + shown.argument + QLatin1Char(']'));
             const bool expected = x <= 0 || b <= 0 || b == 1;
             const QString answer = evaluateLogsTyped(*question->choice(question->correctIndex()));
-            EXPECT_EQ(answer == QStringLiteral("Undefined"), expected) << evaluateLogsTyped(question->prompt()).toStdString();
+            EXPECT_EQ(answer == QStringLiteral("Undefined"), expected)
+                << evaluateLogsTyped(question->prompt()).toStdString();
             undefined += expected;
             for (int c = 0; c < Generator::kChoiceCount; ++c) {
                 if (c != question->correctIndex() && expected) {
@@ -304,7 +305,8 @@ TEST(EvaluateLogsGeneratorTest, ApproximationsAreRoundedAndWrongOnesKeepTheirDis
             const double b = shown.base == QStringLiteral("e") ? M_E : shown.base.toDouble();
             const double exact = std::log(x) / std::log(b);
             const double answer = typedValue(evaluateLogsTyped(*question->choice(question->correctIndex())));
-            EXPECT_NEAR(answer, std::round(exact * 1000) / 1000, 1e-9) << evaluateLogsTyped(question->prompt()).toStdString();
+            EXPECT_NEAR(answer, std::round(exact * 1000) / 1000, 1e-9)
+                << evaluateLogsTyped(question->prompt()).toStdString();
             for (int i = 0; i < Generator::kChoiceCount; ++i) {
                 if (i == question->correctIndex())
                     continue;
