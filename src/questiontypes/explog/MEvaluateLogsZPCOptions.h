@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+
+#include <array>
+#include <memory>
+
+class MFormObject;
+class MQtForm;
+class OvForm;
+
+// The options of the evaluating-logarithms type as a plain record: the
+// fields its panel shows and its builders read (see MQueryOptionsRecord).
+struct MEvaluateLogsZPCOptionValues
+{
+    // The bases of approximations (baseKind).
+    enum BaseKind {
+        BaseTen = 0,
+        BaseE = 1,
+        BaseTenOrE = 2,
+        AnyBase = 3,
+    };
+    static constexpr int kBaseKindCount = 4;
+    // Slider positions (sizeIndex).
+    static constexpr int kSizeIndexCount = 14;
+    static constexpr int kOptionCount = 6;
+
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int multipleChoice = 0;
+    // 0 exact values, 1 approximations with a calculator.
+    int approximate = 0;
+    // Undefined logarithms may be asked, and "Undefined" offered as a wrong
+    // answer.
+    int includeUndefined = 0;
+    int baseKind = AnyBase;
+    // The largest number: sizeIndex + 3, or 20 at the last position.
+    int sizeIndex = 4;
+    // Exact values may be fractions (the reciprocal forms).
+    int allowFractions = 0;
+};
+
+// The options panel of the evaluating-logarithms type: the size of the
+// numbers, exact values or approximations, the bases of approximations,
+// undefined expressions and fractional answers. The six members are the
+// set's live options while it has the panel; the generator's builders read
+// them on every build.
+class MEvaluateLogsZPCOptions : public MQueryOptions, public MEvaluateLogsZPCOptionValues
+{
+    Q_OBJECT
+
+public:
+    using Values = MEvaluateLogsZPCOptionValues;
+
+    explicit MEvaluateLogsZPCOptions(QWidget* parent = nullptr);
+    ~MEvaluateLogsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The label shows the largest number of the slider's position; exact
+    // values ask for no base, so the base choices are greyed out with "Any
+    // base" selected, and fractional answers are a choice only for them.
+    void updateControls();
+
+    // The object names of the four base radio buttons, in the order of the
+    // base kinds.
+    static const std::array<const char*, kBaseKindCount>& baseControlNames();
+
+    OvForm& form();
+    MQtForm* qtForm() const;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    OvWidget* record(const char* name);
+
+    std::unique_ptr<MFormObject> m_formObject;
+};
