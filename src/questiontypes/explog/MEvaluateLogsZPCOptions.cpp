@@ -94,28 +94,12 @@ std::array<int*, MEvaluateLogsZPCOptionValues::kOptionCount> MEvaluateLogsZPCOpt
 MEvaluateLogsZPCOptions::MEvaluateLogsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    m_formObject = std::make_unique<MFormObject>(this, panelframe::formHooks<EvaluateLogsPanel>(),
-                                                 [](OvForm& form) { buildOvForm(form); });
+    makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kSizeIndexCount - 1);
     setupStandardWidgets();
 }
 
 MEvaluateLogsZPCOptions::~MEvaluateLogsZPCOptions() = default;
-
-OvForm& MEvaluateLogsZPCOptions::form()
-{
-    return m_formObject->form();
-}
-
-MQtForm* MEvaluateLogsZPCOptions::qtForm() const
-{
-    return m_formObject->qtForm();
-}
-
-OvWidget* MEvaluateLogsZPCOptions::record(const char* name)
-{
-    return form().findWidget(QLatin1String(name));
-}
 
 const std::array<const char*, MEvaluateLogsZPCOptions::kBaseKindCount>& MEvaluateLogsZPCOptions::baseControlNames()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
 
-class MFormObject;
 class MQtForm;
 class OvForm;
 
@@ -47,7 +47,8 @@ struct MEvaluateLogsZPCOptionValues
 // undefined expressions and fractional answers. The six members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MEvaluateLogsZPCOptions : public MQueryOptions, public MEvaluateLogsZPCOptionValues
+class MEvaluateLogsZPCOptions : public MQueryOptions, public MEvaluateLogsZPCOptionValues,
+                                public panelframe::FormPanel<MEvaluateLogsZPCOptions>
 {
     Q_OBJECT
 
@@ -70,9 +71,6 @@ public:
     // base kinds.
     static const std::array<const char*, kBaseKindCount>& baseControlNames();
 
-    OvForm& form();
-    MQtForm* qtForm() const;
-
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -82,7 +80,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    OvWidget* record(const char* name);
-
-    std::unique_ptr<MFormObject> m_formObject;
 };
