@@ -160,6 +160,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MCompoundInterestGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the set's own spacing.
+         return multipleChoice ? spacing == 250 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
