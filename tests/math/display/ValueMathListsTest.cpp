@@ -362,9 +362,15 @@ TEST(ValueMathListsCandidates, ChapterListOfAPolynomialReadsItsCoefficients)
         const char* rows;
     };
     for (const Row& row : {Row{"2x^2-3x+1", "\xC2\xB1 1, \xC2\xB1 1 / 2"},
-                           Row{"x^3-4x", "0, \xC2\xB1 1, \xC2\xB1 2, \xC2\xB1 4"}, Row{"x^3", "0"}}) {
+                           Row{"x^3-4x", "0, \xC2\xB1 1, \xC2\xB1 2, \xC2\xB1 4"}}) {
         MMathList list;
         possibleRationalRootsList(list, MExpression(row.polynomial), 100000, kCandidateSize);
         EXPECT_EQ(candidateRows(list), row.rows) << row.polynomial;
     }
+    // No non-zero lower coefficient: the integer 0 alone.
+    MMathList zero;
+    possibleRationalRootsList(zero, MExpression("x^3"), 0, kCandidateSize);
+    ASSERT_EQ(zero.itemCount(), 1);
+    ASSERT_NE(expressionAt(zero, 0), nullptr);
+    EXPECT_TRUE(expressionAt(zero, 0)->equalsInteger(0));
 }
