@@ -48,9 +48,8 @@ constexpr double kYearsFloor = 2;
 constexpr double kPrincipalStep = 257;
 constexpr double kPrincipalFloor = 500;
 
-// A balance whose cents lie this near a half cent could round either way
-// within the error of the double that holds it: such a problem is drawn
-// again, so that the printed balance is the true one rounded.
+// Cents this near a half cent could round either way within the error of
+// the double that holds the balance (well below a millionth of a cent).
 constexpr double kHalfCentMargin = 1e-4;
 
 // The prompt of each kind and whether its arguments follow the principal.
@@ -64,14 +63,6 @@ const std::array<const char*, Set::kKindCount> kPrompts = {{
     "%s invests a sum of money in a %s account with a fixed annual interest rate of %s compounded %s.  "
     "After %s, the balance reaches %s.  What was the amount of the initial investment?",
 }};
-
-// True when the amount in cents lies too near a half cent to be rounded
-// surely.
-bool nearHalfCent(double amount)
-{
-    const double cents = amount * 100.0;
-    return std::fabs(cents - std::floor(cents) - 0.5) < kHalfCentMargin;
-}
 
 // A step down while the value stays above its floor, else a step up.
 double stepDownAbove(double value, double step, double floor)
@@ -191,6 +182,12 @@ CString MCompoundInterestGenerator::rateText(double rate, bool hundredths)
     return text;
 }
 
+bool MCompoundInterestGenerator::roundsSurelyToCents(double amount)
+{
+    const double cents = amount * 100.0;
+    return std::fabs(cents - std::floor(cents) - 0.5) >= cinterest::kHalfCentMargin;
+}
+
 void MCompoundInterestGenerator::drawParameters(bool nonIntegerRates)
 {
     m_principal = randomIntInRange(cinterest::kMinPrincipal, cinterest::kMaxPrincipal, false);
@@ -258,7 +255,7 @@ void MCompoundInterestGenerator::buildQuestion(bool keepParameters)
     else
         drawParameters(hundredths);
     m_balance = balanceOf(continuous);
-    if (!keepParameters && cinterest::nearHalfCent(m_balance)) {
+    if (!keepParameters && !roundsSurelyToCents(m_balance)) {
         m_restartRequested = true;
         return;
     }

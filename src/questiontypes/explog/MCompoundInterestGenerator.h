@@ -50,6 +50,11 @@ public:
     static CString dollarText(double amount, bool cents);
     // The percentage of a rate, whole or with two decimals.
     static CString rateText(double rate, bool hundredths);
+    // False when the amount's cents lie so near a half cent that the double
+    // holding it could round either way: a fresh problem with such a
+    // balance is drawn again, so that the printed balance is the true one
+    // rounded.
+    static bool roundsSurelyToCents(double amount);
 
     // Working values of the problem being built; a rebuild for a wrong
     // answer changes them in place.

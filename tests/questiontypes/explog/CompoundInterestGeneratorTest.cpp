@@ -84,6 +84,28 @@ TEST(CompoundInterestTest, BalanceOfBothCompoundings)
     EXPECT_EQ(Set::dollarText(set.balanceOf(false), true), CString("$8,218.10"));
 }
 
+// A balance too near a half cent for its double to round surely is drawn
+// again; a few millionths of a cent away it is safe.
+TEST(CompoundInterestTest, BalancesNearAHalfCentAreNotTaken)
+{
+    struct Row
+    {
+        double amount;
+        bool sure;
+    };
+    for (const Row& row : {Row{1234.565, false}, Row{8218.105, false}, Row{1234.5650001, false},
+                           Row{1234.56, true}, Row{1234.5649, true}, Row{8243.606, true}, Row{0.005, false}})
+        EXPECT_EQ(Set::roundsSurelyToCents(row.amount), row.sure) << row.amount;
+}
+
+TEST(CompoundInterestTest, TheSetIsDescribedAsCompoundInterest)
+{
+    Set set;
+    threadSrand(3);
+    ASSERT_NE(set.generateQuestion(), nullptr);
+    EXPECT_EQ(set.description(), CString("Compound Interest"));
+}
+
 // Fresh problems stay in their ranges, and the signature holds the years,
 // the rate in hundredths of a percent, the periods (-1 when continuous) and
 // the principal.
