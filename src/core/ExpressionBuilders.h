@@ -31,6 +31,13 @@ MExpression& randomLinearCombination(MExpression& out, const MExpression& a, con
 // The same without the coefficient outputs.
 MExpression& randomLinearCombinationOf(MExpression& out, const MExpression& a, const MExpression& b, int min,
                                        int max, int type, int special, int firstIsOne, int primeFirst);
+// The polynomial question types' name for randomLinearCombinationOf.
+inline MExpression& randomLinearCombinationSimple(MExpression& out, const MExpression& a, const MExpression& b,
+                                                  int min, int max, int type, int positiveFirst, int unitFirst,
+                                                  int primeFirst)
+{
+    return randomLinearCombinationOf(out, a, b, min, max, type, positiveFirst, unitFirst, primeFirst);
+}
 
 // randomNumberExpression with the same arguments; value receives the
 // number's value times 1000 truncated toward zero, 0 when it has none.

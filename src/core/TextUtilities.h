@@ -65,6 +65,11 @@ CString capitalizeFirst(const CString& text);
 // Drops leading zeros (keeping a zero before the point and the last digit)
 // and puts a comma before every third digit counted leftward from the point.
 CString groupDigits(CString numeral);
+// The chapter builders' name for groupDigits.
+inline CString withThousandsSeparators(const CString& numeral)
+{
+    return groupDigits(numeral);
+}
 
 // The value in decimal; with `grouped`, commas between groups of three.
 CString formatIntGrouped(int value, bool grouped);

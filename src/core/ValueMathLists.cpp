@@ -144,16 +144,16 @@ MMathList itemEqualsValueMathList(const MMathObject& item, double value, const C
     return list;
 }
 
-MMathList rationalRootCandidatesOf(const MExpression& polynomial, int widthLimit, int size)
+static void candidateCoefficients(const MExpression& polynomial, int& leading, int& lowest, bool& zeroIsRoot)
 {
     MExpression simplified(polynomial);
     simplified.simplify(MExpression::CommandSimplify);
     simplified.keepNumerator();
 
     const int degree = simplified.degree();
-    const int leading = coefficientMagnitude(simplified, degree);
-    int lowest = 0;
-    bool zeroIsRoot = false;
+    leading = coefficientMagnitude(simplified, degree);
+    lowest = 0;
+    zeroIsRoot = false;
     for (int power = 0; power < degree; ++power) {
         lowest = coefficientMagnitude(simplified, power);
         if (lowest != 0) {
@@ -161,10 +161,41 @@ MMathList rationalRootCandidatesOf(const MExpression& polynomial, int widthLimit
             break;
         }
     }
+}
+
+MMathList rationalRootCandidatesOf(const MExpression& polynomial, int widthLimit, int size)
+{
+    int leading = 0;
+    int lowest = 0;
+    bool zeroIsRoot = false;
+    candidateCoefficients(polynomial, leading, lowest, zeroIsRoot);
     return rationalRootCandidates(leading, lowest, widthLimit, size, zeroIsRoot);
 }
 
 MMathList rationalRootCandidates(int n, int a, int widthLimit, int size, bool zeroIsRoot)
+{
+    return rationalRootCandidatesWithSign(n, a, widthLimit, size, zeroIsRoot, relationFamily());
+}
+
+void rationalRootCandidatesList(MMathList& out, int leading, int constant, int width, int fontSize,
+                                bool includeZero)
+{
+    // The sign is the Unicode ± in the text family in every mode: the
+    // polynomial chapter prints it beside the candidates' own text.
+    out = rationalRootCandidatesWithSign(leading, constant, width, fontSize, includeZero, CString(kTimesFamily));
+}
+
+void possibleRationalRootsList(MMathList& out, const MExpression& polynomial, int width, int fontSize)
+{
+    int leading = 0;
+    int lowest = 0;
+    bool zeroIsRoot = false;
+    candidateCoefficients(polynomial, leading, lowest, zeroIsRoot);
+    rationalRootCandidatesList(out, leading, lowest, width, fontSize, zeroIsRoot);
+}
+
+MMathList rationalRootCandidatesWithSign(int n, int a, int widthLimit, int size, bool zeroIsRoot,
+                                         const CString& signFamily)
 {
     MMathList result;
     if (a <= 0) {
@@ -173,8 +204,7 @@ MMathList rationalRootCandidates(int n, int a, int widthLimit, int size, bool ze
         return result;
     }
 
-    const MFancyText plusMinus(kPlusMinusText, 0, -size / kTwentiethsPerPoint, relationFamily(),
-                               MFancyText::kBlack);
+    const MFancyText plusMinus(kPlusMinusText, 0, -size / kTwentiethsPerPoint, signFamily, MFancyText::kBlack);
     std::vector<MMathList> candidates;
     if (zeroIsRoot)
         candidates.emplace_back(MMathObject(MExpression(0)));

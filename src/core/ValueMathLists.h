@@ -41,3 +41,11 @@ MMathList rationalRootCandidatesOf(const MExpression& polynomial, int widthLimit
 // The same from the leading coefficient n and the lowest non-zero
 // coefficient a; `zeroIsRoot` puts 0 first.
 MMathList rationalRootCandidates(int n, int a, int widthLimit, int size, bool zeroIsRoot);
+// rationalRootCandidates with the sign "± " in the given family.
+MMathList rationalRootCandidatesWithSign(int n, int a, int widthLimit, int size, bool zeroIsRoot,
+                                         const CString& signFamily);
+// The polynomial chapter's forms of the two above, into `out`: the sign is
+// the Unicode ± in the text family whatever the symbol mode.
+void rationalRootCandidatesList(MMathList& out, int leading, int constant, int width, int fontSize,
+                                bool includeZero);
+void possibleRationalRootsList(MMathList& out, const MExpression& polynomial, int width, int fontSize);

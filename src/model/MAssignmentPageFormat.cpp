@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kNewAssignmentColumns = 2;
+constexpr int kSmallFigure = 3168;
+constexpr int kSmallFigureLimit = 4320;
+constexpr int kFigureInset = 1152;
 
 QMutex& formatLock()
 {
@@ -25,7 +28,40 @@ std::optional<MAssignmentPageFormat>& publishedFormat()
     return format;
 }
 
+std::optional<int>& publishedHalfWidthFigure()
+{
+    static std::optional<int> twips;
+    return twips;
+}
+
 } // namespace
+
+int figureSizeForPrintableWidth(int width)
+{
+    return width <= kSmallFigureLimit ? kSmallFigure : width - kFigureInset;
+}
+
+int assignmentHalfWidthFigureSize()
+{
+    {
+        QMutexLocker locker(&formatLock());
+        if (publishedHalfWidthFigure())
+            return *publishedHalfWidthFigure();
+    }
+    const MPreferences& preferences = currentPreferences();
+    const QSizeF millimetres =
+        QPageSize(QPageSize::PageSizeId(preferences.defaultPageSize)).size(QPageSize::Millimeter);
+    const double side =
+        preferences.defaultPageOrientation == MPreferences::kLandscape ? millimetres.height() : millimetres.width();
+    const int64_t width = int64_t(millimetresToTwips(side)) - preferences.margins.left - preferences.margins.right;
+    return figureSizeForPrintableWidth(saturateToInt(width) / 2);
+}
+
+void publishAssignmentHalfWidthFigureSize(int twips)
+{
+    QMutexLocker locker(&formatLock());
+    publishedHalfWidthFigure() = twips;
+}
 
 MAssignmentPageFormat defaultAssignmentPageFormat()
 {
@@ -63,6 +99,7 @@ void clearAssignmentPageFormat()
 {
     QMutexLocker locker(&formatLock());
     publishedFormat().reset();
+    publishedHalfWidthFigure().reset();
 }
 
 MAssignmentPageFormatScope::MAssignmentPageFormatScope(const MAssignmentPageFormat& format)

@@ -31,6 +31,16 @@ void clearAssignmentPageFormat();
 // The page format of a new assignment made from the current preferences.
 MAssignmentPageFormat defaultAssignmentPageFormat();
 
+// The width of a figure beside a column of text in the open assignment
+// (MDocument::halfWidthFigureSize), published with the format so that
+// builders on worker threads can wrap text to it; until one is published,
+// that of a new assignment made from the preferences.
+int assignmentHalfWidthFigureSize();
+void publishAssignmentHalfWidthFigureSize(int twips);
+// A figure's width for a printable width: the small figure up to the small
+// limit, else the width less the inset (MDocument's figure sizes).
+int figureSizeForPrintableWidth(int width);
+
 // Publishes a format for a scope (a layout pass of one document) and puts
 // back what was published before, or nothing, when the scope ends.
 class MAssignmentPageFormatScope

@@ -190,7 +190,7 @@ namespace {
 
 int figureSizeFor(int width)
 {
-    return width <= MDocument::kSmallFigureLimit ? MDocument::kSmallFigure : width - MDocument::kFigureInset;
+    return figureSizeForPrintableWidth(width);
 }
 
 } // namespace

@@ -133,8 +133,10 @@ void MDocument::setPublishesPageFormat(bool on)
 
 void MDocument::publishPageFormat() const
 {
-    if (m_publishesPageFormat)
+    if (m_publishesPageFormat) {
         publishAssignmentPageFormat(pageFormat());
+        publishAssignmentHalfWidthFigureSize(halfWidthFigureSize());
+    }
 }
 
 // --- Drawing --------------------------------------------------------------------------------

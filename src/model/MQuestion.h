@@ -128,6 +128,10 @@ public:
     // number when appendsNumberSuffix is set).
     const CString& numberSuffix() const { return m_numberSuffix; }
     void setNumberSuffix(const CString& text) { m_numberSuffix = text; }
+    // The chapter question types' name for the suffix: the short instruction
+    // of one question, saved with it and drawn only with the suffix flag.
+    void setQuestionText(const CString& text) { setNumberSuffix(text); }
+    const CString& questionText() const { return m_numberSuffix; }
     bool appendsNumberSuffix() const { return m_appendNumberSuffix != 0; }
 
     int answersRevealed() const { return m_answersRevealed; }

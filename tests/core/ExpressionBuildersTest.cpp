@@ -279,4 +279,22 @@ TEST(SquaredDistanceExpressionTest, UnsimplifiedProductsOfDifferences)
     }
 }
 
+// The chapter's name makes the same draws and the same sum as the owner.
+TEST(RandomLinearCombinationTest, SimpleNameDrawsAsTheOwner)
+{
+    const MExpression x("x");
+    const MExpression y("y");
+    for (uint32_t seed = kFirstBuilderSeed; seed < kFirstBuilderSeed + kBuilderSeedsPerCase; ++seed) {
+        MExpression owner;
+        MExpression chapter;
+        threadSrand(seed);
+        randomLinearCombinationOf(owner, x, y, -9, 9, RandomMixedOrFraction, 1, 0, 1);
+        threadSrand(seed);
+        randomLinearCombinationSimple(chapter, x, y, -9, 9, RandomMixedOrFraction, 1, 0, 1);
+        CString ownerText;
+        CString chapterText;
+        EXPECT_EQ(chapter.typedText(chapterText), owner.typedText(ownerText)) << seed;
+    }
+}
+
 } // namespace

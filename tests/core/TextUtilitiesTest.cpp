@@ -325,6 +325,19 @@ TEST(TextUtilitiesTest, GroupDigits)
         EXPECT_EQ(str(groupDigits(CString(row.numeral))), row.expected) << row.numeral;
 }
 
+// The money texts of the word problems: the number alone is grouped.
+TEST(TextUtilitiesTest, WithThousandsSeparators)
+{
+    const struct {
+        const char* numeral;
+        const char* expected;
+    } cases[] = {
+        {"5000", "5,000"}, {"12345.67", "12,345.67"}, {"743", "743"}, {"123456.78", "123,456.78"}, {"0.50", "0.50"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(str(withThousandsSeparators(CString(row.numeral))), row.expected) << row.numeral;
+}
+
 TEST(TextUtilitiesTest, FormatIntGrouped)
 {
     const struct {

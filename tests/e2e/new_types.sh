@@ -89,6 +89,7 @@ types=(
     "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
     "operations|2|   Operations|Function Operations|function-operations"
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
+    "interest|3|   Compound interest|Compound Interest|compound-interest"
 )
 sets=0
 for row in "${types[@]}"; do

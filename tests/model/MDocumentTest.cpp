@@ -1,4 +1,5 @@
 #include "model/DocumentTestSupport.h"
+#include "model/MAssignmentPageFormat.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QPageSize>
@@ -126,6 +127,34 @@ TEST(MDocumentTest, FigureSizesFollowThePrintableWidth)
         EXPECT_EQ(document.fullWidthFigureSize(), c.full) << c.printableWidth;
         EXPECT_EQ(document.halfWidthFigureSize(), c.half) << c.printableWidth;
     }
+}
+
+// Builders on worker threads read the half-width figure of the open
+// assignment as published; before any is published, that of a new
+// assignment made from the preferences.
+TEST(MDocumentTest, PublishesItsHalfWidthFigureSize)
+{
+    PreferencesGuard guard;
+    clearAssignmentPageFormat();
+    livePreferencesForTesting().defaultPageSize = MPreferences::kPaperLetter;
+    livePreferencesForTesting().defaultPageOrientation = MPreferences::kPortrait;
+    livePreferencesForTesting().margins = IntRect(720, 720, 720, 720);
+    // (12240 - 1440) / 2 = 5400, less the inset.
+    EXPECT_EQ(assignmentHalfWidthFigureSize(), 5400 - 1152);
+    livePreferencesForTesting().defaultPageOrientation = MPreferences::kLandscape;
+    EXPECT_EQ(assignmentHalfWidthFigureSize(), (15840 - 1440) / 2 - 1152);
+    {
+        MDocument document;
+        document.setPublishesPageFormat(true);
+        document.setPageSizeCode(MDocument::kPageCodeLetter);
+        document.setOrientation(MDocument::kPortrait);
+        document.setMargins(0, 0, 12240 - 8642, 0);
+        EXPECT_EQ(assignmentHalfWidthFigureSize(), 3169);
+        document.setMargins(0, 0, 12240 - 6000, 0);
+        EXPECT_EQ(assignmentHalfWidthFigureSize(), 3168);
+    }
+    clearAssignmentPageFormat();
+    EXPECT_EQ(assignmentHalfWidthFigureSize(), (15840 - 1440) / 2 - 1152);
 }
 
 TEST(MDocumentTest, SettingsPushedIntoEverySet)

@@ -194,6 +194,27 @@ TEST(MQuestionRecordTest, RoundTripKeepsEveryFieldAndAttachment)
     EXPECT_BYTES_EQ(serializedBytes(*loaded), bytes);
 }
 
+// The question text is the suffix field: written right after the letters,
+// read back and copied with the question, not drawn without the flag.
+TEST(MQuestionRecordTest, QuestionTextIsTheSuffixAfterTheLetters)
+{
+    MExpQuestion q;
+    q.setQuestionText(CString("Solve: "));
+    EXPECT_EQ(q.numberSuffix(), CString("Solve: "));
+    const QByteArray bytes = serializedBytes(q);
+    RecordBytes head;
+    head.int32(4).int32(480).int32(0).int32(10).int32(4);
+    for (char letter : {'A', 'B', 'C', 'D', 'E'})
+        head.byte(letter);
+    head.text("Solve: ").int32(0).int32(0);
+    EXPECT_TRUE(bytes.startsWith(head.bytes()));
+    std::unique_ptr<MExpQuestion> loaded = loadRecord<MExpQuestion>(bytes);
+    EXPECT_EQ(loaded->questionText(), CString("Solve: "));
+    EXPECT_FALSE(loaded->appendsNumberSuffix());
+    const MExpQuestion copy(*loaded);
+    EXPECT_EQ(copy.questionText(), CString("Solve: "));
+}
+
 // --- Older schemas ----------------------------------------------------------------------------
 
 TEST(MQuestionRecordTest, OlderBaseSchemasTakeTheirDefaults)

@@ -36,6 +36,9 @@ struct TypeRow
     int maxDescriptionBytes;
     // Whether a question's spacing after it suits its answer format.
     bool (*spacingFits)(int spacing, bool multipleChoice);
+    // A type whose questions say all they ask (word problems) sets no
+    // directions of its own.
+    bool setsDirections = true;
 };
 
 const TypeRow kTypes[] = {
@@ -165,6 +168,12 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MCompoundInterestGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the set's own spacing.
+         return multipleChoice ? spacing == 250 : spacing == MGenerator::kDefaultSpacing;
+     },
+     false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -364,7 +373,7 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             fill(*set, kQuestionsPerSet);
             ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
             EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
-            EXPECT_FALSE(set->effectiveDirections().isEmpty());
+            EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
                 EXPECT_EQ(question.answerFormat(), format);

@@ -67,6 +67,7 @@ CHECKS = [
     "power_functions",
     "function_operations",
     "evaluate_logs",
+    "compound_interest",
 ]
 SHOWN_AT_MOST = 20
 

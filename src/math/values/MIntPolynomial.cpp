@@ -826,6 +826,26 @@ int signChangesNegative(MExpression expression)
     return countSignChanges(std::move(expression), true);
 }
 
+int countRationalCandidates(int32_t leading, int32_t constant)
+{
+    return rationalCandidateCount(leading, constant);
+}
+
+int countPossibleRationalRoots(const MExpression& polynomial)
+{
+    return rationalCandidateCountOf(polynomial);
+}
+
+int signChanges(const MExpression& polynomial)
+{
+    return signChangesPositive(polynomial);
+}
+
+int signChangesOfNegated(const MExpression& polynomial)
+{
+    return signChangesNegative(polynomial);
+}
+
 int divisorCountBound(int64_t n)
 {
     const int64_t magnitude = n < 0 ? -n : n;

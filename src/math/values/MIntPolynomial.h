@@ -170,6 +170,11 @@ int rationalCandidateCountOf(MExpression expression);
 // p(-x).
 int signChangesPositive(MExpression expression);
 int signChangesNegative(MExpression expression);
+// The polynomial question types' names for the four above.
+int countRationalCandidates(int32_t leading, int32_t constant);
+int countPossibleRationalRoots(const MExpression& polynomial);
+int signChanges(const MExpression& polynomial);
+int signChangesOfNegated(const MExpression& polynomial);
 // An upper bound of the number of divisors of any integer up to |n| of the
 // same parity.
 int divisorCountBound(int64_t n);

@@ -334,3 +334,43 @@ TEST(ValueMathListsCandidates, RowsCloseWithTheCandidateThatPassesTheWidth)
         EXPECT_EQ(candidates, 1 + 2 * 24) << row.widthLimit;
     }
 }
+
+// The polynomial chapter's list: the owner's candidates and rows, with the
+// sign in the text family in both symbol modes.
+TEST(ValueMathListsCandidates, ChapterListSignIsUnicodeInTheTextFamily)
+{
+    for (bool unicode : {false, true}) {
+        const SymbolModeGuard mode(unicode);
+        MMathList chapter;
+        rationalRootCandidatesList(chapter, 6, 4, 0, kCandidateSize, true);
+        EXPECT_EQ(candidateRows(chapter), candidateRows(rationalRootCandidates(6, 4, 0, kCandidateSize, true)));
+        const MVerticalList* rows = verticalListOf(chapter);
+        ASSERT_NE(rows, nullptr);
+        // "0", ", ", then the first "± ".
+        const MFancyText* sign = fancyTextAt(rows->line(0), 2);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->text(), CString("\xC2\xB1 "));
+        EXPECT_EQ(sign->family(), CString(kTimesFamily)) << unicode;
+    }
+}
+
+TEST(ValueMathListsCandidates, ChapterListOfAPolynomialReadsItsCoefficients)
+{
+    struct Row
+    {
+        const char* polynomial;
+        const char* rows;
+    };
+    for (const Row& row : {Row{"2x^2-3x+1", "\xC2\xB1 1, \xC2\xB1 1 / 2"},
+                           Row{"x^3-4x", "0, \xC2\xB1 1, \xC2\xB1 2, \xC2\xB1 4"}}) {
+        MMathList list;
+        possibleRationalRootsList(list, MExpression(row.polynomial), 100000, kCandidateSize);
+        EXPECT_EQ(candidateRows(list), row.rows) << row.polynomial;
+    }
+    // No non-zero lower coefficient: the integer 0 alone.
+    MMathList zero;
+    possibleRationalRootsList(zero, MExpression("x^3"), 0, kCandidateSize);
+    ASSERT_EQ(zero.itemCount(), 1);
+    ASSERT_NE(expressionAt(zero, 0), nullptr);
+    EXPECT_TRUE(expressionAt(zero, 0)->equalsInteger(0));
+}

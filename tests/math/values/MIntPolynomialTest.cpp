@@ -583,4 +583,26 @@ TEST(MIntPolynomialTest, DivisorCounts)
     }
 }
 
+// The polynomial chapter's names answer as the owners do.
+TEST(MIntPolynomialTest, ChapterNamesOfTheCountingHelpers)
+{
+    EXPECT_EQ(countRationalCandidates(2, 6), 12);
+    EXPECT_EQ(countRationalCandidates(5, 0), 1);
+    EXPECT_EQ(countRationalCandidates(0, 5), 0);
+    struct Row
+    {
+        const char* polynomial;
+        int candidates;
+        int positiveChanges;
+        int negativeChanges;
+    };
+    // x^3 - 2x^2 - x + 2: signs + - - + (2 changes); p(-x): - - + + (1).
+    for (const Row& row : {Row{"x^3-2x^2-x+2", 4, 2, 1}, Row{"2x^2+3x+1", 4, 0, 2}, Row{"x^4-16", 10, 1, 1}}) {
+        const MExpression p(row.polynomial);
+        EXPECT_EQ(countPossibleRationalRoots(p), row.candidates) << row.polynomial;
+        EXPECT_EQ(signChanges(p), row.positiveChanges) << row.polynomial;
+        EXPECT_EQ(signChangesOfNegated(p), row.negativeChanges) << row.polynomial;
+    }
+}
+
 } // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <memory>
+
+class MQtForm;
+class OvForm;
+class OvWidget;
+
+// The three saved options of the compound-interest type, in saved order
+// with their defaults. The set holds them as its saved copy and the panel
+// as its live one, so pushing and pulling are one assignment each.
+struct MCompoundInterestOptionFields
+{
+    // m_compoundingMode, in the order of its radio buttons.
+    enum Compounding { KTimesPerYear = 0, Continuously = 1 };
+    static constexpr int kCompoundingCount = 2;
+    // m_questionKind, in the order of its radio buttons.
+    enum Kind { FinalBalance = 0, AmountOfTime = 1, InterestRate = 2, InitialBalance = 3 };
+    static constexpr int kKindCount = 4;
+
+    int m_compoundingMode = Continuously;
+    int m_questionKind = FinalBalance;
+    int m_nonIntegerRates = 0;
+
+    // Every field within its range: a mode and a kind of the radio groups,
+    // the rate flag 0 or 1. A record that fails this is damaged.
+    bool inRange() const
+    {
+        return m_compoundingMode >= 0 && m_compoundingMode < kCompoundingCount && m_questionKind >= 0
+            && m_questionKind < kKindCount && (m_nonIntegerRates == 0 || m_nonIntegerRates == 1);
+    }
+};
+
+// The live options: the fields and the question-type choice.
+struct MCompoundInterestOptionValues : public virtual MStandardOptionValues, public MCompoundInterestOptionFields
+{
+};
+
+// The options panel of the compound-interest type: how the interest is
+// compounded, whether rates have hundredths, and what the problem asks for.
+// No control enables or disables another.
+class MCompoundInterestOptions : public MStandardQueryOptions, public MCompoundInterestOptionValues,
+                                 public panelframe::FormPanel<MCompoundInterestOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MCompoundInterestOptionValues;
+
+    explicit MCompoundInterestOptions(QWidget* parent = nullptr);
+    ~MCompoundInterestOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+private:
+    static void buildOvForm(OvForm& form);
+};
