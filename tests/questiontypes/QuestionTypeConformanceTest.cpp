@@ -160,6 +160,12 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MDifferentiationSecantsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
