@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -362,6 +363,23 @@ bool MDifferentiationSecantsZPCGenerator::addWrongChoices(const Problem& problem
     return true;
 }
 
+int MDifferentiationSecantsZPCGenerator::freeResponseSpacing(const MMathList& answer)
+{
+    using namespace secantsgen;
+    auto heightOf = [](const MMathList& list) {
+        MExtent extent;
+        MMathList measured = list;
+        measured.measure(extent);
+        return extent.height();
+    };
+    // The room never tells whether the answer is whole: it is at least
+    // what a fraction needs.
+    MVerticalList fraction;
+    fraction.appendLine(MMathList(MMathObject(secantQuotient(1, 2))));
+    const MMathList reference{MMathObject(fraction)};
+    return std::max(heightOf(answer), heightOf(reference)) + kFreeResponseMargin;
+}
+
 std::unique_ptr<MExpQuestion> MDifferentiationSecantsZPCGenerator::generateQuestion()
 {
     using namespace secantsgen;
@@ -402,13 +420,7 @@ std::unique_ptr<MExpQuestion> MDifferentiationSecantsZPCGenerator::buildQuestion
     question->setPrompt(prompt);
     question->setChoiceByHash(0, answer, true);
 
-    int spacing = kMultipleChoiceSpacing;
-    if (!o.m_bMultipleChoice) {
-        MExtent extent;
-        MMathList measured = answer;
-        measured.measure(extent);
-        spacing = extent.height() + kFreeResponseMargin;
-    }
+    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : freeResponseSpacing(answer);
     if (!addWrongChoices(problem, *question))
         return nullptr;
     // Each question keeps the room its own answer needs; the set's spacing

@@ -91,6 +91,9 @@ public:
     // Fills choices 1 to 4; false when a choice found no new candidate
     // within the bound.
     bool addWrongChoices(const Problem& problem, MExpQuestion& question) const;
+    // The room after a free-response question: the answer's height, at
+    // least that of a fraction, and a margin.
+    static int freeResponseSpacing(const MMathList& answer);
 
 protected:
     MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
