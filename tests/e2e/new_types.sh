@@ -88,6 +88,7 @@ types=(
     "polynomial|8|   Polynomial functions|Graphs of Polynomial Functions|polynomial-graphs"
     "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
     "operations|2|   Operations|Function Operations|function-operations"
+    "rate|4|   Average rates of change|Average Rates of Change|average-rates"
 )
 sets=0
 for row in "${types[@]}"; do
