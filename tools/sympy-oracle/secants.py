@@ -205,7 +205,24 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 secants`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MDifferentiationSecantsZPCGenerator both kinds, average rate --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator both kinds, average rate --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator easy --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator easy --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator either notation, both graphs, secants --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator either notation, both graphs, secants --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator hard --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator hard --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator medium --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator medium --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator neither kind --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator neither kind --mc': (1,),
+    'MDifferentiationSecantsZPCGenerator rational secants, blank graph --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator rational secants, blank graph --mc': (4,),
+    'MDifferentiationSecantsZPCGenerator y notation, blank graph --fr': (1,),
+    'MDifferentiationSecantsZPCGenerator y notation, blank graph --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.PolynomialError)
 
 
