@@ -203,4 +203,39 @@ TEST(DifferentiationSecantsRecordTest, ASetWithItsPlanesReopensInADocument)
     EXPECT_TRUE(typed->savedOptions() == values);
 }
 
+// Every preset in both formats: the set builds questions, and saved and
+// reopened it has the same options, in the set and in its panel.
+TEST(DifferentiationSecantsRecordTest, EveryPresetAndFormatGeneratesAndReopensWithEqualOptions)
+{
+    using Preset = void (MDifferentiationSecantsZPCOptions::*)();
+    const std::pair<const char*, Preset> presets[] = {
+        {"easy", &MDifferentiationSecantsZPCOptions::setEasyOptions},
+        {"medium", &MDifferentiationSecantsZPCOptions::setMediumOptions},
+        {"hard", &MDifferentiationSecantsZPCOptions::setHardOptions},
+    };
+    for (const auto& [name, preset] : presets) {
+        for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
+            SCOPED_TRACE(testing::Message() << name << " " << format);
+            Generator set;
+            MDifferentiationSecantsZPCOptions* panel = set.options();
+            ASSERT_NE(panel, nullptr);
+            (panel->*preset)();
+            ASSERT_TRUE(set.pullOptions());
+            ASSERT_TRUE(set.setAnswerFormat(format));
+            threadSrand(uint32_t(format));
+            for (int i = 0; i < 5; ++i) {
+                std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+                ASSERT_NE(question, nullptr);
+                EXPECT_EQ(question->answerFormat(), format);
+                ASSERT_TRUE(set.addQuestion(question));
+            }
+            Generator reopened;
+            load(reopened, serializedBytes(set));
+            EXPECT_TRUE(reopened.savedOptions() == set.savedOptions());
+            EXPECT_TRUE(static_cast<const Values&>(*reopened.options()) == set.savedOptions());
+            EXPECT_EQ(reopened.questionCount(), 5);
+        }
+    }
+}
+
 } // namespace secantsrecordtest
