@@ -90,6 +90,7 @@ types=(
     "operations|2|   Operations|Function Operations|function-operations"
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
     "interest|3|   Compound interest|Compound Interest|compound-interest"
+    "rate|4|   Average rates of change|Average Rates of Change|average-rates"
 )
 sets=0
 for row in "${types[@]}"; do

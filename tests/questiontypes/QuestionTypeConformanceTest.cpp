@@ -174,6 +174,12 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing == MGenerator::kDefaultSpacing;
      },
      false},
+    {"MDifferentiationSecantsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -68,6 +68,7 @@ CHECKS = [
     "function_operations",
     "evaluate_logs",
     "compound_interest",
+    "secants",
 ]
 SHOWN_AT_MOST = 20
 

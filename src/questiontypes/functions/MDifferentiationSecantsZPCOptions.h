@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+#include <memory>
+
+class MQtForm;
+class OvForm;
+
+// The options of the average-rates type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord), in the
+// order of the panel's members.
+struct MDifferentiationSecantsZPCOptionValues
+{
+    // How the function is named in the prompt (m_nNotation).
+    enum Notation : int {
+        NotationY = 0,      // y = ...
+        NotationF = 1,      // f(x) = ...
+        NotationEither = 2, // either, drawn per question
+    };
+    // What is asked (m_nComplexity).
+    enum Complexity : int {
+        AverageRate = 0, // the average rate of change over an interval
+        SecantLine = 1,  // the secant line through two points of the curve
+    };
+    static constexpr int kIntCount = 8;
+
+    // The eight ints in their saved order: the complexity is saved before
+    // the function-graph flag.
+    std::array<int*, kIntCount> savedMembers();
+    std::array<const int*, kIntCount> savedMembers() const;
+    bool operator==(const MDifferentiationSecantsZPCOptionValues& other) const;
+
+    // A question needs a kind of function: with neither kind on, the
+    // quadratics are switched on, as the panel does when the last box is
+    // unchecked. True when something changed.
+    bool keepOneFunctionKind();
+
+    int m_bMultipleChoice = 0;
+    int m_nNotation = NotationF;
+    int m_nReserved = 0;
+    int m_bIncludeQuadratic = 1;
+    int m_bIncludeRational = 0;
+    int m_bProvideGraph = 0;
+    int m_bProvideFunction = 0;
+    int m_nComplexity = AverageRate;
+};
+
+// The options panel of the average-rates type: the notation of the
+// function, the kinds of function (quadratics, reciprocals of linear
+// terms), the plane given with each question and what is asked.
+class MDifferentiationSecantsZPCOptions : public MQueryOptions, public MDifferentiationSecantsZPCOptionValues,
+                                          public panelframe::FormPanel<MDifferentiationSecantsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MDifferentiationSecantsZPCOptionValues;
+
+    explicit MDifferentiationSecantsZPCOptions(QWidget* parent = nullptr);
+    ~MDifferentiationSecantsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
