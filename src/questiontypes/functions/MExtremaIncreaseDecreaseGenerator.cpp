@@ -147,7 +147,10 @@ void MExtremaIncreaseDecreaseGenerator::updateTexts(MExpQuestion& question)
     const QString directions = QCoreApplication::translate(
         kContext, directionsFor(o.m_nFind, o.m_bDifferentiateExtrema != 0, o.m_nGiven == Values::GivenEquation));
     setStandardDirections(CString::fromQString(directions));
-    setDescription(CString::fromQString(QCoreApplication::translate(kContext, descriptionFor(o.m_nFind))));
+    // "Approximating Extrema and Intervals of Increase/Decrease" is a byte
+    // over the limit of descriptions.
+    setDescription(CString::fromQString(sequencegenerators::fittedDescription(
+        QCoreApplication::translate(kContext, descriptionFor(o.m_nFind)), kMaxDescriptionBytes)));
     QString own = directions;
     while (!own.isEmpty() && (own.endsWith(QLatin1Char('.')) || own.endsWith(QLatin1Char(' '))))
         own.chop(1);

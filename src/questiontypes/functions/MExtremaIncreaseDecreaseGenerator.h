@@ -37,9 +37,13 @@ public:
     static constexpr int kOptionCount = Values::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
+    // A line of the answer measures 280 to 300 twips: free response takes
+    // the answer's height in lines of this size, and the margin.
+    static constexpr int kAnswerLineTwips = 320;
     static constexpr int kPlaneTwips = 2880;
     static constexpr int kWindow = 8;
     static constexpr int kChoiceCount = 5;
+    static constexpr int kMaxDescriptionBytes = 55;
     // Wrong-choice attempts (over all four choices) that answer with a
     // plain integer instead of another function's answer, and the last
     // attempt before the build gives up.
@@ -126,6 +130,8 @@ public:
     static const char* directionsFor(int find, bool differentiate, bool equationOnly);
     static const char* descriptionFor(int find);
 
+    // The plane of a question: -8..8 both ways, f drawn with its marks.
+    static std::unique_ptr<MGeometryGraph> buildPlane(const MExpression& f, bool fNotation);
     // The function the last question was built on, simplified.
     const MExpression& lastFunction() const { return m_lastFunction; }
 
@@ -138,7 +144,6 @@ private:
     // extremum when every problem must have one); false when the draws ran
     // out.
     bool drawAnalysedFunction(MExpression& shown, Analysis& analysis) const;
-    static std::unique_ptr<MGeometryGraph> buildPlane(const MExpression& f, bool fNotation);
     bool addWrongChoices(MExpQuestion& question) const;
 
     MQueryOptionsRecord<MExtremaIncreaseDecreaseOptions> m_options{*this};

@@ -157,9 +157,14 @@ bool MExtremaIncreaseDecreaseGenerator::randomFunction(MExpression& out, int* fa
         MExpression c = MExpression(k) * MExpression(randomIntInRange(-6, 6, true));
         c.simplify(MExpression::CommandSimplest);
         const MExpression power = cusp ? MExpression(2) / MExpression(3) : MExpression(1) / MExpression(3);
-        out = (MExpression(k) * x + c) ^ power;
+        // Written k·x + c, so that 1·x reads x.
+        MExpression linear = MExpression(k) * x + c;
+        linear.simplify(MExpression::CommandSimplify);
+        out = linear ^ power;
+        // The sign stays outside the power, which the equation shows as
+        // built.
         if (percentChance(50))
-            out.negate(MExpression::CommandDivideOut);
+            out = -out;
         return out.isValid();
     }
     case FamilyFractionalPowers:
@@ -394,7 +399,11 @@ std::unique_ptr<MExpQuestion> MExtremaIncreaseDecreaseGenerator::buildQuestion()
         prompt.lineAt(prompt.lineCount())->appendShape(buildPlane(analysis.function, fNotation).release());
 
     const MMathList answer = buildAnswer(analysis);
-    question->setSignature(kTypeCode, int(analysis.function.hashValue()), 0, 0, 0, 0, 0);
+    // A question shown by its graph alone repeats another whose answer it
+    // repeats: the student sees no equation that tells them apart.
+    const bool graphOnly = o.m_nGiven == Values::GivenGraph;
+    question->setSignature(kTypeCode, graphOnly ? 0 : int(analysis.function.hashValue()),
+                           graphOnly ? sequencegenerators::shownSignature(answer) : 0, 0, 0, 0, 0);
     updateTexts(*question);
     question->setPrompt(prompt);
     question->setChoiceByHash(0, answer, true);
@@ -404,13 +413,17 @@ std::unique_ptr<MExpQuestion> MExtremaIncreaseDecreaseGenerator::buildQuestion()
         MExtent extent;
         MMathList measured = answer;
         measured.measure(extent);
-        spacing = extent.height() + kFreeResponseMargin;
+        // In whole lines, so that answers of as many lines take equal room
+        // however their brackets measure.
+        const int lines = (extent.height() + kAnswerLineTwips - 1) / kAnswerLineTwips;
+        spacing = lines * kAnswerLineTwips + kFreeResponseMargin;
     }
     if (!addWrongChoices(*question))
         return nullptr;
-    // Samples of options the set has not taken leave its spacing alone.
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
+    // Each question keeps the room its own answer needs; the set's spacing
+    // (multiple choice's, once taken) is written when options are taken,
+    // since writing it here would re-space every question of the set and
+    // let the samples of an open panel change it.
     question->setSpaceAfter(spacing);
     question->scrambleChoices(true);
     return question;
