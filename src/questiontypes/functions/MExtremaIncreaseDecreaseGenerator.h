@@ -5,12 +5,14 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "model/MDeferredChoicesGenerator.h"
+#include "model/MPreferences.h"
 #include "model/MQueryOptionsRecord.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MGeometryGraph;
 
@@ -118,9 +120,22 @@ public:
     // simplified); false when a bounded draw gave up. `family` tells which
     // family was drawn.
     bool randomFunction(MExpression& out, int* family = nullptr) const;
+    // What an analysis works out: the answer of a question that asks for
+    // the intervals alone needs no extrema, one that does not tell absolute
+    // extrema apart needs no far samples.
+    struct Parts
+    {
+        bool extrema = true;
+        bool absolute = true;
+        bool intervals = true;
+    };
+    // The parts the live options' answers show.
+    Parts partsAsked() const;
     // The analysis of f (simplified here); false when its critical numbers
-    // cannot be listed, so that nothing true could be said of it.
-    static bool analyse(const MExpression& f, Analysis& out);
+    // cannot be listed, so that nothing true could be said of it. A part
+    // not asked leaves its lists empty.
+    static bool analyse(const MExpression& f, Analysis& out, Parts parts);
+    static bool analyse(const MExpression& f, Analysis& out) { return analyse(f, out, Parts{true, true, true}); }
     // The answer's vertical list by the live options.
     MMathList buildAnswer(const Analysis& analysis) const;
     // A pair with every finite coordinate rounded to the nearest tenth.
@@ -132,6 +147,9 @@ public:
 
     // The plane of a question: -8..8 both ways, f drawn with its marks.
     static std::unique_ptr<MGeometryGraph> buildPlane(const MExpression& f, bool fNotation);
+    // The same on a copy of the empty plane, made once per set, notation
+    // and preferences: its axes, grid and numbers cost as much as the curve.
+    std::unique_ptr<MGeometryGraph> planeFor(const MExpression& f, bool fNotation);
     // The function the last question was built on, simplified.
     const MExpression& lastFunction() const { return m_lastFunction; }
 
@@ -149,6 +167,10 @@ private:
     MQueryOptionsRecord<MExtremaIncreaseDecreaseOptions> m_options{*this};
     Values m_saved;
     MExpression m_lastFunction;
+    // The empty planes of planeFor, by notation ("y", "f(x)"), and the
+    // preferences they were made under.
+    std::array<std::unique_ptr<MGeometryGraph>, 2> m_emptyPlanes;
+    std::optional<MPreferences> m_emptyPlanesUnder;
 };
 
 // The catalogue's intervals topic: the extrema type asking only for the

@@ -16,6 +16,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "model/MPreferences.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <QCoreApplication>
@@ -174,7 +175,17 @@ bool MExtremaIncreaseDecreaseGenerator::randomFunction(MExpression& out, int* fa
     }
 }
 
-bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out)
+MExtremaIncreaseDecreaseGenerator::Parts MExtremaIncreaseDecreaseGenerator::partsAsked() const
+{
+    const Values& o = *m_options;
+    Parts parts;
+    parts.extrema = o.m_nFind != Values::FindIntervals;
+    parts.absolute = parts.extrema && o.m_bDifferentiateExtrema != 0;
+    parts.intervals = o.m_nFind != Values::FindExtrema;
+    return parts;
+}
+
+bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts)
 {
     using namespace extremaquestions;
     out = Analysis{};
@@ -191,17 +202,19 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     if (!collectSignChangePoints(out.function, out.derivative, out.critical, false))
         return false;
 
-    // Each point through the three tests: local, relative and absolute.
+    // Each point through the local test and, where absolute extrema are
+    // asked, the absolute one; a local extremum that is not absolute is
+    // relative.
     std::vector<Classified> points;
     MExpression x0;
-    for (int i = 0; i < out.critical.count(); ++i) {
+    for (int i = 0; parts.extrema && i < out.critical.count(); ++i) {
         if (!out.critical.solutionAt(i, x0))
             continue;
-        MMathList localMinima, localMaxima, relativeMinima, relativeMaxima, absoluteMinima, absoluteMaxima;
+        MMathList localMinima, localMaxima, absoluteMinima, absoluteMaxima;
         classifyCriticalPoint(out.function, x0, localMinima, localMaxima, ExtremumLocal);
-        classifyCriticalPoint(out.function, x0, relativeMinima, relativeMaxima, ExtremumRelative);
-        classifyCriticalPoint(out.function, x0, absoluteMinima, absoluteMaxima, ExtremumAbsolute);
         const MMathList& local = localMinima.itemCount() > 0 ? localMinima : localMaxima;
+        if (local.itemCount() > 0 && parts.absolute)
+            classifyCriticalPoint(out.function, x0, absoluteMinima, absoluteMaxima, ExtremumAbsolute);
         if (local.itemCount() == 0)
             continue;
         const MOrderedPair* pair = pairOf(local.itemAt(0));
@@ -243,6 +256,8 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
             (point.absolute ? out.absoluteMaxima : out.relativeMaxima).append(point.pair);
         }
     }
+    if (!parts.intervals)
+        return true;
     return increaseDecreaseIntervals(out.function, out.derivative, out.increasing, out.decreasing, 0.0);
 }
 
@@ -322,8 +337,11 @@ MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Analysis& analysi
 bool MExtremaIncreaseDecreaseGenerator::drawAnalysedFunction(MExpression& shown, Analysis& analysis) const
 {
     const Values& o = *m_options;
+    Parts parts = partsAsked();
+    // "All problems have extrema" is checked on the extrema found.
+    parts.extrema = parts.extrema || o.m_bAllHaveExtrema;
     for (int draw = 0; draw < kMaxFunctionDraws; ++draw) {
-        if (!randomFunction(shown) || !analyse(shown, analysis))
+        if (!randomFunction(shown) || !analyse(shown, analysis, parts))
             continue;
         // "All problems have extrema" holds for the function shown, whatever
         // its family's forms promise.
@@ -334,20 +352,50 @@ bool MExtremaIncreaseDecreaseGenerator::drawAnalysedFunction(MExpression& shown,
     return false;
 }
 
-std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::buildPlane(const MExpression& f, bool fNotation)
+namespace extremaquestions {
+
+std::unique_ptr<MGeometryGraph> emptyExtremaPlane(bool fNotation)
 {
-    using namespace extremaquestions;
     auto plane = std::make_unique<MGeometryGraph>(CString(""));
     plane->setXAxisName(CString("x"));
     plane->setYAxisName(CString(fNotation ? "f(x)" : "y"));
-    plane->setRanges(-kWindow, kWindow, -kWindow, kWindow, kPlaneTwips, kPlaneTwips);
+    plane->setRanges(-MExtremaIncreaseDecreaseGenerator::kWindow, MExtremaIncreaseDecreaseGenerator::kWindow,
+                     -MExtremaIncreaseDecreaseGenerator::kWindow, MExtremaIncreaseDecreaseGenerator::kWindow,
+                     MExtremaIncreaseDecreaseGenerator::kPlaneTwips, MExtremaIncreaseDecreaseGenerator::kPlaneTwips);
     plane->buildAxes(1, 1, 1, 1, 1, 1, 0);
+    return plane;
+}
+
+} // namespace extremaquestions
+
+std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::buildPlane(const MExpression& f, bool fNotation)
+{
+    using namespace extremaquestions;
+    std::unique_ptr<MGeometryGraph> plane = emptyExtremaPlane(fNotation);
+    plane->graphFunction(f, kCurveColor, kMarkColor, 1, 1, 1, 1, kSamplingStep);
+    return plane;
+}
+
+std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::planeFor(const MExpression& f, bool fNotation)
+{
+    using namespace extremaquestions;
+    const MPreferences& preferences = currentPreferences();
+    if (!m_emptyPlanesUnder || !(*m_emptyPlanesUnder == preferences)) {
+        for (auto& plane : m_emptyPlanes)
+            plane.reset();
+        m_emptyPlanesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& empty = m_emptyPlanes[fNotation ? 1 : 0];
+    if (!empty)
+        empty = emptyExtremaPlane(fNotation);
+    auto plane = std::make_unique<MGeometryGraph>(*empty);
     plane->graphFunction(f, kCurveColor, kMarkColor, 1, 1, 1, 1, kSamplingStep);
     return plane;
 }
 
 bool MExtremaIncreaseDecreaseGenerator::addWrongChoices(MExpQuestion& question) const
 {
+    const Parts parts = partsAsked();
     int attempt = 0;
     for (int index = 1; index < kChoiceCount; ++index) {
         bool placed = false;
@@ -362,7 +410,7 @@ bool MExtremaIncreaseDecreaseGenerator::addWrongChoices(MExpQuestion& question) 
             } else {
                 MExpression other;
                 Analysis analysis;
-                if (!randomFunction(other) || !analyse(other, analysis))
+                if (!randomFunction(other) || !analyse(other, analysis, parts))
                     continue;
                 candidate = buildAnswer(analysis);
             }
@@ -396,7 +444,7 @@ std::unique_ptr<MExpQuestion> MExtremaIncreaseDecreaseGenerator::buildQuestion()
         prompt.append(MMathObject(equation));
     }
     if (o.m_nGiven == Values::GivenGraph || o.m_nGiven == Values::GivenBoth)
-        prompt.lineAt(prompt.lineCount())->appendShape(buildPlane(analysis.function, fNotation).release());
+        prompt.lineAt(prompt.lineCount())->appendShape(planeFor(analysis.function, fNotation).release());
 
     const MMathList answer = buildAnswer(analysis);
     // A question shown by its graph alone repeats another whose answer it
