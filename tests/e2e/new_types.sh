@@ -88,6 +88,8 @@ types=(
     "polynomial|8|   Polynomial functions|Graphs of Polynomial Functions|polynomial-graphs"
     "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
     "operations|2|   Operations|Function Operations|function-operations"
+    "extrema|2|   Extrema|Extrema, Intervals of Increase and Decrease|extrema"
+    "intervals of increase|2|   Intervals of increase and decrease|Extrema, Intervals of Increase and Decrease|increase-decrease"
 )
 sets=0
 for row in "${types[@]}"; do
