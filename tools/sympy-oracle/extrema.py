@@ -32,6 +32,8 @@ shown, which draws the same functions (what is shown draws nothing); the
 graph-only question must equal its twin in everything but the equation line
 of the prompt, and the twin's equation is the function the graph is drawn
 from (the program's own tests compare the plane's curve with that function).
+Such settings make sets of one question (a set refuses a repeat by what its
+questions show, which differs between the twins).
 
 In multiple choice the correct choice is the answer, no two choices are
 alike, and every wrong choice states something else than the answer (its
@@ -445,7 +447,7 @@ def check_question(question, options, twin=None):
     if given == 0:
         if prompt != "":
             raise Mismatch("a graph-only prompt with text %r" % prompt)
-        for key in ("answer", "choices", "correct", "directions", "description", "seed", "number"):
+        for key in ("answer", "choices", "correct", "directions", "description", "seed", "number", "leadIn"):
             if question[key] != twin[key]:
                 raise Mismatch("the graph-only question differs from its twin in %s" % key)
         function = shown_function(twin["prompt"]["typed"], {**options, "given": 2})
@@ -492,18 +494,38 @@ SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {**DEFAULTS, "find": PR
 COUNT = 6
 # Chosen by `run_all.py PROBE --choose-seeds 30 extrema`.
 CI_SEEDS = {
+    'MExtremaIncreaseDecreaseGenerator absolute graph --fr': (2, 3),
+    'MExtremaIncreaseDecreaseGenerator absolute graph --mc': (2, 3),
+    'MExtremaIncreaseDecreaseGenerator any function absolute both --fr': (1, 3),
+    'MExtremaIncreaseDecreaseGenerator any function absolute both --mc': (1, 3),
+    'MExtremaIncreaseDecreaseGenerator any function intervals --fr': (1,),
+    'MExtremaIncreaseDecreaseGenerator any function intervals --mc': (1,),
+    'MExtremaIncreaseDecreaseGenerator easy --fr': (21,),
+    'MExtremaIncreaseDecreaseGenerator easy --mc': (20,),
+    'MExtremaIncreaseDecreaseGenerator either any function --fr': (2, 7),
+    'MExtremaIncreaseDecreaseGenerator either any function --mc': (2, 7),
+    'MExtremaIncreaseDecreaseGenerator equation f absolute both --fr': (1,),
+    'MExtremaIncreaseDecreaseGenerator equation f absolute both --mc': (1,),
+    'MExtremaIncreaseDecreaseGenerator equation relative --fr': (1, 6),
+    'MExtremaIncreaseDecreaseGenerator equation relative --mc': (1, 2),
+    'MExtremaIncreaseDecreaseGenerator hard --fr': (4,),
+    'MExtremaIncreaseDecreaseGenerator hard --mc': (4,),
+    'MExtremaIncreaseDecreaseGenerator medium --fr': (1,),
+    'MExtremaIncreaseDecreaseGenerator medium --mc': (1,),
+    'MFunctionsIncreaseDecreaseGenerator as opened --fr': (1,),
+    'MFunctionsIncreaseDecreaseGenerator as opened --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, AttributeError, ZeroDivisionError, sp.SympifyError, SyntaxError,
           NotImplementedError, sp.PolynomialError)
 
 
-def probe_lines(job, arguments):
-    command = [job.probe, "generate", job.setting.cls, "--seeds", ",".join(map(str, job.seeds)),
-               "--count", str(job.count), *arguments, job.fmt]
+def probe_lines(job, arguments, seeds, count):
+    command = [job.probe, "generate", job.setting.cls, "--seeds", ",".join(map(str, seeds)),
+               "--count", str(count), *arguments, job.fmt]
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
         raise Mismatch("the probe ended with %d: %s" % (done.returncode, done.stderr.strip()[-300:]))
-    by_seed = {seed: [] for seed in job.seeds}
+    by_seed = {seed: [] for seed in seeds}
     for line in done.stdout.splitlines():
         by_seed.setdefault(json.loads(line)["seed"], []).append(line)
     return by_seed
@@ -514,39 +536,48 @@ def jobs(probe, full_seeds):
 
 
 def run_job(job):
+    """The questions of each seed of the job. A graph-only setting asks for
+    one question a set, from seeds (s - 1) * count + 1 .. s * count for the
+    job's seed s, and the same sets with the equation shown as well: a set
+    refuses a question that repeats an earlier one by what it shows, which
+    differs between the two, so only first questions are sure to be twins."""
     setting = job.setting
     options = setting.context
     label = "%s %s %s" % (setting.cls, setting.label, job.fmt)
+    graph_only = options["given"] == 0
+    if graph_only:
+        groups = {s: [(s - 1) * job.count + k for k in range(1, job.count + 1)] for s in job.seeds}
+    else:
+        groups = {s: [s] for s in job.seeds}
+    probe_seeds = [seed for s in job.seeds for seed in groups[s]]
+    count = 1 if graph_only else job.count
     try:
-        by_seed = probe_lines(job, setting.arguments)
-        twins = None
-        if options["given"] == 0:
-            # The same seeds with the equation shown as well.
-            twins = probe_lines(job, ("--options", saved({**options, "given": 2})))
+        by_seed = probe_lines(job, setting.arguments, probe_seeds, count)
+        twins = probe_lines(job, ("--options", saved({**options, "given": 2})), probe_seeds, count) \
+            if graph_only else None
     except Mismatch as error:
         return 0, 1, ["FAIL %s: %s" % (label, error)]
     checked = failures = 0
     messages = []
-    for seed in job.seeds:
-        lines = by_seed[seed]
-        twin_lines = twins[seed] if twins is not None else None
+    for s in job.seeds:
+        lines, pairs = [], []
+        for seed in groups[s]:
+            lines += by_seed[seed]
+            if twins is not None:
+                if len(twins[seed]) != len(by_seed[seed]):
+                    raise Mismatch("seed %d: %d twin questions for %d" % (seed, len(twins[seed]), len(by_seed[seed])))
+                pairs += twins[seed]
+        twin_of = dict(zip(lines, pairs)) if twins is not None else {}
         if sequence_common.RECORDER:
             sequence_common.RECORDER.start()
-        index = {"i": 0}
 
         def check(line):
-            question = json.loads(line)
-            twin = None
-            if twin_lines is not None:
-                if index["i"] >= len(twin_lines):
-                    raise Mismatch("no twin question")
-                twin = json.loads(twin_lines[index["i"]])
-            index["i"] += 1
-            check_question(question, options, twin)
+            twin = json.loads(twin_of[line]) if twins is not None else None
+            check_question(json.loads(line), options, twin)
 
-        result = check_lines(lines, job.count, label, seed, check, ERRORS, describe_error)
+        result = check_lines(lines, job.count, label, s, check, ERRORS, describe_error)
         if sequence_common.RECORDER:
-            sequence_common.RECORDER.stop(seed)
+            sequence_common.RECORDER.stop(s)
         checked += result[0]
         failures += result[1]
         messages += result[2]
