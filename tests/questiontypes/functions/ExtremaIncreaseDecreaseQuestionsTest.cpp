@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -97,26 +98,43 @@ TEST(ExtremaIncreaseDecreaseQuestionsTest, BothPartsGiveTheExtremaLinesThenTheIn
               "Increasing: [(-1 * INFINITY, 1)]  Decreasing: [(1, INFINITY)]");
 }
 
-std::set<int> familiesDrawn(const Ints& values)
+constexpr int kFamilyDraws = 1200;
+
+std::map<int, int> familiesDrawn(const Ints& values)
 {
     Set set;
     useOptions(set, values);
     threadSrand(17);
-    std::set<int> families;
-    for (int i = 0; i < 600; ++i) {
+    std::map<int, int> families;
+    for (int i = 0; i < kFamilyDraws; ++i) {
         MExpression f;
         int family = -1;
         EXPECT_TRUE(set.randomFunction(f, &family));
-        families.insert(family);
+        ++families[family];
     }
     return families;
 }
 
+std::set<int> keysOf(const std::map<int, int>& counts)
+{
+    std::set<int> keys;
+    for (const auto& [key, count] : counts)
+        keys.insert(key);
+    return keys;
+}
+
 TEST(ExtremaIncreaseDecreaseQuestionsTest, FractionalPowersAreDrawnOnlyWhenOnlyExtremaAreAsked)
 {
-    EXPECT_EQ(familiesDrawn({0, 0, 1, 0, 0, Values::FindExtrema}), (std::set<int>{0, 1, 2, 4, 5, 10}));
-    EXPECT_EQ(familiesDrawn({0, 0, 1, 0, 0, Values::FindIntervals}), (std::set<int>{0, 1, 2, 4}));
-    EXPECT_EQ(familiesDrawn({0, 0, 0, 0, 0, Values::FindBoth}), (std::set<int>{0, 1, 2, 4}));
+    EXPECT_EQ(keysOf(familiesDrawn({0, 0, 1, 0, 0, Values::FindExtrema})), (std::set<int>{0, 1, 2, 4, 5, 10}));
+    for (const Ints& values : {Ints{0, 0, 1, 0, 0, Values::FindIntervals}, Ints{0, 0, 0, 0, 0, Values::FindBoth}}) {
+        const std::map<int, int> counts = familiesDrawn(values);
+        EXPECT_EQ(keysOf(counts), (std::set<int>{0, 1, 2, 4}));
+        // Each a quarter.
+        for (const auto& [family, count] : counts) {
+            EXPECT_GT(count, kFamilyDraws / 5) << family;
+            EXPECT_LT(count, kFamilyDraws * 3 / 10) << family;
+        }
+    }
 }
 
 // The answers of generated questions, counted by whether they say no
