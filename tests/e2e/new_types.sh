@@ -91,6 +91,8 @@ types=(
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
     "interest|3|   Compound interest|Compound Interest|compound-interest"
     "rate|4|   Average rates of change|Average Rates of Change|average-rates"
+    "extrema|2|   Extrema|Extrema, Intervals of Increase and Decrease|extrema"
+    "intervals of increase|2|   Intervals of increase and decrease|Extrema, Intervals of Increase and Decrease|increase-decrease"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -180,6 +180,17 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MExtremaIncreaseDecreaseGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's lines, 320 each,
+         // and 1000 more.
+         return multipleChoice ? spacing == 400 : spacing > 1000 && (spacing - 1000) % 320 == 0;
+     }},
+    {"MFunctionsIncreaseDecreaseGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the extrema type, which it is.
+         return multipleChoice ? spacing == 400 : spacing > 1000 && (spacing - 1000) % 320 == 0;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "catalog/PresetVariants.h"
+#include "math/display/MMathList.h"
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "model/MDeferredChoicesGenerator.h"
+#include "model/MPreferences.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class MGeometryGraph;
+
+// Extrema and intervals of increase and decrease: a random function
+// (quadratic, cubic, quartic, rational, or when only extrema are asked a
+// function of fractional powers) shown by its graph, its equation or both;
+// the question asks for its relative (and, when chosen, absolute) extrema,
+// for the open intervals where it increases and decreases, or for both,
+// approximated to tenths. Wrong choices are the answers of other functions
+// drawn with the same options.
+//
+// The options live twice: as the set's saved ints and as its live options
+// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
+// builders read, so that samples follow the controls.
+class MExtremaIncreaseDecreaseGenerator : public MDeferredChoicesGenerator
+{
+    DECLARE_RUNTIME_CLASS(MExtremaIncreaseDecreaseGenerator)
+
+public:
+    using Values = MExtremaIncreaseDecreaseOptionValues;
+
+    static constexpr int kTypeCode = 599;
+    static constexpr int32_t kOptionsSchema = 1;
+    static constexpr int kOptionCount = Values::kOptionCount;
+    static constexpr int kMultipleChoiceSpacing = 400;
+    static constexpr int kFreeResponseMargin = 1000;
+    // A line of the answer measures 280 to 300 twips: free response takes
+    // the answer's height in lines of this size, and the margin.
+    static constexpr int kAnswerLineTwips = 320;
+    static constexpr int kPlaneTwips = 2880;
+    static constexpr int kWindow = 8;
+    static constexpr int kChoiceCount = 5;
+    static constexpr int kMaxDescriptionBytes = 55;
+    // Wrong-choice attempts (over all four choices) that answer with a
+    // plain integer instead of another function's answer, and the last
+    // attempt before the build gives up.
+    static constexpr int kFirstIntegerAttempt = 81;
+    static constexpr int kLastIntegerAttempt = 98;
+    static constexpr int kMaxChoiceAttempts = 140;
+    // Draws of a function until its analysis succeeds (and, when every
+    // problem must have extrema, finds one), and whole builds per
+    // generateQuestion.
+    static constexpr int kMaxFunctionDraws = 40;
+    static constexpr int kMaxBuildAttempts = 20;
+    // A draw inside a family repeated until it suits (a location other
+    // than 0).
+    static constexpr int kMaxLocationDraws = 100;
+
+    MExtremaIncreaseDecreaseGenerator();
+    ~MExtremaIncreaseDecreaseGenerator() override;
+
+    // Base record, int32 schema 1, then the six option ints in their saved
+    // order. Loading refuses a newer schema and a value out of its range,
+    // leaving the set's options as they were.
+    void serialize(CArchive& ar) override;
+    bool setAnswerFormat(int format) override;
+    std::unique_ptr<MExpQuestion> generateQuestion() override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    MExtremaIncreaseDecreaseOptions* options()
+    {
+        return static_cast<MExtremaIncreaseDecreaseOptions*>(optionsPanel());
+    }
+    const Values& liveOptions() const { return *m_options; }
+    Values& liveOptions() { return *m_options; }
+
+    // The saved options, in their saved order.
+    std::array<int, kOptionCount> optionValues() const { return m_saved.values(); }
+    // False, changing nothing, when a value is out of its range.
+    bool setOptionValues(const std::array<int, kOptionCount>& values);
+    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+
+    // --- One build (MExtremaIncreaseDecreaseQuestions.cpp) ---------------------------
+
+    // Families of randomFunction, by the index of the family draw.
+    enum Family : int {
+        FamilyQuadratic = 0,
+        FamilyCubic = 1,
+        FamilyQuartic = 2,
+        FamilyRational = 4,
+        FamilyRootOfLinear = 5,
+        FamilyFractionalPowers = 10,
+    };
+
+    // What the analysis of one function finds: its critical points and the
+    // points and intervals the answer lists, each list of ordered pairs in
+    // ascending order of x.
+    struct Analysis
+    {
+        MExpression function;   // simplified (603)
+        MExpression derivative; // simplified (600)
+        MSolutionSet critical;
+        MMathList minima;   // every local minimum
+        MMathList maxima;
+        MMathList relativeMinima; // local minima that are not absolute
+        MMathList relativeMaxima;
+        MMathList absoluteMinima;
+        MMathList absoluteMaxima;
+        MMathList increasing;
+        MMathList decreasing;
+    };
+
+    // A random function of the live options' families, as built (not yet
+    // simplified); false when a bounded draw gave up. `family` tells which
+    // family was drawn.
+    bool randomFunction(MExpression& out, int* family = nullptr) const;
+    // What an analysis works out: the answer of a question that asks for
+    // the intervals alone needs no extrema, one that does not tell absolute
+    // extrema apart needs no far samples.
+    struct Parts
+    {
+        bool extrema = true;
+        bool absolute = true;
+        bool intervals = true;
+    };
+    // The parts the live options' answers show.
+    Parts partsAsked() const;
+    // The analysis of f (simplified here); false when its critical numbers
+    // cannot be listed, so that nothing true could be said of it. A part
+    // not asked leaves its lists empty.
+    static bool analyse(const MExpression& f, Analysis& out, Parts parts);
+    static bool analyse(const MExpression& f, Analysis& out) { return analyse(f, out, Parts{true, true, true}); }
+    // The answer's vertical list by the live options.
+    MMathList buildAnswer(const Analysis& analysis) const;
+    // A pair with every finite coordinate rounded to the nearest tenth.
+    static MMathObject approximatedPair(const MMathObject& pair);
+    // The directions, description and the question's own directions text.
+    void updateTexts(MExpQuestion& question);
+    static const char* directionsFor(int find, bool differentiate, bool equationOnly);
+    static const char* descriptionFor(int find);
+
+    // The plane of a question: -8..8 both ways, f drawn with its marks.
+    static std::unique_ptr<MGeometryGraph> buildPlane(const MExpression& f, bool fNotation);
+    // The same on a copy of the empty plane, made once per set, notation
+    // and preferences: its axes, grid and numbers cost as much as the curve.
+    std::unique_ptr<MGeometryGraph> planeFor(const MExpression& f, bool fNotation);
+    // The function the last question was built on, simplified.
+    const MExpression& lastFunction() const { return m_lastFunction; }
+
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
+private:
+    std::unique_ptr<MExpQuestion> buildQuestion();
+    // A function of the live options whose analysis succeeds (and finds an
+    // extremum when every problem must have one); false when the draws ran
+    // out.
+    bool drawAnalysedFunction(MExpression& shown, Analysis& analysis) const;
+    bool addWrongChoices(MExpQuestion& question) const;
+
+    MQueryOptionsRecord<MExtremaIncreaseDecreaseOptions> m_options{*this};
+    Values m_saved;
+    MExpression m_lastFunction;
+    // The empty planes of planeFor, by notation ("y", "f(x)"), and the
+    // preferences they were made under.
+    std::array<std::unique_ptr<MGeometryGraph>, 2> m_emptyPlanes;
+    std::optional<MPreferences> m_emptyPlanesUnder;
+};
+
+// The catalogue's intervals topic: the extrema type asking only for the
+// intervals of increase and decrease, saved under its own name.
+DECLARE_PRESET_VARIANT(MFunctionsIncreaseDecreaseGenerator, MExtremaIncreaseDecreaseGenerator)

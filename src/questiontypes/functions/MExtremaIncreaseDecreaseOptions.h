@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+#include <memory>
+
+class MQtForm;
+class OvForm;
+
+// The options of the extrema type as a plain record: the fields its panel
+// shows and its builders read (see MQueryOptionsRecord), in their saved
+// order.
+struct MExtremaIncreaseDecreaseOptionValues
+{
+    // How the equation is written (m_nNotation).
+    enum Notation : int {
+        NotationY = 0,      // y = ...
+        NotationF = 1,      // f(x) = ...
+        NotationEither = 2, // either, drawn per question
+    };
+    // What a question shows (m_nGiven).
+    enum Given : int {
+        GivenGraph = 0,
+        GivenEquation = 1,
+        GivenBoth = 2,
+    };
+    // What a question asks (m_nFind).
+    enum Find : int {
+        FindExtrema = 0,
+        FindIntervals = 1,
+        FindBoth = 2,
+    };
+    static constexpr int kOptionCount = 6;
+
+    // The six options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+    std::array<int, kOptionCount> values() const;
+
+    int m_bMultipleChoice = 0;
+    int m_nNotation = NotationY;
+    int m_bAllHaveExtrema = 1;
+    int m_bDifferentiateExtrema = 0;
+    int m_nGiven = GivenGraph;
+    int m_nFind = FindExtrema;
+};
+
+// The options panel of the extrema type and of its intervals variant: the
+// notation, whether every function has extrema, whether absolute extrema
+// are told apart from relative ones, and what each question shows and asks.
+// No control depends on another.
+class MExtremaIncreaseDecreaseOptions : public MQueryOptions, public MExtremaIncreaseDecreaseOptionValues,
+                                        public panelframe::FormPanel<MExtremaIncreaseDecreaseOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MExtremaIncreaseDecreaseOptionValues;
+
+    explicit MExtremaIncreaseDecreaseOptions(QWidget* parent = nullptr);
+    ~MExtremaIncreaseDecreaseOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
