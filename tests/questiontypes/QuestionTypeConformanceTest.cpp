@@ -160,6 +160,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MFunctionInverseZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 200; free response 1300.
+         return spacing == (multipleChoice ? 200 : 1300);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
