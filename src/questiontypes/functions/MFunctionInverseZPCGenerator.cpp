@@ -509,7 +509,7 @@ bool MFunctionInverseZPCGenerator::fillWrongChoices(MExpQuestion& question)
     }
     const char variable = m_variable.soleVariable();
     int next = 1;
-    for (int draw = 0; draw < kMaxWrongChoiceDraws && next < kChoiceCount; ++draw) {
+    for (int draw = 0; draw < m_nMaxWrongChoiceDraws && next < kChoiceCount; ++draw) {
         // A find-and-graph choice now and then keeps the function it shows
         // and pairs it with another inverse.
         MExpression scratch;

@@ -107,6 +107,8 @@ public:
     // Sets the problem directly, for tests.
     void setFamilyForTesting(int family) { m_nFamily = family; }
     void setVariableForTesting(const MExpression& variable) { m_variable = variable; }
+    // A smaller bound on the draws for wrong choices, for tests.
+    void setMaxWrongChoiceDrawsForTesting(int draws) { m_nMaxWrongChoiceDraws = draws; }
 
 protected:
     MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
@@ -142,6 +144,7 @@ private:
     // apart from the answer and each other by value: (x - 3)/2 and
     // (1/2)x - 3/2 are one inverse written two ways.
     std::vector<MExpression> m_shownInverses;
+    int m_nMaxWrongChoiceDraws = kMaxWrongChoiceDraws;
     std::unique_ptr<MGeometryGraph> m_answerPlane;
     std::unique_ptr<MGeometryGraph> m_workPlane;
     std::optional<MPreferences> m_planesUnder;
