@@ -88,6 +88,7 @@ types=(
     "polynomial|8|   Polynomial functions|Graphs of Polynomial Functions|polynomial-graphs"
     "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
     "operations|2|   Operations|Function Operations|function-operations"
+    "inverse|2|   Inverses|Function Inverses|function-inverse"
 )
 sets=0
 for row in "${types[@]}"; do
