@@ -252,7 +252,31 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(2)),
 ] + [Setting(CLASS, ("--options", options), run, run_context, 4) for run, (options, run_context) in RUNS.items()]
 COUNT = 8
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 function_inverse`.
+CI_SEEDS = {
+    'MFunctionInverseZPCGenerator easy --fr': (1,),
+    'MFunctionInverseZPCGenerator easy --mc': (1,),
+    'MFunctionInverseZPCGenerator find, linear in x --fr': (1,),
+    'MFunctionInverseZPCGenerator find, linear in x --mc': (1,),
+    'MFunctionInverseZPCGenerator find, powers --fr': (1,),
+    'MFunctionInverseZPCGenerator find, powers --mc': (1,),
+    'MFunctionInverseZPCGenerator find, rational --fr': (1,),
+    'MFunctionInverseZPCGenerator find, rational --mc': (1,),
+    'MFunctionInverseZPCGenerator graph without the plane --fr': (1,),
+    'MFunctionInverseZPCGenerator graph without the plane --mc': (1,),
+    'MFunctionInverseZPCGenerator hard --fr': (1,),
+    'MFunctionInverseZPCGenerator hard --mc': (1,),
+    'MFunctionInverseZPCGenerator medium --fr': (2,),
+    'MFunctionInverseZPCGenerator medium --mc': (2,),
+    'MFunctionInverseZPCGenerator no family enabled --fr': (1,),
+    'MFunctionInverseZPCGenerator no family enabled --mc': (1,),
+    'MFunctionInverseZPCGenerator state, every family --fr': (2,),
+    'MFunctionInverseZPCGenerator state, every family --mc': (2,),
+    'MFunctionInverseZPCGenerator state, powers --fr': (1,),
+    'MFunctionInverseZPCGenerator state, powers --mc': (1,),
+    'MFunctionInverseZPCGenerator state, rational --fr': (2,),
+    'MFunctionInverseZPCGenerator state, rational --mc': (2,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError)
 
 
