@@ -348,7 +348,7 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Inverses"), "MFunctionInverseZPCGenerator"), nullptr, true, true,
+        {makeIndentedTopicItem(QStringLiteral("Inverses"), "MMatrixInverseZPCGenerator"), nullptr, true, true,
          "Inverses"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},

@@ -93,6 +93,7 @@ types=(
     "rate|4|   Average rates of change|Average Rates of Change|average-rates"
     "extrema|2|   Extrema|Extrema, Intervals of Increase and Decrease|extrema"
     "intervals of increase|2|   Intervals of increase and decrease|Extrema, Intervals of Increase and Decrease|increase-decrease"
+    "inverse|2|   Inverses|Function Inverses|function-inverse"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -191,6 +191,11 @@ const TypeRow kTypes[] = {
          // As the extrema type, which it is.
          return multipleChoice ? spacing == 400 : spacing > 1000 && (spacing - 1000) % 320 == 0;
      }},
+    {"MFunctionInverseZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 200; free response 1300.
+         return spacing == (multipleChoice ? 200 : 1300);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -70,6 +70,7 @@ CHECKS = [
     "compound_interest",
     "secants",
     "extrema",
+    "function_inverse",
 ]
 SHOWN_AT_MOST = 20
 
