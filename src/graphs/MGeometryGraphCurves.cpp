@@ -66,11 +66,17 @@ struct MGeometryGraph::CurveSampler
     const MExpression& expression;
     int variable;
     bool functionOfX;
+    MExpression::PointEvaluator evaluator;
+
+    CurveSampler(const MGeometryGraph& p, const MExpression& e, int v, bool ofX)
+        : plane(p), expression(e), variable(v), functionOfX(ofX), evaluator(e, v)
+    {
+    }
 
     bool valueAt(double t, double& value) const
     {
         double v = 0.0;
-        if (!expression.evaluate(&v, variable, t) || !std::isfinite(v))
+        if (!evaluator(t, v) || !std::isfinite(v))
             return false;
         value = v;
         return true;

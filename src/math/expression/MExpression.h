@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class CArchive;
 class MDrawContext;
@@ -427,6 +428,37 @@ public:
     };
     // As evaluate, with each listed variable set to its value.
     bool evaluateWith(double* result, std::span<const VariableValue> values) const;
+
+    // An expression of one variable evaluated at many values as evaluate()
+    // evaluates it, with the tree read once: a curve asks for hundreds of
+    // values of one expression, and most of evaluate()'s time goes into
+    // reading the terms again. The values agree with evaluate()'s to the
+    // bit. An expression holding what cannot be read ahead (a call of a
+    // defined function) is left to evaluate(). Borrows the expression, which
+    // must outlive it and stay unchanged.
+    class PointEvaluator
+    {
+    public:
+        PointEvaluator(const MExpression& expression, int variable);
+        ~PointEvaluator();
+        PointEvaluator(const PointEvaluator&) = delete;
+        PointEvaluator& operator=(const PointEvaluator&) = delete;
+
+        // The value at `value`; false, with `result` untouched, when there
+        // is none.
+        bool operator()(double value, double& result) const;
+        // Whether the tree was read ahead, or each value is left to evaluate().
+        bool readsAhead() const { return m_readAhead; }
+
+    private:
+        struct Step;
+        bool compile(const MExpression& node, int depth);
+
+        const MExpression& m_expression;
+        int m_variable;
+        std::vector<Step> m_steps; // in post-order: operands before their node
+        bool m_readAhead = false;
+    };
 
     // =====================================================================================
     // Builder of the node the typed call "perm(" gives (MExpressionParse.cpp).

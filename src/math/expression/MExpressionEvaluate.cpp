@@ -9,6 +9,7 @@
 #include "core/RandomHelpers.h"
 #include "math/values/MVariableList.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -423,6 +424,240 @@ bool MExpression::evaluateWith(double* result, std::span<const VariableValue> va
     if (!result || !evaluateNode(*this, values, value))
         return false;
     *result = value;
+    return true;
+}
+
+// --- Evaluation with the tree read once -------------------------------------------------------
+
+// One node of the tree as the evaluator keeps it: its kind with how many
+// values it takes from the stack, or a term as its value without the
+// variable and the variable's exponent, or a node that has no value at all.
+struct MExpression::PointEvaluator::Step
+{
+    static constexpr int kTerm = -1;
+    static constexpr int kNoValue = -2;
+    int kind = kNoValue;
+    int operands = 0;
+    bool degrees = false;
+    double constant = 0.0;
+    int32_t exponent = 0;
+};
+
+namespace {
+
+// Deeper trees, and trees that keep more values waiting at once, are left
+// to evaluate(): the stack of values lives on the machine stack.
+constexpr int kMaxEvaluatorDepth = 64;
+constexpr int kMaxEvaluatorStack = 256;
+
+// The number of operands evaluateKind reads of a node of fixed arity, 0 for
+// the kinds with as many as they have children or none.
+int fixedArity(int kind)
+{
+    switch (kind) {
+    case ExpressionQuotient:
+    case ExpressionPower:
+    case ExpressionRoot:
+    case ExpressionLog:
+    case ExpressionPermutations:
+    case ExpressionCombinations:
+        return 2;
+    case ExpressionAbs:
+    case ExpressionSin:
+    case ExpressionCos:
+    case ExpressionTan:
+    case ExpressionSec:
+    case ExpressionCsc:
+    case ExpressionCot:
+    case ExpressionArcSin:
+    case ExpressionArcCos:
+    case ExpressionArcTan:
+    case ExpressionArcSec:
+    case ExpressionArcCsc:
+    case ExpressionArcCot:
+    case ExpressionGreatestInteger:
+    case ExpressionFactorial:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// What evaluateKind does with a node's operand values, for the kinds of
+// fixed arity.
+bool applyFixedKind(int kind, bool degrees, const double* operand, double& result)
+{
+    switch (kind) {
+    case ExpressionQuotient:
+        if (isZero(operand[1]))
+            return false;
+        result = operand[0] / operand[1];
+        return true;
+    case ExpressionPower:
+        return evaluatePower(operand[0], operand[1], result);
+    case ExpressionRoot:
+        return evaluateRoot(operand[0], operand[1], result);
+    case ExpressionLog:
+        if (operand[0] <= 0 || isOne(operand[0]) || operand[1] <= 0)
+            return false;
+        result = std::log(operand[1]) / std::log(operand[0]);
+        return true;
+    case ExpressionAbs:
+        result = std::fabs(operand[0]);
+        return true;
+    case ExpressionSin:
+    case ExpressionCos:
+    case ExpressionTan:
+    case ExpressionSec:
+    case ExpressionCsc:
+    case ExpressionCot:
+        return evaluateTrig(kind, operand[0], degrees, result);
+    case ExpressionArcSin:
+    case ExpressionArcCos:
+    case ExpressionArcTan:
+    case ExpressionArcSec:
+    case ExpressionArcCsc:
+    case ExpressionArcCot:
+        return evaluateInverseTrig(kind, operand[0], degrees, result);
+    case ExpressionGreatestInteger:
+        result = isInteger(operand[0]) ? operand[0] : std::floor(operand[0]);
+        return true;
+    case ExpressionFactorial: {
+        if (!isInteger(operand[0]))
+            return false;
+        const int n = roundToInt(operand[0]);
+        const int64_t value = n < 0 ? 0 : factorialInt(n);
+        if (value <= 0)
+            return false;
+        result = double(value);
+        return true;
+    }
+    case ExpressionPermutations:
+    case ExpressionCombinations: {
+        if (!isInteger(operand[0]) || !isInteger(operand[1]))
+            return false;
+        const int n = roundToInt(operand[0]);
+        const int k = roundToInt(operand[1]);
+        const int64_t count = kind == ExpressionPermutations ? permutationCount(n, k) : binomialCoefficient(n, k);
+        if (count <= 0)
+            return false;
+        result = double(count);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MExpression::PointEvaluator::PointEvaluator(const MExpression& expression, int variable)
+    : m_expression(expression), m_variable(variable)
+{
+    m_readAhead = variable != 0 && compile(expression, 1);
+    // The most values waiting at once: each node takes its operands and
+    // leaves its own value.
+    int height = 0;
+    for (const Step& step : m_steps) {
+        height += 1 - step.operands;
+        if (step.operands == 0 && height > kMaxEvaluatorStack)
+            m_readAhead = false;
+    }
+    if (!m_readAhead)
+        m_steps.clear();
+}
+
+MExpression::PointEvaluator::~PointEvaluator() = default;
+
+bool MExpression::PointEvaluator::compile(const MExpression& node, int depth)
+{
+    if (depth > kMaxEvaluatorDepth)
+        return false;
+    const int kind = node.kind();
+    Step step;
+    if (kind == ExpressionTerm) {
+        // The term as evaluateTerm reads it: normalised, and its value at 1
+        // is the product of everything but the variable's power, in the
+        // order numericValue multiplies it.
+        MTerm term = node.term();
+        if (!term.isNormal() || !term.variables().isNormalized())
+            term.normalize();
+        double constant = 0.0;
+        if (term.numericValue(constant, m_variable, 1.0)) {
+            step.kind = Step::kTerm;
+            step.constant = constant;
+            step.exponent = term.exponentOf(char(m_variable));
+        }
+        m_steps.push_back(step);
+        return true;
+    }
+    if (kind == ExpressionEvaluation)
+        return false;
+    if (kind == ExpressionSum || kind == ExpressionProduct) {
+        for (MExpression* child : node.childArray()) {
+            if (!compile(*child, depth + 1))
+                return false;
+        }
+        step.kind = kind;
+        step.operands = node.childCount();
+        m_steps.push_back(step);
+        return true;
+    }
+    const int arity = fixedArity(kind);
+    // A kind without a value, or a node short of operands, has none.
+    if (arity > 0 && node.childCount() >= arity) {
+        for (int i = 0; i < arity; ++i) {
+            if (!compile(*node.child(i), depth + 1))
+                return false;
+        }
+        step.kind = kind;
+        step.operands = arity;
+        step.degrees = node.angleUnit() == AngleDegrees;
+    }
+    m_steps.push_back(step);
+    return true;
+}
+
+bool MExpression::PointEvaluator::operator()(double value, double& result) const
+{
+    if (!m_readAhead) {
+        double v = 0.0;
+        if (!m_expression.evaluate(&v, m_variable, value))
+            return false;
+        result = v;
+        return true;
+    }
+    ++t_evaluations;
+    // Each operand waits on the stack until its node takes it.
+    std::array<double, kMaxEvaluatorStack> stack;
+    int top = 0;
+    for (const Step& step : m_steps) {
+        double v = 0.0;
+        const double* operand = stack.data() + top - step.operands;
+        if (step.kind == Step::kTerm) {
+            v = step.constant * (step.exponent != 0 ? std::pow(value, double(step.exponent)) : 1.0);
+        } else if (step.kind == ExpressionSum) {
+            double sum = 0.0;
+            for (int i = 0; i < step.operands; ++i)
+                sum += operand[i];
+            v = sum;
+        } else if (step.kind == ExpressionProduct) {
+            double product = 1.0;
+            for (int i = 0; i < step.operands; ++i)
+                product *= operand[i];
+            v = product;
+        } else if (step.kind == Step::kNoValue || !applyFixedKind(step.kind, step.degrees, operand, v)) {
+            return false;
+        }
+        // A value beyond the doubles is no value, at every node.
+        if (!std::isfinite(v))
+            return false;
+        top -= step.operands;
+        stack[size_t(top++)] = v;
+    }
+    if (top != 1)
+        return false;
+    result = stack[0];
     return true;
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -294,3 +297,76 @@ TEST(MExpressionEvaluate, MixedNumberOfAnImproperQuotient)
 }
 
 } // namespace
+
+// The evaluator that reads the tree once gives what evaluate() gives, to the
+// bit, and fails where it fails: every kind of node, terms with e, pi and
+// other letters, poles, roots of negatives, both angle units, and points on
+// integers, halves and thirds where floors step and quotients break.
+TEST(MExpressionEvaluate, APointEvaluatorGivesWhatEvaluateGives)
+{
+    const char* const texts[] = {
+        "3x^2-5x+2", "x^3/(x^2-4)", "-1/(x-3)+2", "(x^2-1)/(x-1)", "root(3,x)", "sqrt(x-2)", "x^(2/3)",
+        "(2x-1)^(-5/3)", "(-x)^(1/2)", "2^x", "e^(2x)", "3pi x^2", "log(2,x)", "ln(x+4)", "log(x,8)",
+        "abs(x-5)-abs(x)", "sin(x)+cos(2x)", "tan(x)", "sec(x)csc(x)", "cot(x)", "asin(x/10)", "acos(x)",
+        "atan(x)", "asec(x)", "acsc(x)", "acot(x)", "int(x)", "int(x/3)+1", "perm(x,2)", "comb(5,x)",
+        "0^x", "x^0", "x^x", "5", "y^2", "x y", "lim(x,0,x)", "(1/2)x^5-(4/3)x^2+7/9",
+    };
+    std::vector<double> points;
+    for (int i = -60; i <= 60; ++i) {
+        points.push_back(i / 6.0);
+        points.push_back(i / 6.0 + 1e-3);
+    }
+    std::vector<MExpression> expressions;
+    for (const char* text : texts)
+        expressions.emplace_back(text);
+    // A factorial has no typed form of its own.
+    expressions.emplace_back(ExpressionFactorial, new MExpression("x+3"));
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        const MExpression& original = expressions[i];
+        for (int unit : {AngleDegrees, AngleRadians}) {
+            SCOPED_TRACE(testing::Message() << (i < std::size(texts) ? texts[i] : "(x+3)!") << " unit " << unit);
+            ASSERT_TRUE(original.isValid());
+            MExpression expression(original);
+            expression.setDisplayCode(unit);
+            const MExpression::PointEvaluator evaluator(expression, 'x');
+            EXPECT_TRUE(evaluator.readsAhead());
+            for (double x : points) {
+                double expected = kUntouched;
+                const bool has = expression.evaluate(&expected, 'x', x);
+                double value = kUntouched;
+                ASSERT_EQ(evaluator(x, value), has) << "at " << x;
+                if (has) {
+                    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << "at " << x << ": " << value
+                                                                               << " against " << expected;
+                } else {
+                    EXPECT_EQ(value, kUntouched) << "at " << x;
+                }
+            }
+        }
+    }
+}
+
+// A sum too long to keep its values waiting on the machine stack, and a
+// call of a defined function, are left to evaluate(), with the same values.
+TEST(MExpressionEvaluate, APointEvaluatorLeavesWhatItCannotReadToEvaluate)
+{
+    std::string longSum = "x";
+    for (int i = 1; i < 400; ++i)
+        longSum += "+" + std::to_string(i) + "x^" + std::to_string(i % 5);
+    const std::vector<std::pair<std::string, MExpression>> cases = {
+        {"a long sum", MExpression(longSum.c_str())},
+        {"f(x) + 1", MExpression::makeEvaluation(MExpression("f"), MExpression("x")) + MExpression("1")},
+    };
+    for (const auto& [name, expression] : cases) {
+        SCOPED_TRACE(name);
+        const MExpression::PointEvaluator evaluator(expression, 'x');
+        EXPECT_FALSE(evaluator.readsAhead());
+        for (double x : {-2.0, 0.5, 3.0}) {
+            double expected = kUntouched;
+            const bool has = expression.evaluate(&expected, 'x', x);
+            double value = kUntouched;
+            ASSERT_EQ(evaluator(x, value), has);
+            EXPECT_EQ(value, expected);
+        }
+    }
+}
