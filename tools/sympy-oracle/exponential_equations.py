@@ -269,6 +269,24 @@ SETTINGS = [
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 exponential_equations`.
 CI_SEEDS = {
+    'MExponentialEquationsZPCGenerator easy --fr': (3, 5),
+    'MExponentialEquationsZPCGenerator easy --mc': (3, 5),
+    'MExponentialEquationsZPCGenerator exact any base five steps --fr': (1,),
+    'MExponentialEquationsZPCGenerator exact any base five steps --mc': (1,),
+    'MExponentialEquationsZPCGenerator exact common one step --fr': (1,),
+    'MExponentialEquationsZPCGenerator exact common one step --mc': (1,),
+    'MExponentialEquationsZPCGenerator exact natural or common --fr': (5,),
+    'MExponentialEquationsZPCGenerator exact natural or common --mc': (5,),
+    'MExponentialEquationsZPCGenerator hard --fr': (9,),
+    'MExponentialEquationsZPCGenerator hard --mc': (9,),
+    'MExponentialEquationsZPCGenerator medium --fr': (2, 4, 28),
+    'MExponentialEquationsZPCGenerator medium --mc': (2, 4, 28),
+    'MExponentialEquationsZPCGenerator rounded any base one step --fr': (1, 5),
+    'MExponentialEquationsZPCGenerator rounded any base one step --mc': (1, 5),
+    'MExponentialEquationsZPCGenerator rounded common decimals --fr': (4,),
+    'MExponentialEquationsZPCGenerator rounded common decimals --mc': (4,),
+    'MExponentialEquationsZPCGenerator rounded ten or e decimals --fr': (4,),
+    'MExponentialEquationsZPCGenerator rounded ten or e decimals --mc': (4,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError)
 
