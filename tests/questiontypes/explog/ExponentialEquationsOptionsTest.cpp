@@ -53,6 +53,21 @@ TEST_F(ExponentialEquationsOptionsTest, ExactAnswersCheckAndGreyOutIntegersOnly)
     EXPECT_TRUE(box("IDC_INTEGERS")->isEnabled());
 }
 
+// A click runs the rules as the user meets them.
+TEST_F(ExponentialEquationsOptionsTest, ClickingExactGreysOutIntegersOnly)
+{
+    panel.exactAnswers = 0;
+    panel.integersOnly = 0;
+    panel.updateData(false);
+    radio("IDC_EXACT2")->click();
+    EXPECT_EQ(panel.exactAnswers, 1);
+    EXPECT_EQ(panel.integersOnly, 1);
+    EXPECT_FALSE(panel.findChild<QCheckBox*>(QStringLiteral("IDC_INTEGERS"))->isEnabled());
+    radio("IDC_ROUND")->click();
+    EXPECT_EQ(panel.integersOnly, 1);
+    EXPECT_TRUE(panel.findChild<QCheckBox*>(QStringLiteral("IDC_INTEGERS"))->isEnabled());
+}
+
 // "10 or e" stands right of "10" in the grid, yet stores 2; "e" below "10"
 // stores 1.
 TEST_F(ExponentialEquationsOptionsTest, BaseButtonsStoreTheirKindsNotTheirGridPlaces)
