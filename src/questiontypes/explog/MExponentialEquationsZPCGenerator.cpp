@@ -133,8 +133,11 @@ bool expEquationsPower(int64_t base, int power, __int128& out)
 // A ten-thousandths value as the decimal number it is.
 MExpression expEquationsDecimal(int64_t tenThousandths)
 {
-    // + 0.0 turns a rounded -0 into 0.
-    return MExpression(MNumber(double(tenThousandths) / kExpEqTenThousand + 0.0));
+    // + 0.0 turns a rounded -0 into 0; the rounding node makes a whole
+    // value the integer it is.
+    MExpression number(MNumber(double(tenThousandths) / kExpEqTenThousand + 0.0));
+    number.roundToDecimal(kExpEqTenThousand);
+    return number;
 }
 
 } // namespace
