@@ -180,7 +180,7 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
-    {"MExponentialEquationsZPCGenerator", 64,
+    {"MExponentialEquationsZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;

@@ -48,6 +48,7 @@ DIRECTIONS = {
     True: "Solve each equation.",
 }
 TEN_THOUSANDTHS = 10000
+MAX_DESCRIPTION_BYTES = 55
 DIGITS = 60
 SAME = mpmath.mpf(10) ** -40
 
@@ -188,6 +189,9 @@ def check_question(question, context):
     exact = context["exact"]
     steps = context["inside"] + context["outside"] + 1
     description = "%d-Step Exponential Equations Requiring %sLogs" % (steps, BASE_WORDS[context["base"]])
+    if len(description.encode()) > MAX_DESCRIPTION_BYTES:
+        # Cut at the last whole word that fits, less a hanging "or".
+        description = "%d-Step Exponential Equations Requiring Common" % steps
     if question["description"] != description:
         raise Mismatch("description %r" % question["description"])
     if question["leadIn"] != LEAD_INS[exact]:

@@ -495,7 +495,8 @@ void MExponentialEquationsZPCGenerator::setQuestionTexts(MExpQuestion& question)
     CString description;
     description.format("%i-Step Exponential Equations Requiring %sLogs",
                        o.stepsInsideExponent + o.stepsOutsideExponent + 1, baseWord);
-    setDescription(description);
+    setDescription(CString::fromQString(
+        sequencegenerators::fittedDescription(description.toQString(), kMaxDescriptionBytes)));
 }
 
 // --- Questions -------------------------------------------------------------------------------

@@ -34,6 +34,8 @@ public:
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     static constexpr const char* kNoSolutionText = "No solution.";
+    // A longer description is cut at its last whole word that fits.
+    static constexpr int kMaxDescriptionBytes = 55;
 
     // Bounds of the loops that draw until something suits: whole questions,
     // redraws of a factor that came out 1, and offers of one wrong choice

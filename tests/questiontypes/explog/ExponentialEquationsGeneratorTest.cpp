@@ -153,8 +153,10 @@ TEST(ExponentialEquationsGeneratorTest, TextsFollowThePrecisionTheStepsAndTheBas
     const std::vector<Case> cases = {
         {0, 0, 0, 0, roundLeadIn, roundDirections, "1-Step Exponential Equations Requiring Common Logs"},
         {1, 1, 2, 0, "Solve: ", "Solve each equation.", "3-Step Exponential Equations Requiring Natural Logs"},
-        {2, 0, 2, 2, roundLeadIn, roundDirections,
-         "5-Step Exponential Equations Requiring Common or Natural Logs"},
+        // "...Requiring Common or Natural Logs" is past the 55 bytes of a
+        // description: cut at its last whole word, less the hanging "or".
+        {2, 0, 2, 2, roundLeadIn, roundDirections, "5-Step Exponential Equations Requiring Common"},
+        {2, 1, 0, 0, "Solve: ", "Solve each equation.", "1-Step Exponential Equations Requiring Common"},
         {3, 1, 0, 1, "Solve: ", "Solve each equation.", "2-Step Exponential Equations Requiring Logs"},
     };
     for (const Case& c : cases) {
