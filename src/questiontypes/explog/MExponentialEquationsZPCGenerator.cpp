@@ -69,7 +69,7 @@ constexpr int kExpEqSpreadCount = 4;
 constexpr double kExpEqSameValueTolerance = 1e-9;
 // An irrational solution this close to a half of a ten-thousandth (scaled)
 // cannot be rounded reliably from its long double value.
-constexpr long double kExpEqTieMargin = 1e-9L;
+constexpr long double kExpEqTieMargin = 1e-12L;
 // The denominators a rational logarithm to a whole base up to 20 can have:
 // 16 = 2^4 is the highest power among them.
 constexpr int kExpEqLargestLogDenominator = 4;
