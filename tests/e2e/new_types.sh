@@ -94,6 +94,7 @@ types=(
     "extrema|2|   Extrema|Extrema, Intervals of Increase and Decrease|extrema"
     "intervals of increase|2|   Intervals of increase and decrease|Extrema, Intervals of Increase and Decrease|increase-decrease"
     "inverse|2|   Inverses|Function Inverses|function-inverse"
+    "requiring logarithms|3|   Exponential, requiring logarithms|Solving Exponential Equations With Logarithms|exponential-equations"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -196,6 +196,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 200; free response 1300.
          return spacing == (multipleChoice ? 200 : 1300);
      }},
+    {"MExponentialEquationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -71,6 +71,7 @@ CHECKS = [
     "secants",
     "extrema",
     "function_inverse",
+    "exponential_equations",
 ]
 SHOWN_AT_MOST = 20
 
