@@ -692,9 +692,10 @@ bool MExpression::countBandCrossings(int& entries, int& exits, double start, dou
     entries = 0;
     exits = 0;
     bool inside = false;
+    const PointEvaluator valueOf(*this, variable);
     for (double x = start - step; x <= end; x += step) {
         double y = 0.0;
-        if (!evaluate(&y, variable, x))
+        if (!valueOf(x, y))
             continue;
         const bool nowInside = low <= y && y <= high;
         if (nowInside && !inside)

@@ -582,13 +582,14 @@ bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, 
         }
     }
     bool anyDefined = false;
+    const MExpression::PointEvaluator valueOf(piece, 'x');
     // Counted steps: a sum of tenths would drift past the last one.
     for (int step = 0;; ++step) {
         const double at = low + step * pw::kSampleStep;
         if (at > high + pw::kSampleStep / 1000)
             break;
         double value = 0.0;
-        if (!pw::valueAt(piece, at, value))
+        if (!valueOf(at, value) || !std::isfinite(value))
             continue;
         if (value < -pw::kWindowValue || value > pw::kWindowValue)
             return false;
