@@ -180,6 +180,11 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MExponentialEquationsNoLogsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
