@@ -95,6 +95,7 @@ types=(
     "intervals of increase|2|   Intervals of increase and decrease|Extrema, Intervals of Increase and Decrease|increase-decrease"
     "inverse|2|   Inverses|Function Inverses|function-inverse"
     "requiring logarithms|3|   Exponential, requiring logarithms|Solving Exponential Equations With Logarithms|exponential-equations"
+    "not requiring|2|   Exponential, not requiring logarithms|Exponential Equations Not Requiring Logarithms|exponential-no-logs"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -201,6 +201,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MExponentialEquationsNoLogsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -72,6 +72,7 @@ CHECKS = [
     "extrema",
     "function_inverse",
     "exponential_equations",
+    "exponential_no_logs",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the type of exponential equations that need no logarithms
+// as a plain record: the fields its panel shows and its builders read (see
+// MQueryOptionsRecord).
+struct MExponentialEquationsNoLogsZPCOptionValues
+{
+    // How often sides are written as powers of other powers of the base
+    // (changeBases), and how often the left side is a product or quotient
+    // of two powers (combineExponents).
+    enum Frequency {
+        Never = 0,
+        Sometimes = 1,
+        Always = 2,
+    };
+    static constexpr int kFrequencyCount = 3;
+    static constexpr int kOptionCount = 5;
+
+    // The five options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int multipleChoice = 0;
+    int changeBases = Sometimes;
+    int combineExponents = Never;
+    // Negative exponents may be drawn (numbers such as 1/9, bases such as
+    // 1/4).
+    int negativeExponents = 1;
+    // Some equations hold for every number or for none, and those two sets
+    // are offered as wrong answers.
+    int specialCases = 1;
+};
+
+// The options panel of exponential equations without logarithms: negative
+// exponents, special cases, and how often bases are changed and exponents
+// combined. The five members are the set's live options while it has the
+// panel; the generator's builders read them on every build.
+class MExponentialEquationsNoLogsZPCOptions : public MQueryOptions,
+                                              public MExponentialEquationsNoLogsZPCOptionValues,
+                                              public panelframe::FormPanel<MExponentialEquationsNoLogsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MExponentialEquationsNoLogsZPCOptionValues;
+
+    explicit MExponentialEquationsNoLogsZPCOptions(QWidget* parent = nullptr);
+    ~MExponentialEquationsNoLogsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // The object names of the radio buttons of changing bases and of
+    // combining exponents, in the order of their values.
+    static const std::array<const char*, kFrequencyCount>& changeBasesControlNames();
+    static const std::array<const char*, kFrequencyCount>& combineControlNames();
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+private:
+    static void buildOvForm(OvForm& form);
+};
