@@ -91,6 +91,7 @@ types=(
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
     "interest|3|   Compound interest|Compound Interest|compound-interest"
     "rate|4|   Average rates of change|Average Rates of Change|average-rates"
+    "graphing|9|   Graphing|Graphing Exponential Functions|exponential-graphs"
 )
 sets=0
 for row in "${types[@]}"; do

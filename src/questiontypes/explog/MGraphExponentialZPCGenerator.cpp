@@ -413,20 +413,38 @@ bool MGraphExponentialZPCGenerator::isNewFunction(const std::array<double, 4>& v
 
 // --- Questions -------------------------------------------------------------------------------
 
+std::unique_ptr<MGeometryGraph> MGraphExponentialZPCGenerator::planeWithAxes(double inches)
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_planes.clear();
+        m_planesUnder = preferences;
+    }
+    MGeometryGraph window{CString()};
+    setGraphWindow(window, m_multiplier, m_base, m_horizontalShift, m_verticalShift);
+    const std::array<int, 5> key = {window.xMin(), window.xMax(), window.yMin(), window.yMax(),
+                                    int(std::lround(inches * 100))};
+    std::unique_ptr<MGeometryGraph>& plane = m_planes[key];
+    if (!plane) {
+        plane = std::make_unique<MGeometryGraph>(CString());
+        plane->setPlotSize(inches * gexp::kTwipsPerInch, inches * gexp::kTwipsPerInch);
+        plane->setAxisRanges(key[0], key[1], key[2], key[3]);
+        plane->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    }
+    return std::make_unique<MGeometryGraph>(*plane);
+}
+
 std::unique_ptr<MGeometryGraph> MGraphExponentialZPCGenerator::smallGraph(const MExpression& function,
                                                                          const MMathList& label)
 {
-    auto graph = std::make_unique<MGeometryGraph>(CString());
-    graph->setPlotSize(kSmallGraphInches * gexp::kTwipsPerInch, kSmallGraphInches * gexp::kTwipsPerInch);
-    setGraphWindow(*graph, m_multiplier, m_base, m_horizontalShift, m_verticalShift);
-    graph->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    std::unique_ptr<MGeometryGraph> graph = planeWithAxes(kSmallGraphInches);
     int left = 0, right = 0, bottom = 0, top = 0;
     graph->getExtent(IntPoint(0, 0), left, right, bottom, top, false);
     graph->graphFunction(function, gexp::kBlue, gexp::kBlue, 1, 1, 1, 1, gexp::kSamplingStep);
     MMathList text = label;
     text.setFontSize(gexp::kChoiceTextSize);
-    auto labelElement =
-        std::make_unique<MLabel>(text, MPoint(right + gexp::kChoiceTextRight, top - gexp::kTextBelowTop), MVector(0, 0), CString());
+    auto labelElement = std::make_unique<MLabel>(
+        text, MPoint(right + gexp::kChoiceTextRight, top - gexp::kTextBelowTop), MVector(0, 0), CString());
     labelElement->setAlignment(0);
     m_lastLabel = graph->addElement(std::move(labelElement));
     graph->alignWithText(gexp::kAlignPixels);
@@ -446,14 +464,16 @@ std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
     m_refusedAttempts = 0;
     MMathList equationList;
     MMathList answerList;
-    auto graph = std::make_unique<MGeometryGraph>(CString());
-
     std::array<int, 4> signature{};
     if (!drawParameters(signature, false))
         return nullptr;
+    for (int redraw = 0; redraw < kMaxRepeatRedraws && m_builtFunctions.count(signature); ++redraw) {
+        if (!drawParameters(signature, false))
+            return nullptr;
+    }
+    m_builtFunctions.insert(signature);
     const MExpression function = buildFunction();
     equationList.append(MMathObject(MEquation(functionName(o.notation), function)));
-    setGraphWindow(*graph, m_multiplier, m_base, m_horizontalShift, m_verticalShift);
     std::array<double, 4> values{};
     if (!sampleValues(values))
         return nullptr;
@@ -478,35 +498,32 @@ std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
     }
     setDescription(CString(writing ? gexp::kWritingDescription : gexp::kGraphingDescription));
 
-    const double largeSide = kLargeGraphInches * gexp::kTwipsPerInch;
     if (writing) {
-        graph->setPlotSize(largeSide, largeSide);
-        graph->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-        graph->graphFunction(function, gexp::kDarkBlue, gexp::kBlue, 1, 1, 1, 1, gexp::kSamplingStep);
+        std::unique_ptr<MGeometryGraph> plane = planeWithAxes(kLargeGraphInches);
+        plane->graphFunction(function, gexp::kDarkBlue, gexp::kBlue, 1, 1, 1, 1, gexp::kSamplingStep);
         MMathList prompt;
-        prompt.appendShape(graph.release());
+        prompt.appendShape(plane.release());
         question->setPrompt(prompt);
         answerList.appendItemToLine(describe ? gexp::kEquationLineBelowCharacteristics : 0,
                                     MMathObject(MEquation(functionName(o.notation), function)));
         question->setChoice(0, answerList, true);
     } else {
         question->setPrompt(equationList);
-        int left = 0, right = 0, bottom = 0, top = 0;
         if (o.provideGraph) {
-            graph->setPlotSize(largeSide, largeSide);
-            graph->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-            question->setWorkShape(*graph);
-            graph->getExtent(IntPoint(0, 0), left, right, bottom, top, false);
-            graph->deleteAllElements();
-            graph->graphFunction(function, gexp::kRed, gexp::kBlue, 1, 1, 1, 1, gexp::kSamplingStep);
+            std::unique_ptr<MGeometryGraph> plane = planeWithAxes(kLargeGraphInches);
+            question->setWorkShape(*plane);
+            int left = 0, right = 0, bottom = 0, top = 0;
+            plane->getExtent(IntPoint(0, 0), left, right, bottom, top, false);
+            plane->deleteAllElements();
+            plane->graphFunction(function, gexp::kRed, gexp::kBlue, 1, 1, 1, 1, gexp::kSamplingStep);
             MMathList key = answerList;
             key.setFontSize(gexp::kKeyTextSize);
-            auto label =
-                std::make_unique<MLabel>(key, MPoint(right + gexp::kKeyTextRight, top - gexp::kTextBelowTop), MVector(0, 0), CString());
+            auto label = std::make_unique<MLabel>(key, MPoint(right + gexp::kKeyTextRight, top - gexp::kTextBelowTop),
+                                                  MVector(0, 0), CString());
             label->setAlignment(0);
             label->setTextColor(gexp::kRed);
-            m_lastLabel = graph->addElement(std::move(label));
-            question->setAnswerShape(*graph);
+            m_lastLabel = plane->addElement(std::move(label));
+            question->setAnswerShape(*plane);
         }
         std::unique_ptr<MGeometryGraph> small = smallGraph(function, answerList);
         question->setChoiceObject(0, MMathObject(static_cast<MShape*>(small.release())), true);
@@ -515,13 +532,17 @@ std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
     for (int i = 1; i < kChoiceCount; ++i) {
         bool placed = false;
         for (int attempt = 0; attempt < m_maxChoiceAttempts && !placed; ++attempt) {
-            MMathList choice;
-            if (!buildWrongChoice(choice, attempt > kWidenAfterAttempts))
+            if (!changeParameters(attempt > kWidenAfterAttempts))
                 return nullptr;
             // Another picture or another equation of a function already
-            // shown is that choice again.
+            // shown is that choice again: it is not even built.
             std::array<double, 4> choiceValues{};
-            placed = sampleValues(choiceValues) && isNewFunction(choiceValues) && question->setChoice(i, choice, false);
+            if (sampleValues(choiceValues) && isNewFunction(choiceValues)) {
+                MMathList choice;
+                if (!buildChoice(choice))
+                    return nullptr;
+                placed = question->setChoice(i, choice, false);
+            }
             if (placed)
                 m_choiceFunctions.push_back(choiceValues);
             else
@@ -539,7 +560,7 @@ std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
     return question;
 }
 
-bool MGraphExponentialZPCGenerator::buildWrongChoice(MMathList& list, bool widen)
+bool MGraphExponentialZPCGenerator::changeParameters(bool widen)
 {
     const OptionValues& o = *m_options;
     const double a = gexp::graphExponentialValue(m_multiplier);
@@ -552,6 +573,12 @@ bool MGraphExponentialZPCGenerator::buildWrongChoice(MMathList& list, bool widen
         if (!drawParameters(scratch, widen))
             return false;
     }
+    return true;
+}
+
+bool MGraphExponentialZPCGenerator::buildChoice(MMathList& list)
+{
+    const OptionValues& o = *m_options;
     const MExpression function = buildFunction();
     const bool describe = o.describeCharacteristics != 0;
     MMathList characteristics;
@@ -563,7 +590,6 @@ bool MGraphExponentialZPCGenerator::buildWrongChoice(MMathList& list, bool widen
                               MMathObject(MEquation(functionName(o.notation), function)));
         return true;
     }
-    std::unique_ptr<MGeometryGraph> graph = smallGraph(function, characteristics);
-    list.appendShape(graph.release());
+    list.appendShape(smallGraph(function, characteristics).release());
     return true;
 }

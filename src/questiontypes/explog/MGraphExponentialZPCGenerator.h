@@ -6,8 +6,13 @@
 #include "model/MQueryOptionsRecord.h"
 #include "questiontypes/explog/MGraphExponentialZPCOptions.h"
 
+#include "model/MPreferences.h"
+
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 class MExpQuestion;
@@ -52,6 +57,8 @@ public:
     static constexpr int kMaxParameterDraws = 1000;
     static constexpr int kMaxChoiceAttempts = 400;
     static constexpr int kWidenAfterAttempts = 20;
+    // Redraws of a function this set has built a question of already.
+    static constexpr int kMaxRepeatRedraws = 50;
 
     MGraphExponentialZPCGenerator();
     ~MGraphExponentialZPCGenerator() override;
@@ -123,11 +130,19 @@ protected:
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
-    // Changes the working parameters into another function and builds its
-    // choice into the list; false when no function could be drawn.
-    bool buildWrongChoice(MMathList& list, bool widen);
+    // Changes the working parameters into another function; false when no
+    // function could be drawn.
+    bool changeParameters(bool widen);
+    // The choice of the working function; false when its characteristics
+    // cannot be written.
+    bool buildChoice(MMathList& list);
     // A small graph of the function with the label under it, on the text line.
     std::unique_ptr<MGeometryGraph> smallGraph(const MExpression& function, const MMathList& label);
+    // A coordinate plane with its axes for the working function's window, of
+    // the side in inches: a copy of one made once for that window, so that
+    // only the curves are drawn afresh. Kept under the preferences it was
+    // drawn with (the line thickness); other preferences empty the store.
+    std::unique_ptr<MGeometryGraph> planeWithAxes(double inches);
     // Values of the working function at a few points: two functions are
     // the same when they agree there.
     bool sampleValues(std::array<double, 4>& out) const;
@@ -145,6 +160,12 @@ private:
     // The values of the functions the question's choices show.
     std::vector<std::array<double, 4>> m_choiceFunctions;
     int m_maxChoiceAttempts = kMaxChoiceAttempts;
+    // The signatures of the functions this set (or this worker's copy of
+    // it) has built questions of: a set takes each function once, so a
+    // repeat is drawn again before its graphs are drawn for nothing.
+    std::set<std::array<int, 4>> m_builtFunctions;
+    std::map<std::array<int, 5>, std::unique_ptr<MGeometryGraph>> m_planes;
+    std::optional<MPreferences> m_planesUnder;
     int m_refusedAttempts = 0;
 
     int m_multipleChoice = 0;

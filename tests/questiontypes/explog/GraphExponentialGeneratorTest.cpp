@@ -165,10 +165,12 @@ TEST(GraphExponentialGeneratorTest, DrawnFunctionsKeepToTheOptionsAndHaveAnInteg
                                                      int(std::lround(1000 * h)), int(std::lround(1000 * k))}));
             EXPECT_TRUE(c.multipliers.count(std::lround(1000 * a))) << a;
             seen.insert(std::lround(1000 * a));
-            if (c.growth > 0)
+            if (c.growth > 0) {
                 EXPECT_GT(b, 1.0);
-            if (c.growth < 0)
+            }
+            if (c.growth < 0) {
                 EXPECT_LT(b, 1.0);
+            }
             // |a|·b² within 20 for a whole base.
             const double whole = b > 1 ? b : 1 / b;
             if (std::fabs(whole - std::round(whole)) < 1e-9) {
@@ -185,8 +187,9 @@ TEST(GraphExponentialGeneratorTest, DrawnFunctionsKeepToTheOptionsAndHaveAnInteg
             }
         }
         EXPECT_EQ(seen, c.multipliers);
-        if (c.multipliers.count(250))
+        if (c.multipliers.count(250)) {
             EXPECT_TRUE(basesOfAQuarter.count(8)) << "a = 1/4 allows the base 8";
+        }
     }
 }
 
@@ -426,6 +429,24 @@ TEST(GraphExponentialGeneratorTest, NoTwoGraphChoicesShowOneFunctionInTwoWindows
         }
     }
     EXPECT_EQ(compared, 150 * 10);
+}
+
+TEST(GraphExponentialGeneratorTest, ASetDrawsAFunctionItHasNotBuiltBeforeOneItHas)
+{
+    // The Easy preset allows 23 functions; 23 questions in a row drawn
+    // without regard to the earlier ones would repeat about a third of them.
+    std::unique_ptr<Generator> set = graphExponentialSet({0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0});
+    threadSrand(37);
+    std::set<std::array<int32_t, 7>> signatures;
+    for (int q = 0; q < 23; ++q) {
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        signatures.insert(question->signature());
+    }
+    EXPECT_GE(signatures.size(), 21u);
+    // Once every function has been built, questions still come.
+    for (int q = 0; q < 5; ++q)
+        EXPECT_NE(set->generateQuestion(), nullptr);
 }
 
 struct FormCase
