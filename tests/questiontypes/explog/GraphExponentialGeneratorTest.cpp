@@ -254,7 +254,6 @@ struct CharacteristicsCase
 
 TEST(GraphExponentialGeneratorTest, CharacteristicsAreThoseOfTheFunction)
 {
-    const QString infinity = QStringLiteral("\u221e");
     const CharacteristicsCase cases[] = {
         {MExpression(1), MExpression(2), MExpression(0), MExpression(0), 0,
          {QStringLiteral("Domain: (-∞, ∞)  Range: ([0], ∞)"),
@@ -282,7 +281,6 @@ TEST(GraphExponentialGeneratorTest, CharacteristicsAreThoseOfTheFunction)
         ASSERT_TRUE(set.appendCharacteristics(list, c.notation));
         EXPECT_EQ(graphExponentialLines(list), c.lines);
     }
-    (void)infinity;
 }
 
 // --- Questions -------------------------------------------------------------------------------
