@@ -8,3 +8,8 @@ class MDeferredChoicesGenerator;
 // candidate wrong answer of the set: a one-item line holding the text. An
 // empty text is offered too, as an empty text item.
 void addTextCandidate(MDeferredChoicesGenerator& generator, CString text);
+// The name the polynomial and exponential chapters give it.
+inline void appendTextItem(MDeferredChoicesGenerator& generator, CString text)
+{
+    addTextCandidate(generator, static_cast<CString&&>(text));
+}

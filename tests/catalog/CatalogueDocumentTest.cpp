@@ -78,18 +78,21 @@ TEST(CatalogueDocumentTest, StoredSetOfAClassNoListOffersOpensWhenItIsRegistered
 
 TEST(CatalogueDocumentTest, TextCandidatesBecomeWrongChoicesAsTyped)
 {
-    for (const char* text : {"Upper bound", "", "42"}) {
-        AddIntegersTestGenerator set;
-        addTextCandidate(set, CString(text));
-        ASSERT_EQ(set.candidateCount(), 1) << text;
-        MExpQuestion question;
-        int index = 0;
-        set.fillDeferredChoices(index, &question, MDeferredChoicesGenerator::kInOrder, 0);
-        ASSERT_EQ(index, 1) << text;
-        const MMathList* choice = question.choice(0);
-        ASSERT_NE(choice, nullptr);
-        ASSERT_EQ(choice->itemCount(), 1) << text;
-        EXPECT_EQ(choice->itemAt(0)->kind(), int(MathText)) << text;
-        EXPECT_EQ(choice->itemAt(0)->text(), CString(text));
+    // The chapters' name of the helper does the same.
+    for (auto* offer : {&addTextCandidate, &appendTextItem}) {
+        for (const char* text : {"Upper bound", "", "42"}) {
+            AddIntegersTestGenerator set;
+            offer(set, CString(text));
+            ASSERT_EQ(set.candidateCount(), 1) << text;
+            MExpQuestion question;
+            int index = 0;
+            set.fillDeferredChoices(index, &question, MDeferredChoicesGenerator::kInOrder, 0);
+            ASSERT_EQ(index, 1) << text;
+            const MMathList* choice = question.choice(0);
+            ASSERT_NE(choice, nullptr);
+            ASSERT_EQ(choice->itemCount(), 1) << text;
+            EXPECT_EQ(choice->itemAt(0)->kind(), int(MathText)) << text;
+            EXPECT_EQ(choice->itemAt(0)->text(), CString(text));
+        }
     }
 }

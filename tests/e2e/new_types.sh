@@ -96,6 +96,7 @@ types=(
     "inverse|2|   Inverses|Function Inverses|function-inverse"
     "requiring logarithms|3|   Exponential, requiring logarithms|Solving Exponential Equations With Logarithms|exponential-equations"
     "not requiring|2|   Exponential, not requiring logarithms|Exponential Equations Not Requiring Logarithms|exponential-no-logs"
+    "graphing|9|   Graphing|Graphing Exponential Functions|exponential-graphs"
 )
 sets=0
 for row in "${types[@]}"; do

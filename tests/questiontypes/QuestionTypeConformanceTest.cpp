@@ -39,6 +39,10 @@ struct TypeRow
     // A type whose questions say all they ask (word problems) sets no
     // directions of its own.
     bool setsDirections = true;
+    // A type whose spacing does not depend on the answer format has no
+    // free-response spacing of its own that a cancelled preview could
+    // change.
+    bool spacingFollowsFormat = true;
 };
 
 const TypeRow kTypes[] = {
@@ -206,6 +210,13 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MGraphExponentialZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 400 in either format; 2500 after a sketch without a plane to
+         // draw on.
+         return spacing == 400 || spacing == 2500;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -462,6 +473,8 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
 
 TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleChoiceIsPreviewedAndCancelled)
 {
+    if (!GetParam().spacingFollowsFormat)
+        GTEST_SKIP() << "the spacing does not depend on the answer format";
     threadSrand(20261215);
     std::unique_ptr<MGenerator> set = configured(Easy, MQuestion::kFreeResponse);
     std::unique_ptr<MExpQuestion> before = set->makeQuestion();

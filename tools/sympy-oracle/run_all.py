@@ -73,6 +73,7 @@ CHECKS = [
     "function_inverse",
     "exponential_equations",
     "exponential_no_logs",
+    "exponential_graphs",
 ]
 SHOWN_AT_MOST = 20
 

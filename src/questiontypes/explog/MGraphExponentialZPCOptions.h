@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the exponential-graphs type as a plain record: the fields
+// its panel shows and its builders read (see MQueryOptionsRecord).
+struct MGraphExponentialZPCOptionValues
+{
+    // growthDecay
+    enum GrowthDecay { Growth = 0, Decay = 1, Either = 2 };
+    static constexpr int kGrowthDecayCount = 3;
+    // complexity
+    enum Complexity { SketchGraph = 0, WriteEquation = 1 };
+    static constexpr int kOptionCount = 11;
+
+    // The eleven options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int multipleChoice = 0;
+    int growthDecay = Either;
+    // 0 "y = ...", 1 "f(x) = ...".
+    int notation = 0;
+    int complexity = SketchGraph;
+    // Sketching questions get a blank coordinate plane to draw on.
+    int provideGraph = 1;
+    // Positive multipliers other than 1.
+    int positiveCoefficients = 1;
+    int negativeCoefficients = 0;
+    int shiftHorizontal = 0;
+    int shiftVertical = 0;
+    int baseE = 0;
+    // Domain, range, intercepts, asymptote, end behaviour and monotony
+    // asked and answered.
+    int describeCharacteristics = 0;
+};
+
+// The options panel of the exponential-graphs type: growth or decay, the
+// notation, the kinds of multipliers and shifts, base e, sketching a graph
+// or writing an equation, and the characteristics. Writing an equation from
+// a graph always shows the graph and never uses base e (its value cannot be
+// read off a graph), so the panel checks and greys out the one and clears
+// and greys out the other.
+class MGraphExponentialZPCOptions : public MQueryOptions, public MGraphExponentialZPCOptionValues,
+                                    public panelframe::FormPanel<MGraphExponentialZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MGraphExponentialZPCOptionValues;
+
+    explicit MGraphExponentialZPCOptions(QWidget* parent = nullptr);
+    ~MGraphExponentialZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The equation-writing form's hold on "Provide a graph" and base e.
+    void updateControls();
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
