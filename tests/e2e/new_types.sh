@@ -91,6 +91,8 @@ types=(
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
     "interest|3|   Compound interest|Compound Interest|compound-interest"
     "rate|4|   Average rates of change|Average Rates of Change|average-rates"
+    "inequalities|2|   Polynomial|Polynomial Inequalities|polynomial-inequalities"
+    "inequalities|3|   Rational|Rational Inequalities|rational-inequalities"
 )
 sets=0
 for row in "${types[@]}"; do

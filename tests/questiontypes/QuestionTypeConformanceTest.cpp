@@ -180,6 +180,16 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MPolynomialInequalitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 300; free response 1000.
+         return spacing == (multipleChoice ? 300 : 1000);
+     }},
+    {"MRationalInequalitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 300; free response 1000.
+         return spacing == (multipleChoice ? 300 : 1000);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
