@@ -5,7 +5,6 @@
 #include "core/RandomHelpers.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
-#include "math/display/MVerticalList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "questiontypes/polynomials/SignChartIntervals.h"
@@ -194,7 +193,6 @@ void MPolynomialInequalitiesGenerator::buildQuestion(bool)
             return;
         }
         const bool reuse = o.m_allowMultiplicities && i >= 1 && !negated && percentChance(25);
-        bool negatedNow = false;
         if (!reuse) {
             if (!o.m_allowFractions || percentChance(80)) {
                 const int a = randomIntInRange(-pineq::kZeroBound, pineq::kZeroBound, true);
@@ -211,7 +209,7 @@ void MPolynomialInequalitiesGenerator::buildQuestion(bool)
             }
             if (percentChance(33) && o.m_allowNegativeCoefficients && !negated) {
                 factor = -factor;
-                negatedNow = true;
+                negated = true;
             }
             factor.simplify(MExpression::CommandSimplify);
         }
@@ -221,7 +219,6 @@ void MPolynomialInequalitiesGenerator::buildQuestion(bool)
             repeated.addSolution(zero, 1);
         else
             continue;
-        negated = negated || negatedNow;
         product = i == 0 ? factor : product * factor;
         ++i;
     }
@@ -280,12 +277,7 @@ void MPolynomialInequalitiesGenerator::makeWrongChoice(MMathList& out)
     out = MMathList();
     MExpression smallest;
     m_zeros.solutionAt(0, smallest);
-    const auto singlePoint = [&out](const MExpression& value) {
-        MVerticalList list;
-        list.appendItemLine(MMathObject(value));
-        list.setBracketStyle(MVerticalList::Braces);
-        out.append(MMathObject(list));
-    };
+    const auto singlePoint = [&out](const MExpression& value) { signchart::singlePoint(out, value); };
     if (percentChance(1)) {
         singlePoint(pineq::number(randomIntInRange(-5, 5, false)));
     } else if (percentChance(6)) {

@@ -5,7 +5,6 @@
 #include "core/RandomHelpers.h"
 #include "math/display/MInequality.h"
 #include "math/display/MMathList.h"
-#include "math/display/MVerticalList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "questiontypes/polynomials/SignChartIntervals.h"
@@ -387,12 +386,7 @@ void MRationalInequalitiesGenerator::makeWrongChoice(MMathList& out)
     out = MMathList();
     MExpression smallest;
     m_criticalValues.solutionAt(0, smallest);
-    const auto singlePoint = [&out](const MExpression& value) {
-        MVerticalList list;
-        list.appendItemLine(MMathObject(value));
-        list.setBracketStyle(MVerticalList::Braces);
-        out.append(MMathObject(list));
-    };
+    const auto singlePoint = [&out](const MExpression& value) { signchart::singlePoint(out, value); };
     if (percentChance(1)) {
         singlePoint(rineq::number(randomIntInRange(-5, 5, false)));
     } else if (percentChance(6)) {

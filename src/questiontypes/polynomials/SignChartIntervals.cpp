@@ -85,6 +85,15 @@ std::vector<Piece> solutionPieces(const std::vector<Point>& points, int relation
     return pieces;
 }
 
+void singlePoint(MMathList& out, const MExpression& value)
+{
+    out = MMathList();
+    MVerticalList list;
+    list.appendItemLine(MMathObject(value));
+    list.setBracketStyle(MVerticalList::Braces);
+    out.append(MMathObject(list));
+}
+
 void intervalNotation(MMathList& out, const MSolutionSet& values, const MSolutionSet* excluded, int relation,
                       bool holdsAtLeft)
 {

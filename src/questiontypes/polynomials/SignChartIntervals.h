@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class MExpression;
 class MMathList;
 class MSolutionSet;
 
@@ -49,6 +50,9 @@ std::vector<Piece> solutionPieces(const std::vector<Point>& points, int relation
 // `excluded` (may be null) is a zero of the denominator.
 void intervalNotation(MMathList& out, const MSolutionSet& values, const MSolutionSet* excluded, int relation,
                       bool holdsAtLeft);
+
+// The single point {value} alone, as the notation writes it.
+void singlePoint(MMathList& out, const MExpression& value);
 
 // The texts between and instead of pieces.
 extern const char* const kUnionText;
