@@ -97,6 +97,8 @@ types=(
     "requiring logarithms|3|   Exponential, requiring logarithms|Solving Exponential Equations With Logarithms|exponential-equations"
     "not requiring|2|   Exponential, not requiring logarithms|Exponential Equations Not Requiring Logarithms|exponential-no-logs"
     "graphing|9|   Graphing|Graphing Exponential Functions|exponential-graphs"
+    "inequalities|2|   Polynomial|Polynomial Inequalities|polynomial-inequalities"
+    "inequalities|3|   Rational|Rational Inequalities|rational-inequalities"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -217,6 +217,16 @@ const TypeRow kTypes[] = {
          return spacing == 400 || spacing == 2500;
      },
      true, false},
+    {"MPolynomialInequalitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 300; free response 1000.
+         return spacing == (multipleChoice ? 300 : 1000);
+     }},
+    {"MRationalInequalitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 300; free response 1000.
+         return spacing == (multipleChoice ? 300 : 1000);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -74,6 +74,7 @@ CHECKS = [
     "exponential_equations",
     "exponential_no_logs",
     "exponential_graphs",
+    "inequalities",
 ]
 SHOWN_AT_MOST = 20
 

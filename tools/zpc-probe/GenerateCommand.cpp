@@ -7,6 +7,7 @@
 #include "geometry/MLabel.h"
 #include "geometry/MShape.h"
 #include "math/display/MMathList.h"
+#include "math/display/MVerticalList.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MPrintable.h"
 #include "model/MGenerator.h"
@@ -53,8 +54,70 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
     }
 }
 
+// The delimiters a vertical list is drawn between, as text: typed text
+// keeps only its lines, so without them an interval prints the same open
+// or closed.
+struct Delimiters
+{
+    const char* open;
+    const char* close;
+};
+Delimiters delimitersOf(int style)
+{
+    switch (style) {
+    case MVerticalList::Parentheses:
+        return {"(", ")"};
+    case MVerticalList::LeftParenthesis:
+        return {"(", ""};
+    case MVerticalList::RightParenthesis:
+        return {"", ")"};
+    case MVerticalList::Braces:
+        return {"{", "}"};
+    case MVerticalList::LeftBrace:
+        return {"{", ""};
+    case MVerticalList::RightBrace:
+        return {"", "}"};
+    case MVerticalList::RightSquareBracket:
+        return {"", "]"};
+    case MVerticalList::LeftSquareBracket:
+        return {"[", ""};
+    case MVerticalList::SquareBrackets:
+        return {"[", "]"};
+    case MVerticalList::SquareThenRound:
+        return {"[", ")"};
+    case MVerticalList::RoundThenSquare:
+        return {"(", "]"};
+    default:
+        return {"", ""};
+    }
+}
+
+// The run's items one by one, each vertical list with brackets between its
+// delimiters; null when the run holds no such list.
+QJsonValue delimitedItems(const MMathList& list)
+{
+    QJsonArray items;
+    bool bracketed = false;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        const auto* vertical = item->kind() == MathVerticalList ? item->payloadAs<MVerticalList>() : nullptr;
+        if (vertical && vertical->bracketStyle() != MVerticalList::NoBrackets) {
+            const Delimiters d = delimitersOf(vertical->bracketStyle());
+            bracketed = true;
+            items.append(QString::fromUtf8(d.open) + vertical->typedText().toQString() + QString::fromUtf8(d.close));
+        } else {
+            items.append(item->typedText().toQString());
+        }
+    }
+    return bracketed ? QJsonValue(items) : QJsonValue();
+}
+
 // Typed text and AsciiMath of a run of mathematics; the labels of the
 // figures it holds follow as further lines, as the lines of an answer do.
+// A run with bracketed vertical lists (intervals, sets) also gives its
+// items with their delimiters ("delimited").
 QJsonObject mathJson(const MMathList& list)
 {
     QStringList typed{list.typedText().toQString()};
@@ -72,6 +135,9 @@ QJsonObject mathJson(const MMathList& list)
     QJsonObject object;
     object.insert(QStringLiteral("typed"), typed.join(QStringLiteral("\r\n")));
     object.insert(QStringLiteral("asciimath"), asciimath.join(QStringLiteral("\r\n")));
+    const QJsonValue delimited = delimitedItems(list);
+    if (!delimited.isNull())
+        object.insert(QStringLiteral("delimited"), delimited);
     return object;
 }
 

@@ -1,0 +1,185 @@
+#include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace rationalinequalitiespanel {
+
+using Panel = MRationalInequalitiesOptions;
+using Fields = MRationalInequalitiesOptionFields;
+
+const char* const kContext = "MRationalInequalitiesOptions";
+const char* const kTitle = "Rational Inequalities";
+const char* const kComplexityGroup = "auto:groupBox_Complexity#0";
+const char* const kFractionsBox = "checkBoxAllowFractions";
+const char* const kMultiplicitiesBox = "checkBoxAllowMultiplicities";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct Box
+{
+    const char* name;
+    const char* text;
+    bool Fields::*member;
+};
+const std::array<Box, 2> kBoxes = {{
+    {kFractionsBox, "Allow zeros at fractions", &Fields::m_allowFractions},
+    {kMultiplicitiesBox, "Allow multiplicities > 1", &Fields::m_allowMultiplicities},
+}};
+
+struct Radio
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Radio, Fields::kComplexityCount> kComplexityRadios = {{
+    {"radioButtonTwoZerosFactored", "Two zeros"},
+    {"radioButtonTwoZerosCombineTerms", "Two zeros, must combine terms"},
+    {"radioButtonThreeZerosFactored", "Three zeros"},
+    {"radioButtonThreeZerosMustFactor", "Three zeros, must factor"},
+    {"radioButtonThreeZerosMustCombineTerms", "Three zeros, must combine terms"},
+    {"radioButtonFourZeros", "Four zeros"},
+    {"radioButtonFourZerosMustFactor", "Four zeros, must factor"},
+}};
+
+const char* const kOptionsGroup = "groupBox_Options";
+const char* const kOptionsText = "Options";
+const char* const kComplexityBox = "groupBox_Complexity";
+const char* const kComplexityText = "Complexity";
+
+// Every option a preset sets: all of them but the question type.
+struct Preset
+{
+    bool allowFractions;
+    bool allowMultiplicities;
+    int complexity;
+};
+constexpr Preset kEasy{false, false, Fields::TwoZeros};
+constexpr Preset kMedium{false, false, Fields::TwoZerosCombineTerms};
+constexpr Preset kHard{false, false, Fields::ThreeZerosCombineTerms};
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    fields.m_allowFractions = preset.allowFractions;
+    fields.m_allowMultiplicities = preset.allowMultiplicities;
+    fields.m_complexity = preset.complexity;
+}
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace rationalinequalitiespanel
+
+namespace ripanel = rationalinequalitiespanel;
+
+MRationalInequalitiesOptions::MRationalInequalitiesOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MRationalInequalitiesOptions::~MRationalInequalitiesOptions() = default;
+
+void MRationalInequalitiesOptions::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, ripanel::kContext, ripanel::kTitle);
+    form.m_objectName = QLatin1String(ripanel::kContext);
+
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QLatin1String(ripanel::kOptionsGroup)),
+                                   ripanel::tr(ripanel::kOptionsText));
+    for (const ripanel::Box& box : ripanel::kBoxes)
+        addOvChild(options, new OvCheckBox(QLatin1String(box.name)), ripanel::tr(box.text));
+    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QLatin1String(ripanel::kComplexityBox)),
+                                      ripanel::tr(ripanel::kComplexityText));
+    for (const ripanel::Radio& radio : ripanel::kComplexityRadios)
+        addOvRadio(form, complexity, radio.name, ripanel::kComplexityGroup, ripanel::tr(radio.text));
+    panelframe::buildOvRightPane(frame);
+}
+
+void MRationalInequalitiesOptions::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, ripanel::kContext, QSize(897, 467));
+
+    auto* options = named(new QGroupBox(panel), ripanel::kOptionsGroup);
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    for (const ripanel::Box& box : ripanel::kBoxes)
+        optionsLayout->addWidget(named(new QCheckBox(options), box.name));
+    frame.left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), ripanel::kComplexityBox);
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    for (const ripanel::Radio& radio : ripanel::kComplexityRadios)
+        complexityLayout->addWidget(named(new QRadioButton(complexity), radio.name));
+    frame.left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(450, 400));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MRationalInequalitiesOptions::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, ripanel::kContext, ripanel::kTitle);
+    panelframe::setText(panel, ripanel::kOptionsGroup, ripanel::tr(ripanel::kOptionsText));
+    panelframe::setText(panel, ripanel::kComplexityBox, ripanel::tr(ripanel::kComplexityText));
+    for (const ripanel::Box& box : ripanel::kBoxes)
+        panelframe::setText(panel, box.name, ripanel::tr(box.text));
+    for (const ripanel::Radio& radio : ripanel::kComplexityRadios)
+        panelframe::setText(panel, radio.name, ripanel::tr(radio.text));
+}
+
+void MRationalInequalitiesOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (const ripanel::Box& box : ripanel::kBoxes)
+        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    exchangeRadioIndex(dx, record(ripanel::kComplexityRadios.front().name), m_complexity);
+}
+
+void MRationalInequalitiesOptions::optionsChanged()
+{
+    updateData(true);
+    OvWidget* box = record(ripanel::kMultiplicitiesBox);
+    if (allowsMultiplicities(m_complexity)) {
+        box->setEnabled(true);
+    } else {
+        box->setChecked(false);
+        box->setEnabled(false);
+    }
+    updateData(true);
+    updateExamples();
+}
+
+void MRationalInequalitiesOptions::setEasyOptions()
+{
+    ripanel::applyPreset(*this, ripanel::kEasy);
+}
+
+void MRationalInequalitiesOptions::setMediumOptions()
+{
+    ripanel::applyPreset(*this, ripanel::kMedium);
+}
+
+void MRationalInequalitiesOptions::setHardOptions()
+{
+    ripanel::applyPreset(*this, ripanel::kHard);
+}
