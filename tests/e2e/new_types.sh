@@ -91,6 +91,7 @@ types=(
     "evaluating|2|   Evaluating|Evaluating Logarithms|evaluate-logs"
     "interest|3|   Compound interest|Compound Interest|compound-interest"
     "rate|4|   Average rates of change|Average Rates of Change|average-rates"
+    "rational|2|   Rational|Solving Rational Equations|rational-equations"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -39,6 +39,9 @@ struct TypeRow
     // A type whose questions say all they ask (word problems) sets no
     // directions of its own.
     bool setsDirections = true;
+    // A type whose formats both keep the set's own spacing has no
+    // multiple-choice spacing for a preview to leak into the set.
+    bool spacingFollowsFormat = true;
 };
 
 const TypeRow kTypes[] = {
@@ -180,6 +183,12 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MRationalEquationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -442,6 +451,8 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
     ASSERT_NE(before, nullptr);
     const int ownSpacing = set->spaceTrailing();
     const QByteArray ownOptions = set->settingsFingerprint();
+    if (!GetParam().spacingFollowsFormat)
+        GTEST_SKIP() << "both formats keep the set's own spacing";
     ASSERT_FALSE(GetParam().spacingFits(ownSpacing, true)) << "the test needs a free-response spacing of its own";
 
     // The user opens the panel, clicks "Multiple choice", looks at the

@@ -69,6 +69,7 @@ CHECKS = [
     "evaluate_logs",
     "compound_interest",
     "secants",
+    "rational_equations",
 ]
 SHOWN_AT_MOST = 20
 
