@@ -92,7 +92,7 @@ public:
     const std::array<MExpression, 3>& terms() const { return m_terms; }
     const std::array<int, 3>& numeratorDegrees() const { return m_nNumeratorDegrees; }
     int lastEquationAttempts() const { return m_equationAttempts; }
-    // Sets the variable and bound directly, for tests of the builders.
+    // Sets the variable directly, for tests of the builders.
     void setVariableForTesting(const MExpression& variable) { m_variable = variable; }
     // Smaller bounds, for tests: with 0 equation draws every build gives up.
     void setMaxEquationAttemptsForTesting(int attempts) { m_maxEquationAttempts = attempts; }
