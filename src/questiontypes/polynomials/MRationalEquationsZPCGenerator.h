@@ -97,6 +97,14 @@ public:
     // Smaller bounds, for tests: with 0 equation draws every build gives up.
     void setMaxEquationAttemptsForTesting(int attempts) { m_maxEquationAttempts = attempts; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
+    // Whether draws that plain numbers show to have no rational solution
+    // skip the solver; off, every draw is solved, for tests that compare.
+    void setSkipHopelessDrawsForTesting(bool skip) { m_skipHopelessDraws = skip; }
+    // How many draws the solver saw in the last build.
+    int lastSolvedDraws() const { return m_solvedDraws; }
+
+    // An integer polynomial, lowest power first.
+    using Polynomial = std::vector<int64_t>;
 
 protected:
     MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
@@ -105,11 +113,17 @@ private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // c1·v + c2 with c1 = 1 with `monicPercent` per cent chance, else 1 to N,
     // and c2 a non-zero integer from -N to N; the coefficients times 1000.
-    MExpression randomBinomial(int monicPercent, int& leadValue, int& constantValue) const;
+    MExpression randomBinomial(int monicPercent, int& leadValue, int& constantValue, Polynomial* plain = nullptr) const;
+    // True when the drawn equation certainly has no rational solution: every
+    // rational zero of its cleared numerator is a zero of a shown
+    // denominator. Most draws are refused for that, and the solver is the
+    // costly part of a draw.
+    bool certainlyNoRationalSolution(bool secondNegated) const;
     void drawDenominators(std::array<int, 6>& numbers);
     // Numerator of degree n as coefficient times factor product; number
     // receives the draws' signature number.
-    void drawNumerator(int degree, MExpression& coefficient, MExpression& factors, int& number) const;
+    void drawNumerator(int degree, MExpression& coefficient, MExpression& factors, int& number,
+                       Polynomial& plain) const;
     // False when kMaxNumeratorRounds rounds found no three distinct
     // numerators without a common factor.
     bool drawNumerators(std::array<int, 6>& numbers);
@@ -135,6 +149,11 @@ private:
     std::array<MExpression, 3> m_numeratorCoefficients;
     std::array<MExpression, 3> m_numeratorFactors;
     std::array<MExpression, 3> m_terms;
+    // The same denominators and numerators as integer polynomials.
+    std::array<Polynomial, 3> m_denominatorPolynomials;
+    std::array<Polynomial, 3> m_numeratorPolynomials;
+    bool m_skipHopelessDraws = true;
+    int m_solvedDraws = 0;
     int m_equationAttempts = 0;
     // The values of the sets the question holds, sorted: a wrong choice is
     // another set, however its values are written or ordered.

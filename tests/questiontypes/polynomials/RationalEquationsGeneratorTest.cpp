@@ -290,6 +290,41 @@ TEST(RationalEquationsGeneratorTest, WrongChoicesAreOtherSetsOfTheAlteredSolutio
     }
 }
 
+// Draws whose cleared numerator has no rational zero outside the zeros of
+// the denominators are refused on plain numbers before the solver sees
+// them: the questions are the very ones the solver alone would give.
+TEST(RationalEquationsGeneratorTest, DrawsRefusedOnPlainNumbersAreOnlyThoseTheSolverRefuses)
+{
+    for (const RationalEquationsCase& c : kRationalEquationsCases) {
+        std::unique_ptr<Generator> skipping = rationalEquationsSet(c.options);
+        std::unique_ptr<Generator> solving = rationalEquationsSet(c.options);
+        solving->setSkipHopelessDrawsForTesting(false);
+        int solvedSkipping = 0;
+        int solvedAll = 0;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            std::array<MEquation, 2> equations;
+            std::array<MSolutionSet, 2> solutions;
+            std::array<int, 6> numbers{};
+            threadSrand(seed);
+            skipping->setVariableForTesting(MExpression("x"));
+            ASSERT_TRUE(skipping->buildEquation(equations[0], solutions[0], numbers));
+            threadSrand(seed);
+            solving->setVariableForTesting(MExpression("x"));
+            ASSERT_TRUE(solving->buildEquation(equations[1], solutions[1], numbers));
+            EXPECT_EQ(equations[0].plainText().toQString(), equations[1].plainText().toQString()) << c.name << seed;
+            EXPECT_EQ(solutions[0].plainText().toQString(), solutions[1].plainText().toQString()) << c.name << seed;
+            EXPECT_EQ(skipping->lastEquationAttempts(), solving->lastEquationAttempts());
+            solvedSkipping += skipping->lastSolvedDraws();
+            solvedAll += solving->lastSolvedDraws();
+        }
+        EXPECT_LE(solvedSkipping, solvedAll) << c.name;
+        // Most quadratic draws have only irrational or extraneous roots.
+        if (c.options[2]) {
+            EXPECT_LT(solvedSkipping * 2, solvedAll) << c.name;
+        }
+    }
+}
+
 TEST(RationalEquationsGeneratorTest, BuildsThatGiveUpFailTheQuestionInsteadOfDrawingForever)
 {
     std::unique_ptr<Generator> set = rationalEquationsSet(kHard);
