@@ -99,6 +99,7 @@ types=(
     "graphing|9|   Graphing|Graphing Exponential Functions|exponential-graphs"
     "inequalities|2|   Polynomial|Polynomial Inequalities|polynomial-inequalities"
     "inequalities|3|   Rational|Rational Inequalities|rational-inequalities"
+    "rational|2|   Rational|Solving Rational Equations|rational-equations"
 )
 sets=0
 for row in "${types[@]}"; do

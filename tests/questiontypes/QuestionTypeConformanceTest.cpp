@@ -40,8 +40,8 @@ struct TypeRow
     // directions of its own.
     bool setsDirections = true;
     // A type whose spacing does not depend on the answer format has no
-    // free-response spacing of its own that a cancelled preview could
-    // change.
+    // multiple-choice spacing that a cancelled preview could leave on the
+    // set.
     bool spacingFollowsFormat = true;
 };
 
@@ -227,6 +227,12 @@ const TypeRow kTypes[] = {
          // Multiple choice 300; free response 1000.
          return spacing == (multipleChoice ? 300 : 1000);
      }},
+    {"MRationalEquationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

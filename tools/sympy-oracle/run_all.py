@@ -75,6 +75,7 @@ CHECKS = [
     "exponential_no_logs",
     "exponential_graphs",
     "inequalities",
+    "rational_equations",
 ]
 SHOWN_AT_MOST = 20
 
