@@ -66,6 +66,7 @@ CHECKS = [
     "transformations",
     "power_functions",
     "function_operations",
+    "polynomial_functions",
 ]
 SHOWN_AT_MOST = 20
 
