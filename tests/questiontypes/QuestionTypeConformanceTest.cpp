@@ -110,6 +110,39 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250
                                : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
      }},
+    // The description names the statements asked, or the factoring with
+    // its degree range and given kind: up to 86 bytes.
+    {"MPolynomialFunctionsZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 500 a line (the zeros, the
+         // rational candidates and the signs count twice) and 200 more.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MConjugateRootTheoremZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MDescartesRuleOfSignsZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MFundamentalTheoremAlgebraZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MPolynomialEquationsZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MRationalRootTheoremZPCGenerator", 100,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
     {"MPiecewiseFunctionsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer graph's height and
