@@ -88,6 +88,8 @@ types=(
     "polynomial|8|   Polynomial functions|Graphs of Polynomial Functions|polynomial-graphs"
     "real zeros|3|   Real zeros|Graphs of Polynomial Functions|polynomial-real-zeros"
     "operations|2|   Operations|Function Operations|function-operations"
+    "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
+    "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -319,6 +319,15 @@ MMathList MPolynomialFunctionsZPCGenerator::buildAnswer(const MExpression& p)
     return MMathList(MMathObject(rows));
 }
 
+int MPolynomialFunctionsZPCGenerator::longestFactorRetry() const
+{
+    for (int tries = kFactorRetrySlots - 1; tries > 0; --tries) {
+        if (m_factorRetryCounts[size_t(tries)] != 0)
+            return tries;
+    }
+    return 0;
+}
+
 bool MPolynomialFunctionsZPCGenerator::perturbedPolynomial(const MExpression& p, int degree, MExpression& out) const
 {
     MExpression original(p);
@@ -567,7 +576,7 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
                 f = factorForAnswer(w, &split);
                 perturbed = true;
             }
-            m_longestFactorRetry = std::max(m_longestFactorRetry, tries);
+            ++m_factorRetryCounts[size_t(split ? tries : kPerturbTries + 1)];
             if (!perturbed) {
                 f = factorForAnswer(m_factoredForm);
             } else if (!split) {

@@ -5,6 +5,7 @@
 #include "model/MModernGenerator.h"
 #include "questiontypes/polynomials/MPolynomialFunctionsZPCOptions.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -117,9 +118,12 @@ public:
     // coefficient is negative).
     static bool rootBounds(const MExpression& p, int& low, int& high);
 
-    // Wrong answers built for the benchmark's tail of the factoring retries:
-    // the most retries one wrong factored form took, over this set's builds.
-    int longestFactorRetry() const { return m_longestFactorRetry; }
+    // The perturbed polynomials one wrong factored form took, counted over
+    // this set's builds (index: tries, kPerturbTries + 1 when none split),
+    // for the benchmark's tail of the retries; and the most taken.
+    static constexpr int kFactorRetrySlots = kPerturbTries + 2;
+    const std::array<uint64_t, kFactorRetrySlots>& factorRetryCounts() const { return m_factorRetryCounts; }
+    int longestFactorRetry() const;
 
 protected:
     void takeSpacing();
@@ -152,5 +156,5 @@ protected:
     // The real zeros of the polynomial, found once a question for the wrong
     // intervals.
     std::vector<double> m_realZeros;
-    int m_longestFactorRetry = 0;
+    std::array<uint64_t, kFactorRetrySlots> m_factorRetryCounts = {};
 };

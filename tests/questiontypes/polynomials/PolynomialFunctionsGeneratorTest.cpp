@@ -537,21 +537,23 @@ TEST(PolynomialFunctionsAnswerTest, OnlyTheIntervalAskedMeansARealZeroOutsideMin
 
 TEST(PolynomialFunctionsAnswerTest, WrongLinearFactorsOfAPolynomialThatNeverSplitsEndWithinTheirBudget)
 {
-    // x^8 - 1 perturbed is x^8 + k or kx^8 - 1: the solver splits none of
-    // them into linear factors, so the retries must stop and a wrong
-    // factored form still come out.
+    // x^5 - 3x - 7 perturbed (numbers kept non-negative) is ax^5 + bx + c
+    // with b and c positive: the solver splits none of them into linear
+    // factors, so the retries must stop and a wrong factored form still come
+    // out.
     OpenPolySet set;
     set.m_factorToLinearOnly = 1;
     setOnly(set, {&Fields::m_factorCompletely}, {&Fields::m_useQuadraticForm});
-    set.setPolynomial("x^8 - 1");
+    set.setPolynomial("x^5 - 3x - 7");
     threadSrand(4801);
     for (int i = 0; i < 20; ++i) {
         const std::string wrong = text(set.buildWrongAnswer());
         EXPECT_EQ(wrong.rfind("[eval(f, x) = ", 0), 0u) << wrong;
-        EXPECT_NE(wrong, "[eval(f, x) = (x - 1) (x + 1) (xx + 1) (xxxx + 1)]") << wrong;
+        EXPECT_NE(wrong, "[eval(f, x) = xxxxx - 3x - 7]") << wrong;
     }
     EXPECT_GT(set.longestFactorRetry(), 0);
-    EXPECT_LE(set.longestFactorRetry(), PolySet::kPerturbTries);
+    EXPECT_GT(set.factorRetryCounts()[PolySet::kPerturbTries + 1], 0u);
+    EXPECT_LE(set.longestFactorRetry(), PolySet::kPerturbTries + 1);
 }
 
 TEST(PolynomialFunctionsAnswerTest, MultipleChoiceQuestionsOfEveryPresetHaveDistinctWrongAnswers)
