@@ -334,7 +334,8 @@ bool MPolynomialFunctionsZPCGenerator::perturbedPolynomial(const MExpression& p,
     original.simplify(MExpression::CommandSimplify);
     for (int tries = 0; tries < kPerturbTries; ++tries) {
         MExpression w(p);
-        w.perturbNumbers(2, 10, true, false);
+        // Logarithm bases (none here) would stay as they are.
+        w.perturbNumbers(2, 10, true, true);
         MExpression expanded(w);
         expanded.simplify(MExpression::CommandSimplify);
         if (expanded.equalsInteger(0) || expanded.degree() != degree || expanded == original)
