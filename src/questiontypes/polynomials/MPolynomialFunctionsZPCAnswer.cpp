@@ -332,10 +332,14 @@ bool MPolynomialFunctionsZPCGenerator::perturbedPolynomial(const MExpression& p,
 {
     MExpression original(p);
     original.simplify(MExpression::CommandSimplify);
+    const uint32_t unchanged = p.hashValue();
     for (int tries = 0; tries < kPerturbTries; ++tries) {
         MExpression w(p);
         // Logarithm bases (none here) would stay as they are.
         w.perturbNumbers(2, 10, true, true);
+        // Many draws change no number at all: no need to expand those.
+        if (w.hashValue() == unchanged)
+            continue;
         MExpression expanded(w);
         expanded.simplify(MExpression::CommandSimplify);
         if (expanded.equalsInteger(0) || expanded.degree() != degree || expanded == original)
@@ -448,8 +452,8 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
     const Values& o = *m_options;
     const bool labelled = m_taskCount > 1;
     const QString z = o.m_poseAs == PoseEquation ? QStringLiteral("root") : QStringLiteral("zero");
-    const int d = m_expandedForm.degree();
-    const int t = m_expandedForm.termCount();
+    const int d = m_wrongBasis.degree;
+    const int t = m_wrongBasis.terms;
     const auto near = [d]() { return pfa::rnd(std::max(2, d - 2), d + 2); };
     const auto termsOrNear = [&]() { return percentChance(50) ? t : near(); };
     MVerticalList rows;
@@ -487,7 +491,7 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
         rows.appendLine(row);
     }
     if (o.m_stateSignCounts) {
-        int n = signChangesPositive(m_expandedForm);
+        int n = m_wrongBasis.positiveChanges;
         bool single = false;
         if (percentChance(50)) {
             n = pfa::rnd(pfa::lo(n), n + 2);
@@ -496,7 +500,7 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
         MMathList positive = pfa::line(QStringLiteral("Possible # positive real %1s: ").arg(z), true);
         positive.append(MMathObject(possibleCountsText(n, single)));
         rows.appendLine(positive);
-        int m = signChangesNegative(m_expandedForm);
+        int m = m_wrongBasis.negativeChanges;
         single = false;
         if (percentChance(50)) {
             m = pfa::rnd(pfa::lo(m), m + 2);
@@ -509,14 +513,13 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
     if (o.m_statePossibleRational) {
         const int width = std::max(m_promptWidth, kRationalListWidth);
         const MMathList values = percentChance(50)
-                                   ? rationalRootCandidatesOf(m_expandedForm, width, kRationalListFontSize)
+                                   ? m_possibleRational
                                    : wrongPossibleRationalZeros(m_expandedForm, width, kRationalListFontSize);
         rows.appendLine(possibleRationalLine(values, labelled));
     }
     if (o.m_stateZeroBound) {
-        int left = 0;
-        int right = 0;
-        rootBounds(m_expandedForm, left, right);
+        int left = m_wrongBasis.lowBound;
+        int right = m_wrongBasis.highBound;
         const std::vector<double>& zeros = m_realZeros;
         if (!zeros.empty() && percentChance(50)) {
             const auto [smallest, largest] = std::minmax_element(zeros.begin(), zeros.end());

@@ -5,6 +5,7 @@
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "core/TextUtilities.h"
+#include "core/ValueMathLists.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
@@ -389,6 +390,20 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     m_realZeros.clear();
     if (o.m_stateZeroBound)
         m_realZeros = realZeroValues(m_expandedForm);
+    // The wrong answers need these of the same polynomial again and again.
+    WrongBasis& basis = m_wrongBasis;
+    basis.degree = m_expandedForm.degree();
+    basis.terms = m_expandedForm.termCount();
+    if (o.m_stateSignCounts) {
+        basis.positiveChanges = signChangesPositive(m_expandedForm);
+        basis.negativeChanges = signChangesNegative(m_expandedForm);
+    }
+    if (o.m_stateZeroBound)
+        rootBounds(m_expandedForm, basis.lowBound, basis.highBound);
+    m_possibleRational.removeAll();
+    if (o.m_statePossibleRational)
+        m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
+                                                      kRationalListFontSize);
     m_factoredForm.simplify(MExpression::CommandNormalForm);
     m_deferredMode = kInOrder;
     m_choiceCount = 5;

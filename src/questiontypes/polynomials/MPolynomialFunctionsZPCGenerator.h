@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
@@ -153,8 +154,21 @@ protected:
     MExpression m_givenValue;
     int m_skill = 1;
     MSolutionSet m_answerZeros;
-    // The real zeros of the polynomial, found once a question for the wrong
-    // intervals.
+    // What every wrong answer of a question starts from, found once a
+    // question: the real zeros (for the wrong intervals), the degree and
+    // term count, the sign changes, the root bounds and the list of possible
+    // rational zeros of the polynomial.
     std::vector<double> m_realZeros;
+    struct WrongBasis
+    {
+        int degree = 0;
+        int terms = 0;
+        int positiveChanges = 0;
+        int negativeChanges = 0;
+        int lowBound = 0;
+        int highBound = 0;
+    };
+    WrongBasis m_wrongBasis;
+    MMathList m_possibleRational;
     std::array<uint64_t, kFactorRetrySlots> m_factorRetryCounts = {};
 };
