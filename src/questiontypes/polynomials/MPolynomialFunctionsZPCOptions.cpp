@@ -457,6 +457,19 @@ void MPolynomialFunctionsZPCOptions::retranslateUi(QWidget* panel)
 
 void MPolynomialFunctionsZPCOptions::exchangeData(MDataExchange& dx)
 {
+    if (!dx.m_save) {
+        // The rules narrow these lists to what the options allow; fields
+        // pushed from elsewhere (a loaded set, a preset) may need any item,
+        // and a text or index not among the items would load as none and be
+        // saved back as nothing. The rules narrow them again afterwards.
+        refillCombo("IDC_MINDEGREE", pfpanel::degreeItems(kLowestDegree, kHighestDegree), m_minDegreeText.toQString());
+        refillCombo("IDC_MAXDEGREE", pfpanel::degreeItems(kLowestDegree, kHighestDegree), m_maxDegreeText.toQString());
+        QStringList kinds;
+        for (const char* item : givenNumberTexts())
+            kinds << pfpanel::tr(item);
+        refillCombo("IDC_GIVENNUM", kinds, pfpanel::tr(m_givenNumberText.c_str()));
+        refillComboAt("IDC_GIVENTYPE", pfpanel::translated({"zero", "factor", "x-intercept"}), m_givenKind);
+    }
     MStandardQueryOptions::exchangeData(dx);
     for (const pfpanel::Box& box : pfpanel::kSkillBoxes)
         exchangeCheckInt(dx, record(box.name), this->*box.member);

@@ -146,6 +146,32 @@ TEST_F(PolynomialFunctionsOptionsTest, EachDegreeBoundPushesTheOther)
     EXPECT_EQ(panel().maxDegree(), 7);
 }
 
+TEST_F(PolynomialFunctionsOptionsTest, FieldsPushedPastTheNarrowedListsLoadWhole)
+{
+    // The lists narrowed by the rules (basic factoring: degrees 2 and 3; an
+    // equation: no x-intercept; an x-intercept: rational only) ...
+    onlySkills({"IDC_QUADRATIC"});
+    widget<QRadioButton>("IDC_EQUATION")->setChecked(true);
+    panel().optionsChanged();
+    ASSERT_EQ(items("IDC_MAXDEGREE").size(), 2);
+    // ... then fields that need other items, as a loaded set pushes them.
+    for (auto member : Fields::skillMembers())
+        panel().*member = 1;
+    panel().m_minDegreeText = CString("6");
+    panel().m_maxDegreeText = CString("9");
+    panel().m_poseAs = Fields::PoseFunction;
+    panel().m_provideOne = 1;
+    panel().m_givenKind = Fields::GivenFactor;
+    panel().m_givenNumberText = CString("any kind of number");
+    panel().updateData(false);
+    panel().optionsChanged();
+    EXPECT_STREQ(panel().m_minDegreeText.c_str(), "6");
+    EXPECT_STREQ(panel().m_maxDegreeText.c_str(), "9");
+    EXPECT_EQ(panel().m_givenKind, Fields::GivenFactor);
+    EXPECT_STREQ(panel().m_givenNumberText.c_str(), "any kind of number");
+    EXPECT_EQ(current("IDC_GIVENNUM"), "any kind of number");
+}
+
 TEST_F(PolynomialFunctionsOptionsTest, InterceptsAreRationalAndEquationsSpeakOfRoots)
 {
     choose("IDC_GIVEROOT", true);
