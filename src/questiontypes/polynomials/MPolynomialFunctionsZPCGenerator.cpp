@@ -145,6 +145,7 @@ bool MPolynomialFunctionsZPCGenerator::pushOptions()
     if (!pushStandardOptions())
         return false;
     static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
+    takeSpacing();
     return true;
 }
 
