@@ -547,6 +547,7 @@ bool MPolynomialFunctionsZPCGenerator::chooseDegree()
 bool MPolynomialFunctionsZPCGenerator::makeGivenFactor(MExpression& out)
 {
     const Values& o = *m_options;
+    m_givenNeedsSolving = false;
     if (!o.m_provideOne) {
         out = MExpression(1);
         return true;
@@ -564,21 +565,29 @@ bool MPolynomialFunctionsZPCGenerator::makeGivenFactor(MExpression& out)
     } else if (!makeIrreducibleQuadratic(0, f)) {
         return false;
     }
-    if (!(o.m_givenKind == GivenFactor && rational)) {
-        MSolutionSet zeros;
-        MEquation(f, MExpression(0)).solve(zeros, nullptr, true);
-        MExpression first;
-        if (!zeros.solutionAt(0, first))
-            return false;
-        m_givenValue = first;
-        if (o.m_givenKind == GivenFactor) {
-            // x - 2/3 is written 3x - 2.
-            m_givenValue = m_variable - first;
-            m_givenValue.simplify(MExpression::CommandSimplify);
-            m_givenValue.keepNumerator();
-        }
-    }
+    // The zero is solved for once the polynomial is kept (solving draws
+    // nothing): most tries are refused for their size.
+    m_givenNeedsSolving = !(o.m_givenKind == GivenFactor && rational);
     out = std::move(f);
+    return true;
+}
+
+bool MPolynomialFunctionsZPCGenerator::solveGivenFactor(const MExpression& f)
+{
+    if (!m_givenNeedsSolving)
+        return true;
+    MSolutionSet zeros;
+    MEquation(f, MExpression(0)).solve(zeros, nullptr, true);
+    MExpression first;
+    if (!zeros.solutionAt(0, first))
+        return false;
+    m_givenValue = first;
+    if (m_options->m_givenKind == GivenFactor) {
+        // x - 2/3 is written 3x - 2.
+        m_givenValue = m_variable - first;
+        m_givenValue.simplify(MExpression::CommandSimplify);
+        m_givenValue.keepNumerator();
+    }
     return true;
 }
 
@@ -599,6 +608,8 @@ bool MPolynomialFunctionsZPCGenerator::buildPolynomial()
     const int QC = o.m_useQuadraticForm && o.m_useCubes ? 1 : 0;
     const int GC = o.m_useGrouping && o.m_useCubes ? 1 : 0;
     bool built = false;
+    MExpression given;
+    bool keptNeedsSolving = false;
     for (int tries = 1; tries <= kPolynomialTries; ++tries) {
         int skill = kPickWeightedInvalid;
         switch (d) {
@@ -625,10 +636,10 @@ bool MPolynomialFunctionsZPCGenerator::buildPolynomial()
             break;
         }
         MExpression factor;
-        MExpression given;
         if (!makeSkillFactor(skill, d, factor) || !makeGivenFactor(given))
             continue;
         m_skill = skill;
+        keptNeedsSolving = m_givenNeedsSolving;
         m_factoredForm = zeros * factor * given;
         m_expandedForm = m_factoredForm;
         m_expandedForm.simplify(MExpression::CommandSimplify);
@@ -640,5 +651,6 @@ bool MPolynomialFunctionsZPCGenerator::buildPolynomial()
         if (largest <= kLargestCoefficient && (!o.m_statePossibleRational || candidates <= kMostRationalCandidates))
             break;
     }
-    return built;
+    m_givenNeedsSolving = keptNeedsSolving;
+    return built && solveGivenFactor(given);
 }

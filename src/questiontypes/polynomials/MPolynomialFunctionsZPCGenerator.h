@@ -134,7 +134,11 @@ protected:
 
     // The skill's factor of the degree.
     bool makeSkillFactor(int skill, int degree, MExpression& out);
+    // The given factor, or the constant 1; the given value of a rational
+    // factor at once, that of a zero, an x-intercept or another factor by
+    // solveGivenFactor of the factor kept.
     bool makeGivenFactor(MExpression& out);
+    bool solveGivenFactor(const MExpression& f);
     MMathList buildAnswer(const MExpression& p);
     MMathList buildWrongAnswer();
     MMathList wrongPossibleRationalZeros(const MExpression& p, int width, int fontSize) const;
@@ -152,6 +156,7 @@ protected:
     int m_taskCount = 0;
     int m_promptWidth = 0;
     MExpression m_givenValue;
+    bool m_givenNeedsSolving = false;
     int m_skill = 1;
     MSolutionSet m_answerZeros;
     // What every wrong answer of a question starts from, found once a
