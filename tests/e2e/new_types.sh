@@ -100,6 +100,8 @@ types=(
     "inequalities|2|   Polynomial|Polynomial Inequalities|polynomial-inequalities"
     "inequalities|3|   Rational|Rational Inequalities|rational-inequalities"
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
+    "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
+    "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
 )
 sets=0
 for row in "${types[@]}"; do

@@ -98,24 +98,57 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
     // The description names every part asked: up to six, 91 bytes.
-    {"MGraphPolyFunctionsZPCGenerator", 100,
+    {"MGraphPolyFunctionsZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response 480 beside the blank plane,
          // 2400 with the graph and no plane, 700 a written part without it.
          return multipleChoice ? spacing == 250
                                : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
      }},
-    {"MPolynomialEndBehaviorZPCGenerator", 100,
+    {"MPolynomialEndBehaviorZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // As polynomial graphs, which it is.
          return multipleChoice ? spacing == 250
                                : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
      }},
-    {"MPolynomialRealZerosZPCGenerator", 100,
+    {"MPolynomialRealZerosZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // As polynomial graphs, which it is.
          return multipleChoice ? spacing == 250
                                : spacing == 480 || spacing == 2400 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 3500);
+     }},
+    // The description names the statements asked, or the factoring with
+    // its degree range and given kind: up to 86 bytes.
+    {"MPolynomialFunctionsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 500 a line (the zeros, the
+         // rational candidates and the signs count twice) and 200 more.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MConjugateRootTheoremZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MDescartesRuleOfSignsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MFundamentalTheoremAlgebraZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MPolynomialEquationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
+     }},
+    {"MRationalRootTheoremZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As polynomial functions, which it is.
+         return multipleChoice ? spacing == 400 : spacing % 500 == 200 && spacing >= 700 && spacing <= 5700;
      }},
     {"MPiecewiseFunctionsGenerator", 55,
      [](int spacing, bool multipleChoice) {

@@ -41,7 +41,7 @@ from typing import NamedTuple
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, fitted_description, generate_jobs
 
 CLASS = "MGraphPolyFunctionsZPCGenerator"
 END_BEHAVIOR = "MPolynomialEndBehaviorZPCGenerator"
@@ -330,8 +330,8 @@ def check_question(question, o):
     if question["directions"] != directions(o):
         raise Mismatch("directions %r, not %r" % (question["directions"], directions(o)))
     # The set's description is shown in title case.
-    if question["description"].lower() != description(o).lower():
-        raise Mismatch("description %r, not %r" % (question["description"], description(o)))
+    if question["description"].lower() != fitted_description(description(o)).lower():
+        raise Mismatch("description %r, not %r" % (question["description"], fitted_description(description(o))))
     f = prompt_polynomial(question["prompt"])
     check_polynomial(f, o)
     typed = question["answer"]["typed"]

@@ -76,6 +76,7 @@ CHECKS = [
     "exponential_graphs",
     "inequalities",
     "rational_equations",
+    "polynomial_functions",
 ]
 SHOWN_AT_MOST = 20
 

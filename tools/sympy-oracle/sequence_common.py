@@ -153,3 +153,31 @@ def check_lines(lines, count, label, seed, check, errors, describe=str):
             failures += 1
             messages.append("FAIL %s seed %d: %s\n  %s" % (label, seed, describe(error), line))
     return len(lines), failures, messages
+
+
+# Words a set description does not end with when it is cut to fit.
+_JOINING_WORDS = {"a", "an", "and", "any", "as", "at", "by", "for", "from", "given", "in", "into", "of", "on", "or",
+                  "over", "the", "to", "with"}
+DESCRIPTION_BYTES = 55
+
+
+def fitted_description(text, max_bytes=DESCRIPTION_BYTES):
+    """A description as a set holds it: longer than max_bytes of UTF-8, it is
+    cut at the last whole word that fits, less the joining words and the
+    marks that would leave it hanging."""
+    if len(text.encode()) <= max_bytes:
+        return text
+    words = [word for word in text.split(" ") if word]
+    while words and len(" ".join(words).encode()) > max_bytes:
+        words.pop()
+    while words:
+        words[-1] = words[-1].rstrip(",;:&-")
+        if words[-1] and words[-1].lower() not in _JOINING_WORDS:
+            break
+        words.pop()
+    if words:
+        return " ".join(words)
+    cut = text
+    while len(cut.encode()) > max_bytes:
+        cut = cut[:-1]
+    return cut

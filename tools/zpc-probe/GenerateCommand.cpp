@@ -141,12 +141,15 @@ QJsonObject mathJson(const MMathList& list)
     return object;
 }
 
-// One saved option: an int32, or a byte for a type that saves flags as
-// bytes (written "b1" on the command line).
+// One saved option: an int32, a byte for a type that saves flags as
+// bytes (written "b1" on the command line), or a string for a type that
+// saves the texts of its combo-box items (written "s" and the text).
 struct OptionValue
 {
     int value = 0;
     bool byte = false;
+    bool string = false;
+    QString text;
 };
 
 // Replaces the set's option ints (the part of its record after the schema)
@@ -169,7 +172,9 @@ bool loadOptionInts(MGenerator& set, const QList<OptionValue>& values)
     {
         CArchive ar(&ints, CArchive::Store);
         for (const OptionValue& option : values) {
-            if (option.byte)
+            if (option.string)
+                ar.writeString(CString(option.text));
+            else if (option.byte)
                 ar.writeByte(uint8_t(option.value));
             else
                 ar.writeInt(option.value);
@@ -339,6 +344,12 @@ int runGenerate(const QStringList& args)
         } else if (i + 1 < args.size() && arg == QLatin1String("--options")) {
             for (const QString& value : args.at(++i).split(QLatin1Char(','))) {
                 OptionValue option;
+                if (value.startsWith(QLatin1Char('s'))) {
+                    option.string = true;
+                    option.text = value.mid(1);
+                    request.optionInts.append(option);
+                    continue;
+                }
                 option.byte = value.startsWith(QLatin1Char('b'));
                 option.value = (option.byte ? value.mid(1) : value).toInt(&ok);
                 ok = ok && (!option.byte || (option.value >= 0 && option.value <= 255));

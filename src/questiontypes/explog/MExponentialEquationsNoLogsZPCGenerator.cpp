@@ -10,6 +10,7 @@
 #include "model/MExpQuestion.h"
 #include "questiontypes/explog/LogarithmProblems.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,7 +358,7 @@ void MExponentialEquationsNoLogsZPCGenerator::setQuestionTexts(MExpQuestion& que
         description += QLatin1String(kNoLogsBaseChangeSuffix);
     if (o.combineExponents > 0)
         description += QLatin1String(kNoLogsCombineSuffix);
-    setDescription(CString::fromQString(sequencegenerators::fittedDescription(description, kMaxDescriptionBytes)));
+    setDescription(CString::fromQString(setdescriptions::fitted(description, kMaxDescriptionBytes)));
 }
 
 std::unique_ptr<MExpQuestion> MExponentialEquationsNoLogsZPCGenerator::generateQuestion()

@@ -12,6 +12,7 @@
 #include "math/values/MNumber.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -496,7 +497,7 @@ void MExponentialEquationsZPCGenerator::setQuestionTexts(MExpQuestion& question)
     description.format("%i-Step Exponential Equations Requiring %sLogs",
                        o.stepsInsideExponent + o.stepsOutsideExponent + 1, baseWord);
     setDescription(CString::fromQString(
-        sequencegenerators::fittedDescription(description.toQString(), kMaxDescriptionBytes)));
+        setdescriptions::fitted(description.toQString(), kMaxDescriptionBytes)));
 }
 
 // --- Questions -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/MException.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <QCoreApplication>
 
@@ -149,7 +150,7 @@ void MExtremaIncreaseDecreaseGenerator::updateTexts(MExpQuestion& question)
     setStandardDirections(CString::fromQString(directions));
     // "Approximating Extrema and Intervals of Increase/Decrease" is a byte
     // over the limit of descriptions.
-    setDescription(CString::fromQString(sequencegenerators::fittedDescription(
+    setDescription(CString::fromQString(setdescriptions::fitted(
         QCoreApplication::translate(kContext, descriptionFor(o.m_nFind)), kMaxDescriptionBytes)));
     QString own = directions;
     while (!own.isEmpty() && (own.endsWith(QLatin1Char('.')) || own.endsWith(QLatin1Char(' '))))

@@ -14,6 +14,7 @@
 #include "math/values/MVariablePower.h"
 #include "math/values/MVector.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <QCoreApplication>
 
@@ -248,7 +249,8 @@ CString MGraphPolyFunctionsZPCGenerator::directionsText() const
 void MGraphPolyFunctionsZPCGenerator::setDefaultDirections()
 {
     setStandardDirections(directionsText());
-    setDescription(descriptionText());
+    // The composed text can run past what a set description holds.
+    setDescription(CString::fromQString(setdescriptions::fitted(descriptionText().toQString())));
 }
 
 void MGraphPolyFunctionsZPCGenerator::makeWrongChoice(MMathList& out)

@@ -16,6 +16,7 @@
 #include "model/MExpQuestion.h"
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <QByteArray>
 
@@ -476,5 +477,5 @@ void MFunctionsAsInfiniteSeriesGenerator::setDefaultDirections()
                                  : CString(texts.description);
     // Kind 7 with other bases is longer than a description may be.
     setDescription(CString::fromQString(
-        sequencegenerators::fittedDescription(description.toQString(), kMaxDescriptionBytes)));
+        setdescriptions::fitted(description.toQString(), kMaxDescriptionBytes)));
 }

@@ -11,6 +11,7 @@
 #include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
 #include "questiontypes/sequences/RandomSequences.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -367,7 +368,7 @@ void MGeneralSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
     if (description.endsWith(QLatin1Char(' ')))
         description += given;
     // Kind 0 with any given word is longer than a description may be.
-    description = sequencegenerators::fittedDescription(description, kMaxDescriptionBytes);
+    description = setdescriptions::fitted(description, kMaxDescriptionBytes);
     question.setNumberSuffix(CString(texts.leadIn));
     setStandardDirections(CString(texts.directions));
     setDescription(CString::fromQString(description));

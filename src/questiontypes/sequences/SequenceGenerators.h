@@ -160,12 +160,5 @@ QuestionTexts sequenceQuestionTexts(const KindWords& kind, const char* givenDire
 // of a sum that is not shown) lets repeats through.
 int32_t shownSignature(const MMathList& shown);
 
-// A description longer than `maxBytes` cut to fit at the last whole word,
-// less the words and marks at its end that would leave it hanging (a
-// joining word such as "from", "the" or "any", a comma): "Recognizing
-// Arithmetic and Geometric Sequences from First Five Terms" keeps
-// "Recognizing Arithmetic and Geometric Sequences". A text that fits stays
-// as it is.
-QString fittedDescription(const QString& text, int maxBytes);
 
 } // namespace sequencegenerators

@@ -8,6 +8,7 @@
 #include "questiontypes/sequences/SequenceGenerators.h"
 #include "support/ArchiveTestSupport.h"
 #include "SequenceTestSupport.h"
+#include "questiontypes/SetDescriptions.h"
 
 #include <gtest/gtest.h>
 
@@ -434,7 +435,7 @@ TEST(GeneralSequencesTest, ALongDescriptionIsCutAtTheLastWholeWordThatLeavesATit
         {"Supercalifragilistic", 5, "Super"},
     };
     for (const auto& c : cases) {
-        const QString fitted = sequencegenerators::fittedDescription(QString::fromUtf8(c.text), c.maxBytes);
+        const QString fitted = setdescriptions::fitted(QString::fromUtf8(c.text), c.maxBytes);
         EXPECT_EQ(fitted.toStdString(), c.fitted) << c.text;
         EXPECT_LE(fitted.toUtf8().size(), c.maxBytes);
     }

@@ -1,0 +1,429 @@
+#include "questiontypes/polynomials/MPolynomialFunctionsZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+#include "core/TextUtilities.h"
+#include "core/ValueMathLists.h"
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "math/values/MExtent.h"
+#include "math/values/MIntPolynomial.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/SetDescriptions.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+IMPLEMENT_RUNTIME_CLASS(MPolynomialFunctionsZPCGenerator, CObject, 1)
+
+namespace polyfns {
+
+const char* const kContext = "MPolynomialFunctionsZPCGenerator";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+QString cap(const QString& text)
+{
+    return capitalizeFirst(CString(text)).toQString();
+}
+
+bool isFlag(int32_t value)
+{
+    return value == 0 || value == 1;
+}
+
+bool inRange(int32_t value, int count)
+{
+    return value >= 0 && value < count;
+}
+
+} // namespace polyfns
+
+namespace pf = polyfns;
+
+MPolynomialFunctionsZPCGenerator::MPolynomialFunctionsZPCGenerator()
+    : m_variable("x")
+{
+    m_typeCode = kTypeCode;
+    m_choiceSource = kFromWrongChoice;
+    setStandardDirections(CString("DIRECTIONS NOT SET"));
+    setDescription(CString("DESCRIPTION NOT SET"));
+    pushOptions();
+}
+
+MPolynomialFunctionsZPCGenerator::~MPolynomialFunctionsZPCGenerator() = default;
+
+void MPolynomialFunctionsZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    // int32 schema; int32 multiple choice, six skills, difficulty, pose,
+    // factored, provide one, given kind; string number kind; int32 the five
+    // statements, factor, find, zeros to find; strings max and min degree;
+    // int32 zero bound, factor level.
+    using F = Fields;
+    struct IntField
+    {
+        int F::*member;
+        int count; // values 0 .. count-1
+    };
+    static const std::array<IntField, 11> head = {{{&F::m_useBasicFactoring, 2},
+                                                   {&F::m_useQuadraticFormula, 2},
+                                                   {&F::m_useGrouping, 2},
+                                                   {&F::m_useQuadraticForm, 2},
+                                                   {&F::m_useCubes, 2},
+                                                   {&F::m_useRationalRootGuessing, 2},
+                                                   {&F::m_factoringDifficulty, kDifficultyCount},
+                                                   {&F::m_poseAs, kPoseCount},
+                                                   {&F::m_giveFactored, 2},
+                                                   {&F::m_provideOne, 2},
+                                                   {&F::m_givenKind, kGivenKindCount}}};
+    static const std::array<IntField, 8> middle = {{{&F::m_stateComplexCount, 2},
+                                                    {&F::m_stateRealCounts, 2},
+                                                    {&F::m_stateImaginaryCounts, 2},
+                                                    {&F::m_stateSignCounts, 2},
+                                                    {&F::m_statePossibleRational, 2},
+                                                    {&F::m_factorCompletely, 2},
+                                                    {&F::m_findZeros, 2},
+                                                    {&F::m_zerosToFind, 2}}};
+    static const std::array<IntField, 2> tail = {{{&F::m_stateZeroBound, 2}, {&F::m_factorToLinearOnly, 2}}};
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        ar.writeInt(m_multipleChoice);
+        for (const IntField& f : head)
+            ar.writeInt(this->*f.member);
+        m_givenNumberText.serialize(ar);
+        for (const IntField& f : middle)
+            ar.writeInt(this->*f.member);
+        m_maxDegreeText.serialize(ar);
+        m_minDegreeText.serialize(ar);
+        for (const IntField& f : tail)
+            ar.writeInt(this->*f.member);
+        return;
+    }
+    if (ar.readInt() > kOptionsSchema)
+        throwFutureVersion();
+    const int32_t multipleChoice = ar.readInt();
+    Fields loaded;
+    bool valid = pf::isFlag(multipleChoice);
+    const auto read = [&](const IntField& f) {
+        const int32_t value = ar.readInt();
+        valid = valid && pf::inRange(value, f.count);
+        loaded.*f.member = value;
+    };
+    for (const IntField& f : head)
+        read(f);
+    loaded.m_givenNumberText.serialize(ar);
+    for (const IntField& f : middle)
+        read(f);
+    loaded.m_maxDegreeText.serialize(ar);
+    loaded.m_minDegreeText.serialize(ar);
+    for (const IntField& f : tail)
+        read(f);
+    // Only a damaged file holds other values; the set keeps its options.
+    if (!valid)
+        throw MArchiveValueOutOfRange();
+    // The panel never writes a record without a skill or a task, or with
+    // degree bounds the skills cannot reach: the draws would have nothing
+    // to draw from.
+    loaded.keepWorkable();
+    m_multipleChoice = multipleChoice;
+    static_cast<Fields&>(*this) = loaded;
+    pushOptions();
+}
+
+bool MPolynomialFunctionsZPCGenerator::pushOptions()
+{
+    if (!pushStandardOptions())
+        return false;
+    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
+    takeSpacing();
+    return true;
+}
+
+bool MPolynomialFunctionsZPCGenerator::pullOptions()
+{
+    pullStandardOptions();
+    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
+    takeSpacing();
+    return true;
+}
+
+bool MPolynomialFunctionsZPCGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+int MPolynomialFunctionsZPCGenerator::spacingFor(const Fields& o, bool multipleChoice)
+{
+    if (multipleChoice)
+        return kMultipleChoiceSpace;
+    const int lines = o.taskCount() + o.m_findZeros + o.m_statePossibleRational + o.m_stateSignCounts;
+    return lines * kSpacePerTask + kSpaceMargin;
+}
+
+void MPolynomialFunctionsZPCGenerator::takeSpacing()
+{
+    // A run gives each question the set's spacing: the set's own options
+    // decide it.
+    setSpaceAfter(spacingFor(*this, m_multipleChoice != 0));
+}
+
+CString MPolynomialFunctionsZPCGenerator::possibleCountsText(int n, bool single)
+{
+    QString text = QString::number(n);
+    if (!single) {
+        for (int k = n - 2; k >= 0; k -= 2)
+            text += k > 1 ? QStringLiteral(", %1").arg(k) : QStringLiteral(", or %1").arg(k);
+    }
+    if (text.count(QLatin1Char(',')) == 1)
+        text.remove(QLatin1Char(','));
+    return CString(text);
+}
+
+CString MPolynomialFunctionsZPCGenerator::directionsText() const
+{
+    const Values& o = *m_options;
+    const bool equation = o.m_poseAs == PoseEquation;
+    const QString object = equation ? QStringLiteral("equation") : QStringLiteral("function");
+    const QString z = equation ? QStringLiteral("root") : QStringLiteral("zero");
+    QStringList phrases;
+    if (o.m_stateComplexCount)
+        phrases << QStringLiteral("the number of complex %1s").arg(z);
+    if (o.m_stateRealCounts && o.m_stateImaginaryCounts)
+        phrases << QStringLiteral("the possible number of real and imaginary %1s").arg(z);
+    else if (o.m_stateRealCounts)
+        phrases << QStringLiteral("the possible number of real %1s").arg(z);
+    else if (o.m_stateImaginaryCounts)
+        phrases << QStringLiteral("the possible number of imaginary %1s").arg(z);
+    if (o.m_stateSignCounts)
+        phrases << QStringLiteral("the possible number of positive and negative %1s").arg(z);
+    if (o.m_statePossibleRational)
+        phrases << QStringLiteral("the possible rational %1s").arg(z);
+    if (o.m_stateZeroBound)
+        phrases << QStringLiteral("an interval in which all real %1s lie").arg(z);
+    QString s;
+    if (!phrases.isEmpty()) {
+        s = QStringLiteral("State ") + phrases.join(QStringLiteral(", ")) + QStringLiteral(" for each ") + object
+          + QStringLiteral(".");
+        const int commas = int(s.count(QLatin1Char(',')));
+        const int last = int(s.lastIndexOf(QLatin1Char(',')));
+        if (commas == 1)
+            s.replace(last, 1, QStringLiteral(" and"));
+        else if (commas > 1)
+            s.insert(last + 1, QStringLiteral(" and"));
+    }
+    QString t;
+    if (o.m_factorCompletely) {
+        t = QStringLiteral("factor each") + (o.m_factorToLinearOnly ? QStringLiteral(" to linear factors")
+                                                                     : QStringLiteral(" to linear and irreducible quadratic factors"));
+    }
+    if (o.m_findZeros) {
+        if (!t.isEmpty())
+            t += QStringLiteral(" and ");
+        t += QStringLiteral("find all ") + (o.m_zerosToFind == 1 ? QStringLiteral("rational ") : QString()) + z
+           + QStringLiteral("s");
+    }
+    if (!t.isEmpty())
+        t = s.isEmpty() ? pf::cap(t + QStringLiteral(".")) : QStringLiteral("  Then ") + t + QStringLiteral(".");
+    QString g;
+    if (o.m_provideOne) {
+        const QString given = o.m_givenKind == GivenZero     ? QStringLiteral("One ") + z
+                            : o.m_givenKind == GivenFactor ? QStringLiteral("One factor")
+                                                           : QStringLiteral("One x-intercept");
+        g = QStringLiteral("  ") + given + QStringLiteral(" has been given.");
+    }
+    return CString(pf::tr((s + t + g).toUtf8().constData()));
+}
+
+CString MPolynomialFunctionsZPCGenerator::descriptionText() const
+{
+    const Values& o = *m_options;
+    const bool equation = o.m_poseAs == PoseEquation;
+    const QString capObject = equation ? QStringLiteral("Equation") : QStringLiteral("Function");
+    const QString capZ = equation ? QStringLiteral("Root") : QStringLiteral("Zero");
+    QStringList labels;
+    if (o.m_stateComplexCount)
+        labels << QStringLiteral("# Complex %1s").arg(capZ);
+    if (o.m_stateRealCounts && o.m_stateImaginaryCounts)
+        labels << QStringLiteral("# Real/Imag. %1s").arg(capZ);
+    else if (o.m_stateRealCounts)
+        labels << QStringLiteral("# Real %1s").arg(capZ);
+    else if (o.m_stateImaginaryCounts)
+        labels << QStringLiteral("# Imag. %1s").arg(capZ);
+    if (o.m_stateSignCounts)
+        labels << QStringLiteral("# of +/- %1s").arg(capZ);
+    if (o.m_statePossibleRational)
+        labels << QStringLiteral("Possible Rational %1s").arg(capZ);
+    if (o.m_stateZeroBound)
+        labels << QStringLiteral("An Interval in Which All Real %1s Lie").arg(capZ);
+    QString m;
+    if (o.m_factorCompletely)
+        m = QStringLiteral("Factoring");
+    if (o.m_findZeros) {
+        if (!m.isEmpty())
+            m += QStringLiteral(", ");
+        m += QStringLiteral("Solving");
+        if (o.m_zerosToFind == 1)
+            m += QStringLiteral(" for Rational %1s").arg(capZ);
+    }
+    const std::array<QString, 3> givenWords = {capZ, QStringLiteral("Factor"), QStringLiteral("X-Intercept")};
+    if (o.m_provideOne)
+        m += QStringLiteral(" Given One ") + givenWords[size_t(std::clamp(o.m_givenKind, 0, 2))];
+    QString d = QStringLiteral("Poly. ") + capObject + QStringLiteral("s: ");
+    if (labels.size() == 1)
+        d += QStringLiteral("Finding ") + labels.front();
+    else if (labels.size() > 1)
+        d += QStringLiteral("Analyzing");
+    if (!labels.isEmpty() && !m.isEmpty())
+        d += QStringLiteral(", ");
+    d += m;
+
+    const bool anyStatement = o.m_stateComplexCount || o.m_stateRealCounts || o.m_stateImaginaryCounts
+                           || o.m_stateSignCounts || o.m_statePossibleRational;
+    if (!anyStatement && !o.m_factorCompletely && o.m_findZeros && o.m_giveFactored) {
+        d = QStringLiteral("Finding %1s of a Factored Polynomial").arg(capZ);
+    } else if (!anyStatement && !o.m_findZeros && o.m_factorCompletely) {
+        d = QStringLiteral("Factoring Degree ") + o.m_minDegreeText.toQString() + QStringLiteral("-")
+          + o.m_maxDegreeText.toQString() + QStringLiteral(" Polynomials");
+        if (o.m_provideOne) {
+            if (o.m_givenKind == GivenIntercept) {
+                d += QStringLiteral(" Given One X-Intercept");
+            } else {
+                d += QStringLiteral(" Given One ") + pf::cap(o.m_givenNumberText.toQString());
+                d += o.m_givenKind == GivenZero ? QStringLiteral(" ") + capZ : QStringLiteral(" Factor");
+            }
+        }
+    } else if (o.m_stateSignCounts && !o.m_stateRealCounts && !o.m_stateImaginaryCounts && !o.m_statePossibleRational
+               && !o.m_factorCompletely && !o.m_findZeros && !o.m_provideOne) {
+        d = QStringLiteral("Using Descartes' Rule of Signs");
+    } else if (o.m_statePossibleRational && !o.m_stateComplexCount && !o.m_stateRealCounts
+               && !o.m_stateImaginaryCounts && !o.m_stateSignCounts && !o.m_factorCompletely && !o.m_findZeros
+               && !o.m_provideOne) {
+        d = QStringLiteral("Using The Rational Root Theorem");
+    }
+    return CString(pf::tr(d.toUtf8().constData()));
+}
+
+void MPolynomialFunctionsZPCGenerator::setDefaultDirections()
+{
+    setStandardDirections(directionsText());
+    // The composed text can run past what a set description holds.
+    setDescription(CString::fromQString(setdescriptions::fitted(descriptionText().toQString())));
+}
+
+MMathList MPolynomialFunctionsZPCGenerator::poseExpression(const MExpression& p) const
+{
+    switch (m_options->m_poseAs) {
+    case PoseY:
+        return MMathList(MMathObject(MEquation(MExpression("y"), p)));
+    case PoseEquation:
+        return MMathList(MMathObject(MEquation(p, MExpression(0))));
+    default:
+        return MMathList(
+            MMathObject(MEquation(MExpression::makeEvaluation(MExpression("f"), m_variable), p)));
+    }
+}
+
+void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
+{
+    const Values& o = *m_options;
+    m_choiceSource = kFromWrongChoice;
+    const bool onlyBound = o.m_stateZeroBound && o.taskCount() == 1;
+    bool drawn = false;
+    for (int draw = 0; draw < kZeroBoundDraws && !drawn; ++draw) {
+        m_answerZeros = MSolutionSet();
+        m_taskCount = o.taskCount();
+        m_variable = MExpression("x");
+        if (!buildPolynomial()) {
+            m_restartRequested = true;
+            return;
+        }
+        if (!onlyBound) {
+            drawn = true;
+            break;
+        }
+        // Asked only for the interval, a polynomial whose real zeros all lie
+        // in -1..1 makes a dull question.
+        const std::vector<double> zeros = realZeroValues(m_factoredForm);
+        if (zeros.empty())
+            continue;
+        const auto [smallest, largest] = std::minmax_element(zeros.begin(), zeros.end());
+        drawn = std::floor(*smallest + 1) < 0 || std::ceil(*largest - 1) > 0;
+    }
+    if (!drawn) {
+        m_restartRequested = true;
+        return;
+    }
+
+    MExpression shown = m_expandedForm;
+    if (o.m_giveFactored) {
+        shown = m_factoredForm;
+        shown.simplify(MExpression::CommandNormalForm);
+    }
+    m_prompt = poseExpression(shown);
+    if (o.m_provideOne) {
+        m_prompt.append(MMathObject(CString(";  ")));
+        m_prompt.append(MMathObject(m_givenValue));
+    }
+    MExtent extent;
+    m_promptWidth = m_prompt.measure(extent).width();
+
+    m_answer = buildAnswer(m_factoredForm);
+    if (m_restartRequested)
+        return;
+
+    double largest = 0.0;
+    m_expandedForm.largestNumber(largest);
+    m_params[0] = int(m_expandedForm.hashValue());
+    m_params[1] = roundToInt(largest * 100.0);
+
+    m_realZeros.clear();
+    if (o.m_stateZeroBound)
+        m_realZeros = realZeroValues(m_expandedForm);
+    // The wrong answers need these of the same polynomial again and again.
+    WrongBasis& basis = m_wrongBasis;
+    basis.degree = m_expandedForm.degree();
+    basis.terms = m_expandedForm.termCount();
+    if (o.m_stateSignCounts) {
+        basis.positiveChanges = signChangesPositive(m_expandedForm);
+        basis.negativeChanges = signChangesNegative(m_expandedForm);
+    }
+    if (o.m_stateZeroBound)
+        rootBounds(m_expandedForm, basis.lowBound, basis.highBound);
+    m_possibleRational.removeAll();
+    if (o.m_statePossibleRational)
+        m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
+                                                      kRationalListFontSize);
+    m_factoredForm.simplify(MExpression::CommandNormalForm);
+    m_deferredMode = kInOrder;
+    m_choiceCount = 5;
+    m_answerSpace = spacingFor(o, o.m_questionType != 0);
+    // The question keeps the set's instruction as its own, saved with it.
+    m_question->setQuestionText(directionsText());
+}
+
+void MPolynomialFunctionsZPCGenerator::makeWrongChoice(MMathList& out)
+{
+    if (wrongChoiceTries() > kWrongAnswerAttempts) {
+        // Five one-value sets: more than the four wrong choices can use up.
+        MSolutionSet set;
+        set.setCountMultiplicity(true);
+        set.addSolution(MExpression(randomIntInRange(1, 5, false)));
+        out = MMathList(MMathObject(set));
+        return;
+    }
+    out = buildWrongAnswer();
+}
