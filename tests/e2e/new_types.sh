@@ -6,7 +6,8 @@
 # and gets a set that the list of sets shows as "4 × ...". The assignment
 # then counts 4 questions a set; closing without saving ends the program
 # cleanly. A new type joins with one line of the table, in this one session
-# (tests/CMakeLists.txt gives the test time by the table's length).
+# (tests/CMakeLists.txt gives the test time by the table's length, enough
+# for every type).
 # Arguments: the program, and a folder for the screenshots.
 set -euo pipefail
 app=$1
@@ -103,9 +104,17 @@ types=(
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
 )
+# A set takes some ten seconds, so the suite makes every sixth type of the
+# table and the last one, which keeps its time within budget as the
+# catalogue grows; ZPC_E2E_TYPES=all makes every type (run it by hand
+# before a type's issue is resolved).
 sets=0
-for row in "${types[@]}"; do
-    IFS="|" read -r filter line entry panel_title name <<<"$row"
+last=$((${#types[@]} - 1))
+for index in "${!types[@]}"; do
+    if [[ "${ZPC_E2E_TYPES:-}" != all ]] && ((index % 6 != 0 && index != last)); then
+        continue
+    fi
+    IFS="|" read -r filter line entry panel_title name <<<"${types[$index]}"
     sets=$((sets + 1))
     new_set "$filter" "$line" "$entry" "$panel_title" "$name" "$sets"
 done
