@@ -40,6 +40,7 @@ import time
 sys.dont_write_bytecode = True
 
 import sequence_common  # noqa: E402 - after the setting above
+import sympy.core.cache  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -85,6 +86,11 @@ def run_one(task):
     """A worker's part: (module name, job) -> (name, result, seconds)."""
     name, job = task
     started = time.perf_counter()
+    # Each job starts from an empty SymPy cache: a worker runs jobs of
+    # every check in turn, and what one check left in the cache has made
+    # the expansion of another check's polynomial fail on a truth value
+    # (now and then, as the pool hands out the jobs).
+    sympy.core.cache.clear_cache()
     try:
         result = importlib.import_module(name).run_job(job)
     except Exception as error:  # noqa: BLE001 - a job that breaks is a failure of its check
