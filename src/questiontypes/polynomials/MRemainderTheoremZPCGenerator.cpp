@@ -7,7 +7,6 @@
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
-#include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
@@ -63,6 +62,57 @@ double valueAt(const MIntPolynomial& p, double x)
     for (int i = p.degree(); i >= 0; --i)
         v = v * x + double(p[uint32_t(i)]);
     return v;
+}
+
+// f' at x on doubles.
+double slopeAt(const MIntPolynomial& p, double x)
+{
+    double v = 0.0;
+    for (int i = p.degree(); i >= 1; --i)
+        v = v * x + double(i) * double(p[uint32_t(i)]);
+    return v;
+}
+
+// The real zeros of p between `from` and `to`, found by the scan of
+// MExpression::findZerosNumerically with its rules (every sample within the
+// threshold refined by Newton's method, the same tolerance, step and
+// iteration limits, each zero rounded and listed once), on the integer
+// coefficients: a build tries many dividends, and the expression tree
+// would cost twenty times as much for each.
+QList<double> scanRealZeros(const MIntPolynomial& p, double from, double to)
+{
+    QList<double> zeros;
+    double x = from;
+    for (int sample = 0; x <= to && sample < MExpression::kZeroScanMaxSamples; ++sample, x += Set::kScanStep) {
+        const double value = valueAt(p, x);
+        if (!std::isfinite(value) || value < -Set::kScanThreshold || value > Set::kScanThreshold)
+            continue;
+        double zero = x;
+        bool converged = false;
+        for (int step = 1; step <= MExpression::kNewtonMaxIterations; ++step) {
+            const double f = valueAt(p, zero);
+            const double slope = slopeAt(p, zero);
+            if (!std::isfinite(f) || !std::isfinite(slope) || nearlyEqual(slope, 0.0, 4.0))
+                break;
+            const double next = zero - f / slope;
+            if (!std::isfinite(next))
+                break;
+            const double distance = std::fabs(next - zero);
+            zero = next;
+            if (distance <= MExpression::kNewtonTolerance) {
+                converged = true;
+                break;
+            }
+            if (distance >= MExpression::kNewtonMaxStep)
+                break;
+        }
+        if (!converged)
+            continue;
+        zero = roundToMultiple(zero, Set::kZeroRounding);
+        if (!zeros.contains(zero))
+            zeros.append(zero);
+    }
+    return zeros;
 }
 
 // A linear factor x + c, or m x + c with m from 2 to b.
@@ -381,16 +431,7 @@ bool MRemainderTheoremZPCGenerator::findRealZeros()
     // drawn here): without both ends there is no answer.
     if (hi < 0 || lo > 0)
         return false;
-    MSolutionSet roots;
-    if (!rtheorem::expressionOf(m_dividend).findZerosNumerically(roots, double(lo), double(hi), kZeroRounding, kScanStep,
-                                                                  kScanThreshold))
-        return false;
-    for (int i = 0; i < roots.count(); ++i) {
-        MExpression root;
-        double value = 0.0;
-        if (roots.solutionAt(i, root) && root.evaluate(&value))
-            m_realZeros.append(value);
-    }
+    m_realZeros = rtheorem::scanRealZeros(m_dividend, double(lo), double(hi));
     const std::optional<double> smallest = listMinValue(m_realZeros);
     const std::optional<double> largest = listMaxValue(m_realZeros);
     if (!smallest || !largest)

@@ -2,6 +2,8 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MMathList.h"
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
@@ -31,6 +33,7 @@ class OpenSet : public MRemainderTheoremZPCGenerator
 {
 public:
     using MRemainderTheoremZPCGenerator::chooseTestValue;
+    using MRemainderTheoremZPCGenerator::findRealZeros;
     using MRemainderTheoremZPCGenerator::makeWrongChoice;
     using MRemainderTheoremZPCGenerator::setDefaultDirections;
     void setDividend(const MIntPolynomial& p) { m_dividend = p; }
@@ -352,6 +355,58 @@ TEST(RemainderTheoremGeneratorTest, WrongIntervalsNeverHoldEveryZero)
             EXPECT_TRUE(d >= -6 || d >= set.nearLowerEnd());
             EXPECT_TRUE(e <= 6 || e <= set.nearUpperEnd());
         }
+    }
+}
+
+// Coefficients from the constant up.
+MIntPolynomial polynomialOf(const std::vector<int>& ascending)
+{
+    MIntPolynomial p(uint32_t(ascending.size()));
+    for (size_t i = 0; i < ascending.size(); ++i)
+        p.setCoefficient(uint32_t(i), ascending[i]);
+    return p;
+}
+
+TEST(RemainderTheoremGeneratorTest, TheZeroSearchFindsWhatTheEnginesSearchFinds)
+{
+    struct Case
+    {
+        std::vector<int> ascending;
+        bool outsideUnit;
+    };
+    const Case cases[] = {
+        {{-6, 1, 1}, true},                 // (x + 3)(x - 2)
+        {{-2, 0, 1}, true},                 // x^2 - 2
+        {{1, 0, 1}, false},                 // no real zero
+        {{0, -1, 0, 1}, false},             // -1, 0, 1: none beyond the unit interval
+        {{4, 4, 1}, true},                  // (x + 2)^2, a double zero
+        {{-12, 0, 7, 0, -1, 0, 0, 1}, true}, // degree 7
+        {{60, -11, -47, 3, 5, 1}, true},
+        {{2, -6, -9, 4, 6, -12, -9, 10}, true},
+    };
+    for (const Case& c : cases) {
+        OpenSet set;
+        const MIntPolynomial f = polynomialOf(c.ascending);
+        set.setDividend(f);
+        const bool found = set.findRealZeros();
+        MSolutionSet engine;
+        ASSERT_TRUE(MExpression(f, 'x', 0).findZerosNumerically(engine, f.lowestRootBound(), f.highestRootBound(),
+                                                                Set::kZeroRounding, Set::kScanStep,
+                                                                Set::kScanThreshold));
+        std::vector<double> expected;
+        for (int i = 0; i < engine.count(); ++i) {
+            MExpression root;
+            double v = 0.0;
+            ASSERT_TRUE(engine.solutionAt(i, root) && root.evaluate(&v));
+            expected.push_back(v);
+        }
+        std::vector<double> ours(set.realZeros().begin(), set.realZeros().end());
+        std::sort(expected.begin(), expected.end());
+        std::sort(ours.begin(), ours.end());
+        ASSERT_EQ(ours.size(), expected.size()) << c.ascending.size();
+        for (size_t i = 0; i < ours.size(); ++i)
+            EXPECT_NEAR(ours[i], expected[i], 1e-9);
+        EXPECT_EQ(found, c.outsideUnit) << c.ascending.size();
     }
 }
 
