@@ -265,7 +265,8 @@ const TypeRow kTypes[] = {
          // Both formats keep the set's own spacing.
          return spacing == MGenerator::kDefaultSpacing;
      },
-     true, false},    {"MRemainderTheoremZPCGenerator", 55,
+     true, false},
+    {"MRemainderTheoremZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
