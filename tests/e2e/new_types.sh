@@ -103,6 +103,9 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
+    "remainder|2|   The Remainder Theorem|The Remainder Theorem and Bounds|remainder-theorem"
+    "substitution|3|Synthetic substitution|The Remainder Theorem and Bounds|synthetic-substitution"
+    "bounds of|2|   Bounds of real zeros|The Remainder Theorem and Bounds|real-zero-bounds"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -266,6 +266,21 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MRemainderTheoremZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
+    {"MSyntheticSubstitutionZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the remainder theorem, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
+    {"MPolynomialRealZeroBoundsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the remainder theorem, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -78,6 +78,7 @@ CHECKS = [
     "inequalities",
     "rational_equations",
     "polynomial_functions",
+    "remainder_theorem",
 ]
 SHOWN_AT_MOST = 20
 
