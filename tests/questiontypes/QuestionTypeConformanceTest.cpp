@@ -266,6 +266,12 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MLogEquationsHardZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400, which the set keeps for its later questions;
+         // free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing || spacing == 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -232,6 +232,23 @@ bool MLogEquationsHardZPCGenerator::rejectExtraneous()
     return true;
 }
 
+bool MLogEquationsHardZPCGenerator::roundedAnswersDefined() const
+{
+    if (m_options->m_nPrecision != 0)
+        return true;
+    const MSolutionSet shown = shownSet(m_work.solutions);
+    for (int i = 0; i < shown.count(); ++i) {
+        MExpression value;
+        double x = 0.0;
+        double left = 0.0;
+        double right = 0.0;
+        if (!shown.solutionAt(i, value) || !value.evaluate(&x) || !m_work.left.evaluateAtValue(x, left, 'x')
+            || !std::isfinite(left) || !m_work.right.evaluateAtValue(x, right, 'x') || !std::isfinite(right))
+            return false;
+    }
+    return true;
+}
+
 MMathList MLogEquationsHardZPCGenerator::promptList() const
 {
     return MMathList(MMathObject(MEquation(logHardSimplified(m_work.left), logHardSimplified(m_work.right))));
@@ -284,7 +301,7 @@ bool MLogEquationsHardZPCGenerator::buildProblem(MMathList& prompt, MMathList& a
         if (!runBuilder(m_wantExtraneous))
             return false;
         const bool found = rejectExtraneous();
-        suits = found == m_wantExtraneous;
+        suits = found == m_wantExtraneous && roundedAnswersDefined();
         if (!suits)
             ++w.rejectedAttempts;
     }

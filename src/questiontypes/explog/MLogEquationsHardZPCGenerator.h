@@ -86,6 +86,10 @@ public:
     // Moves the candidates at which a side is undefined to the extraneous
     // ones; true when it moved any.
     bool rejectExtraneous();
+    // Whether every answer, as rounded, still keeps each logarithm's
+    // argument positive: a rounded answer must not land where the equation
+    // is undefined.
+    bool roundedAnswersDefined() const;
     MMathList promptList() const;
     MMathList solutionList(const MSolutionSet& set) const;
     // The set as a question shows it: rounded to ten-thousandths when the
