@@ -45,7 +45,8 @@ DIRECTIONS = {
     False: "Solve each equation.  Round your answers to the nearest ten-thousandth.",
     True: "Solve each equation.",
 }
-DIGITS = 50
+DIGITS = 60
+EXACT = mpmath.mpf(10) ** -40
 SAME = mpmath.mpf(10) ** -9
 # A rounded answer lies within half a ten-thousandth of its solution.
 ROUNDING = sp.Rational(1, 20000) + sp.Rational(1, 10 ** 12)
@@ -213,7 +214,9 @@ def check_question(question, context):
         match = None
         for s in unmatched:
             if exact:
-                if sp.simplify(value - s) == 0:
+                # Exactly equal: to 40 digits (SymPy's simplify does not
+                # always see (e² + 1)/(e² − 1) as coth(1)).
+                if abs(high(value - s)) <= EXACT * max(1, abs(high(s))):
                     match = s
             elif abs(high(value) - high(s)) <= high(ROUNDING):
                 match = s
