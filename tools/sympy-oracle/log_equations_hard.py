@@ -272,7 +272,25 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(1, 1, 1, 1, 1)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 log_equations_hard`.
+CI_SEEDS = {
+    'MLogEquationsHardZPCGenerator easy --fr': (1,),
+    'MLogEquationsHardZPCGenerator easy --mc': (1,),
+    'MLogEquationsHardZPCGenerator exact any base rational --fr': (1,),
+    'MLogEquationsHardZPCGenerator exact any base rational --mc': (1,),
+    'MLogEquationsHardZPCGenerator exact ten or e rational quadratic --fr': (1,),
+    'MLogEquationsHardZPCGenerator exact ten or e rational quadratic --mc': (1,),
+    'MLogEquationsHardZPCGenerator hard --fr': (3,),
+    'MLogEquationsHardZPCGenerator hard --mc': (3,),
+    'MLogEquationsHardZPCGenerator medium --fr': (3,),
+    'MLogEquationsHardZPCGenerator medium --mc': (1,),
+    'MLogEquationsHardZPCGenerator rounded any base decimals --fr': (4,),
+    'MLogEquationsHardZPCGenerator rounded any base decimals --mc': (1,),
+    'MLogEquationsHardZPCGenerator rounded common linear decimals --fr': (1,),
+    'MLogEquationsHardZPCGenerator rounded common linear decimals --mc': (1,),
+    'MLogEquationsHardZPCGenerator rounded natural quadratic --fr': (1,),
+    'MLogEquationsHardZPCGenerator rounded natural quadratic --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError)
 
 
