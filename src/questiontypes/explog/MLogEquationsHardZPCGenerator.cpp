@@ -375,7 +375,7 @@ std::unique_ptr<MExpQuestion> MLogEquationsHardZPCGenerator::buildQuestion()
         bool placed = false;
         for (int offer = 0; offer < m_maxChoiceOffers && !placed; ++offer) {
             MSolutionSet set;
-            placed = makeWrongChoice(set) && offerSet(*question, count, set);
+            placed = makeWrongChoice(set) && offerChoice(*question, count, set);
         }
         if (!placed)
             return nullptr;
@@ -388,7 +388,7 @@ std::unique_ptr<MExpQuestion> MLogEquationsHardZPCGenerator::buildQuestion()
     return question;
 }
 
-bool MLogEquationsHardZPCGenerator::offerSet(MExpQuestion& question, int& count, const MSolutionSet& set)
+bool MLogEquationsHardZPCGenerator::offerChoice(MExpQuestion& question, int& count, const MSolutionSet& set)
 {
     if (count >= kChoiceCount)
         return false;
@@ -404,11 +404,6 @@ bool MLogEquationsHardZPCGenerator::offerSet(MExpQuestion& question, int& count,
     m_choiceValues.push_back(values);
     ++count;
     return true;
-}
-
-bool MLogEquationsHardZPCGenerator::offerChoice(MExpQuestion& question, int& count, const MSolutionSet& set)
-{
-    return offerSet(question, count, set);
 }
 
 void MLogEquationsHardZPCGenerator::addTargetedWrongChoices(int& count, MExpQuestion& question)

@@ -127,7 +127,6 @@ private:
     // the question takes it. A set of the same values as a choice taken is
     // refused, whatever its order or form.
     bool offerChoice(MExpQuestion& question, int& count, const MSolutionSet& set);
-    bool offerSet(MExpQuestion& question, int& count, const MSolutionSet& set);
 
     MQueryOptionsRecord<MLogEquationsHardZPCOptions> m_options{*this};
 
