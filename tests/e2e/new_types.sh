@@ -106,6 +106,7 @@ types=(
     "remainder|2|   The Remainder Theorem|The Remainder Theorem and Bounds|remainder-theorem"
     "substitution|3|Synthetic substitution|The Remainder Theorem and Bounds|synthetic-substitution"
     "bounds of|2|   Bounds of real zeros|The Remainder Theorem and Bounds|real-zero-bounds"
+    "properties required|3|   Logarithmic, properties required|Solving Logarithmic Equations Using Properties of Logarithms|log-equations-hard"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

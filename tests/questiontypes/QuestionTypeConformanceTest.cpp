@@ -281,6 +281,12 @@ const TypeRow kTypes[] = {
          // As the remainder theorem, which it is.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MLogEquationsHardZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400, which the set keeps for its later questions;
+         // free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing || spacing == 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -79,6 +79,7 @@ CHECKS = [
     "rational_equations",
     "polynomial_functions",
     "remainder_theorem",
+    "log_equations_hard",
 ]
 SHOWN_AT_MOST = 20
 
