@@ -103,6 +103,8 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
+    "writing functions|2|   Writing functions|Writing Polynomial Functions and Conjugate Roots|writing-polynomials"
+    "conjugate roots|2|   Conjugate roots|Writing Polynomial Functions and Conjugate Roots|conjugate-roots"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
