@@ -88,6 +88,11 @@ const char* const kFindDirections =
     "A polynomial function with rational coefficients has the following zeros.  Find all additional zeros.";
 const char* const kRealDirections = "Write a polynomial function of least degree that has real coefficients, the "
                                     "following zeros, and a leading coefficient of 1.";
+// With irrational zeros the conjugates a - √t belong to the answer only
+// when the coefficients are rational: a polynomial with real coefficients
+// may have a + √t alone, and then the answer would not be of least degree.
+const char* const kRationalLeadOneDirections = "Write a polynomial function of least degree that has rational "
+                                               "coefficients, the following zeros, and a leading coefficient of 1.";
 const char* const kIntegralDirections =
     "Write a polynomial function of least degree with integral coefficients that has the given zeros.";
 
@@ -649,9 +654,12 @@ std::unique_ptr<MExpQuestion> MWritingPolyFunctionsZPCGenerator::buildQuestion()
     question->setSignature(kTypeCode, int(m_polynomial.hashValue()), 0, 0, 0, 0, 0);
     const wp::KindTexts& texts = wp::kKindTexts[find ? 0 : 1];
     question->setQuestionText(CString(texts.questionText));
-    setStandardDirections(CString(find                 ? wp::kFindDirections
-                                  : o.realCoefficients ? wp::kRealDirections
-                                                       : wp::kIntegralDirections));
+    const char* directions = wp::kIntegralDirections;
+    if (find)
+        directions = wp::kFindDirections;
+    else if (o.realCoefficients)
+        directions = o.irrationalZeros ? wp::kRationalLeadOneDirections : wp::kRealDirections;
+    setStandardDirections(CString(directions));
     setDescription(CString(texts.description));
     question->setPrompt(givenZerosList());
 

@@ -336,8 +336,14 @@ TEST(WritingPolynomialsGeneratorTest, QuestionsOfEveryKindHaveTheirTextsAndFiveD
         {{1, 0, 1, 1, 1, 1, 1, 1, 1, 1}, "Write a polynomial function of least degree with the following zeros:  ",
          "Write a polynomial function of least degree with integral coefficients that has the given zeros.",
          "Writing Polynomial Functions Given its Zeros"},
-        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "Write a polynomial function of least degree with the following zeros:  ",
+        {{1, 1, 1, 1, 1, 0, 1, 1, 1, 1}, "Write a polynomial function of least degree with the following zeros:  ",
          "Write a polynomial function of least degree that has real coefficients, the following zeros, and a "
+         "leading coefficient of 1.",
+         "Writing Polynomial Functions Given its Zeros"},
+        // Irrational zeros need their conjugates only with rational
+        // coefficients, which the directions then ask for.
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "Write a polynomial function of least degree with the following zeros:  ",
+         "Write a polynomial function of least degree that has rational coefficients, the following zeros, and a "
          "leading coefficient of 1.",
          "Writing Polynomial Functions Given its Zeros"},
     };
