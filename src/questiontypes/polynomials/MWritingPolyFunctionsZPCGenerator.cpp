@@ -174,11 +174,6 @@ Generator::Choice zeroChoice(const Tally& tally)
     return {tallyList(tally), tallyMeaning(tally)};
 }
 
-MIntPolynomial linear(int lead, int constant)
-{
-    return MIntPolynomial(lead, constant);
-}
-
 } // namespace writingpoly
 
 namespace wp = writingpoly;
@@ -229,7 +224,11 @@ MWritingPolyFunctionsZPCGenerator::~MWritingPolyFunctionsZPCGenerator() = defaul
 
 std::array<int, MWritingPolyFunctionsZPCGenerator::kOptionCount> MWritingPolyFunctionsZPCGenerator::optionValues() const
 {
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_saved).optionMembers());
+    const OptionValues& o = m_saved;
+    return {o.multipleChoice,  o.realCoefficients,       o.questionKind,
+            o.integerZeros,    o.fractionZeros,          o.irrationalZeros,
+            o.imaginaryZeros,  o.rationalMultiplicities, o.nonRationalMultiplicities,
+            o.conjugatesGiven};
 }
 
 bool MWritingPolyFunctionsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
@@ -427,11 +426,12 @@ bool MWritingPolyFunctionsZPCGenerator::makePolynomial()
         if (!o.fractionZeros || (o.integerZeros && percentChance(wp::kIntegerPercent))) {
             if (!drawIntegerZero(zero))
                 return false;
-            factor = wp::linear(1, -zero.a);
+            factor = MIntPolynomial(1, -zero.a);
         } else {
             if (!drawFractionZero(zero))
                 return false;
-            factor = wp::linear(zero.b, -zero.a);
+            // d·x - p: the numerator of x - p/d.
+            factor = MIntPolynomial(zero.b, -zero.a);
         }
         m_integral = m_integral * factor;
         appendGiven(zero);
