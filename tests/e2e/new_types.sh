@@ -107,6 +107,8 @@ types=(
     "substitution|3|Synthetic substitution|The Remainder Theorem and Bounds|synthetic-substitution"
     "bounds of|2|   Bounds of real zeros|The Remainder Theorem and Bounds|real-zero-bounds"
     "properties required|3|   Logarithmic, properties required|Solving Logarithmic Equations Using Properties of Logarithms|log-equations-hard"
+    "writing functions|2|   Writing functions|Writing Polynomial Functions and Conjugate Roots|writing-polynomials"
+    "conjugate roots|2|   Conjugate roots|Writing Polynomial Functions and Conjugate Roots|conjugate-roots"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -287,6 +287,16 @@ const TypeRow kTypes[] = {
          // free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing || spacing == 400;
      }},
+    {"MWritingPolyFunctionsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 200; free response 1000.
+         return spacing == (multipleChoice ? 200 : 1000);
+     }},
+    {"MPolyConjugateRootsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As writing polynomial functions, which it is.
+         return spacing == (multipleChoice ? 200 : 1000);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

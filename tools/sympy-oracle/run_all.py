@@ -80,6 +80,7 @@ CHECKS = [
     "polynomial_functions",
     "remainder_theorem",
     "log_equations_hard",
+    "writing_polynomials",
 ]
 SHOWN_AT_MOST = 20
 
