@@ -144,8 +144,9 @@ TEST(WritingPolynomialsGeneratorTest, LoadingRefusesValuesOutOfTheirRangesAndANe
 TEST(WritingPolynomialsGeneratorTest, TheChanceOfListingAConjugateFollowsTheOptionAndOtherValuesGiveSometimes)
 {
     const std::vector<std::pair<int, int>> table = {{0, 0}, {1, 25}, {2, 100}, {3, 25}, {-1, 25}};
-    for (const auto& [value, chance] : table)
+    for (const auto& [value, chance] : table) {
         EXPECT_EQ(Generator::givenChance(value), chance) << value;
+    }
 }
 
 TEST(WritingPolynomialsGeneratorTest, OnlyTheTwoAnswerFormatsAreTaken)
@@ -211,8 +212,9 @@ TEST(WritingPolynomialsGeneratorTest, EveryPolynomialHasExactlyItsZerosAndTheirC
                 Zero conjugate = zero;
                 conjugate.b = -zero.b;
                 EXPECT_EQ(writingPolyCount(zeros, conjugate), writingPolyCount(zeros, zero)) << c.name;
-                if (zero.kind == Zero::Irrational)
+                if (zero.kind == Zero::Irrational) {
                     EXPECT_FALSE(isPerfectSquare(zero.t)) << zero.t;
+                }
             }
             double largest = 0.0;
             ASSERT_TRUE(set->polynomial().largestNumber(largest));
@@ -251,12 +253,14 @@ TEST(WritingPolynomialsGeneratorTest, TheFindKindAlwaysLeavesAConjugateToFindAnd
         for (int seed = 1; seed <= 80; ++seed) {
             threadSrand(uint32_t(seed));
             ASSERT_TRUE(set->drawSmallPolynomial());
-            if (c.additionalAlways)
+            if (c.additionalAlways) {
                 EXPECT_GT(set->additionalZeroCount(), 0) << seed;
+            }
             if (c.additionalNever) {
                 EXPECT_EQ(set->additionalZeroCount(), 0) << seed;
-                if (c.options[2] == 0)
+                if (c.options[2] == 0) {
                     EXPECT_EQ(set->answerList().typedText().toQString(), QStringLiteral("None"));
+                }
             }
             // With no conjugate listed, every pair shows one zero only.
             if (c.options[9] == 0 && c.options[2] == 1) {
@@ -265,8 +269,9 @@ TEST(WritingPolynomialsGeneratorTest, TheFindKindAlwaysLeavesAConjugateToFindAnd
                 for (const Zero& zero : given) {
                     Zero conjugate = zero;
                     conjugate.b = -zero.b;
-                    if (!zero.isRational())
+                    if (!zero.isRational()) {
                         EXPECT_EQ(writingPolyCount(given, conjugate), 0);
+                    }
                 }
             }
         }
