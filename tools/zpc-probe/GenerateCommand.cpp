@@ -114,6 +114,24 @@ QJsonValue delimitedItems(const MMathList& list)
     return bracketed ? QJsonValue(items) : QJsonValue();
 }
 
+// The words a figure is described by, for a reader that cannot see it: a
+// coordinate plane's description names its window and the points its
+// curves pass through, so an outside check can hold a graph answer to the
+// function it claims to show. Null when the run holds no described figure.
+QJsonValue figureDescriptions(const MMathList& list)
+{
+    QJsonArray figures;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item || item->kind() != MathShape)
+            continue;
+        const CString& description = static_cast<const MShape*>(item->payload())->description();
+        if (!description.isEmpty())
+            figures.append(description.toQString());
+    }
+    return figures.isEmpty() ? QJsonValue() : QJsonValue(figures);
+}
+
 // Typed text and AsciiMath of a run of mathematics; the labels of the
 // figures it holds follow as further lines, as the lines of an answer do.
 // A run with bracketed vertical lists (intervals, sets) also gives its
@@ -133,6 +151,9 @@ QJsonObject mathJson(const MMathList& list)
         asciimath.removeFirst();
     }
     QJsonObject object;
+    const QJsonValue figures = figureDescriptions(list);
+    if (!figures.isNull())
+        object.insert(QStringLiteral("figures"), figures);
     object.insert(QStringLiteral("typed"), typed.join(QStringLiteral("\r\n")));
     object.insert(QStringLiteral("asciimath"), asciimath.join(QStringLiteral("\r\n")));
     const QJsonValue delimited = delimitedItems(list);
@@ -286,6 +307,11 @@ int generateSet(const GenerateRequest& request)
         line.insert(QStringLiteral("answer"), answer ? mathJson(*answer) : QJsonObject());
         line.insert(QStringLiteral("choices"), choices);
         line.insert(QStringLiteral("correct"), multipleChoice ? kept->correctIndex() : -1);
+        // The plane to draw on and the key's overlay, described as above.
+        if (const MShape* work = kept->workShape(); work && !work->description().isEmpty())
+            line.insert(QStringLiteral("workShape"), work->description().toQString());
+        if (const MShape* overlay = kept->answerShape(); overlay && !overlay->description().isEmpty())
+            line.insert(QStringLiteral("answerShape"), overlay->description().toQString());
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
