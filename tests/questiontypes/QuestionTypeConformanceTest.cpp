@@ -250,6 +250,13 @@ const TypeRow kTypes[] = {
          return spacing == 400 || spacing == 2500;
      },
      true, false},
+    {"MGraphLogsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1400 after statements; 480 after a graph with a plane to draw
+         // on, 2400 without one; either format.
+         return spacing == 1400 || spacing == 480 || spacing == 2400;
+     },
+     true, false},
     {"MPolynomialInequalitiesGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 300; free response 1000.

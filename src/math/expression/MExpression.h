@@ -1796,10 +1796,12 @@ public:
     // point where what is left of the denominator after cancelling vanishes
     // while the numerator does not is an asymptote, and so is any other
     // undefined point beside which the function runs off to infinity; the
-    // rest are holes. True with both sets untouched when there is nothing
-    // to find (a constant, or no point where the function is undefined);
-    // false when a solve leaves a set that is not a finite list, the sets
-    // then as far as they got.
+    // rest are holes. Where the argument of a logarithm vanishes and the
+    // function runs off to infinity beside it, the edge of the logarithm's
+    // domain is an asymptote too. True with both sets untouched when there
+    // is nothing to find (a constant, or no point where the function is
+    // undefined); false when a solve leaves a set that is not a finite
+    // list, the sets then as far as they got.
     bool discontinuities(class MSolutionSet& holes, class MSolutionSet& asymptotes,
                          const struct MSolveRange* range) const;
     // The same under the name of the sign analysis that the graphing
@@ -2032,6 +2034,10 @@ public:
     static bool powerSumForms(const MExpression& summand, MExpression& sigmaForm, MExpression& closedForm);
 
 private:
+    // The holes and asymptotes of the quotients, powers and trigonometric
+    // poles, as discontinuities gives them without the logarithms' edges.
+    bool breaksOfTheAlgebra(class MSolutionSet& holes, class MSolutionSet& asymptotes,
+                            const struct MSolveRange* range) const;
     void copyPayloadFrom(const MExpression& other);
     // Whether the node owns a payload object (hasPayload asks for the one
     // the kind needs).

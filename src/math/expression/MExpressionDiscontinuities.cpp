@@ -86,6 +86,61 @@ bool runsOffToInfinity(const MExpression& function, int variable, double at)
     return false;
 }
 
+// Probes of a logarithm's boundary, nearer by a factor of a thousand each:
+// c·log(δ) changes by the same amount from one to the next, at least
+// kLogarithmStep for every base up to 10 and factor c ≥ 1/3 (a pole by far
+// more, a function that settles by ever less).
+constexpr double kLogarithmProbeOffsets[] = {1e-3, 1e-6, 1e-9};
+constexpr double kLogarithmStep = 1.0;
+constexpr double kLogarithmSettling = 0.5;
+
+// Whether the function runs off to infinity beside the point at least as
+// fast as a logarithm does, from one side where it has values: successive
+// probes move one way, by kLogarithmStep at least, and the moves do not
+// shrink.
+bool runsOffLikeALogarithm(const MExpression& function, int variable, double at)
+{
+    for (const double side : {-1.0, 1.0}) {
+        std::array<double, std::size(kLogarithmProbeOffsets)> values{};
+        bool defined = true;
+        for (size_t i = 0; i < values.size() && defined; ++i)
+            defined = function.evaluate(&values[i], variable, at + side * kLogarithmProbeOffsets[i])
+                && std::isfinite(values[i]);
+        if (!defined)
+            continue;
+        const double first = values[1] - values[0];
+        const double second = values[2] - values[1];
+        if (first * second > 0 && std::fabs(first) >= kLogarithmStep
+            && std::fabs(second) >= kLogarithmSettling * std::fabs(first))
+            return true;
+    }
+    return false;
+}
+
+// The points where the argument of a logarithm of the variable vanishes
+// and the function runs off to infinity beside them: the edge of the
+// logarithm's domain, x = h/a for log_b(a·x − h), is a vertical asymptote
+// though nothing divides by zero there. Points the solver cannot find are
+// left out, as the other analyses leave them.
+void collectLogarithmPoles(const MExpression& function, const MExpression& node, const MSolveRange* range,
+                           int variable, MSolutionSet& poles)
+{
+    for (const MExpression* child : node.childArray())
+        collectLogarithmPoles(function, *child, range, variable, poles);
+    if (node.kind() != ExpressionLog || node.childCount() != 2 || node.child(1)->variableCount(1, 1) == 0)
+        return;
+    MSolutionSet zeros;
+    if (!node.child(1)->solveForZero(zeros, range) || zeros.kind() != MSolutionSet::FiniteList)
+        return;
+    zeros.removeNonReal();
+    MExpression zero;
+    for (int i = 0; zeros.solutionAt(i, zero); ++i) {
+        double at = 0.0;
+        if (zero.evaluate(&at) && !poles.containsListed(zero) && runsOffLikeALogarithm(function, variable, at))
+            poles.addSolution(zero, 1);
+    }
+}
+
 } // namespace
 
 // --- Horizontal asymptote ----------------------------------------------------------------------
@@ -147,6 +202,31 @@ int MExpression::sampleHash() const
 // --- Discontinuities ---------------------------------------------------------------------------
 
 bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes, const MSolveRange* range) const
+{
+    MSolutionSet logarithmPoles;
+    if (variableCount(1, 1) == 1)
+        collectLogarithmPoles(*this, *this, range, discontinuityVariable(soleVariable()), logarithmPoles);
+    if (logarithmPoles.count() == 0)
+        return breaksOfTheAlgebra(holes, asymptotes, range);
+    // The analysis of the algebra leaves its sets untouched when it finds
+    // nothing: it writes into empty ones here.
+    MSolutionSet foundHoles;
+    MSolutionSet foundAsymptotes;
+    if (!breaksOfTheAlgebra(foundHoles, foundAsymptotes, range)) {
+        holes = foundHoles;
+        asymptotes = foundAsymptotes;
+        return false;
+    }
+    foundAsymptotes.unite(logarithmPoles);
+    holes = foundHoles.difference(logarithmPoles);
+    asymptotes = foundAsymptotes;
+    const CString noneMessage("None");
+    holes.setMessage(noneMessage);
+    asymptotes.setMessage(noneMessage);
+    return true;
+}
+
+bool MExpression::breaksOfTheAlgebra(MSolutionSet& holes, MSolutionSet& asymptotes, const MSolveRange* range) const
 {
     double constantValue = 0.0;
     if (evaluate(&constantValue) || !canBreak())

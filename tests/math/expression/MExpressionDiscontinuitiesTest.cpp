@@ -154,6 +154,32 @@ TEST(MExpressionDiscontinuities, LogarithmsOfConstantsAreNumbers)
     }
 }
 
+TEST(MExpressionDiscontinuities, TheEdgeOfALogarithmsDomainIsAnAsymptote)
+{
+    struct Row
+    {
+        const char* function;
+        std::vector<std::string> holes;
+        std::vector<std::string> asymptotes;
+    };
+    const std::vector<Row> rows = {
+        {"log(10,x+5)-3", {}, typedValues({"-5"})},
+        {"log(1/2,3x-2)", {}, typedValues({"2/3"})},
+        {"ln(4x+13)+2", {}, typedValues({"-13/4"})},
+        // Beside a pole of the quotient as well.
+        {"ln(x)/(x-2)", {}, typedValues({"2", "0"})},
+        // x ln x tends to 0 at the edge: no asymptote there.
+        {"x*ln(x)", {}, {}},
+    };
+    for (const Row& row : rows) {
+        MSolutionSet holes;
+        MSolutionSet asymptotes;
+        ASSERT_TRUE(MExpression(row.function).discontinuities(holes, asymptotes, nullptr)) << row.function;
+        EXPECT_EQ(values(holes), row.holes) << row.function;
+        EXPECT_EQ(values(asymptotes), row.asymptotes) << row.function;
+    }
+}
+
 TEST(MExpressionDiscontinuities, NothingToFindLeavesTheSetsUntouched)
 {
     // Constants and polynomials.
