@@ -266,6 +266,11 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MLogEquationsSimpleZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -1,0 +1,57 @@
+// The names under which the exponential, logarithmic and triangle chapters
+// call shared helpers: each gives what the helper it names gives, with the
+// same draws.
+
+#include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+#include "core/TextUtilities.h"
+#include "platform/ThreadRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace chapternameadapterstest {
+
+TEST(ChapterNameAdaptersTest, WeightedPicksWithEveryWeightGivenDrawAsTheShortForms)
+{
+    for (uint32_t seed : {1u, 7u, 99u}) {
+        std::vector<int> given;
+        threadSrand(seed);
+        for (int i = 0; i < 50; ++i) {
+            given.push_back(randomOfThree(20, 30, 50));
+            given.push_back(randomOfFour(10, 20, 30, 40));
+            given.push_back(randomOfFive(60, 18, 12, 6, 4));
+        }
+        std::vector<int> shorter;
+        threadSrand(seed);
+        for (int i = 0; i < 50; ++i) {
+            shorter.push_back(randomOfThree(20, 30));
+            shorter.push_back(randomOfFour(10, 20, 30));
+            shorter.push_back(randomOfFive(60, 18, 12, 6));
+        }
+        EXPECT_EQ(given, shorter) << seed;
+    }
+    // The last weight is never read: it takes what the others leave.
+    threadSrand(3);
+    int last = 0;
+    for (int i = 0; i < 200; ++i)
+        last += randomOfThree(0, 0, 0) == 2;
+    EXPECT_EQ(last, 200);
+}
+
+TEST(ChapterNameAdaptersTest, FormatIntAndOneDividesOther)
+{
+    EXPECT_EQ(formatInt(45, true).toQString(), QString::fromUtf8("45\xC2\xB0"));
+    EXPECT_EQ(formatInt(-30, false).toQString(), QStringLiteral("-30"));
+    struct Case
+    {
+        int a, b;
+        bool divides;
+    };
+    for (const Case c : {Case{0, 5, false}, Case{5, 0, false}, Case{3, 12, true}, Case{-12, 3, true},
+                         Case{4, 6, false}, Case{7, 7, true}})
+        EXPECT_EQ(oneDividesOther(c.a, c.b), c.divides) << c.a << " " << c.b;
+}
+
+} // namespace chapternameadapterstest
