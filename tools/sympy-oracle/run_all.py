@@ -78,6 +78,7 @@ CHECKS = [
     "inequalities",
     "rational_equations",
     "polynomial_functions",
+    "log_equations_simple",
 ]
 SHOWN_AT_MOST = 20
 
