@@ -3,7 +3,10 @@
 // same draws.
 
 #include "core/NumericUtilities.h"
+#include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "core/TextUtilities.h"
 #include "platform/ThreadRandom.h"
 
@@ -52,6 +55,25 @@ TEST(ChapterNameAdaptersTest, FormatIntAndOneDividesOther)
     for (const Case c : {Case{0, 5, false}, Case{5, 0, false}, Case{3, 12, true}, Case{-12, 3, true},
                          Case{4, 6, false}, Case{7, 7, true}})
         EXPECT_EQ(oneDividesOther(c.a, c.b), c.divides) << c.a << " " << c.b;
+}
+
+TEST(ChapterNameAdaptersTest, JoinMathListsIsTheListingInRows)
+{
+    std::vector<MMathList> items;
+    for (const char* letter : {"A", "B", "C", "D", "E"})
+        items.push_back(MMathList(MMathObject(CString(letter))));
+    for (int perRow : {0, 2}) {
+        MMathList listed;
+        listItemsInRows(listed, items.data(), int(items.size()), perRow, false);
+        const MMathList joined = joinMathLists(items.data(), int(items.size()), perRow, false);
+        EXPECT_TRUE(joined.equals(listed)) << perRow;
+        EXPECT_EQ(joined.lineCount(), perRow == 0 ? 1 : 3);
+    }
+    seedSharedRandomEnginesForTesting(4, 5);
+    MMathList listed;
+    listItemsInRows(listed, items.data(), int(items.size()), 0, true);
+    seedSharedRandomEnginesForTesting(4, 5);
+    EXPECT_TRUE(joinMathLists(items.data(), int(items.size()), 0, true).equals(listed));
 }
 
 } // namespace chapternameadapterstest
