@@ -28,6 +28,8 @@ constexpr std::array<int, MLogEquationsSimpleZPCGenerator::kOptionCount> kLogSim
 
 constexpr int kLogSimpleSimplify = 600;
 constexpr int kLogSimpleTenThousand = 10000;
+// A·k + B of numbers on the tenths lies on the hundredths.
+constexpr int kLogSimpleHundred = 100;
 
 // A number is an integer with this chance (always with integers only), else
 // a number with one decimal place.
@@ -329,6 +331,10 @@ bool MLogEquationsSimpleZPCGenerator::buildMultiStepProblem()
     if (!drawNumber(k, -2, 4, true, false))
         return false;
     m_rightValue = logSimpleSimplified(m_outerCoef * k + m_outerConst);
+    // With decimals, A·k + B lies on the hundredths but is worked in binary
+    // fractions: written as it comes it shows (and saves) 0.850000000000001.
+    if (!integersOnly() && !m_rightValue.roundToDecimal(kLogSimpleHundred))
+        return false;
 
     const bool baseE = logSimpleIsE(m_base);
     MExpression root;

@@ -10,6 +10,8 @@
 #include "questiontypes/explog/MLogEquationsSimpleZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -379,6 +381,23 @@ TEST(LogEquationsSimpleGeneratorTest, MultiStepRootsSolveTheirEquation)
             }
         }
     }
+}
+
+// K = A·k + B of decimals lies on the hundredths, and is written so: not
+// 0.850000000000001.
+TEST(LogEquationsSimpleGeneratorTest, MultiStepRightSidesOfDecimalsShowHundredths)
+{
+    std::unique_ptr<Generator> set = logSimpleSet({0, 1, 0, 2, 2, 2, 0, 0});
+    const QRegularExpression longDecimal(QStringLiteral("\\.\\d{3,}"));
+    int decimals = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        threadSrand(seed);
+        ASSERT_TRUE(logSimpleDraw(*set));
+        const QString right = QString::fromStdString(logSimpleText(set->rightSide()));
+        EXPECT_FALSE(right.contains(longDecimal)) << seed << " " << right.toStdString();
+        decimals += right.contains(QLatin1Char('.'));
+    }
+    EXPECT_GT(decimals, 100);
 }
 
 TEST(LogEquationsSimpleGeneratorTest, TheSignatureIsBothSidesAndTheAnswersKindAndCount)
