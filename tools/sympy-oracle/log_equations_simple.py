@@ -278,7 +278,38 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 log_equations_simple`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MLogEquationsSimpleZPCGenerator easy --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator easy --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator exact linear ten or e --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator exact linear ten or e --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator exact linear without extraneous --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator exact linear without extraneous --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator hard --fr': (3,),
+    'MLogEquationsSimpleZPCGenerator hard --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator medium --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator medium --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step exact natural --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step exact natural --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step no steps any base --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step no steps any base --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step one inside two outside any rounded --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step one inside two outside any rounded --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step rounded ten or e decimals --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step rounded ten or e decimals --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step two and two natural rounded decimals --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step two and two natural rounded decimals --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step two exact any --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator multi-step two exact any --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator quadratic common without extraneous --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator quadratic common without extraneous --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator quadratic natural --fr': (2,),
+    'MLogEquationsSimpleZPCGenerator quadratic natural --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator rounded linear decimals any base --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator rounded linear decimals any base --mc': (1,),
+    'MLogEquationsSimpleZPCGenerator rounded linear integers common --fr': (1,),
+    'MLogEquationsSimpleZPCGenerator rounded linear integers common --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError)
 
 
