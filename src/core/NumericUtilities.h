@@ -36,6 +36,11 @@ bool isPrime(int n);
 int nextPrime(int n);
 // False when either is 0; else whether |a| divides |b| or |b| divides |a|.
 bool dividesEitherWay(int a, int b);
+// The name the chapter builders use.
+inline bool oneDividesOther(int a, int b)
+{
+    return dividesEitherWay(a, b);
+}
 // Whether |a| and |b| are both even or both odd (the most negative int is even).
 bool sameParity(int a, int b);
 // Both negative, both positive or both 0.

@@ -629,3 +629,10 @@ void listItemsInRows(MMathList& out, const MMathList* items, int count, int perR
     }
     out = std::move(listing);
 }
+
+MMathList joinMathLists(const MMathList* items, int count, int perRow, bool shuffle)
+{
+    MMathList out;
+    listItemsInRows(out, items, count, perRow, shuffle);
+    return out;
+}

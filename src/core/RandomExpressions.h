@@ -126,3 +126,5 @@ void listThreeInRandomOrder(MMathList& out, const MMathList& a, const MMathList&
 // every perRow items; several rows are then wrapped into lines. Nothing
 // for a null array or count <= 0.
 void listItemsInRows(MMathList& out, const MMathList* items, int count, int perRow, bool shuffle);
+// The same listing returned, under the name the triangle types use.
+MMathList joinMathLists(const MMathList* items, int count, int perRow, bool shuffle);

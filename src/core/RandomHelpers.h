@@ -32,6 +32,11 @@ bool percentChanceNot(int percent);
 int randomOfThree(int p0, int p1);
 int randomOfFour(int p0, int p1, int p2);
 int randomOfFive(int p0, int p1, int p2, int p3);
+// The same with every weight given, as the callers that list all of them
+// call it; the last weight is not read.
+inline int randomOfThree(int p0, int p1, int) { return randomOfThree(p0, p1); }
+inline int randomOfFour(int p0, int p1, int p2, int) { return randomOfFour(p0, p1, p2); }
+inline int randomOfFive(int p0, int p1, int p2, int p3, int) { return randomOfFive(p0, p1, p2, p3); }
 int randomOfSix(int p0, int p1, int p2, int p3, int p4);
 
 // The sum of two dice spanning [min, max]: peaked in the middle. 0 without a

@@ -76,6 +76,11 @@ CString formatIntGrouped(int value, bool grouped);
 
 // The value in decimal ("%g" for the double), with a degree sign when asked.
 CString formatIntDegrees(int value, bool degrees);
+// The name the triangle builders use.
+inline CString formatInt(int value, bool degrees)
+{
+    return formatIntDegrees(value, degrees);
+}
 CString formatDouble(double value, bool degrees);
 
 CString formatToString(const char* format, ...) __attribute__((format(printf, 1, 2)));

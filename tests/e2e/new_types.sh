@@ -110,6 +110,7 @@ types=(
     "writing functions|2|   Writing functions|Writing Polynomial Functions and Conjugate Roots|writing-polynomials"
     "conjugate roots|2|   Conjugate roots|Writing Polynomial Functions and Conjugate Roots|conjugate-roots"
     "logarithms|14|   Graphing|Graphs of Logarithmic Functions|log-graphs"
+    "properties not required|2|   Logarithmic, properties not required|Solving Simple Logarithmic Equations|log-equations-simple"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -304,6 +304,11 @@ const TypeRow kTypes[] = {
          // As writing polynomial functions, which it is.
          return spacing == (multipleChoice ? 200 : 1000);
      }},
+    {"MLogEquationsSimpleZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

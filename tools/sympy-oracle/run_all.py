@@ -82,6 +82,7 @@ CHECKS = [
     "log_equations_hard",
     "writing_polynomials",
     "log_graphs",
+    "log_equations_simple",
 ]
 SHOWN_AT_MOST = 20
 
