@@ -551,4 +551,24 @@ TEST(LogGameGeneratorTest, EqualProblemsHaveEqualSignaturesAndTheSecondIsRefused
     EXPECT_FALSE(set->addQuestion(second));
 }
 
+// The easy preset's givens are always 7, 8 and 12, and its one operation
+// makes eighteen logarithms of them (three products, three squares, six
+// quotients, three reciprocals and three reciprocal squares): a set of it
+// holds eighteen questions at most.
+TEST(LogGameGeneratorTest, TheEasyPresetHasEighteenQuestions)
+{
+    std::unique_ptr<Generator> set = logGameSet({0, 0, 0, 0, 0, 1});
+    std::set<MQuestion::Signature> signatures;
+    std::set<QString> asked;
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        signatures.insert(question->signature());
+        asked.insert(logGameTyped(question->prompt()).split(QStringLiteral("\r\n")).last());
+    }
+    EXPECT_EQ(signatures.size(), 18u);
+    EXPECT_EQ(asked.size(), 18u);
+}
+
 } // namespace loggamegeneratortest
