@@ -338,6 +338,22 @@ SETTINGS = [
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 log_given_values`.
 CI_SEEDS = {
+    'MLogGameZPCGenerator any approximations three no base --fr': (1,),
+    'MLogGameZPCGenerator any approximations three no base --mc': (1,),
+    'MLogGameZPCGenerator any letters one no extra --fr': (1,),
+    'MLogGameZPCGenerator any letters one no extra --mc': (1,),
+    'MLogGameZPCGenerator any letters two no base no extra --fr': (1,),
+    'MLogGameZPCGenerator any letters two no base no extra --mc': (1,),
+    'MLogGameZPCGenerator common approximations base factor --fr': (1,),
+    'MLogGameZPCGenerator common approximations base factor --mc': (1,),
+    'MLogGameZPCGenerator common letters three --fr': (1,),
+    'MLogGameZPCGenerator common letters three --mc': (1,),
+    'MLogGameZPCGenerator easy --fr': (1,),
+    'MLogGameZPCGenerator easy --mc': (1,),
+    'MLogGameZPCGenerator hard --fr': (1,),
+    'MLogGameZPCGenerator hard --mc': (1,),
+    'MLogGameZPCGenerator medium --fr': (1,),
+    'MLogGameZPCGenerator medium --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError)
 
