@@ -111,6 +111,7 @@ types=(
     "conjugate roots|2|   Conjugate roots|Writing Polynomial Functions and Conjugate Roots|conjugate-roots"
     "logarithms|14|   Graphing|Graphs of Logarithmic Functions|log-graphs"
     "properties not required|2|   Logarithmic, properties not required|Solving Simple Logarithmic Equations|log-equations-simple"
+    "terms of others|2|   Writing in terms of others|Writing Logarithms in Terms of Others|log-given-values"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

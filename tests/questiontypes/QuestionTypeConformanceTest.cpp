@@ -309,6 +309,11 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response the set's own spacing.
          return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MLogGameZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response the set's own spacing.
+         return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -83,6 +83,7 @@ CHECKS = [
     "writing_polynomials",
     "log_graphs",
     "log_equations_simple",
+    "log_given_values",
 ]
 SHOWN_AT_MOST = 20
 
