@@ -12,8 +12,8 @@ every seed. Each question is worked out again from its prompt alone:
   chosen apart from each other, so that no two letters coincide);
 - a condensed answer holds exactly one logarithm, and an expanded answer
   holds only logarithms of a single number or letter;
-- a prompt to expand holds one logarithm, a prompt to condense at least
-  two (or one logarithm with a coefficient);
+- every term of a prompt to condense is a logarithm (no plain number
+  left where a value was a power of the base);
 - the logarithms have a base that the options allow, the values are
   numbers or letters as asked (numbers pairwise coprime, no squares, never
   the base);
@@ -192,6 +192,11 @@ def check_question(question, context):
     if len(LOG.findall(condensed_text)) != 1:
         raise Mismatch("the single logarithm %r holds %d" % (condensed_text, len(LOG.findall(condensed_text))))
     check_expanded(expanded, "the expanded side")
+    if mode == 1:
+        # Something to condense: every term of the prompt a logarithm.
+        for term in sp.Add.make_args(prompt):
+            if not term.has(Log):
+                raise Mismatch("the term %s of the prompt to condense is no logarithm" % term)
     if mode == 1 and condensed.has(sp.Abs):
         raise Mismatch("the condensed answer %s holds an absolute value" % answer_text)
     check_values(prompt, answer, base, context)

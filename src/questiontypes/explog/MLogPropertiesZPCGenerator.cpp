@@ -356,7 +356,21 @@ bool MLogPropertiesZPCGenerator::condensedAnswerPasses() const
         return false;
     MExpression expanded = m_expanded;
     expanded.simplify(kSimplify);
-    return !(expanded.kind() == ExpressionSum && expanded.hasChildOfKind(ExpressionTerm));
+    if (expanded.kind() == ExpressionSum && expanded.hasChildOfKind(ExpressionTerm))
+        return false;
+    // The prompt is the expanded form as the question shows it: every one of
+    // its terms must still be a logarithm to condense. A value that is a
+    // power of the base leaves a plain number among them (base 4 and 2 under
+    // a cube root: 1/6 + log_4 7), or nothing but a number (base 4 and 2^5:
+    // 5/2), which the simplification above does not always show as a term.
+    const MExpression shown = shownExpanded();
+    if (shown.kind() != ExpressionSum)
+        return shown.hasNodeOfKind(ExpressionLog);
+    for (const MExpression* term : shown.childArray()) {
+        if (!term->hasNodeOfKind(ExpressionLog))
+            return false;
+    }
+    return true;
 }
 
 bool MLogPropertiesZPCGenerator::buildExpressions(bool wrongChoice)
@@ -374,22 +388,25 @@ bool MLogPropertiesZPCGenerator::buildExpressions(bool wrongChoice)
     return false;
 }
 
+MExpression MLogPropertiesZPCGenerator::shownExpanded() const
+{
+    MExpression shown = m_expanded;
+    shown.simplify(logproperties::kSimplifySplittingQuotients);
+    return shown;
+}
+
 MMathList MLogPropertiesZPCGenerator::answerList() const
 {
     if (m_options->m_nMode == OptionValues::Condense)
         return MMathList(MMathObject(m_condensedAnswer));
-    MExpression answer = m_expanded;
-    answer.simplify(logproperties::kSimplifySplittingQuotients);
-    return MMathList(MMathObject(answer));
+    return MMathList(MMathObject(shownExpanded()));
 }
 
 MMathList MLogPropertiesZPCGenerator::promptList() const
 {
     if (m_options->m_nMode != OptionValues::Condense)
         return MMathList(MMathObject(m_condensed));
-    MExpression prompt = m_expanded;
-    prompt.simplify(logproperties::kSimplifySplittingQuotients);
-    return MMathList(MMathObject(prompt));
+    return MMathList(MMathObject(shownExpanded()));
 }
 
 void MLogPropertiesZPCGenerator::setTexts(MExpQuestion& question)
@@ -423,10 +440,14 @@ std::unique_ptr<MExpQuestion> MLogPropertiesZPCGenerator::buildQuestion()
     const int hashCondensed = int(m_condensed.hashValue());
     const int hashExpanded = int(m_expanded.hashValue());
     const int hashAnswer = int(m_condensedAnswer.hashValue());
+    // The hash of a plain letter is that of 1 whichever the letter, so the
+    // three hashes take log(x/y) and log(a/b) for one problem; the text of
+    // the prompt tells them apart.
+    const int shownPrompt = sequencegenerators::shownSignature(prompt);
 
     std::unique_ptr<MExpQuestion> question =
         sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
-    question->setSignature(kTypeCode, hashCondensed, hashExpanded, hashAnswer, 0, 0, 0);
+    question->setSignature(kTypeCode, hashCondensed, hashExpanded, hashAnswer, shownPrompt, 0, 0);
     setTexts(*question);
     question->setPrompt(prompt);
     question->setChoice(0, answer, true);

@@ -113,6 +113,9 @@ private:
     bool drawNumericValues();
     // Whether the condensed answer of the current build may be asked.
     bool condensedAnswerPasses() const;
+    // The expanded form as a question shows it (simplified, sums over a
+    // single term split).
+    MExpression shownExpanded() const;
     void substituteValues(MExpression& expression) const;
     void substituteIndices(MExpression& expression) const;
 

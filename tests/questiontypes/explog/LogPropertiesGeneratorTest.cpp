@@ -52,6 +52,12 @@ QString logPropertiesTyped(const MMathList& list)
     return list.typedText().toQString();
 }
 
+std::string logPropertiesTyped(MExpression e)
+{
+    CString out;
+    return e.typedText(out).toQString().toStdString();
+}
+
 std::unique_ptr<Generator> createLogPropertiesSet(const char* className)
 {
     const CRuntimeClass* record = findRuntimeClass(CString(className));
@@ -67,7 +73,7 @@ std::unique_ptr<Generator> createLogPropertiesSet(const char* className)
 int integerOf(const MExpression& e)
 {
     int value = 0;
-    EXPECT_TRUE(e.toInt(&value));
+    EXPECT_TRUE(e.toInt(value));
     return value;
 }
 
@@ -204,7 +210,7 @@ TEST(LogPropertiesGeneratorTest, BasesFollowTheOption)
         for (uint32_t seed = 1; seed <= 600; ++seed) {
             threadSrand(seed);
             ASSERT_TRUE(set->buildExpressions(false));
-            seen.insert(set->base().typedText().toQString());
+            seen.insert(QString::fromStdString(logPropertiesTyped(set->base())));
         }
         EXPECT_EQ(seen, c.bases) << c.option;
     }
@@ -215,7 +221,7 @@ TEST(LogPropertiesGeneratorTest, CondensedAnswersHaveNoAbsoluteValueNorIntegerRo
     for (int valueType : {0, 1, 2}) {
         for (int level = 0; level < 4; ++level) {
             std::unique_ptr<Generator> set = logPropertiesSet({0, level, 3, valueType, 1});
-            for (uint32_t seed = 1; seed <= 60; ++seed) {
+            for (uint32_t seed = 1; seed <= 150; ++seed) {
                 threadSrand(seed);
                 ASSERT_TRUE(set->buildExpressions(false));
                 const MExpression& answer = set->condensedAnswer();
@@ -228,7 +234,16 @@ TEST(LogPropertiesGeneratorTest, CondensedAnswersHaveNoAbsoluteValueNorIntegerRo
                 MExpression prompt = set->expanded();
                 prompt.simplify(600);
                 EXPECT_FALSE(prompt.kind() == ExpressionSum && prompt.hasChildOfKind(ExpressionTerm))
-                    << seed << " " << prompt.typedText().toStdString();
+                    << seed << " " << logPropertiesTyped(prompt);
+                // Nor a shown prompt that is no logarithm at all (base 4 and
+                // 2^5 expand to 5/2), nor a term of it without one.
+                MExpression shown = set->expanded();
+                shown.simplify(603);
+                EXPECT_TRUE(shown.hasNodeOfKind(ExpressionLog)) << seed;
+                if (shown.kind() == ExpressionSum) {
+                    for (const MExpression* term : shown.childArray())
+                        EXPECT_TRUE(term->hasNodeOfKind(ExpressionLog)) << seed << " " << logPropertiesTyped(shown);
+                }
             }
         }
     }
@@ -374,6 +389,9 @@ TEST(LogPropertiesGeneratorTest, TheCondensingVariantIsItsOwnClassWithTheBaseRec
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->runtimeClass(), record);
     EXPECT_EQ(made->optionValues(), (Values{0, 2, 3, 2, 1}));
+    // The record is the base's with condensing.
+    std::unique_ptr<Generator> base = logPropertiesSet({0, 2, 3, 2, 1});
+    EXPECT_EQ(serializedBytes(*made), serializedBytes(*base));
     // The panel opens on condensing.
     made->pushOptions();
     made->options()->updateData(false);
@@ -383,10 +401,6 @@ TEST(LogPropertiesGeneratorTest, TheCondensingVariantIsItsOwnClassWithTheBaseRec
     std::unique_ptr<MExpQuestion> first = made->generateQuestion();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->numberSuffix().toQString(), QStringLiteral("Condense: "));
-
-    // The record is the base's with condensing.
-    std::unique_ptr<Generator> base = logPropertiesSet({0, 2, 3, 2, 1});
-    EXPECT_EQ(serializedBytes(*made), serializedBytes(*base));
 
     // A document round trip: the variant comes back as itself with its
     // saved options, not the preset's.
@@ -413,6 +427,22 @@ TEST(LogPropertiesGeneratorTest, TheCondensingVariantIsItsOwnClassWithTheBaseRec
     back->options()->updateData(false);
     EXPECT_TRUE(back->options()->findChild<QRadioButton*>(QStringLiteral("IDC_EXPAND"))->isChecked());
     EXPECT_TRUE(back->options()->findChild<QRadioButton*>(QStringLiteral("IDC_1_BASEE2"))->isChecked());
+}
+
+TEST(LogPropertiesGeneratorTest, ProblemsOfOtherLettersAreNoRepeats)
+{
+    // log(x/y) and log(a/b): their hashes agree, as every plain letter
+    // hashes alike; the set must hold more than the nine problems of the
+    // simplest level that the hashes alone tell apart.
+    ASSERT_EQ(MExpression("x").hashValue(), MExpression("a").hashValue());
+    std::unique_ptr<Generator> set = logPropertiesSet({0, 0, 0, 1, 0});
+    threadSrand(11);
+    for (int attempt = 0; attempt < 400 && set->questionCount() < 15; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        if (question)
+            set->addQuestion(question);
+    }
+    EXPECT_EQ(set->questionCount(), 15);
 }
 
 TEST(LogPropertiesGeneratorTest, EqualProblemsHaveEqualSignatures)
