@@ -295,19 +295,21 @@ bool MLogPropertiesZPCGenerator::drawValues()
     return false;
 }
 
+// The placeholders are terms 1·A: their unit factor is left out, or the
+// prompt would show log (x)^5 for log x^5.
 void MLogPropertiesZPCGenerator::substituteValues(MExpression& expression) const
 {
     using namespace logproperties;
     for (int i = A; i <= D; ++i)
-        expression.substitute(m_placeholders[size_t(i)].soleVariable(), m_values[size_t(i)], false);
+        expression.substitute(m_placeholders[size_t(i)].soleVariable(), m_values[size_t(i)], true);
 }
 
 void MLogPropertiesZPCGenerator::substituteIndices(MExpression& expression) const
 {
     using namespace logproperties;
-    expression.substitute(m_placeholders[R].soleVariable(), m_exponents[0], false);
-    expression.substitute(m_placeholders[S].soleVariable(), m_exponents[1], false);
-    expression.substitute(m_placeholders[M].soleVariable(), m_rootIndex, false);
+    expression.substitute(m_placeholders[R].soleVariable(), m_exponents[0], true);
+    expression.substitute(m_placeholders[S].soleVariable(), m_exponents[1], true);
+    expression.substitute(m_placeholders[M].soleVariable(), m_rootIndex, true);
 }
 
 bool MLogPropertiesZPCGenerator::buildOnce(bool wrongChoice)
