@@ -250,7 +250,40 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 log_properties`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MCondenseLogsZPCGenerator default --fr': (1,),
+    'MCondenseLogsZPCGenerator default --mc': (1,),
+    'MCondenseLogsZPCGenerator easy --fr': (1,),
+    'MCondenseLogsZPCGenerator easy --mc': (1,),
+    'MCondenseLogsZPCGenerator hard --fr': (1,),
+    'MCondenseLogsZPCGenerator hard --mc': (1,),
+    'MCondenseLogsZPCGenerator medium --fr': (1,),
+    'MCondenseLogsZPCGenerator medium --mc': (1,),
+    'MLogPropertiesZPCGenerator easy --fr': (1,),
+    'MLogPropertiesZPCGenerator easy --mc': (1,),
+    'MLogPropertiesZPCGenerator hard --fr': (1,),
+    'MLogPropertiesZPCGenerator hard --mc': (1,),
+    'MLogPropertiesZPCGenerator level 0 algebraic 10 or e condense --fr': (1,),
+    'MLogPropertiesZPCGenerator level 0 algebraic 10 or e condense --mc': (1,),
+    'MLogPropertiesZPCGenerator level 0 numeric any base condense --fr': (1,),
+    'MLogPropertiesZPCGenerator level 0 numeric any base condense --mc': (1,),
+    'MLogPropertiesZPCGenerator level 0 numeric base 10 expand --fr': (1,),
+    'MLogPropertiesZPCGenerator level 0 numeric base 10 expand --mc': (1,),
+    'MLogPropertiesZPCGenerator level 1 e either expand --fr': (1,),
+    'MLogPropertiesZPCGenerator level 1 e either expand --mc': (1,),
+    'MLogPropertiesZPCGenerator level 1 numeric 10 or e condense --fr': (2,),
+    'MLogPropertiesZPCGenerator level 1 numeric 10 or e condense --mc': (1,),
+    'MLogPropertiesZPCGenerator level 2 algebraic e condense --fr': (1,),
+    'MLogPropertiesZPCGenerator level 2 algebraic e condense --mc': (1,),
+    'MLogPropertiesZPCGenerator level 2 numeric any base expand --fr': (1,),
+    'MLogPropertiesZPCGenerator level 2 numeric any base expand --mc': (1,),
+    'MLogPropertiesZPCGenerator level 3 numeric any base condense --fr': (1,),
+    'MLogPropertiesZPCGenerator level 3 numeric any base condense --mc': (1,),
+    'MLogPropertiesZPCGenerator level 3 numeric any base expand --fr': (1,),
+    'MLogPropertiesZPCGenerator level 3 numeric any base expand --mc': (1,),
+    'MLogPropertiesZPCGenerator medium --fr': (1,),
+    'MLogPropertiesZPCGenerator medium --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError)
 
 
