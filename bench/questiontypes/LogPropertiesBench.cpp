@@ -13,10 +13,16 @@ namespace {
 using LogPropertiesSet = MLogPropertiesZPCGenerator;
 
 constexpr int kLogPropertiesQuestions = 30;
+// Easy (the simplest level, base 10, letters) has 27 different questions in
+// all: four forms over three sets of letters, five exponents and two root
+// indices. A set of 30 runs out of them and ends short after the
+// controller's stall limit, so easy is measured with all 27.
+constexpr int kLogPropertiesEasyQuestions = 27;
 
 void BM_LogPropertiesSet(benchmark::State& state)
 {
-    sequencebench::runSet<LogPropertiesSet>(state, kLogPropertiesQuestions);
+    sequencebench::runSet<LogPropertiesSet>(
+        state, state.range(0) == 0 ? kLogPropertiesEasyQuestions : kLogPropertiesQuestions);
 }
 
 BENCHMARK(BM_LogPropertiesSet)
