@@ -112,6 +112,7 @@ types=(
     "logarithms|14|   Graphing|Graphs of Logarithmic Functions|log-graphs"
     "properties not required|2|   Logarithmic, properties not required|Solving Simple Logarithmic Equations|log-equations-simple"
     "terms of others|2|   Writing in terms of others|Writing Logarithms in Terms of Others|log-given-values"
+    "condensing|2|   Condensing|Properties of Logarithms|condense-logs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -314,6 +314,16 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MLogPropertiesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response 900.
+         return spacing == (multipleChoice ? 100 : 900);
+     }},
+    {"MCondenseLogsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the properties type, which it is.
+         return spacing == (multipleChoice ? 100 : 900);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

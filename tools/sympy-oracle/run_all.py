@@ -84,6 +84,7 @@ CHECKS = [
     "log_graphs",
     "log_equations_simple",
     "log_given_values",
+    "log_properties",
 ]
 SHOWN_AT_MOST = 20
 
