@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/CString.h"
+#include "math/display/MMathList.h"
 
 class MExpression;
-class MMathList;
 class MMathObject;
 
 // Builders that turn a number or an expression into a line of question text:
@@ -28,6 +28,12 @@ MMathList expressionToMathList(const MExpression& expression, bool degreeSign);
 MMathList roundedValueMathList(const MExpression& expression, int denominator, bool percent);
 // The letter in italics = the value and its unit.
 MMathList letterEqualsValueMathList(char letter, double value, const CString& unit);
+// The same under the name the triangle types call it by: a side's letter
+// equal to its length.
+inline MMathList sideEqualsValueMathList(char letter, double value, const CString& unit)
+{
+    return letterEqualsValueMathList(letter, value, unit);
+}
 // The item = the value and its unit.
 MMathList itemEqualsValueMathList(const MMathObject& item, double value, const CString& unit);
 

@@ -8,6 +8,7 @@
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 #include "core/TextUtilities.h"
+#include "core/ValueMathLists.h"
 #include "platform/ThreadRandom.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,15 @@ TEST(ChapterNameAdaptersTest, JoinMathListsIsTheListingInRows)
     listItemsInRows(listed, items.data(), int(items.size()), 0, true);
     seedSharedRandomEnginesForTesting(4, 5);
     EXPECT_TRUE(joinMathLists(items.data(), int(items.size()), 0, true).equals(listed));
+}
+
+TEST(ChapterNameAdaptersTest, ASideEqualsItsLengthAsTheLetterDoes)
+{
+    for (const char* unit : {"", "cm"}) {
+        const MMathList side = sideEqualsValueMathList('b', 12.5, CString(unit));
+        EXPECT_EQ(side.typedText(), letterEqualsValueMathList('b', 12.5, CString(unit)).typedText()) << unit;
+        EXPECT_TRUE(side.typedText().toQString().contains(QStringLiteral("12.5"))) << unit;
+    }
 }
 
 } // namespace chapternameadapterstest
