@@ -103,6 +103,9 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
+    "radians and|2|   Radians and degrees|Converting Degrees and Radians|degrees-radians"
+    "converting to|2|   Converting to radians|Converting Degrees and Radians|degrees-to-radians"
+    "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
