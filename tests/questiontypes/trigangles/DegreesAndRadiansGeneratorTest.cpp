@@ -350,6 +350,33 @@ TEST(DegreesAndRadiansGeneratorTest, OrdinaryQuestionsNeedFewOffers)
     }
 }
 
+// A question on an angle the set holds in the same direction repeats it;
+// the same angle the other way is another question.
+TEST(DegreesAndRadiansGeneratorTest, TheSameAngleRepeatsOnlyInTheSameDirection)
+{
+    std::unique_ptr<Generator> set = degreesRadiansSet({0, 2, 0, 0});
+    std::map<std::pair<bool, int>, int> held;
+    int repeatsRefused = 0;
+    int otherDirectionTaken = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        const std::pair<bool, int> key(set->toDegrees(), set->angle());
+        const bool repeat = held.count(key) > 0;
+        const bool otherWay = held.count({!key.first, key.second}) > 0;
+        EXPECT_EQ(set->addQuestion(question), !repeat) << seed;
+        if (repeat) {
+            ++repeatsRefused;
+        } else {
+            held[key] = 1;
+            otherDirectionTaken += otherWay ? 1 : 0;
+        }
+    }
+    EXPECT_GT(repeatsRefused, 0);
+    EXPECT_GT(otherDirectionTaken, 0);
+}
+
 struct VariantRow
 {
     const char* className;
