@@ -50,14 +50,20 @@ void BM_DegreesAndRadiansToRadiansTopic(benchmark::State& state)
     sequencebench::runOwnOptionsSet<MDegreesToRadiansGenerator>(state, kDegreesRadiansQuestions);
 }
 
-BENCHMARK(BM_DegreesAndRadiansToRadiansTopic)->Apply(sequencebench::poolArg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DegreesAndRadiansToRadiansTopic)
+    ->Apply(sequencebench::poolArg)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_DegreesAndRadiansToDegreesTopic(benchmark::State& state)
 {
     sequencebench::runOwnOptionsSet<MRadiansToDegreesGenerator>(state, kDegreesRadiansQuestions);
 }
 
-BENCHMARK(BM_DegreesAndRadiansToDegreesTopic)->Apply(sequencebench::poolArg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DegreesAndRadiansToDegreesTopic)
+    ->Apply(sequencebench::poolArg)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_DegreesAndRadiansSampleRefresh(benchmark::State& state)
 {

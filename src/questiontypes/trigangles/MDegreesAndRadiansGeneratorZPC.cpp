@@ -204,8 +204,10 @@ int MDegreesAndRadiansGeneratorZPC::randomWrongDegrees() const
 {
     if (percentChance(kDegreesRadiansDoubledAnglePercent))
         return 2 * m_nAngle;
-    int wrong = roundToInt(randomNearbyValue(m_nAngle, kAngleStep, kDegreesRadiansNearbyBand, -kDegreesRadiansNearbyBound, kDegreesRadiansNearbyBound,
-                                             false, -kDegreesRadiansNearbyBound, kDegreesRadiansNearbyMinSteps));
+    const double nearby =
+        randomNearbyValue(m_nAngle, kAngleStep, kDegreesRadiansNearbyBand, -kDegreesRadiansNearbyBound,
+                          kDegreesRadiansNearbyBound, false, -kDegreesRadiansNearbyBound, kDegreesRadiansNearbyMinSteps);
+    int wrong = roundToInt(nearby);
     if (percentChance(kDegreesRadiansDoubledNearbyPercent))
         wrong *= 2;
     return wrong;

@@ -208,8 +208,9 @@ TEST(DegreesAndRadiansGeneratorTest, AnswersAreThePromptsAngleInTheOtherUnit)
                 EXPECT_EQ(set->toDegrees(), conversion == 1);
             }
             toDegrees += set->toDegrees() ? 1 : 0;
-            EXPECT_EQ(question->numberSuffix().toQString(),
-                      set->toDegrees() ? QStringLiteral("Convert to degrees: ") : QStringLiteral("Convert to radians: "));
+            const QString leadIn = set->toDegrees() ? QStringLiteral("Convert to degrees: ")
+                                                    : QStringLiteral("Convert to radians: ");
+            EXPECT_EQ(question->numberSuffix().toQString(), leadIn);
             EXPECT_EQ(question->signature()[0], Generator::kTypeCode);
             EXPECT_EQ(question->signature()[1], set->toDegrees() ? 1 : 0);
             EXPECT_EQ(question->signature()[2], set->angle());
@@ -411,8 +412,8 @@ TEST(DegreesAndRadiansGeneratorTest, EachVariantIsTheTypeOpenedOnItsDirectionUnd
         set->pushOptions();
         panel->updateData(false);
         for (size_t i = 0; i < MDegreesAndRadiansOptionValues::kConversionCount; ++i) {
-            const auto* button =
-                panel->findChild<QRadioButton*>(QLatin1String(MDegreesAndRadiansOptionsZPC::conversionControlNames()[i]));
+            const char* name = MDegreesAndRadiansOptionsZPC::conversionControlNames()[i];
+            const auto* button = panel->findChild<QRadioButton*>(QLatin1String(name));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->isChecked(), int(i) == row.conversion);
         }
