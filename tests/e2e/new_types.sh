@@ -113,6 +113,9 @@ types=(
     "properties not required|2|   Logarithmic, properties not required|Solving Simple Logarithmic Equations|log-equations-simple"
     "terms of others|2|   Writing in terms of others|Writing Logarithms in Terms of Others|log-given-values"
     "condensing|2|   Condensing|Properties of Logarithms|condense-logs"
+    "radians and|2|   Radians and degrees|Converting Degrees and Radians|degrees-radians"
+    "converting to|2|   Converting to radians|Converting Degrees and Radians|degrees-to-radians"
+    "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -324,6 +324,24 @@ const TypeRow kTypes[] = {
          // As the properties type, which it is.
          return spacing == (multipleChoice ? 100 : 900);
      }},
+    {"MDegreesAndRadiansGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MDegreesToRadiansGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MRadiansToDegreesGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -85,6 +85,7 @@ CHECKS = [
     "log_equations_simple",
     "log_given_values",
     "log_properties",
+    "degrees_radians",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,176 @@
+#include "questiontypes/trigangles/MDegreesAndRadiansOptionsZPC.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+using DegreesRadiansPanel = MDegreesAndRadiansOptionsZPC;
+
+// The members a preset sets; the answer format and the quantity keep their
+// values.
+struct DegreesRadiansPreset
+{
+    int conversion, allowNegative, allowLarge;
+};
+constexpr DegreesRadiansPreset kDegreesRadiansEasy{DegreesRadiansPanel::DegreesToRadians, 0, 0};
+constexpr DegreesRadiansPreset kDegreesRadiansMedium{DegreesRadiansPanel::Either, 1, 1};
+constexpr DegreesRadiansPreset kDegreesRadiansHard{DegreesRadiansPanel::RadiansToDegrees, 1, 1};
+
+void applyDegreesRadiansPreset(DegreesRadiansPanel& panel, const DegreesRadiansPreset& preset)
+{
+    panel.m_nConversion = preset.conversion;
+    panel.m_bAllowNegative = preset.allowNegative;
+    panel.m_bAllowLarge = preset.allowLarge;
+}
+
+const char* const kDegreesRadiansContext = "MDegreesAndRadiansOptionsZPC";
+const char* const kDegreesRadiansTitle = "Converting Degrees and Radians";
+const QSize kDegreesRadiansPanelSize(897, 417);
+const QSize kDegreesRadiansPreviewMinimum(450, 340);
+
+QString degreesRadiansTr(const char* text)
+{
+    return QCoreApplication::translate(kDegreesRadiansContext, text);
+}
+
+const MFormHooksSetter kDegreesRadiansHooksSetter(kDegreesRadiansContext,
+                                                  panelframe::formHooks<DegreesRadiansPanel>(),
+                                                  &panelframe::createQtForm<DegreesRadiansPanel>, &freeQtFormObject);
+
+constexpr std::array<const char*, DegreesRadiansPanel::kConversionCount> kDegreesRadiansConversionTexts = {
+    "Degrees to radians", "Radians to degrees", "Either"};
+const char* const kDegreesRadiansGroupName = "buttonGroup55";
+
+// The two check boxes of the options group: object name and text.
+constexpr std::array<std::pair<const char*, const char*>, 2> kDegreesRadiansChecks = {{
+    {"IDC_INCLUDENEG", "Angles can be negative"},
+    {"IDC_INCLUDEBIG", "Angles can be more than 360\u00B0 or less than -360\u00B0"},
+}};
+const char* const kDegreesRadiansOptionsText = "Options";
+const char* const kDegreesRadiansComplexityText = "Complexity";
+
+} // namespace
+
+std::array<int*, MDegreesAndRadiansOptionValues::kOptionCount> MDegreesAndRadiansOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nConversion, &m_bAllowNegative, &m_bAllowLarge};
+}
+
+MDegreesAndRadiansOptionsZPC::MDegreesAndRadiansOptionsZPC(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MDegreesAndRadiansOptionsZPC::~MDegreesAndRadiansOptionsZPC() = default;
+
+const std::array<const char*, MDegreesAndRadiansOptionsZPC::kConversionCount>&
+MDegreesAndRadiansOptionsZPC::conversionControlNames()
+{
+    static const std::array<const char*, kConversionCount> names = {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"};
+    return names;
+}
+
+void MDegreesAndRadiansOptionsZPC::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kDegreesRadiansContext, kDegreesRadiansTitle);
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   degreesRadiansTr(kDegreesRadiansOptionsText));
+    for (const auto& [name, text] : kDegreesRadiansChecks)
+        addOvChild(options, new OvCheckBox(QLatin1String(name)), degreesRadiansTr(text));
+
+    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      degreesRadiansTr(kDegreesRadiansComplexityText));
+    for (size_t i = 0; i < kConversionCount; ++i) {
+        OvWidget* button = addOvRadio(form, complexity, conversionControlNames()[i], kDegreesRadiansGroupName,
+                                      degreesRadiansTr(kDegreesRadiansConversionTexts[i]));
+        button->m_checked = i == 0;
+    }
+    panelframe::buildOvRightPane(frame);
+}
+
+void MDegreesAndRadiansOptionsZPC::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame =
+        panelframe::setupFrame(panel, kDegreesRadiansContext, kDegreesRadiansPanelSize);
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    for (const auto& [name, text] : kDegreesRadiansChecks)
+        optionsLayout->addWidget(named(new QCheckBox(options), name));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* conversionGroup = named(new QButtonGroup(panel), kDegreesRadiansGroupName);
+    for (const char* name : conversionControlNames()) {
+        auto* button = named(new QRadioButton(complexity), name);
+        conversionGroup->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    conversionGroup->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, kDegreesRadiansPreviewMinimum);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MDegreesAndRadiansOptionsZPC::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, kDegreesRadiansContext, kDegreesRadiansTitle);
+    panelframe::setText(panel, "groupBox_Options", degreesRadiansTr(kDegreesRadiansOptionsText));
+    panelframe::setText(panel, "groupBox_Complexity", degreesRadiansTr(kDegreesRadiansComplexityText));
+    for (const auto& [name, text] : kDegreesRadiansChecks)
+        panelframe::setText(panel, name, degreesRadiansTr(text));
+    for (size_t i = 0; i < kConversionCount; ++i)
+        panelframe::setText(panel, conversionControlNames()[i], degreesRadiansTr(kDegreesRadiansConversionTexts[i]));
+}
+
+void MDegreesAndRadiansOptionsZPC::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeRadioIndex(dx, record("IDC_DEGREES"), m_nConversion);
+    exchangeCheckInt(dx, record("IDC_INCLUDENEG"), m_bAllowNegative);
+    exchangeCheckInt(dx, record("IDC_INCLUDEBIG"), m_bAllowLarge);
+}
+
+void MDegreesAndRadiansOptionsZPC::optionsChanged()
+{
+    MQueryOptions::optionsChanged();
+}
+
+void MDegreesAndRadiansOptionsZPC::setEasyOptions()
+{
+    applyDegreesRadiansPreset(*this, kDegreesRadiansEasy);
+}
+
+void MDegreesAndRadiansOptionsZPC::setMediumOptions()
+{
+    applyDegreesRadiansPreset(*this, kDegreesRadiansMedium);
+}
+
+void MDegreesAndRadiansOptionsZPC::setHardOptions()
+{
+    applyDegreesRadiansPreset(*this, kDegreesRadiansHard);
+}
