@@ -266,6 +266,16 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MLogInversesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response 900.
+         return spacing == (multipleChoice ? 100 : 900);
+     }},
+    {"MRewritingLogsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response the set's own spacing.
+         return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
