@@ -78,6 +78,8 @@ CHECKS = [
     "inequalities",
     "rational_equations",
     "polynomial_functions",
+    "log_inverses",
+    "rewriting_logs",
 ]
 SHOWN_AT_MOST = 20
 

@@ -205,6 +205,39 @@ void MLogInversesZPCGenerator::setParametersForTesting(const MExpression& a, con
 
 bool MLogInversesZPCGenerator::drawParameters()
 {
+    // A logarithm of B·x^n + C with B < 0, n even and C <= 0 (or of B·u^x + C
+    // with B < 0 and C <= 0) is defined nowhere, and so is its "inverse":
+    // such a function is drawn again.
+    for (int draw = 0; draw < kMaxValueDraws; ++draw) {
+        if (!drawFunction())
+            return false;
+        if (hasDomain())
+            return true;
+    }
+    return false;
+}
+
+bool MLogInversesZPCGenerator::hasDomain() const
+{
+    double innerB = 1.0;
+    double innerC = 0.0;
+    if (!m_innerCoefficient.evaluate(&innerB) || !m_innerConstant.evaluate(&innerC))
+        return true;
+    if (innerB > 0.0 || innerC > 0.0)
+        return true;
+    if (holdsVariable(m_argument)) {
+        // x^n takes every real value for odd n.
+        double n = 1.0;
+        if (!m_exponent.evaluate(&n))
+            return true;
+        return std::fmod(std::fabs(n), 2.0) != 0.0;
+    }
+    // u^x is positive, and log_x(u) has the positive argument u.
+    return holdsVariable(m_base);
+}
+
+bool MLogInversesZPCGenerator::drawFunction()
+{
     const OptionValues& o = *m_options;
     // The live options index the tables below: values that no panel or
     // record can give build nothing.

@@ -84,9 +84,12 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
-    // A new function from the live options into the working members; false
-    // when the live options are out of range or a bounded draw gave up.
+    // A new function from the live options into the working members, drawn
+    // again while it is defined nowhere; false when the live options are out
+    // of range or a bounded draw gave up.
     bool drawParameters();
+    // Whether the logarithm's argument B·u^n + C is positive somewhere.
+    bool hasDomain() const;
     // y = A·log_b(B·u^n + C) + D of the working parameters, unsimplified.
     MExpression logarithmicForm() const;
     // The inverse of logarithmicForm, with x for y.
@@ -122,6 +125,8 @@ protected:
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
+    // One function as the options draw it, whatever its domain.
+    bool drawFunction();
     // One step of a kind the function has not got yet; false when a
     // bounded draw gave up.
     bool addStep();

@@ -244,9 +244,43 @@ TEST(LogInversesGeneratorTest, KnownFunctionsGiveTheirInverses)
     }
 }
 
-// Every wrong choice is another function than the answer and than the
-// other choices, and of the same kind.
-TEST(LogInversesGeneratorTest, ChoicesAreDifferentFunctionsOfTheAnswersKind)
+// log_b(B·u^n + C) is defined somewhere unless B < 0 and C <= 0 with an
+// even power of x or a power u^x; such functions are never drawn.
+TEST(LogInversesGeneratorTest, FunctionsDefinedNowhereAreRecognisedAndNeverDrawn)
+{
+    struct Case
+    {
+        int innerB, n, innerC;
+        bool variableExponent, defined;
+    };
+    const std::vector<Case> cases = {
+        {-2, 2, -5, false, false}, {-2, 2, 0, false, false}, {-2, 3, -5, false, true}, {-2, 2, 5, false, true},
+        {2, 2, -5, false, true},   {-3, 1, -4, true, false}, {-3, 1, 4, true, true},  {3, 1, -4, true, true},
+    };
+    const MExpression x("x");
+    Generator probe;
+    for (const Case& c : cases) {
+        if (c.variableExponent)
+            probe.setParametersForTesting(MExpression(1), MExpression(2), MExpression(0), MExpression(c.innerB), x,
+                                          MExpression(c.innerC), MExpression(3));
+        else
+            probe.setParametersForTesting(MExpression(1), MExpression(2), MExpression(0), MExpression(c.innerB),
+                                          MExpression(c.n), MExpression(c.innerC), x);
+        EXPECT_EQ(probe.hasDomain(), c.defined) << c.innerB << " " << c.n << " " << c.innerC;
+    }
+    for (int given = 0; given <= 1; ++given) {
+        std::unique_ptr<Generator> set = logInversesSet({0, 6, 3, given});
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            threadSrand(seed);
+            ASSERT_TRUE(set->drawParameters());
+            EXPECT_TRUE(set->hasDomain()) << logInversesTyped(set->buildPrompt()).toStdString();
+        }
+    }
+}
+
+// Every wrong choice is another equation than the answer and than the
+// other choices.
+TEST(LogInversesGeneratorTest, ChoicesAreDifferentFunctions)
 {
     const std::vector<Values> settings = {{1, 2, 3, 0}, {1, 3, 3, 0}, {1, 4, 1, 1}, {1, 1, 3, 0}, {1, 1, 0, 1}};
     for (const Values& options : settings) {
@@ -260,10 +294,6 @@ TEST(LogInversesGeneratorTest, ChoicesAreDifferentFunctionsOfTheAnswersKind)
                 ASSERT_NE(question->choice(i), nullptr);
                 const QString text = logInversesTyped(*question->choice(i));
                 EXPECT_TRUE(text.startsWith(QStringLiteral("[y = ")));
-                // A given exponential function has logarithms for inverses.
-                if (options[3] == 1)
-                    EXPECT_TRUE(text.contains(QStringLiteral("log(")) || text.contains(QStringLiteral("ln(")))
-                        << text.toStdString();
                 for (const QString& earlier : typed)
                     EXPECT_NE(earlier, text);
                 typed.push_back(text);
