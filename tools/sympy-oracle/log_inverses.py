@@ -41,8 +41,9 @@ BASES = {
     3: {"10", "e", "x"} | {str(k) for k in range(2, 7)} | {"(1 / %d)" % k for k in range(2, 6)},
 }
 # Not integers (the poles of u^(A/(x - D)) are), spread wide enough to meet
-# every half-line a domain can be.
-SAMPLE_POINTS = tuple(mpmath.mpf(-30) + mpmath.mpf(77) / 100 * k + mpmath.mpf(3) / 1000 for k in range(79))
+# every half-line a domain can be: the range of A·log_b(B·x^n + C) + D ends
+# within |D| + |A|·log_2(10) < 44 of 0.
+SAMPLE_POINTS = tuple(mpmath.mpf(-50) + mpmath.mpf(77) / 100 * k + mpmath.mpf(3) / 1000 for k in range(131))
 # Wide of the 100 digits worked: a point's power b^x may cancel some 40.
 MIN_DEFINED = 3
 TOLERANCE = mpmath.mpf("1e-40")
