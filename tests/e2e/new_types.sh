@@ -103,6 +103,8 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
+    "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
+    "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
