@@ -203,7 +203,22 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 rewriting_logs`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MRewritingLogsZPCGenerator algebraic exponential --fr': (1,),
+    'MRewritingLogsZPCGenerator algebraic exponential --mc': (7,),
+    'MRewritingLogsZPCGenerator algebraic logarithmic --fr': (1,),
+    'MRewritingLogsZPCGenerator algebraic logarithmic --mc': (7,),
+    'MRewritingLogsZPCGenerator easy --fr': (1,),
+    'MRewritingLogsZPCGenerator easy --mc': (7,),
+    'MRewritingLogsZPCGenerator either exponential --fr': (1,),
+    'MRewritingLogsZPCGenerator either exponential --mc': (1,),
+    'MRewritingLogsZPCGenerator hard --fr': (1,),
+    'MRewritingLogsZPCGenerator hard --mc': (5, 11),
+    'MRewritingLogsZPCGenerator medium --fr': (1,),
+    'MRewritingLogsZPCGenerator medium --mc': (5, 11),
+    'MRewritingLogsZPCGenerator numeric logarithmic --fr': (1,),
+    'MRewritingLogsZPCGenerator numeric logarithmic --mc': (3, 7),
+}
 ERRORS = (Mismatch, TypedError, ValueError, TypeError, ZeroDivisionError, SyntaxError)
 
 
