@@ -175,7 +175,30 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 log_inverses`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MLogInversesZPCGenerator easy --fr': (7, 22),
+    'MLogInversesZPCGenerator easy --mc': (7, 8),
+    'MLogInversesZPCGenerator exponential one step any base --fr': (1,),
+    'MLogInversesZPCGenerator exponential one step any base --mc': (1,),
+    'MLogInversesZPCGenerator exponential six steps common --fr': (2,),
+    'MLogInversesZPCGenerator exponential six steps common --mc': (1,),
+    'MLogInversesZPCGenerator exponential three steps any base --fr': (2,),
+    'MLogInversesZPCGenerator exponential three steps any base --mc': (1,),
+    'MLogInversesZPCGenerator exponential two steps 10 or e --fr': (1,),
+    'MLogInversesZPCGenerator exponential two steps 10 or e --mc': (1,),
+    'MLogInversesZPCGenerator five steps 10 or e --fr': (2,),
+    'MLogInversesZPCGenerator five steps 10 or e --mc': (2,),
+    'MLogInversesZPCGenerator hard --fr': (2,),
+    'MLogInversesZPCGenerator hard --mc': (1,),
+    'MLogInversesZPCGenerator medium --fr': (9,),
+    'MLogInversesZPCGenerator medium --mc': (11,),
+    'MLogInversesZPCGenerator one step any base --fr': (1,),
+    'MLogInversesZPCGenerator one step any base --mc': (1,),
+    'MLogInversesZPCGenerator one step common --fr': (3,),
+    'MLogInversesZPCGenerator one step common --mc': (1,),
+    'MLogInversesZPCGenerator six steps any base --fr': (3,),
+    'MLogInversesZPCGenerator six steps any base --mc': (1,),
+}
 ERRORS = (Mismatch, TypedError, ValueError, TypeError, ZeroDivisionError, SyntaxError)
 
 
