@@ -257,16 +257,17 @@ bool MLogInversesZPCGenerator::drawFunction()
         m_base = percentChance(kInversesTenOfTenOrEPercent) ? MExpression(10) : MExpression("e");
         break;
     default:
-        if (percentChance(kInversesTenOrEOfAnyBasePercent))
+        if (percentChance(kInversesTenOrEOfAnyBasePercent)) {
             m_base = MExpression(10);
-        else if (percentChance(kInversesTenOrEOfAnyBasePercent))
+        } else if (percentChance(kInversesTenOrEOfAnyBasePercent)) {
             m_base = MExpression("e");
-        else if (percentChance(kInversesUnitFractionBasePercent))
-            m_base = logInversesSimplified(MExpression(1)
-                                           / MExpression(randomIntInRange(kInversesSmallestDenominator, kInversesLargestDenominator,
-                                                                          false)));
-        else
+        } else if (percentChance(kInversesUnitFractionBasePercent)) {
+            const int denominator =
+                randomIntInRange(kInversesSmallestDenominator, kInversesLargestDenominator, false);
+            m_base = logInversesSimplified(MExpression(1) / MExpression(denominator));
+        } else {
             m_base = MExpression(randomIntInRange(kInversesSmallestIntegerBase, kInversesLargestIntegerBase, false));
+        }
         break;
     }
 
@@ -348,7 +349,8 @@ bool MLogInversesZPCGenerator::addStep()
         m_exponent = MExpression(randomIntInRange(kInversesSmallestExponent, kInversesLargestExponent, false));
         break;
     default:
-        m_innerConstant = MExpression(randomIntInRange(-kInversesInnerConstantLimit, kInversesInnerConstantLimit, true));
+        m_innerConstant =
+            MExpression(randomIntInRange(-kInversesInnerConstantLimit, kInversesInnerConstantLimit, true));
         break;
     }
     m_bStepUsed[size_t(kind - 1)] = true;
@@ -463,8 +465,9 @@ void MLogInversesZPCGenerator::setTexts(MExpQuestion& question)
     const QString family = QString::fromLatin1(kInversesFamilyWords[size_t(o.m_nBase)]);
     QString description;
     if (o.m_nGivenFunction == OptionValues::GivenExponential)
-        description = QStringLiteral("Inverses of ") + QLatin1String(stepWord) + QStringLiteral("Exponential Functions (")
-                      + (family.isEmpty() ? QStringLiteral("All ") : family) + QStringLiteral("Logs)");
+        description = QStringLiteral("Inverses of ") + QLatin1String(stepWord)
+                      + QStringLiteral("Exponential Functions (") + (family.isEmpty() ? QStringLiteral("All ") : family)
+                      + QStringLiteral("Logs)");
     else
         description = QStringLiteral("Inverses of ") + QLatin1String(stepWord) + family + QStringLiteral("Logarithms");
     setDescription(CString::fromQString(setdescriptions::fitted(description)));

@@ -158,8 +158,9 @@ void MLogInversesZPCOptions::buildOvForm(OvForm& form)
                                       logInversesTr(logInversesTextOf("groupBox_Complexity")));
     OvWidget* givenColumn = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     for (std::size_t i = 0; i < kLogInversesGivenButtons.size(); ++i) {
-        OvWidget* button = panelframe::addOvRadio(form, givenColumn, kLogInversesGivenButtons[i].name,
-                                                  kLogInversesGivenGroup, logInversesTr(kLogInversesGivenButtons[i].text));
+        const LogInversesButton& b = kLogInversesGivenButtons[i];
+        OvWidget* button =
+            panelframe::addOvRadio(form, givenColumn, b.name, kLogInversesGivenGroup, logInversesTr(b.text));
         button->m_checked = i == 0;
     }
     panelframe::buildOvRightPane(frame);

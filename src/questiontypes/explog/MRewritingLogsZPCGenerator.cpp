@@ -38,8 +38,8 @@ constexpr std::array<int, MRewritingLogsZPCGenerator::kOptionCount> kRewritingLo
     1, RewritingLogsValues::kValueTypeCount - 1, RewritingLogsValues::kTargetFormCount - 1};
 
 // The value-type word of the description.
-constexpr std::array<const char*, RewritingLogsValues::kValueTypeCount> kRewritingValueTypeWords = {"Numeric ", "Algebraic ",
-                                                                                          ""};
+constexpr std::array<const char*, RewritingLogsValues::kValueTypeCount> kRewritingValueTypeWords = {
+    "Numeric ", "Algebraic ", ""};
 
 struct RewritingTexts
 {
@@ -194,8 +194,9 @@ bool MRewritingLogsZPCGenerator::buildProblem(MMathList& prompt, MMathList& answ
     const OptionValues& o = *m_options;
     if (o.m_nTargetForm < 0 || o.m_nTargetForm >= OptionValues::kTargetFormCount)
         return false;
-    const bool numeric = o.m_nValueType == OptionValues::Numeric
-                         || (o.m_nValueType == OptionValues::EitherValueType && percentChance(kRewritingNumericOfEitherPercent));
+    const bool numeric =
+        o.m_nValueType == OptionValues::Numeric
+        || (o.m_nValueType == OptionValues::EitherValueType && percentChance(kRewritingNumericOfEitherPercent));
     if (numeric) {
         if (!randomLogTripleNumeric(m_base, m_exponent, m_value, kRewritingLargestBase, kRewritingAllForms,
                                     kRewritingSpoil))
