@@ -116,6 +116,8 @@ types=(
     "radians and|2|   Radians and degrees|Converting Degrees and Radians|degrees-radians"
     "converting to|2|   Converting to radians|Converting Degrees and Radians|degrees-to-radians"
     "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
+    "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
+    "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

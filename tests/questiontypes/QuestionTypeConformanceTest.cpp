@@ -315,6 +315,7 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
     {"MLogPropertiesZPCGenerator", 55,
+    {"MLogInversesZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 100; free response 900.
          return spacing == (multipleChoice ? 100 : 900);
@@ -342,6 +343,11 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MRewritingLogsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response the set's own spacing.
+         return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -86,6 +86,8 @@ CHECKS = [
     "log_given_values",
     "log_properties",
     "degrees_radians",
+    "log_inverses",
+    "rewriting_logs",
 ]
 SHOWN_AT_MOST = 20
 

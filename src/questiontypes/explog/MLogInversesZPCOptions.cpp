@@ -1,0 +1,275 @@
+#include "questiontypes/explog/MLogInversesZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using LogInversesPanel = MLogInversesZPCOptions;
+
+// The members a preset sets; the answer format and the quantity keep their
+// values.
+struct LogInversesPreset
+{
+    int numParts, base, givenFunction;
+};
+constexpr LogInversesPreset kLogInversesEasy{2, LogInversesPanel::AnyBase, LogInversesPanel::GivenLogarithm};
+constexpr LogInversesPreset kLogInversesMedium{3, LogInversesPanel::AnyBase, LogInversesPanel::GivenLogarithm};
+constexpr LogInversesPreset kLogInversesHard{4, LogInversesPanel::BaseE, LogInversesPanel::GivenExponential};
+
+void applyLogInversesPreset(LogInversesPanel& panel, const LogInversesPreset& preset)
+{
+    panel.m_nNumParts = preset.numParts;
+    panel.m_nBase = preset.base;
+    panel.m_nGivenFunction = preset.givenFunction;
+}
+
+const char* const kLogInversesContext = "MLogInversesZPCOptions";
+const char* const kLogInversesTitle = "Logarithms and Exponents as Inverses";
+
+QString logInversesTr(const char* text)
+{
+    return QCoreApplication::translate(kLogInversesContext, text);
+}
+
+const MFormHooksSetter kLogInversesHooksSetter(kLogInversesContext, panelframe::formHooks<LogInversesPanel>(),
+                                               &panelframe::createQtForm<LogInversesPanel>, &freeQtFormObject);
+
+// One radio button: object name, text, and its place in the base grid
+// (unused elsewhere).
+struct LogInversesButton
+{
+    const char* name;
+    const char* text;
+    int row, column;
+};
+
+// The base buttons in the grid's reading order: "10 or e" stands right of
+// "10", yet its value is 2 (see baseControlNames).
+constexpr std::array<LogInversesButton, LogInversesPanel::kBaseFamilyCount> kLogInversesBaseGrid = {{
+    {"IDC_0_BASE10", "10", 0, 0},
+    {"IDC_2_BASE10ORE", "10 or e", 0, 1},
+    {"IDC_1_BASEE2", "e", 1, 0},
+    {"IDC_3_ANY", "Any base", 1, 1},
+}};
+constexpr std::array<LogInversesButton, LogInversesPanel::kGivenFunctionCount> kLogInversesGivenButtons = {{
+    {"IDC_GIVENLOG", "Find the inverse of a logarithmic expression", 0, 0},
+    {"IDC_FINDLOG", "Find the inverse of a exponential expression", 1, 0},
+}};
+const char* const kLogInversesBaseGroup = "buttonGroup12";
+const char* const kLogInversesGivenGroup = "buttonGroup13";
+const char* const kLogInversesSlider = "IDC_NUMPARTS";
+constexpr int kLogInversesOptionsSpacing = 24;
+
+// Fixed texts of the form: object name and text.
+constexpr std::array<std::pair<const char*, const char*>, 5> kLogInversesTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_3", "Simple"},
+    {"label_4", "Complicated"},
+    {"groupBox", "Base"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+const char* logInversesTextOf(const char* name)
+{
+    for (const auto& [objectName, text] : kLogInversesTexts) {
+        if (qstrcmp(objectName, name) == 0)
+            return text;
+    }
+    return "";
+}
+
+} // namespace
+
+std::array<int*, MLogInversesZPCOptionValues::kOptionCount> MLogInversesZPCOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nNumParts, &m_nBase, &m_nGivenFunction};
+}
+
+int MLogInversesZPCOptionValues::stepsFor(int steps, int givenFunction)
+{
+    return givenFunction == GivenExponential ? std::min(steps, int(kMaxExponentialSteps)) : steps;
+}
+
+MLogInversesZPCOptions::MLogInversesZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MLogInversesZPCOptions::~MLogInversesZPCOptions() = default;
+
+const std::array<const char*, MLogInversesZPCOptions::kBaseFamilyCount>& MLogInversesZPCOptions::baseControlNames()
+{
+    static const std::array<const char*, kBaseFamilyCount> names = {"IDC_0_BASE10", "IDC_1_BASEE2",
+                                                                    "IDC_2_BASE10ORE", "IDC_3_ANY"};
+    return names;
+}
+
+void MLogInversesZPCOptions::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kLogInversesContext, kLogInversesTitle);
+    OvWidget* left = frame.left;
+
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   logInversesTr(logInversesTextOf("groupBox_Options")));
+    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    column->m_spacing = kLogInversesOptionsSpacing;
+    OvWidget* sliderRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_3")), logInversesTr(logInversesTextOf("label_3")));
+    OvWidget* slider = addOvChild(sliderRow, new OvSlider(QString::fromLatin1(kLogInversesSlider)));
+    slider->m_minimum = kMinSteps;
+    slider->m_maximum = kMaxSteps;
+    slider->m_value = kMinSteps;
+    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_4")), logInversesTr(logInversesTextOf("label_4")));
+
+    OvWidget* baseRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* bases =
+        addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox")), logInversesTr(logInversesTextOf("groupBox")));
+    OvWidget* grid = bases->addChild(new OvWidget(OvWidget::GridLayout, QString()));
+    for (std::size_t i = 0; i < kLogInversesBaseGrid.size(); ++i) {
+        const LogInversesButton& b = kLogInversesBaseGrid[i];
+        OvWidget* button = panelframe::addOvRadio(form, grid, b.name, kLogInversesBaseGroup, logInversesTr(b.text));
+        button->m_gridRow = b.row;
+        button->m_gridColumn = b.column;
+        button->m_checked = i == 0;
+    }
+    baseRow->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      logInversesTr(logInversesTextOf("groupBox_Complexity")));
+    OvWidget* givenColumn = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (std::size_t i = 0; i < kLogInversesGivenButtons.size(); ++i) {
+        const LogInversesButton& b = kLogInversesGivenButtons[i];
+        OvWidget* button =
+            panelframe::addOvRadio(form, givenColumn, b.name, kLogInversesGivenGroup, logInversesTr(b.text));
+        button->m_checked = i == 0;
+    }
+    panelframe::buildOvRightPane(frame);
+}
+
+void MLogInversesZPCOptions::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kLogInversesContext, QSize(897, 442));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    optionsLayout->setSpacing(kLogInversesOptionsSpacing);
+    auto* sliderRow = named(new QHBoxLayout, "horizontalLayout_Steps");
+    sliderRow->addWidget(named(new QLabel(options), "label_3"));
+    auto* slider = named(new QSlider(Qt::Horizontal, options), kLogInversesSlider);
+    slider->setRange(kMinSteps, kMaxSteps);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sliderRow->addWidget(slider);
+    sliderRow->addWidget(named(new QLabel(options), "label_4"));
+    optionsLayout->addLayout(sliderRow);
+
+    auto* baseRow = named(new QHBoxLayout, "horizontalLayout_Base");
+    auto* bases = named(new QGroupBox(options), "groupBox");
+    auto* basesLayout = named(new QGridLayout(bases), "gridLayout_Base");
+    auto* baseGroup = named(new QButtonGroup(panel), kLogInversesBaseGroup);
+    // The group's order gives the option values; the grid places them.
+    for (const char* name : baseControlNames()) {
+        auto* button = named(new QRadioButton(bases), name);
+        baseGroup->addButton(button);
+        for (const LogInversesButton& b : kLogInversesBaseGrid) {
+            if (qstrcmp(b.name, name) == 0)
+                basesLayout->addWidget(button, b.row, b.column);
+        }
+    }
+    baseGroup->buttons().first()->setChecked(true);
+    baseRow->addWidget(bases);
+    baseRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(baseRow);
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* givenGroup = named(new QButtonGroup(panel), kLogInversesGivenGroup);
+    for (const LogInversesButton& b : kLogInversesGivenButtons) {
+        auto* button = named(new QRadioButton(complexity), b.name);
+        givenGroup->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    givenGroup->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(450, 375));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MLogInversesZPCOptions::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, kLogInversesContext, kLogInversesTitle);
+    for (const auto& [name, text] : kLogInversesTexts)
+        panelframe::setText(panel, name, logInversesTr(text));
+    for (const LogInversesButton& b : kLogInversesBaseGrid)
+        panelframe::setText(panel, b.name, logInversesTr(b.text));
+    for (const LogInversesButton& b : kLogInversesGivenButtons)
+        panelframe::setText(panel, b.name, logInversesTr(b.text));
+}
+
+void MLogInversesZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeSliderValue(dx, record(kLogInversesSlider), m_nNumParts);
+    exchangeRadioIndex(dx, record(baseControlNames()[0]), m_nBase);
+    exchangeRadioIndex(dx, record(kLogInversesGivenButtons[0].name), m_nGivenFunction);
+}
+
+void MLogInversesZPCOptions::updateControls()
+{
+    updateData(true);
+    const int maximum = m_nGivenFunction == GivenExponential ? kMaxExponentialSteps : kMaxSteps;
+    m_nNumParts = std::clamp(stepsFor(m_nNumParts, m_nGivenFunction), int(kMinSteps), maximum);
+    OvWidget* slider = record(kLogInversesSlider);
+    slider->setRange(kMinSteps, maximum);
+    slider->setValue(m_nNumParts);
+}
+
+void MLogInversesZPCOptions::optionsChanged()
+{
+    updateControls();
+    updateData(true);
+    updateExamples();
+}
+
+void MLogInversesZPCOptions::setEasyOptions()
+{
+    applyLogInversesPreset(*this, kLogInversesEasy);
+}
+
+void MLogInversesZPCOptions::setMediumOptions()
+{
+    applyLogInversesPreset(*this, kLogInversesMedium);
+}
+
+void MLogInversesZPCOptions::setHardOptions()
+{
+    applyLogInversesPreset(*this, kLogInversesHard);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the type of rewriting logarithmic and exponential equations
+// as a plain record: the fields its panel shows and its builders read (see
+// MQueryOptionsRecord).
+struct MRewritingLogsZPCOptionValues
+{
+    // The kind of the three parts (m_nValueType).
+    enum ValueType {
+        Numeric = 0,
+        Algebraic = 1,
+        EitherValueType = 2,
+    };
+    static constexpr int kValueTypeCount = 3;
+    // The form asked for (m_nTargetForm): the prompt is in the other one.
+    enum TargetForm {
+        ExponentialForm = 0,
+        LogarithmicForm = 1,
+    };
+    static constexpr int kTargetFormCount = 2;
+    static constexpr int kOptionCount = 3;
+
+    // The three options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int m_bMultipleChoice = 0;
+    int m_nValueType = Numeric;
+    int m_nTargetForm = ExponentialForm;
+};
+
+// The options panel of the type of rewriting logarithmic and exponential
+// equations: numeric or algebraic parts, and the form asked for. The three
+// members are the set's live options while it has the panel; the
+// generator's builders read them on every build.
+class MRewritingLogsZPCOptions : public MQueryOptions, public MRewritingLogsZPCOptionValues,
+                                 public panelframe::FormPanel<MRewritingLogsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MRewritingLogsZPCOptionValues;
+
+    explicit MRewritingLogsZPCOptions(QWidget* parent = nullptr);
+    ~MRewritingLogsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
