@@ -315,6 +315,10 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
     {"MLogPropertiesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 100; free response 900.
+         return spacing == (multipleChoice ? 100 : 900);
+     }},
     {"MLogInversesZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 100; free response 900.
