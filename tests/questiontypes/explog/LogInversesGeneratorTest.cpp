@@ -161,13 +161,16 @@ TEST(LogInversesGeneratorTest, DrawnFunctionsKeepTheRulesOfTheirSteps)
                     // A drawn outer coefficient is never 1; not drawn, it is.
                     EXPECT_EQ(logInversesValueAt(set->outerCoefficient(), 0) == 1,
                               !set->stepUsed(Generator::OuterCoefficient));
-                    if (set->stepUsed(Generator::OuterConstant))
+                    if (set->stepUsed(Generator::OuterConstant)) {
                         EXPECT_NE(set->outerConstant(), set->base());
+                    }
                     const double innerB = logInversesValueAt(set->innerCoefficient(), 0);
-                    if (set->stepUsed(Generator::InnerCoefficient))
+                    if (set->stepUsed(Generator::InnerCoefficient)) {
                         EXPECT_GE(std::fabs(innerB), 2);
-                    if (holdsX(set->exponent()))
+                    }
+                    if (holdsX(set->exponent())) {
                         EXPECT_TRUE(set->stepUsed(Generator::Exponent));
+                    }
                     if (holdsX(set->base())) {
                         EXPECT_EQ(base, 3);
                         EXPECT_FALSE(set->stepUsed(Generator::InnerCoefficient));
@@ -294,8 +297,9 @@ TEST(LogInversesGeneratorTest, ChoicesAreDifferentFunctions)
                 ASSERT_NE(question->choice(i), nullptr);
                 const QString text = logInversesTyped(*question->choice(i));
                 EXPECT_TRUE(text.startsWith(QStringLiteral("[y = ")));
-                for (const QString& earlier : typed)
+                for (const QString& earlier : typed) {
                     EXPECT_NE(earlier, text);
+                }
                 typed.push_back(text);
             }
         }

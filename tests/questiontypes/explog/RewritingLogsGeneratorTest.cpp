@@ -86,9 +86,10 @@ TEST(RewritingLogsGeneratorTest, PowerSizesAreComparedWithoutOverflow)
         {1, 200, false},  {0, 200, false},   {20, 6, true},   {5, 12, false},  {2, 0, false},
         {10, 9, true},    {10, 8, true},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Generator::eitherPowerReaches(c.a, c.b, Generator::kLargestPowerBound), c.reaches)
             << c.a << "^" << c.b;
+    }
     // 2^64 wraps to 0 in 64 bits, 3^41 to a number below the bound would be
     // taken for small.
     EXPECT_TRUE(Generator::eitherPowerReaches(2, 64, std::numeric_limits<int64_t>::max()));
@@ -154,8 +155,9 @@ TEST(RewritingLogsGeneratorTest, PermutedChoicesSkipOrderingsEqualToEarlierChoic
         set->addPermutedChoices(count, question);
         EXPECT_EQ(count, c.count) << c.base << "^" << c.exponent;
         std::set<QString> typed;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             EXPECT_TRUE(typed.insert(rewritingTyped(*question.choice(i))).second);
+        }
         if (c.value == 16) {
             EXPECT_EQ(typed.count(QStringLiteral("[4 ^ 2 = 16]")), 0u);
         }
@@ -179,8 +181,9 @@ TEST(RewritingLogsGeneratorTest, NumericProblemsHoldExactlyAndTheAnswerIsTheProm
             EXPECT_EQ(answer.startsWith(QStringLiteral("[log(")), target == 1) << answer.toStdString();
             EXPECT_EQ(rewritingTyped(question->prompt()).startsWith(QStringLiteral("[log(")), target == 0);
             std::set<QString> typed;
-            for (int i = 0; i < Generator::kChoiceCount; ++i)
+            for (int i = 0; i < Generator::kChoiceCount; ++i) {
                 EXPECT_TRUE(typed.insert(rewritingTyped(*question->choice(i))).second);
+            }
         }
     }
 }
@@ -224,8 +227,9 @@ TEST(RewritingLogsGeneratorTest, WrongChoicesThatRunOutOfOffersFailTheQuestion)
         threadSrand(seed);
         std::unique_ptr<MExpQuestion> question = set->generateQuestion();
         // Four orderings can fill the choices without further offers.
-        if (question)
+        if (question) {
             EXPECT_NE(question->choice(4), nullptr);
+        }
     }
     std::unique_ptr<Generator> algebraic = rewritingSet({1, 1, 0});
     algebraic->setMaxChoiceOffersForTesting(0);
