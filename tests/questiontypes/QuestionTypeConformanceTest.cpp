@@ -266,6 +266,14 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MGraphRationalZPCGenerator", 55,
+     [](int spacing, bool) {
+         // In either format 480 beside the blank plane, 400 a unit of
+         // feature weight without the graph, and with the graph but no
+         // plane at least 2400.
+         return spacing == 480 || (spacing % 400 == 0 && spacing >= 400 && spacing <= 4400);
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
