@@ -214,6 +214,15 @@ MGraphRationalZPCGenerator::Rational MGraphRationalZPCGenerator::rationalFromRoo
     n.simplify(rg::kPlainForm);
     d.simplify(rg::kPlainForm);
     out.function = n / d;
+    out.rootsKnown = true;
+    for (int r : sets.holes) {
+        out.numeratorRoots.push_back({r, 1});
+        out.denominatorRoots.push_back({r, 1});
+    }
+    for (int r : sets.zeros)
+        out.numeratorRoots.push_back({r, 1});
+    for (int r : sets.poles)
+        out.denominatorRoots.push_back({r, 1});
     out.numerator = np;
     out.denominator = dp;
     return out;
@@ -227,6 +236,11 @@ MGraphRationalZPCGenerator::Rational MGraphRationalZPCGenerator::simpleRational(
     if (k != 0)
         f = f + MExpression(k);
     out.function = f;
+    // The sum is undefined at h alone; it is zero where k·x + a - k·h is.
+    out.rootsKnown = true;
+    out.denominatorRoots.push_back({h, 1});
+    if (k != 0)
+        out.numeratorRoots.push_back(rg::fraction((long long)k * h - a, k));
     // a / (x - h) + k = (k·x + a - k·h) / (x - h)
     out.numerator = {(long long)a - (long long)k * h, k};
     out.denominator = {-h, 1};
@@ -553,6 +567,41 @@ void MGraphRationalZPCGenerator::makeWrongChoice(MMathList& out)
 
 // --- The answer -------------------------------------------------------------------------------
 
+bool MGraphRationalZPCGenerator::findFeatures(const Rational& f, MSolutionSet& holes, MSolutionSet& asymptotes,
+                                              MSolutionSet& zeros)
+{
+    if (!f.rootsKnown) {
+        if (!f.function.discontinuities(holes, asymptotes, nullptr) || !f.function.solveForZero(zeros, nullptr))
+            return false;
+        if (holes.kind() != MSolutionSet::FiniteList || asymptotes.kind() != MSolutionSet::FiniteList
+            || zeros.kind() != MSolutionSet::FiniteList)
+            return false;
+        zeros.removeNonReal();
+    } else {
+        // A root of the denominator is undefined: an asymptote where the
+        // denominator holds more of its factor than the numerator, else a
+        // hole; a root of the numerator alone is a zero.
+        std::vector<Fraction> roots = f.numeratorRoots;
+        roots.insert(roots.end(), f.denominatorRoots.begin(), f.denominatorRoots.end());
+        std::sort(roots.begin(), roots.end());
+        roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+        for (const Fraction& r : roots) {
+            const auto inN = std::count(f.numeratorRoots.begin(), f.numeratorRoots.end(), r);
+            const auto inD = std::count(f.denominatorRoots.begin(), f.denominatorRoots.end(), r);
+            if (inD > inN)
+                asymptotes.addSolution(r.expression());
+            else if (inD > 0)
+                holes.addSolution(r.expression());
+            else
+                zeros.addSolution(r.expression());
+        }
+    }
+    holes.sort();
+    asymptotes.sort();
+    zeros.sort();
+    return true;
+}
+
 bool MGraphRationalZPCGenerator::buildFeatureList(const Rational& f, MMathList& out)
 {
     const Values& o = *m_options;
@@ -564,15 +613,9 @@ bool MGraphRationalZPCGenerator::buildFeatureList(const Rational& f, MMathList& 
     };
     MSolutionSet holes;
     MSolutionSet asymptotes;
-    if (o.m_bDiscontinuities || o.m_bHoles || o.m_bDomain || o.m_bVerticalAsymptoteLimits
-        || o.m_bEndBehaviorAsymptote) {
-        if (!f.function.discontinuities(holes, asymptotes, nullptr))
-            return false;
-        if (holes.kind() != MSolutionSet::FiniteList || asymptotes.kind() != MSolutionSet::FiniteList)
-            return false;
-        holes.sort();
-        asymptotes.sort();
-    }
+    MSolutionSet zeros;
+    if (!findFeatures(f, holes, asymptotes, zeros))
+        return false;
     if (o.m_bDiscontinuities) {
         MSolutionSet all = holes.unionWith(asymptotes);
         all.sort();
@@ -604,11 +647,6 @@ bool MGraphRationalZPCGenerator::buildFeatureList(const Rational& f, MMathList& 
         endRow();
     }
     if (o.m_bIntercepts) {
-        MSolutionSet zeros;
-        if (!f.function.solveForZero(zeros, nullptr) || zeros.kind() != MSolutionSet::FiniteList)
-            return false;
-        zeros.removeNonReal();
-        zeros.sort();
         zeros.setMessage(rg::tr("None"));
         row.append(rg::text("x-intercepts: "));
         row.appendList(MMathList(zeros, MMathList::SolutionsInline));
@@ -734,19 +772,24 @@ bool MGraphRationalZPCGenerator::buildAnswer(const Rational& f, MMathList& out)
     MMathList features;
     if (m_nFeatureWeight > 0 && !buildFeatureList(f, features))
         return false;
+    answerWithFeatures(f, features, out);
+    return true;
+}
+
+void MGraphRationalZPCGenerator::answerWithFeatures(const Rational& f, const MMathList& features, MMathList& out)
+{
     if (!m_options->m_bGraph) {
         out = features;
-        return true;
+        return;
     }
     std::unique_ptr<MGeometryGraph> plane = answerPlane();
     plotWithFeatures(*plane, f, kAnswerPlaneTwips, &features);
     plane->alignWithText(rg::kAlignPixels);
     out = MMathList();
     out.appendShape(plane.release());
-    return true;
 }
 
-MMathList MGraphRationalZPCGenerator::buildPrompt()
+MMathList MGraphRationalZPCGenerator::buildPrompt(const MMathList& features)
 {
     const Values& o = *m_options;
     MMathList prompt(MMathObject(MEquation(rg::evaluation(), m_function.function)));
@@ -754,9 +797,6 @@ MMathList MGraphRationalZPCGenerator::buildPrompt()
         std::unique_ptr<MGeometryGraph> work = makePlane(kWorkPlaneTwips);
         std::unique_ptr<MGeometryGraph> overlay = makePlane(kWorkPlaneTwips);
         const int planeElements = overlay->elementCount();
-        MMathList features;
-        if (m_nFeatureWeight > 0 && !buildFeatureList(m_function, features))
-            m_featuresFailed = true;
         plotWithFeatures(*overlay, m_function, kWorkPlaneTwips, &features);
         overlay->setColorRecursively(rg::kOverlayColor, rg::kKeptColor, true);
         // The axes, grid and numbers go: the student's blank plane shows
@@ -794,17 +834,25 @@ void MGraphRationalZPCGenerator::addReciprocalChoices()
     flipped.function = d / n;
     flipped.numerator = f.denominator;
     flipped.denominator = f.numerator;
+    flipped.rootsKnown = quotient && f.rootsKnown;
+    flipped.numeratorRoots = f.denominatorRoots;
+    flipped.denominatorRoots = f.numeratorRoots;
     offers.push_back(flipped);
     if (!m_options->m_bGraph) {
         Rational overN;
         overN.function = MExpression(1) / n;
         overN.numerator = quotient ? rg::Poly{1} : f.denominator;
         overN.denominator = f.numerator;
+        overN.rootsKnown = quotient && f.rootsKnown;
+        overN.denominatorRoots = f.numeratorRoots;
         offers.push_back(overN);
         Rational overD;
         overD.function = MExpression(1) / d;
         overD.numerator = {1};
         overD.denominator = quotient ? f.denominator : rg::Poly{1};
+        overD.rootsKnown = f.rootsKnown;
+        if (quotient)
+            overD.denominatorRoots = f.denominatorRoots;
         offers.push_back(overD);
     }
     for (const Rational& offer : offers) {
@@ -836,12 +884,15 @@ void MGraphRationalZPCGenerator::buildQuestion(bool keepParameters)
         m_restartRequested = true;
         return;
     }
-    m_featuresFailed = false;
-    m_prompt = buildPrompt();
-    if (m_featuresFailed || !buildAnswer(m_function, m_answer)) {
+    // The features are written once: the answer and the red overlay both
+    // show them.
+    MMathList features;
+    if (m_nFeatureWeight > 0 && !buildFeatureList(m_function, features)) {
         m_restartRequested = true;
         return;
     }
+    m_prompt = buildPrompt(features);
+    answerWithFeatures(m_function, features, m_answer);
     m_question->setQuestionText(instructionText());
     m_params[0] = int(m_function.function.hashValue());
     m_params[1] = m_function.function.degree();

@@ -13,6 +13,7 @@
 class CString;
 class MGeometryGraph;
 class MMathList;
+class MSolutionSet;
 
 // Graphs of rational functions: one f(x), either a / (x - h) + k or a
 // quotient of products of linear factors with integer zeros from -4 to 4,
@@ -68,14 +69,6 @@ public:
 
     // A rational function as plain numbers beside its expression: the
     // integer coefficients of numerator and denominator, constant first.
-    struct Rational
-    {
-        MExpression function;
-        std::vector<long long> numerator;
-        std::vector<long long> denominator;
-        // The value at x; NaN where the denominator vanishes.
-        double at(double x) const;
-    };
     // An exact fraction p/q, q > 0, in lowest terms.
     struct Fraction
     {
@@ -83,7 +76,27 @@ public:
         long long q = 1;
         MExpression expression() const;
         bool operator==(const Fraction& other) const { return p == other.p && q == other.q; }
+        bool operator<(const Fraction& other) const { return p * other.q < other.p * q; }
     };
+    struct Rational
+    {
+        MExpression function;
+        std::vector<long long> numerator;
+        std::vector<long long> denominator;
+        // The real zeros of numerator and denominator as written, each as
+        // often as its factor occurs, when they are known: then the holes,
+        // asymptotes and zeros are read off them rather than solved for. A
+        // quotient inside a quotient (the reciprocal of the simple form)
+        // has undefined points of its own and leaves them to the engine.
+        bool rootsKnown = false;
+        std::vector<Fraction> numeratorRoots;
+        std::vector<Fraction> denominatorRoots;
+        // The value at x; NaN where the denominator vanishes.
+        double at(double x) const;
+    };
+    // The holes, vertical asymptotes and zeros of f, sorted; false when
+    // the engine could not find them.
+    static bool findFeatures(const Rational& f, MSolutionSet& holes, MSolutionSet& asymptotes, MSolutionSet& zeros);
 
     MGraphRationalZPCGenerator();
     ~MGraphRationalZPCGenerator() override;
@@ -146,7 +159,10 @@ protected:
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;
 
-    MMathList buildPrompt();
+    // The prompt; adds the blank plane and its red overlay with the
+    // features to the question when the graph is asked on one.
+    MMathList buildPrompt(const MMathList& features);
+    void answerWithFeatures(const Rational& f, const MMathList& features, MMathList& out);
     void plotWithFeatures(MGeometryGraph& graph, const Rational& f, int plotSize, const MMathList* features);
     void addReciprocalChoices();
     static std::unique_ptr<MGeometryGraph> makePlane(int twips);
@@ -155,7 +171,6 @@ protected:
 
     Rational m_function;
     int m_nFeatureWeight = 0;
-    bool m_featuresFailed = false;
     std::unique_ptr<MGeometryGraph> m_emptyAnswerPlane;
     std::optional<MPreferences> m_emptyAnswerPlaneUnder;
 };

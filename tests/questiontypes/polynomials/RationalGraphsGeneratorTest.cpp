@@ -2,6 +2,8 @@
 #include "core/MException.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
+#include "math/display/MSolutionSet.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polynomials/MGraphRationalZPCGenerator.h"
@@ -299,6 +301,36 @@ TEST(RationalGraphsGeneratorTest, DrawnFunctionsStayInViewAndTheirRootSetsKeepTh
             EXPECT_LE(std::abs(sets.poles[1]), 3);
             ASSERT_TRUE(sets.midpoint.has_value());
             EXPECT_EQ(*sets.midpoint, sets.poles[1] / 2.0);
+        }
+    }
+}
+
+TEST(RationalGraphsGeneratorTest, FeaturesReadOffTheRootsAgreeWithTheEnginesSolves)
+{
+    threadSrand(7205);
+    RationalSet set;
+    // The values only: an empty set's message is the caller's to set.
+    const auto text = [](MSolutionSet s) {
+        s.setMessage(CString("None"));
+        return typed(MMathList(s, MMathList::SolutionsInline));
+    };
+    for (const bool general : {true, false}) {
+        Flags flags = kEveryFeature;
+        flags[0] = general ? 1 : 0;
+        setFlags(set, flags);
+        for (int i = 0; i < 150; ++i) {
+            Rational f;
+            ASSERT_TRUE(set.randomFunction(false, f));
+            ASSERT_TRUE(f.rootsKnown);
+            Rational solved = f;
+            solved.rootsKnown = false;
+            MSolutionSet holes, asymptotes, zeros, solvedHoles, solvedAsymptotes, solvedZeros;
+            ASSERT_TRUE(RationalSet::findFeatures(f, holes, asymptotes, zeros));
+            ASSERT_TRUE(RationalSet::findFeatures(solved, solvedHoles, solvedAsymptotes, solvedZeros));
+            const std::string written = typed(MMathList(MMathObject(f.function)));
+            EXPECT_EQ(text(holes), text(solvedHoles)) << written;
+            EXPECT_EQ(text(asymptotes), text(solvedAsymptotes)) << written;
+            EXPECT_EQ(text(zeros), text(solvedZeros)) << written;
         }
     }
 }
