@@ -103,7 +103,7 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
-    "rational functions|1|   Rational functions|Graphs of Rational Functions|rational-graphs"
+    "rational functions|2|   Rational functions|Graphs of Rational Functions|rational-graphs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
