@@ -297,26 +297,35 @@ def numerator_and_denominator(f):
 def expected(f, o):
     numerator, denominator = numerator_and_denominator(f)
     undefined = undefined_points(f)
+    # f agrees with its reduced form g off its undefined points, so the
+    # limits of f are those of g: finite at r exactly where g's denominator
+    # does not vanish (the limit is then g(r), the hole's y-value).
+    g = sp.cancel(sp.together(f))
+    reduced_numerator, reduced_denominator = sp.fraction(g)
     holes, poles = [], []
     for r in undefined:
-        limit = sp.limit(f, X, r)
-        (holes if limit.is_finite else poles).append(r)
+        if reduced_denominator.subs(X, r) != 0:
+            if not g.subs(X, r).is_finite:
+                raise Mismatch("the limit at the hole %s is not finite" % r)
+            holes.append(r)
+        else:
+            poles.append(r)
     out = {}
     out["discontinuities"] = tuple(sorted(holes + poles))
     out["holes"] = tuple(holes)
-    at_infinity = sp.limit(f, X, sp.oo)
-    if at_infinity.is_finite != sp.limit(f, X, -sp.oo).is_finite:
-        raise Mismatch("f has a finite limit at one end only")
-    out["horizontal"] = at_infinity if at_infinity.is_finite else None
-    reduced_numerator, _ = sp.fraction(sp.cancel(sp.together(f)))
+    if o.horizontal:
+        at_infinity = sp.limit(g, X, sp.oo)
+        if at_infinity.is_finite != sp.limit(g, X, -sp.oo).is_finite:
+            raise Mismatch("f has a finite limit at one end only")
+        out["horizontal"] = at_infinity if at_infinity.is_finite else None
     zeros = tuple(z for z in real_roots(reduced_numerator) if z not in undefined)
     y = None if 0 in undefined else sp.nsimplify(f.subs(X, 0))
     out["intercepts"] = (zeros, y)
     out["domain"] = out["discontinuities"]
     limits = []
-    for a in poles:
-        left = sp.limit(f, X, a, "-")
-        right = sp.limit(f, X, a, "+")
+    for a in poles if o.limits else ():
+        left = sp.limit(g, X, a, "-")
+        right = sp.limit(g, X, a, "+")
         if left not in (sp.oo, -sp.oo) or right not in (sp.oo, -sp.oo):
             raise Mismatch("the one-sided limits at %s are %s and %s" % (a, left, right))
         limits.append((a, 1 if left == sp.oo else -1, 1 if right == sp.oo else -1))
@@ -419,7 +428,36 @@ def settings():
 SETTINGS = settings()
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 rational_graphs`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MGraphRationalZPCGenerator defaults --fr': (1,),
+    'MGraphRationalZPCGenerator defaults --mc': (1,),
+    'MGraphRationalZPCGenerator discontinuities general --fr': (1,),
+    'MGraphRationalZPCGenerator discontinuities general --mc': (1,),
+    'MGraphRationalZPCGenerator domain and limits beside graph --fr': (1,),
+    'MGraphRationalZPCGenerator domain and limits beside graph --mc': (1,),
+    'MGraphRationalZPCGenerator easy --fr': (1,),
+    'MGraphRationalZPCGenerator easy --mc': (1,),
+    'MGraphRationalZPCGenerator end behavior simple beside graph --fr': (1,),
+    'MGraphRationalZPCGenerator end behavior simple beside graph --mc': (1,),
+    'MGraphRationalZPCGenerator every feature general --fr': (1,),
+    'MGraphRationalZPCGenerator every feature general --mc': (1,),
+    'MGraphRationalZPCGenerator every feature simple --fr': (1,),
+    'MGraphRationalZPCGenerator every feature simple --mc': (1,),
+    'MGraphRationalZPCGenerator every feature simple given graph --fr': (1,),
+    'MGraphRationalZPCGenerator every feature simple given graph --mc': (1,),
+    'MGraphRationalZPCGenerator hard --fr': (1,),
+    'MGraphRationalZPCGenerator hard --mc': (1,),
+    'MGraphRationalZPCGenerator holes and intercepts --fr': (1,),
+    'MGraphRationalZPCGenerator holes and intercepts --mc': (1,),
+    'MGraphRationalZPCGenerator holes only --fr': (1,),
+    'MGraphRationalZPCGenerator holes only --mc': (1,),
+    'MGraphRationalZPCGenerator horizontal asymptote only --fr': (1,),
+    'MGraphRationalZPCGenerator horizontal asymptote only --mc': (1,),
+    'MGraphRationalZPCGenerator medium --fr': (1,),
+    'MGraphRationalZPCGenerator medium --mc': (1,),
+    'MGraphRationalZPCGenerator nothing asked with planes --fr': (1,),
+    'MGraphRationalZPCGenerator nothing asked with planes --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, IndexError, sp.PolynomialError, sp.SympifyError)
 
 
