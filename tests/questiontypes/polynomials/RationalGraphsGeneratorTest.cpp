@@ -240,6 +240,12 @@ TEST(RationalGraphsGeneratorTest, TheFeatureListNamesEachFeatureOfAKnownFunction
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     }
     EXPECT_EQ(text.find("None"), std::string::npos) << text;
+    // A quotient whose end behaviour is a parabola says so in a plain
+    // equation: (x^3 - 4x) / (x - 1) = x^2 + x - 3 - 3 / (x - 1).
+    setFlags(set, {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    ASSERT_TRUE(set.buildFeatureList(fromRoots({}, {1}, {0, 2, -2}, 1, true), list));
+    EXPECT_EQ(typed(list), "End behavior asym.: [y = xx + x - 3]");
+    setFlags(set, kEveryFeature);
     // The simple form has no hole and one asymptote; its horizontal
     // asymptote is its shift.
     const Rational simple = RationalSet::simpleRational(2, 1, -3);
