@@ -352,6 +352,14 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MGraphRationalZPCGenerator", 55,
+     [](int spacing, bool) {
+         // In either format 480 beside the blank plane, 400 a unit of
+         // feature weight without the graph, and with the graph but no
+         // plane at least 2400.
+         return spacing == 480 || (spacing % 400 == 0 && spacing >= 400 && spacing <= 4400);
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

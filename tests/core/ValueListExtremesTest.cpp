@@ -1,4 +1,4 @@
-#include "view/ValueListExtremes.h"
+#include "core/ValueListExtremes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/ValueListExtremes.h"
+#include "core/ValueListExtremes.h"
 
 std::optional<double> listMaxValue(const QList<double>& values)
 {

@@ -1,0 +1,276 @@
+#include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+// --- The rules on the plain fields ------------------------------------------------------------
+
+using RationalGraphFields = MGraphRationalZPCOptionFields;
+
+const std::array<RationalGraphFields::Flag, RationalGraphFields::kFlagCount>& RationalGraphFields::flags()
+{
+    using F = RationalGraphFields;
+    static const std::array<Flag, kFlagCount> list = {
+        &F::m_bGeneral,       &F::m_bGraph,  &F::m_bDiscontinuities,         &F::m_bHoles,
+        &F::m_bHorizontalAsymptote, &F::m_bIntercepts, &F::m_bDomain, &F::m_bVerticalAsymptoteLimits,
+        &F::m_bEndBehaviorAsymptote, &F::m_bProvideBlankGraph, &F::m_bGraphOfFunction};
+    return list;
+}
+
+const std::array<RationalGraphFields::Flag, 7>& RationalGraphFields::featureFlags()
+{
+    using F = RationalGraphFields;
+    static const std::array<Flag, 7> list = {&F::m_bDiscontinuities, &F::m_bHoles, &F::m_bHorizontalAsymptote,
+                                             &F::m_bIntercepts, &F::m_bDomain, &F::m_bVerticalAsymptoteLimits,
+                                             &F::m_bEndBehaviorAsymptote};
+    return list;
+}
+
+int RationalGraphFields::featureWeight() const
+{
+    return int(m_bDiscontinuities) + int(m_bHoles) + int(m_bHorizontalAsymptote)
+         + 2 * (int(m_bIntercepts) + int(m_bDomain) + int(m_bVerticalAsymptoteLimits) + int(m_bEndBehaviorAsymptote));
+}
+
+std::vector<RationalGraphFields::Flag> RationalGraphFields::keepWorkable()
+{
+    std::vector<Flag> changed;
+    if (!m_bGraph && !asksFeature()) {
+        m_bGraph = true;
+        changed.push_back(&RationalGraphFields::m_bGraph);
+    }
+    if (!m_bGraph && m_bProvideBlankGraph) {
+        m_bProvideBlankGraph = false;
+        changed.push_back(&RationalGraphFields::m_bProvideBlankGraph);
+    }
+    if (m_bGraph && m_bGraphOfFunction) {
+        m_bGraphOfFunction = false;
+        changed.push_back(&RationalGraphFields::m_bGraphOfFunction);
+    }
+    return changed;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace rationalgraphspanel {
+
+using Panel = MGraphRationalZPCOptions;
+using Fields = MGraphRationalZPCOptionFields;
+using Flag = Fields::Flag;
+
+const char* const kContext = "MGraphRationalZPCOptions";
+const char* const kTitle = "Graphs of Rational Functions";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// The check boxes with their texts and fields: the two plane boxes, then
+// the graph and the seven features.
+struct Box
+{
+    const char* name;
+    const char* text;
+    Flag member;
+};
+const std::array<Box, 10> kBoxes = {{
+    {"IDC_PROVIDEGRAPH", "Provide a blank graph", &Fields::m_bProvideBlankGraph},
+    {"checkBoxGraphFunction", "Provide a graph of the function", &Fields::m_bGraphOfFunction},
+    {"IDC_GRAPH", "Graph", &Fields::m_bGraph},
+    {"IDC_DISCONTINUITY", "State all points of discontinuity", &Fields::m_bDiscontinuities},
+    {"IDC_HOLES", "Name all holes", &Fields::m_bHoles},
+    {"IDC_HORIZONTALASYMPTOTE", "Name any horizontal asymptote", &Fields::m_bHorizontalAsymptote},
+    {"IDC_XINTERCEPTS", "State the x-intercept and y-intercepts", &Fields::m_bIntercepts},
+    {"IDC_DOMAIN", "State the domain", &Fields::m_bDomain},
+    {"checkBoxVerticalAsymptoteLimit", "Describe vertical asymptotes using limits", &Fields::m_bVerticalAsymptoteLimits},
+    {"checkBoxEndAsymptote", "Find end behavior asymptote", &Fields::m_bEndBehaviorAsymptote},
+}};
+constexpr size_t kPlaneBoxCount = 2;
+
+struct Radio
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Radio, 2> kComplexityRadios = {{
+    {"IDC_SIMPLE", "Rational functions of the form f(x) = a / (x - h) + k"},
+    {"IDC_GENERAL", "General rational functions"},
+}};
+const char* const kComplexityGroup = "buttonGroup22";
+
+const char* nameOf(Flag member)
+{
+    for (const Box& box : kBoxes) {
+        if (box.member == member)
+            return box.name;
+    }
+    return nullptr;
+}
+
+// What the presets set; the rest (quantity, format, the two plane boxes)
+// keeps its values.
+struct Preset
+{
+    bool general;
+    std::array<bool, 8> graphAndFeatures; // graph, then the features in line order
+};
+//                               graph  disc   holes  horz   int    domain limits end
+constexpr Preset kEasy{false, {true, false, false, false, false, false, false, false}};
+constexpr Preset kMedium{true, {true, false, true, true, true, false, false, false}};
+constexpr Preset kHard{true, {true, false, true, true, true, false, true, true}};
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    fields.m_bGeneral = preset.general;
+    fields.m_bGraph = preset.graphAndFeatures[0];
+    for (size_t i = 0; i < Fields::featureFlags().size(); ++i)
+        fields.*Fields::featureFlags()[i] = preset.graphAndFeatures[i + 1];
+}
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace rationalgraphspanel
+
+namespace rgpanel = rationalgraphspanel;
+
+MGraphRationalZPCOptions::MGraphRationalZPCOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MGraphRationalZPCOptions::~MGraphRationalZPCOptions() = default;
+
+void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, rgpanel::kContext, rgpanel::kTitle);
+    const auto box = [](OvWidget* parent, size_t index) {
+        const rgpanel::Box& b = rgpanel::kBoxes[index];
+        return addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), rgpanel::tr(b.text));
+    };
+
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), rgpanel::tr("Options"));
+    for (size_t i = 0; i < rgpanel::kPlaneBoxCount; ++i)
+        box(options, i);
+
+    OvWidget* complexity =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), rgpanel::tr("Complexity"));
+    for (size_t i = 0; i < rgpanel::kComplexityRadios.size(); ++i) {
+        const rgpanel::Radio& radio = rgpanel::kComplexityRadios[i];
+        OvWidget* button =
+            panelframe::addOvRadio(form, complexity, radio.name, rgpanel::kComplexityGroup, rgpanel::tr(radio.text));
+        button->m_checked = i == 0;
+    }
+    complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
+    OvWidget* features = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (size_t i = rgpanel::kPlaneBoxCount; i < rgpanel::kBoxes.size(); ++i)
+        box(features, i);
+    frame.left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+    panelframe::buildOvRightPane(frame);
+}
+
+void MGraphRationalZPCOptions::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, rgpanel::kContext, QSize(897, 642));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_3");
+    for (size_t i = 0; i < rgpanel::kPlaneBoxCount; ++i)
+        optionsLayout->addWidget(named(new QCheckBox(options), rgpanel::kBoxes[i].name));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_2");
+    auto* group = named(new QButtonGroup(panel), rgpanel::kComplexityGroup);
+    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios) {
+        auto* button = named(new QRadioButton(complexity), radio.name);
+        group->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    group->buttons().first()->setChecked(true);
+    auto* line = named(new QFrame(complexity), "line");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    complexityLayout->addWidget(line);
+    auto* features = named(new QVBoxLayout, "verticalLayout");
+    features->setSpacing(0);
+    for (size_t i = rgpanel::kPlaneBoxCount; i < rgpanel::kBoxes.size(); ++i)
+        features->addWidget(named(new QCheckBox(complexity), rgpanel::kBoxes[i].name));
+    complexityLayout->addLayout(features);
+    left->addWidget(complexity);
+    left->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    panelframe::setupRightPane(panel, frame, QSize(450, 575));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MGraphRationalZPCOptions::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, rgpanel::kContext, rgpanel::kTitle);
+    panelframe::setText(panel, "groupBox_Options", rgpanel::tr("Options"));
+    panelframe::setText(panel, "groupBox_Complexity", rgpanel::tr("Complexity"));
+    for (const rgpanel::Box& box : rgpanel::kBoxes)
+        panelframe::setText(panel, box.name, rgpanel::tr(box.text));
+    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios)
+        panelframe::setText(panel, radio.name, rgpanel::tr(radio.text));
+}
+
+void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    int general = m_bGeneral ? 1 : 0;
+    exchangeRadioIndex(dx, record("IDC_SIMPLE"), general);
+    m_bGeneral = general != 0;
+    for (const rgpanel::Box& box : rgpanel::kBoxes)
+        exchangeCheckBool(dx, record(box.name), this->*box.member);
+}
+
+void MGraphRationalZPCOptions::updateControlStates()
+{
+    updateData(true);
+    for (Flag member : keepWorkable())
+        record(rgpanel::nameOf(member))->setChecked(this->*member);
+    record("IDC_PROVIDEGRAPH")->setEnabled(m_bGraph);
+    record("checkBoxGraphFunction")->setEnabled(!m_bGraph);
+    updateData(true);
+}
+
+void MGraphRationalZPCOptions::optionsChanged()
+{
+    updateControlStates();
+    updateExamples();
+}
+
+void MGraphRationalZPCOptions::setEasyOptions()
+{
+    rgpanel::applyPreset(*this, rgpanel::kEasy);
+}
+
+void MGraphRationalZPCOptions::setMediumOptions()
+{
+    rgpanel::applyPreset(*this, rgpanel::kMedium);
+}
+
+void MGraphRationalZPCOptions::setHardOptions()
+{
+    rgpanel::applyPreset(*this, rgpanel::kHard);
+}
