@@ -12,7 +12,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
-#include "view/ValueListExtremes.h"
+#include "core/ValueListExtremes.h"
 
 #include <QCoreApplication>
 
