@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,6 +117,94 @@ OvWidget* addOvRadio(OvForm& form, OvWidget* parent, const char* name, const cha
     button->m_groupName = QLatin1String(group);
     form.addToGroup(button);
     return button;
+}
+
+const char* textOf(std::span<const Control> controls, const char* name)
+{
+    for (const Control& control : controls) {
+        if (qstrcmp(control.name, name) == 0)
+            return control.text;
+    }
+    return "";
+}
+
+void addOvRadios(OvForm& form, OvWidget* parent, std::span<const Control> buttons, const char* group,
+                 const char* context, bool inGrid)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        OvWidget* button = addOvRadio(form, parent, buttons[i].name, group, translate(context, buttons[i].text));
+        button->m_checked = i == 0;
+        if (inGrid) {
+            button->m_gridRow = buttons[i].row;
+            button->m_gridColumn = buttons[i].column;
+        }
+    }
+}
+
+QGroupBox* addRadioColumn(QWidget* panel, QWidget* owner, const char* boxName, const char* layoutName,
+                          std::span<const Control> buttons, const char* group)
+{
+    auto* box = named(new QGroupBox(owner), boxName);
+    auto* layout = named(new QVBoxLayout(box), layoutName);
+    layout->setSpacing(6);
+    auto* buttonGroup = named(new QButtonGroup(panel), group);
+    for (const Control& control : buttons) {
+        auto* button = named(new QRadioButton(box), control.name);
+        buttonGroup->addButton(button);
+        layout->addWidget(button);
+    }
+    if (!buttonGroup->buttons().isEmpty())
+        buttonGroup->buttons().first()->setChecked(true);
+    return box;
+}
+
+namespace {
+
+const Control* controlNamed(std::span<const Control> controls, const char* name)
+{
+    for (const Control& control : controls) {
+        if (qstrcmp(control.name, name) == 0)
+            return &control;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void addOvRadioGrid(OvForm& form, OvWidget* grid, std::span<const char* const> valueOrder,
+                    std::span<const Control> cells, const char* group, const char* context)
+{
+    for (std::size_t i = 0; i < valueOrder.size(); ++i) {
+        const Control* cell = controlNamed(cells, valueOrder[i]);
+        if (!cell)
+            continue;
+        OvWidget* button = addOvRadio(form, grid, cell->name, group, translate(context, cell->text));
+        button->m_gridRow = cell->row;
+        button->m_gridColumn = cell->column;
+        button->m_checked = i == 0;
+    }
+}
+
+void addRadioGrid(QWidget* panel, QWidget* owner, QGridLayout* grid, std::span<const char* const> valueOrder,
+                  std::span<const Control> cells, const char* group)
+{
+    auto* buttonGroup = named(new QButtonGroup(panel), group);
+    for (const char* name : valueOrder) {
+        const Control* cell = controlNamed(cells, name);
+        if (!cell)
+            continue;
+        auto* button = named(new QRadioButton(owner), name);
+        buttonGroup->addButton(button);
+        grid->addWidget(button, cell->row, cell->column);
+    }
+    if (!buttonGroup->buttons().isEmpty())
+        buttonGroup->buttons().first()->setChecked(true);
+}
+
+void setTexts(QWidget* panel, const char* context, std::span<const Control> controls)
+{
+    for (const Control& control : controls)
+        setText(panel, control.name, translate(context, control.text));
 }
 
 OvPanes buildOvFrame(OvForm& form, const char* context, const char* title)

@@ -10,9 +10,12 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 class OvForm;
 class OvWidget;
+class QGridLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
@@ -157,6 +160,44 @@ struct OvPanes
 
 OvWidget* addOvChild(OvWidget* parent, OvWidget* child, const QString& text = QString());
 OvWidget* addOvRadio(OvForm& form, OvWidget* parent, const char* name, const char* group, const QString& text);
+
+// A control of a panel's own as the panel's tables list it: its object
+// name, its text (translated in the panel's context) and, for a button of
+// a grid, its cell.
+struct Control
+{
+    const char* name;
+    const char* text;
+    int row = 0;
+    int column = 0;
+};
+
+// The text the table gives the control of that name; "" when it has none.
+const char* textOf(std::span<const Control> controls, const char* name);
+
+// The radio buttons of one group as form records under `parent`, in the
+// group's order (which gives the option values), the first checked; with
+// `inGrid` each takes its cell.
+void addOvRadios(OvForm& form, OvWidget* parent, std::span<const Control> buttons, const char* group,
+                 const char* context, bool inGrid = false);
+
+// The same buttons as Qt radio buttons: a group box `boxName` of `owner`
+// holding them in a column `layoutName` (spacing 6), in a new button group
+// `group` of the panel, the first checked.
+QGroupBox* addRadioColumn(QWidget* panel, QWidget* owner, const char* boxName, const char* layoutName,
+                          std::span<const Control> buttons, const char* group);
+
+// Radio buttons in a grid whose reading order is not the group's order
+// (which gives the option values): the form records, and the Qt buttons in
+// a new button group of the panel, join their groups in `valueOrder`, each
+// at its cell of `cells`; the first of `valueOrder` is checked.
+void addOvRadioGrid(OvForm& form, OvWidget* grid, std::span<const char* const> valueOrder,
+                    std::span<const Control> cells, const char* group, const char* context);
+void addRadioGrid(QWidget* panel, QWidget* owner, QGridLayout* grid, std::span<const char* const> valueOrder,
+                  std::span<const Control> cells, const char* group);
+
+// Each control's text, translated in the panel's context.
+void setTexts(QWidget* panel, const char* context, std::span<const Control> controls);
 
 // The form record of setupFrame's widgets, with the texts the form shows.
 OvPanes buildOvFrame(OvForm& form, const char* context, const char* title);

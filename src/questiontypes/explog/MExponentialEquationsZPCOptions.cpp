@@ -50,36 +50,29 @@ QString expEquationsTr(const char* text)
 const MFormHooksSetter kExpEquationsHooksSetter(kExpEquationsContext, panelframe::formHooks<ExpEquationsPanel>(),
                                                 &panelframe::createQtForm<ExpEquationsPanel>, &freeQtFormObject);
 
-// One radio button of a group: object name, text, and its place in the
-// base grid (unused elsewhere).
-struct ExpEquationsButton
-{
-    const char* name;
-    const char* text;
-    int row, column;
-};
+using panelframe::Control;
 
 // The base buttons in the grid's reading order: "10 or e" stands right of
 // "10", yet its value is 2 (see baseControlNames).
-constexpr std::array<ExpEquationsButton, ExpEquationsPanel::kLogBaseCount> kExpEqBaseGridButtons = {{
+constexpr std::array<Control, ExpEquationsPanel::kLogBaseCount> kExpEqBaseGridButtons = {{
     {"IDC_0_BASE10", "10", 0, 0},
     {"IDC_2_BASE10ORE", "10 or e", 0, 1},
     {"IDC_1_BASEE2", "e", 1, 0},
     {"IDC_3_ANY", "Any base", 1, 1},
 }};
-constexpr std::array<ExpEquationsButton, 2> kExpEqPrecisionButtons = {{
-    {"IDC_ROUND", "Round", 0, 0},
-    {"IDC_EXACT2", "Exact", 1, 0},
+constexpr std::array<Control, 2> kExpEqPrecisionButtons = {{
+    {"IDC_ROUND", "Round"},
+    {"IDC_EXACT2", "Exact"},
 }};
-constexpr std::array<ExpEquationsButton, ExpEquationsPanel::kStepCount> kExpEqInsideButtons = {{
-    {"IDC_ZEROIN", "Zero", 0, 0},
-    {"IDC_ONEIN", "One", 1, 0},
-    {"IDC_TWOIN", "Two", 2, 0},
+constexpr std::array<Control, ExpEquationsPanel::kStepCount> kExpEqInsideButtons = {{
+    {"IDC_ZEROIN", "Zero"},
+    {"IDC_ONEIN", "One"},
+    {"IDC_TWOIN", "Two"},
 }};
-constexpr std::array<ExpEquationsButton, ExpEquationsPanel::kStepCount> kExpEqOutsideButtons = {{
-    {"IDC_ZEROOUT", "Zero", 0, 0},
-    {"IDC_ONEOUT", "One", 1, 0},
-    {"IDC_TWOOUT", "Two", 2, 0},
+constexpr std::array<Control, ExpEquationsPanel::kStepCount> kExpEqOutsideButtons = {{
+    {"IDC_ZEROOUT", "Zero"},
+    {"IDC_ONEOUT", "One"},
+    {"IDC_TWOOUT", "Two"},
 }};
 
 const char* const kExpEqBaseGroupName = "buttonGroup3";
@@ -87,8 +80,8 @@ const char* const kExpEqPrecisionGroupName = "buttonGroup4";
 const char* const kExpEqInsideGroupName = "buttonGroup5";
 const char* const kExpEqOutsideGroupName = "buttonGroup6";
 
-// Fixed texts of the form: object name and text.
-constexpr std::array<std::pair<const char*, const char*>, 7> kExpEquationsTexts = {{
+// Fixed texts of the form.
+constexpr std::array<Control, 7> kExpEquationsTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Base", "Base"},
     {"groupBox_Precision", "Precision"},
@@ -98,49 +91,9 @@ constexpr std::array<std::pair<const char*, const char*>, 7> kExpEquationsTexts 
     {"groupBox_Steps_Outside_Exponent", "Steps Outside Exponent"},
 }};
 
-const char* expEquationsTextOf(const char* name)
+QString expEquationsFormText(const char* name)
 {
-    for (const auto& [objectName, text] : kExpEquationsTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
-}
-
-template <std::size_t N>
-void addExpEquationsOvRadios(OvForm& form, OvWidget* parent, const std::array<ExpEquationsButton, N>& buttons,
-                             const char* group)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        OvWidget* button =
-            panelframe::addOvRadio(form, parent, buttons[i].name, group, expEquationsTr(buttons[i].text));
-        button->m_checked = i == 0;
-    }
-}
-
-template <std::size_t N>
-QGroupBox* addExpEquationsColumn(QWidget* panel, QWidget* owner, const char* boxName, const char* layoutName,
-                                 const std::array<ExpEquationsButton, N>& buttons, const char* group)
-{
-    using panelframe::named;
-    auto* box = named(new QGroupBox(owner), boxName);
-    auto* layout = named(new QVBoxLayout(box), layoutName);
-    layout->setSpacing(6);
-    auto* buttonGroup = named(new QButtonGroup(panel), group);
-    for (const ExpEquationsButton& b : buttons) {
-        auto* button = named(new QRadioButton(box), b.name);
-        buttonGroup->addButton(button);
-        layout->addWidget(button);
-    }
-    buttonGroup->buttons().first()->setChecked(true);
-    return box;
-}
-
-template <std::size_t N>
-void retranslateExpEquationsButtons(QWidget* panel, const std::array<ExpEquationsButton, N>& buttons)
-{
-    for (const ExpEquationsButton& b : buttons)
-        panelframe::setText(panel, b.name, expEquationsTr(b.text));
+    return expEquationsTr(panelframe::textOf(kExpEquationsTexts, name));
 }
 
 } // namespace
@@ -176,43 +129,37 @@ void MExponentialEquationsZPCOptions::buildOvForm(OvForm& form)
     OvWidget* left = frame.left;
 
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   expEquationsTr(expEquationsTextOf("groupBox_Options")));
+                                   expEquationsFormText("groupBox_Options"));
     OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     column->m_spacing = 12;
     OvWidget* baseRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     baseRow->m_spacing = 12;
     OvWidget* bases = addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox_Base")),
-                                 expEquationsTr(expEquationsTextOf("groupBox_Base")));
+                                 expEquationsFormText("groupBox_Base"));
     OvWidget* grid = bases->addChild(new OvWidget(OvWidget::GridLayout, QString()));
     grid->m_spacing = 6;
-    for (std::size_t i = 0; i < kExpEqBaseGridButtons.size(); ++i) {
-        const ExpEquationsButton& b = kExpEqBaseGridButtons[i];
-        OvWidget* button = panelframe::addOvRadio(form, grid, b.name, kExpEqBaseGroupName, expEquationsTr(b.text));
-        button->m_gridRow = b.row;
-        button->m_gridColumn = b.column;
-        button->m_checked = i == 0;
-    }
+    panelframe::addOvRadios(form, grid, kExpEqBaseGridButtons, kExpEqBaseGroupName, kExpEquationsContext, true);
     OvWidget* precision = addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox_Precision")),
-                                     expEquationsTr(expEquationsTextOf("groupBox_Precision")));
+                                     expEquationsFormText("groupBox_Precision"));
     OvWidget* precisionColumn = precision->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     precisionColumn->m_spacing = 6;
-    addExpEquationsOvRadios(form, precisionColumn, kExpEqPrecisionButtons, kExpEqPrecisionGroupName);
+    panelframe::addOvRadios(form, precisionColumn, kExpEqPrecisionButtons, kExpEqPrecisionGroupName, kExpEquationsContext);
     addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NOSOLUTION")),
-               expEquationsTr(expEquationsTextOf("IDC_NOSOLUTION")));
+               expEquationsFormText("IDC_NOSOLUTION"));
     addOvChild(column, new OvCheckBox(QStringLiteral("IDC_INTEGERS")),
-               expEquationsTr(expEquationsTextOf("IDC_INTEGERS")));
+               expEquationsFormText("IDC_INTEGERS"));
 
     OvWidget* stepsRow = left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* inside = addOvChild(stepsRow, new OvGroupBox(QStringLiteral("groupBox_Steps_Inside_Exponent")),
-                                  expEquationsTr(expEquationsTextOf("groupBox_Steps_Inside_Exponent")));
+                                  expEquationsFormText("groupBox_Steps_Inside_Exponent"));
     OvWidget* insideColumn = inside->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     insideColumn->m_spacing = 6;
-    addExpEquationsOvRadios(form, insideColumn, kExpEqInsideButtons, kExpEqInsideGroupName);
+    panelframe::addOvRadios(form, insideColumn, kExpEqInsideButtons, kExpEqInsideGroupName, kExpEquationsContext);
     OvWidget* outside = addOvChild(stepsRow, new OvGroupBox(QStringLiteral("groupBox_Steps_Outside_Exponent")),
-                                   expEquationsTr(expEquationsTextOf("groupBox_Steps_Outside_Exponent")));
+                                   expEquationsFormText("groupBox_Steps_Outside_Exponent"));
     OvWidget* outsideColumn = outside->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     outsideColumn->m_spacing = 6;
-    addExpEquationsOvRadios(form, outsideColumn, kExpEqOutsideButtons, kExpEqOutsideGroupName);
+    panelframe::addOvRadios(form, outsideColumn, kExpEqOutsideButtons, kExpEqOutsideGroupName, kExpEquationsContext);
     left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     panelframe::buildOvRightPane(frame);
 }
@@ -231,19 +178,9 @@ void MExponentialEquationsZPCOptions::setupUi(QWidget* panel)
     auto* bases = named(new QGroupBox(options), "groupBox_Base");
     auto* basesLayout = named(new QGridLayout(bases), "gridLayout_Base");
     basesLayout->setSpacing(6);
-    auto* baseGroup = named(new QButtonGroup(panel), kExpEqBaseGroupName);
-    // The group's order gives the option values; the grid places them.
-    for (const char* name : baseControlNames()) {
-        auto* button = named(new QRadioButton(bases), name);
-        baseGroup->addButton(button);
-        for (const ExpEquationsButton& b : kExpEqBaseGridButtons) {
-            if (qstrcmp(b.name, name) == 0)
-                basesLayout->addWidget(button, b.row, b.column);
-        }
-    }
-    baseGroup->buttons().first()->setChecked(true);
+    panelframe::addRadioGrid(panel, bases, basesLayout, baseControlNames(), kExpEqBaseGridButtons, kExpEqBaseGroupName);
     baseRow->addWidget(bases);
-    baseRow->addWidget(addExpEquationsColumn(panel, options, "groupBox_Precision", "verticalLayout_Precision",
+    baseRow->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Precision", "verticalLayout_Precision",
                                              kExpEqPrecisionButtons, kExpEqPrecisionGroupName));
     optionsLayout->addLayout(baseRow);
     optionsLayout->addWidget(named(new QCheckBox(options), "IDC_NOSOLUTION"));
@@ -252,9 +189,9 @@ void MExponentialEquationsZPCOptions::setupUi(QWidget* panel)
 
     auto* stepsRow = named(new QHBoxLayout, "horizontalLayout_Steps");
     stepsRow->setSpacing(0);
-    stepsRow->addWidget(addExpEquationsColumn(panel, panel, "groupBox_Steps_Inside_Exponent",
+    stepsRow->addWidget(panelframe::addRadioColumn(panel, panel, "groupBox_Steps_Inside_Exponent",
                                               "verticalLayout_Steps_Inside", kExpEqInsideButtons, kExpEqInsideGroupName));
-    stepsRow->addWidget(addExpEquationsColumn(panel, panel, "groupBox_Steps_Outside_Exponent",
+    stepsRow->addWidget(panelframe::addRadioColumn(panel, panel, "groupBox_Steps_Outside_Exponent",
                                               "verticalLayout_Steps_Outside", kExpEqOutsideButtons, kExpEqOutsideGroupName));
     left->addLayout(stepsRow);
     panelframe::setupRightPane(panel, frame, QSize(450, 360));
@@ -266,12 +203,12 @@ void MExponentialEquationsZPCOptions::setupUi(QWidget* panel)
 void MExponentialEquationsZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kExpEquationsContext, kExpEquationsTitle);
-    for (const auto& [name, text] : kExpEquationsTexts)
-        panelframe::setText(panel, name, expEquationsTr(text));
-    retranslateExpEquationsButtons(panel, kExpEqBaseGridButtons);
-    retranslateExpEquationsButtons(panel, kExpEqPrecisionButtons);
-    retranslateExpEquationsButtons(panel, kExpEqInsideButtons);
-    retranslateExpEquationsButtons(panel, kExpEqOutsideButtons);
+    for (std::span<const Control> controls : {std::span<const Control>(kExpEquationsTexts),
+                                              std::span<const Control>(kExpEqBaseGridButtons),
+                                              std::span<const Control>(kExpEqPrecisionButtons),
+                                              std::span<const Control>(kExpEqInsideButtons),
+                                              std::span<const Control>(kExpEqOutsideButtons)})
+        panelframe::setTexts(panel, kExpEquationsContext, controls);
 }
 
 void MExponentialEquationsZPCOptions::exchangeData(MDataExchange& dx)

@@ -83,32 +83,27 @@ QString logHardTr(const char* text)
 const MFormHooksSetter kLogHardHooksSetter(kLogHardContext, panelframe::formHooks<LogHardPanel>(),
                                            &panelframe::createQtForm<LogHardPanel>, &freeQtFormObject);
 
-struct LogHardButton
-{
-    const char* name;
-    const char* text;
-    int row, column;
-};
+using panelframe::Control;
 
 // The base buttons in the grid's reading order: "10 or e" stands right of
 // "10", yet its value is 2 (see baseControlNames).
-constexpr std::array<LogHardButton, LogHardValues::kBaseCount> kLogHardBaseGridButtons = {{
+constexpr std::array<Control, LogHardValues::kBaseCount> kLogHardBaseGridButtons = {{
     {"IDC_1_BASE10", "10", 0, 0},
     {"IDC_3_BASE10ORE", "10 or e", 0, 1},
     {"IDC_2_BASEE2", "e", 1, 0},
     {"IDC_4_ANY", "Any base", 1, 1},
 }};
-constexpr std::array<LogHardButton, 2> kLogHardPrecisionButtons = {{
+constexpr std::array<Control, 2> kLogHardPrecisionButtons = {{
     {"IDC_ROUND", "Round", 0, 0},
     {"IDC_EXACT2", "Exact", 1, 0},
 }};
-constexpr std::array<LogHardButton, LogHardValues::kStepsCount> kLogHardStepsButtons = {{
+constexpr std::array<Control, LogHardValues::kStepsCount> kLogHardStepsButtons = {{
     {"IDC_NONE", "None", 0, 0},
     {"IDC_SOME", "Some", 1, 0},
     {"IDC_MANY", "Many", 2, 0},
     {"IDC_DONTCARE", "Don't care", 3, 0},
 }};
-constexpr std::array<LogHardButton, 3> kLogHardComplexityBoxes = {{
+constexpr std::array<Control, 3> kLogHardComplexityBoxes = {{
     {"IDC_LINEAR", "Results in a linear equation", 0, 0},
     {"IDC_RATIONAL", "Results in a simple rational equation", 1, 0},
     {"IDC_QUADRATIC", "Results in a quadratic equation", 2, 0},
@@ -118,8 +113,8 @@ const char* const kLogHardBaseGroupName = "buttonGroup4";
 const char* const kLogHardPrecisionGroupName = "buttonGroup5";
 const char* const kLogHardStepsGroupName = "buttonGroup6";
 
-// Fixed texts of the form: object name and text.
-constexpr std::array<std::pair<const char*, const char*>, 7> kLogHardTexts = {{
+// Fixed texts of the form.
+constexpr std::array<Control, 7> kLogHardTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Base", "Base"},
     {"IDC_NOSOLUTION", "Include problems with extraneous solutions"},
@@ -129,48 +124,9 @@ constexpr std::array<std::pair<const char*, const char*>, 7> kLogHardTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-const char* logHardTextOf(const char* name)
+QString logHardFormText(const char* name)
 {
-    for (const auto& [objectName, text] : kLogHardTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
-}
-
-template <std::size_t N>
-void addLogHardOvRadios(OvForm& form, OvWidget* parent, const std::array<LogHardButton, N>& buttons,
-                        const char* group)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        OvWidget* button = panelframe::addOvRadio(form, parent, buttons[i].name, group, logHardTr(buttons[i].text));
-        button->m_checked = i == 0;
-    }
-}
-
-template <std::size_t N>
-QGroupBox* addLogHardRadioColumn(QWidget* panel, QWidget* owner, const char* boxName, const char* layoutName,
-                                 const std::array<LogHardButton, N>& buttons, const char* group)
-{
-    using panelframe::named;
-    auto* box = named(new QGroupBox(owner), boxName);
-    auto* layout = named(new QVBoxLayout(box), layoutName);
-    layout->setSpacing(6);
-    auto* buttonGroup = named(new QButtonGroup(panel), group);
-    for (const LogHardButton& b : buttons) {
-        auto* button = named(new QRadioButton(box), b.name);
-        buttonGroup->addButton(button);
-        layout->addWidget(button);
-    }
-    buttonGroup->buttons().first()->setChecked(true);
-    return box;
-}
-
-template <std::size_t N>
-void retranslateLogHardButtons(QWidget* panel, const std::array<LogHardButton, N>& buttons)
-{
-    for (const LogHardButton& b : buttons)
-        panelframe::setText(panel, b.name, logHardTr(b.text));
+    return logHardTr(panelframe::textOf(kLogHardTexts, name));
 }
 
 } // namespace
@@ -233,39 +189,29 @@ void MLogEquationsHardZPCOptions::buildOvForm(OvForm& form)
     OvWidget* left = frame.left;
 
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   logHardTr(logHardTextOf("groupBox_Options")));
+                                   logHardFormText("groupBox_Options"));
     OvWidget* columns = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* firstColumn = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     OvWidget* bases = addOvChild(firstColumn, new OvGroupBox(QStringLiteral("groupBox_Base")),
-                                 logHardTr(logHardTextOf("groupBox_Base")));
+                                 logHardFormText("groupBox_Base"));
     OvWidget* grid = bases->addChild(new OvWidget(OvWidget::GridLayout, QString()));
-    for (const char* name : baseControlNames()) {
-        for (const LogHardButton& b : kLogHardBaseGridButtons) {
-            if (qstrcmp(b.name, name) != 0)
-                continue;
-            OvWidget* button = panelframe::addOvRadio(form, grid, b.name, kLogHardBaseGroupName, logHardTr(b.text));
-            button->m_gridRow = b.row;
-            button->m_gridColumn = b.column;
-            button->m_checked = b.row == 0 && b.column == 0;
-        }
-    }
+    panelframe::addOvRadioGrid(form, grid, baseControlNames(), kLogHardBaseGridButtons, kLogHardBaseGroupName,
+                               kLogHardContext);
     addOvChild(firstColumn, new OvCheckBox(QStringLiteral("IDC_NOSOLUTION")),
-               logHardTr(logHardTextOf("IDC_NOSOLUTION")));
-    addOvChild(firstColumn, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), logHardTr(logHardTextOf("IDC_INTEGERS")));
+               logHardFormText("IDC_NOSOLUTION"));
+    addOvChild(firstColumn, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), logHardFormText("IDC_INTEGERS"));
     OvWidget* secondColumn = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     OvWidget* precision = addOvChild(secondColumn, new OvGroupBox(QStringLiteral("groupBox_Precision")),
-                                     logHardTr(logHardTextOf("groupBox_Precision")));
-    addLogHardOvRadios(form, precision->addChild(new OvWidget(OvWidget::VerticalLayout, QString())),
-                       kLogHardPrecisionButtons, kLogHardPrecisionGroupName);
+                                     logHardFormText("groupBox_Precision"));
+    panelframe::addOvRadios(form, precision->addChild(new OvWidget(OvWidget::VerticalLayout, QString())), kLogHardPrecisionButtons, kLogHardPrecisionGroupName, kLogHardContext);
     OvWidget* steps = addOvChild(secondColumn, new OvGroupBox(QStringLiteral("groupBox_Steps_Inside_Logs")),
-                                 logHardTr(logHardTextOf("groupBox_Steps_Inside_Logs")));
-    addLogHardOvRadios(form, steps->addChild(new OvWidget(OvWidget::VerticalLayout, QString())),
-                       kLogHardStepsButtons, kLogHardStepsGroupName);
+                                 logHardFormText("groupBox_Steps_Inside_Logs"));
+    panelframe::addOvRadios(form, steps->addChild(new OvWidget(OvWidget::VerticalLayout, QString())), kLogHardStepsButtons, kLogHardStepsGroupName, kLogHardContext);
 
     OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      logHardTr(logHardTextOf("groupBox_Complexity")));
+                                      logHardFormText("groupBox_Complexity"));
     OvWidget* boxes = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    for (const LogHardButton& b : kLogHardComplexityBoxes)
+    for (const Control& b : kLogHardComplexityBoxes)
         addOvChild(boxes, new OvCheckBox(QLatin1String(b.name)), logHardTr(b.text));
     left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     panelframe::buildOvRightPane(frame);
@@ -283,17 +229,8 @@ void MLogEquationsHardZPCOptions::setupUi(QWidget* panel)
     auto* bases = named(new QGroupBox(options), "groupBox_Base");
     auto* basesLayout = named(new QGridLayout(bases), "gridLayout");
     basesLayout->setSpacing(6);
-    auto* baseGroup = named(new QButtonGroup(panel), kLogHardBaseGroupName);
-    // The group's order gives the option values; the grid places them.
-    for (const char* name : baseControlNames()) {
-        auto* button = named(new QRadioButton(bases), name);
-        baseGroup->addButton(button);
-        for (const LogHardButton& b : kLogHardBaseGridButtons) {
-            if (qstrcmp(b.name, name) == 0)
-                basesLayout->addWidget(button, b.row, b.column);
-        }
-    }
-    baseGroup->buttons().first()->setChecked(true);
+    panelframe::addRadioGrid(panel, bases, basesLayout, baseControlNames(), kLogHardBaseGridButtons,
+                             kLogHardBaseGroupName);
     firstColumn->addWidget(bases);
     firstColumn->addSpacerItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed));
     auto* checks = named(new QVBoxLayout, "verticalLayout_4");
@@ -304,16 +241,16 @@ void MLogEquationsHardZPCOptions::setupUi(QWidget* panel)
     columns->addLayout(firstColumn);
 
     auto* secondColumn = named(new QVBoxLayout, "verticalLayout_6");
-    secondColumn->addWidget(addLogHardRadioColumn(panel, options, "groupBox_Precision", "verticalLayout_2",
+    secondColumn->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Precision", "verticalLayout_2",
                                                   kLogHardPrecisionButtons, kLogHardPrecisionGroupName));
-    secondColumn->addWidget(addLogHardRadioColumn(panel, options, "groupBox_Steps_Inside_Logs", "verticalLayout_3",
+    secondColumn->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Steps_Inside_Logs", "verticalLayout_3",
                                                   kLogHardStepsButtons, kLogHardStepsGroupName));
     columns->addLayout(secondColumn);
     left->addWidget(options);
 
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout");
-    for (const LogHardButton& b : kLogHardComplexityBoxes)
+    for (const Control& b : kLogHardComplexityBoxes)
         complexityLayout->addWidget(named(new QCheckBox(complexity), b.name));
     left->addWidget(complexity);
     panelframe::setupRightPane(panel, frame, QSize(450, 360));
@@ -325,12 +262,11 @@ void MLogEquationsHardZPCOptions::setupUi(QWidget* panel)
 void MLogEquationsHardZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kLogHardContext, kLogHardTitle);
-    for (const auto& [name, text] : kLogHardTexts)
-        panelframe::setText(panel, name, logHardTr(text));
-    retranslateLogHardButtons(panel, kLogHardBaseGridButtons);
-    retranslateLogHardButtons(panel, kLogHardPrecisionButtons);
-    retranslateLogHardButtons(panel, kLogHardStepsButtons);
-    retranslateLogHardButtons(panel, kLogHardComplexityBoxes);
+    for (std::span<const Control> controls :
+         {std::span<const Control>(kLogHardTexts), std::span<const Control>(kLogHardBaseGridButtons),
+          std::span<const Control>(kLogHardPrecisionButtons), std::span<const Control>(kLogHardStepsButtons),
+          std::span<const Control>(kLogHardComplexityBoxes)})
+        panelframe::setTexts(panel, kLogHardContext, controls);
 }
 
 void MLogEquationsHardZPCOptions::exchangeData(MDataExchange& dx)

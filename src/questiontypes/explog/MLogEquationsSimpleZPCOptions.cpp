@@ -61,14 +61,8 @@ QString logSimpleTr(const char* text)
 const MFormHooksSetter kLogSimpleHooksSetter(kLogSimpleContext, panelframe::formHooks<LogSimplePanel>(),
                                              &panelframe::createQtForm<LogSimplePanel>, &freeQtFormObject);
 
-// One radio button: object name, text, and its cell in its grid (-1 for
-// none).
-struct LogSimpleButton
-{
-    const char* name;
-    const char* text;
-    int row, column;
-};
+// The radio buttons give their cells in their grids (-1 for none).
+using panelframe::Control;
 
 const char* const kLogSimpleBaseGroup = "buttonGroup7";
 const char* const kLogSimplePrecisionGroup = "buttonGroup8";
@@ -77,34 +71,34 @@ const char* const kLogSimpleInsideGroup = "buttonGroup10";
 const char* const kLogSimpleOutsideGroup = "buttonGroup11";
 
 // Each group in the order of its values; the cells place them.
-constexpr std::array<LogSimpleButton, LogSimplePanel::kBaseCount> kLogSimpleBaseButtons = {{
+constexpr std::array<Control, LogSimplePanel::kBaseCount> kLogSimpleBaseButtons = {{
     {"IDC_0_BASE10", "10", 0, 0},
     {"IDC_1_BASEE2", "e", 1, 0},
     {"IDC_2_BASE10ORE", "10 or e", 0, 1},
     {"IDC_3_ANY", "Any base", 1, 1},
 }};
-constexpr std::array<LogSimpleButton, 2> kLogSimplePrecisionButtons = {{
+constexpr std::array<Control, 2> kLogSimplePrecisionButtons = {{
     {"IDC_ROUND", "Round", -1, -1},
     {"IDC_EXACT2", "Exact", -1, -1},
 }};
-constexpr std::array<LogSimpleButton, LogSimplePanel::kComplexityCount> kLogSimpleComplexityButtons = {{
+constexpr std::array<Control, LogSimplePanel::kComplexityCount> kLogSimpleComplexityButtons = {{
     {"IDC_LOGLOG", "Log = Log, with linear equations", -1, -1},
     {"IDC_LOGQUAD", "Log = Log, with quadratic equations", -1, -1},
     {"IDC_MULTISTEP", "Multi-step problem:", 0, 0},
 }};
-constexpr std::array<LogSimpleButton, LogSimplePanel::kStepCount> kLogSimpleInsideButtons = {{
+constexpr std::array<Control, LogSimplePanel::kStepCount> kLogSimpleInsideButtons = {{
     {"IDC_ZEROIN", "Zero", 1, 1},
     {"IDC_ONEIN", "One", 2, 1},
     {"IDC_TWOIN", "Two", 3, 1},
 }};
-constexpr std::array<LogSimpleButton, LogSimplePanel::kStepCount> kLogSimpleOutsideButtons = {{
+constexpr std::array<Control, LogSimplePanel::kStepCount> kLogSimpleOutsideButtons = {{
     {"IDC_ZEROOUT", "Zero", 1, 2},
     {"IDC_ONEOUT", "One", 2, 2},
     {"IDC_TWOOUT", "Two", 3, 2},
 }};
 
-// Fixed texts of the form: object name and text.
-constexpr std::array<std::pair<const char*, const char*>, 8> kLogSimpleTexts = {{
+// Fixed texts of the form.
+constexpr std::array<Control, 8> kLogSimpleTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Base", "Base"},
     {"groupBox_Precision", "Precision"},
@@ -115,39 +109,15 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kLogSimpleTexts = {
     {"IDC_OUTSTATIC", "Steps outside log"},
 }};
 
-const char* logSimpleTextOf(const char* name)
+QString logSimpleFormText(const char* name)
 {
-    for (const auto& [objectName, text] : kLogSimpleTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
-}
-
-template <std::size_t N>
-void addLogSimpleOvRadios(OvForm& form, OvWidget* parent, const std::array<LogSimpleButton, N>& buttons,
-                          const char* group)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        OvWidget* button =
-            panelframe::addOvRadio(form, parent, buttons[i].name, group, logSimpleTr(buttons[i].text));
-        button->m_gridRow = buttons[i].row;
-        button->m_gridColumn = buttons[i].column;
-        button->m_checked = i == 0;
-    }
-}
-
-template <std::size_t N>
-void retranslateLogSimpleButtons(QWidget* panel, const std::array<LogSimpleButton, N>& buttons)
-{
-    for (const LogSimpleButton& b : buttons)
-        panelframe::setText(panel, b.name, logSimpleTr(b.text));
+    return logSimpleTr(panelframe::textOf(kLogSimpleTexts, name));
 }
 
 // The buttons of one group as Qt widgets, in the group's order.
 template <std::size_t N>
 std::array<QRadioButton*, N> makeLogSimpleRadios(QWidget* panel, QWidget* owner,
-                                                 const std::array<LogSimpleButton, N>& buttons, const char* group)
+                                                 const std::array<Control, N>& buttons, const char* group)
 {
     using panelframe::named;
     auto* buttonGroup = named(new QButtonGroup(panel), group);
@@ -194,34 +164,34 @@ void MLogEquationsSimpleZPCOptions::buildOvForm(OvForm& form)
     OvWidget* left = frame.left;
 
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   logSimpleTr(logSimpleTextOf("groupBox_Options")));
+                                   logSimpleFormText("groupBox_Options"));
     OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     column->m_spacing = 12;
     OvWidget* baseRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     baseRow->m_spacing = 12;
     OvWidget* bases = addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox_Base")),
-                                 logSimpleTr(logSimpleTextOf("groupBox_Base")));
+                                 logSimpleFormText("groupBox_Base"));
     OvWidget* baseGrid = bases->addChild(new OvWidget(OvWidget::GridLayout, QString()));
     baseGrid->m_spacing = 6;
-    addLogSimpleOvRadios(form, baseGrid, kLogSimpleBaseButtons, kLogSimpleBaseGroup);
+    panelframe::addOvRadios(form, baseGrid, kLogSimpleBaseButtons, kLogSimpleBaseGroup, kLogSimpleContext, true);
     OvWidget* precision = addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox_Precision")),
-                                     logSimpleTr(logSimpleTextOf("groupBox_Precision")));
+                                     logSimpleFormText("groupBox_Precision"));
     OvWidget* precisionColumn = precision->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     precisionColumn->m_spacing = 6;
-    addLogSimpleOvRadios(form, precisionColumn, kLogSimplePrecisionButtons, kLogSimplePrecisionGroup);
+    panelframe::addOvRadios(form, precisionColumn, kLogSimplePrecisionButtons, kLogSimplePrecisionGroup, kLogSimpleContext, true);
     addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NOSOLUTION")),
-               logSimpleTr(logSimpleTextOf("IDC_NOSOLUTION")));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), logSimpleTr(logSimpleTextOf("IDC_INTEGERS")));
+               logSimpleFormText("IDC_NOSOLUTION"));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), logSimpleFormText("IDC_INTEGERS"));
 
     OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      logSimpleTr(logSimpleTextOf("groupBox_Complexity")));
+                                      logSimpleFormText("groupBox_Complexity"));
     OvWidget* complexityColumn = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     complexityColumn->m_spacing = 6;
     // The first two kinds stand alone; the multi-step button heads the grid
     // of steps.
     OvWidget* stepsGrid = nullptr;
     for (std::size_t i = 0; i < kLogSimpleComplexityButtons.size(); ++i) {
-        const LogSimpleButton& b = kLogSimpleComplexityButtons[i];
+        const Control& b = kLogSimpleComplexityButtons[i];
         if (b.row >= 0 && !stepsGrid) {
             stepsGrid = complexityColumn->addChild(new OvWidget(OvWidget::GridLayout, QString()));
             stepsGrid->m_spacing = 6;
@@ -233,15 +203,15 @@ void MLogEquationsSimpleZPCOptions::buildOvForm(OvForm& form)
         button->m_checked = i == 0;
     }
     OvWidget* inside = addOvChild(stepsGrid, new OvLabel(QStringLiteral("IDC_INSTATIC")),
-                                  logSimpleTr(logSimpleTextOf("IDC_INSTATIC")));
+                                  logSimpleFormText("IDC_INSTATIC"));
     inside->m_gridRow = 0;
     inside->m_gridColumn = 1;
     OvWidget* outside = addOvChild(stepsGrid, new OvLabel(QStringLiteral("IDC_OUTSTATIC")),
-                                   logSimpleTr(logSimpleTextOf("IDC_OUTSTATIC")));
+                                   logSimpleFormText("IDC_OUTSTATIC"));
     outside->m_gridRow = 0;
     outside->m_gridColumn = 2;
-    addLogSimpleOvRadios(form, stepsGrid, kLogSimpleInsideButtons, kLogSimpleInsideGroup);
-    addLogSimpleOvRadios(form, stepsGrid, kLogSimpleOutsideButtons, kLogSimpleOutsideGroup);
+    panelframe::addOvRadios(form, stepsGrid, kLogSimpleInsideButtons, kLogSimpleInsideGroup, kLogSimpleContext, true);
+    panelframe::addOvRadios(form, stepsGrid, kLogSimpleOutsideButtons, kLogSimpleOutsideGroup, kLogSimpleContext, true);
     left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
     panelframe::buildOvRightPane(frame);
 }
@@ -329,13 +299,11 @@ void MLogEquationsSimpleZPCOptions::setupUi(QWidget* panel)
 void MLogEquationsSimpleZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kLogSimpleContext, kLogSimpleTitle);
-    for (const auto& [name, text] : kLogSimpleTexts)
-        panelframe::setText(panel, name, logSimpleTr(text));
-    retranslateLogSimpleButtons(panel, kLogSimpleBaseButtons);
-    retranslateLogSimpleButtons(panel, kLogSimplePrecisionButtons);
-    retranslateLogSimpleButtons(panel, kLogSimpleComplexityButtons);
-    retranslateLogSimpleButtons(panel, kLogSimpleInsideButtons);
-    retranslateLogSimpleButtons(panel, kLogSimpleOutsideButtons);
+    for (std::span<const Control> controls :
+         {std::span<const Control>(kLogSimpleTexts), std::span<const Control>(kLogSimpleBaseButtons),
+          std::span<const Control>(kLogSimplePrecisionButtons), std::span<const Control>(kLogSimpleComplexityButtons),
+          std::span<const Control>(kLogSimpleInsideButtons), std::span<const Control>(kLogSimpleOutsideButtons)})
+        panelframe::setTexts(panel, kLogSimpleContext, controls);
 }
 
 void MLogEquationsSimpleZPCOptions::exchangeData(MDataExchange& dx)
