@@ -81,6 +81,7 @@ CHECKS = [
     "remainder_theorem",
     "log_equations_hard",
     "writing_polynomials",
+    "law_of_sines",
 ]
 SHOWN_AT_MOST = 20
 

@@ -63,6 +63,7 @@ void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
         if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
             QJsonObject placed;
             placed.insert(QStringLiteral("text"), label->content().typedText().toQString());
+            placed.insert(QStringLiteral("name"), label->name().toQString());
             placed.insert(QStringLiteral("x"), label->anchor().x);
             placed.insert(QStringLiteral("y"), label->anchor().y);
             labels.append(placed);

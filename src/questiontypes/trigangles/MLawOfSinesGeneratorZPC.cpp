@@ -20,6 +20,7 @@
 #include "questiontypes/SetDescriptions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -82,6 +83,21 @@ MFancyText lawOfSinesStyled(const CString& text)
 {
     return MFancyText(text, MFancyText::StyleItalic, MFancyText::kDefaultSize, CString("Times New Roman"),
                       MFancyText::kBlack);
+}
+
+// What a choice says, whatever the order of its two solutions: "5 or 7"
+// and "7 or 5" are one answer to a student.
+QString lawOfSinesChoiceMeaning(const MMathList& choice)
+{
+    QString text = choice.typedText().toQString();
+    QStringList pieces = text.contains(QLatin1String(" or ")) ? text.split(QStringLiteral(" or "))
+                                                               : text.split(QStringLiteral("\r\n"));
+    for (QString& piece : pieces) {
+        if (piece.startsWith(QLatin1String("Or  ")))
+            piece.remove(0, 4);
+    }
+    pieces.sort();
+    return pieces.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -655,6 +671,7 @@ std::unique_ptr<MExpQuestion> MLawOfSinesGeneratorZPC::buildQuestion()
         m_savedSide = m_side;
         m_savedAngle = m_angle;
         int offers = 0;
+        QStringList meanings{lawOfSinesChoiceMeaning(answer)};
         for (int index = 1; index < kChoiceCount; ++index) {
             bool placed = false;
             while (!placed) {
@@ -663,7 +680,10 @@ std::unique_ptr<MExpQuestion> MLawOfSinesGeneratorZPC::buildQuestion()
                 MMathList choice;
                 if (!wrongChoiceList(offers > kWideChoiceOffers, choice))
                     return nullptr;
-                placed = question->setChoice(index, choice, false);
+                const QString meaning = lawOfSinesChoiceMeaning(choice);
+                placed = !meanings.contains(meaning) && question->setChoice(index, choice, false);
+                if (placed)
+                    meanings.append(meaning);
             }
         }
     }
