@@ -457,7 +457,29 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard"),
 ] + [Setting(CLASS, ("--options", options), run, None, 4) for run, options in RUNS.items()]
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 law_of_sines`.
+CI_SEEDS = {
+    'MLawOfSinesGeneratorZPC all diagram extra any --fr': (1,),
+    'MLawOfSinesGeneratorZPC all diagram extra any --mc': (1,),
+    'MLawOfSinesGeneratorZPC all text extra --fr': (2,),
+    'MLawOfSinesGeneratorZPC all text extra --mc': (2,),
+    'MLawOfSinesGeneratorZPC angle diagram extra units --fr': (1,),
+    'MLawOfSinesGeneratorZPC angle diagram extra units --mc': (1,),
+    'MLawOfSinesGeneratorZPC angle text special --fr': (1, 3),
+    'MLawOfSinesGeneratorZPC angle text special --mc': (1, 3),
+    'MLawOfSinesGeneratorZPC count named units --fr': (1,),
+    'MLawOfSinesGeneratorZPC count named units --mc': (1,),
+    'MLawOfSinesGeneratorZPC easy --fr': (1,),
+    'MLawOfSinesGeneratorZPC easy --mc': (1,),
+    'MLawOfSinesGeneratorZPC hard --fr': (11,),
+    'MLawOfSinesGeneratorZPC hard --mc': (11,),
+    'MLawOfSinesGeneratorZPC medium --fr': (2,),
+    'MLawOfSinesGeneratorZPC medium --mc': (2,),
+    'MLawOfSinesGeneratorZPC side diagram extra any --fr': (3,),
+    'MLawOfSinesGeneratorZPC side diagram extra any --mc': (3,),
+    'MLawOfSinesGeneratorZPC side text special any --fr': (1,),
+    'MLawOfSinesGeneratorZPC side text special any --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, KeyError, IndexError)
 
 
