@@ -109,6 +109,7 @@ types=(
     "properties required|3|   Logarithmic, properties required|Solving Logarithmic Equations Using Properties of Logarithms|log-equations-hard"
     "writing functions|2|   Writing functions|Writing Polynomial Functions and Conjugate Roots|writing-polynomials"
     "conjugate roots|2|   Conjugate roots|Writing Polynomial Functions and Conjugate Roots|conjugate-roots"
+    "law of sines|6|   Finding angles and sides|The Law of Sines|law-of-sines"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
