@@ -1,5 +1,8 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MTriangle.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
@@ -320,6 +323,57 @@ TEST(LawOfSinesGeneratorTest, AmbiguousAnswersNameBothSolutions)
     }
     EXPECT_TRUE(sawSide);
     EXPECT_TRUE(sawAll);
+}
+
+int lawOfSinesLabelCount(const MShape& shape)
+{
+    int count = 0;
+    for (const auto& element : shape.elements()) {
+        if (dynamic_cast<const MLabel*>(element.get()))
+            ++count;
+        else if (const auto* child = dynamic_cast<const MShape*>(element.get()))
+            count += lawOfSinesLabelCount(*child);
+    }
+    return count;
+}
+
+// The figure is the triangle to scale, turned and shrunk into its box, with
+// its three letters and the given measures; the key's overlay labels the
+// parts that are not given; no two labels overlap.
+TEST(LawOfSinesGeneratorTest, TheFigureIsTheTriangleToScaleWithItsLabels)
+{
+    std::unique_ptr<Generator> set = lawOfSinesSet({0, 8, 0, 3, 1, 1, 0, 0, 0});
+    for (int seed = 1; seed <= 40; ++seed) {
+        threadSrand(uint32_t(seed));
+        MMathList prompt;
+        MMathList answer;
+        std::array<int, 6> signature{};
+        ASSERT_TRUE(set->buildProblem(prompt, answer, signature));
+        const MTriangle* work = set->workShape();
+        ASSERT_NE(work, nullptr);
+        const double scale = work->side(1)->length() / set->sides()[0][0];
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(work->side(i + 1)->length() / set->sides()[size_t(i)][0] / scale, 1.0, 1e-6) << seed;
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (int i = 1; i <= 3; ++i) {
+            minX = std::min(minX, work->vertex(i).x);
+            maxX = std::max(maxX, work->vertex(i).x);
+            minY = std::min(minY, work->vertex(i).y);
+            maxY = std::max(maxY, work->vertex(i).y);
+        }
+        // The triangle fits its box of 1728 twips each way.
+        EXPECT_LE(maxX - minX, 1728.5) << seed;
+        EXPECT_LE(maxY - minY, 1728.5) << seed;
+        int given = 0;
+        for (int i = 0; i < 3; ++i)
+            given += set->anglesGiven()[size_t(i)] + set->sidesGiven()[size_t(i)];
+        EXPECT_EQ(lawOfSinesLabelCount(*work), 3 + given) << seed;
+        EXPECT_EQ(lawOfSinesLabelCount(*set->answerShape()), 6 - given) << seed;
+        MShape both{CString()};
+        both.addTriangleCopy(*work);
+        both.addShapeCopy(*set->answerShape());
+        EXPECT_FALSE(both.labelsOverlap(0, false)) << seed;
+    }
 }
 
 } // namespace lawofsinesgeneratortest
