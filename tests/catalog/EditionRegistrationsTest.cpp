@@ -100,19 +100,19 @@ TEST(EditionRegistrationsTest, FormHooksBelongToEveryPanelAndTheProblemsPage)
 TEST(EditionRegistrationsTest, RecordsThatDisagreeWithTheEditionAreReported)
 {
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(isQuestionTypeAvailable("MLawOfSinesGeneratorZPC"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
     {
-        const CRuntimeClass wrongBase("MLawOfSinesGeneratorZPC", "MGenerator", nullptr, kQuestionTypeSchema);
+        const CRuntimeClass wrongBase("MPolarGraphingGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
         const CRuntimeClass wrongSchema("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, 2);
         const CRuntimeClass agreeing("MInductionGenerator", "CObject", nullptr, kQuestionTypeSchema);
-        EXPECT_TRUE(isQuestionTypeAvailable("MLawOfSinesGeneratorZPC"));
+        EXPECT_TRUE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
         const QStringList problems = registrationMismatches();
         ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MLawOfSinesGeneratorZPC: base class MGenerator, expected CObject")));
+        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MPolarGraphingGenerator: base class MGenerator, expected CObject")));
         EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MHeronsFormulaGeneratorZPC: schema 2, expected 1")));
     }
     // A record that goes leaves the registry.
-    EXPECT_FALSE(isQuestionTypeAvailable("MLawOfSinesGeneratorZPC"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
     EXPECT_TRUE(registrationMismatches().isEmpty());
 }
 

@@ -119,6 +119,7 @@ types=(
     "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
     "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
     "rational functions|2|   Rational functions|Graphs of Rational Functions|rational-graphs"
+    "law of sines|6|   Finding angles and sides|The Law of Sines|law-of-sines"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

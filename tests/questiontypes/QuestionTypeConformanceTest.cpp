@@ -3,6 +3,7 @@
 // the questions it makes.
 
 #include "catalog/EditionRegistrations.h"
+#include "geometry/MShape.h"
 #include "catalog/KeywordIndex.h"
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
@@ -358,6 +359,12 @@ const TypeRow kTypes[] = {
          // feature weight without the graph, and with the graph but no
          // plane at least 2400.
          return spacing == 480 || (spacing % 400 == 0 && spacing >= 400 && spacing <= 4400);
+     }},
+    {"MLawOfSinesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Text 1300, which the set keeps for its later questions; a figure
+         // the set's own spacing.
+         return spacing == 1300 || spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
 };
@@ -605,7 +612,10 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             ASSERT_NE(answer, nullptr);
             const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
                                + question.prompt().typedText().toQString() + QLatin1Char('|')
-                               + answer->typedText().toQString();
+                               + answer->typedText().toQString()
+                               // A figure with the question is part of what it shows.
+                               + (question.workShape() ? QLatin1Char('|') + question.workShape()->altText(false).toQString()
+                                                       : QString());
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
                 << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();

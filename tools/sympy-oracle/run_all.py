@@ -89,6 +89,7 @@ CHECKS = [
     "log_inverses",
     "rewriting_logs",
     "rational_graphs",
+    "law_of_sines",
 ]
 SHOWN_AT_MOST = 20
 

@@ -54,6 +54,25 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
     }
 }
 
+// Every label of a figure with the point it is placed at, in the figure's
+// coordinates: a check of a labelled drawing (a triangle with its letters
+// and measures) tells from the places which part each label names.
+void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            QJsonObject placed;
+            placed.insert(QStringLiteral("text"), label->content().typedText().toQString());
+            placed.insert(QStringLiteral("name"), label->name().toQString());
+            placed.insert(QStringLiteral("x"), label->anchor().x);
+            placed.insert(QStringLiteral("y"), label->anchor().y);
+            labels.append(placed);
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectPlacedLabels(*child, labels);
+        }
+    }
+}
+
 // The delimiters a vertical list is drawn between, as text: typed text
 // keeps only its lines, so without them an interval prints the same open
 // or closed.
@@ -312,6 +331,14 @@ int generateSet(const GenerateRequest& request)
             line.insert(QStringLiteral("workShape"), work->description().toQString());
         if (const MShape* overlay = kept->answerShape(); overlay && !overlay->description().isEmpty())
             line.insert(QStringLiteral("answerShape"), overlay->description().toQString());
+        for (const auto& [key, figure] : {std::pair{"workLabels", kept->workShape()},
+                                          std::pair{"answerLabels", kept->answerShape()}}) {
+            QJsonArray labels;
+            if (figure)
+                collectPlacedLabels(*figure, labels);
+            if (!labels.isEmpty())
+                line.insert(QLatin1String(key), labels);
+        }
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());

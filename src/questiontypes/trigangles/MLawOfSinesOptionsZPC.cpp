@@ -1,0 +1,343 @@
+#include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSideLengths.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+using LawOfSinesPanel = MLawOfSinesOptionsZPC;
+using LawOfSinesValues = MLawOfSinesOptionValues;
+
+// Largest value of each option, in saved order; all start at 0.
+constexpr std::array<int, LawOfSinesValues::kOptionCount> kLawOfSinesOptionMaximum = {
+    1, trianglesides::kSizeCount - 1, 1, LawOfSinesValues::kProblemTypeCount - 1, 1, 1, 1, 1, 1};
+
+// The members a preset sets; the answer format and the quantity keep their
+// values.
+struct LawOfSinesPreset
+{
+    int size, format, problem, units, extra, simpleName, special, integers;
+};
+constexpr LawOfSinesPreset kLawOfSinesEasy{3, LawOfSinesValues::Diagram, LawOfSinesValues::MissingSide, 0, 0, 1, 0, 1};
+constexpr LawOfSinesPreset kLawOfSinesMedium{3, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 0, 0, 1, 1, 1};
+constexpr LawOfSinesPreset kLawOfSinesHard{5, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 1, 0, 0, 1, 0};
+
+void applyLawOfSinesPreset(LawOfSinesPanel& panel, const LawOfSinesPreset& preset)
+{
+    panel.m_nSizeOfNumbers = preset.size;
+    panel.m_nFormat = preset.format;
+    panel.m_nProblemType = preset.problem;
+    panel.m_bIncludeUnits = preset.units;
+    panel.m_bExtraInfo = preset.extra;
+    panel.m_bSimpleName = preset.simpleName;
+    panel.m_bSpecialCases = preset.special;
+    panel.m_bMostlyIntegers = preset.integers;
+}
+
+const char* const kLawOfSinesContext = "MLawOfSinesOptionsZPC";
+const char* const kLawOfSinesTitle = "The Law of Sines";
+
+QString lawOfSinesTr(const char* text)
+{
+    return QCoreApplication::translate(kLawOfSinesContext, text);
+}
+
+const MFormHooksSetter kLawOfSinesHooksSetter(kLawOfSinesContext, panelframe::formHooks<LawOfSinesPanel>(),
+                                              &panelframe::createQtForm<LawOfSinesPanel>, &freeQtFormObject);
+
+// The slider's range in the form description; the constructor narrows it
+// to the positions of the table of longest sides.
+constexpr int kLawOfSinesDescribedSliderMaximum = 99;
+// What the range label shows until the first update replaces it.
+const char* const kLawOfSinesRangePlaceholder = "1 to 200";
+
+struct LawOfSinesControl
+{
+    const char* name;
+    const char* text;
+};
+
+constexpr std::array<LawOfSinesControl, 2> kLawOfSinesFormatButtons = {{
+    {"IDC_DIAGRAM", "Diagram"},
+    {"IDC_TEXT", "Text"},
+}};
+// The column of check boxes beside the format group.
+constexpr std::array<LawOfSinesControl, 4> kLawOfSinesCheckBoxes = {{
+    {"IDC_UNITS", "Include units of measurement"},
+    {"IDC_SIMPLENAME", "Always name the triangle ABC"},
+    {"IDC_EXTRA", "Include extra information"},
+    {"IDC_INTEGERS", "Use mostly integers"},
+}};
+// The problem types in the order of their values; a line follows the first.
+constexpr std::array<LawOfSinesControl, LawOfSinesValues::kProblemTypeCount> kLawOfSinesProblemButtons = {{
+    {"IDC_NUMTRIANGLES", "State the number of possible triangles"},
+    {"IDC_SIDE", "Find a missing side"},
+    {"IDC_ANGLE", "Find a missing angle"},
+    {"IDC_ALL", "Find all missing measurements"},
+}};
+
+const char* const kLawOfSinesFormatGroupName = "buttonGroup30";
+const char* const kLawOfSinesProblemGroupName = "buttonGroup31";
+
+// Fixed texts of the form: object name and text.
+constexpr std::array<LawOfSinesControl, 5> kLawOfSinesPanelTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_8", "Size of numbers:"},
+    {"groupBox_Format", "Format"},
+    {"IDC_SPECIAL", "Include special cases"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+const char* lawOfSinesTextOf(const char* name)
+{
+    for (const LawOfSinesControl& control : kLawOfSinesPanelTexts) {
+        if (qstrcmp(control.name, name) == 0)
+            return control.text;
+    }
+    return "";
+}
+
+QFrame* lawOfSinesLine(QWidget* owner, const char* name)
+{
+    auto* line = panelframe::named(new QFrame(owner), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+std::array<int*, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,       &m_nProblemType,   &m_bIncludeUnits,
+            &m_bExtraInfo,      &m_bSimpleName,    &m_bSpecialCases, &m_bMostlyIntegers};
+}
+
+std::array<int, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionArray() const
+{
+    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nProblemType,   m_bIncludeUnits,
+            m_bExtraInfo,      m_bSimpleName,    m_bSpecialCases, m_bMostlyIntegers};
+}
+
+bool MLawOfSinesOptionValues::inRange(const std::array<int, kOptionCount>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > kLawOfSinesOptionMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MLawOfSinesOptionValues::keepConsistent()
+{
+    const std::array<int, kOptionCount> before = optionArray();
+    if (m_nProblemType == NumberOfTriangles) {
+        m_bSpecialCases = 1;
+        m_bExtraInfo = 0;
+    }
+    if (m_bSpecialCases) {
+        m_nFormat = Text;
+        m_bExtraInfo = 0;
+    }
+    return optionArray() != before;
+}
+
+MLawOfSinesOptionsZPC::MLawOfSinesOptionsZPC(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    // The panel's own starting values; the set pushes its options in before
+    // the panel is ever shown.
+    m_nSizeOfNumbers = 3;
+    m_bSpecialCases = 1;
+    makeForm(this, &buildOvForm);
+    record("numRange")->setRange(0, trianglesides::kSizeCount - 1);
+    setupStandardWidgets();
+}
+
+MLawOfSinesOptionsZPC::~MLawOfSinesOptionsZPC() = default;
+
+void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kLawOfSinesContext, kLawOfSinesTitle);
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")));
+
+    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_8")), lawOfSinesTr(lawOfSinesTextOf("label_8")));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), lawOfSinesTr(kLawOfSinesRangePlaceholder));
+    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
+    slider->m_minimum = 0;
+    slider->m_maximum = kLawOfSinesDescribedSliderMaximum;
+    slider->m_value = 0;
+
+    OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
+                                  lawOfSinesTr(lawOfSinesTextOf("groupBox_Format")));
+    for (std::size_t i = 0; i < kLawOfSinesFormatButtons.size(); ++i) {
+        OvWidget* button = addOvRadio(form, format, kLawOfSinesFormatButtons[i].name, kLawOfSinesFormatGroupName,
+                                      lawOfSinesTr(kLawOfSinesFormatButtons[i].text));
+        button->m_checked = i == 0;
+    }
+    format->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line_2")));
+    addOvChild(format, new OvCheckBox(QStringLiteral("IDC_SPECIAL")), lawOfSinesTr(lawOfSinesTextOf("IDC_SPECIAL")));
+    OvWidget* column = secondRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (const LawOfSinesControl& box : kLawOfSinesCheckBoxes)
+        addOvChild(column, new OvCheckBox(QLatin1String(box.name)), lawOfSinesTr(box.text));
+
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      lawOfSinesTr(lawOfSinesTextOf("groupBox_Complexity")));
+    for (std::size_t i = 0; i < kLawOfSinesProblemButtons.size(); ++i) {
+        OvWidget* button = addOvRadio(form, complexity, kLawOfSinesProblemButtons[i].name,
+                                      kLawOfSinesProblemGroupName, lawOfSinesTr(kLawOfSinesProblemButtons[i].text));
+        button->m_checked = i == 0;
+        if (i == 0)
+            complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
+    }
+    left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+    panelframe::buildOvRightPane(frame);
+}
+
+void MLawOfSinesOptionsZPC::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kLawOfSinesContext, QSize(897, 517));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    optionsLayout->setSpacing(12);
+    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
+    sizeRow->addWidget(named(new QLabel(options), "label_8"));
+    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
+    slider->setRange(0, kLawOfSinesDescribedSliderMaximum);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sizeRow->addWidget(slider);
+    optionsLayout->addLayout(sizeRow);
+
+    auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndChecks");
+    auto* format = named(new QGroupBox(options), "groupBox_Format");
+    auto* formatLayout = named(new QVBoxLayout(format), "verticalLayout_Format");
+    auto* formatGroup = named(new QButtonGroup(panel), kLawOfSinesFormatGroupName);
+    for (const LawOfSinesControl& b : kLawOfSinesFormatButtons) {
+        auto* button = named(new QRadioButton(format), b.name);
+        formatGroup->addButton(button);
+        formatLayout->addWidget(button);
+    }
+    formatGroup->buttons().first()->setChecked(true);
+    formatLayout->addWidget(lawOfSinesLine(format, "line_2"));
+    formatLayout->addWidget(named(new QCheckBox(format), "IDC_SPECIAL"));
+    secondRow->addWidget(format);
+    auto* column = named(new QVBoxLayout, "verticalLayout_Checks");
+    column->setSpacing(0);
+    for (const LawOfSinesControl& box : kLawOfSinesCheckBoxes)
+        column->addWidget(named(new QCheckBox(options), box.name));
+    column->addStretch(1);
+    secondRow->addLayout(column);
+    optionsLayout->addLayout(secondRow);
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* problemGroup = named(new QButtonGroup(panel), kLawOfSinesProblemGroupName);
+    for (const LawOfSinesControl& b : kLawOfSinesProblemButtons) {
+        auto* button = named(new QRadioButton(complexity), b.name);
+        problemGroup->addButton(button);
+        complexityLayout->addWidget(button);
+        if (problemGroup->buttons().size() == 1)
+            complexityLayout->addWidget(lawOfSinesLine(complexity, "line"));
+    }
+    problemGroup->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(450, 450));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MLawOfSinesOptionsZPC::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, kLawOfSinesContext, kLawOfSinesTitle);
+    for (const LawOfSinesControl& control : kLawOfSinesPanelTexts)
+        panelframe::setText(panel, control.name, lawOfSinesTr(control.text));
+    panelframe::setText(panel, "rangeLabel", lawOfSinesTr(kLawOfSinesRangePlaceholder));
+    for (const LawOfSinesControl& b : kLawOfSinesFormatButtons)
+        panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
+    for (const LawOfSinesControl& box : kLawOfSinesCheckBoxes)
+        panelframe::setText(panel, box.name, lawOfSinesTr(box.text));
+    for (const LawOfSinesControl& b : kLawOfSinesProblemButtons)
+        panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
+}
+
+void MLawOfSinesOptionsZPC::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
+    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
+    exchangeRadioIndex(dx, record("IDC_NUMTRIANGLES"), m_nProblemType);
+    exchangeCheckInt(dx, record("IDC_UNITS"), m_bIncludeUnits);
+    exchangeCheckInt(dx, record("IDC_EXTRA"), m_bExtraInfo);
+    exchangeCheckInt(dx, record("IDC_SIMPLENAME"), m_bSimpleName);
+    exchangeCheckInt(dx, record("IDC_SPECIAL"), m_bSpecialCases);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bMostlyIntegers);
+}
+
+void MLawOfSinesOptionsZPC::updateControls()
+{
+    updateData(true);
+    record("rangeLabel")->setText(QString::asprintf("%i", trianglesides::maxSideLength(m_nSizeOfNumbers)));
+    const bool counting = m_nProblemType == NumberOfTriangles;
+    keepConsistent();
+    record("IDC_SPECIAL")->setEnabled(!counting);
+    const bool special = m_bSpecialCases != 0;
+    record("IDC_EXTRA")->setEnabled(!special);
+    record("IDC_DIAGRAM")->setEnabled(!special);
+    record("IDC_TEXT")->setEnabled(!special);
+    if (!special)
+        record("groupBox_Format")->setEnabled(true);
+    // The forced values into their controls.
+    updateData(false);
+}
+
+void MLawOfSinesOptionsZPC::optionsChanged()
+{
+    updateControls();
+    updateData(true);
+    updateExamples();
+}
+
+void MLawOfSinesOptionsZPC::setEasyOptions()
+{
+    applyLawOfSinesPreset(*this, kLawOfSinesEasy);
+}
+
+void MLawOfSinesOptionsZPC::setMediumOptions()
+{
+    applyLawOfSinesPreset(*this, kLawOfSinesMedium);
+}
+
+void MLawOfSinesOptionsZPC::setHardOptions()
+{
+    applyLawOfSinesPreset(*this, kLawOfSinesHard);
+}
