@@ -78,6 +78,7 @@ CHECKS = [
     "inequalities",
     "rational_equations",
     "polynomial_functions",
+    "trig_graphs",
 ]
 SHOWN_AT_MOST = 20
 
