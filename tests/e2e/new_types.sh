@@ -103,6 +103,9 @@ types=(
     "rational|2|   Rational|Solving Rational Equations|rational-equations"
     "complex zeros|2|   Complex zeros|Polynomial Functions and Equations|polynomial-functions"
     "descartes|1|Descartes' Rule of Signs|Polynomial Functions and Equations|descartes-rule-of-signs"
+    "graphing trig|2|   Graphing trig functions|Graphing Trigonometric Functions|trig-graphs"
+    "dilations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-dilations"
+    "translations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-translations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
