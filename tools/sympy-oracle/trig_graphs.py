@@ -639,7 +639,48 @@ def settings():
 SETTINGS = settings()
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 trig_graphs`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MGraphTrigDilationsGenerator easy --fr': (1,),
+    'MGraphTrigDilationsGenerator easy --mc': (1,),
+    'MGraphTrigDilationsGenerator hard --fr': (8,),
+    'MGraphTrigDilationsGenerator hard --mc': (8,),
+    'MGraphTrigDilationsGenerator medium --fr': (3,),
+    'MGraphTrigDilationsGenerator medium --mc': (3,),
+    'MGraphTrigDilationsGenerator own options --fr': (2,),
+    'MGraphTrigDilationsGenerator own options --mc': (2, 3),
+    'MGraphTrigGeneratorZPC asymptotes bare --fr': (1,),
+    'MGraphTrigGeneratorZPC asymptotes bare --mc': (1,),
+    'MGraphTrigGeneratorZPC degree graphs with properties --fr': (2, 4),
+    'MGraphTrigGeneratorZPC degree graphs with properties --mc': (2, 4),
+    'MGraphTrigGeneratorZPC degree properties, no graph --fr': (3,),
+    'MGraphTrigGeneratorZPC degree properties, no graph --mc': (3,),
+    'MGraphTrigGeneratorZPC easy --fr': (1,),
+    'MGraphTrigGeneratorZPC easy --mc': (1,),
+    'MGraphTrigGeneratorZPC hard --fr': (8,),
+    'MGraphTrigGeneratorZPC hard --mc': (8,),
+    'MGraphTrigGeneratorZPC medium --fr': (3,),
+    'MGraphTrigGeneratorZPC medium --mc': (3,),
+    'MGraphTrigGeneratorZPC min and max --fr': (1,),
+    'MGraphTrigGeneratorZPC min and max --mc': (1,),
+    'MGraphTrigGeneratorZPC period bare degrees --fr': (1,),
+    'MGraphTrigGeneratorZPC period bare degrees --mc': (1,),
+    'MGraphTrigGeneratorZPC phase shift bare radians --fr': (1,),
+    'MGraphTrigGeneratorZPC phase shift bare radians --mc': (1,),
+    'MGraphTrigGeneratorZPC radian graphs mostly positive --fr': (2,),
+    'MGraphTrigGeneratorZPC radian graphs mostly positive --mc': (2,),
+    'MGraphTrigGeneratorZPC radian properties, no graph --fr': (1,),
+    'MGraphTrigGeneratorZPC radian properties, no graph --mc': (1,),
+    'MGraphTrigGeneratorZPC transformations bare --fr': (2,),
+    'MGraphTrigGeneratorZPC transformations bare --mc': (2,),
+    'MGraphTrigTranslationsGenerator easy --fr': (1,),
+    'MGraphTrigTranslationsGenerator easy --mc': (1,),
+    'MGraphTrigTranslationsGenerator hard --fr': (8,),
+    'MGraphTrigTranslationsGenerator hard --mc': (8,),
+    'MGraphTrigTranslationsGenerator medium --fr': (3,),
+    'MGraphTrigTranslationsGenerator medium --mc': (3,),
+    'MGraphTrigTranslationsGenerator own options --fr': (1,),
+    'MGraphTrigTranslationsGenerator own options --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.SympifyError)
 
 

@@ -4,11 +4,14 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "model/MGenerator.h"
+#include "model/MPreferences.h"
 #include "model/MQueryOptionsRecord.h"
 #include "questiontypes/trigangles/MGraphTrigOptionsZPC.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MExpQuestion;
@@ -167,5 +170,12 @@ private:
     std::unique_ptr<MGeometryGraph> m_pWorkGraph;
     std::unique_ptr<MGeometryGraph> m_pAnswerOverlay;
     std::vector<std::vector<double>> m_shownCurves;
+    // Planes with their axes, grid and numbers, one for each window, unit
+    // and size drawn so far: a question draws seven, mostly of one window,
+    // and a copy costs less than building the axes again. Kept under the
+    // preferences they were drawn with (the line thickness); other
+    // preferences empty the store. Each worker's copy of the set has its own.
+    mutable std::map<std::array<int, 4>, std::unique_ptr<MGeometryGraph>> m_planes;
+    mutable std::optional<MPreferences> m_planesUnder;
     int m_maxChoiceAttempts = kMaxChoiceAttempts;
 };

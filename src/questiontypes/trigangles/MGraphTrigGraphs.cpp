@@ -91,9 +91,18 @@ std::unique_ptr<MGeometryGraph> MGraphTrigGeneratorZPC::makeGraph(bool small) co
         xMax = degreesToRadians(xMax);
         unitKind = MGeometryGraph::UnitRadians;
     }
-    const double side = roundToInt(small ? kSmallPlaneTwips : kLargePlaneTwips);
-    return std::make_unique<MGeometryGraph>(floorToInt(xMin), ceilToInt(xMax), -kYRange, kYRange, side, side, 0, 1, 0,
-                                            1, CString(), unitKind, MGeometryGraph::UnitPlain, 0);
+    const int side = roundToInt(small ? kSmallPlaneTwips : kLargePlaneTwips);
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_planes.clear();
+        m_planesUnder = preferences;
+    }
+    const std::array<int, 4> key = {floorToInt(xMin), ceilToInt(xMax), unitKind, side};
+    std::unique_ptr<MGeometryGraph>& plane = m_planes[key];
+    if (!plane)
+        plane = std::make_unique<MGeometryGraph>(key[0], key[1], -kYRange, kYRange, double(side), double(side), 0, 1,
+                                                 0, 1, CString(), unitKind, MGeometryGraph::UnitPlain, 0);
+    return std::make_unique<MGeometryGraph>(*plane);
 }
 
 void MGraphTrigGeneratorZPC::drawOnGraph(MGeometryGraph& graph, int function, const MExpression& a,

@@ -191,6 +191,16 @@ TEST(GraphTrigGeneratorTest, PlanesAreBuiltInBothUnitsForTheSmallestAndLargestB)
                 EXPECT_EQ(graph->yMax(), 6);
                 EXPECT_DOUBLE_EQ(graph->plotWidth(), 2880);
             }
+            // A B far below any drawn: the widest window, its grid and
+            // numbers still come out of bounded steps.
+            const int code = units ? Generator::kRadianCode : Generator::kDegreeCode;
+            set->setProblemForTesting(Generator::Tangent, code, MExpression(1), MExpression(1e-9), MExpression(0),
+                                      MExpression(0));
+            std::unique_ptr<MGeometryGraph> wide = set->makeGraph(true);
+            const double scale = units ? std::numbers::pi / 180 : 1.0;
+            EXPECT_EQ(wide->xMax(), int(std::ceil((domain ? 3645 : 7200) * scale))) << units << domain;
+            EXPECT_GT(wide->elementCount(), 4);
+            EXPECT_GT(wide->xGridSpacing(), 0);
         }
     }
 }
@@ -333,11 +343,14 @@ TEST(GraphTrigGeneratorTest, AnExhaustedWrongChoiceFailsTheQuestionAndNotTheSet)
 
 TEST(GraphTrigGeneratorTest, NoWrongGraphShowsTheAnswersCurve)
 {
-    // Without transformations every answer is sin θ or cos θ, and a wrong
-    // graph shifted by 90° would draw the other one.
+    // tan(θ + 90°) and tan(θ - 90°) are one curve: the wrong choice that
+    // shifts the other way draws the answer again when the shift is a
+    // quarter turn.
     auto set = graphTrigSet([](Fields& f) {
         f.m_bMultipleChoice = 1;
-        f.m_bAmplitudeChange = f.m_bPeriodChange = f.m_bPhaseShift = f.m_bVerticalShift = 0;
+        f.m_bAmplitudeChange = f.m_bPeriodChange = f.m_bVerticalShift = 0;
+        f.m_bSine = f.m_bCosine = 0;
+        f.m_bTangent = f.m_bCotangent = 1;
     });
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         threadSrand(seed);
