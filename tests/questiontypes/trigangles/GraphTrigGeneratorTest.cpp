@@ -216,9 +216,9 @@ struct GraphTrigTextCase
     QString wanted;
 };
 
-TEST(GraphTrigGeneratorTest, PropertyLinesStateTheFunctionsOwnValues)
+TEST(GraphTrigGeneratorTest, APhaseShiftStatesItsSideAndItsAmountInTenthsOfADegree)
 {
-    const MExpression one(1), two(2), zero(0), half = MExpression(1) / MExpression(2);
+    const MExpression one(1), two(2), zero(0);
     const GraphTrigTextCase cases[] = {
         {"left 15 degrees", 0, Generator::Sine, one, two, MExpression(30), zero, QStringLiteral("Left [15]°")},
         {"right 22.5 degrees", 0, Generator::Sine, one, two, MExpression(-45), zero, QStringLiteral("Right [22.5]°")},
@@ -229,7 +229,6 @@ TEST(GraphTrigGeneratorTest, PropertyLinesStateTheFunctionsOwnValues)
         set->setProblemForTesting(c.function, Generator::kDegreeCode, c.a, c.b, c.c, c.d);
         EXPECT_EQ(graphTrigText(set->phaseShiftText(c.b, c.c)), c.wanted) << c.name;
     }
-    (void)half;
 }
 
 TEST(GraphTrigGeneratorTest, EveryLineIsLabelledWithTwoPropertiesAndNoneWithOneAlone)
