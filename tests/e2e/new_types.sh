@@ -120,6 +120,9 @@ types=(
     "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
     "rational functions|2|   Rational functions|Graphs of Rational Functions|rational-graphs"
     "law of sines|6|   Finding angles and sides|The Law of Sines|law-of-sines"
+    "graphing trig|2|   Graphing trig functions|Graphing Trigonometric Functions|trig-graphs"
+    "dilations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-dilations"
+    "translations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-translations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -365,6 +365,28 @@ const TypeRow kTypes[] = {
          // Text 1300, which the set keeps for its later questions; a figure
          // the set's own spacing.
          return spacing == 1300 || spacing == MGenerator::kDefaultSpacing;
+     }},
+    {"MGraphTrigGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // 480 beside the blank plane, at least 2400 (400 a property line)
+         // with a graph and no plane, 700 a property line without a graph;
+         // the same in either format.
+         return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
+                || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
+     },
+     true, false},
+    {"MGraphTrigDilationsGenerator", 55,
+     [](int spacing, bool) {
+         // As trigonometric graphs, which it is.
+         return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
+                || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
+     },
+     true, false},
+    {"MGraphTrigTranslationsGenerator", 55,
+     [](int spacing, bool) {
+         // As trigonometric graphs, which it is.
+         return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
+                || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
      },
      true, false},
 };

@@ -90,6 +90,7 @@ CHECKS = [
     "rewriting_logs",
     "rational_graphs",
     "law_of_sines",
+    "trig_graphs",
 ]
 SHOWN_AT_MOST = 20
 
