@@ -139,9 +139,10 @@ TEST(LawOfSinesGeneratorTest, TheAngleSideSideRuleCountsTheTriangles)
         {90, 10, 9, 0},
         {90, 10, 11, 1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Generator::trianglesFromAngleSideSide(c.angle, c.adjacent, c.opposite), c.triangles)
             << c.angle << " " << c.adjacent << " " << c.opposite;
+    }
 }
 
 // Every shown problem is one triangle (or the number drawn for), with the
@@ -168,8 +169,9 @@ TEST(LawOfSinesGeneratorTest, ProblemsFormTheTrianglesTheirAnswersSolve)
             const int n = set->numTriangles();
             ++counts[n];
             EXPECT_EQ(signature[4], options[3]);
-            if (!options[7])
+            if (!options[7]) {
                 EXPECT_EQ(n, 1);
+            }
             if (n == 0) {
                 EXPECT_EQ(answer.typedText().toQString(), QStringLiteral("Not a triangle"));
                 EXPECT_EQ(Generator::trianglesFromAngleSideSide(t[0][0], s[0][0], s[1][0]), 0);
@@ -187,19 +189,23 @@ TEST(LawOfSinesGeneratorTest, ProblemsFormTheTrianglesTheirAnswersSolve)
                 EXPECT_NEAR(t[0][k] + t[1][k] + t[2][k], 180.0, 0.15) << seed;
                 // side (i + 1) mod 3 lies opposite vertex i.
                 const double ratio = s[1][k] / lawOfSinesSinDeg(t[0][k]);
-                for (int i = 1; i < 3; ++i)
+                for (int i = 1; i < 3; ++i) {
                     EXPECT_NEAR(s[(i + 1) % 3][k] / lawOfSinesSinDeg(t[i][k]) / ratio, 1.0, 0.04) << seed;
+                }
                 for (int i = 0; i < 3; ++i) {
                     EXPECT_GT(std::fabs(t[i][k] - t[(i + 1) % 3][k]), 1.0);
-                    if (options[2] == 0)
+                    if (options[2] == 0) {
                         EXPECT_GE(t[i][k], 10.0);
+                    }
                 }
             }
             // The asked part is never given.
-            if (options[3] == 1)
+            if (options[3] == 1) {
                 EXPECT_FALSE(set->sidesGiven()[size_t(set->unknown())]) << seed;
-            if (options[3] == 2)
+            }
+            if (options[3] == 2) {
                 EXPECT_FALSE(set->anglesGiven()[size_t(set->unknown())]) << seed;
+            }
         }
     }
     EXPECT_GT(counts[0], 0);
@@ -352,8 +358,9 @@ TEST(LawOfSinesGeneratorTest, TheFigureIsTheTriangleToScaleWithItsLabels)
         const MTriangle* work = set->workShape();
         ASSERT_NE(work, nullptr);
         const double scale = work->side(1)->length() / set->sides()[0][0];
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(work->side(i + 1)->length() / set->sides()[size_t(i)][0] / scale, 1.0, 1e-6) << seed;
+        }
         double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
         for (int i = 1; i <= 3; ++i) {
             minX = std::min(minX, work->vertex(i).x);
