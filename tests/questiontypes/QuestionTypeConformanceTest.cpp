@@ -359,13 +359,15 @@ const TypeRow kTypes[] = {
          // feature weight without the graph, and with the graph but no
          // plane at least 2400.
          return spacing == 480 || (spacing % 400 == 0 && spacing >= 400 && spacing <= 4400);
-     }},
+     },
+     true, false},
     {"MLawOfSinesGeneratorZPC", 55,
      [](int spacing, bool) {
          // Text 1300, which the set keeps for its later questions; a figure
          // the set's own spacing.
          return spacing == 1300 || spacing == MGenerator::kDefaultSpacing;
-     }},
+     },
+     true, false},
     {"MGraphTrigGeneratorZPC", 55,
      [](int spacing, bool) {
          // 480 beside the blank plane, at least 2400 (400 a property line)
