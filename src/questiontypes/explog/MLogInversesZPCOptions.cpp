@@ -51,24 +51,17 @@ QString logInversesTr(const char* text)
 const MFormHooksSetter kLogInversesHooksSetter(kLogInversesContext, panelframe::formHooks<LogInversesPanel>(),
                                                &panelframe::createQtForm<LogInversesPanel>, &freeQtFormObject);
 
-// One radio button: object name, text, and its place in the base grid
-// (unused elsewhere).
-struct LogInversesButton
-{
-    const char* name;
-    const char* text;
-    int row, column;
-};
+using panelframe::Control;
 
 // The base buttons in the grid's reading order: "10 or e" stands right of
 // "10", yet its value is 2 (see baseControlNames).
-constexpr std::array<LogInversesButton, LogInversesPanel::kBaseFamilyCount> kLogInversesBaseGrid = {{
+constexpr std::array<Control, LogInversesPanel::kBaseFamilyCount> kLogInversesBaseGrid = {{
     {"IDC_0_BASE10", "10", 0, 0},
     {"IDC_2_BASE10ORE", "10 or e", 0, 1},
     {"IDC_1_BASEE2", "e", 1, 0},
     {"IDC_3_ANY", "Any base", 1, 1},
 }};
-constexpr std::array<LogInversesButton, LogInversesPanel::kGivenFunctionCount> kLogInversesGivenButtons = {{
+constexpr std::array<Control, LogInversesPanel::kGivenFunctionCount> kLogInversesGivenButtons = {{
     {"IDC_GIVENLOG", "Find the inverse of a logarithmic expression", 0, 0},
     {"IDC_FINDLOG", "Find the inverse of a exponential expression", 1, 0},
 }};
@@ -77,8 +70,8 @@ const char* const kLogInversesGivenGroup = "buttonGroup13";
 const char* const kLogInversesSlider = "IDC_NUMPARTS";
 constexpr int kLogInversesOptionsSpacing = 24;
 
-// Fixed texts of the form: object name and text.
-constexpr std::array<std::pair<const char*, const char*>, 5> kLogInversesTexts = {{
+// Fixed texts of the form.
+constexpr std::array<Control, 5> kLogInversesTexts = {{
     {"groupBox_Options", "Options"},
     {"label_3", "Simple"},
     {"label_4", "Complicated"},
@@ -86,13 +79,9 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kLogInversesTexts =
     {"groupBox_Complexity", "Complexity"},
 }};
 
-const char* logInversesTextOf(const char* name)
+QString logInversesFormText(const char* name)
 {
-    for (const auto& [objectName, text] : kLogInversesTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
+    return logInversesTr(panelframe::textOf(kLogInversesTexts, name));
 }
 
 } // namespace
@@ -130,39 +119,28 @@ void MLogInversesZPCOptions::buildOvForm(OvForm& form)
     OvWidget* left = frame.left;
 
     OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   logInversesTr(logInversesTextOf("groupBox_Options")));
+                                   logInversesFormText("groupBox_Options"));
     OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     column->m_spacing = kLogInversesOptionsSpacing;
     OvWidget* sliderRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_3")), logInversesTr(logInversesTextOf("label_3")));
+    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_3")), logInversesFormText("label_3"));
     OvWidget* slider = addOvChild(sliderRow, new OvSlider(QString::fromLatin1(kLogInversesSlider)));
     slider->m_minimum = kMinSteps;
     slider->m_maximum = kMaxSteps;
     slider->m_value = kMinSteps;
-    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_4")), logInversesTr(logInversesTextOf("label_4")));
+    addOvChild(sliderRow, new OvLabel(QStringLiteral("label_4")), logInversesFormText("label_4"));
 
     OvWidget* baseRow = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* bases =
-        addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox")), logInversesTr(logInversesTextOf("groupBox")));
+        addOvChild(baseRow, new OvGroupBox(QStringLiteral("groupBox")), logInversesFormText("groupBox"));
     OvWidget* grid = bases->addChild(new OvWidget(OvWidget::GridLayout, QString()));
-    for (std::size_t i = 0; i < kLogInversesBaseGrid.size(); ++i) {
-        const LogInversesButton& b = kLogInversesBaseGrid[i];
-        OvWidget* button = panelframe::addOvRadio(form, grid, b.name, kLogInversesBaseGroup, logInversesTr(b.text));
-        button->m_gridRow = b.row;
-        button->m_gridColumn = b.column;
-        button->m_checked = i == 0;
-    }
+    panelframe::addOvRadios(form, grid, kLogInversesBaseGrid, kLogInversesBaseGroup, kLogInversesContext, true);
     baseRow->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
 
     OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      logInversesTr(logInversesTextOf("groupBox_Complexity")));
+                                      logInversesFormText("groupBox_Complexity"));
     OvWidget* givenColumn = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    for (std::size_t i = 0; i < kLogInversesGivenButtons.size(); ++i) {
-        const LogInversesButton& b = kLogInversesGivenButtons[i];
-        OvWidget* button =
-            panelframe::addOvRadio(form, givenColumn, b.name, kLogInversesGivenGroup, logInversesTr(b.text));
-        button->m_checked = i == 0;
-    }
+    panelframe::addOvRadios(form, givenColumn, kLogInversesGivenButtons, kLogInversesGivenGroup, kLogInversesContext);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -189,17 +167,8 @@ void MLogInversesZPCOptions::setupUi(QWidget* panel)
     auto* baseRow = named(new QHBoxLayout, "horizontalLayout_Base");
     auto* bases = named(new QGroupBox(options), "groupBox");
     auto* basesLayout = named(new QGridLayout(bases), "gridLayout_Base");
-    auto* baseGroup = named(new QButtonGroup(panel), kLogInversesBaseGroup);
-    // The group's order gives the option values; the grid places them.
-    for (const char* name : baseControlNames()) {
-        auto* button = named(new QRadioButton(bases), name);
-        baseGroup->addButton(button);
-        for (const LogInversesButton& b : kLogInversesBaseGrid) {
-            if (qstrcmp(b.name, name) == 0)
-                basesLayout->addWidget(button, b.row, b.column);
-        }
-    }
-    baseGroup->buttons().first()->setChecked(true);
+    panelframe::addRadioGrid(panel, bases, basesLayout, baseControlNames(), kLogInversesBaseGrid,
+                             kLogInversesBaseGroup);
     baseRow->addWidget(bases);
     baseRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     optionsLayout->addLayout(baseRow);
@@ -208,7 +177,7 @@ void MLogInversesZPCOptions::setupUi(QWidget* panel)
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
     auto* givenGroup = named(new QButtonGroup(panel), kLogInversesGivenGroup);
-    for (const LogInversesButton& b : kLogInversesGivenButtons) {
+    for (const Control& b : kLogInversesGivenButtons) {
         auto* button = named(new QRadioButton(complexity), b.name);
         givenGroup->addButton(button);
         complexityLayout->addWidget(button);
@@ -224,12 +193,10 @@ void MLogInversesZPCOptions::setupUi(QWidget* panel)
 void MLogInversesZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kLogInversesContext, kLogInversesTitle);
-    for (const auto& [name, text] : kLogInversesTexts)
-        panelframe::setText(panel, name, logInversesTr(text));
-    for (const LogInversesButton& b : kLogInversesBaseGrid)
-        panelframe::setText(panel, b.name, logInversesTr(b.text));
-    for (const LogInversesButton& b : kLogInversesGivenButtons)
-        panelframe::setText(panel, b.name, logInversesTr(b.text));
+    for (std::span<const Control> controls :
+         {std::span<const Control>(kLogInversesTexts), std::span<const Control>(kLogInversesBaseGrid),
+          std::span<const Control>(kLogInversesGivenButtons)})
+        panelframe::setTexts(panel, kLogInversesContext, controls);
 }
 
 void MLogInversesZPCOptions::exchangeData(MDataExchange& dx)
