@@ -7,6 +7,9 @@
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
+#include "math/values/MMathObject.h"
 #include "model/MDocument.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
@@ -352,9 +355,43 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MTrigAnglesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MSketchAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MStateReferenceAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
+
+// The labels of the figures a run shows, which typed text leaves out: a
+// prompt that is a figure tells its question by them (a measure written on
+// an angle's arc).
+QString conformanceFigureLabels(const MMathList& list)
+{
+    QString labels;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item || item->kind() != MathShape)
+            continue;
+        for (const MLabel* label : static_cast<const MShape*>(item->payload())->labelList())
+            labels += QLatin1Char('~') + label->content().typedText().toQString();
+    }
+    return labels;
+}
 
 enum Preset { Easy, Medium, Hard };
 
@@ -596,8 +633,8 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             const MMathList* answer = question.choice(question.correctIndex());
             ASSERT_NE(answer, nullptr);
             const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
-                               + question.prompt().typedText().toQString() + QLatin1Char('|')
-                               + answer->typedText().toQString();
+                               + question.prompt().typedText().toQString() + conformanceFigureLabels(question.prompt())
+                               + QLatin1Char('|') + answer->typedText().toQString();
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
                 << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();
