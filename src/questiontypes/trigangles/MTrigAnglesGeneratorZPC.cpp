@@ -315,13 +315,18 @@ std::optional<double> MTrigAnglesGeneratorZPC::wrongAngle() const
         }
         return std::nullopt;
     case OptionValues::Sketch: {
-        if (percentChance(50))
-            return quarterTurnVariant(a);
-        std::optional<double> x = a;
-        if (percentChance(50))
+        std::optional<double> x;
+        if (percentChance(50)) {
             x = quarterTurnVariant(a);
-        if (x)
-            x = -*x;
+        } else {
+            x = percentChance(50) ? quarterTurnVariant(a) : std::optional<double>(a);
+            if (x)
+                x = -*x;
+        }
+        // A full turn's variants lie beyond it: a set without big angles
+        // shows none of them.
+        if (x && (*x < m_nMinAngle || *x > m_nMaxAngle))
+            return std::nullopt;
         return x;
     }
     case OptionValues::ReferenceAngle:

@@ -113,6 +113,9 @@ std::unique_ptr<MShape> makeStandardAngleFigure(double a, double b, int withPlan
         if (!withArc)
             figure->deleteElement(arc);
     }
-    figure->setDescription(describeStandardAngle(a, b, withArc != 0));
+    CString description = describeStandardAngle(a, b, withArc != 0);
+    if (const auto* label = dynamic_cast<const MLabel*>(figure->findElement(CString(kLabelName))))
+        description += ", labelled " + label->content().typedText();
+    figure->setDescription(description);
     return figure;
 }

@@ -186,6 +186,9 @@ TEST(StandardAngleFigureTest, TheDescriptionNamesTheMeasureTheSidesAndTheTurn)
     EXPECT_EQ(makeStandardAngleFigure(0, 150, 0, 0, 0, 1)->description(),
               CString("Angle in standard position of 150 degrees: initial side at 0 degrees, terminal side at 150 "
                       "degrees"));
+    EXPECT_EQ(makeStandardAngleFigure(0, 150, 1, 1, 1, 0)->description(),
+              CString("Angle in standard position of 150 degrees: initial side at 0 degrees, terminal side at 150 "
+                      "degrees, arc counterclockwise, labelled [5PI / 6]"));
 }
 
 // A span beyond what a spiral is built for gives an arc without a path, and
