@@ -118,6 +118,9 @@ types=(
     "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
     "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
     "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
+    "measures of|2|   Measures of|Angles|trig-angles"
+    "sketching|2|   Sketching|Angles|sketch-angles"
+    "reference|2|   Reference|Angles|reference-angles"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
