@@ -15,6 +15,8 @@
 #include "questiontypes/trigangles/StandardAngleFigure.h"
 #include "support/ArchiveTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -319,6 +321,28 @@ TEST(TrigAnglesGeneratorTest, ASketchGivesThePlaneToDrawOnAndTheRedKey)
     EXPECT_EQ(question->numberSuffix(), CString("Sketch: "));
     EXPECT_EQ(set->directions(), CString("Draw an angle with the given measure in standard position."));
     EXPECT_EQ(set->description(), CString("Drawing Angles"));
+}
+
+// The wrong sketches of a full turn lie beyond it: a set without big angles
+// shows none of them, and every figure it offers stays within one turn.
+TEST(TrigAnglesGeneratorTest, WrongSketchesStayWithinTheBoundsOfTheSet)
+{
+    std::unique_ptr<Generator> set = trigAnglesSet({1, 0, 1, 2, 0});
+    const QRegularExpression measure(QStringLiteral("^Angle in standard position of (-?\\d+) degrees"));
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr) << seed;
+        for (int i = 0; i < Generator::kChoiceCount; ++i) {
+            const MMathList* choice = question->choice(i);
+            ASSERT_NE(choice, nullptr);
+            ASSERT_EQ(choice->itemCount(), 1);
+            const auto* figure = static_cast<const MShape*>(choice->itemAt(0)->payload());
+            const QRegularExpressionMatch match = measure.match(figure->description().toQString());
+            ASSERT_TRUE(match.hasMatch()) << figure->description().toQString().toStdString();
+            EXPECT_LE(std::abs(match.captured(1).toInt()), 360) << seed;
+        }
+    }
 }
 
 // A measure figure: the angle's arc without a label and the green extra arc
