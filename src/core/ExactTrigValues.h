@@ -87,3 +87,18 @@ MExpression& randomExactTrigValue(MExpression& out, int function, int negativePe
 MExpression degreesToRadiansExpression(double degrees);
 // (degrees/180) · π.
 MExpression degreesExpressionToRadians(MExpression degrees);
+
+// --- The names the trigonometry chapter calls them by --------------------------------------
+
+inline bool isTrigUndefinedAt(int function, double angle, bool inDegrees)
+{
+    return trigUndefinedAt(function, angle, inDegrees);
+}
+inline bool trigFunctionValue(int function, double& value, double angle, bool inDegrees)
+{
+    return numericTrigValue(function, value, angle, inDegrees);
+}
+inline bool trigFunctionValueOfExpression(int function, double& value, const MExpression& angle, bool inDegrees)
+{
+    return numericTrigValueOf(function, value, angle, inDegrees);
+}

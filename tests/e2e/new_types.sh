@@ -123,6 +123,9 @@ types=(
     "graphing trig|2|   Graphing trig functions|Graphing Trigonometric Functions|trig-graphs"
     "dilations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-dilations"
     "translations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-translations"
+    "measures of|2|   Measures of|Angles|trig-angles"
+    "sketching|2|   Sketching|Angles|sketch-angles"
+    "reference|2|   Reference|Angles|reference-angles"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -8,6 +8,9 @@
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
+#include "math/values/MMathObject.h"
 #include "model/MDocument.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
@@ -391,9 +394,43 @@ const TypeRow kTypes[] = {
                 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
      },
      true, false},
+    {"MTrigAnglesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MSketchAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MStateReferenceAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
+
+// The labels of the figures a run shows, which typed text leaves out: a
+// prompt that is a figure tells its question by them (a measure written on
+// an angle's arc).
+QString conformanceFigureLabels(const MMathList& list)
+{
+    QString labels;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item || item->kind() != MathShape)
+            continue;
+        for (const MLabel* label : static_cast<const MShape*>(item->payload())->labelList())
+            labels += QLatin1Char('~') + label->content().typedText().toQString();
+    }
+    return labels;
+}
 
 enum Preset { Easy, Medium, Hard };
 
@@ -635,8 +672,8 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             const MMathList* answer = question.choice(question.correctIndex());
             ASSERT_NE(answer, nullptr);
             const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
-                               + question.prompt().typedText().toQString() + QLatin1Char('|')
-                               + answer->typedText().toQString()
+                               + question.prompt().typedText().toQString() + conformanceFigureLabels(question.prompt())
+                               + QLatin1Char('|') + answer->typedText().toQString()
                                // A figure with the question is part of what it shows.
                                + (question.workShape() ? QLatin1Char('|') + question.workShape()->altText(false).toQString()
                                                        : QString());
