@@ -149,21 +149,27 @@ TEST(TrigAnglesGeneratorTest, AnglesStayWithinTheBoundsOfTheKindAndTheGivenForm)
             EXPECT_LE(std::abs(a), c.bound);
             EXPECT_NE(a, 0.0);
             EXPECT_EQ(a, std::round(a));
-            if (c.noSmall)
+            if (c.noSmall) {
                 EXPECT_GE(std::abs(a), 20.0);
+            }
             small += std::abs(a) < 20.0 ? 1 : 0;
-            if (kind == 3)
+            if (kind == 3) {
                 EXPECT_GT(std::abs(a), 90.0);
-            if (kind == 0 || kind == 3)
+            }
+            if (kind == 0 || kind == 3) {
                 EXPECT_NE(std::fmod(a, 90.0), 0.0) << "quadrantal";
-            if (set->radians())
+            }
+            if (set->radians()) {
                 EXPECT_TRUE(std::fmod(a, 45.0) == 0 || std::fmod(a, 30.0) == 0 || std::fmod(a, 10.0) == 0
                             || std::fmod(a, 15.0) == 0);
-            else if (kind != 0)
+            }
+            else if (kind != 0) {
                 EXPECT_EQ(std::fmod(a, 5.0), 0.0);
+            }
         }
-        if (!c.noSmall && kind != 3)
+        if (!c.noSmall && kind != 3) {
             EXPECT_GT(small, 0) << "a text prompt reaches small angles";
+        }
     }
 }
 
@@ -270,8 +276,9 @@ TEST(TrigAnglesGeneratorTest, TheSignatureHoldsTheUnitAndTenTimesTheDegrees)
         EXPECT_EQ(signature[0], 550);
         EXPECT_EQ(signature[1], set->radians() ? 1 : 0);
         EXPECT_EQ(signature[2], int(std::lround(set->angle() * 10)));
-        for (int i = 3; i < 7; ++i)
+        for (int i = 3; i < 7; ++i) {
             EXPECT_EQ(signature[size_t(i)], 0);
+        }
     }
 }
 
@@ -287,8 +294,9 @@ TEST(TrigAnglesGeneratorTest, WrongChoicesDifferAndStayInTheirRange)
                 std::unique_ptr<MExpQuestion> question = set->generateQuestion();
                 ASSERT_NE(question, nullptr) << seed;
                 std::set<QString> shown;
-                for (int i = 0; i < Generator::kChoiceCount; ++i)
+                for (int i = 0; i < Generator::kChoiceCount; ++i) {
                     EXPECT_TRUE(shown.insert(trigAnglesTyped(*question->choice(i))).second) << seed;
+                }
             }
         }
     }
