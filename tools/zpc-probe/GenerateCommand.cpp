@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,25 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
                                                                     : QString());
         } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
             collectLabels(*child, typed, asciimath);
+        }
+    }
+}
+
+// The labels of a question's figure, each with its name, or the name of the
+// part that holds it when it has none (a side's label is the side's): a
+// check can then tell which side or angle of a triangle a measure belongs
+// to. Empty when the figure holds no label.
+void collectNamedLabels(const MShape& shape, QJsonArray& labels)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            QJsonObject entry;
+            const CString& name = label->name().isEmpty() ? shape.name() : label->name();
+            entry.insert(QStringLiteral("name"), name.toQString());
+            entry.insert(QStringLiteral("typed"), label->content().typedText().toQString());
+            labels.append(entry);
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectNamedLabels(*child, labels);
         }
     }
 }
@@ -312,6 +332,14 @@ int generateSet(const GenerateRequest& request)
             line.insert(QStringLiteral("workShape"), work->description().toQString());
         if (const MShape* overlay = kept->answerShape(); overlay && !overlay->description().isEmpty())
             line.insert(QStringLiteral("answerShape"), overlay->description().toQString());
+        for (const auto& [key, figure] : {std::pair{"workShapeLabels", kept->workShape()},
+                                          std::pair{"answerShapeLabels", kept->answerShape()}}) {
+            QJsonArray labels;
+            if (figure)
+                collectNamedLabels(*figure, labels);
+            if (!labels.isEmpty())
+                line.insert(QLatin1String(key), labels);
+        }
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
