@@ -7,6 +7,8 @@
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
 #include "model/MDocument.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
@@ -352,6 +354,12 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MLawOfCosinesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the question's default spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -595,9 +603,14 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             MExpQuestion& question = *set->questionAt(i);
             const MMathList* answer = question.choice(question.correctIndex());
             ASSERT_NE(answer, nullptr);
-            const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
-                               + question.prompt().typedText().toQString() + QLatin1Char('|')
-                               + answer->typedText().toQString();
+            QString text = question.numberSuffix().toQString() + QLatin1Char('|')
+                         + question.prompt().typedText().toQString() + QLatin1Char('|')
+                         + answer->typedText().toQString();
+            // A figure shows its problem too (a triangle its given measures).
+            if (const MShape* figure = question.workShape()) {
+                for (const MLabel* label : figure->labelList())
+                    text += QLatin1Char('|') + label->content().typedText().toQString();
+            }
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
                 << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();
