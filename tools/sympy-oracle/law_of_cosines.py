@@ -499,7 +499,30 @@ SETTINGS = (
 )
 COUNT = 12
 # Chosen by `run_all.py PROBE --choose-seeds 30 law_of_cosines`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MLawOfCosinesGeneratorZPC damaged side of three sides --fr': (1,),
+    'MLawOfCosinesGeneratorZPC damaged side of three sides --mc': (1,),
+    'MLawOfCosinesGeneratorZPC diagram all three sides whole largest --fr': (1,),
+    'MLawOfCosinesGeneratorZPC diagram all three sides whole largest --mc': (1,),
+    'MLawOfCosinesGeneratorZPC diagram angle either --fr': (1,),
+    'MLawOfCosinesGeneratorZPC diagram angle either --mc': (1,),
+    'MLawOfCosinesGeneratorZPC diagram side any smallest --fr': (1,),
+    'MLawOfCosinesGeneratorZPC diagram side any smallest --mc': (1,),
+    'MLawOfCosinesGeneratorZPC easy --fr': (1,),
+    'MLawOfCosinesGeneratorZPC easy --mc': (1,),
+    'MLawOfCosinesGeneratorZPC hard --fr': (1,),
+    'MLawOfCosinesGeneratorZPC hard --mc': (1,),
+    'MLawOfCosinesGeneratorZPC medium --fr': (1,),
+    'MLawOfCosinesGeneratorZPC medium --mc': (1,),
+    'MLawOfCosinesGeneratorZPC text all three sides special whole --fr': (1,),
+    'MLawOfCosinesGeneratorZPC text all three sides special whole --mc': (1,),
+    'MLawOfCosinesGeneratorZPC text angle either special large --fr': (3,),
+    'MLawOfCosinesGeneratorZPC text angle either special large --mc': (3,),
+    'MLawOfCosinesGeneratorZPC text angle three sides special --fr': (1,),
+    'MLawOfCosinesGeneratorZPC text angle three sides special --mc': (1,),
+    'MLawOfCosinesGeneratorZPC text side whole --fr': (1,),
+    'MLawOfCosinesGeneratorZPC text side whole --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, StopIteration, ArithmeticError)
 
 
