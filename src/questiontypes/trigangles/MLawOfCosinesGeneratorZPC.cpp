@@ -11,7 +11,6 @@
 #include "core/TextUtilities.h"
 #include "core/ValueMathLists.h"
 #include "geometry/MLabel.h"
-#include "geometry/MLineSegment.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MTriangle.h"
 #include "math/display/MFancyText.h"
@@ -23,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 IMPLEMENT_RUNTIME_CLASS(MLawOfCosinesGeneratorZPC, CObject, 1)
 
@@ -143,7 +141,8 @@ MMathObject textItem(const char* text)
 int rankOf(const std::array<double, 3>& values, int k)
 {
     std::array<int, 3> order = {0, 1, 2};
-    std::stable_sort(order.begin(), order.end(), [&values](int i, int j) { return values[size_t(i)] < values[size_t(j)]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&values](int i, int j) { return values[size_t(i)] < values[size_t(j)]; });
     return int(std::find(order.begin(), order.end(), k) - order.begin());
 }
 
