@@ -5,6 +5,7 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
+#include "geometry/MPolygon.h"
 #include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
@@ -56,9 +57,9 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
 }
 
 // The labels of a question's figure, each with its name, or the name of the
-// part that holds it when it has none (a side's label is the side's): a
-// check can then tell which side or angle of a triangle a measure belongs
-// to. Empty when the figure holds no label.
+// shape that holds it when it has none: a check can then tell which side or
+// angle of a triangle a measure belongs to. Empty when the figure holds no
+// label.
 void collectNamedLabels(const MShape& shape, QJsonArray& labels)
 {
     for (const auto& element : shape.elements()) {
@@ -332,13 +333,17 @@ int generateSet(const GenerateRequest& request)
             line.insert(QStringLiteral("workShape"), work->description().toQString());
         if (const MShape* overlay = kept->answerShape(); overlay && !overlay->description().isEmpty())
             line.insert(QStringLiteral("answerShape"), overlay->description().toQString());
-        for (const auto& [key, figure] : {std::pair{"workShapeLabels", kept->workShape()},
-                                          std::pair{"answerShapeLabels", kept->answerShape()}}) {
-            QJsonArray labels;
-            if (figure)
-                collectNamedLabels(*figure, labels);
-            if (!labels.isEmpty())
-                line.insert(QLatin1String(key), labels);
+        // A polygon figure (a triangle with its measures) and its key by
+        // their labels, each named after the side, vertex or angle it marks.
+        if (dynamic_cast<const MPolygon*>(kept->workShape())) {
+            for (const auto& [key, figure] : {std::pair{"workShapeLabels", kept->workShape()},
+                                              std::pair{"answerShapeLabels", kept->answerShape()}}) {
+                QJsonArray labels;
+                if (figure)
+                    collectNamedLabels(*figure, labels);
+                if (!labels.isEmpty())
+                    line.insert(QLatin1String(key), labels);
+            }
         }
         line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
         line.insert(QStringLiteral("description"), set->description().toQString());
