@@ -126,6 +126,7 @@ types=(
     "measures of|2|   Measures of|Angles|trig-angles"
     "sketching|2|   Sketching|Angles|sketch-angles"
     "reference|2|   Reference|Angles|reference-angles"
+    "cosines|2|   Finding angles and sides|The Law of Cosines|law-of-cosines"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -412,6 +412,12 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MLawOfCosinesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the question's default spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -671,12 +677,16 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             MExpQuestion& question = *set->questionAt(i);
             const MMathList* answer = question.choice(question.correctIndex());
             ASSERT_NE(answer, nullptr);
-            const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
-                               + question.prompt().typedText().toQString() + conformanceFigureLabels(question.prompt())
-                               + QLatin1Char('|') + answer->typedText().toQString()
-                               // A figure with the question is part of what it shows.
-                               + (question.workShape() ? QLatin1Char('|') + question.workShape()->altText(false).toQString()
-                                                       : QString());
+            QString text = question.numberSuffix().toQString() + QLatin1Char('|')
+                         + question.prompt().typedText().toQString() + conformanceFigureLabels(question.prompt())
+                         + QLatin1Char('|') + answer->typedText().toQString();
+            // A figure with the question is part of what it shows: its
+            // description and its labels (a triangle its given measures).
+            if (const MShape* figure = question.workShape()) {
+                text += QLatin1Char('|') + figure->altText(false).toQString();
+                for (const MLabel* label : figure->labelList())
+                    text += QLatin1Char('|') + label->content().typedText().toQString();
+            }
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
                 << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();

@@ -92,6 +92,7 @@ CHECKS = [
     "law_of_sines",
     "trig_graphs",
     "trig_angles",
+    "law_of_cosines",
 ]
 SHOWN_AT_MOST = 20
 

@@ -5,6 +5,7 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
+#include "geometry/MPolygon.h"
 #include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,9 +56,10 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
     }
 }
 
-// Every label of a figure with the point it is placed at, in the figure's
-// coordinates: a check of a labelled drawing (a triangle with its letters
-// and measures) tells from the places which part each label names.
+// Every label of a figure with its name, the name of the shape that holds
+// it, and the point it is placed at, in the figure's coordinates: a check of
+// a labelled drawing (a triangle with its letters and measures) tells from
+// the names and places which side, vertex or angle each label marks.
 void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
 {
     for (const auto& element : shape.elements()) {
@@ -64,6 +67,7 @@ void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
             QJsonObject placed;
             placed.insert(QStringLiteral("text"), label->content().typedText().toQString());
             placed.insert(QStringLiteral("name"), label->name().toQString());
+            placed.insert(QStringLiteral("shape"), shape.name().toQString());
             placed.insert(QStringLiteral("x"), label->anchor().x);
             placed.insert(QStringLiteral("y"), label->anchor().y);
             labels.append(placed);

@@ -1,0 +1,399 @@
+#include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSideLengths.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+// --- The plain fields -----------------------------------------------------------------------
+
+namespace {
+
+using LawOfCosinesFields = MLawOfCosinesOptionFields;
+
+// Largest value of each option, in saved order; all start at 0.
+constexpr std::array<int, LawOfCosinesFields::kOptionCount> kLawOfCosinesOptionMaximum = {
+    1, LawOfCosinesFields::kMaxSizeOfNumbers, LawOfCosinesFields::kFormatCount - 1,
+    LawOfCosinesFields::kComplexityCount - 1, LawOfCosinesFields::kGivenCount - 1, 1, 1, 1, 1};
+
+} // namespace
+
+std::array<int, MLawOfCosinesOptionFields::kOptionCount> MLawOfCosinesOptionFields::values() const
+{
+    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nComplexity,          m_nGiven,
+            m_bIncludeUnits,   m_bSimpleName,    m_bIntegersOnly, m_bSpecialCases ? 1 : 0};
+}
+
+bool MLawOfCosinesOptionFields::valuesAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > kLawOfCosinesOptionMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MLawOfCosinesOptionFields::setValues(const std::array<int, kOptionCount>& values)
+{
+    if (!valuesAreValid(values))
+        return false;
+    m_bMultipleChoice = values[0];
+    m_nSizeOfNumbers = values[1];
+    m_nFormat = values[2];
+    m_nComplexity = values[3];
+    m_nGiven = values[4];
+    m_bIncludeUnits = values[5];
+    m_bSimpleName = values[6];
+    m_bIntegersOnly = values[7];
+    m_bSpecialCases = values[8] != 0;
+    return true;
+}
+
+bool MLawOfCosinesOptionFields::applyRules()
+{
+    bool changed = false;
+    if (!givenIsFree() && m_nGiven != SideAngleSide) {
+        m_nGiven = SideAngleSide;
+        changed = true;
+    }
+    if (!specialCasesAvailable() && m_bSpecialCases) {
+        m_bSpecialCases = false;
+        changed = true;
+    }
+    return changed;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace lawofcosinespanel {
+
+using Panel = MLawOfCosinesOptionsZPC;
+using Fields = MLawOfCosinesOptionFields;
+
+const char* const kContext = "MLawOfCosinesOptionsZPC";
+const char* const kTitle = "The Law of Cosines";
+const QSize kPanelSize(897, 517);
+const QSize kPreviewMinimum(450, 450);
+const char* const kFormatGroup = "buttonGroup27";
+const char* const kComplexityGroup = "buttonGroup28";
+const char* const kGivenGroup = "buttonGroup29";
+const char* const kSpecialBox = "includeSpecial";
+// The label beside the slider before the first change.
+const char* const kRangeLabelStart = "1 to 200";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct Text
+{
+    const char* name;
+    const char* text;
+};
+constexpr std::array<Text, Fields::kFormatCount> kFormatRadios = {{
+    {"IDC_DIAGRAM", "Diagram"},
+    {"IDC_TEXT", "Text"},
+}};
+constexpr std::array<Text, Fields::kComplexityCount> kComplexityRadios = {{
+    {"IDC_SIDE2", "Find a missing side"},
+    {"IDC_ANGLE", "Find a missing angle"},
+    {"IDC_ALL", "Find all missing measurements"},
+}};
+constexpr std::array<Text, Fields::kGivenCount> kGivenRadios = {{
+    {"IDC_GIVENSAS", "Side-Angle-Side"},
+    {"IDC_GIVENSSS", "Side-Side-Side"},
+    {"IDC_EITHER", "Either"},
+}};
+
+// The check boxes in the column beside the format group.
+struct Box
+{
+    const char* name;
+    const char* text;
+};
+constexpr std::array<Box, 4> kBoxes = {{
+    {"IDC_UNITS", "Include units of measurement"},
+    {"IDC_SIMPLENAME", "Always name the triangle ABC"},
+    {"IDC_INTEGERS", "Only allow integers in the question and answer"},
+    {kSpecialBox, "Include special cases"},
+}};
+
+// The other texts of the type's own controls.
+constexpr std::array<Text, 5> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_7", "Size of numbers:"},
+    {"groupBox_Format", "Format"},
+    {"groupBox_Complexity", "Complexity"},
+    {"groupBox_Given", "Given"},
+}};
+
+QString text(const char* name)
+{
+    for (const Text& t : kTexts) {
+        if (qstrcmp(t.name, name) == 0)
+            return tr(t.text);
+    }
+    return QString();
+}
+
+// The controls each rule enables, and whether the fields allow them.
+struct RuleControls
+{
+    bool (Fields::*available)() const;
+    std::array<const char*, 3> names; // null past the last
+};
+const std::array<RuleControls, 2> kRuleControls = {{
+    {&Fields::givenIsFree, {kGivenRadios[0].name, kGivenRadios[1].name, kGivenRadios[2].name}},
+    {&Fields::specialCasesAvailable, {kSpecialBox, nullptr, nullptr}},
+}};
+
+// Every option a preset sets: all of them but the question type.
+struct Preset
+{
+    int sizeOfNumbers, format, complexity, given, includeUnits, simpleName, integersOnly;
+    bool specialCases;
+};
+constexpr Preset kEasy{3, Fields::Diagram, Fields::FindSide, Fields::SideAngleSide, 0, 1, 1, false};
+constexpr Preset kMedium{3, Fields::Diagram, Fields::FindAll, Fields::EitherGiven, 1, 1, 0, false};
+constexpr Preset kHard{3, Fields::Text, Fields::FindAll, Fields::EitherGiven, 1, 0, 0, true};
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    fields.m_nSizeOfNumbers = preset.sizeOfNumbers;
+    fields.m_nFormat = preset.format;
+    fields.m_nComplexity = preset.complexity;
+    fields.m_nGiven = preset.given;
+    fields.m_bIncludeUnits = preset.includeUnits;
+    fields.m_bSimpleName = preset.simpleName;
+    fields.m_bIntegersOnly = preset.integersOnly;
+    fields.m_bSpecialCases = preset.specialCases;
+}
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+template <size_t N>
+void addOvRadios(OvForm& form, OvWidget* parent, const std::array<Text, N>& radios, const char* group)
+{
+    for (size_t i = 0; i < N; ++i) {
+        OvWidget* button = panelframe::addOvRadio(form, parent, radios[i].name, group, tr(radios[i].text));
+        button->m_checked = i == 0;
+    }
+}
+
+template <size_t N>
+QButtonGroup* addRadios(QWidget* panel, QGroupBox* box, QBoxLayout* layout, const std::array<Text, N>& radios,
+                        const char* group)
+{
+    auto* buttons = panelframe::named(new QButtonGroup(panel), group);
+    for (const Text& radio : radios) {
+        auto* button = panelframe::named(new QRadioButton(box), radio.name);
+        buttons->addButton(button);
+        layout->addWidget(button);
+    }
+    buttons->buttons().first()->setChecked(true);
+    return buttons;
+}
+
+} // namespace lawofcosinespanel
+
+namespace lcpanel = lawofcosinespanel;
+
+MLawOfCosinesOptionsZPC::MLawOfCosinesOptionsZPC(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MLawOfCosinesOptionsZPC::~MLawOfCosinesOptionsZPC() = default;
+
+const std::array<const char*, MLawOfCosinesOptionFields::kFormatCount>& MLawOfCosinesOptionsZPC::formatControlNames()
+{
+    static const std::array<const char*, kFormatCount> names = {lcpanel::kFormatRadios[0].name,
+                                                                lcpanel::kFormatRadios[1].name};
+    return names;
+}
+
+const std::array<const char*, MLawOfCosinesOptionFields::kComplexityCount>&
+MLawOfCosinesOptionsZPC::complexityControlNames()
+{
+    static const std::array<const char*, kComplexityCount> names = {
+        lcpanel::kComplexityRadios[0].name, lcpanel::kComplexityRadios[1].name, lcpanel::kComplexityRadios[2].name};
+    return names;
+}
+
+const std::array<const char*, MLawOfCosinesOptionFields::kGivenCount>& MLawOfCosinesOptionsZPC::givenControlNames()
+{
+    static const std::array<const char*, kGivenCount> names = {lcpanel::kGivenRadios[0].name,
+                                                               lcpanel::kGivenRadios[1].name,
+                                                               lcpanel::kGivenRadios[2].name};
+    return names;
+}
+
+void MLawOfCosinesOptionsZPC::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, lcpanel::kContext, lcpanel::kTitle);
+    form.m_objectName = QLatin1String(lcpanel::kContext);
+
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   lcpanel::text("groupBox_Options"));
+    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_7")), lcpanel::text("label_7"));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), lcpanel::tr(lcpanel::kRangeLabelStart));
+    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
+    slider->m_minimum = kMinSizeOfNumbers;
+    slider->m_maximum = kMaxSizeOfNumbers;
+    slider->m_value = 0;
+
+    OvWidget* formatRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* format = addOvChild(formatRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
+                                  lcpanel::text("groupBox_Format"));
+    lcpanel::addOvRadios(form, format, lcpanel::kFormatRadios, lcpanel::kFormatGroup);
+    OvWidget* boxes = formatRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (const lcpanel::Box& box : lcpanel::kBoxes)
+        addOvChild(boxes, new OvCheckBox(QLatin1String(box.name)), lcpanel::tr(box.text));
+
+    OvWidget* askedRow = frame.left->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* complexity = addOvChild(askedRow, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      lcpanel::text("groupBox_Complexity"));
+    lcpanel::addOvRadios(form, complexity, lcpanel::kComplexityRadios, lcpanel::kComplexityGroup);
+    OvWidget* given = addOvChild(askedRow, new OvGroupBox(QStringLiteral("groupBox_Given")),
+                                 lcpanel::text("groupBox_Given"));
+    lcpanel::addOvRadios(form, given, lcpanel::kGivenRadios, lcpanel::kGivenGroup);
+    panelframe::buildOvRightPane(frame);
+}
+
+void MLawOfCosinesOptionsZPC::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, lcpanel::kContext, lcpanel::kPanelSize);
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
+    sizeRow->addWidget(named(new QLabel(options), "label_7"));
+    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
+    rangeLabel->setText(lcpanel::tr(lcpanel::kRangeLabelStart));
+    sizeRow->addWidget(rangeLabel);
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
+    slider->setRange(kMinSizeOfNumbers, kMaxSizeOfNumbers);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sizeRow->addWidget(slider);
+    optionsLayout->addLayout(sizeRow);
+
+    auto* formatRow = named(new QHBoxLayout, "horizontalLayout_Format");
+    auto* format = named(new QGroupBox(options), "groupBox_Format");
+    auto* formatLayout = named(new QVBoxLayout(format), "verticalLayout_Format");
+    lcpanel::addRadios(panel, format, formatLayout, lcpanel::kFormatRadios, lcpanel::kFormatGroup);
+    formatRow->addWidget(format);
+    auto* boxes = named(new QVBoxLayout, "verticalLayout_Boxes");
+    for (const lcpanel::Box& box : lcpanel::kBoxes)
+        boxes->addWidget(named(new QCheckBox(options), box.name));
+    formatRow->addLayout(boxes);
+    optionsLayout->addLayout(formatRow);
+    frame.left->addWidget(options);
+
+    auto* askedRow = named(new QHBoxLayout, "horizontalLayout_Asked");
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    lcpanel::addRadios(panel, complexity, complexityLayout, lcpanel::kComplexityRadios, lcpanel::kComplexityGroup);
+    askedRow->addWidget(complexity);
+    auto* given = named(new QGroupBox(panel), "groupBox_Given");
+    auto* givenLayout = named(new QVBoxLayout(given), "verticalLayout_Given");
+    lcpanel::addRadios(panel, given, givenLayout, lcpanel::kGivenRadios, lcpanel::kGivenGroup);
+    askedRow->addWidget(given);
+    frame.left->addLayout(askedRow);
+    panelframe::setupRightPane(panel, frame, lcpanel::kPreviewMinimum);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MLawOfCosinesOptionsZPC::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, lcpanel::kContext, lcpanel::kTitle);
+    for (const lcpanel::Text& t : lcpanel::kTexts)
+        panelframe::setText(panel, t.name, lcpanel::tr(t.text));
+    for (const lcpanel::Text& radio : lcpanel::kFormatRadios)
+        panelframe::setText(panel, radio.name, lcpanel::tr(radio.text));
+    for (const lcpanel::Text& radio : lcpanel::kComplexityRadios)
+        panelframe::setText(panel, radio.name, lcpanel::tr(radio.text));
+    for (const lcpanel::Text& radio : lcpanel::kGivenRadios)
+        panelframe::setText(panel, radio.name, lcpanel::tr(radio.text));
+    for (const lcpanel::Box& box : lcpanel::kBoxes)
+        panelframe::setText(panel, box.name, lcpanel::tr(box.text));
+}
+
+void MLawOfCosinesOptionsZPC::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
+    exchangeRadioIndex(dx, record(lcpanel::kFormatRadios.front().name), m_nFormat);
+    exchangeRadioIndex(dx, record(lcpanel::kComplexityRadios.front().name), m_nComplexity);
+    exchangeRadioIndex(dx, record(lcpanel::kGivenRadios.front().name), m_nGiven);
+    exchangeCheckInt(dx, record("IDC_UNITS"), m_bIncludeUnits);
+    exchangeCheckInt(dx, record("IDC_SIMPLENAME"), m_bSimpleName);
+    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    exchangeCheckBool(dx, record(lcpanel::kSpecialBox), m_bSpecialCases);
+}
+
+void MLawOfCosinesOptionsZPC::showRules()
+{
+    // A repaired field shows at once: the given form on its first button,
+    // the special cases cleared.
+    if (!givenIsFree()) {
+        for (size_t i = 0; i < kGivenCount; ++i)
+            record(givenControlNames()[i])->setChecked(int(i) == m_nGiven);
+    }
+    if (!specialCasesAvailable())
+        record(lcpanel::kSpecialBox)->setChecked(false);
+    for (const lcpanel::RuleControls& rule : lcpanel::kRuleControls) {
+        const bool enabled = (this->*rule.available)();
+        for (const char* name : rule.names) {
+            if (name)
+                record(name)->setEnabled(enabled);
+        }
+    }
+}
+
+void MLawOfCosinesOptionsZPC::optionsChanged()
+{
+    updateData(true);
+    record("rangeLabel")->setText(QString::number(trianglesides::maxSideLength(m_nSizeOfNumbers)));
+    applyRules();
+    showRules();
+    updateData(true);
+    updateExamples();
+}
+
+void MLawOfCosinesOptionsZPC::setEasyOptions()
+{
+    lcpanel::applyPreset(*this, lcpanel::kEasy);
+}
+
+void MLawOfCosinesOptionsZPC::setMediumOptions()
+{
+    lcpanel::applyPreset(*this, lcpanel::kMedium);
+}
+
+void MLawOfCosinesOptionsZPC::setHardOptions()
+{
+    lcpanel::applyPreset(*this, lcpanel::kHard);
+}
