@@ -389,6 +389,12 @@ const TypeRow kTypes[] = {
                 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
      },
      true, false},
+    {"MTransformationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
