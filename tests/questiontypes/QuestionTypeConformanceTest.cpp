@@ -44,6 +44,9 @@ struct TypeRow
     // multiple-choice spacing that a cancelled preview could leave on the
     // set.
     bool spacingFollowsFormat = true;
+    // The one type that no catalogue list offers is reached only from
+    // stored assignments that name it.
+    bool listedInCatalogue = true;
 };
 
 const TypeRow kTypes[] = {
@@ -394,7 +397,7 @@ const TypeRow kTypes[] = {
          // Both formats keep the set's own spacing.
          return spacing == MGenerator::kDefaultSpacing;
      },
-     true, false},
+     true, false, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -530,7 +533,7 @@ TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
             }
         }
     }
-    EXPECT_GT(offered, 0);
+    EXPECT_EQ(offered > 0, GetParam().listedInCatalogue);
 }
 
 TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)
