@@ -13,12 +13,12 @@ using TransformationsSet = MTransformationsZPCGenerator;
 
 constexpr int kTransformationsZPCQuestions = 30;
 
-void BM_TransformationsSet(benchmark::State& state)
+void BM_TransformationsZPCSet(benchmark::State& state)
 {
     sequencebench::runSet<TransformationsSet>(state, kTransformationsZPCQuestions);
 }
 
-BENCHMARK(BM_TransformationsSet)
+BENCHMARK(BM_TransformationsZPCSet)
     ->Apply(sequencebench::presetAndPoolArgs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
