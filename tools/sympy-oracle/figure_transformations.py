@@ -219,7 +219,7 @@ def image_set(points):
     return frozenset(points)
 
 
-def choice_images(question, kind_of_question, given, figure, mapping_of_rule):
+def choice_images(question, kind_of_question, given, figure):
     """The image each choice shows, as a set of points."""
     images = []
     for choice in question["choices"]:
@@ -329,7 +329,7 @@ def check_question(question, context):
 
     if question["correct"] < 0:
         return
-    images = choice_images(question, complexity, given, figure, None)
+    images = choice_images(question, complexity, given, figure)
     # Graphs as choices are tall: the page keeps as many as fit (never fewer
     # than three, never without the correct one).
     if len(images) != 5 and not (complexity == 1 and len(images) >= 3):
@@ -366,7 +366,36 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 figure_transformations`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MTransformationsZPCGenerator coordinates graph --fr': (1, 2),
+    'MTransformationsZPCGenerator coordinates graph --mc': (1, 2),
+    'MTransformationsZPCGenerator coordinates points --fr': (1, 2),
+    'MTransformationsZPCGenerator coordinates points --mc': (1, 2),
+    'MTransformationsZPCGenerator coordinates reflections --fr': (1,),
+    'MTransformationsZPCGenerator coordinates reflections --mc': (1,),
+    'MTransformationsZPCGenerator easy --fr': (1, 11),
+    'MTransformationsZPCGenerator easy --mc': (1, 11),
+    'MTransformationsZPCGenerator graph image matrix --fr': (1, 2),
+    'MTransformationsZPCGenerator graph image matrix --mc': (1, 2),
+    'MTransformationsZPCGenerator graph image points --fr': (1, 2),
+    'MTransformationsZPCGenerator graph image points --mc': (1, 2),
+    'MTransformationsZPCGenerator hard --fr': (1, 2),
+    'MTransformationsZPCGenerator hard --mc': (1,),
+    'MTransformationsZPCGenerator medium --fr': (1, 11),
+    'MTransformationsZPCGenerator medium --mc': (1, 11),
+    'MTransformationsZPCGenerator rule axes --fr': (1,),
+    'MTransformationsZPCGenerator rule axes --mc': (1,),
+    'MTransformationsZPCGenerator rule dilations --fr': (1,),
+    'MTransformationsZPCGenerator rule dilations --mc': (1,),
+    'MTransformationsZPCGenerator rule graph --fr': (1, 4),
+    'MTransformationsZPCGenerator rule graph --mc': (1,),
+    'MTransformationsZPCGenerator rule points --fr': (1, 4),
+    'MTransformationsZPCGenerator rule points --mc': (1,),
+    'MTransformationsZPCGenerator rule rotations clockwise --fr': (1,),
+    'MTransformationsZPCGenerator rule rotations clockwise --mc': (1,),
+    'MTransformationsZPCGenerator rule translations --fr': (1,),
+    'MTransformationsZPCGenerator rule translations --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, KeyError, IndexError)
 
 
