@@ -525,13 +525,43 @@ CString MTransformationsZPCGenerator::figurePhrase(const MPolygon& polygon, cons
                                 + points.join(QStringLiteral(", ")));
 }
 
+std::unique_ptr<MPolygon> MTransformationsZPCGenerator::drawnPolygon(const MPolygon& polygon, CString& letters)
+{
+    const int n = polygon.vertexCount();
+    double twiceArea = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const MPoint a = polygon.vertex(i);
+        const MPoint b = polygon.vertex(i == n ? 1 : i + 1);
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (twiceArea <= 0.0)
+        return std::make_unique<MPolygon>(polygon);
+    // Vertex labels stand outside a clockwise outline (y up); a reflection
+    // turns the outline round, so the same figure is drawn through its
+    // vertices the other way, each vertex keeping its letter.
+    auto reversed = std::make_unique<MPolygon>(polygon.name());
+    QString text = letters.toQString().left(n);
+    QString turned;
+    for (int i = n; i >= 1; --i) {
+        reversed->addVertex(polygon.vertex(i));
+        if (i - 1 < text.size())
+            turned += text.at(i - 1);
+    }
+    reversed->setStyle(polygon.style());
+    reversed->applyStyleToAll();
+    letters = CString::fromQString(turned);
+    return reversed;
+}
+
 MPolygon* MTransformationsZPCGenerator::addFigure(MGeometryGraph& plane, const MPolygon& polygon,
                                                   const CString& letters, const CString& suffix) const
 {
-    auto* added = static_cast<MPolygon*>(plane.addInGraphUnits(std::make_unique<MPolygon>(polygon)));
+    CString drawnLetters = letters;
+    std::unique_ptr<MPolygon> drawn = drawnPolygon(polygon, drawnLetters);
+    auto* added = static_cast<MPolygon*>(plane.addInGraphUnits(std::move(drawn)));
     if (!added)
         return nullptr;
-    added->labelVertices(letters, suffix, kTransformLetterPoints, kTransformLetterDistance);
+    added->labelVertices(drawnLetters, suffix, kTransformLetterPoints, kTransformLetterDistance);
     added->addVertexDots(0);
     plane.addToShowing(figurePhrase(polygon, letters, suffix), true);
     return added;
@@ -559,8 +589,14 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
 {
     const OptionValues& o = *m_options;
     setTexts();
+    m_bLabelsClash = false;
     if (!m_pPreimage || !m_pImage)
         return;
+    // A letter over another or over an axis name cannot be read: such a
+    // problem is drawn again.
+    auto noteClashes = [this](const MShape& figure) {
+        m_bLabelsClash = m_bLabelsClash || figure.labelsOverlap(0, false);
+    };
     const MPolygon& figure = *m_pPreimage;
     const MPolygon& image = *m_pImage;
     const CString prime("'");
@@ -578,6 +614,7 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
             addFigure(*plane, figure, m_strPreimageNames, CString());
             if (MPolygon* shown = addFigure(*plane, image, m_strImageNames, prime))
                 shown->setColorRecursively(kTransformImageColour, std::nullopt, true);
+            noteClashes(*plane);
             prompt.append(MMathObject(*plane));
         } else {
             MVerticalList stack;
@@ -600,9 +637,10 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
         m_pAnswerShape = std::make_unique<MShape>(CString("Answer Shape"));
         const double scale = m_pWorkGraph->xScale();
         auto addScaled = [&](const MPolygon& polygon, const CString& letters, const CString& suffix, int colour) {
-            auto copy = std::make_unique<MPolygon>(polygon);
+            CString drawnLetters = letters;
+            std::unique_ptr<MPolygon> copy = drawnPolygon(polygon, drawnLetters);
             copy->scale(scale);
-            copy->labelVertices(letters, suffix, kTransformLetterPoints, kTransformLetterDistance);
+            copy->labelVertices(drawnLetters, suffix, kTransformLetterPoints, kTransformLetterDistance);
             copy->addVertexDots(0);
             copy->setColorRecursively(colour, std::nullopt, false);
             m_pAnswerShape->addElement(std::move(copy));
@@ -622,8 +660,13 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
                 + figurePhrase(figure, m_strPreimageNames, CString()).toQString();
         }
         m_pAnswerShape->setDescription(CString::fromQString(overlay));
+        MShape keyFigure{CString()};
+        keyFigure.addShapeCopy(*m_pWorkGraph);
+        keyFigure.addShapeCopy(*m_pAnswerShape);
+        noteClashes(keyFigure);
         std::unique_ptr<MGeometryGraph> small = makePlane(kTransformSmallPlaneSide, "Work Shape");
         addFigure(*small, image, m_strImageNames, prime);
+        noteClashes(*small);
         answer.append(MMathObject(*small));
         break;
     }
@@ -633,6 +676,7 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
         if (o.m_nGiven == OptionValues::GivenGraph) {
             std::unique_ptr<MGeometryGraph> plane = makePlane(kTransformPlaneSide, "Question Graph");
             addFigure(*plane, figure, m_strPreimageNames, CString());
+            noteClashes(*plane);
             stack.appendItemLine(MMathObject(*plane));
         } else {
             stack.appendLine(figureItem());
@@ -695,6 +739,8 @@ bool MTransformationsZPCGenerator::makeWrongAnswer(MMathList& target, int& attem
         buildPromptAndAnswer(scratch, target);
         m_pWorkGraph.reset();
         m_pAnswerShape.reset();
+        if (m_bLabelsClash)
+            continue;
         return true;
     }
     return false;
@@ -756,11 +802,19 @@ std::unique_ptr<MExpQuestion> MTransformationsZPCGenerator::buildQuestion()
     m_pImage.reset();
     std::array<int, 3> codes{};
     std::array<int, 2> parameters{};
-    if (!buildProblem(codes, parameters))
-        return nullptr;
     MMathList prompt;
     MMathList answer;
-    buildPromptAndAnswer(prompt, answer);
+    bool drawn = false;
+    for (int round = 0; round < kMaxProblemRounds && !drawn; ++round) {
+        if (!buildProblem(codes, parameters))
+            return nullptr;
+        prompt.removeAll();
+        answer.removeAll();
+        buildPromptAndAnswer(prompt, answer);
+        drawn = !m_bLabelsClash;
+    }
+    if (!drawn)
+        return nullptr;
 
     std::unique_ptr<MExpQuestion> question =
         sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());

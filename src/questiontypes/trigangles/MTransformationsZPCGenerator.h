@@ -123,6 +123,7 @@ public:
     const CString& leadIn() const { return m_strLeadIn; }
     const MGeometryGraph* workGraph() const { return m_pWorkGraph.get(); }
     const MShape* answerShape() const { return m_pAnswerShape.get(); }
+    bool labelsClash() const { return m_bLabelsClash; }
 
     // A polygon's vertices in quarter units, in vertex order (every vertex
     // of these figures and their images is a multiple of 1/4).
@@ -158,6 +159,9 @@ private:
     // plane's text.
     MPolygon* addFigure(MGeometryGraph& plane, const MPolygon& polygon, const CString& letters,
                         const CString& suffix) const;
+    // A copy of the polygon to draw, clockwise, with its letters in the
+    // copy's vertex order.
+    static std::unique_ptr<MPolygon> drawnPolygon(const MPolygon& polygon, CString& letters);
     CString figurePhrase(const MPolygon& polygon, const CString& letters, const CString& suffix) const;
     MMathList pointList(const MPolygon& polygon, const CString& letters, const CString& suffix, bool integers) const;
     MMathObject matrixItem(const MPolygon& polygon, bool shiftForReflection) const;
@@ -178,6 +182,9 @@ private:
     CString m_strLeadIn;
     std::unique_ptr<MGeometryGraph> m_pWorkGraph;
     std::unique_ptr<MShape> m_pAnswerShape;
+
+    // Some label of the last prompt or answer overlaps another.
+    bool m_bLabelsClash = false;
 
     int m_wrongAttempts = kMaxWrongAttempts;
     int m_figureDraws = kMaxFigureDraws;

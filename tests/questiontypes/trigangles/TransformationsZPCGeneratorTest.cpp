@@ -1,6 +1,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MPolygon.h"
+#include "geometry/MShape.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
@@ -318,6 +319,24 @@ TEST(TransformationsZPCGeneratorTest, GraphQuestionsPutTheFigureWhereTheFormSays
         EXPECT_EQ(overlay.contains(QLatin1String("and the figure")), given != 0) << overlay.toStdString();
         const QString prompt = question->prompt().typedText().toQString();
         EXPECT_EQ(prompt.contains(QLatin1Char('(')), given == 1) << prompt.toStdString();
+    }
+}
+
+// A letter over another, or over an axis name, cannot be read: such a
+// problem is drawn again.
+TEST(TransformationsZPCGeneratorTest, NoLettersOverlapOnTheWorkGraphAndTheKey)
+{
+    for (int given = 0; given < 3; ++given) {
+        auto set = transformSet({0, given, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+        threadSrand(uint32_t(60 + given));
+        for (int q = 0; q < 25; ++q) {
+            std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+            ASSERT_NE(question, nullptr);
+            MShape key{CString()};
+            key.addShapeCopy(*question->workShape());
+            key.addShapeCopy(*question->answerShape());
+            EXPECT_FALSE(key.labelsOverlap(0, false)) << given << " " << q;
+        }
     }
 }
 
