@@ -839,7 +839,6 @@ std::unique_ptr<MExpQuestion> MTransformationsZPCGenerator::buildQuestion()
         return nullptr;
     int attempts = 0;
     std::vector<std::vector<std::pair<int, int>>> shown;
-    (void)o;
     while (counter < kChoiceCount) {
         MMathList choice;
         if (!makeWrongAnswer(choice, attempts))

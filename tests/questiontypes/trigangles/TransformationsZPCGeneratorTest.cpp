@@ -21,6 +21,7 @@ namespace transformationszpcgeneratortest {
 
 using Generator = MTransformationsZPCGenerator;
 using Values = std::array<int, Generator::kOptionCount>;
+using OptionValues = MTransformationsZPCOptionValues;
 
 // Saved order: multiple choice, given, rotation direction, complexity,
 // translations, reflections, rotations, dilations, axes, y = x, y = -x.
@@ -249,6 +250,19 @@ TEST(TransformationsZPCGeneratorTest, LoadingRefusesOutOfRangeValuesAndRepairsRe
         EXPECT_EQ(loaded.optionValues(), (Values{0, 1, 2, 0, 1, 0, 0, 0, 1, 0, 0}));
         threadSrand(3);
         EXPECT_NE(loaded.makeQuestion(), nullptr);
+    }
+}
+
+// Live options out of range (a panel's member set by hand) build nothing
+// rather than index a table.
+TEST(TransformationsZPCGeneratorTest, LiveOptionsOutOfRangeBuildNothing)
+{
+    for (int OptionValues::*member : {&OptionValues::m_nGiven, &OptionValues::m_nComplexity,
+                                      &OptionValues::m_nRotationDirection}) {
+        Generator set;
+        set.liveOptions().*member = 3;
+        threadSrand(8);
+        EXPECT_EQ(set.generateQuestion(), nullptr);
     }
 }
 
