@@ -47,6 +47,9 @@ struct TypeRow
     // multiple-choice spacing that a cancelled preview could leave on the
     // set.
     bool spacingFollowsFormat = true;
+    // The one type that no catalogue list offers is reached only from
+    // stored assignments that name it.
+    bool listedInCatalogue = true;
 };
 
 const TypeRow kTypes[] = {
@@ -418,6 +421,12 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MTransformationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -569,7 +578,7 @@ TEST_P(QuestionTypeConformanceTest, TheCatalogueOffersTheType)
             }
         }
     }
-    EXPECT_GT(offered, 0);
+    EXPECT_EQ(offered > 0, GetParam().listedInCatalogue);
 }
 
 TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)

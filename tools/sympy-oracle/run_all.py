@@ -93,6 +93,7 @@ CHECKS = [
     "trig_graphs",
     "trig_angles",
     "law_of_cosines",
+    "figure_transformations",
 ]
 SHOWN_AT_MOST = 20
 

@@ -141,17 +141,32 @@ QJsonValue delimitedItems(const MMathList& list)
 // coordinate plane's description names its window and the points its
 // curves pass through, so an outside check can hold a graph answer to the
 // function it claims to show. Null when the run holds no described figure.
-QJsonValue figureDescriptions(const MMathList& list)
+// A figure standing as a line of a stack (a rule above a graph) counts too.
+void collectFigureDescriptions(const MMathList& list, QJsonArray& figures)
 {
-    QJsonArray figures;
     for (int i = 0; i < list.itemCount(); ++i) {
         const MMathObject* item = list.itemAt(i);
-        if (!item || item->kind() != MathShape)
+        if (!item)
+            continue;
+        if (item->kind() == MathVerticalList) {
+            if (const auto* vertical = item->payloadAs<MVerticalList>()) {
+                for (int line = 0; line < vertical->lineCount(); ++line)
+                    collectFigureDescriptions(vertical->line(line), figures);
+            }
+            continue;
+        }
+        if (item->kind() != MathShape)
             continue;
         const CString& description = static_cast<const MShape*>(item->payload())->description();
         if (!description.isEmpty())
             figures.append(description.toQString());
     }
+}
+
+QJsonValue figureDescriptions(const MMathList& list)
+{
+    QJsonArray figures;
+    collectFigureDescriptions(list, figures);
     return figures.isEmpty() ? QJsonValue() : QJsonValue(figures);
 }
 
