@@ -589,7 +589,9 @@ bool MRightTriTrigAnglesSidesGeneratorZPC::buildProblem(MMathList& prompt, MMath
         test.addTriangleCopy(*m_pTriangle);
         if (m_pAnswerShape)
             test.addShapeCopy(*m_pAnswerShape);
-        suits = !test.labelsOverlap(0, false);
+        // Labels apart, and none across a side or the right-angle mark,
+        // which a thin triangle would otherwise put its angle labels on.
+        suits = !test.labelsCollide(0, false);
     }
     if (!suits)
         return false;
