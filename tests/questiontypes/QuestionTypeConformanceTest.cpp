@@ -4,6 +4,8 @@
 
 #include "catalog/EditionRegistrations.h"
 #include "geometry/MShape.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "catalog/KeywordIndex.h"
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
@@ -389,6 +391,12 @@ const TypeRow kTypes[] = {
                 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
      },
      true, false},
+    {"MRightTriTrigAnglesSidesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -608,6 +616,19 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
 // The refusal of repeats has to see what a student sees: two questions of a
 // set never show the same lead-in, prompt and answer, however the type came
 // to build them. Sets of many questions, so that a repeat would turn up.
+// The figures a prompt holds, in words: a figure has no typed text, and
+// two prompts that are only different figures show different questions.
+QString conformancePromptFigures(const MMathList& prompt)
+{
+    QString words;
+    for (int i = 0; i < prompt.itemCount(); ++i) {
+        const MMathObject* item = prompt.itemAt(i);
+        if (item && item->kind() == MathShape)
+            words += QLatin1Char('|') + static_cast<const MShape*>(item->payload())->altText(false).toQString();
+    }
+    return words;
+}
+
 TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAndAnswer)
 {
     struct Run
@@ -637,7 +658,8 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
                                + answer->typedText().toQString()
                                // A figure with the question is part of what it shows.
                                + (question.workShape() ? QLatin1Char('|') + question.workShape()->altText(false).toQString()
-                                                       : QString());
+                                                       : QString())
+                               + conformancePromptFigures(question.prompt());
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
                 << "questions " << earlier.value() << " and " << i << " both show " << text.toStdString();

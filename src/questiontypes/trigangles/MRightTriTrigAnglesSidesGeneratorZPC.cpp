@@ -1,6 +1,7 @@
 #include "questiontypes/trigangles/MRightTriTrigAnglesSidesGeneratorZPC.h"
 
 #include "core/CArchive.h"
+#include "core/GeometryHelpers.h"
 #include "core/GeometryNotation.h"
 #include "core/MException.h"
 #include "core/NearbyValues.h"
@@ -54,6 +55,7 @@ constexpr int kRightTriMirrorPercent = 20;
 // on side 3, c on side 1.
 constexpr int kRightTriRightVertex = 3;
 constexpr std::array<int, 3> kRightTriSideOfPart = {2, 3, 1};
+const char* const kRightTriBracketName = "Work Shape Angle 3 Right Angle Bracket";
 
 struct RightTriTexts
 {
@@ -99,6 +101,25 @@ double rightTriRadians(double degrees)
 bool rightTriSameTenth(double x, double y)
 {
     return std::fabs(x - y) < 0.05;
+}
+
+// Whether a label of the tree covers the right-angle mark: a short leg puts
+// the label of the angle beside it up against the mark.
+bool rightTriLabelOnBracket(const MShape& figure, const MShape& shape)
+{
+    const MGeometryElement* bracket = figure.findElement(CString(kRightTriBracketName), false);
+    if (!bracket)
+        return false;
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            if (elementsOverlap(*label, *bracket, 0, false))
+                return true;
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            if (child != bracket && rightTriLabelOnBracket(figure, *child))
+                return true;
+        }
+    }
+    return false;
 }
 
 MMathObject rightTriText(const CString& text)
@@ -589,9 +610,7 @@ bool MRightTriTrigAnglesSidesGeneratorZPC::buildProblem(MMathList& prompt, MMath
         test.addTriangleCopy(*m_pTriangle);
         if (m_pAnswerShape)
             test.addShapeCopy(*m_pAnswerShape);
-        // Labels apart, and none across a side or the right-angle mark,
-        // which a thin triangle would otherwise put its angle labels on.
-        suits = !test.labelsCollide(0, false);
+        suits = !test.labelsOverlap(0, false) && !rightTriLabelOnBracket(test, test);
     }
     if (!suits)
         return false;
