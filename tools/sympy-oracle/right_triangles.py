@@ -301,7 +301,26 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, context_of(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 right_triangles`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MRightTriTrigAnglesSidesGeneratorZPC angle diagram units --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC angle diagram units --mc': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC angle text large --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC angle text large --mc': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC easy --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC easy --mc': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC hard --fr': (14,),
+    'MRightTriTrigAnglesSidesGeneratorZPC hard --mc': (14,),
+    'MRightTriTrigAnglesSidesGeneratorZPC medium --fr': (1, 14),
+    'MRightTriTrigAnglesSidesGeneratorZPC medium --mc': (1, 14),
+    'MRightTriTrigAnglesSidesGeneratorZPC side diagram small units --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC side diagram small units --mc': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC side text --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC side text --mc': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --fr': (2, 3),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --mc': (2, 3),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --fr': (1, 3),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --mc': (1, 3),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, KeyError, IndexError)
 
 
