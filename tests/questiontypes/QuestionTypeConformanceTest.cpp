@@ -613,9 +613,6 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
     }
 }
 
-// The refusal of repeats has to see what a student sees: two questions of a
-// set never show the same lead-in, prompt and answer, however the type came
-// to build them. Sets of many questions, so that a repeat would turn up.
 // The figures a prompt holds, in words: a figure has no typed text, and
 // two prompts that are only different figures show different questions.
 QString conformancePromptFigures(const MMathList& prompt)
@@ -629,6 +626,9 @@ QString conformancePromptFigures(const MMathList& prompt)
     return words;
 }
 
+// The refusal of repeats has to see what a student sees: two questions of a
+// set never show the same lead-in, prompt and answer, however the type came
+// to build them. Sets of many questions, so that a repeat would turn up.
 TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAndAnswer)
 {
     struct Run
