@@ -9,8 +9,11 @@ numbers). Each question is worked out again from what the student sees:
 - the givens are read from the prompt's text line (m∠X = v°, x = v unit),
   or in the diagram format from the figure's description in words (the
   prompt's figure, or the triangle to work on when it is solved), whose
-  marks must be the texts of the figure's labels where the probe gives them;
-  θ marks the asked angle and x the asked side;
+  marks must be the texts of the figure's labels where the probe gives them,
+  each on the part it names (the angle at a vertex, the side opposite one,
+  by the figure's numbering of its vertex letters), and the key's overlay
+  must label exactly the solved parts; θ marks the asked angle and x the
+  asked side;
 - the right triangle (the right angle at C) is solved again with mpmath at
   50 digits: the other acute angle is 90° less the given one, the sides
   follow from sin, cos and tan of it, two sides give the third by
@@ -185,6 +188,37 @@ def answer_meaning(text, kind, unit):
     return out
 
 
+POINT = re.compile(r" Point (\d) Label$")
+ANGLE_NAME = re.compile(r" Angle (\d) Label$")
+SIDE_NAME = re.compile(r" Side (\d) Group Label$")
+
+
+def read_vertices(labels):
+    """The vertex letters by their number when the figure was labelled."""
+    order = {}
+    for label in labels:
+        m = POINT.search(label["name"])
+        if m:
+            order[int(m.group(1))] = label["text"]
+    if sorted(order.values()) != ["A", "B", "C"]:
+        raise Mismatch("the figure has no vertices A, B, C: %r" % order)
+    return order
+
+
+def part_of(label, order):
+    """The part a label names: an angle letter, or a side's letter (that of
+    the opposite vertex, lower-case)."""
+    m = ANGLE_NAME.search(label["name"])
+    if m:
+        return order[int(m.group(1))]
+    m = SIDE_NAME.search(label["name"])
+    if m:
+        i = int(m.group(1))
+        ends = {order[i], order[i % 3 + 1]}
+        return [v for v in "ABC" if v not in ends][0].lower()
+    raise Mismatch("a label %r of no part" % label)
+
+
 def check_question(question, context):
     units_on, largest = context
     kind = KINDS.get(question["description"])
@@ -211,10 +245,22 @@ def check_question(question, context):
         angles, sides, units, asked, marks = givens_from_description(described)
         labels = question.get("workLabels")
         if labels is not None:
-            # What the description says is what the figure shows.
+            # What the description says is what the figure shows, each mark
+            # on its own part.
             shown = sorted(l["text"] for l in labels if " Point " not in l["name"])
             if shown != sorted(marks):
                 raise Mismatch("the figure shows %r, its description %r" % (shown, marks))
+            order = read_vertices(labels)
+            for label in labels:
+                if " Point " in label["name"]:
+                    continue
+                part = part_of(label, order)
+                if part in angles and label["text"] != mpmath.nstr(angles[part], 12, strip_zeros=True).removesuffix(".0") + "°":
+                    raise Mismatch("angle %s labelled %r" % (part, label["text"]))
+                if part in sides and stated_length(label["text"], label["text"].partition(" ")[2]) != sides[part]:
+                    raise Mismatch("side %s labelled %r" % (part, label["text"]))
+                if part not in angles and part not in sides:
+                    raise Mismatch("a label %r on the part %s, which is not given" % (label["text"], part))
     else:
         first = prompt["typed"].split("\r\n")[0]
         angles, sides, units = givens_from_text(first)
@@ -257,6 +303,10 @@ def check_question(question, context):
     if set(got) != set(expected) or any(abs(got[p] - expected[p]) > mpmath.mpf("1e-9") for p in got):
         raise Mismatch("answer %r; worked out %r" % (answer, {p: str(v) for p, v in expected.items()}))
     if kind == 2 and diagram and question.get("answerLabels"):
+        order = read_vertices(question["workLabels"])
+        placed = sorted(part_of(l, order) for l in question["answerLabels"])
+        if placed != sorted(expected):
+            raise Mismatch("the key's overlay labels %r, the solved parts are %r" % (placed, sorted(expected)))
         overlay = sorted(l["text"] for l in question["answerLabels"])
         wanted = sorted(mpmath.nstr(v, 12, strip_zeros=True).removesuffix(".0")
                         + ("°" if p in "AB" else (" " + unit if unit else "")) for p, v in expected.items())

@@ -4,10 +4,13 @@
 #include "geometry/MLineSegment.h"
 #include "geometry/MTriangle.h"
 #include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigangles/MRightTriTrigAnglesSidesGeneratorZPC.h"
 #include "support/ArchiveTestSupport.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +326,16 @@ int rightTriLabelCount(const MShape& shape)
     return count;
 }
 
+void rightTriLabelTexts(const MShape& shape, QStringList& texts)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get()))
+            texts.append(label->content().typedText().toQString());
+        else if (const auto* child = dynamic_cast<const MShape*>(element.get()))
+            rightTriLabelTexts(*child, texts);
+    }
+}
+
 // The figure is the right triangle to scale in its box, the right angle at
 // vertex 3 marked, the three letters and the given parts labelled, the
 // asked part marked (θ or x) or, solving, the key's overlay holding the
@@ -371,6 +384,25 @@ TEST(RightTriTrigAnglesSidesGeneratorTest, TheDiagramIsTheTriangleWithItsLabels)
                 EXPECT_EQ(set->answerShape(), nullptr);
                 EXPECT_EQ(rightTriLabelCount(*t), 6);
                 ASSERT_EQ(prompt.itemCount(), 1);
+                // The prompt shows the figure with the given measures.
+                const MMathObject* item = prompt.itemAt(0);
+                ASSERT_NE(item, nullptr);
+                ASSERT_EQ(item->kind(), MathShape);
+                QStringList texts;
+                rightTriLabelTexts(*static_cast<const MShape*>(item->payload()), texts);
+                for (int i = 0; i < 2; ++i) {
+                    if (set->angleKnown(i)) {
+                        EXPECT_TRUE(texts.contains(QString::number(set->angle(i)) + QStringLiteral("°"))) << seed;
+                    }
+                }
+                for (int i = 0; i < 3; ++i) {
+                    if (set->sideKnown(i)) {
+                        EXPECT_TRUE(texts.contains(set->formatLength(set->side(i)).toQString())) << seed;
+                    }
+                }
+                if (complexity == 1) {
+                    EXPECT_TRUE(texts.contains(QStringLiteral("x")));
+                }
                 // A reader that cannot see the figure is told its parts.
                 const QString words = set->diagramDescription().toQString();
                 EXPECT_TRUE(words.contains(QStringLiteral("with the right angle at C"))) << words.toStdString();
