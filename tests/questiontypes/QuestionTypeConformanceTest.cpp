@@ -4,6 +4,8 @@
 
 #include "catalog/EditionRegistrations.h"
 #include "geometry/MShape.h"
+#include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "catalog/KeywordIndex.h"
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
@@ -427,6 +429,12 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false, false},
+    {"MRightTriTrigAnglesSidesGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -441,7 +449,11 @@ QString conformanceFigureLabels(const MMathList& list)
         const MMathObject* item = list.itemAt(i);
         if (!item || item->kind() != MathShape)
             continue;
-        for (const MLabel* label : static_cast<const MShape*>(item->payload())->labelList())
+        const auto* figure = static_cast<const MShape*>(item->payload());
+        // Two prompts that are only different figures ask different
+        // questions: the words that describe a figure tell them apart too.
+        labels += QLatin1Char('~') + figure->altText(false).toQString();
+        for (const MLabel* label : figure->labelList())
             labels += QLatin1Char('~') + label->content().typedText().toQString();
     }
     return labels;

@@ -94,6 +94,7 @@ CHECKS = [
     "trig_angles",
     "law_of_cosines",
     "figure_transformations",
+    "right_triangles",
 ]
 SHOWN_AT_MOST = 20
 

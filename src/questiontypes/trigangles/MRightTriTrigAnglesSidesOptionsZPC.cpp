@@ -1,0 +1,274 @@
+#include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+using RightTriPanel = MRightTriTrigAnglesSidesOptionsZPC;
+using RightTriValues = MRightTriTrigAnglesSidesOptionValues;
+
+// Largest value of each option, in saved order; all start at 0.
+constexpr std::array<int, RightTriValues::kOptionCount> kRightTriOptionMaximum = {
+    1, RightTriValues::kRangeCount - 1, 1, RightTriValues::kComplexityCount - 1, 1};
+
+constexpr std::array<int, RightTriValues::kRangeCount> kRightTriLargestSides = {10, 12, 14, 16, 18,
+                                                                                20, 25, 30, 50, 100};
+constexpr int kRightTriOffRangeLargestSide = 13;
+
+// The members a preset sets; the answer format and the quantity keep their
+// values.
+struct RightTriPreset
+{
+    int numRange, format, complexity, units;
+};
+constexpr RightTriPreset kRightTriEasy{2, RightTriValues::Diagram, RightTriValues::FindAngle, 0};
+constexpr RightTriPreset kRightTriMedium{3, RightTriValues::Diagram, RightTriValues::SolveTriangle, 1};
+constexpr RightTriPreset kRightTriHard{3, RightTriValues::Text, RightTriValues::SolveTriangle, 1};
+
+void applyRightTriPreset(RightTriPanel& panel, const RightTriPreset& preset)
+{
+    panel.m_nNumRange = preset.numRange;
+    panel.m_nFormat = preset.format;
+    panel.m_nComplexity = preset.complexity;
+    panel.m_bUnits = preset.units;
+}
+
+const char* const kRightTriContext = "MRightTriTrigAnglesSidesOptionsZPC";
+const char* const kRightTriTitle = "Right Triangle Trig: Finding Angles and Sides";
+
+QString rightTriTr(const char* text)
+{
+    return QCoreApplication::translate(kRightTriContext, text);
+}
+
+const MFormHooksSetter kRightTriHooksSetter(kRightTriContext, panelframe::formHooks<RightTriPanel>(),
+                                            &panelframe::createQtForm<RightTriPanel>, &freeQtFormObject);
+
+// The slider's range in the form description; the constructor narrows it
+// to the positions of the table of largest sides.
+constexpr int kRightTriDescribedSliderMaximum = 99;
+// What the range label shows until the first update replaces it.
+const char* const kRightTriRangePlaceholder = "1 to 200";
+
+struct RightTriControl
+{
+    const char* name;
+    const char* text;
+};
+
+constexpr std::array<RightTriControl, 2> kRightTriFormatButtons = {{
+    {"IDC_DIAGRAM", "Diagram"},
+    {"IDC_TEXT", "Text"},
+}};
+// The question kinds in the order of their values.
+constexpr std::array<RightTriControl, RightTriValues::kComplexityCount> kRightTriComplexityButtons = {{
+    {"IDC_ANGLE", "Find a missing angle"},
+    {"IDC_SIDE", "Find a missing side"},
+    {"IDC_SOLVE", "Solve the triangle"},
+}};
+
+const char* const kRightTriFormatGroupName = "buttonGroup44";
+const char* const kRightTriComplexityGroupName = "buttonGroup45";
+
+// Fixed texts of the form: object name and text.
+constexpr std::array<RightTriControl, 5> kRightTriPanelTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_14", "Size of numbers:"},
+    {"groupBox_Format", "Format"},
+    {"IDC_UNITS", "Include units of measurement"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+const char* rightTriTextOf(const char* name)
+{
+    for (const RightTriControl& control : kRightTriPanelTexts) {
+        if (qstrcmp(control.name, name) == 0)
+            return control.text;
+    }
+    return "";
+}
+
+} // namespace
+
+std::array<int*, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nNumRange, &m_nFormat, &m_nComplexity, &m_bUnits};
+}
+
+std::array<int, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionArray() const
+{
+    return {m_bMultipleChoice, m_nNumRange, m_nFormat, m_nComplexity, m_bUnits};
+}
+
+bool MRightTriTrigAnglesSidesOptionValues::inRange(const std::array<int, kOptionCount>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > kRightTriOptionMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
+{
+    if (numRange < 0 || numRange >= kRangeCount)
+        return kRightTriOffRangeLargestSide;
+    return kRightTriLargestSides[size_t(numRange)];
+}
+
+MRightTriTrigAnglesSidesOptionsZPC::MRightTriTrigAnglesSidesOptionsZPC(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    record("numRange")->setRange(0, kRangeCount - 1);
+    setupStandardWidgets();
+}
+
+MRightTriTrigAnglesSidesOptionsZPC::~MRightTriTrigAnglesSidesOptionsZPC() = default;
+
+void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kRightTriContext, kRightTriTitle);
+    OvWidget* left = frame.left;
+    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   rightTriTr(rightTriTextOf("groupBox_Options")));
+
+    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_14")), rightTriTr(rightTriTextOf("label_14")));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), rightTriTr(kRightTriRangePlaceholder));
+    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
+    slider->m_minimum = 0;
+    slider->m_maximum = kRightTriDescribedSliderMaximum;
+    slider->m_value = 0;
+
+    OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
+                                  rightTriTr(rightTriTextOf("groupBox_Format")));
+    for (std::size_t i = 0; i < kRightTriFormatButtons.size(); ++i) {
+        OvWidget* button = addOvRadio(form, format, kRightTriFormatButtons[i].name, kRightTriFormatGroupName,
+                                      rightTriTr(kRightTriFormatButtons[i].text));
+        button->m_checked = i == 0;
+    }
+    addOvChild(secondRow, new OvCheckBox(QStringLiteral("IDC_UNITS")), rightTriTr(rightTriTextOf("IDC_UNITS")));
+
+    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      rightTriTr(rightTriTextOf("groupBox_Complexity")));
+    for (std::size_t i = 0; i < kRightTriComplexityButtons.size(); ++i) {
+        OvWidget* button = addOvRadio(form, complexity, kRightTriComplexityButtons[i].name,
+                                      kRightTriComplexityGroupName, rightTriTr(kRightTriComplexityButtons[i].text));
+        button->m_checked = i == 0;
+    }
+    left->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+    panelframe::buildOvRightPane(frame);
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kRightTriContext, QSize(897, 517));
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    optionsLayout->setSpacing(12);
+    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
+    sizeRow->addWidget(named(new QLabel(options), "label_14"));
+    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
+    slider->setRange(0, kRightTriDescribedSliderMaximum);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sizeRow->addWidget(slider);
+    optionsLayout->addLayout(sizeRow);
+
+    auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndUnits");
+    auto* format = named(new QGroupBox(options), "groupBox_Format");
+    auto* formatLayout = named(new QVBoxLayout(format), "verticalLayout_Format");
+    auto* formatGroup = named(new QButtonGroup(panel), kRightTriFormatGroupName);
+    for (const RightTriControl& b : kRightTriFormatButtons) {
+        auto* button = named(new QRadioButton(format), b.name);
+        formatGroup->addButton(button);
+        formatLayout->addWidget(button);
+    }
+    formatGroup->buttons().first()->setChecked(true);
+    secondRow->addWidget(format);
+    secondRow->addWidget(named(new QCheckBox(options), "IDC_UNITS"));
+    optionsLayout->addLayout(secondRow);
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* complexityGroup = named(new QButtonGroup(panel), kRightTriComplexityGroupName);
+    for (const RightTriControl& b : kRightTriComplexityButtons) {
+        auto* button = named(new QRadioButton(complexity), b.name);
+        complexityGroup->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    complexityGroup->buttons().first()->setChecked(true);
+    left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(450, 450));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, kRightTriContext, kRightTriTitle);
+    for (const RightTriControl& control : kRightTriPanelTexts)
+        panelframe::setText(panel, control.name, rightTriTr(control.text));
+    panelframe::setText(panel, "rangeLabel", rightTriTr(kRightTriRangePlaceholder));
+    for (const RightTriControl& b : kRightTriFormatButtons)
+        panelframe::setText(panel, b.name, rightTriTr(b.text));
+    for (const RightTriControl& b : kRightTriComplexityButtons)
+        panelframe::setText(panel, b.name, rightTriTr(b.text));
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeSliderValue(dx, record("numRange"), m_nNumRange);
+    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
+    exchangeRadioIndex(dx, record("IDC_ANGLE"), m_nComplexity);
+    exchangeCheckInt(dx, record("IDC_UNITS"), m_bUnits);
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
+{
+    updateData(true);
+    record("rangeLabel")->setText(QString::asprintf("%i", maxSideLength(m_nNumRange)));
+    updateData(true);
+    updateExamples();
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::setEasyOptions()
+{
+    applyRightTriPreset(*this, kRightTriEasy);
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::setMediumOptions()
+{
+    applyRightTriPreset(*this, kRightTriMedium);
+}
+
+void MRightTriTrigAnglesSidesOptionsZPC::setHardOptions()
+{
+    applyRightTriPreset(*this, kRightTriHard);
+}

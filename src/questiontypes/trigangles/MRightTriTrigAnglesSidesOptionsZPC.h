@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of right-triangle angles and sides as a plain record: the
+// fields the panel shows and the builders read (see MQueryOptionsRecord),
+// with the set's defaults.
+struct MRightTriTrigAnglesSidesOptionValues
+{
+    // How the givens are shown (m_nFormat).
+    enum Format {
+        Diagram = 0,
+        Text = 1,
+    };
+    // What is asked (m_nComplexity).
+    enum Complexity {
+        FindAngle = 0,
+        FindSide = 1,
+        SolveTriangle = 2,
+    };
+    static constexpr int kComplexityCount = 3;
+    // Positions of the size slider.
+    static constexpr int kRangeCount = 10;
+    static constexpr int kOptionCount = 5;
+
+    // The five options in their saved order: multiple choice, size of
+    // numbers, format, complexity, units.
+    std::array<int*, kOptionCount> optionMembers();
+    std::array<int, kOptionCount> optionArray() const;
+
+    // Every value inside its range: the size indexes the table of largest
+    // sides and the complexity selects the builders, so nothing out of
+    // range may reach a build.
+    static bool inRange(const std::array<int, kOptionCount>& values);
+    // The largest side of a slider position: 10, 12, 14, 16, 18, 20, 25,
+    // 30, 50 or 100; 13 for a position off the slider.
+    static int maxSideLength(int numRange);
+
+    // 0 free response, 1 multiple choice.
+    int m_bMultipleChoice = 0;
+    int m_nNumRange = 3;
+    int m_nFormat = Diagram;
+    int m_nComplexity = FindAngle;
+    int m_bUnits = 0;
+};
+
+// The options panel of right-triangle angles and sides: the size of the
+// numbers, a diagram or text, units, and what is asked. Its fields are the
+// set's live options while the set has it.
+class MRightTriTrigAnglesSidesOptionsZPC : public MQueryOptions, public MRightTriTrigAnglesSidesOptionValues,
+                                           public panelframe::FormPanel<MRightTriTrigAnglesSidesOptionsZPC>
+{
+    Q_OBJECT
+
+public:
+    using Values = MRightTriTrigAnglesSidesOptionValues;
+
+    explicit MRightTriTrigAnglesSidesOptionsZPC(QWidget* parent = nullptr);
+    ~MRightTriTrigAnglesSidesOptionsZPC() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    // The range label shows the largest side of the slider's position;
+    // then the samples are made again.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
