@@ -76,6 +76,11 @@ bool isZero(const MExpression& e)
 
 namespace peq = parametricequations;
 
+MParametricEquationsGenerator::ShapeKey MParametricEquationsGenerator::shapeKeyOf(const ParametricCurve& c)
+{
+    return ShapeKey{c.rectLeft.hashValue(), c.rectRight.hashValue(), c.low, c.high};
+}
+
 MParametricEquationsGenerator::MParametricEquationsGenerator()
 {
     m_typeCode = kTypeCode;
@@ -214,7 +219,8 @@ MMathList MParametricEquationsGenerator::promptLine() const
     case WriteParametricFromGraph: {
         std::unique_ptr<MGeometryGraph> graph = planeWithAxes("Parametric Graph", kGraphSize);
         drawParametricCurve(drawingOptions(true), *graph, c);
-        line.appendItemToLine(0, MMathObject(static_cast<MShape*>(graph.release())));
+        // The graph is the whole prompt: its one line.
+        line.appendShape(graph.release());
         break;
     }
     default:
@@ -295,6 +301,16 @@ void MParametricEquationsGenerator::buildQuestion(bool keepParameters)
         curveFamily = FamilyEllipse;
     }
     if (!parametriccurves::buildParametricCurve(curveFamily, shifted, harder, o.showParameterValues, m_curve)) {
+        m_restartRequested = true;
+        return;
+    }
+    // Another parametrization of the answer's own curve (sine and cosine
+    // exchanged, another factor of t) would be a second right answer, or
+    // the same picture: a wrong answer is always another curve.
+    const ShapeKey key = shapeKeyOf(m_curve);
+    if (!keepParameters)
+        m_answerShape = key;
+    else if (key == m_answerShape) {
         m_restartRequested = true;
         return;
     }

@@ -73,5 +73,19 @@ protected:
     MMathList answerLine() const;
     void addSketch(const MMathList& answerLine);
 
+    // The points of a curve: its rectangular equation and the domain over
+    // which it is drawn.
+    struct ShapeKey
+    {
+        uint32_t left = 0;
+        uint32_t right = 0;
+        double low = 0.0;
+        double high = 0.0;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    static ShapeKey shapeKeyOf(const ParametricCurve& c);
+
     ParametricCurve m_curve;
+    // The curve of the question's answer, which no wrong answer repeats.
+    ShapeKey m_answerShape;
 };
