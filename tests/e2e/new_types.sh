@@ -118,6 +118,7 @@ types=(
     "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
     "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
     "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
+    "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

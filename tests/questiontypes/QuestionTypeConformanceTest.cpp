@@ -352,6 +352,13 @@ const TypeRow kTypes[] = {
          // Multiple choice 100; free response the set's own spacing.
          return multipleChoice ? spacing == 100 : spacing == MGenerator::kDefaultSpacing;
      }},
+    {"MParametricEquationsGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: 1000 below a written answer; 3000 to sketch, or 500
+         // beside a blank graph.
+         return spacing == 1000 || spacing == 3000 || spacing == 500;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

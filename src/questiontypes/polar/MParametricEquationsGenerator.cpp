@@ -78,7 +78,7 @@ namespace peq = parametricequations;
 
 MParametricEquationsGenerator::ShapeKey MParametricEquationsGenerator::shapeKeyOf(const ParametricCurve& c)
 {
-    return ShapeKey{c.rectLeft.hashValue(), c.rectRight.hashValue(), c.low, c.high};
+    return ShapeKey{c.rectLeft.hashValue(), c.rectRight.hashValue()};
 }
 
 MParametricEquationsGenerator::MParametricEquationsGenerator()

@@ -73,14 +73,13 @@ protected:
     MMathList answerLine() const;
     void addSketch(const MMathList& answerLine);
 
-    // The points of a curve: its rectangular equation and the domain over
-    // which it is drawn.
+    // The curve a problem is about, by its rectangular equation: a wrong
+    // answer over another interval of the same parabola would be told from
+    // the answer only by where its ends lie.
     struct ShapeKey
     {
         uint32_t left = 0;
         uint32_t right = 0;
-        double low = 0.0;
-        double high = 0.0;
         bool operator==(const ShapeKey&) const = default;
     };
     static ShapeKey shapeKeyOf(const ParametricCurve& c);
