@@ -627,7 +627,35 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 parametric_equations`.
+CI_SEEDS = {
+    'MParametricEquationsGenerator easy --fr': (1,),
+    'MParametricEquationsGenerator easy --mc': (1,),
+    'MParametricEquationsGenerator graph conics plain --fr': (3,),
+    'MParametricEquationsGenerator graph conics plain --mc': (2,),
+    'MParametricEquationsGenerator graph conics with values --fr': (1, 3),
+    'MParametricEquationsGenerator graph conics with values --mc': (1,),
+    'MParametricEquationsGenerator hard --fr': (2,),
+    'MParametricEquationsGenerator hard --mc': (2,),
+    'MParametricEquationsGenerator medium --fr': (1,),
+    'MParametricEquationsGenerator medium --mc': (1,),
+    'MParametricEquationsGenerator no family --fr': (1,),
+    'MParametricEquationsGenerator no family --mc': (1,),
+    'MParametricEquationsGenerator parametric and sketch parabolas --fr': (4,),
+    'MParametricEquationsGenerator parametric and sketch parabolas --mc': (1,),
+    'MParametricEquationsGenerator parametric conics --fr': (1,),
+    'MParametricEquationsGenerator parametric conics --mc': (1,),
+    'MParametricEquationsGenerator parametric parabolas --fr': (1,),
+    'MParametricEquationsGenerator parametric parabolas --mc': (1,),
+    'MParametricEquationsGenerator rectangular and sketch --fr': (2, 4),
+    'MParametricEquationsGenerator rectangular and sketch --mc': (2, 4),
+    'MParametricEquationsGenerator rectangular restricted parabolas --fr': (1,),
+    'MParametricEquationsGenerator rectangular restricted parabolas --mc': (1,),
+    'MParametricEquationsGenerator sketch every family with aids --fr': (2, 4),
+    'MParametricEquationsGenerator sketch every family with aids --mc': (2, 4),
+    'MParametricEquationsGenerator sketch plain --fr': (4,),
+    'MParametricEquationsGenerator sketch plain --mc': (4,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.SympifyError)
 
 
