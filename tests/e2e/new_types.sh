@@ -128,6 +128,7 @@ types=(
     "reference|2|   Reference|Angles|reference-angles"
     "cosines|2|   Finding angles and sides|The Law of Cosines|law-of-cosines"
     "sides and angles|6|   Right triangle trig: Finding sides and angles|Right Triangle Trig: Finding Angles and Sides|right-triangle-angles-sides"
+    "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -435,6 +435,13 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MParametricEquationsGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: 1000 below a written answer; 3000 to sketch, or 500
+         // beside a blank graph.
+         return spacing == 1000 || spacing == 3000 || spacing == 500;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -95,6 +95,7 @@ CHECKS = [
     "law_of_cosines",
     "figure_transformations",
     "right_triangles",
+    "parametric_equations",
 ]
 SHOWN_AT_MOST = 20
 

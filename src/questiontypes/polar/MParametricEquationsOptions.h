@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The saved options of parametric equations, in saved order with their
+// defaults. The set holds them as its saved copy and the panel as its live
+// one, so pushing and pulling are one assignment each.
+struct MParametricEquationsOptionFields
+{
+    // complexity, in the order of its radio buttons: the task asked.
+    enum Complexity {
+        SketchCurve = 0,
+        WriteRectangular = 1,
+        WriteRectangularAndSketch = 2,
+        WriteParametric = 3,
+        WriteParametricAndSketch = 4,
+        WriteParametricFromGraph = 5,
+    };
+    static constexpr int kComplexityCount = 6;
+    // shiftMode and parameterMode: no, yes, either (half the questions).
+    static constexpr int kModeCount = 3;
+    static constexpr int kModeEither = 2;
+
+    bool useParabolas = true;
+    bool useParabolasOverIntervals = false;
+    bool useParabolasRestricted = false;
+    bool useCircles = true;
+    bool useEllipses = true;
+    bool useHyperbolas = true;
+    int complexity = WriteRectangular;
+    int shiftMode = 0;
+    int parameterMode = 0;
+    bool provideBlankGraph = false;
+    bool indicateDirection = false;
+    bool showParameterValues = false;
+
+    using Flag = bool MParametricEquationsOptionFields::*;
+    // The six family flags in saved order (parabolas first).
+    static const std::array<Flag, 6>& familyFlags();
+    // The three graphing flags in saved order.
+    static const std::array<Flag, 3>& graphingFlags();
+
+    // A task that asks for a sketch.
+    static bool isSketchTask(int complexity) { return complexity == 0 || complexity == 2 || complexity == 4; }
+    // The choices all hold one of their radio buttons; a record that fails
+    // this is damaged.
+    bool inRange() const
+    {
+        return complexity >= 0 && complexity < kComplexityCount && shiftMode >= 0 && shiftMode < kModeCount
+            && parameterMode >= 0 && parameterMode < kModeCount;
+    }
+    bool asksRestrictions() const { return useParabolasOverIntervals || useParabolasRestricted; }
+    // The space after a question of the task: a line for a written answer;
+    // room to sketch, or less beside a graph given to work on.
+    int spacing() const;
+};
+
+// The live options: the fields and the question-type choice.
+struct MParametricEquationsOptionValues : public virtual MStandardOptionValues, public MParametricEquationsOptionFields
+{
+};
+
+// The options panel of parametric equations: the kinds of curve, shifted
+// curves and harder parameters, the graphing aids of a sketch, and the task.
+class MParametricEquationsOptions : public MStandardQueryOptions, public MParametricEquationsOptionValues,
+                                    public panelframe::FormPanel<MParametricEquationsOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MParametricEquationsOptionValues;
+
+    explicit MParametricEquationsOptions(QWidget* parent = nullptr);
+    ~MParametricEquationsOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The graphing and curve boxes that suit the task; some family is
+    // always checked; then new samples.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
