@@ -123,16 +123,18 @@ TEST_P(ParametricCurveFamilyTest, PairSatisfiesItsRectangularEquationAndTheFamil
             EXPECT_NE(c.a, c.b) << seed;
             break;
         case FamilyHyperbola:
-            if (fc.showValues && c.a <= 2)
+            if (fc.showValues && c.a <= 2) {
                 EXPECT_GE(c.b, 2) << seed;
+            }
             EXPECT_EQ(c.tEnd, fc.harder ? 719.0 : 359.0);
             break;
         default:
             EXPECT_TRUE(c.a == 1 || c.a == -1);
             if (fc.shifted) {
                 EXPECT_TRUE(c.a == 1 ? c.k < 0 && c.k >= -4 : c.k > 0 && c.k <= 4) << seed;
-                if (fc.family == FamilyParabolaRestricted)
+                if (fc.family == FamilyParabolaRestricted) {
                     EXPECT_TRUE(c.h == 1 || c.h == 2) << seed;
+                }
             }
             EXPECT_LE(c.tStart, c.tEnd);
             EXPECT_GE(c.tStart, -99);
@@ -140,8 +142,9 @@ TEST_P(ParametricCurveFamilyTest, PairSatisfiesItsRectangularEquationAndTheFamil
             EXPECT_LE(c.low, c.high);
             break;
         }
-        if (fc.family <= FamilyEllipse)
+        if (fc.family <= FamilyEllipse) {
             EXPECT_TRUE(c.tEnd == 359.0 || (fc.harder && (c.tEnd == 179.0 || c.tEnd == 719.0))) << seed;
+        }
         // x(t), y(t) lie on rectLeft = rectRight wherever the pair is
         // defined, inside the parameter interval.
         int checked = 0;
@@ -361,8 +364,9 @@ TEST(ParametricEquationsGenerator, DamagedRecordsAreRefusedAndLeaveTheOptions)
     for (const Row& row : rows) {
         Set set;
         set.complexity = Fields::WriteParametric;
-        if (row.future)
+        if (row.future) {
             EXPECT_THROW(load(set, row.own), MLoadingFutureVersionException);
+        }
         else
             EXPECT_THROW(load(set, row.own), MArchiveValueOutOfRange);
         EXPECT_EQ(set.complexity, Fields::WriteParametric);
