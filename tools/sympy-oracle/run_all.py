@@ -88,6 +88,7 @@ CHECKS = [
     "degrees_radians",
     "log_inverses",
     "rewriting_logs",
+    "trig_identities",
 ]
 SHOWN_AT_MOST = 20
 

@@ -80,7 +80,7 @@ bool MTrigIdentityEngine::usesCategory(const MIdentityProof& proof, int category
 
 bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category)
 {
-    for (int attempt = 0; attempt < kMaxGenerateAttempts; ++attempt) {
+    for (int attempt = 0; attempt < m_maxAttempts; ++attempt) {
         if (!chooseIdentity()) {
             // No group offers an acceptable pair: new expressions may, until
             // the pool is full.
@@ -107,11 +107,21 @@ bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category)
 
 void MTrigIdentityEngine::buildProofTable(MIdentityProof& proof) const
 {
+    if (proof.isEmpty())
+        return;
+    MTable table;
+    fillProofTable(proof, table);
+    auto list = std::make_unique<MMathList>();
+    list->appendShape(table.makeShape().release());
+    proof.setTable(list.release());
+}
+
+void MTrigIdentityEngine::fillProofTable(const MIdentityProof& proof, MTable& table) const
+{
     const QList<MProofStep>& steps = proof.steps();
     const int n = int(steps.size());
     if (n < 1)
         return;
-    MTable table;
     table.resize(n, 2);
     table.entryAt(0, kFormColumn)->setContent(MMathList(MMathObject(steps.at(0).expression)));
     for (int i = 1; i < n; ++i) {
@@ -148,8 +158,4 @@ void MTrigIdentityEngine::buildProofTable(MIdentityProof& proof) const
     table.setRowsAlignment(kCellAlignment);
     table.setRowsBottomPadding(kRowBottomPadding);
     table.column(kCaptionColumn).setLeftPadding(kCaptionLeftPadding);
-
-    auto list = std::make_unique<MMathList>();
-    list->appendShape(table.makeShape().release());
-    proof.setTable(list.release());
 }

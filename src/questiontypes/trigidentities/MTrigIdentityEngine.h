@@ -144,6 +144,11 @@ public:
 
     // A proof of left = right; empty when none was found.
     MIdentityProof prove();
+    // Clears the graph and makes the two start nodes, the first frontier;
+    // false when either cannot be made (a side too large, or both sides
+    // one form).
+    bool startGraph();
+    const std::vector<MProofNode*>& frontier() const { return m_frontier; }
     // The node of the form, linked from the parent; the node only when it
     // was made now, otherwise null.
     MProofNode* addNode(MProofNode* parent, const MExpression& numerator, const MExpression& denominator, int action,
@@ -192,6 +197,12 @@ public:
     bool usesCategory(const MIdentityProof& proof, int category) const;
     // The printed two-column table, stored in the proof.
     void buildProofTable(MIdentityProof& proof) const;
+    // The cells of that table: a form and the caption of the next step in
+    // each row; nothing for an empty proof.
+    void fillProofTable(const MIdentityProof& proof, class MTable& table) const;
+    // The attempts of one generate() call (kMaxGenerateAttempts unless a
+    // test shortens it).
+    void setMaxAttempts(int attempts) { m_maxAttempts = attempts; }
 
     const MExpression& left() const { return m_left; }
     const MExpression& right() const { return m_right; }
@@ -226,6 +237,7 @@ private:
     int m_maxExpansions = 4;
     int m_maxNodeSize = 100;
     int m_attemptCounter = 0;
+    int m_maxAttempts = kMaxGenerateAttempts;
     std::unordered_set<int> m_knownHashes;
     // Groups by sample hash, in ascending order of the hash.
     std::map<int, std::vector<MPoolEntry>> m_pool;

@@ -351,7 +351,7 @@ void MTrigIdentityEngine::clearGraph()
     m_edges.clear();
 }
 
-MIdentityProof MTrigIdentityEngine::prove()
+bool MTrigIdentityEngine::startGraph()
 {
     MExpression leftNumerator;
     MExpression leftDenominator;
@@ -365,9 +365,20 @@ MIdentityProof MTrigIdentityEngine::prove()
     MProofNode* r = addNode(nullptr, rightNumerator, rightDenominator, ActionStart, 0);
     // A side too large for the graph, or two sides of one form: nothing to
     // search.
-    if (!l || !r)
-        return MIdentityProof();
+    if (!l || !r) {
+        clearGraph();
+        return false;
+    }
     m_frontier = {l, r};
+    return true;
+}
+
+MIdentityProof MTrigIdentityEngine::prove()
+{
+    if (!startGraph())
+        return MIdentityProof();
+    MProofNode* l = m_nodes[0].get();
+    MProofNode* r = m_nodes[1].get();
 
     int total = 2;
     int count = 0;
