@@ -3,6 +3,8 @@
 #include "core/CString.h"
 #include "math/display/MEquation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRuleNormalForm = MExpression::CommandNormalForm;
@@ -25,9 +27,26 @@ bool divides(const MExpression& pattern, int patternTrig, const MExpression& for
     return trigSetWithin(patternTrig, formTrig) && pattern.isFactorOf(form);
 }
 
-bool occursIn(const MExpression& pattern, int patternTrig, const MExpression& form, int formTrig)
+bool occursIn(const MExpression& pattern, int patternTrig, uint32_t patternHash, const MExpression& form,
+              int formTrig, const std::vector<uint32_t>* formSubtrees)
 {
-    return trigSetWithin(patternTrig, formTrig) && form.containsSubexpression(pattern);
+    if (!trigSetWithin(patternTrig, formTrig))
+        return false;
+    // A pattern that is no term occurs only as a sub-expression equal to it,
+    // and equal ones have equal comparison hashes.
+    if (formSubtrees && pattern.kind() != ExpressionTerm
+        && !std::binary_search(formSubtrees->begin(), formSubtrees->end(), patternHash))
+        return false;
+    return form.containsSubexpression(pattern);
+}
+
+void collectComparisonHashes(const MExpression& node, std::vector<uint32_t>& out)
+{
+    out.push_back(comparisonHash(node));
+    if (node.kind() == ExpressionTerm)
+        return;
+    for (const MExpression* child : node.childArray())
+        collectComparisonHashes(*child, out);
 }
 
 MExpression sideQuotient(const MExpression& numerator, const MExpression& denominator)
@@ -56,6 +75,8 @@ void MIdentityRule::build(const MExpression& a, const MExpression& b)
     m_numeratorBIsOne = m_numeratorB.equalsInteger(1);
     m_aIsOne = m_denominatorAIsOne && m_numeratorAIsOne;
     m_bIsOne = m_denominatorBIsOne && m_numeratorBIsOne;
+    m_comparisonHashA = comparisonHash(m_numeratorA);
+    m_comparisonHashB = comparisonHash(m_numeratorB);
     m_trigNumeratorA = uint8_t(m_numeratorA.trigFunctionsUsed());
     m_trigDenominatorA = uint8_t(m_denominatorA.trigFunctionsUsed());
     m_trigNumeratorB = uint8_t(m_numeratorB.trigFunctionsUsed());
@@ -99,7 +120,8 @@ bool MIdentityRule::applies(int direction, const MExpression& numerator, const M
 }
 
 bool MIdentityRule::applies(int direction, const MExpression& numerator, const MExpression& denominator,
-                            int numeratorTrig, int denominatorTrig) const
+                            int numeratorTrig, int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees,
+                            const std::vector<uint32_t>* denominatorSubtrees) const
 {
     switch (direction) {
     case 1:
@@ -116,12 +138,16 @@ bool MIdentityRule::applies(int direction, const MExpression& numerator, const M
             && (m_denominatorBIsOne || divides(m_denominatorB, m_trigDenominatorB, denominator, denominatorTrig));
     case 5:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_aIsOne
-            && (occursIn(m_numeratorA, m_trigNumeratorA, numerator, numeratorTrig)
-                || occursIn(m_numeratorA, m_trigNumeratorA, denominator, denominatorTrig));
+            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator, numeratorTrig,
+                         numeratorSubtrees)
+                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator, denominatorTrig,
+                            denominatorSubtrees));
     case 6:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_bIsOne
-            && (occursIn(m_numeratorB, m_trigNumeratorB, numerator, numeratorTrig)
-                || occursIn(m_numeratorB, m_trigNumeratorB, denominator, denominatorTrig));
+            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator, numeratorTrig,
+                         numeratorSubtrees)
+                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator, denominatorTrig,
+                            denominatorSubtrees));
     case 7:
         return m_denominatorAIsOne && m_numeratorBIsOne && !m_bIsOne
             && divides(m_denominatorB, m_trigDenominatorB, numerator, numeratorTrig);
@@ -186,6 +212,20 @@ bool MIdentityRule::apply(int direction, MExpression& numerator, MExpression& de
     normalForm(numerator);
     normalForm(denominator);
     return true;
+}
+
+uint32_t comparisonHash(const MExpression& expression)
+{
+    if (expression.simplifyState() == StateSimplified)
+        return expression.hashValue();
+    return MExpression::sharedComparisonCopy(expression)->hashValue();
+}
+
+void appendSubtreeComparisonHashes(const MExpression& expression, std::vector<uint32_t>& out)
+{
+    const size_t first = out.size();
+    collectComparisonHashes(expression, out);
+    std::sort(out.begin() + std::ptrdiff_t(first), out.end());
 }
 
 int inverseDirection(int direction)

@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <vector>
 
 class MEquation;
 
@@ -44,8 +45,12 @@ public:
     // The same with the trigonometric function sets of numerator and
     // denominator (MExpression::trigFunctionsUsed) already known: a search
     // asks every rule in every direction of one fraction.
+    // With the sorted comparison hashes of every sub-expression of numerator
+    // and denominator as well (subtreeComparisonHashes), a side that occurs
+    // in neither is passed over without comparing it with each of them.
     bool applies(int direction, const MExpression& numerator, const MExpression& denominator, int numeratorTrig,
-                 int denominatorTrig) const;
+                 int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees = nullptr,
+                 const std::vector<uint32_t>* denominatorSubtrees = nullptr) const;
     // Rewrites both in place, each left in normal form (601). False, with
     // nothing changed, for a direction outside 1 to 7; call it only where
     // applies() said yes.
@@ -81,11 +86,23 @@ private:
     bool m_numeratorBIsOne = false;
     bool m_aIsOne = false;
     bool m_bIsOne = false;
+    // The hashes of the two numerators as operator== compares them.
+    uint32_t m_comparisonHashA = 0;
+    uint32_t m_comparisonHashB = 0;
     uint8_t m_trigNumeratorA = 0;
     uint8_t m_trigDenominatorA = 0;
     uint8_t m_trigNumeratorB = 0;
     uint8_t m_trigDenominatorB = 0;
 };
+
+// The hash of what operator== compares an expression by: its standard
+// simplification, or the expression itself when it is simplified already.
+// Equal expressions (operator==) that are not constants have equal
+// comparison hashes.
+uint32_t comparisonHash(const MExpression& expression);
+// The sorted comparison hashes of the expression and all its
+// sub-expressions, appended to `out`.
+void appendSubtreeComparisonHashes(const MExpression& expression, std::vector<uint32_t>& out);
 
 // The direction recorded on the reverse edge of a rewrite made in
 // `direction`: 3 and 4 and 5 and 6 undo each other, 7 is undone by 1; the

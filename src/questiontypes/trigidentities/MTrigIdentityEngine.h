@@ -36,6 +36,10 @@ struct MProofNode
     // The functions of numerator and denominator, asked by every rule.
     int numeratorTrig = 0;
     int denominatorTrig = 0;
+    // The sorted comparison hashes of every sub-expression of numerator and
+    // denominator, made when the node is expanded.
+    std::vector<uint32_t> numeratorSubtrees;
+    std::vector<uint32_t> denominatorSubtrees;
     // The edges leaving the node, in the order they were made, and the same
     // by their target (at most one edge per ordered pair of nodes).
     std::vector<MProofEdge*> outgoing;

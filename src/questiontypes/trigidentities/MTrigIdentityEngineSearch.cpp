@@ -162,10 +162,17 @@ int MTrigIdentityEngine::expandFrontier()
     // stay valid while the list does.
     const std::vector<MProofNode*> frontier = m_frontier;
     for (MProofNode* x : frontier) {
+        // Every rule asks whether its sides occur in the form: the form's
+        // sub-expressions are read once for all of them.
+        x->numeratorSubtrees.clear();
+        x->denominatorSubtrees.clear();
+        appendSubtreeComparisonHashes(x->numerator, x->numeratorSubtrees);
+        appendSubtreeComparisonHashes(x->denominator, x->denominatorSubtrees);
         for (int j = 0; j < ruleCount; ++j) {
             const MIdentityRule& rule = m_rules[size_t(j)];
             for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                if (!rule.applies(d, x->numerator, x->denominator, x->numeratorTrig, x->denominatorTrig))
+                if (!rule.applies(d, x->numerator, x->denominator, x->numeratorTrig, x->denominatorTrig,
+                                  &x->numeratorSubtrees, &x->denominatorSubtrees))
                     continue;
                 MExpression numerator(x->numerator);
                 MExpression denominator(x->denominator);

@@ -273,3 +273,44 @@ TEST(MTrigIdentityEngineSearchTest, ProofsOfChosenIdentitiesStepThroughEqualForm
     }
     EXPECT_GT(proved, 0);
 }
+
+// The sub-expression hashes only pass over sides that cannot occur: over
+// every form of real searches, every rule answers the same with them as
+// without them.
+TEST(MTrigIdentityEngineSearchTest, SubexpressionHashesNeverHideAnOccurrence)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 61 : 60);
+        MTrigIdentityEngine engine;
+        if (multiple)
+            engine.loadMultipleAngleRules();
+        else
+            engine.loadFundamentalRules();
+        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        int compared = 0;
+        int occurrences = 0;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(engine.chooseIdentity());
+            engine.prove();
+            for (const auto& node : engine.nodes()) {
+                std::vector<uint32_t> numeratorHashes;
+                std::vector<uint32_t> denominatorHashes;
+                appendSubtreeComparisonHashes(node->numerator, numeratorHashes);
+                appendSubtreeComparisonHashes(node->denominator, denominatorHashes);
+                for (const MIdentityRule& rule : engine.rules()) {
+                    for (const int d : {5, 6}) {
+                        const bool plain = rule.applies(d, node->numerator, node->denominator, node->numeratorTrig,
+                                                        node->denominatorTrig);
+                        const bool filtered = rule.applies(d, node->numerator, node->denominator, node->numeratorTrig,
+                                                           node->denominatorTrig, &numeratorHashes, &denominatorHashes);
+                        EXPECT_EQ(plain, filtered);
+                        occurrences += plain ? 1 : 0;
+                        ++compared;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(compared, 1000);
+        EXPECT_GT(occurrences, 0);
+    }
+}
