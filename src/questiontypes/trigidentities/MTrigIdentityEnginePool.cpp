@@ -71,6 +71,22 @@ MExpression threeAtoms(const MExpression& p, const MExpression& q, const MExpres
     }
 }
 
+// The fixed points of the sample hash: a side without a value at any of
+// them has none anywhere the pool can tell (a denominator such as
+// 1 + cos(2x) - 2cos(x)^2 is 0 everywhere), and two such sides look equal.
+constexpr double kDefinedTestPoints[] = {-75.98, 20.93, -28.51, 36.14, 3, -8, -6, 9};
+
+bool bothDefinedSomewhere(const MExpression& a, const MExpression& b)
+{
+    for (const double x : kDefinedTestPoints) {
+        double va = 0.0;
+        double vb = 0.0;
+        if (a.evaluateAtValue(x, va, 0) && b.evaluateAtValue(x, vb, 0))
+            return true;
+    }
+    return false;
+}
+
 bool isZeroConstant(const MExpression& e)
 {
     double value = 1.0;
@@ -256,6 +272,9 @@ bool MTrigIdentityEngine::chooseIdentity()
 
         // Sample-hash collisions: the two must agree at random points too.
         if (!MExpression::numericallyEquivalent(left, right))
+            continue;
+        // Equal at no point where both have a value is no identity.
+        if (!bothDefinedSomewhere(left, right))
             continue;
         if (left.isNumericallyConstant())
             continue;

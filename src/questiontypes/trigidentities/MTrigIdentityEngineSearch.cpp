@@ -71,6 +71,9 @@ MProofNode* MTrigIdentityEngine::addNode(MProofNode* parent, const MExpression& 
 {
     if (MExpression::quotientComplexity(numerator, denominator) > m_maxNodeSize)
         return nullptr;
+    // A form the rewriting could not make, or one over 0, is no step.
+    if (!numerator.isValid() || !denominator.isValid() || denominator.equalsInteger(0))
+        return nullptr;
     const int key = formKey(numerator, denominator);
     if (MProofNode* existing = nodeOfForm(key, numerator, denominator)) {
         if (parent)

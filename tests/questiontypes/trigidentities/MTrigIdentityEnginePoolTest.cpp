@@ -219,3 +219,18 @@ TEST(MTrigIdentityEnginePoolTest, ChoiceWithoutAnAcceptablePairGivesUp)
     engine.record(normalFormOf("sin(x)/cos(x)"));
     EXPECT_FALSE(engine.chooseIdentity());
 }
+
+// Two sides without a value anywhere agree at every point where both have
+// one, and there is none: never an identity.
+TEST(MTrigIdentityEnginePoolTest, SidesUndefinedEverywhereAreNoIdentity)
+{
+    MTrigIdentityEngine engine;
+    engine.loadMultipleAngleRules();
+    const MExpression left = normalFormOf("tan(x)/(1 + cos(2x) - 2*cos(x)^2)");
+    const MExpression right = normalFormOf("sec(x)/(2*sin(x)^2 - 1 + cos(2x))");
+    ASSERT_EQ(left.sampleHash(), right.sampleHash());
+    engine.record(left);
+    engine.record(right);
+    ASSERT_EQ(engine.pairCount(), 1);
+    EXPECT_FALSE(engine.chooseIdentity());
+}

@@ -314,3 +314,14 @@ TEST(MTrigIdentityEngineSearchTest, SubexpressionHashesNeverHideAnOccurrence)
         EXPECT_GT(occurrences, 0);
     }
 }
+
+TEST(MTrigIdentityEngineSearchTest, FormOverZeroOrInvalidIsNoNode)
+{
+    auto engine = fundamentalSearchEngine();
+    MProofNode* a = engine->addNode(nullptr, normalPart("tan(x)"), MExpression(1), ActionStart, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(engine->addNode(a, normalPart("tan(x)"), MExpression(0), 3, 3), nullptr);
+    EXPECT_EQ(engine->addNode(a, MExpression::makeParseError(), MExpression(1), 3, 3), nullptr);
+    EXPECT_EQ(engine->nodeCount(), 1);
+    EXPECT_EQ(engine->edgeCount(), 0);
+}
