@@ -279,3 +279,30 @@ TEST(MTrigIdentityEngineTest, PoolStopsGrowingAtItsCap)
     EXPECT_FALSE(engine.generate(proof, 0));
     EXPECT_EQ(engine.poolEntryCount(), atCap);
 }
+
+// Every 500 attempts of one call the pool grows by the integers and 1000
+// random expressions, so that new identities come within reach.
+TEST(MTrigIdentityEngineTest, FiveHundredFailedAttemptsGrowThePool)
+{
+    for (const int attempts : {499, 500}) {
+        threadSrand(37);
+        MTrigIdentityEngine engine;
+        engine.loadFundamentalRules();
+        // One identity, proved in two steps: every attempt is quick and too
+        // short for the bounds.
+        engine.record(engineForm("tan(x)*cos(x)"));
+        engine.record(engineForm("sin(x)"));
+        engine.setStepBounds(40, 40);
+        engine.setMaxAttempts(attempts);
+        MIdentityProof proof;
+        EXPECT_FALSE(engine.generate(proof, 0));
+        EXPECT_EQ(engine.attemptCounter(), attempts);
+        const bool grown = attempts == 500;
+        // A growth of 1000 random expressions (less the forms met twice and
+        // those normalisation merged).
+        if (grown)
+            EXPECT_GT(engine.poolEntryCount(), 100);
+        else
+            EXPECT_EQ(engine.poolEntryCount(), 2);
+    }
+}
