@@ -99,6 +99,28 @@ TEST(IdentityServicesTest, NormalFormOfEqualFormsIsOneTree)
     }
 }
 
+TEST(IdentityServicesTest, NormalFormFactorsTrigSums)
+{
+    // Command 601 takes a common factor out of a sum, so that the rules find
+    // it as a factor of the whole.
+    struct Case
+    {
+        const char* sum;
+        const char* factor;
+    };
+    const Case cases[] = {
+        {"sin(x)^2 + sin(x)*cos(x)", "sin(x)"},
+        {"2*sin(x)*cos(x) + 2*cos(x)^2", "2*cos(x)"},
+        {"tan(x)^2*sin(x) - tan(x)^2", "tan(x)^2"},
+    };
+    for (const Case& c : cases) {
+        const MExpression e = normal(c.sum);
+        EXPECT_EQ(e.kind(), ExpressionProduct) << c.sum;
+        EXPECT_TRUE(normal(c.factor).isFactorOf(e)) << c.sum;
+        EXPECT_TRUE(sameFunction(e, MExpression(c.sum))) << c.sum;
+    }
+}
+
 TEST(IdentityServicesTest, SampleHashMeetsForEqualFunctionsOnly)
 {
     const std::pair<const char*, const char*> equal[] = {
