@@ -1,6 +1,7 @@
 // Time of one generate() of the trigonometric identity engine, with its
 // pool already grown (warm, as an owning question type calls it for every
-// question after the first), for both rule sets at four pairs of step
+// question after the first; the owner's growth of the pool between calls
+// is left out), for both rule sets at four pairs of step
 // bounds; the nodes and attempts per call as counters. And the cold cost of
 // the first proof: engine, rule set, the first growth of the pool and one
 // proof.
@@ -40,11 +41,14 @@ void BM_TrigIdentityGenerateWarm(benchmark::State& state)
     int64_t attempts = 0;
     int64_t failures = 0;
     for (auto _ : state) {
+        // The owner's upkeep of the pool between questions is not the call.
+        state.PauseTiming();
         if (engine.pairCount() < 2000) {
             engine.grow(MTrigIdentityEngine::kPoolGrowth);
             if (engine.pairCount() >= 2000)
                 engine.prunePool();
         }
+        state.ResumeTiming();
         engine.resetAttemptCounter();
         MIdentityProof proof;
         if (!engine.generate(proof, 0))
