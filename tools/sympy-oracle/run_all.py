@@ -96,6 +96,7 @@ CHECKS = [
     "figure_transformations",
     "right_triangles",
     "parametric_equations",
+    "trig_identities",
 ]
 SHOWN_AT_MOST = 20
 

@@ -72,6 +72,8 @@ const ProbeCommand kCommands[] = {
      runPiecewise},
     {"trig-limit", "trig-limit SEED KIND SIDE [--count N]  the trigonometric limit builder at seeds SEED.. (kind 0..2, side 0 both, 1 right, else left): one line 'seed<TAB>function<TAB>point<TAB>limit' each, the limit 'inf', '-inf' or 'none' where it is no number",
      runTrigLimit},
+    {"identity", "identity [--rules fundamental|multiple] [--bounds MIN MAX] [--seed N] [--count K] [--png PREFIX] [--time]  K trigonometric identities of one engine seeded with N, each proved in MIN to MAX forms: a line 'identity<TAB>seed<TAB>n<TAB>left<TAB>right', one line 'step<TAB>action<TAB>direction<TAB>form<TAB>caption' per form and the search's node and edge counts; --png draws each proof table into PREFIX-n.png",
+     runIdentity},
     {"figure", "figure NAME OUT.png  a named example figure (no NAME lists them) drawn into a PNG", runFigure},
     {"conic", "conic TEXT [OUT.png]  a typed equation of degree two read as a conic: its kind (degenerate ones named: point, two lines, no real points), coefficients and general form, then the kind's standard form and exact values; with OUT.png the conic and its marks drawn on a fitted plane",
      runConic},

@@ -72,4 +72,5 @@ int runFigure(const QStringList& args);
 int runConic(const QStringList& args);
 int runConicRandom(const QStringList& args);
 int runTrigLimit(const QStringList& args);
+int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);

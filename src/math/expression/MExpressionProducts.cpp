@@ -698,6 +698,18 @@ bool MExpression::gatherFactorsThenLikeSummands(int passCode, MSimplifyOptions* 
 bool MExpression::gatherRepeatedFactorsHere(MSimplifyOptions* options)
 {
     bool gatheredAny = false;
+    // 1·u -> u: the 1s that cancelling repeated factors leaves behind
+    // (sin(x)^2 / sin(x)^2 cancels factor by factor) are dropped, never
+    // gathered into 1^2.
+    if (m_kind == ExpressionProduct && childCount() >= 2) {
+        const int bound = childCount();
+        for (int i = 0; i < bound && childCount() >= 2 && removeUnitFactor(); ++i)
+            gatheredAny = true;
+        if (gatheredAny)
+            unwrapSingleChild();
+        if (m_kind != ExpressionProduct)
+            return gatheredAny;
+    }
     // Every factor is compared with every base; what each factor and its
     // base are compared by is made once, and leaves out the pairs that
     // cannot be equal.

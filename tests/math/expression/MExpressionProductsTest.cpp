@@ -338,6 +338,20 @@ TEST(MExpressionSimplifyProducts, StandardCommandGathersRepeatedFactorsLast)
         [](MExpression& e) { e.applyCommand(MExpression::CommandSimplify); });
 }
 
+// Cancelling equal powers factor by factor leaves 1s among the factors;
+// the normal form drops them instead of gathering them into 1^2.
+TEST(MExpressionSimplifyProducts, NormalFormDropsTheOnesOfCancelledPowers)
+{
+    expectRows(
+        {
+            {"(c*sin(x)^2)/(2*sin(x)^2)", "quot(c,2)"},
+            {"(c*sin(x)^3)/(sin(x)^2*t)", "quot(prod(c,sin(x)),t)"},
+            {"(c*(a+1)^2)/((a+1)^2*t)", "quot(c,t)"},
+            {"(cos(x)/sin(x))^2/(2*(1/sin(x))^2)", "quot(pow(cos(x),2),2)"},
+        },
+        [](MExpression& e) { e.applyCommand(MExpression::CommandNormalForm); });
+}
+
 // Gathering comes after the pass has collected like summands: summands it
 // makes alike (12·4^f beside 4^(f+1)) are collected then, and a second run
 // of the command finds nothing left to do.

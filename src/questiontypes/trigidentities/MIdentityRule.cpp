@@ -1,0 +1,251 @@
+#include "questiontypes/trigidentities/MIdentityRule.h"
+
+#include "core/CString.h"
+#include "math/display/MEquation.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRuleNormalForm = MExpression::CommandNormalForm;
+constexpr int kRuleStandardForm = MExpression::CommandSimplify;
+
+void normalForm(MExpression& e)
+{
+    e.simplify(kRuleNormalForm);
+}
+
+// The quick filter before every factor or occurrence test: a pattern that
+// uses a function the form does not use cannot be found in it.
+bool trigSetWithin(int patternSet, int formSet)
+{
+    return (patternSet & ~formSet) == 0;
+}
+
+bool divides(const MExpression& pattern, int patternTrig, const MExpression& form, int formTrig)
+{
+    return trigSetWithin(patternTrig, formTrig) && pattern.isFactorOf(form);
+}
+
+bool occursIn(const MExpression& pattern, int patternTrig, uint32_t patternHash, const MExpression& form,
+              int formTrig, const std::vector<uint32_t>* formSubtrees)
+{
+    if (!trigSetWithin(patternTrig, formTrig))
+        return false;
+    // A pattern that is no term occurs only as a sub-expression equal to it,
+    // and equal ones have equal comparison hashes.
+    if (formSubtrees && pattern.kind() != ExpressionTerm
+        && !std::binary_search(formSubtrees->begin(), formSubtrees->end(), patternHash))
+        return false;
+    return form.containsSubexpression(pattern);
+}
+
+void collectComparisonHashes(const MExpression& node, std::vector<uint32_t>& out)
+{
+    out.push_back(comparisonHash(node));
+    if (node.kind() == ExpressionTerm)
+        return;
+    for (const MExpression* child : node.childArray())
+        collectComparisonHashes(*child, out);
+}
+
+MExpression sideQuotient(const MExpression& numerator, const MExpression& denominator)
+{
+    return numerator / denominator;
+}
+
+} // namespace
+
+MIdentityRule::MIdentityRule(const MExpression& a, const MExpression& b)
+{
+    build(a, b);
+}
+
+void MIdentityRule::build(const MExpression& a, const MExpression& b)
+{
+    a.splitFraction(m_numeratorA, m_denominatorA);
+    b.splitFraction(m_numeratorB, m_denominatorB);
+    normalForm(m_numeratorA);
+    normalForm(m_denominatorA);
+    normalForm(m_numeratorB);
+    normalForm(m_denominatorB);
+    m_denominatorAIsOne = m_denominatorA.equalsInteger(1);
+    m_denominatorBIsOne = m_denominatorB.equalsInteger(1);
+    m_numeratorAIsOne = m_numeratorA.equalsInteger(1);
+    m_numeratorBIsOne = m_numeratorB.equalsInteger(1);
+    m_aIsOne = m_denominatorAIsOne && m_numeratorAIsOne;
+    m_bIsOne = m_denominatorBIsOne && m_numeratorBIsOne;
+    m_comparisonHashA = comparisonHash(m_numeratorA);
+    m_comparisonHashB = comparisonHash(m_numeratorB);
+    m_trigNumeratorA = uint8_t(m_numeratorA.trigFunctionsUsed());
+    m_trigDenominatorA = uint8_t(m_denominatorA.trigFunctionsUsed());
+    m_trigNumeratorB = uint8_t(m_numeratorB.trigFunctionsUsed());
+    m_trigDenominatorB = uint8_t(m_denominatorB.trigFunctionsUsed());
+}
+
+MIdentityRule MIdentityRule::withArgument(const MExpression& argument) const
+{
+    MExpression a = sideQuotient(m_numeratorA, m_denominatorA);
+    MExpression b = sideQuotient(m_numeratorB, m_denominatorB);
+    CString variables;
+    (a + b).variableString(variables, true);
+    const char variable = variables.charAt(0);
+    if (variable != 0) {
+        a.substitute(variable, argument, true);
+        b.substitute(variable, argument, true);
+    }
+    return MIdentityRule(a, b);
+}
+
+MEquation MIdentityRule::equation() const
+{
+    MExpression left = sideQuotient(m_numeratorA, m_denominatorA);
+    MExpression right = sideQuotient(m_numeratorB, m_denominatorB);
+    left.simplify(kRuleStandardForm);
+    right.simplify(kRuleStandardForm);
+    return MEquation(left, right);
+}
+
+bool MIdentityRule::matchesSide(const MExpression& e) const
+{
+    if (m_denominatorAIsOne ? e == m_numeratorA : e == sideQuotient(m_numeratorA, m_denominatorA))
+        return true;
+    return m_denominatorBIsOne ? e == m_numeratorB : e == sideQuotient(m_numeratorB, m_denominatorB);
+}
+
+bool MIdentityRule::applies(int direction, const MExpression& numerator, const MExpression& denominator) const
+{
+    return applies(direction, numerator, denominator, numerator.trigFunctionsUsed(),
+                   denominator.trigFunctionsUsed());
+}
+
+bool MIdentityRule::applies(int direction, const MExpression& numerator, const MExpression& denominator,
+                            int numeratorTrig, int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees,
+                            const std::vector<uint32_t>* denominatorSubtrees) const
+{
+    switch (direction) {
+    case 1:
+        return m_denominatorAIsOne && !m_aIsOne
+            && divides(m_numeratorA, m_trigNumeratorA, denominator, denominatorTrig);
+    case 2:
+        return m_denominatorBIsOne && !m_bIsOne
+            && divides(m_numeratorB, m_trigNumeratorB, denominator, denominatorTrig);
+    case 3:
+        return !m_aIsOne && (m_numeratorAIsOne || divides(m_numeratorA, m_trigNumeratorA, numerator, numeratorTrig))
+            && (m_denominatorAIsOne || divides(m_denominatorA, m_trigDenominatorA, denominator, denominatorTrig));
+    case 4:
+        return !m_bIsOne && (m_numeratorBIsOne || divides(m_numeratorB, m_trigNumeratorB, numerator, numeratorTrig))
+            && (m_denominatorBIsOne || divides(m_denominatorB, m_trigDenominatorB, denominator, denominatorTrig));
+    case 5:
+        return m_denominatorAIsOne && m_denominatorBIsOne && !m_aIsOne
+            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator, numeratorTrig,
+                         numeratorSubtrees)
+                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator, denominatorTrig,
+                            denominatorSubtrees));
+    case 6:
+        return m_denominatorAIsOne && m_denominatorBIsOne && !m_bIsOne
+            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator, numeratorTrig,
+                         numeratorSubtrees)
+                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator, denominatorTrig,
+                            denominatorSubtrees));
+    case 7:
+        return m_denominatorAIsOne && m_numeratorBIsOne && !m_bIsOne
+            && divides(m_denominatorB, m_trigDenominatorB, numerator, numeratorTrig);
+    default:
+        return false;
+    }
+}
+
+bool MIdentityRule::apply(int direction, MExpression& numerator, MExpression& denominator) const
+{
+    switch (direction) {
+    case 1:
+        // a factor numeratorA of D becomes B: D / A · numeratorB, N · denominatorB
+        denominator /= m_numeratorA;
+        normalForm(denominator);
+        numerator *= m_denominatorB;
+        denominator *= m_numeratorB;
+        break;
+    case 2:
+        // a factor numeratorB of D becomes A
+        denominator /= m_numeratorB;
+        normalForm(denominator);
+        numerator *= m_denominatorA;
+        denominator *= m_numeratorA;
+        break;
+    case 3:
+        // a factor A of N / D becomes B
+        numerator /= m_numeratorA;
+        denominator /= m_denominatorA;
+        normalForm(numerator);
+        normalForm(denominator);
+        numerator *= m_numeratorB;
+        denominator *= m_denominatorB;
+        break;
+    case 4:
+        // a factor B of N / D becomes A
+        numerator /= m_numeratorB;
+        denominator /= m_denominatorB;
+        normalForm(numerator);
+        normalForm(denominator);
+        numerator *= m_numeratorA;
+        denominator *= m_denominatorA;
+        break;
+    case 5:
+        // every A becomes B
+        numerator.replaceAll(m_numeratorA, m_numeratorB);
+        denominator.replaceAll(m_numeratorA, m_numeratorB);
+        break;
+    case 6:
+        // every B becomes A
+        numerator.replaceAll(m_numeratorB, m_numeratorA);
+        denominator.replaceAll(m_numeratorB, m_numeratorA);
+        break;
+    case 7:
+        // A = 1/q: a factor q of N becomes a factor A of D
+        numerator /= m_denominatorB;
+        denominator *= m_numeratorA;
+        break;
+    default:
+        return false;
+    }
+    normalForm(numerator);
+    normalForm(denominator);
+    return true;
+}
+
+uint32_t comparisonHash(const MExpression& expression)
+{
+    if (expression.simplifyState() == StateSimplified)
+        return expression.hashValue();
+    return MExpression::sharedComparisonCopy(expression)->hashValue();
+}
+
+void appendSubtreeComparisonHashes(const MExpression& expression, std::vector<uint32_t>& out)
+{
+    const size_t first = out.size();
+    collectComparisonHashes(expression, out);
+    std::sort(out.begin() + std::ptrdiff_t(first), out.end());
+}
+
+int inverseDirection(int direction)
+{
+    switch (direction) {
+    case 1:
+        return -1;
+    case 2:
+        return -2;
+    case 3:
+        return 4;
+    case 4:
+        return 3;
+    case 5:
+        return 6;
+    case 6:
+        return 5;
+    case 7:
+        return 1;
+    default:
+        return -direction;
+    }
+}

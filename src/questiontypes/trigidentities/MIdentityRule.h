@@ -1,0 +1,126 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+
+#include <cstdint>
+#include <vector>
+
+class MEquation;
+
+// One identity A = B that a proof may use, each side held as a fraction
+// (numerator over denominator, the denominator 1 when the side is no
+// quotient) in the normal form of command 601, so that its factors can be
+// found in the fractions a proof passes through.
+//
+// A rule can rewrite a fraction N / D in seven directions:
+//   1, 2  a factor of D equal to A's (B's) numerator is replaced by the
+//         other side;
+//   3, 4  a factor A (B) of the whole fraction is replaced by the other side;
+//   5, 6  every occurrence of A (B) anywhere is replaced by the other side;
+//   7     the denominator of a reciprocal side B = 1/q moves out of the
+//         numerator: a factor q of N becomes a factor A of D.
+// A side equal to the constant 1 is never put in the place of a 1.
+class MIdentityRule
+{
+public:
+    // The lowest and highest direction codes.
+    static constexpr int kFirstDirection = 1;
+    static constexpr int kLastDirection = 7;
+
+    // The rule a = b.
+    MIdentityRule(const MExpression& a, const MExpression& b);
+
+    // The rule with its variable replaced by `argument` (sin(x) = ... with
+    // 2x: sin(2x) = ...), both sides in normal form again.
+    MIdentityRule withArgument(const MExpression& argument) const;
+
+    // The rule as it is shown: each side in the standard simplification.
+    MEquation equation() const;
+
+    // `e` equals side A or side B as a whole.
+    bool matchesSide(const MExpression& e) const;
+
+    // Whether the rule can rewrite numerator / denominator in the direction.
+    bool applies(int direction, const MExpression& numerator, const MExpression& denominator) const;
+    // The same with the trigonometric function sets of numerator and
+    // denominator (MExpression::trigFunctionsUsed) already known: a search
+    // asks every rule in every direction of one fraction.
+    // With the sorted comparison hashes of every sub-expression of numerator
+    // and denominator as well (subtreeComparisonHashes), a side that occurs
+    // in neither is passed over without comparing it with each of them.
+    bool applies(int direction, const MExpression& numerator, const MExpression& denominator, int numeratorTrig,
+                 int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees = nullptr,
+                 const std::vector<uint32_t>* denominatorSubtrees = nullptr) const;
+    // Rewrites both in place, each left in normal form (601). False, with
+    // nothing changed, for a direction outside 1 to 7; call it only where
+    // applies() said yes.
+    bool apply(int direction, MExpression& numerator, MExpression& denominator) const;
+
+    const MExpression& numeratorA() const { return m_numeratorA; }
+    const MExpression& denominatorA() const { return m_denominatorA; }
+    const MExpression& numeratorB() const { return m_numeratorB; }
+    const MExpression& denominatorB() const { return m_denominatorB; }
+    bool denominatorAIsOne() const { return m_denominatorAIsOne; }
+    bool denominatorBIsOne() const { return m_denominatorBIsOne; }
+    bool numeratorAIsOne() const { return m_numeratorAIsOne; }
+    bool numeratorBIsOne() const { return m_numeratorBIsOne; }
+    bool aIsOne() const { return m_aIsOne; }
+    bool bIsOne() const { return m_bIsOne; }
+    int trigNumeratorA() const { return m_trigNumeratorA; }
+    int trigDenominatorA() const { return m_trigDenominatorA; }
+    int trigNumeratorB() const { return m_trigNumeratorB; }
+    int trigDenominatorB() const { return m_trigDenominatorB; }
+
+private:
+    // Splits both sides into their parts, brings each into normal form and
+    // sets the flags from the results.
+    void build(const MExpression& a, const MExpression& b);
+
+    MExpression m_numeratorA;
+    MExpression m_denominatorA;
+    MExpression m_numeratorB;
+    MExpression m_denominatorB;
+    bool m_denominatorAIsOne = false;
+    bool m_denominatorBIsOne = false;
+    bool m_numeratorAIsOne = false;
+    bool m_numeratorBIsOne = false;
+    bool m_aIsOne = false;
+    bool m_bIsOne = false;
+    // The hashes of the two numerators as operator== compares them.
+    uint32_t m_comparisonHashA = 0;
+    uint32_t m_comparisonHashB = 0;
+    uint8_t m_trigNumeratorA = 0;
+    uint8_t m_trigDenominatorA = 0;
+    uint8_t m_trigNumeratorB = 0;
+    uint8_t m_trigDenominatorB = 0;
+};
+
+// The hash of what operator== compares an expression by: its standard
+// simplification, or the expression itself when it is simplified already.
+// Equal expressions (operator==) that are not constants have equal
+// comparison hashes.
+uint32_t comparisonHash(const MExpression& expression);
+// The sorted comparison hashes of the expression and all its
+// sub-expressions, appended to `out`.
+void appendSubtreeComparisonHashes(const MExpression& expression, std::vector<uint32_t>& out);
+
+// The direction recorded on the reverse edge of a rewrite made in
+// `direction`: 3 and 4 and 5 and 6 undo each other, 7 is undone by 1; the
+// reverse of 1 and 2 (and of any other code d) is recorded as -d.
+int inverseDirection(int direction);
+
+// Rule indices first to last (inclusive) belong to the category.
+struct MRuleCategory
+{
+    int first = 0;
+    int last = -1;
+    int category = 0;
+};
+
+// Category codes of the rule tables (7002 is not used).
+enum MIdentityCategory : int {
+    CategoryDoubleAngle = 7001,
+    CategoryReciprocalQuotient = 7003,
+    CategoryPythagorean = 7004,
+    CategoryPowerReducing = 7005,
+};

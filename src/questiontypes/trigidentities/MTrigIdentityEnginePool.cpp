@@ -1,0 +1,326 @@
+// The pool of the identity engine: random expressions of the tables' atoms,
+// grouped by their values at fixed sample points, so that two different
+// expressions of one group are equal as functions and make an identity.
+
+#include "questiontypes/trigidentities/MTrigIdentityEngine.h"
+
+#include "core/NumericUtilities.h"
+#include "core/RandomHelpers.h"
+
+namespace {
+
+constexpr int kPoolNormalForm = MExpression::CommandNormalForm;
+constexpr int kPoolStandardForm = MExpression::CommandSimplify;
+
+// The integers offered to the pool before every growth.
+constexpr int kSmallestInteger = -2;
+constexpr int kLargestInteger = 2;
+
+// Per-cent chances of the three shapes of a random expression: one atom,
+// two atoms, three atoms.
+constexpr int kOneAtomChance = 33;
+constexpr int kTwoAtomChance = 34;
+
+MExpression twoAtoms(const MExpression& p, const MExpression& q, int form)
+{
+    switch (form) {
+    case 1:
+        return p * q;
+    case 2:
+        return p / q;
+    case 3:
+        return p + q;
+    default:
+        return p - q;
+    }
+}
+
+MExpression threeAtoms(const MExpression& p, const MExpression& q, const MExpression& r, int form)
+{
+    switch (form) {
+    case 1:
+        return (p * q) * r;
+    case 2:
+        return (p * q) / r;
+    case 3:
+        return (p * q) + r;
+    case 4:
+        return (p * q) - r;
+    case 5:
+        return p / (q * r);
+    case 6:
+        return p / (q + r);
+    case 7:
+        return p / (q - r);
+    case 8:
+        return p + q * r;
+    case 9:
+        return (p + q) / r;
+    case 10:
+        return (p + q) + r;
+    case 11:
+        return (p + q) - r;
+    case 12:
+        return p - q * r;
+    case 13:
+        return (p - q) / r;
+    case 14:
+        return (p - q) + r;
+    default:
+        return (p - q) - r;
+    }
+}
+
+// The fixed points of the sample hash: a side without a value at any of
+// them has none anywhere the pool can tell (a denominator such as
+// 1 + cos(2x) - 2cos(x)^2 is 0 everywhere), and two such sides look equal.
+constexpr double kDefinedTestPoints[] = {-75.98, 20.93, -28.51, 36.14, 3, -8, -6, 9};
+
+bool bothDefinedSomewhere(const MExpression& a, const MExpression& b)
+{
+    for (const double x : kDefinedTestPoints) {
+        double va = 0.0;
+        double vb = 0.0;
+        if (a.evaluateAtValue(x, va, 0) && b.evaluateAtValue(x, vb, 0))
+            return true;
+    }
+    return false;
+}
+
+bool isZeroConstant(const MExpression& e)
+{
+    double value = 1.0;
+    return e.variableCount(kSkipE, kSkipPi) == 0 && e.evaluate(&value) && value == 0.0;
+}
+
+} // namespace
+
+void MTrigIdentityEngine::record(const MExpression& expression)
+{
+    // An expression the engine could not build (a division by zero of a
+    // normalisation, a failed random draw) holds no identity.
+    if (!expression.isValid())
+        return;
+    const int hash = int(expression.hashValue());
+    if (!m_knownHashes.insert(hash).second)
+        return;
+    MPoolEntry entry;
+    entry.hashValue = hash;
+    entry.sampleHash = expression.sampleHash();
+    entry.expression = expression;
+    m_pool[entry.sampleHash].push_back(std::move(entry));
+    ++m_poolEntries;
+}
+
+void MTrigIdentityEngine::grow(int count)
+{
+    if (m_poolEntries >= kMaxPoolEntries)
+        return;
+    addRandomExpressions(count);
+}
+
+void MTrigIdentityEngine::addRandomExpressions(int count)
+{
+    for (int n = kSmallestInteger; n <= kLargestInteger; ++n)
+        record(MExpression(n));
+    for (int i = 0; i < count; ++i)
+        record(randomExpression());
+    normalizePool();
+}
+
+MExpression MTrigIdentityEngine::randomExpression()
+{
+    if (m_atoms.empty())
+        return MExpression::makeParseError();
+    const int lastAtom = int(m_atoms.size()) - 1;
+    for (int attempt = 0; attempt < kMaxExpressionTries; ++attempt) {
+        const int shape = randomOfThree(kOneAtomChance, kTwoAtomChance);
+        const int i = randomIntInRange(0, lastAtom, false);
+        const int j = randomIntInRange(0, lastAtom, false);
+        const int k = randomIntInRange(0, lastAtom, false);
+        const MExpression& p = m_atoms[size_t(i)];
+        MExpression e;
+        if (shape == 0)
+            e = p;
+        else if (shape == 1)
+            e = twoAtoms(p, m_atoms[size_t(j)], randomIntInRange(1, 4, false));
+        else
+            e = threeAtoms(p, m_atoms[size_t(j)], m_atoms[size_t(k)], randomIntInRange(1, 15, false));
+        e.simplify(kPoolNormalForm);
+        const int size = e.complexity();
+        if (size >= m_minSize && size <= m_maxSize && e.isValid())
+            return e;
+    }
+    return MExpression::makeParseError();
+}
+
+bool MTrigIdentityEngine::normalizeBucket(std::vector<MPoolEntry>& members)
+{
+    const size_t n = members.size();
+    if (n < 2)
+        return false;
+    bool changed = false;
+
+    MExpression g;
+    MExpression::greatestCommonFactor(g, members[0].expression, members[1].expression);
+    for (size_t i = 2; i < n && !g.equalsInteger(1); ++i) {
+        MExpression next;
+        MExpression::greatestCommonFactor(next, g, members[i].expression);
+        g = std::move(next);
+    }
+    // A group of zeros has 0 as its common factor: nothing is divided by it.
+    if (!g.equalsInteger(1) && g.isValid() && !isZeroConstant(g)) {
+        for (MPoolEntry& member : members) {
+            member.expression /= g;
+            member.expression.simplify(kPoolNormalForm);
+        }
+        changed = true;
+    }
+
+    MExpression c;
+    bool common = MExpression::commonLikeTerms(members[0].expression, members[1].expression, c)
+        && !c.equalsInteger(0);
+    for (size_t i = 2; i < n && common; ++i) {
+        MExpression next;
+        common = MExpression::commonLikeTerms(members[i].expression, c, next) && !next.equalsInteger(0);
+        if (common)
+            c = std::move(next);
+    }
+    if (common) {
+        for (MPoolEntry& member : members) {
+            member.expression -= c;
+            member.expression.simplify(kPoolStandardForm);
+            member.expression.simplify(kPoolNormalForm);
+        }
+        changed = true;
+    }
+    return changed;
+}
+
+void MTrigIdentityEngine::normalizePool()
+{
+    // Each group present now is visited once; groups that re-recording makes
+    // or enlarges on the way are left for the next pass.
+    std::vector<int> keys;
+    keys.reserve(m_pool.size());
+    for (const auto& bucket : m_pool)
+        keys.push_back(bucket.first);
+    for (const int key : keys) {
+        const auto found = m_pool.find(key);
+        if (found == m_pool.end())
+            continue;
+        std::vector<MPoolEntry> members = found->second;
+        if (!normalizeBucket(members))
+            continue;
+        m_poolEntries -= int(found->second.size());
+        m_pool.erase(found);
+        for (const MPoolEntry& member : members) {
+            m_knownHashes.erase(member.hashValue);
+            record(member.expression);
+        }
+    }
+}
+
+int64_t MTrigIdentityEngine::pairCount() const
+{
+    int64_t pairs = 0;
+    for (const auto& bucket : m_pool)
+        pairs += binomialCoefficient(int(bucket.second.size()), 2);
+    return pairs;
+}
+
+void MTrigIdentityEngine::prunePool()
+{
+    for (auto bucket = m_pool.begin(); bucket != m_pool.end();) {
+        if (bucket->second.size() >= 2) {
+            ++bucket;
+            continue;
+        }
+        for (const MPoolEntry& entry : bucket->second)
+            m_knownHashes.erase(entry.hashValue);
+        m_poolEntries -= int(bucket->second.size());
+        bucket = m_pool.erase(bucket);
+    }
+}
+
+bool MTrigIdentityEngine::chooseIdentity()
+{
+    std::vector<const std::vector<MPoolEntry>*> buckets;
+    buckets.reserve(m_pool.size());
+    bool anyUsable = false;
+    for (const auto& bucket : m_pool) {
+        buckets.push_back(&bucket.second);
+        anyUsable = anyUsable || (bucket.second.size() >= 2 && !bucket.second.front().expression.isInteger());
+    }
+    if (!anyUsable)
+        return false;
+    const int lastBucket = int(buckets.size()) - 1;
+
+    for (int draw = 0; draw < kMaxChoiceDraws; ++draw) {
+        const std::vector<MPoolEntry>& members = *buckets[size_t(randomIntInRange(0, lastBucket, false))];
+        if (members.size() < 2 || members.front().expression.isInteger())
+            continue;
+        const int lastMember = int(members.size()) - 1;
+        int first = 0;
+        int second = 0;
+        do {
+            first = randomIntInRange(0, lastMember, false);
+            second = randomIntInRange(0, lastMember, false);
+        } while (first == second);
+        MExpression left = members[size_t(first)].expression;
+        MExpression right = members[size_t(second)].expression;
+
+        // Sample-hash collisions: the two must agree at random points too.
+        if (!MExpression::numericallyEquivalent(left, right))
+            continue;
+        // Equal at no point where both have a value is no identity.
+        if (!bothDefinedSomewhere(left, right))
+            continue;
+        if (left.isNumericallyConstant())
+            continue;
+        // Both sides whole sides of rules: the identity would be a rule.
+        const auto matchesSomeRule = [this](const MExpression& e) {
+            for (const MIdentityRule& rule : m_rules) {
+                if (rule.matchesSide(e))
+                    return true;
+            }
+            return false;
+        };
+        if (matchesSomeRule(left) && matchesSomeRule(right))
+            continue;
+        MExpression common;
+        MExpression::greatestCommonFactor(common, left, right);
+        if (!common.isInteger())
+            continue;
+        MExpression like;
+        if (MExpression::commonLikeTerms(left, right, like))
+            continue;
+        if (!m_requiredArguments.empty()) {
+            bool contains = false;
+            for (const MExpression& argument : m_requiredArguments) {
+                if (left.containsSubexpression(argument) || right.containsSubexpression(argument)) {
+                    contains = true;
+                    break;
+                }
+            }
+            if (!contains)
+                continue;
+        }
+        MExpression leftNumerator;
+        MExpression leftDenominator;
+        MExpression rightNumerator;
+        MExpression rightDenominator;
+        left.splitFraction(leftNumerator, leftDenominator);
+        right.splitFraction(rightNumerator, rightDenominator);
+        MExpression::greatestCommonFactor(common, leftDenominator, rightDenominator);
+        if (!common.isInteger())
+            continue;
+
+        if (right.complexity() > left.complexity())
+            std::swap(left, right);
+        m_left = std::move(left);
+        m_right = std::move(right);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,327 @@
+#include "questiontypes/trigidentities/MTrigIdentityEngine.h"
+
+#include "platform/ThreadRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace identitysearchtest {
+
+MExpression normalPart(const char* text)
+{
+    MExpression e(text);
+    e.simplify(MExpression::CommandNormalForm);
+    return e;
+}
+
+std::unique_ptr<MTrigIdentityEngine> fundamentalSearchEngine()
+{
+    auto engine = std::make_unique<MTrigIdentityEngine>();
+    engine->loadFundamentalRules();
+    return engine;
+}
+
+// A small graph of distinct forms x^1 .. x^n (the search never reads their
+// meaning here).
+std::vector<MProofNode*> chainNodes(MTrigIdentityEngine& engine, int n)
+{
+    std::vector<MProofNode*> nodes;
+    for (int i = 1; i <= n; ++i) {
+        MExpression numerator = normalPart("x");
+        numerator ^= MExpression(i);
+        numerator.simplify(MExpression::CommandNormalForm);
+        nodes.push_back(engine.addNode(nullptr, numerator, MExpression(1), ActionStart, 0));
+    }
+    return nodes;
+}
+
+constexpr int kTanQuotientRuleIndex = 3;
+
+} // namespace identitysearchtest
+
+using namespace identitysearchtest;
+
+TEST(MTrigIdentityEngineSearchTest, OneRuleApartGivesTwoSteps)
+{
+    auto engine = fundamentalSearchEngine();
+    engine->setIdentity(normalPart("tan(x)*sin(x)"), normalPart("sin(x)^2/cos(x)"));
+    const MIdentityProof proof = engine->prove();
+    ASSERT_EQ(proof.stepCount(), 2);
+    EXPECT_EQ(proof.steps()[0].action, ActionStart);
+    EXPECT_EQ(proof.steps()[1].action, kTanQuotientRuleIndex);
+    // Equal costs both ways: the proof runs from the left side.
+    EXPECT_TRUE(MExpression::isSameTree(proof.steps()[0].expression, engine->left()));
+    EXPECT_TRUE(MExpression::numericallyEquivalent(proof.steps()[1].expression, engine->right()));
+}
+
+TEST(MTrigIdentityEngineSearchTest, StartNodesThatCannotBeMadeGiveAnEmptyProof)
+{
+    auto engine = fundamentalSearchEngine();
+    // Both sides one form.
+    engine->setIdentity(normalPart("tan(x)"), normalPart("tan(x)"));
+    EXPECT_TRUE(engine->prove().isEmpty());
+    // A side larger than any node may be.
+    MExpression huge = normalPart("sin(x)");
+    for (int i = 0; i < 60; ++i)
+        huge = huge + MExpression::sin(MExpression(i + 2) * MExpression("x"));
+    engine->setIdentity(huge, normalPart("cos(x)"));
+    EXPECT_TRUE(engine->prove().isEmpty());
+    EXPECT_EQ(engine->nodeCount(), 0);
+}
+
+TEST(MTrigIdentityEngineSearchTest, SameFormReachedTwiceIsOneNodeAndOneEdge)
+{
+    auto engine = fundamentalSearchEngine();
+    MProofNode* a = engine->addNode(nullptr, normalPart("tan(x)"), MExpression(1), ActionStart, 0);
+    ASSERT_NE(a, nullptr);
+    MProofNode* b = engine->addNode(a, normalPart("sin(x)"), normalPart("cos(x)"), 3, 3);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(engine->edgeCount(), 2); // a -> b and its reverse
+    EXPECT_EQ(engine->addNode(a, normalPart("sin(x)"), normalPart("cos(x)"), 4, 4), nullptr);
+    EXPECT_EQ(engine->nodeCount(), 2);
+    EXPECT_EQ(engine->edgeCount(), 2);
+    ASSERT_EQ(a->outgoing.size(), 1u);
+    EXPECT_EQ(a->outgoing[0]->action, 3); // the first action stays
+    EXPECT_EQ(b->outgoing[0]->value, inverseDirection(3));
+    // A rewrite leading back from a third node adds only its edges.
+    MProofNode* c = engine->addNode(b, normalPart("sin(x)*sec(x)"), MExpression(1), 1, -1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(engine->addNode(c, normalPart("tan(x)"), MExpression(1), 3, 4), nullptr);
+    EXPECT_EQ(engine->nodeCount(), 3);
+    EXPECT_EQ(engine->edgeCount(), 6);
+}
+
+TEST(MTrigIdentityEngineSearchTest, ReverseEdgesByAction)
+{
+    auto engine = fundamentalSearchEngine();
+    const std::vector<MProofNode*> n = chainNodes(*engine, 6);
+    struct Case
+    {
+        int action;
+        int value;
+        bool reversed;
+        int reverseAction;
+        int reverseValue;
+    };
+    const Case cases[] = {
+        {7, 7, true, 7, 1},
+        {ActionCancelCommonFactors, 0, true, ActionCreateCommonFactor, 0},
+        {ActionCreateCommonFactor, 0, true, ActionCancelCommonFactors, 0},
+        {ActionDecompose, 0, false, 0, 0},
+        {ActionSimplify, 0, false, 0, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        MProofNode* from = n[0];
+        MProofNode* to = n[i + 1];
+        engine->inverseAction(from, to, c.action, c.value);
+        const auto back = to->edgeTo.find(from);
+        ASSERT_EQ(back != to->edgeTo.end(), c.reversed) << c.action;
+        if (c.reversed) {
+            EXPECT_EQ(back->second->action, c.reverseAction);
+            EXPECT_EQ(back->second->value, c.reverseValue);
+        }
+        EXPECT_EQ(from->edgeTo.at(to)->cost, engine->actionCost(c.action));
+    }
+    EXPECT_EQ(engine->actionCost(0), 11);   // reciprocal and quotient
+    EXPECT_EQ(engine->actionCost(24), 11);
+    EXPECT_EQ(engine->actionCost(25), 10);  // Pythagorean
+    EXPECT_EQ(engine->actionCost(ActionCancelCommonFactors), 10);
+    EXPECT_EQ(engine->actionCost(ActionCreateCommonFactor), 15);
+    EXPECT_EQ(engine->actionCost(ActionDecompose), 13);
+    EXPECT_EQ(engine->actionCost(ActionSimplify), 12);
+}
+
+TEST(MTrigIdentityEngineSearchTest, DecomposedFormIsNotExpandedOnlyItsSimplification)
+{
+    auto engine = fundamentalSearchEngine();
+    engine->setIdentity(normalPart("tan(x)*cos(x)"), normalPart("cos(x)^2"));
+    ASSERT_TRUE(engine->startGraph());
+    MProofNode* left = engine->nodes()[0].get();
+    engine->expandFrontier();
+    const MProofEdge* decompose = nullptr;
+    for (const MProofEdge* edge : left->outgoing) {
+        if (edge->action == ActionDecompose)
+            decompose = edge;
+    }
+    ASSERT_NE(decompose, nullptr);
+    const MProofNode* decomposed = decompose->to;
+    const auto& frontier = engine->frontier();
+    EXPECT_EQ(std::find(frontier.begin(), frontier.end(), decomposed), frontier.end());
+    ASSERT_EQ(decomposed->outgoing.size(), 1u);
+    const MProofEdge* simplify = decomposed->outgoing[0];
+    EXPECT_EQ(simplify->action, ActionSimplify);
+    EXPECT_NE(std::find(frontier.begin(), frontier.end(), simplify->to), frontier.end());
+    // One way: nothing leads back into the decomposed form from either end.
+    EXPECT_EQ(left->edgeTo.count(decomposed), 1u);
+    EXPECT_EQ(decomposed->edgeTo.count(left), 0u);
+    EXPECT_EQ(simplify->to->edgeTo.count(decomposed), 0u);
+}
+
+TEST(MTrigIdentityEngineSearchTest, RunOfOneRewriteBecomesOneStep)
+{
+    auto engine = fundamentalSearchEngine();
+    const std::vector<MProofNode*> n = chainNodes(*engine, 4);
+    for (int i = 0; i < 3; ++i)
+        engine->inverseAction(n[size_t(i)], n[size_t(i + 1)], 26, 5);
+    engine->addRepeatedActionShortcuts();
+    ASSERT_EQ(n[0]->edgeTo.count(n[3]), 1u);
+    EXPECT_EQ(n[0]->edgeTo.at(n[3])->action, 26);
+    EXPECT_EQ(n[0]->edgeTo.at(n[3])->cost, 10);
+    MIdentityProof proof;
+    EXPECT_EQ(engine->shortestProof(n[0], n[3], proof), 10);
+    EXPECT_EQ(proof.stepCount(), 2);
+}
+
+TEST(MTrigIdentityEngineSearchTest, RunLongerThanFiveEndsTheShortcutStep)
+{
+    auto engine = fundamentalSearchEngine();
+    const std::vector<MProofNode*> n = chainNodes(*engine, 9);
+    for (int i = 0; i < 8; ++i)
+        engine->addEdge(n[size_t(i)], n[size_t(i + 1)], 26, 5);
+    const int before = engine->edgeCount();
+    engine->addRepeatedActionShortcuts();
+    // The first edge's run is longer than five: no shortcut at all.
+    EXPECT_EQ(engine->edgeCount(), before);
+
+    // Five in a row still merge.
+    auto shorter = fundamentalSearchEngine();
+    const std::vector<MProofNode*> m = chainNodes(*shorter, 7);
+    for (int i = 0; i < 6; ++i)
+        shorter->addEdge(m[size_t(i)], m[size_t(i + 1)], 26, 5);
+    shorter->addRepeatedActionShortcuts();
+    EXPECT_EQ(m[0]->edgeTo.count(m[6]), 1u);
+}
+
+TEST(MTrigIdentityEngineSearchTest, CancelShortcutSkipsCreatingAFactor)
+{
+    auto engine = fundamentalSearchEngine();
+    // x cancels to y; y is also what z and w cancel to. z divides x (its
+    // numerator and denominator are factors of x's), w does not.
+    MProofNode* x = engine->addNode(nullptr, normalPart("sin(x)*cos(x)"), normalPart("sin(x)^2"), ActionStart, 0);
+    MProofNode* y = engine->addNode(x, normalPart("cos(x)"), normalPart("sin(x)"), ActionCancelCommonFactors, 0);
+    MProofNode* z = engine->addNode(nullptr, normalPart("sin(x)*cos(x)"), MExpression("sin(x)"), ActionStart, 0);
+    MProofNode* w = engine->addNode(nullptr, normalPart("cos(x)*tan(x)"), normalPart("sin(x)*tan(x)"), ActionStart, 0);
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    ASSERT_NE(z, nullptr);
+    ASSERT_NE(w, nullptr);
+    engine->inverseAction(z, y, ActionCancelCommonFactors, 0);
+    engine->inverseAction(w, y, ActionCancelCommonFactors, 0);
+    engine->addCancelShortcuts();
+    ASSERT_EQ(x->edgeTo.count(z), 1u);
+    EXPECT_EQ(x->edgeTo.at(z)->action, ActionCancelCommonFactors);
+    EXPECT_EQ(x->edgeTo.at(z)->value, 5);
+    EXPECT_EQ(x->edgeTo.count(w), 0u);
+    // Never back to where the cancellation started, and no reverse edge.
+    EXPECT_EQ(x->edgeTo.count(x), 0u);
+    EXPECT_EQ(z->edgeTo.count(x), 0u);
+}
+
+TEST(MTrigIdentityEngineSearchTest, OneWayEdgesLeaveOnlyOneDirection)
+{
+    auto engine = fundamentalSearchEngine();
+    const std::vector<MProofNode*> n = chainNodes(*engine, 2);
+    engine->inverseAction(n[0], n[1], ActionDecompose, 0);
+    MIdentityProof forward;
+    MIdentityProof backward;
+    EXPECT_EQ(engine->shortestProof(n[0], n[1], forward), 13);
+    EXPECT_EQ(engine->shortestProof(n[1], n[0], backward), -1);
+    EXPECT_EQ(forward.stepCount(), 2);
+    EXPECT_TRUE(backward.isEmpty());
+    EXPECT_TRUE(engine->isReachable(n[0], n[1]));
+    EXPECT_FALSE(engine->isReachable(n[1], n[0]));
+}
+
+TEST(MTrigIdentityEngineSearchTest, FormMetTwiceOnThePathIsShownOnce)
+{
+    // Walking back from D: D, then B' (same display form as B), C, then B.
+    MIdentityProof proof;
+    proof.prependStep(26, 5, 10, normalPart("tan(x)^2"));     // D
+    proof.prependStep(25, 6, 10, normalPart("sin(x)/cos(x)")); // B'
+    proof.prependStep(3, 4, 11, normalPart("cot(x)"));         // C
+    proof.prependStep(1, 3, 11, normalPart("sin(x)/cos(x)")); // B
+    proof.prependStep(ActionStart, 0, 0, normalPart("sec(x)"));
+    ASSERT_EQ(proof.stepCount(), 3);
+    EXPECT_EQ(proof.steps()[0].action, ActionStart);
+    EXPECT_EQ(proof.steps()[1].action, 1);
+    EXPECT_TRUE(proof.steps()[1].expression == normalPart("sin(x)/cos(x)"));
+    EXPECT_EQ(proof.steps()[2].action, 26);
+    EXPECT_TRUE(proof.containsHash(int(normalPart("tan(x)^2").hashValue())));
+    EXPECT_FALSE(proof.containsHash(int(normalPart("cot(x)").hashValue())));
+}
+
+TEST(MTrigIdentityEngineSearchTest, ProofsOfChosenIdentitiesStepThroughEqualForms)
+{
+    threadSrand(3);
+    auto engine = fundamentalSearchEngine();
+    engine->grow(MTrigIdentityEngine::kPoolGrowth);
+    int proved = 0;
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_TRUE(engine->chooseIdentity());
+        const MIdentityProof proof = engine->prove();
+        if (proof.isEmpty())
+            continue;
+        ++proved;
+        EXPECT_LE(engine->nodeCount(), 20000);
+        const QList<MProofStep>& steps = proof.steps();
+        EXPECT_EQ(steps.first().action, ActionStart);
+        const MExpression& first = steps.first().expression;
+        const bool fromLeft = MExpression::isSameTree(first, engine->left());
+        EXPECT_TRUE(fromLeft || MExpression::isSameTree(first, engine->right()));
+        for (qsizetype s = 1; s < steps.size(); ++s)
+            EXPECT_TRUE(MExpression::numericallyEquivalent(steps[s - 1].expression, steps[s].expression));
+    }
+    EXPECT_GT(proved, 0);
+}
+
+// The sub-expression hashes only pass over sides that cannot occur: over
+// every form of real searches, every rule answers the same with them as
+// without them.
+TEST(MTrigIdentityEngineSearchTest, SubexpressionHashesNeverHideAnOccurrence)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 61 : 60);
+        MTrigIdentityEngine engine;
+        if (multiple)
+            engine.loadMultipleAngleRules();
+        else
+            engine.loadFundamentalRules();
+        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        int compared = 0;
+        int occurrences = 0;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(engine.chooseIdentity());
+            engine.prove();
+            for (const auto& node : engine.nodes()) {
+                std::vector<uint32_t> numeratorHashes;
+                std::vector<uint32_t> denominatorHashes;
+                appendSubtreeComparisonHashes(node->numerator, numeratorHashes);
+                appendSubtreeComparisonHashes(node->denominator, denominatorHashes);
+                for (const MIdentityRule& rule : engine.rules()) {
+                    for (const int d : {5, 6}) {
+                        const bool plain = rule.applies(d, node->numerator, node->denominator, node->numeratorTrig,
+                                                        node->denominatorTrig);
+                        const bool filtered = rule.applies(d, node->numerator, node->denominator, node->numeratorTrig,
+                                                           node->denominatorTrig, &numeratorHashes, &denominatorHashes);
+                        EXPECT_EQ(plain, filtered);
+                        occurrences += plain ? 1 : 0;
+                        ++compared;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(compared, 1000);
+        EXPECT_GT(occurrences, 0);
+    }
+}
+
+TEST(MTrigIdentityEngineSearchTest, FormOverZeroOrInvalidIsNoNode)
+{
+    auto engine = fundamentalSearchEngine();
+    MProofNode* a = engine->addNode(nullptr, normalPart("tan(x)"), MExpression(1), ActionStart, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(engine->addNode(a, normalPart("tan(x)"), MExpression(0), 3, 3), nullptr);
+    EXPECT_EQ(engine->addNode(a, MExpression::makeParseError(), MExpression(1), 3, 3), nullptr);
+    EXPECT_EQ(engine->nodeCount(), 1);
+    EXPECT_EQ(engine->edgeCount(), 0);
+}
