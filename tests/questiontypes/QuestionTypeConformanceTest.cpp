@@ -7,6 +7,9 @@
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
+#include "math/values/MMathObject.h"
 #include "model/MDocument.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
@@ -29,6 +32,31 @@
 #include <vector>
 
 namespace {
+
+// The texts of the labels a figure carries, anywhere inside it: a prompt
+// that is a figure alone has no typed text, and two figures differ by what
+// is written on them.
+void conformanceFigureLabels(const MShape& shape, QString& out)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get()))
+            out += QLatin1Char('/') + label->content().typedText().toQString();
+        else if (const auto* child = dynamic_cast<const MShape*>(element.get()))
+            conformanceFigureLabels(*child, out);
+    }
+}
+
+// What a prompt shows: its typed text, then the labels of its figures.
+QString conformanceShownPrompt(const MMathList& prompt)
+{
+    QString shown = prompt.typedText().toQString();
+    for (int i = 0; i < prompt.itemCount(); ++i) {
+        const MMathObject* item = prompt.itemAt(i);
+        if (item && item->kind() == MathShape)
+            conformanceFigureLabels(*static_cast<const MShape*>(item->payload()), shown);
+    }
+    return shown;
+}
 
 struct TypeRow
 {
@@ -608,7 +636,7 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
             const MMathList* answer = question.choice(question.correctIndex());
             ASSERT_NE(answer, nullptr);
             const QString text = question.numberSuffix().toQString() + QLatin1Char('|')
-                               + question.prompt().typedText().toQString() + QLatin1Char('|')
+                               + conformanceShownPrompt(question.prompt()) + QLatin1Char('|')
                                + answer->typedText().toQString();
             const auto earlier = shown.constFind(text);
             EXPECT_EQ(earlier, shown.constEnd())
