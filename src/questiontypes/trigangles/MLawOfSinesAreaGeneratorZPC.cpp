@@ -112,6 +112,29 @@ void unnamed(MLabel* label)
         label->setName(CString());
 }
 
+// Where the vertices drawn at `before` lie after the figure's reflection:
+// a reflection may renumber a polygon's vertices, so each is found again
+// as the image of its old place under the reflection that the figure's
+// vertices show (none, in the x axis or in the y axis).
+std::array<MPoint, 3> reflectedVertices(const std::array<MPoint, 3>& before, const MTriangle& figure)
+{
+    const std::array<MPoint, 3> after = {figure.vertex(1), figure.vertex(2), figure.vertex(3)};
+    const auto near = [](const MPoint& p, const MPoint& q) {
+        return std::fabs(p.x - q.x) < 0.5 && std::fabs(p.y - q.y) < 0.5;
+    };
+    for (const auto& [sx, sy] : {std::pair{1.0, 1.0}, std::pair{1.0, -1.0}, std::pair{-1.0, 1.0}}) {
+        std::array<MPoint, 3> images{};
+        bool all = true;
+        for (size_t k = 0; k < 3 && all; ++k) {
+            images[k] = MPoint(sx * before[k].x, sy * before[k].y);
+            all = std::any_of(after.begin(), after.end(), [&](const MPoint& p) { return near(p, images[k]); });
+        }
+        if (all)
+            return images;
+    }
+    return after;
+}
+
 } // namespace lawofsinesarea
 
 namespace lsa = lawofsinesarea;
@@ -501,13 +524,15 @@ MMathList MLawOfSinesAreaGeneratorZPC::diagramPrompt(const char* vertices, const
         lsa::unnamed(figure.addSideLabel(int(i) + 1, label, lsa::kSideLabelOffset, PlaceCentre, false));
         given += formatToString("%sside %c %s", given.isEmpty() ? "" : ", ", sides[i], sideText(m_side[i]).data());
     }
+    const std::array<MPoint, 3> before = {figure.vertex(1), figure.vertex(2), figure.vertex(3)};
     figure.randomlyReflectAndRotate(lsa::kReflectPercent, 0, 1);
+    const std::array<MPoint, 3> placed = lsa::reflectedVertices(before, figure);
 
     CString description = formatToString("Triangle %.3s drawn to scale; given %s; vertices", vertices,
                                          given.data());
-    for (int v = 1; v <= 3; ++v) {
-        const MPoint p = figure.vertex(v);
-        description += formatToString("%s %c (%.1f, %.1f)", v == 1 ? "" : ",", vertices[v - 1], p.x, p.y);
+    for (size_t v = 0; v < 3; ++v) {
+        description += formatToString("%s %c (%.1f, %.1f)", v == 0 ? "" : ",", vertices[v], placed[v].x + 0.0,
+                                      placed[v].y + 0.0);
     }
     auto* shown = new MTriangle(figure);
     shown->setDescription(description);
