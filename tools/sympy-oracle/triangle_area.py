@@ -242,22 +242,24 @@ def check_measures(kind, letters, angles, sides, options):
 
 def check_scale(vertices, angs, sids, letters):
     pts = {v: vertices[v] for v in letters}
+    # A figure is drawn from the solved sides rounded to tenths: a short
+    # side may be off by its rounding besides the drawing's own 1 %, and the
+    # angles with it.
+    shortest = min(float(num(sids[v])) for v in letters)
+    tolerance = 0.01 + 2 * 0.05 / shortest
+    angle_tolerance = 0.5 + degrees(tolerance)
     for v in letters:
         others = [u for u in letters if u != v]
         (x0, y0), (x1, y1), (x2, y2) = pts[v], pts[others[0]], pts[others[1]]
         drawn = abs(degrees(atan2(y1 - y0, x1 - x0) - atan2(y2 - y0, x2 - x0))) % 360
         drawn = min(drawn, 360 - drawn)
-        if abs(drawn - float(num(angs[v]))) > 0.5:
+        if abs(drawn - float(num(angs[v]))) > angle_tolerance:
             raise Mismatch("the figure's angle at %s is %.2f, not %s" % (v, drawn, sp.N(angs[v], 6)))
     lengths = {}
     for v in letters:
         u, w = [x for x in letters if x != v]
         lengths[v] = hypot(pts[u][0] - pts[w][0], pts[u][1] - pts[w][1])
     scale = lengths[letters[0]] / float(num(sids[letters[0]]))
-    # A figure is drawn from the solved sides rounded to tenths: a short
-    # side may be off by its rounding besides the drawing's own 1 %.
-    shortest = min(float(num(sids[v])) for v in letters)
-    tolerance = 0.01 + 2 * 0.05 / shortest
     for v in letters:
         if abs(lengths[v] / float(num(sids[v])) / scale - 1) > tolerance:
             raise Mismatch("the figure's side %s is out of proportion" % v.lower())
