@@ -118,6 +118,8 @@ types=(
     "converting to|4|   Converting to degrees|Converting Degrees and Radians|radians-to-degrees"
     "inverses of|4|   Inverses of|Logarithms and Exponents as Inverses|log-inverses"
     "rewriting|2|   Rewriting|Rewriting Logarithmic Equations|rewriting-logs"
+    "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
+    "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
