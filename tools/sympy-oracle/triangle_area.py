@@ -242,12 +242,11 @@ def check_measures(kind, letters, angles, sides, options):
 
 def check_scale(vertices, angs, sids, letters):
     pts = {v: vertices[v] for v in letters}
-    # A figure is drawn from the solved sides rounded to tenths: a short
-    # side may be off by its rounding besides the drawing's own 1 %, and the
-    # angles with it.
-    shortest = min(float(num(sids[v])) for v in letters)
-    tolerance = 0.01 + 2 * 0.05 / shortest
-    angle_tolerance = 0.5 + degrees(tolerance)
+    # Every figure is similar to the exact triangle: the given sides, or
+    # the given angles with any base, or (Side-Side-Angle) the unrounded
+    # third side.
+    tolerance = 0.01
+    angle_tolerance = 0.5
     for v in letters:
         others = [u for u in letters if u != v]
         (x0, y0), (x1, y1), (x2, y2) = pts[v], pts[others[0]], pts[others[1]]
@@ -395,7 +394,60 @@ SETTINGS = (
 )
 COUNT = 12
 # Chosen by `run_all.py PROBE --choose-seeds 30 triangle_area`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MHeronsFormulaGeneratorZPC easy --fr': (8,),
+    'MHeronsFormulaGeneratorZPC easy --mc': (8,),
+    'MHeronsFormulaGeneratorZPC hard --fr': (13,),
+    'MHeronsFormulaGeneratorZPC hard --mc': (13,),
+    'MHeronsFormulaGeneratorZPC medium --fr': (22,),
+    'MHeronsFormulaGeneratorZPC medium --mc': (22,),
+    'MHeronsFormulaGeneratorZPC own options --fr': (4,),
+    'MHeronsFormulaGeneratorZPC own options --mc': (4,),
+    'MLawOfSinesAreaGeneratorZPC AAS diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC AAS diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC AAS largest --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC AAS largest --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC AAS text plain --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC AAS text plain --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA largest --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA largest --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA text plain --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC ASA text plain --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SAS diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SAS diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SAS largest --fr': (4,),
+    'MLawOfSinesAreaGeneratorZPC SAS largest --mc': (4,),
+    'MLawOfSinesAreaGeneratorZPC SAS text plain --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SAS text plain --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSA diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSA diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSA largest --fr': (2,),
+    'MLawOfSinesAreaGeneratorZPC SSA largest --mc': (2,),
+    'MLawOfSinesAreaGeneratorZPC SSA text plain --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSA text plain --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS largest --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS largest --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS text plain --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC SSS text plain --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC all largest diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC all largest diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC all smallest diagram --fr': (1,),
+    'MLawOfSinesAreaGeneratorZPC all smallest diagram --mc': (1,),
+    'MLawOfSinesAreaGeneratorZPC easy --fr': (8,),
+    'MLawOfSinesAreaGeneratorZPC easy --mc': (8,),
+    'MLawOfSinesAreaGeneratorZPC hard --fr': (13,),
+    'MLawOfSinesAreaGeneratorZPC hard --mc': (13,),
+    'MLawOfSinesAreaGeneratorZPC medium --fr': (22,),
+    'MLawOfSinesAreaGeneratorZPC medium --mc': (22,),
+    'MLawOfSinesAreaGeneratorZPC own options --fr': (26,),
+    'MLawOfSinesAreaGeneratorZPC own options --mc': (26,),
+    'MLawOfSinesAreaGeneratorZPC two kinds text --fr': (2,),
+    'MLawOfSinesAreaGeneratorZPC two kinds text --mc': (2,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError)
 
 

@@ -382,8 +382,11 @@ bool MLawOfSinesAreaGeneratorZPC::drawSSA(std::array<int, 3>& signature)
         if (m_area != areaToTenths(0.5 * a * c * lsa::sinDeg(angleB)))
             continue;
         setGiven({1, 0, 0}, {1, 1, 0});
+        // The figure takes the third side unrounded: from a rounded one a
+        // flat triangle would show its given angle visibly off its size.
+        const double exactB = a * lsa::sinDeg(lsa::kStraightAngle - angleA - exactC) / lsa::sinDeg(angleA);
         if (m_options->m_nFormat == OptionValues::Diagram)
-            makeFigure(new MTriangle(MTriangle::ThreeSides{}, b, c, a, CString(lsa::kFigureNames[4])));
+            makeFigure(new MTriangle(MTriangle::ThreeSides{}, exactB, c, a, CString(lsa::kFigureNames[4])));
         signature = {lsa::hundredths(angleA), lsa::hundredths(c), lsa::hundredths(a)};
         return true;
     }
