@@ -205,12 +205,13 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, kQuestionTypeSchema);
+    const CRuntimeClass landed("MPolarComplexNumbersPowerGenerator", "MPolarComplexNumbersGenerator", nullptr,
+                               kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0]);
-    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 5); // the keyword and four sub-labels
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 4); // its four entries
     for (const MTopicItem& item : withLanded[1]) {
-        if (item.className == CString("MHeronsFormulaGeneratorZPC")) {
+        if (item.className == CString("MPolarComplexNumbersPowerGenerator")) {
             EXPECT_EQ(item.record, &landed);
         }
     }

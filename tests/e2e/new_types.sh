@@ -129,6 +129,8 @@ types=(
     "cosines|2|   Finding angles and sides|The Law of Cosines|law-of-cosines"
     "sides and angles|6|   Right triangle trig: Finding sides and angles|Right Triangle Trig: Finding Angles and Sides|right-triangle-angles-sides"
     "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
+    "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
+    "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

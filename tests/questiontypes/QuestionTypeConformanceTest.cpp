@@ -356,6 +356,18 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MLawOfSinesAreaGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the question's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MHeronsFormulaGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the question's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
     {"MRewritingLogsZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 100; free response the set's own spacing.

@@ -86,6 +86,7 @@ CHECKS = [
     "log_given_values",
     "log_properties",
     "degrees_radians",
+    "triangle_area",
     "log_inverses",
     "rewriting_logs",
     "rational_graphs",

@@ -1,0 +1,324 @@
+#include "questiontypes/trigangles/MLawOfSinesAreaOptionsZPC.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/MLawOfSinesAreaGeneratorZPC.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// --- The plain fields -----------------------------------------------------------------------
+
+std::array<int*, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::optionMembers()
+{
+    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,  &m_bIncludeUnits, &m_bSimpleName,
+            &m_bGivenSSS,       &m_bGivenSAS,      &m_bGivenAAS, &m_bGivenASA,     &m_bGivenSSA};
+}
+
+std::array<int, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::values() const
+{
+    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,  m_bIncludeUnits, m_bSimpleName,
+            m_bGivenSSS,       m_bGivenSAS,      m_bGivenAAS, m_bGivenASA,     m_bGivenSSA};
+}
+
+bool MLawOfSinesAreaOptionValues::inRange(const std::array<int, kOptionCount>& values)
+{
+    // Largest value of each option, in saved order; all start at 0.
+    static constexpr std::array<int, kOptionCount> maximum = {1, kSizeCount - 1, kFormatCount - 1, 1, 1,
+                                                              1, 1,              1,                1, 1};
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > maximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MLawOfSinesAreaOptionValues::kindAllowed(int kind) const
+{
+    switch (kind) {
+    case SideSideSide:
+        return m_bGivenSSS != 0;
+    case SideAngleSide:
+        return m_bGivenSAS != 0;
+    case AngleAngleSide:
+        return m_bGivenAAS != 0;
+    case AngleSideAngle:
+        return m_bGivenASA != 0;
+    case SideSideAngle:
+        return m_bGivenSSA != 0;
+    default:
+        return false;
+    }
+}
+
+bool MLawOfSinesAreaOptionValues::anyKindAllowed() const
+{
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (kindAllowed(kind))
+            return true;
+    }
+    return false;
+}
+
+bool MLawOfSinesAreaOptionValues::keepSomeKind()
+{
+    if (anyKindAllowed())
+        return false;
+    m_bGivenSAS = 1;
+    return true;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace lawofsinesareapanel {
+
+using Panel = MLawOfSinesAreaOptionsZPC;
+using Fields = MLawOfSinesAreaOptionValues;
+
+const char* const kContext = "MLawOfSinesAreaOptionsZPC";
+const char* const kTitle = "Finding Area with the Laws of Sines and Cosines";
+const char* const kFormatGroup = "buttonGroup26";
+const QSize kPanelSize(897, 517);
+const QSize kPreviewMinimum(450, 450);
+// The label beside the slider before the first change.
+const char* const kRangeLabelStart = "1 to 200";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct Control
+{
+    const char* name;
+    const char* text;
+};
+// The kind boxes, in the order of the kinds.
+constexpr std::array<Control, Fields::kKindCount> kKindBoxes = {{
+    {"IDC_GIVESSS", "Side - Side - Side"},
+    {"IDC_GIVESAS", "Side - Angle - Side"},
+    {"IDC_GIVEAAS", "Angle - Angle - Side"},
+    {"IDC_GIVEASA", "Angle - Side - Angle"},
+    {"IDC_GIVESSA", "Side - Side - Angle"},
+}};
+constexpr std::array<Control, Fields::kFormatCount> kFormatRadios = {{
+    {"IDC_DIAGRAM", "Diagram"},
+    {"IDC_TEXT", "Text"},
+}};
+constexpr Control kUnitsBox{"IDC_UNITS", "Include units of measurement"};
+constexpr Control kSimpleNameBox{"IDC_SIMPLENAME", "Always name the triangle ABC"};
+// The other texts of the type's own controls.
+constexpr std::array<Control, 4> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_6", "Size of numbers:"},
+    {"groupBox_Format", "Format"},
+    {"groupBox_Information_Given", "Information Given"},
+}};
+
+QString text(const char* name)
+{
+    for (const Control& t : kTexts) {
+        if (qstrcmp(t.name, name) == 0)
+            return tr(t.text);
+    }
+    return QString();
+}
+
+// Every option a preset sets: all but the answer format (and the quantity).
+struct Preset
+{
+    int sizeOfNumbers;
+    int format;
+    int includeUnits;
+    int simpleName;
+    std::array<int, Fields::kKindCount> kinds;
+};
+constexpr Preset kEasy{2, Fields::Diagram, 0, 1, {0, 1, 0, 0, 0}};
+constexpr Preset kMedium{3, Fields::Diagram, 1, 0, {1, 1, 1, 1, 1}};
+constexpr Preset kHard{4, Fields::Text, 1, 0, {1, 0, 1, 1, 1}};
+
+std::array<int*, Fields::kKindCount> kindMembers(Fields& f)
+{
+    return {&f.m_bGivenSSS, &f.m_bGivenSAS, &f.m_bGivenAAS, &f.m_bGivenASA, &f.m_bGivenSSA};
+}
+
+void applyPreset(Fields& fields, const Preset& preset)
+{
+    fields.m_nSizeOfNumbers = preset.sizeOfNumbers;
+    fields.m_nFormat = preset.format;
+    fields.m_bIncludeUnits = preset.includeUnits;
+    fields.m_bSimpleName = preset.simpleName;
+    const std::array<int*, Fields::kKindCount> kinds = kindMembers(fields);
+    for (size_t i = 0; i < kinds.size(); ++i)
+        *kinds[i] = preset.kinds[i];
+}
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace lawofsinesareapanel
+
+namespace lsapanel = lawofsinesareapanel;
+
+MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MLawOfSinesAreaOptionsZPC::~MLawOfSinesAreaOptionsZPC() = default;
+
+const std::array<const char*, MLawOfSinesAreaOptionsZPC::kKindCount>& MLawOfSinesAreaOptionsZPC::kindControlNames()
+{
+    static const std::array<const char*, kKindCount> names = [] {
+        std::array<const char*, kKindCount> n{};
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = lsapanel::kKindBoxes[i].name;
+        return n;
+    }();
+    return names;
+}
+
+void MLawOfSinesAreaOptionsZPC::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, lsapanel::kContext, lsapanel::kTitle);
+
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   lsapanel::text("groupBox_Options"));
+    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_6")), lsapanel::text("label_6"));
+    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), QLatin1String(lsapanel::kRangeLabelStart));
+    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
+    slider->m_minimum = 0;
+    slider->m_maximum = kSizeCount - 1;
+    slider->m_value = 0;
+
+    OvWidget* formatRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* format = addOvChild(formatRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
+                                  lsapanel::text("groupBox_Format"));
+    for (const lsapanel::Control& radio : lsapanel::kFormatRadios)
+        addOvRadio(form, format, radio.name, lsapanel::kFormatGroup, lsapanel::tr(radio.text));
+    OvWidget* column = formatRow->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (const lsapanel::Control& box : {lsapanel::kUnitsBox, lsapanel::kSimpleNameBox})
+        addOvChild(column, new OvCheckBox(QLatin1String(box.name)), lsapanel::tr(box.text));
+
+    OvWidget* given = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Information_Given")),
+                                 lsapanel::text("groupBox_Information_Given"));
+    for (const lsapanel::Control& box : lsapanel::kKindBoxes)
+        addOvChild(given, new OvCheckBox(QLatin1String(box.name)), lsapanel::tr(box.text));
+    panelframe::buildOvRightPane(frame);
+}
+
+void MLawOfSinesAreaOptionsZPC::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, lsapanel::kContext, lsapanel::kPanelSize);
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
+    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_NumberSize");
+    sizeRow->addWidget(named(new QLabel(options), "label_6"));
+    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
+    rangeLabel->setText(QLatin1String(lsapanel::kRangeLabelStart));
+    sizeRow->addWidget(rangeLabel);
+    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
+    slider->setRange(0, kSizeCount - 1);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    sizeRow->addWidget(slider);
+    optionsLayout->addLayout(sizeRow);
+
+    auto* formatRow = named(new QHBoxLayout, "horizontalLayout_Format");
+    auto* format = named(new QGroupBox(options), "groupBox_Format");
+    auto* formatLayout = named(new QVBoxLayout(format), "verticalLayout_Format");
+    auto* formatGroup = named(new QButtonGroup(panel), lsapanel::kFormatGroup);
+    for (const lsapanel::Control& radio : lsapanel::kFormatRadios) {
+        auto* button = named(new QRadioButton(format), radio.name);
+        formatGroup->addButton(button);
+        formatLayout->addWidget(button);
+    }
+    formatGroup->buttons().first()->setChecked(true);
+    formatRow->addWidget(format);
+    auto* column = named(new QVBoxLayout, "verticalLayout_Naming");
+    for (const lsapanel::Control& box : {lsapanel::kUnitsBox, lsapanel::kSimpleNameBox})
+        column->addWidget(named(new QCheckBox(options), box.name));
+    formatRow->addLayout(column);
+    optionsLayout->addLayout(formatRow);
+    frame.left->addWidget(options);
+
+    auto* given = named(new QGroupBox(panel), "groupBox_Information_Given");
+    auto* givenLayout = named(new QVBoxLayout(given), "verticalLayout_Information_Given");
+    for (const lsapanel::Control& box : lsapanel::kKindBoxes)
+        givenLayout->addWidget(named(new QCheckBox(given), box.name));
+    frame.left->addWidget(given);
+    panelframe::setupRightPane(panel, frame, lsapanel::kPreviewMinimum);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MLawOfSinesAreaOptionsZPC::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, lsapanel::kContext, lsapanel::kTitle);
+    for (const lsapanel::Control& t : lsapanel::kTexts)
+        panelframe::setText(panel, t.name, lsapanel::tr(t.text));
+    for (const lsapanel::Control& radio : lsapanel::kFormatRadios)
+        panelframe::setText(panel, radio.name, lsapanel::tr(radio.text));
+    for (const lsapanel::Control& box : {lsapanel::kUnitsBox, lsapanel::kSimpleNameBox})
+        panelframe::setText(panel, box.name, lsapanel::tr(box.text));
+    for (const lsapanel::Control& box : lsapanel::kKindBoxes)
+        panelframe::setText(panel, box.name, lsapanel::tr(box.text));
+}
+
+void MLawOfSinesAreaOptionsZPC::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
+    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
+    exchangeRadioIndex(dx, record(lsapanel::kFormatRadios.front().name), m_nFormat);
+    exchangeCheckInt(dx, record(lsapanel::kUnitsBox.name), m_bIncludeUnits);
+    exchangeCheckInt(dx, record(lsapanel::kSimpleNameBox.name), m_bSimpleName);
+    const std::array<int*, kKindCount> kinds = lsapanel::kindMembers(*this);
+    for (size_t i = 0; i < kinds.size(); ++i)
+        exchangeCheckInt(dx, record(lsapanel::kKindBoxes[i].name), *kinds[i]);
+}
+
+void MLawOfSinesAreaOptionsZPC::optionsChanged()
+{
+    updateData(true);
+    record("rangeLabel")->setText(QString::number(MLawOfSinesAreaGeneratorZPC::areaSideLength(m_nSizeOfNumbers)));
+    if (keepSomeKind())
+        record(lsapanel::kKindBoxes[SideAngleSide].name)->setChecked(true);
+    updateData(true);
+    updateExamples();
+}
+
+void MLawOfSinesAreaOptionsZPC::setEasyOptions()
+{
+    lsapanel::applyPreset(*this, lsapanel::kEasy);
+}
+
+void MLawOfSinesAreaOptionsZPC::setMediumOptions()
+{
+    lsapanel::applyPreset(*this, lsapanel::kMedium);
+}
+
+void MLawOfSinesAreaOptionsZPC::setHardOptions()
+{
+    lsapanel::applyPreset(*this, lsapanel::kHard);
+}
