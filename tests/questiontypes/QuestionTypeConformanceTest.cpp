@@ -389,6 +389,14 @@ const TypeRow kTypes[] = {
                 || (spacing % 700 == 0 && spacing >= 700 && spacing <= 5600);
      },
      true, false},
+    {"MParametricWordProblemsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice the set's own spacing; free response 500 beside
+         // a blank plane, 3000 to sketch, else 500 a sub-question and 300.
+         return multipleChoice ? spacing == MGenerator::kDefaultSpacing
+                               : spacing == 500 || spacing == 3000 || (spacing % 500 == 300 && spacing >= 800 && spacing <= 3300);
+     },
+     false, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
