@@ -91,6 +91,7 @@ CHECKS = [
     "rational_graphs",
     "law_of_sines",
     "trig_graphs",
+    "projectile_motion",
 ]
 SHOWN_AT_MOST = 20
 

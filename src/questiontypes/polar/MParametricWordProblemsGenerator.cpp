@@ -16,6 +16,7 @@
 #include "model/MExpQuestion.h"
 #include "model/MPreferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -40,11 +41,6 @@ constexpr int kLabelAlignment = 68;
 // Dots or arrows along one path: the tick step is at least a sixth of the
 // flight, so a path has seven or so; the cap only guards a damaged range.
 constexpr int kMaxMarks = 1000;
-// Spacing after a free-response question, in twips.
-constexpr int kBlankGraphSpacing = 500;
-constexpr int kSketchSpacing = 3000;
-constexpr int kLineSpacing = 500;
-constexpr int kSpacingMargin = 300;
 
 struct Scenario
 {
@@ -250,7 +246,25 @@ bool MParametricWordProblemsGenerator::pullOptions()
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
     keepSomeSubQuestion();
+    takeSpacing();
     return true;
+}
+
+bool MParametricWordProblemsGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MParametricWordProblemsGenerator::takeSpacing()
+{
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: free response taken is the room its options need.
+    // Multiple choice leaves the set's spacing as it is.
+    if (!m_multipleChoice)
+        setSpaceAfter(freeResponseSpacing());
 }
 
 void MParametricWordProblemsGenerator::setDefaultDirections()
@@ -494,6 +508,21 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
         ++c;
     }
 
+    // With a sketch each choice is a graph, and two graphs of other problems
+    // can carry the same numbers: a wrong choice would show the answer's
+    // numbers on another curve. Its lines must differ from every earlier
+    // choice's.
+    if (!answerLines.isEmpty()) {
+        const CString shown = answerLines.typedText();
+        if (!keepParameters) {
+            m_shownAnswers.clear();
+        } else if (std::find(m_shownAnswers.begin(), m_shownAnswers.end(), shown) != m_shownAnswers.end()) {
+            m_restartRequested = true;
+            return;
+        }
+        m_shownAnswers.push_back(shown);
+    }
+
     const double range = std::max(std::ceil(1.1 * m_distance), 1.2 * m_maxHeight);
     if (asked.askSketch) {
         ask(CString("Sketch the graph of the parametric equations."));
@@ -515,14 +544,8 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
 
     // Free response leaves room to work; a blank graph given to sketch on
     // is room enough. Multiple choice keeps the set's spacing.
-    if (o.m_questionType == 0) {
-        if (asked.askSketch && asked.provideBlankGraph)
-            m_answerSpace = pm::kBlankGraphSpacing;
-        else if (asked.askSketch)
-            m_answerSpace = pm::kSketchSpacing;
-        else
-            m_answerSpace = pm::kLineSpacing * n + pm::kSpacingMargin;
-    }
+    if (o.m_questionType == 0)
+        m_answerSpace = asked.freeResponseSpacing();
 
     m_params[0] = projectileScenario;
     m_params[1] = int(u * 100.0);

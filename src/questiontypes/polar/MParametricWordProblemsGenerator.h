@@ -5,6 +5,7 @@
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 
 #include <cstdint>
+#include <vector>
 
 class MGeometryGraph;
 class MMathList;
@@ -56,6 +57,7 @@ public:
     void serialize(CArchive& ar) override;
     bool pushOptions() override;
     bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
 
     // "i) " to "vi) " for 0 to 5; empty for any other index.
     static MMathList subQuestionLabel(int index);
@@ -84,6 +86,8 @@ public:
                             const MExpression& x, const MExpression& y, double tStart, double tEnd) const;
 
 protected:
+    // Free response taken gives the set the spacing of its options.
+    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;
@@ -108,4 +112,7 @@ protected:
     double m_distance = 0.0;
     double m_timeToMax = 0.0;
     double m_maxHeight = 0.0;
+    // The answer lines of the question under construction and of the wrong
+    // answers taken for it so far.
+    std::vector<CString> m_shownAnswers;
 };

@@ -50,6 +50,13 @@ bool MParametricWordProblemsOptionFields::keepSomeSubQuestion()
     return true;
 }
 
+int MParametricWordProblemsOptionFields::freeResponseSpacing() const
+{
+    if (askSketch)
+        return provideBlankGraph ? 500 : 3000;
+    return 500 * std::max(askedCount(), 1) + 300;
+}
+
 // --- The panel --------------------------------------------------------------------------------
 
 namespace projectilepanel {

@@ -40,6 +40,10 @@ struct MParametricWordProblemsOptionFields
     // With no sub-question asked, asks for the parametric equations (the
     // panel's rule); true when it did.
     bool keepSomeSubQuestion();
+    // The space after a free-response question, in twips: beside a blank
+    // plane to sketch on 500, room to sketch 3000, else 500 a sub-question
+    // and 300 (the rule of a panel applied).
+    int freeResponseSpacing() const;
     // Both modes hold one of their radio buttons; a record that fails this
     // is damaged.
     bool inRange() const

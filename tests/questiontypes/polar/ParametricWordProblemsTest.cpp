@@ -69,7 +69,8 @@ void setAsked(Fields& f, const std::array<bool, 6>& asked)
 
 std::string text(const MMathList& list)
 {
-    return list.plainText().toStdString();
+    // The typed text, its wrapped lines joined.
+    return list.typedText().toQString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toStdString();
 }
 
 TEST(ParametricWordProblemsGeneratorTest, ANewSetSavesItsDefaults)
