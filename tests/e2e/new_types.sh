@@ -123,6 +123,7 @@ types=(
     "graphing trig|2|   Graphing trig functions|Graphing Trigonometric Functions|trig-graphs"
     "dilations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-dilations"
     "translations|3|   Trig functions|Graphing Trigonometric Functions|trig-graphs-translations"
+    "projectile|2|   Projectile motion|Projectile Motion|projectile-motion"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

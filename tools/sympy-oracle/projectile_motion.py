@@ -316,7 +316,26 @@ SETTINGS = [Setting(CLS, ("--preset", name), name, PRESETS[name]) for name in ("
     for label, a, am, hm, gr in RECORDS]
 COUNT = 6
 # Chosen by `run_all.py PROBE --choose-seeds 30 projectile_motion`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MParametricWordProblemsGenerator all with blank plane and arrows --fr': (2,),
+    'MParametricWordProblemsGenerator all with blank plane and arrows --mc': (1,),
+    'MParametricWordProblemsGenerator distance and height either ground --fr': (1,),
+    'MParametricWordProblemsGenerator distance and height either ground --mc': (7,),
+    'MParametricWordProblemsGenerator easy --fr': (1,),
+    'MParametricWordProblemsGenerator easy --mc': (1,),
+    'MParametricWordProblemsGenerator hard --fr': (1,),
+    'MParametricWordProblemsGenerator hard --mc': (1,),
+    'MParametricWordProblemsGenerator medium --fr': (1,),
+    'MParametricWordProblemsGenerator medium --mc': (1,),
+    'MParametricWordProblemsGenerator nothing asked --fr': (1,),
+    'MParametricWordProblemsGenerator nothing asked --mc': (1,),
+    'MParametricWordProblemsGenerator sketch alone harder either --fr': (1,),
+    'MParametricWordProblemsGenerator sketch alone harder either --mc': (1,),
+    'MParametricWordProblemsGenerator time in air alone harder raised --fr': (1,),
+    'MParametricWordProblemsGenerator time in air alone harder raised --mc': (1,),
+    'MParametricWordProblemsGenerator time to max height and sketch on blank plane --fr': (1,),
+    'MParametricWordProblemsGenerator time to max height and sketch on blank plane --mc': (1,),
+}
 ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError,
           sp.PolynomialError)
 

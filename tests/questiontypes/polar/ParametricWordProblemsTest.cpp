@@ -34,7 +34,15 @@ public:
     const MMathList& builtAnswer() const { return m_answer; }
     int answerSpace() const { return m_answerSpace; }
     const std::array<int, 6>& params() const { return m_params; }
-    void startQuestion() { m_question = std::make_unique<MExpQuestion>(); m_restartRequested = false; m_answerSpace = kSetSpacing; m_prompt.removeAll(); m_answer.removeAll(); }
+    // What the restart base clears before each build.
+    void startQuestion()
+    {
+        m_question = std::make_unique<MExpQuestion>();
+        m_restartRequested = false;
+        m_answerSpace = kSetSpacing;
+        m_prompt.removeAll();
+        m_answer.removeAll();
+    }
 };
 
 // The saved part after the base record.
