@@ -380,14 +380,16 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
     }
 }
 
-void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, double range)
+void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, double range, bool keepParameters)
 {
     const Values& o = *m_options;
     const int axes = int(range);
     const MSolveRange domain(0.0, 1, range, 1);
     MMathList lines = answerLines;
     lines.setFontSize(kKeyFontSize);
-    if (o.provideBlankGraph) {
+    // A problem rebuilt for a wrong answer gives only its answer list: the
+    // plane to work on and its key belong to the question's own problem.
+    if (o.provideBlankGraph && !keepParameters) {
         m_question->setWorkShape(
             std::unique_ptr<MShape>(pm::planeWithAxes("Parametric Graph", axes, kGraphSize).release()));
         auto key = std::make_unique<MGeometryGraph>(CString("Parametric Graph Answer"));
@@ -526,7 +528,7 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
     const double range = std::max(std::ceil(1.1 * m_distance), 1.2 * m_maxHeight);
     if (asked.askSketch) {
         ask(CString("Sketch the graph of the parametric equations."));
-        addSketch(answerLines, range);
+        addSketch(answerLines, range, keepParameters);
     } else {
         m_answer = answerLines;
     }

@@ -99,7 +99,9 @@ protected:
     // The numbers, object and sentence of projectileScenario; false for a
     // code off the table.
     bool drawScenarioValues(CString& object, CString& sentence);
-    void addSketch(const MMathList& answerLines, double range);
+    // The sketch's answer graph (and, for the question's own problem, the
+    // blank plane and its key).
+    void addSketch(const MMathList& answerLines, double range, bool keepParameters);
 
     int m_angle = 45;
     double m_speed = 0.0;
