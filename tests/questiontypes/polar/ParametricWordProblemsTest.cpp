@@ -1,5 +1,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "model/MExpQuestion.h"
@@ -213,6 +215,48 @@ TEST(ParametricWordProblemsGeneratorTest, NumbersSolveTheMotion)
     }
     EXPECT_TRUE(sawGround);
     EXPECT_TRUE(sawRaised);
+}
+
+// The text of the labels a choice's graph carries, the plane's own axis
+// labels left out.
+void collectSketchLabels(const MShape& shape, std::string& out)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            if (!label->name().endsWith(" Label"))
+                out += label->content().typedText().toQString().toStdString() + "|";
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectSketchLabels(*child, out);
+        }
+    }
+}
+
+std::string sketchLabels(const MMathList& choice)
+{
+    std::string out;
+    if (const MShape* shape = choice.singleShape())
+        collectSketchLabels(*shape, out);
+    return out;
+}
+
+// Each choice of a sketch is a graph: two graphs of different problems can
+// carry the same numbers, and a wrong one must not show the answer's.
+TEST(ParametricWordProblemsGeneratorTest, NoTwoSketchChoicesCarryTheSameNumbers)
+{
+    Set set;
+    load(set, ownRecord(1, {0, 0, 0, 1, 0, 1}, 0, 2, {0, 0, 0}));
+    threadSrand(2);
+    for (int i = 0; i < 30; ++i) {
+        std::unique_ptr<MExpQuestion> q = set.makeQuestion();
+        ASSERT_NE(q, nullptr);
+        for (int a = 0; a < q->numChoicesAvailable(); ++a) {
+            ASSERT_NE(q->choice(a), nullptr);
+            const std::string numbers = sketchLabels(*q->choice(a));
+            ASSERT_NE(numbers.find("i) "), std::string::npos) << numbers;
+            for (int b = 0; b < a; ++b)
+                EXPECT_NE(numbers, sketchLabels(*q->choice(b))) << "question " << i;
+        }
+    }
 }
 
 TEST(ParametricWordProblemsGeneratorTest, ARebuildKeepsTheScenario)
