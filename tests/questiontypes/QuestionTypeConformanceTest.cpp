@@ -454,6 +454,16 @@ const TypeRow kTypes[] = {
          return spacing == 1000 || spacing == 3000 || spacing == 500;
      },
      true, false},
+    {"MParametricWordProblemsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 500 beside a blank plane, 3000 to sketch, else 500
+         // a sub-question and 300; multiple choice keeps the set's spacing
+         // (cut down to fit the page beside large choices).
+         const bool freeResponse =
+             spacing == 500 || spacing == 3000 || (spacing % 500 == 300 && spacing >= 800 && spacing <= 3300);
+         return multipleChoice ? (spacing > 0 && spacing <= MGenerator::kDefaultSpacing) || freeResponse : freeResponse;
+     },
+     false, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -98,6 +98,7 @@ CHECKS = [
     "right_triangles",
     "parametric_equations",
     "trig_identities",
+    "projectile_motion",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+#include "model/MModernGenerator.h"
+#include "questiontypes/polar/MParametricWordProblemsOptions.h"
+
+#include <cstdint>
+#include <vector>
+
+class MGeometryGraph;
+class MMathList;
+class MSolveRange;
+
+// Projectile motion: a ball, a cannon ball or a jumping animal leaves the
+// ground (or a given height) at a launch angle with an initial speed; the
+// student writes the parametric equations of its motion, finds how long it
+// is in the air, how far it travels, when it reaches its highest point and
+// how high that is, and sketches its path.
+//
+// Wrong answers of multiple choice are the answers of rebuilt problems of
+// the same scenario (same units and kind of object) with a new angle, speed
+// and height.
+class MParametricWordProblemsGenerator : public MModernGenerator<MParametricWordProblemsOptions>,
+                                         public MParametricWordProblemsOptionFields
+{
+    DECLARE_RUNTIME_CLASS(MParametricWordProblemsGenerator)
+
+public:
+    using Options = MParametricWordProblemsOptions;
+    using Fields = MParametricWordProblemsOptionFields;
+
+    static constexpr int kTypeCode = 515;
+    static constexpr int32_t kOptionsSchema = 1;
+    static constexpr double kGraphSize = 2880.0;
+    static constexpr double kSmallGraphSize = 1872.0;
+    static constexpr int kKeyFontSize = -240;
+    static constexpr int kAlignPixels = 240;
+    static constexpr int kKeyColour = 0x0000FF;
+    static constexpr int kCurveColour = 0xAA0000;
+    static constexpr int kPromptWidth = 8640;
+    // Draws of a harder angle before the build starts over: four in five
+    // draws are not multiples of 5.
+    static constexpr int kMaxAngleDraws = 100;
+
+    // The scenario codes: metric ones even, imperial odd; 10 and above
+    // launched from the ground.
+    static constexpr int kGroundScenarioOffset = 10;
+
+    MParametricWordProblemsGenerator();
+    ~MParametricWordProblemsGenerator() override;
+
+    // Base record; int32 schema 1; int32 multiple-choice flag; six
+    // sub-question bytes; int32 launch-angle mode, initial-height mode;
+    // bytes blank graph, direction, parameter values. Loading refuses a
+    // newer schema, and a flag, byte or mode outside its range, changing
+    // nothing; a record asking nothing asks for the parametric equations.
+    void serialize(CArchive& ar) override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
+
+    // "i) " to "vi) " for 0 to 5; empty for any other index.
+    static MMathList subQuestionLabel(int index);
+
+    // Whether the scenario code is one of the table's.
+    static bool isScenario(int code);
+
+    // The scenario of the last fresh build, and the working values of the
+    // last build.
+    int projectileScenario = 0;
+    int launchAngle() const { return m_angle; }
+    double speed() const { return m_speed; }
+    double initialHeight() const { return m_height; }
+    double gravity() const { return m_gravity; }
+    const MExpression& xOfT() const { return m_xOfT; }
+    const MExpression& yOfT() const { return m_yOfT; }
+    double timeInAir() const { return m_timeInAir; }
+    double distance() const { return m_distance; }
+    double timeToMaxHeight() const { return m_timeToMax; }
+    double maxHeight() const { return m_maxHeight; }
+
+    // Draws the path y(x) over the domain, without end arrows, and as the
+    // live options ask dots labelled with t and arrowheads along it, placed
+    // by x(t), y(t) for t from tStart to tEnd.
+    void drawProjectilePath(MGeometryGraph& graph, const MExpression& path, const MSolveRange& domain,
+                            const MExpression& x, const MExpression& y, double tStart, double tEnd) const;
+
+protected:
+    // Free response taken gives the set the spacing of its options.
+    void takeSpacing();
+    void buildQuestion(bool keepParameters) override;
+    void setDefaultDirections() override;
+    void makeWrongChoice(MMathList& out) override;
+
+    // The launch angle the live options ask for; 0 when no harder angle
+    // turned up within kMaxAngleDraws.
+    int drawLaunchAngle() const;
+    int drawScenario() const;
+    // The numbers, object and sentence of projectileScenario; false for a
+    // code off the table.
+    bool drawScenarioValues(CString& object, CString& sentence);
+    // The sketch's answer graph (and, for the question's own problem, the
+    // blank plane and its key).
+    void addSketch(const MMathList& answerLines, double range, bool keepParameters);
+
+    int m_angle = 45;
+    double m_speed = 0.0;
+    double m_height = 0.0;
+    double m_gravity = 9.8;
+    MExpression m_xOfT;
+    MExpression m_yOfT;
+    MExpression m_path;
+    double m_timeInAir = 0.0;
+    double m_distance = 0.0;
+    double m_timeToMax = 0.0;
+    double m_maxHeight = 0.0;
+    // The answer lines of the question under construction and of the wrong
+    // answers taken for it so far.
+    std::vector<CString> m_shownAnswers;
+};
