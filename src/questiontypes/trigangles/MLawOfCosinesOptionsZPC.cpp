@@ -82,16 +82,16 @@ namespace lawofcosinespanel {
 using Panel = MLawOfCosinesOptionsZPC;
 using Fields = MLawOfCosinesOptionFields;
 
-const char* const kContext = "MLawOfCosinesOptionsZPC";
-const char* const kTitle = "The Law of Cosines";
+constexpr const char* kContext = "MLawOfCosinesOptionsZPC";
+constexpr const char* kTitle = "The Law of Cosines";
 const QSize kPanelSize(897, 517);
 const QSize kPreviewMinimum(450, 450);
-const char* const kFormatGroup = "buttonGroup27";
-const char* const kComplexityGroup = "buttonGroup28";
-const char* const kGivenGroup = "buttonGroup29";
-const char* const kSpecialBox = "includeSpecial";
+constexpr const char* kFormatGroup = "buttonGroup27";
+constexpr const char* kComplexityGroup = "buttonGroup28";
+constexpr const char* kGivenGroup = "buttonGroup29";
+constexpr const char* kSpecialBox = "includeSpecial";
 // The label beside the slider before the first change.
-const char* const kRangeLabelStart = "1 to 200";
+constexpr const char* kRangeLabelStart = "1 to 200";
 
 QString tr(const char* text)
 {

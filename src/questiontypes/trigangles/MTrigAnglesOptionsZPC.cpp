@@ -54,8 +54,8 @@ constexpr std::array<TrigAnglesGivenRule, TrigAnglesPanel::kKindCount> kTrigAngl
     {-1, true},                        // reference angle
 }};
 
-const char* const kTrigAnglesContext = "MTrigAnglesOptionsZPC";
-const char* const kTrigAnglesTitle = "Angles";
+constexpr const char* kTrigAnglesContext = "MTrigAnglesOptionsZPC";
+constexpr const char* kTrigAnglesTitle = "Angles";
 const QSize kTrigAnglesPanelSize(897, 517);
 const QSize kTrigAnglesPreviewMinimum(450, 450);
 
@@ -73,15 +73,15 @@ constexpr std::array<const char*, TrigAnglesPanel::kGivenCount> kTrigAnglesGiven
 constexpr std::array<const char*, TrigAnglesPanel::kKindCount> kTrigAnglesKindButtonTexts = {
     "State the quadrant in which the terminal side lies", "Find the measure of the given angle",
     "Sketch the given angle", "State the reference angle"};
-const char* const kTrigAnglesUnitsGroup = "buttonGroup56";
-const char* const kTrigAnglesGivenGroup = "buttonGroup57";
-const char* const kTrigAnglesKindGroup = "buttonGroup58";
-const char* const kTrigAnglesBigName = "IDC_BIG";
-const char* const kTrigAnglesBigText = "Include angles beyond 360\u00B0 and -360\u00B0";
-const char* const kTrigAnglesOptionsText = "Options";
-const char* const kTrigAnglesUnitsText = "Units";
-const char* const kTrigAnglesGivenText = "Given";
-const char* const kTrigAnglesComplexityText = "Complexity";
+constexpr const char* kTrigAnglesUnitsGroup = "buttonGroup56";
+constexpr const char* kTrigAnglesGivenGroup = "buttonGroup57";
+constexpr const char* kTrigAnglesKindGroup = "buttonGroup58";
+constexpr const char* kTrigAnglesBigName = "IDC_BIG";
+constexpr const char* kTrigAnglesBigText = "Include angles beyond 360\u00B0 and -360\u00B0";
+constexpr const char* kTrigAnglesOptionsText = "Options";
+constexpr const char* kTrigAnglesUnitsText = "Units";
+constexpr const char* kTrigAnglesGivenText = "Given";
+constexpr const char* kTrigAnglesComplexityText = "Complexity";
 
 // The texts of the panel's own controls, after the frame's.
 struct TrigAnglesText

@@ -133,8 +133,9 @@ TEST(ParametricWordProblemsGeneratorTest, ARecordAskingNothingAsksForTheEquation
 TEST(ParametricWordProblemsGeneratorTest, SubQuestionLabels)
 {
     const char* const labels[] = {"i) ", "ii) ", "iii) ", "iv) ", "v) ", "vi) "};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(text(Set::subQuestionLabel(i)), labels[i]);
+    }
     EXPECT_TRUE(Set::subQuestionLabel(-1).isEmpty());
     EXPECT_TRUE(Set::subQuestionLabel(6).isEmpty());
 }
@@ -196,8 +197,9 @@ TEST(ParametricWordProblemsGeneratorTest, NumbersSolveTheMotion)
         (ground ? sawGround : sawRaised) = true;
         const std::string prompt = text(set.builtPrompt());
         EXPECT_EQ(prompt.find("initial height") == std::string::npos, ground) << prompt;
-        if (ground)
+        if (ground) {
             EXPECT_EQ(set.initialHeight(), 0.0);
+        }
         double y = 1.0;
         ASSERT_TRUE(set.yOfT().evaluateAtValue(set.timeInAir(), y, 't'));
         EXPECT_NEAR(y, 0.0, 1e-6);
@@ -253,8 +255,9 @@ TEST(ParametricWordProblemsGeneratorTest, NoTwoSketchChoicesCarryTheSameNumbers)
             ASSERT_NE(q->choice(a), nullptr);
             const std::string numbers = sketchLabels(*q->choice(a));
             ASSERT_NE(numbers.find("i) "), std::string::npos) << numbers;
-            for (int b = 0; b < a; ++b)
+            for (int b = 0; b < a; ++b) {
                 EXPECT_NE(numbers, sketchLabels(*q->choice(b))) << "question " << i;
+            }
         }
     }
 }
