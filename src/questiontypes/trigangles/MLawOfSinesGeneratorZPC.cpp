@@ -219,6 +219,7 @@ bool MLawOfSinesGeneratorZPC::buildProblem(MMathList& prompt, MMathList& answer,
     std::array<int, 4> given{};
     bool suits = false;
     m_lastRejectedRounds = 0;
+    m_lastOverlapRounds = 0;
     for (int round = 0; round < m_problemRounds && !suits; ++round) {
         m_bRedraw = 0;
         bool drawn = false;
@@ -243,6 +244,7 @@ bool MLawOfSinesGeneratorZPC::buildProblem(MMathList& prompt, MMathList& answer,
             testFigure.addTriangleCopy(*m_pWorkShape);
             testFigure.addShapeCopy(*m_pAnswerShape);
             overlap = testFigure.labelsOverlap(0, false);
+            m_lastOverlapRounds += overlap;
         }
         suits = !m_bRedraw && isAcceptable() && !overlap
                 && (o.m_nFormat != OptionValues::Diagram || (m_pWorkShape && m_pAnswerShape));

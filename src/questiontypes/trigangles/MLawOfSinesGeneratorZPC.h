@@ -121,8 +121,10 @@ public:
     const MTriangle* workShape() const { return m_pWorkShape.get(); }
     const MShape* answerShape() const { return m_pAnswerShape.get(); }
     bool redraw() const { return m_bRedraw != 0; }
-    // Rounds thrown away by the last problem.
+    // Rounds thrown away by the last problem, and those of them whose
+    // figure had labels overlapping.
     int lastRejectedRounds() const { return m_lastRejectedRounds; }
+    int lastOverlapRounds() const { return m_lastOverlapRounds; }
 
     // Smaller budgets, for tests.
     void setProblemRoundsForTesting(int rounds) { m_problemRounds = rounds; }
@@ -166,6 +168,7 @@ private:
     Measures m_savedAngle{};
 
     int m_lastRejectedRounds = 0;
+    int m_lastOverlapRounds = 0;
     int m_problemRounds = kMaxProblemRounds;
     int m_triangleDraws = kMaxTriangleDraws;
     int m_choiceOffers = kMaxChoiceOffers;

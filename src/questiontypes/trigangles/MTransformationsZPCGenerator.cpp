@@ -248,7 +248,9 @@ bool MTransformationsZPCGenerator::makePreimageFigure(std::array<int, 3>& codes)
 {
     const int n = randomIntInRange(2, 3, false) + 1;
     std::unique_ptr<MPolygon> figure;
+    m_lastFigureDraws = 0;
     for (int draw = 0; draw < m_figureDraws && !figure; ++draw) {
+        ++m_lastFigureDraws;
         std::unique_ptr<MPolygon> candidate(
             randomPolygon(n, kTransformMinSide, kTransformMaxSide, kTransformDrawUnit, CString("Original Polygon")));
         if (!candidate || !candidate->snapVerticesToGrid(kTransformDrawUnit, kTransformDrawUnit)

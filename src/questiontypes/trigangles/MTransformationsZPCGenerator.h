@@ -124,6 +124,8 @@ public:
     const MGeometryGraph* workGraph() const { return m_pWorkGraph.get(); }
     const MShape* answerShape() const { return m_pAnswerShape.get(); }
     bool labelsClash() const { return m_bLabelsClash; }
+    // Random polygons drawn for the last figure, the one kept included.
+    int lastFigureDraws() const { return m_lastFigureDraws; }
 
     // A polygon's vertices in quarter units, in vertex order (every vertex
     // of these figures and their images is a multiple of 1/4).
@@ -188,6 +190,7 @@ private:
 
     int m_wrongAttempts = kMaxWrongAttempts;
     int m_figureDraws = kMaxFigureDraws;
+    int m_lastFigureDraws = 0;
     bool m_repairedOnLoad = false;
 
     int m_bMultipleChoice = 0;
