@@ -131,6 +131,7 @@ types=(
     "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
     "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
+    "ratio values|2|   Right triangle trig: Finding ratio values|Right Triangle Trig: Finding Trig. Ratios|right-triangle-ratios"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -453,6 +453,11 @@ const TypeRow kTypes[] = {
          // beside a blank graph.
          return spacing == 1000 || spacing == 3000 || spacing == 500;
      },
+     true, false},    {"MRightTriTrigRatiosGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
      true, false},
 };
 
