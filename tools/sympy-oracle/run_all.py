@@ -98,6 +98,7 @@ CHECKS = [
     "right_triangles",
     "parametric_equations",
     "trig_identities",
+    "right_triangle_ratios",
 ]
 SHOWN_AT_MOST = 20
 
