@@ -260,7 +260,28 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", options), run, enabled_of(options), 4) for run, options in RUNS.items()]
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 right_triangle_ratios`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MRightTriTrigRatiosGeneratorZPC degrees --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC degrees --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC diagram all sides --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC diagram all sides --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC easy --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC easy --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC either sine only --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC either sine only --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC hard --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC hard --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC medium --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC medium --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC other ratio two --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC other ratio two --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC radians --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC radians --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC words all sides --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC words all sides --mc': (1,),
+    'MRightTriTrigRatiosGeneratorZPC words two sides --fr': (1,),
+    'MRightTriTrigRatiosGeneratorZPC words two sides --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, KeyError, IndexError,
           sympy.SympifyError)
 
