@@ -132,6 +132,7 @@ types=(
     "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
     "projectile|2|   Projectile motion|Projectile Motion|projectile-motion"
+    "ratio values|2|   Right triangle trig: Finding ratio values|Right Triangle Trig: Finding Trig. Ratios|right-triangle-ratios"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

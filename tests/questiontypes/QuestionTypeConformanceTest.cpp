@@ -454,6 +454,12 @@ const TypeRow kTypes[] = {
          return spacing == 1000 || spacing == 3000 || spacing == 500;
      },
      true, false},
+    {"MRightTriTrigRatiosGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Both formats keep the set's own spacing.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
     {"MParametricWordProblemsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Free response 500 beside a blank plane, 3000 to sketch, else 500

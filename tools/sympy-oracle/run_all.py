@@ -99,6 +99,7 @@ CHECKS = [
     "parametric_equations",
     "trig_identities",
     "projectile_motion",
+    "right_triangle_ratios",
 ]
 SHOWN_AT_MOST = 20
 
