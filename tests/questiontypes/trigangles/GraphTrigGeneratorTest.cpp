@@ -1,5 +1,6 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/RandomHelpers.h"
 #include "geometry/MShape.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
@@ -352,7 +353,10 @@ TEST(GraphTrigGeneratorTest, NoWrongGraphShowsTheAnswersCurve)
         f.m_bTangent = f.m_bCotangent = 1;
     });
     for (uint32_t seed = 1; seed <= 60; ++seed) {
+        // The shared engines behind the shuffles too, so that every run
+        // draws the same questions.
         threadSrand(seed);
+        seedSharedRandomEnginesForTesting(seed, seed);
         std::unique_ptr<MExpQuestion> question = set->generateQuestion();
         ASSERT_NE(question, nullptr) << seed;
         std::set<QString> curves;

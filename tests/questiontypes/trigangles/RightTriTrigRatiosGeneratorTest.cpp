@@ -122,10 +122,12 @@ TEST(RightTriTrigRatiosGeneratorTest, TheAnswerIsTheAskedRatioOfTheSides)
             const double c = ratiosValue(set->sideC());
             const std::array<double, 6> ratios = {a / c, b / c, a / b, c / a, c / b, b / a};
             EXPECT_NEAR(ratiosValue(set->answerRatio()), ratios[size_t(set->askedFunction())], 1e-9);
-            if (complexity == 3)
+            if (complexity == 3) {
                 EXPECT_NE(set->askedFunction(), set->givenFunction());
-            else if (complexity == 1)
+            }
+            else if (complexity == 1) {
                 EXPECT_EQ(signature[1], set->omittedSide());
+            }
         }
     }
 }
@@ -197,8 +199,9 @@ TEST(RightTriTrigRatiosGeneratorTest, WrongChoicesDifferFromTheAnswer)
             ASSERT_NE(q, nullptr);
             const QString right = q->choice(q->correctIndex())->typedText().toQString();
             for (int i = 0; i < Generator::kChoiceCount; ++i) {
-                if (i != q->correctIndex())
+                if (i != q->correctIndex()) {
                     EXPECT_NE(q->choice(i)->typedText().toQString(), right);
+                }
             }
         }
     }
