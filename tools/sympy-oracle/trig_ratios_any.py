@@ -382,7 +382,36 @@ SETTINGS = (
 )
 COUNT = 12
 # Chosen by `run_all.py PROBE --choose-seeds 30 trig_ratios_any`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MTrigRatiosAnyGeneratorZPC easy --fr': (26,),
+    'MTrigRatiosAnyGeneratorZPC easy --mc': (26,),
+    'MTrigRatiosAnyGeneratorZPC exact diagram radians --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC exact diagram radians --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC exact text degrees --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC exact text degrees --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC exact text radians positive small --fr': (4,),
+    'MTrigRatiosAnyGeneratorZPC exact text radians positive small --mc': (4,),
+    'MTrigRatiosAnyGeneratorZPC hard --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC hard --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC medium --fr': (10,),
+    'MTrigRatiosAnyGeneratorZPC medium --mc': (10,),
+    'MTrigRatiosAnyGeneratorZPC one ratio --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC one ratio --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC one ratio radians diagram --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC one ratio radians diagram --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC own options --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC own options --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC point diagram positive --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC point diagram positive --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC point tangent alone --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC point tangent alone --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC point text --fr': (1,),
+    'MTrigRatiosAnyGeneratorZPC point text --mc': (1,),
+    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --fr': (5, 6),
+    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --mc': (5, 6),
+    'MTrigRatiosAnyGeneratorZPC rounded text radians --fr': (2,),
+    'MTrigRatiosAnyGeneratorZPC rounded text radians --mc': (2,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, SyntaxError)
 
 
