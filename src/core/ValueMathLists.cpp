@@ -1,6 +1,7 @@
 #include "core/ValueMathLists.h"
 
 #include "core/AngleUtilities.h"
+#include "core/ExactTrigValues.h"
 #include "core/NumericUtilities.h"
 #include "math/display/MApproximation.h"
 #include "math/display/MEquation.h"
@@ -31,6 +32,8 @@ constexpr double kNearIntegerFactor = 4000.0;
 constexpr double kNearlyEqualFactor = 4.0;
 constexpr int kPercentScale = 100;
 constexpr int kRelationTextPoints = 12;
+// An angle written in degrees in a question's text.
+constexpr int kAngleLabelPoints = 12;
 // Rows of candidates are no wider than this (two inches) unless the caller
 // gives a width above kSmallestWidthLimit.
 constexpr int kDefaultRowWidth = 2880;
@@ -97,6 +100,14 @@ MMathList expressionToMathList(const MExpression& expression, bool degreeSign)
     if (degreeSign)
         list.append(MMathObject(kDegreeSign));
     return list;
+}
+
+MMathList angleToMathList(double angle, bool angleInDegrees, bool showDegrees)
+{
+    const double degrees = angleInDegrees ? angle : radiansToDegrees(angle);
+    if (showDegrees)
+        return numberToMathList(degrees, true, kAngleLabelPoints);
+    return expressionToMathList(degreesToRadiansExpression(degrees), false);
 }
 
 MMathList roundedValueMathList(const MExpression& expression, int denominator, bool percent)

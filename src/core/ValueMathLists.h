@@ -20,6 +20,11 @@ MMathList integerToMathList(int n, bool degreeSign, int points);
 MMathList numberToMathList(double x, bool degreeSign, int points);
 // A copy of the expression, then "°" with the flag.
 MMathList expressionToMathList(const MExpression& expression, bool degreeSign);
+// An angle as a question writes it: with `showDegrees` the number of
+// degrees and "°" at 12 points, else its radian measure (an exact multiple
+// of π for whole degrees). The angle is in degrees unless
+// `angleInDegrees` is clear, when it is in radians.
+MMathList angleToMathList(double angle, bool angleInDegrees, bool showDegrees);
 // An integer alone (without the percent flag); otherwise the expression =
 // its value, or ≈ its value rounded to the nearest 1/denominator when
 // rounding changed it. With the percent flag the value is in per cent and

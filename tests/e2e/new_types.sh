@@ -128,6 +128,7 @@ types=(
     "reference|2|   Reference|Angles|reference-angles"
     "cosines|2|   Finding angles and sides|The Law of Cosines|law-of-cosines"
     "sides and angles|6|   Right triangle trig: Finding sides and angles|Right Triangle Trig: Finding Angles and Sides|right-triangle-angles-sides"
+    "any angle|2|   Trig functions of any angle|Trig Ratios of Any Angle|trig-ratios-any"
     "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
     "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"

@@ -447,6 +447,13 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MTrigRatiosAnyGeneratorZPC", 55,
+     [](int spacing, bool) {
+         // Given one ratio 1300, which the set keeps for its later
+         // questions; the other kinds the set's own spacing.
+         return spacing == 1300 || spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
     {"MParametricEquationsGenerator", 55,
      [](int spacing, bool) {
          // Both formats: 1000 below a written answer; 3000 to sketch, or 500

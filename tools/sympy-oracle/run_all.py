@@ -93,6 +93,7 @@ CHECKS = [
     "law_of_sines",
     "trig_graphs",
     "trig_angles",
+    "trig_ratios_any",
     "law_of_cosines",
     "figure_transformations",
     "right_triangles",

@@ -125,6 +125,36 @@ TEST(ValueMathListsNumbers, WholeNumbersWithinRoundingBecomeIntegers)
     }
 }
 
+// An angle in degrees is written with its degree sign at 12 points, or as
+// its exact multiple of pi; one given in radians is turned to degrees first.
+TEST(ValueMathListsNumbers, AnglesInDegreesOrAsMultiplesOfPi)
+{
+    struct Row
+    {
+        double angle;
+        bool inDegrees;
+        bool showDegrees;
+        const char* typed;
+    };
+    const std::vector<Row> rows = {
+        {150.0, true, true, "[150]\xC2\xB0"},
+        {-225.0, true, true, "[-225]\xC2\xB0"},
+        {150.0, true, false, "[5PI / 6]"},
+        {-1050.0, true, false, "[-35PI / 6]"},
+        {37.0, true, false, "[37PI / 180]"},
+        {3.14159265358979323846, false, true, "[180]\xC2\xB0"},
+        {3.14159265358979323846 / 2, false, false, "[PI / 2]"},
+    };
+    for (const Row& row : rows) {
+        const MMathList list = angleToMathList(row.angle, row.inDegrees, row.showDegrees);
+        EXPECT_EQ(list.typedText(), CString(row.typed)) << row.angle << " " << row.showDegrees;
+        ASSERT_EQ(list.itemCount(), row.showDegrees ? 2 : 1);
+        if (row.showDegrees) {
+            EXPECT_EQ(list.itemAt(0)->fontSize(), 240);
+        }
+    }
+}
+
 TEST(ValueMathListsNumbers, IntegersAndExpressions)
 {
     const MMathList integer = integerToMathList(-7, true, 9);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the ratios of any angle as a plain record: the fields the
+// panel shows and the builders read (see MQueryOptionsRecord), with the
+// set's defaults.
+struct MTrigRatiosAnyOptionValues
+{
+    // What a question asks (m_nComplexity).
+    enum Kind {
+        ExactValue = 0,
+        RoundedValue = 1,
+        FromPoint = 2,
+        FromOneRatio = 3,
+    };
+    static constexpr int kKindCount = 4;
+    // The unit of the angles (m_nUnits).
+    enum Units {
+        Degrees = 0,
+        Radians = 1,
+        EitherUnit = 2,
+    };
+    static constexpr int kUnitsCount = 3;
+    // How the angle or the point is given (m_nGiven).
+    enum Given {
+        Diagram = 0,
+        Text = 1,
+    };
+    static constexpr int kGivenCount = 2;
+    // Functions 0 sine, 1 cosine, 2 tangent, 3 cosecant, 4 secant, 5
+    // cotangent.
+    static constexpr int kFunctionCount = 6;
+    static constexpr int kOptionCount = 12;
+
+    // The twelve options in their saved order: multiple choice, the six
+    // function flags, units, given, kind, small angles only, positive
+    // angles only.
+    std::array<int*, kOptionCount> optionMembers();
+    std::array<int, kOptionCount> optionArray() const;
+    // The six function flags in function order.
+    std::array<int*, kFunctionCount> functionMembers();
+    std::array<int, kFunctionCount> functionFlags() const;
+
+    // Every value inside its range and some function to ask: the kind
+    // selects the builders and the texts, and a question needs a function.
+    static bool inRange(const std::array<int, kOptionCount>& values);
+
+    // 0 free response, 1 multiple choice.
+    int m_bMultipleChoice = 0;
+    int m_nUnits = Degrees;
+    int m_nGiven = Diagram;
+    int m_nComplexity = ExactValue;
+    int m_bSine = 1;
+    int m_bCosine = 1;
+    int m_bTangent = 1;
+    int m_bCosecant = 1;
+    int m_bSecant = 1;
+    int m_bCotangent = 1;
+    int m_bPositiveOnly = 0;
+    int m_bSmallOnly = 0;
+};
+
+// The options panel of the ratios of any angle: which of the six functions
+// may be asked, the units, whether the angle or point is drawn or written,
+// whether negative angles and angles beyond one rotation appear, and what
+// is asked. Its fields are the set's live options while the set has it.
+// Given one ratio, a question asks for all five others, so that kind checks
+// and locks the six functions and the written form.
+class MTrigRatiosAnyOptionsZPC : public MQueryOptions, public MTrigRatiosAnyOptionValues,
+                                 public panelframe::FormPanel<MTrigRatiosAnyOptionsZPC>
+{
+    Q_OBJECT
+
+public:
+    using Values = MTrigRatiosAnyOptionValues;
+
+    explicit MTrigRatiosAnyOptionsZPC(QWidget* parent = nullptr);
+    ~MTrigRatiosAnyOptionsZPC() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Object names of the function boxes in function order, and of the
+    // radio buttons of each group in index order.
+    static const std::array<const char*, kFunctionCount>& functionControlNames();
+    static const std::array<const char*, kUnitsCount>& unitsControlNames();
+    static const std::array<const char*, kGivenCount>& givenControlNames();
+    static const std::array<const char*, kKindCount>& kindControlNames();
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+    // The one-ratio kind locks the functions and the written form; the
+    // others free them and keep some function checked.
+    void applyOptionRules();
+};
