@@ -159,8 +159,9 @@ TEST(TrigRatiosAnyGeneratorTest, ThePointLabelTurnsAwayFromTheNearerAxis)
         {180, 90},  {224, 90},  {225, -90}, {269, -90}, {270, 90},  {314, 90}, {315, -90},
         {359, -90}, {-233.13, 90}, {-126.87, -90},
     };
-    for (const auto& [degrees, turn] : cases)
+    for (const auto& [degrees, turn] : cases) {
         EXPECT_EQ(pointLabelTurn(degrees), turn) << degrees;
+    }
 }
 
 struct RatiosAnyDrawCase
@@ -186,8 +187,9 @@ TEST(TrigRatiosAnyGeneratorTest, AnglesStayWithinTheOptionsAndDrawnOnesAreReadab
             ASSERT_TRUE(set->drawProblem(record));
             const double a = set->angle();
             EXPECT_LE(std::abs(a), c.bound) << a;
-            if (c.options[11])
+            if (c.options[11]) {
                 EXPECT_GE(a, 0.0);
+            }
             if (c.diagram) {
                 const double reference = std::fmod(std::abs(a), 180.0);
                 EXPECT_GE(std::min(reference, 180.0 - reference), 10.0) << a;
