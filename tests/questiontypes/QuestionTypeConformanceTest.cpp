@@ -454,6 +454,11 @@ const TypeRow kTypes[] = {
          return spacing == 1000 || spacing == 3000 || spacing == 500;
      },
      true, false},
+    {"MInverseTrigFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -98,6 +98,7 @@ CHECKS = [
     "right_triangles",
     "parametric_equations",
     "trig_identities",
+    "inverse_trig",
 ]
 SHOWN_AT_MOST = 20
 
