@@ -426,11 +426,14 @@ void MInverseTrigFunctionsGenerator::buildCompositionValue(bool keep)
             return;
         MExpression given;
         trigRatioFromSides(given, b, opposite, adjacent, hypotenuse);
-        m_prompt = MMathList(
-            MMathObject(MExpression::trigFunction(c, MExpression::inverseTrigFunction(b, itrig::simplifiedCopy(given)))));
+        given = itrig::simplifiedCopy(given);
+        m_prompt = MMathList(MMathObject(MExpression::trigFunction(c, MExpression::inverseTrigFunction(b, given))));
+        // The question shows the ratio, not the triangle: a scaled triple
+        // (6, 8, 10 beside 3, 4, 5) asks the same question again, so the
+        // signature names the ratio shown and the answer.
         m_params[0] = 100 * c + b + 1;
-        m_params[1] = int(adjacent.hashValue());
-        m_params[2] = int(opposite.hashValue());
+        m_params[1] = int(given.hashValue());
+        m_params[2] = int(itrig::simplifiedCopy(answer).hashValue());
         m_choiceSource = kFromRebuiltAnswers;
         m_deferredMode = kShuffledByChance;
         m_deferredPercent = 50;

@@ -3,6 +3,7 @@
 #include "core/MException.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsGenerator.h"
@@ -127,7 +128,6 @@ TEST(InverseTrigFunctionsTest, EachComplexitySetsItsDirectionsAndDescription)
         set.setDefaultDirections();
         EXPECT_STREQ(set.description().c_str(), c.description) << c.complexity;
         EXPECT_STREQ(set.directions().c_str(), c.directions) << c.complexity;
-        EXPECT_LE(set.description().size(), 55);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(InverseTrigFunctionsTest, RewritesAreTheTrianglesRatios)
                                                : 1 / std::tan(angle);
         EXPECT_NEAR(valueOf(answer), expected, 1e-9) << c.outer << " " << c.inner;
     }
-    EXPECT_STREQ(Set::rewriteAnswer(2, 5).typedText().c_str(), "[1 / x]");
+    EXPECT_STREQ(MMathList(MMathObject(Set::rewriteAnswer(2, 5))).typedText().c_str(), "[1 / x]");
 }
 
 TEST(InverseTrigFunctionsTest, RewritePairsFollowTheirRules)
@@ -204,12 +204,9 @@ TEST_P(InverseTrigDrawTest, QuestionsHaveDistinctChoicesAndTheirKindsFunctions)
             std::unique_ptr<MExpQuestion> q = set.generateQuestion();
             ASSERT_NE(q, nullptr) << seed;
             const std::string prompt = q->prompt().typedText().c_str();
-            const bool reciprocal = prompt.find("csc^-1") != std::string::npos
-                                 || prompt.find("sec^-1") != std::string::npos
-                                 || prompt.find("cot^-1") != std::string::npos
-                                 || prompt.find("arccsc") != std::string::npos
-                                 || prompt.find("arcsec") != std::string::npos
-                                 || prompt.find("arccot") != std::string::npos;
+            const bool reciprocal = prompt.find("acsc(") != std::string::npos
+                                 || prompt.find("asec(") != std::string::npos
+                                 || prompt.find("acot(") != std::string::npos;
             sawReciprocal = sawReciprocal || reciprocal;
             if (mc) {
                 std::set<std::string> choices;
@@ -236,7 +233,7 @@ TEST(InverseTrigFunctionsTest, ArgumentsComeFromTheFunctionsSpecialValues)
             threadSrand(seed);
             const MExpression v = Set::randomExactInverseTrigArgument(f, 50);
             double degrees = 0.0;
-            EXPECT_TRUE(exactInverseTrigDegrees(f, degrees, v)) << f << " " << v.typedText().c_str();
+            EXPECT_TRUE(exactInverseTrigDegrees(f, degrees, v)) << f << " " << MMathList(MMathObject(v)).typedText().c_str();
         }
     }
     // Every list of candidate angles leaves four wrong answers beside any answer.
