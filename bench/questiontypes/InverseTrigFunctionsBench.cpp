@@ -1,4 +1,4 @@
-// Wall time of a set of 30 questions of the inverse trigonometric functions
+// Wall time of a set of up to 30 questions of the inverse trigonometric functions
 // for each preset, on the controller's workers (two threads) or on the
 // calling thread, and one refresh of the panel's samples for each preset.
 // Measure on two cores: taskset -c 0,1 zpc_bench --benchmark_filter=InverseTrig
@@ -10,10 +10,15 @@
 namespace {
 
 constexpr int kInverseTrigQuestions = 30;
+// A set holds one question per signature: Easy has 25 distinct values of
+// arcsin, arccos and arctan, Hard 22 (outer, inner) pairs to rewrite, so
+// their sets stop there.
+constexpr int kInverseTrigQuestionsOfPreset[] = {25, kInverseTrigQuestions, 22};
 
 void BM_InverseTrigFunctionsSet(benchmark::State& state)
 {
-    sequencebench::runSet<MInverseTrigFunctionsGenerator>(state, kInverseTrigQuestions);
+    sequencebench::runSet<MInverseTrigFunctionsGenerator>(state,
+                                                          kInverseTrigQuestionsOfPreset[size_t(state.range(0))]);
 }
 
 BENCHMARK(BM_InverseTrigFunctionsSet)
