@@ -131,7 +131,7 @@ types=(
     "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
     "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
-    "inverse trig|2|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
+    "inverse trig|5|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
