@@ -252,7 +252,29 @@ def settings():
 SETTINGS = settings()
 COUNT = 10
 ERRORS = (Mismatch, SyntaxError, TypeError, ValueError, sp.SympifyError)
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 inverse_trig`.
+CI_SEEDS = {
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b0,0,4,b1 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b0,0,4,b1 --mc': (1,),
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b0,1,2,b0 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b0,1,2,b0 --mc': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,0,2,b1 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,0,2,b1 --mc': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,0,4,b0 --fr': (3,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,0,4,b0 --mc': (3,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,1,2,b0 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,1,2,b0 --mc': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,2,0,b0 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,2,0,b0 --mc': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,2,2,b0 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b0,b0,b0,2,2,b0 --mc': (1,),
+    'MInverseTrigFunctionsGenerator easy --fr': (1,),
+    'MInverseTrigFunctionsGenerator easy --mc': (1,),
+    'MInverseTrigFunctionsGenerator hard --fr': (1,),
+    'MInverseTrigFunctionsGenerator hard --mc': (1,),
+    'MInverseTrigFunctionsGenerator medium --fr': (1,),
+    'MInverseTrigFunctionsGenerator medium --mc': (1,),
+}
 
 
 def jobs(probe, full_seeds):
