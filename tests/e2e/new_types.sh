@@ -134,6 +134,7 @@ types=(
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
     "projectile|2|   Projectile motion|Projectile Motion|projectile-motion"
     "ratio values|2|   Right triangle trig: Finding ratio values|Right Triangle Trig: Finding Trig. Ratios|right-triangle-ratios"
+    "inverse trig|5|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -477,6 +477,11 @@ const TypeRow kTypes[] = {
          return multipleChoice ? (spacing > 0 && spacing <= MGenerator::kDefaultSpacing) || freeResponse : freeResponse;
      },
      false, false},
+    {"MInverseTrigFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

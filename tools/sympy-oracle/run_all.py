@@ -101,6 +101,7 @@ CHECKS = [
     "trig_identities",
     "projectile_motion",
     "right_triangle_ratios",
+    "inverse_trig",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+#include "model/MModernGenerator.h"
+#include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
+
+#include <cstdint>
+#include <vector>
+
+// Inverse trigonometric functions: the exact value of an inverse function at
+// a special value, the exact value of a composition of a trigonometric
+// function with an inverse one (either way round), and such a composition
+// rewritten as an algebraic expression in x. Angles are answered in
+// radians, as exact multiples of π. Function numbers are 0 sine, 1 cosine,
+// 2 tangent, 3 cosecant, 4 secant, 5 cotangent, and alike for the inverses.
+//
+// The builders read the live options (the panel's fields once the set has
+// its panel), never the set's saved copies, so that samples follow the
+// controls.
+class MInverseTrigFunctionsGenerator : public MModernGenerator<MInverseTrigFunctionsOptions>,
+                                       public MInverseTrigFunctionsOptionFields
+{
+    DECLARE_RUNTIME_CLASS(MInverseTrigFunctionsGenerator)
+
+public:
+    using Options = MInverseTrigFunctionsOptions;
+    using Fields = MInverseTrigFunctionsOptionFields;
+
+    static constexpr int kTypeCode = 563;
+    static constexpr int32_t kOptionsSchema = 1;
+    // The answer space of a multiple-choice question; free response leaves
+    // the answer's height and this much more.
+    static constexpr int kCompactAnswerSpace = 250;
+    static constexpr int kFreeResponseMargin = 400;
+    // Draws of a function pair before a build asks for a restart. A pair
+    // that suits turns up within a few draws; only options that leave no
+    // pair at all exhaust it.
+    static constexpr int kMaxPairDraws = 200;
+    // The right triangle of a composition with the inverse inside.
+    static constexpr int kTriangleSizeLimit = 20;
+    static constexpr int kTriplePercent = 15;
+
+    MInverseTrigFunctionsGenerator();
+    ~MInverseTrigFunctionsGenerator() override;
+
+    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
+    // reciprocal inverses, blank graph, domain and range of the two graph
+    // kinds; int32 function order, complexity; byte avoid composing
+    // inverses. Loading refuses a newer schema, and a flag, order or
+    // complexity outside its range, changing nothing.
+    void serialize(CArchive& ar) override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
+
+    // An exact argument of the inverse function: for sine and cosine one of
+    // 0, 1/2, √2/2, √3/2, 1; tangent and cotangent 0, √3/3, 1, √3; cosecant
+    // and secant 1, 2, 2√3/3, √2; negated with `negativePercent` per cent
+    // chance, simplified.
+    static MExpression randomExactInverseTrigArgument(int function, int negativePercent);
+    // The special angles (degrees) of the inverse function's principal
+    // range that are offered as wrong answers, in their order.
+    static const std::vector<int>& principalCandidateAngles(int function);
+    // The exact values of the function at special angles, in their order:
+    // the value sets of a composition with the inverse outside.
+    static std::vector<MExpression> exactValueSet(int function);
+    // The ratio of the triangle whose sides are written in x for the outer
+    // function of trig(inverse(x)).
+    static MExpression rewriteAnswer(int outer, int inner);
+    // Whether the rewrite may pair the outer function with the inner
+    // inverse: the inverse cosecant only with sine and cosecant, the
+    // inverse secant only with cosine and secant.
+    static bool rewritePairAllowed(int outer, int inner, bool avoidComposingInverses);
+
+    int currentFunction = 0;
+    int innerFunction = 0;
+
+protected:
+    // Multiple choice taken gives the set the compact spacing.
+    void takeSpacing();
+    void buildQuestion(bool keep) override;
+    void setDefaultDirections() override;
+
+    // An inverse function as the options allow: 0 to 5 with the reciprocal
+    // inverses, else 0 to 2.
+    int drawInverseFunction() const;
+    void buildEvaluation();
+    void buildCompositionValue(bool keep);
+    void buildRewrite(bool keep);
+};
