@@ -155,6 +155,9 @@ public:
     // round(x) * 100 + round(y) of each of the first three vertices, to tell
     // repeated figures apart; a value whose vertex is missing stays as it was.
     void vertexSignature(int& a, int& b, int& c) const;
+    // The same two under the names the trigonometry types call them by.
+    void vertexCodes(int& a, int& b, int& c) const { vertexSignature(a, b, c); }
+    MMathList vertexCoordinateList(const CString& letters, const CString& suffix, bool integers) const;
     // ---- end of block: Annotations ----
 
 protected:

@@ -214,6 +214,13 @@ void MPolygon::vertexListMathList(MMathList& list, const CString& letters, const
     }
 }
 
+MMathList MPolygon::vertexCoordinateList(const CString& letters, const CString& suffix, bool integers) const
+{
+    MMathList list;
+    vertexListMathList(list, letters, suffix, integers);
+    return list;
+}
+
 void MPolygon::vertexMatrix(MExpression& result, bool integers, bool shift, int direction) const
 {
     const int n = m_vertexCount;

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -488,6 +490,23 @@ TEST(MPolygonAnnotationsTest, SignatureOfTheFirstThreeVertices)
     EXPECT_EQ(a, -1 * 100 + 3);
     EXPECT_EQ(b, 0 * 100 - 1);
     EXPECT_EQ(c, -7);
+}
+
+TEST(MPolygonAnnotationsTest, TheTrigonometryNamesGiveTheListingAndTheSignature)
+{
+    auto polygon = polygonThrough({MPoint(1.4, 2.5), MPoint(-1.5, 0), MPoint(4, -3)});
+    for (bool integers : {true, false}) {
+        MMathList listed;
+        polygon->vertexListMathList(listed, CString("ABC"), CString("'"), integers);
+        EXPECT_EQ(polygon->vertexCoordinateList(CString("ABC"), CString("'"), integers).typedText(), listed.typedText())
+            << integers;
+    }
+    int a = -1, b = -1, c = -1;
+    polygon->vertexCodes(a, b, c);
+    int x = -1, y = -1, z = -1;
+    polygon->vertexSignature(x, y, z);
+    EXPECT_EQ(std::tuple(a, b, c), std::tuple(x, y, z));
+    EXPECT_EQ(a, 103);
 }
 
 } // namespace
