@@ -454,6 +454,18 @@ const TypeRow kTypes[] = {
          return spacing == 1000 || spacing == 3000 || spacing == 500;
      },
      true, false},
+    {"MProductToSumIdentitiesGenerator", 55,
+     [](int spacing, bool) {
+         // No answer space of its own: the set's spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MSumToProductIdentitiesGenerator", 55,
+     [](int spacing, bool) {
+         // As the product-to-sum identities, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
