@@ -17,6 +17,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 IMPLEMENT_RUNTIME_CLASS(MProductToSumIdentitiesGenerator, CObject, 1)
 
 namespace producttosum {
@@ -37,6 +40,8 @@ constexpr int kRefusedCoefficient = -1;
 // half differences; numeric ones: degrees.
 constexpr int kMaxAlgebraicMultiple = 12;
 constexpr int kMaxNumericAngle = 179;
+// Values this close are one value: exact values differ by far more.
+constexpr double kSameValueTolerance = 1e-9;
 
 QString tr(const char* text)
 {
@@ -377,6 +382,19 @@ void MProductToSumIdentitiesGenerator::setDefaultDirections()
         m_question->setQuestionText(CString(directions));
 }
 
+bool MProductToSumIdentitiesGenerator::sameValue(const MExpression& a, const MExpression& b) const
+{
+    // Variables: equal as functions. Numbers: a degree sign is a factor
+    // of its own, 1 in the question's degree unit.
+    if (m_bAlgebraic)
+        return MExpression::numericallyEquivalent(a, b);
+    double valueA = 0.0;
+    double valueB = 0.0;
+    if (!a.evaluate(&valueA, SymbolCodeDegrees, 1.0) || !b.evaluate(&valueB, SymbolCodeDegrees, 1.0))
+        return false;
+    return std::fabs(valueA - valueB) <= ptos::kSameValueTolerance * std::max(1.0, std::fabs(valueA));
+}
+
 void MProductToSumIdentitiesGenerator::makeWrongChoice(MMathList& out)
 {
     using ptos::kCosine;
@@ -409,7 +427,7 @@ void MProductToSumIdentitiesGenerator::makeWrongChoice(MMathList& out)
         // A mix-up can still equal the answer in value while written
         // otherwise (cos 45° for sin 45°, say): no key may hold two right
         // answers.
-        if (MExpression::numericallyEquivalent(result, m_answerExpression))
+        if (sameValue(result, m_answerExpression))
             continue;
         out = MMathList(MMathObject(result));
         return;

@@ -80,6 +80,9 @@ private:
     // The coefficient, the question's unit and the simplification.
     MExpression finished(MExpression expression, const MExpression& coefficient) const;
 
+    // Equal in value, arguments read in their own unit.
+    bool sameValue(const MExpression& a, const MExpression& b) const;
+
     // The answer of this question, for telling wrong answers from it.
     MExpression m_answerExpression;
 };

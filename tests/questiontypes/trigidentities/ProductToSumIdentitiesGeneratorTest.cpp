@@ -6,6 +6,7 @@
 #include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "math/values/MVariablePower.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MProductToSumIdentitiesGenerator.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 // Named: the suite's sources share one unity build.
@@ -60,6 +62,20 @@ MExpression firstExpression(const MMathList& list)
     return item && item->expressionPayload() ? *item->expressionPayload() : MExpression::makeParseError();
 }
 
+// Equal as functions of the variable, or, for numbers, equal in value with
+// each degree sign a factor 1 of the degree unit.
+bool sameValueOf(const ProductToSumProbe& set, MExpression a, MExpression b)
+{
+    if (set.m_bAlgebraic)
+        return MExpression::numericallyEquivalent(a, b);
+    a.setDisplayCodeTree(set.m_nAngleUnit);
+    b.setDisplayCodeTree(set.m_nAngleUnit);
+    double valueA = 0;
+    double valueB = 0;
+    return a.evaluate(&valueA, SymbolCodeDegrees, 1.0) && b.evaluate(&valueB, SymbolCodeDegrees, 1.0)
+        && std::fabs(valueA - valueB) < 1e-9;
+}
+
 std::string textOf(MExpression expression)
 {
     CString text;
@@ -92,16 +108,17 @@ TEST(ProductToSumTest, AnswersEqualTheirPromptsAndWrongAnswersDoNot)
                                             << seed);
             threadSrand(uint32_t(seed));
             ASSERT_TRUE(set.build());
-            const MExpression prompt = firstExpression(set.prompt());
-            const MExpression answer = firstExpression(set.answerList());
-            EXPECT_TRUE(MExpression::numericallyEquivalent(prompt, answer))
+            MExpression prompt = firstExpression(set.prompt());
+            MExpression answer = firstExpression(set.answerList());
+            EXPECT_TRUE(sameValueOf(set, prompt, answer))
                 << textOf(prompt) << " = " << textOf(answer);
             if (row.complexity == Fields::ExactValue)
                 EXPECT_EQ(answer.trigFunctionsUsed(), 0) << textOf(answer);
             for (int i = 0; i < 4; ++i) {
                 MMathList wrong;
                 ASSERT_TRUE(set.wrong(wrong, i + 1));
-                EXPECT_FALSE(MExpression::numericallyEquivalent(firstExpression(wrong), answer))
+                const MExpression wrongAnswer = firstExpression(wrong);
+                EXPECT_FALSE(sameValueOf(set, wrongAnswer, answer))
                     << textOf(firstExpression(wrong));
             }
         }

@@ -75,6 +75,8 @@ TEST(ProductToSumOptionsTest, ExactValuesEnableUnitsAndFixTheArguments)
     Panel& panel = *set.options();
     panel.updateData(false);
     threadSrand(2);
+    // As showing the panel does: the rule holds before the first click.
+    panel.optionsChanged();
     control(panel, "exactValue")->click();
     expectShown(panel, {"degrees", true, "numeric", false, false, false, "exactValue"});
     EXPECT_EQ(panel.m_nAngles, Fields::Numeric);
