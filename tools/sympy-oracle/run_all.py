@@ -98,6 +98,7 @@ CHECKS = [
     "right_triangles",
     "parametric_equations",
     "trig_identities",
+    "product_to_sum",
 ]
 SHOWN_AT_MOST = 20
 
