@@ -38,7 +38,7 @@ DEGREE = sp.Symbol("t", real=True)
 VARIABLES = (THETA, X, A, B)
 NAMES = {"theta": THETA, "x": X, "A": A, "B": B, "sin": sp.sin, "cos": sp.cos, "pi": sp.pi,
          "root": lambda n, v: sp.root(v, n), "deg": sp.pi / 180}
-ROOT = re.compile(r"root\(")
+DEGREE_SIGN = re.compile(r"DEGREES")
 DESCRIPTIONS = {
     0: "Product-to-Sum Identities",
     1: "Sum-to-Product Identities",
@@ -60,7 +60,8 @@ def read(typed, degree=sp.pi / 180):
     text = typed.strip()
     if text.startswith("[") and text.endswith("]"):
         text = text[1:-1]
-    text = text.replace("THETA", " theta ").replace("DEGREES", "*deg").replace("PI", " pi ")
+    # "sin(DEGREES)" is sin 1 degree.
+    text = DEGREE_SIGN.sub(" deg ", text.replace("THETA", " theta ")).replace("PI", " pi ")
     names = dict(NAMES)
     names["deg"] = degree
     return parse_expr(text, local_dict=names, transformations=TRANSFORMS)
@@ -184,7 +185,36 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 product_to_sum`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MProductToSumIdentitiesGenerator easy --fr': (1,),
+    'MProductToSumIdentitiesGenerator easy --mc': (1,),
+    'MProductToSumIdentitiesGenerator exact values degrees --fr': (1,),
+    'MProductToSumIdentitiesGenerator exact values degrees --mc': (1,),
+    'MProductToSumIdentitiesGenerator exact values either unit --fr': (1,),
+    'MProductToSumIdentitiesGenerator exact values either unit --mc': (1,),
+    'MProductToSumIdentitiesGenerator hard --fr': (1,),
+    'MProductToSumIdentitiesGenerator hard --mc': (1,),
+    'MProductToSumIdentitiesGenerator medium --fr': (1,),
+    'MProductToSumIdentitiesGenerator medium --mc': (1,),
+    'MProductToSumIdentitiesGenerator own options --fr': (1,),
+    'MProductToSumIdentitiesGenerator own options --mc': (1,),
+    'MProductToSumIdentitiesGenerator product to sum either --fr': (1,),
+    'MProductToSumIdentitiesGenerator product to sum either --mc': (1,),
+    'MProductToSumIdentitiesGenerator product to sum numeric positive --fr': (1,),
+    'MProductToSumIdentitiesGenerator product to sum numeric positive --mc': (1,),
+    'MProductToSumIdentitiesGenerator sum to product algebraic --fr': (1,),
+    'MProductToSumIdentitiesGenerator sum to product algebraic --mc': (1,),
+    'MProductToSumIdentitiesGenerator sum to product either positive --fr': (1,),
+    'MProductToSumIdentitiesGenerator sum to product either positive --mc': (1,),
+    'MSumToProductIdentitiesGenerator easy --fr': (1,),
+    'MSumToProductIdentitiesGenerator easy --mc': (1,),
+    'MSumToProductIdentitiesGenerator hard --fr': (1,),
+    'MSumToProductIdentitiesGenerator hard --mc': (1,),
+    'MSumToProductIdentitiesGenerator medium --fr': (1,),
+    'MSumToProductIdentitiesGenerator medium --mc': (1,),
+    'MSumToProductIdentitiesGenerator own options --fr': (1,),
+    'MSumToProductIdentitiesGenerator own options --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError)
 
 
