@@ -131,6 +131,7 @@ types=(
     "parametric equations|2|   Parametric equations|Parametric Equations|parametric-equations"
     "area of|4|   Area of triangles|Finding Area with the Laws of Sines and Cosines|triangle-area"
     "heron|2|   Heron's Formula|Finding Area with the Laws of Sines and Cosines|herons-formula"
+    "product-to-sum|2|   Product-to-Sum|Product-to-Sum and Sum-to-Product Identities|product-to-sum"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
