@@ -347,6 +347,8 @@ void MProductToSumIdentitiesGenerator::buildQuestion(bool /*keepParameters*/)
     }
 
     m_answerExpression = answer(o);
+    m_wrongAngles.reset();
+    m_wrongChoices.fill(std::nullopt);
     m_prompt.append(MMathObject(prompt()));
     m_answer.append(MMathObject(m_answerExpression));
 
@@ -402,26 +404,41 @@ void MProductToSumIdentitiesGenerator::makeWrongChoice(MMathList& out)
     using ptos::trig;
     const Fields o = m_options->withRules();
     for (int pass = 0; pass < kMaxWrongChoicePasses; ++pass) {
-        if (m_bSumToProduct && m_wrongChoiceTries == kScaleCoefficientAttempt)
+        if (m_bSumToProduct && m_wrongChoiceTries == kScaleCoefficientAttempt) {
             m_coefficient = ptos::simplified(m_coefficient * MExpression(randomIntInRange(2, 3, false)));
-        MExpression first;
-        MExpression second;
-        bool negated = false;
-        answerAngles(o, first, second, negated);
-        MExpression f1 = trig(percentChance(50) ? kSine : kCosine, first);
-        MExpression f2;
-        if (percentChance(50))
-            f2 = negated ? -trig(kSine, second) : trig(kSine, second);
-        else
-            f2 = trig(kCosine, second);
-        if (percentChance(50))
-            swapExpressions(f1, f2);
-        MExpression result;
-        if (m_bSumToProduct)
-            result = MExpression(percentChance(50) ? 2 : -2) * f1 * f2;
-        else
-            result = percentChance(50) ? ptos::half() * (f1 + f2) : ptos::half() * (f1 - f2);
-        result = finished(std::move(result), m_coefficient);
+            m_wrongChoices.fill(std::nullopt);
+        }
+        if (!m_wrongAngles) {
+            WrongAngles angles;
+            answerAngles(o, angles.first, angles.second, angles.negated);
+            m_wrongAngles = std::move(angles);
+        }
+        const WrongAngles& angles = *m_wrongAngles;
+        // The draws of one mix-up, in their order; equal draws give an
+        // equal wrong answer, which is worked out once a question.
+        const bool firstSine = percentChance(50);
+        const bool secondSine = percentChance(50);
+        const bool exchanged = percentChance(50);
+        const bool plus = percentChance(50);
+        std::optional<MExpression>& cached =
+            m_wrongChoices[size_t(int(firstSine) | int(secondSine) << 1 | int(exchanged) << 2 | int(plus) << 3)];
+        if (!cached) {
+            MExpression f1 = trig(firstSine ? kSine : kCosine, angles.first);
+            MExpression f2;
+            if (secondSine)
+                f2 = angles.negated ? -trig(kSine, angles.second) : trig(kSine, angles.second);
+            else
+                f2 = trig(kCosine, angles.second);
+            if (exchanged)
+                swapExpressions(f1, f2);
+            MExpression result;
+            if (m_bSumToProduct)
+                result = MExpression(plus ? 2 : -2) * f1 * f2;
+            else
+                result = plus ? ptos::half() * (f1 + f2) : ptos::half() * (f1 - f2);
+            cached = finished(std::move(result), m_coefficient);
+        }
+        const MExpression& result = *cached;
         if (result.equalsInteger(0))
             continue;
         // A mix-up can still equal the answer in value while written

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/trigidentities/MProductToSumIdentitiesOptions.h"
@@ -85,4 +88,14 @@ private:
 
     // The answer of this question, for telling wrong answers from it.
     MExpression m_answerExpression;
+    // The answer's angles and the mix-ups already worked out, for this
+    // question (and, for the mix-ups, this coefficient).
+    struct WrongAngles
+    {
+        MExpression first;
+        MExpression second;
+        bool negated = false;
+    };
+    std::optional<WrongAngles> m_wrongAngles;
+    std::array<std::optional<MExpression>, 16> m_wrongChoices;
 };
