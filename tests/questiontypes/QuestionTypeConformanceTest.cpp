@@ -482,6 +482,18 @@ const TypeRow kTypes[] = {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MProductToSumIdentitiesGenerator", 55,
+     [](int spacing, bool) {
+         // No answer space of its own: the set's spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MSumToProductIdentitiesGenerator", 55,
+     [](int spacing, bool) {
+         // As the product-to-sum identities, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

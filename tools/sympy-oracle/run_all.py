@@ -102,6 +102,7 @@ CHECKS = [
     "projectile_motion",
     "right_triangle_ratios",
     "inverse_trig",
+    "product_to_sum",
 ]
 SHOWN_AT_MOST = 20
 
