@@ -112,8 +112,9 @@ TEST(ProductToSumTest, AnswersEqualTheirPromptsAndWrongAnswersDoNot)
             MExpression answer = firstExpression(set.answerList());
             EXPECT_TRUE(sameValueOf(set, prompt, answer))
                 << textOf(prompt) << " = " << textOf(answer);
-            if (row.complexity == Fields::ExactValue)
+            if (row.complexity == Fields::ExactValue) {
                 EXPECT_EQ(answer.trigFunctionsUsed(), 0) << textOf(answer);
+            }
             for (int i = 0; i < 4; ++i) {
                 MMathList wrong;
                 ASSERT_TRUE(set.wrong(wrong, i + 1));
@@ -137,8 +138,9 @@ TEST(ProductToSumTest, ArgumentsFollowTheirRules)
             EXPECT_FALSE(set.m_coefficient.equalsInteger(-1));
             EXPECT_FALSE(set.m_coefficient.equalsInteger(0));
             // Radians only with exact values, whatever the record says.
-            if (row.complexity != Fields::ExactValue)
+            if (row.complexity != Fields::ExactValue) {
                 EXPECT_EQ(set.m_nAngleUnit, AngleDegrees);
+            }
             if (set.m_bAlgebraic) {
                 EXPECT_NE(row.complexity, Fields::ExactValue);
                 continue;
@@ -238,8 +240,9 @@ TEST(ProductToSumTest, OnlySumToProductScalesTheCoefficientAtTheHundredthAttempt
             ASSERT_TRUE(set.wrong(wrong, 99));
             EXPECT_TRUE(set.m_coefficient.equalsInteger(3));
             ASSERT_TRUE(set.wrong(wrong, 100));
-            if (complexity == 1)
+            if (complexity == 1) {
                 EXPECT_TRUE(set.m_coefficient.equalsInteger(6) || set.m_coefficient.equalsInteger(9));
+            }
             else
                 EXPECT_TRUE(set.m_coefficient.equalsInteger(3));
             ASSERT_TRUE(set.wrong(wrong, 101));
