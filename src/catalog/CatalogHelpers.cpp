@@ -4,6 +4,11 @@
 #include "math/values/MMathObject.h"
 #include "model/MDeferredChoicesGenerator.h"
 
+void addExpressionCandidate(MDeferredChoicesGenerator& generator, const MExpression& expression)
+{
+    generator.addExpressionCandidate(expression);
+}
+
 void addTextCandidate(MDeferredChoicesGenerator& generator, CString text)
 {
     const MMathObject item(text);

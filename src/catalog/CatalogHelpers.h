@@ -3,6 +3,7 @@
 #include "core/CString.h"
 
 class MDeferredChoicesGenerator;
+class MExpression;
 
 // Offers a plain text (a number written out, "Yes", "Upper bound" …) as a
 // candidate wrong answer of the set: a one-item line holding the text. An
@@ -13,3 +14,6 @@ inline void appendTextItem(MDeferredChoicesGenerator& generator, CString text)
 {
     addTextCandidate(generator, static_cast<CString&&>(text));
 }
+
+// The free form the calculus chapters call; the generator owns the work.
+void addExpressionCandidate(MDeferredChoicesGenerator& generator, const MExpression& expression);

@@ -1,6 +1,8 @@
 #include "model/MDeferredChoicesGenerator.h"
 
 #include "core/RandomHelpers.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 
 #include <numeric>
 
@@ -11,6 +13,11 @@ MDeferredChoicesGenerator::~MDeferredChoicesGenerator() = default;
 void MDeferredChoicesGenerator::addCandidate(const MMathList& candidate)
 {
     m_candidates.push_back(std::make_unique<MMathList>(candidate));
+}
+
+void MDeferredChoicesGenerator::addExpressionCandidate(const MExpression& expression)
+{
+    addCandidate(MMathList(MMathObject(expression)));
 }
 
 void MDeferredChoicesGenerator::clearCandidates()

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class MExpression;
+
 // A question set whose builder prepares wrong answers while it builds a
 // problem and fills the question's free choice slots from them afterwards.
 class MDeferredChoicesGenerator : public MGenerator
@@ -21,6 +23,8 @@ public:
     ~MDeferredChoicesGenerator() override;
 
     void addCandidate(const MMathList& candidate);
+    // Queues an exact wrong answer: a copy of the expression as a one-item line.
+    void addExpressionCandidate(const MExpression& expression);
     void clearCandidates();
     int candidateCount() const { return int(m_candidates.size()); }
 

@@ -1,3 +1,4 @@
+#include "catalog/CatalogHelpers.h"
 #include "core/CObList.h"
 #include "core/CPtrList.h"
 #include "core/MException.h"
@@ -382,6 +383,25 @@ TEST(MGeneratorTest, DeferredChoicesFillFreeSlots)
             EXPECT_EQ(q.choice(slot)->typedText(), CString("[") + expected + "]") << slot;
         }
     }
+}
+
+TEST(MGeneratorTest, ExpressionCandidatesAreOneItemCopies)
+{
+    AddIntegersTestGenerator set;
+    {
+        MExpression wrong("x+3");
+        set.addExpressionCandidate(wrong);
+        addExpressionCandidate(set, MExpression("2x"));
+        wrong = MExpression("9");  // the queued copy must not follow the caller's object
+    }
+    ASSERT_EQ(set.candidateCount(), 2);
+    MExpQuestion q;
+    q.setChoice(0, expressionList("1"), true);
+    int index = 1;
+    set.fillDeferredChoices(index, &q, MDeferredChoicesGenerator::kInOrder, 0);
+    ASSERT_EQ(index, 3);
+    EXPECT_EQ(q.choice(1)->typedText(), expressionList("x+3").typedText());
+    EXPECT_EQ(q.choice(2)->typedText(), expressionList("2x").typedText());
 }
 
 // --- Copies and keys --------------------------------------------------------------------------

@@ -391,7 +391,7 @@ void MInverseTrigFunctionsGenerator::buildEvaluation()
     m_deferredMode = kShuffled;
     clearCandidates();
     for (int angle : principalCandidateAngles(t))
-        addCandidate(MMathList(MMathObject(degreesToRadiansExpression(double(angle)))));
+        addExpressionCandidate(degreesToRadiansExpression(double(angle)));
 }
 
 void MInverseTrigFunctionsGenerator::buildCompositionValue(bool keep)
@@ -444,7 +444,7 @@ void MInverseTrigFunctionsGenerator::buildCompositionValue(bool keep)
                 continue;
             MExpression ratio;
             trigRatioFromSides(ratio, i, opposite, adjacent, hypotenuse);
-            addCandidate(MMathList(MMathObject(itrig::simplifiedCopy(ratio))));
+            addExpressionCandidate(itrig::simplifiedCopy(ratio));
         }
         return;
     }
