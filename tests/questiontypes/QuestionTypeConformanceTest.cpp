@@ -494,6 +494,13 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MPolarCoordinatesGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: 1600 below the two families of coordinates, 800
+         // below every other kind.
+         return spacing == 800 || spacing == 1600;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
