@@ -47,6 +47,13 @@ MPointElement* polarPoint(int r, int degrees, const char* name, int colour)
     return point;
 }
 
+// A coordinate on an axis computed in floating point is off zero by a few
+// units in the last place; the plane would describe it as 6.1e-17.
+double snapped(double v)
+{
+    return std::abs(v) < 1e-12 ? 0.0 : v;
+}
+
 CString hundredths(double v)
 {
     double rounded = std::round(v * 100.0) / 100.0;
@@ -324,7 +331,7 @@ void MPolarCoordinatesGenerator::buildToRectangular(const Fields& o)
     // must not tell where the answer lies.
     auto work = std::make_unique<MGeometryGraph>(*plane);
     const double radians = double(theta1) * 3.141592653589793 / 180.0;
-    auto dot = std::make_unique<MPointElement>(r1 * std::cos(radians), r1 * std::sin(radians),
+    auto dot = std::make_unique<MPointElement>(pc::snapped(r1 * std::cos(radians)), pc::snapped(r1 * std::sin(radians)),
                                                CString("Rectangular Point"));
     dot->style().setWidth(kPointWidth);
     dot->style().setColor(kKeyColour, pc::kOpaque);
