@@ -291,7 +291,38 @@ SETTINGS = (
 COUNT = 10
 
 # Chosen by `run_all.py PROBE --choose-seeds 30 polar_coordinates`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MPolarCoordinatesGenerator all coordinates degrees negative angles --fr': (1,),
+    'MPolarCoordinatesGenerator all coordinates degrees negative angles --mc': (1,),
+    'MPolarCoordinatesGenerator all coordinates either negatives --fr': (1,),
+    'MPolarCoordinatesGenerator all coordinates either negatives --mc': (1,),
+    'MPolarCoordinatesGenerator distance approximate degrees --fr': (1,),
+    'MPolarCoordinatesGenerator distance approximate degrees --mc': (1,),
+    'MPolarCoordinatesGenerator distance both radians negatives --fr': (2,),
+    'MPolarCoordinatesGenerator distance both radians negatives --mc': (2,),
+    'MPolarCoordinatesGenerator distance exact either --fr': (1,),
+    'MPolarCoordinatesGenerator distance exact either --mc': (1,),
+    'MPolarCoordinatesGenerator easy --fr': (1,),
+    'MPolarCoordinatesGenerator easy --mc': (1,),
+    'MPolarCoordinatesGenerator hard --fr': (1,),
+    'MPolarCoordinatesGenerator hard --mc': (1,),
+    'MPolarCoordinatesGenerator medium --fr': (1,),
+    'MPolarCoordinatesGenerator medium --mc': (1,),
+    'MPolarCoordinatesGenerator own options --fr': (1,),
+    'MPolarCoordinatesGenerator own options --mc': (1,),
+    'MPolarCoordinatesGenerator plot negatives degrees no graph --fr': (1,),
+    'MPolarCoordinatesGenerator plot negatives degrees no graph --mc': (1,),
+    'MPolarCoordinatesGenerator plot radians --fr': (1,),
+    'MPolarCoordinatesGenerator plot radians --mc': (1,),
+    'MPolarCoordinatesGenerator to polar degrees boxes checked --fr': (1,),
+    'MPolarCoordinatesGenerator to polar degrees boxes checked --mc': (1,),
+    'MPolarCoordinatesGenerator to polar either record --fr': (1,),
+    'MPolarCoordinatesGenerator to polar either record --mc': (1,),
+    'MPolarCoordinatesGenerator to rectangular degrees no graph --fr': (1,),
+    'MPolarCoordinatesGenerator to rectangular degrees no graph --mc': (1,),
+    'MPolarCoordinatesGenerator to rectangular negatives radians --fr': (1,),
+    'MPolarCoordinatesGenerator to rectangular negatives radians --mc': (1,),
+}
 
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError)
 
