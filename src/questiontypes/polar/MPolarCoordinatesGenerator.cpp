@@ -240,6 +240,9 @@ std::unique_ptr<MPolarGraph> MPolarCoordinatesGenerator::polarGraph(const char* 
 void MPolarCoordinatesGenerator::givePolarWorkSpace(std::initializer_list<std::pair<int, int>> points,
                                                     const char* shapeName)
 {
+    // A rebuild for a wrong answer gives only its answer list.
+    if (m_rebuilding)
+        return;
     std::unique_ptr<MPolarGraph> grid = polarGraph("Polar Graph", kGraphSize);
     auto answer = std::make_unique<MShape>(CString(shapeName));
     CString where;
@@ -269,7 +272,7 @@ void MPolarCoordinatesGenerator::buildPlot(const Fields& o)
         small->addPointElement(pc::polarPoint(r1, theta1, dotName, o.provideGraph ? kAnswerDotColour : kKeyColour)));
     small->setDescription("a polar graph with a point at " + pc::drawnAt(*small, *dot));
     m_answer.appendShape(small.release());
-    if (!o.provideGraph)
+    if (!o.provideGraph || m_rebuilding)
         return;
     std::unique_ptr<MPolarGraph> grid = polarGraph("Polar Graph", kGraphSize);
     auto* point = static_cast<MPointElement*>(
@@ -322,7 +325,7 @@ void MPolarCoordinatesGenerator::buildToRectangular(const Fields& o)
 {
     appendPolarPoint(m_prompt, r1, theta1);
     m_answer.appendItemToLine(0, MMathObject(MOrderedPair(m_x, m_y)));
-    if (!o.provideGraph)
+    if (!o.provideGraph || m_rebuilding)
         return;
     auto plane = std::make_unique<MGeometryGraph>(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, kGraphSize,
                                                   kGraphSize, CString("Rectangular Graph"));
@@ -403,6 +406,7 @@ void MPolarCoordinatesGenerator::buildQuestion(bool keepParameters)
         return;
     }
     const int kind = o.complexity;
+    m_rebuilding = keepParameters;
     // Every choice of one question keeps the question's unit.
     if (!keepParameters)
         useRadians = o.unitsChoice == Radians || (o.unitsChoice == EitherUnits && percentChance(50)) ? 1 : 0;

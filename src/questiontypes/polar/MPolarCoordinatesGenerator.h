@@ -104,5 +104,7 @@ protected:
     // The answer of the question under construction, which no wrong answer
     // may repeat in another form.
     CanonicalPoint m_answerPoint;
+    // The build is a rebuild for a wrong answer: only its answer is used.
+    bool m_rebuilding = false;
     double m_answerDistance = 0.0;
 };
