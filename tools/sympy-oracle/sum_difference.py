@@ -31,7 +31,6 @@ The directions and the description follow the kind. Every disagreement
 fails the run.
 """
 
-import cmath
 import math
 import random
 import re
@@ -94,8 +93,8 @@ def sympy_text(typed):
     return text
 
 
-def read(typed):
-    return parse_expr(sympy_text(typed), local_dict=NAMES, transformations=TRANSFORMS)
+def read(typed, evaluate=True):
+    return parse_expr(sympy_text(typed), local_dict=NAMES, transformations=TRANSFORMS, evaluate=evaluate)
 
 
 def first_function(typed):
@@ -125,16 +124,16 @@ def exact_value_matches(prompt, answer):
 
 
 def numeric(expression, variables):
-    return sp.lambdify(variables, expression, modules=[{"Abs": abs, "sqrt": cmath.sqrt, "asin": cmath.asin,
-                                                        "acos": cmath.acos, "atan": cmath.atan,
-                                                        "sin": cmath.sin, "cos": cmath.cos,
-                                                        "tan": cmath.tan}, "math"])
+    """Real arithmetic: an inverse sine of 2 or a root of -1 has no value
+    (in complex numbers sin(arccos x - arcsin 2x) is real again for x > 1,
+    outside the principal functions' domain)."""
+    return sp.lambdify(variables, expression, modules=[{"Abs": abs}, "math"])
 
 
 def real_value(function, *point):
     try:
         value = complex(function(*point))
-    except (ZeroDivisionError, ValueError, OverflowError):
+    except (ZeroDivisionError, ValueError, OverflowError, TypeError):
         return None
     if not (math.isfinite(value.real) and math.isfinite(value.imag)) or abs(value.imag) > 1e-12:
         return None
@@ -274,7 +273,8 @@ def check_question(question, context):
             if same_function(read(wrong), answer, rng, variables):
                 raise Mismatch("the wrong choice %s equals the answer %s" % (wrong, answer))
     elif kind == 3:
-        prompt = read(typed)
+        # Unevaluated, so that an inverse function's domain stays in it.
+        prompt = read(typed, evaluate=False)
         answer = read(answer_typed)
         if has_trig(answer):
             raise Mismatch("the answer %s is not algebraic" % answer)
@@ -327,9 +327,11 @@ ALL = (0, 1, 2)
 # units (2 either).
 PRESET_CONTEXTS = {"easy": (0, (0, 1), 0), "medium": (2, ALL, 2), "hard": (4, ALL, 2)}
 RUNS = {
-    "angle radians tangent": ("0,b0,b0,b1,1,0", (0, (2,), 1)),
+    # One function alone has only ten questions of this kind, so a run of
+    # ten asks two.
+    "angle radians tangent": ("0,b0,b1,b1,1,0", (0, (1, 2), 1)),
     "angle either": ("0,b1,b1,b1,2,0", (0, ALL, 2)),
-    "angle no function": ("0,b0,b0,b0,0,0", (0, (0,), 0)),
+    "expression no function": ("0,b0,b0,b0,0,1", (1, (0,), 0)),
     "expression degrees": ("0,b1,b1,b1,0,1", (1, ALL, 0)),
     "expression radians": ("0,b1,b1,b1,1,1", (1, ALL, 1)),
     "expression tangent": ("0,b0,b0,b1,2,1", (1, (2,), 2)),

@@ -159,7 +159,22 @@ bool MSumDifferenceIdentitiesZPCGenerator::pullOptions()
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
     keepSomeFunction();
+    takeSpacing();
     return true;
+}
+
+bool MSumDifferenceIdentitiesZPCGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MSumDifferenceIdentitiesZPCGenerator::takeSpacing()
+{
+    if (m_multipleChoice)
+        setSpaceAfter(kCompactAnswerSpace);
 }
 
 bool MSumDifferenceIdentitiesZPCGenerator::isSpecial(int degrees)
@@ -296,7 +311,10 @@ void MSumDifferenceIdentitiesZPCGenerator::buildNumericAngle(bool keep)
     if (keep)
         return;
 
-    m_prompt = MMathList(MMathObject(sd::trig(functionIndex, angleExpression(b))));
+    MExpression prompt = sd::trig(functionIndex, angleExpression(b));
+    // sin(5π/12) is read in radians, as the expression prompts are.
+    prompt.setDisplayCodeTree(angleUnit);
+    m_prompt = MMathList(MMathObject(prompt));
     // The angle and the function are the question: sin 75° reached as
     // 45° + 30° and as 120° - 45° reads the same, so the sign stays out.
     m_params[0] = b;

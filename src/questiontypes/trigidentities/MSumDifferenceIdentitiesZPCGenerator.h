@@ -59,6 +59,7 @@ public:
     void serialize(CArchive& ar) override;
     bool pushOptions() override;
     bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
 
     // The expanded formula of f(A + B) (sign +1) or f(A - B) (any other
     // sign), unsimplified: sin A cos B + cos A sin B and the like; the
@@ -89,6 +90,8 @@ public:
     std::array<MExpression, 4> factorDisplays;
 
 protected:
+    // Multiple choice taken gives the set the compact spacing.
+    void takeSpacing();
     void buildQuestion(bool keep) override;
     void setDefaultDirections() override;
     // One wrong proof of the identity being verified.
