@@ -352,7 +352,51 @@ SETTINGS = (
     + [Setting(CLASSES[0], ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 )
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 sum_difference`.
+CI_SEEDS = {
+    'MSumDifferenceIdentitiesTrigProofsGenerator easy --fr': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator easy --mc': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator hard --fr': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator hard --mc': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator medium --fr': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator medium --mc': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator own options --fr': (1,),
+    'MSumDifferenceIdentitiesTrigProofsGenerator own options --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator algebraic cosine --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator algebraic cosine --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator algebraic sine --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator algebraic sine --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator angle either --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator angle either --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator angle radians tangent --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator angle radians tangent --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator easy --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator easy --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression degrees --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression degrees --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression no function --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression no function --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression radians --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression radians --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression tangent --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator expression tangent --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator hard --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator hard --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity degrees --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity degrees --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity radians --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity radians --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity tangent --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator identity tangent --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator medium --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator medium --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator own options --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator own options --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator trig to algebra --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator trig to algebra --mc': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator trig to algebra tangent --fr': (1,),
+    'MSumDifferenceIdentitiesZPCGenerator trig to algebra tangent --mc': (3,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError)
 
 
