@@ -501,6 +501,16 @@ const TypeRow kTypes[] = {
          return spacing == 800 || spacing == 1600;
      },
      true, false},
+    {"MSumDifferenceIdentitiesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
+    {"MSumDifferenceIdentitiesTrigProofsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the sum and difference identities, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+class OvForm;
+
+// The saved options of the sum and difference identities, in saved order
+// with their defaults. The set holds them as its saved copy and the panel as
+// its live one, so pushing and pulling are one assignment each.
+struct MSumDifferenceIdentitiesZPCOptionFields
+{
+    // questionKind, in the order of its radio buttons.
+    enum SumDifferenceKind {
+        NumericAngle = 0,
+        NumericExpression = 1,
+        AlgebraicExpression = 2,
+        TrigToAlgebra = 3,
+        VerifyIdentity = 4
+    };
+    static constexpr int kKindCount = 5;
+    // unitsChoice, in the order of its radio buttons.
+    enum Units { Degrees = 0, Radians = 1, EitherUnit = 2 };
+    static constexpr int kUnitsCount = 3;
+
+    bool useSine = true;
+    bool useCosine = true;
+    bool useTangent = true;
+    int unitsChoice = EitherUnit;
+    int questionKind = AlgebraicExpression;
+
+    // Both choices one of their radio buttons. A record that fails this is
+    // damaged: the kind picks the builder, and no builder exists for other
+    // values.
+    bool inRange() const
+    {
+        return unitsChoice >= 0 && unitsChoice < kUnitsCount && questionKind >= 0 && questionKind < kKindCount;
+    }
+
+    // The panel's rule: some function is always asked, sine when the user
+    // unchecked them all. A loaded record is read under the same rule.
+    bool asksSomeFunction() const { return useSine || useCosine || useTangent; }
+    void keepSomeFunction()
+    {
+        if (!asksSomeFunction())
+            useSine = true;
+    }
+
+    // Only the numeric kinds and the identities have angles in a unit.
+    static bool kindUsesUnits(int kind) { return kind != AlgebraicExpression && kind != TrigToAlgebra; }
+};
+
+// The live options: the fields and the question-type choice.
+struct MSumDifferenceIdentitiesZPCOptionValues : public virtual MStandardOptionValues,
+                                                 public MSumDifferenceIdentitiesZPCOptionFields
+{
+};
+
+// The options panel of the sum and difference identities: angle units, the
+// functions asked and the kind of question. The kinds without numeric angles
+// grey out the units; at least one function stays checked.
+class MSumDifferenceIdentitiesZPCOptions : public MStandardQueryOptions,
+                                           public MSumDifferenceIdentitiesZPCOptionValues,
+                                           public panelframe::FormPanel<MSumDifferenceIdentitiesZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MSumDifferenceIdentitiesZPCOptionValues;
+
+    explicit MSumDifferenceIdentitiesZPCOptions(QWidget* parent = nullptr);
+    ~MSumDifferenceIdentitiesZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Re-checks sine when no function is left, greys out the units for the
+    // kinds without numeric angles, then new samples.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
