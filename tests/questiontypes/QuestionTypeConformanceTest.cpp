@@ -549,7 +549,7 @@ enum Preset { Easy, Medium, Hard };
 
 // The answer format questions of the row's preset come out in when the set
 // was given `format`.
-int conformanceBuiltFormat(const TypeRow& row, Preset preset, int format)
+int expectedFormat(const TypeRow& row, Preset preset, int format)
 {
     return (row.freeResponsePresets & (1 << preset)) != 0 ? MQuestion::kFreeResponse : format;
 }
@@ -640,7 +640,7 @@ TEST_P(QuestionTypeConformanceTest, WorkerCopiesBuildWithoutAPanel)
     worker->wait();
     EXPECT_EQ(panelOnWorker, nullptr);
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(built->answerFormat(), conformanceBuiltFormat(GetParam(), Hard, MQuestion::kMultipleChoice));
+    EXPECT_EQ(built->answerFormat(), expectedFormat(GetParam(), Hard, MQuestion::kMultipleChoice));
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
@@ -748,7 +748,7 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
             EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
             EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
-            const int built = conformanceBuiltFormat(GetParam(), preset, format);
+            const int built = expectedFormat(GetParam(), preset, format);
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
                 EXPECT_EQ(question.answerFormat(), built);

@@ -363,21 +363,21 @@ void MFundmentalIdentitiesGenerator::buildProof(int kind)
         return;
     }
     MTrigIdentityEngine& identities =
-        identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
-    identityproofs::ProofTest test;
+        fundamentalproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
+    fundamentalproofs::ProofTest test;
     if (kind == ProveHard)
         test = [](const MTrigIdentityEngine& e, const MIdentityProof& proof) {
             return e.usesCategory(proof, kPythagoreanCategory);
         };
     const bool hard = kind == ProveHard;
     MIdentityProof proof;
-    if (!identityproofs::drawProof(identities, hard ? kHardProofMinSteps : kEasyProofSteps,
+    if (!fundamentalproofs::drawProof(identities, hard ? kHardProofMinSteps : kEasyProofSteps,
                                    hard ? kHardProofMaxSteps : kEasyProofSteps, test, proof, m_proofAttempts)) {
         m_proofSearchFailed = true;
         m_restartRequested = true;
         return;
     }
-    identityproofs::fillProofQuestion(proof, m_prompt, m_answer);
+    fundamentalproofs::fillProofQuestion(proof, m_prompt, m_answer);
     m_params[0] = proof.equation().hash();
 }
 

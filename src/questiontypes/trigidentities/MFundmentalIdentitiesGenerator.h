@@ -99,5 +99,5 @@ private:
     // further builds of the question give up at once instead of searching
     // again.
     bool m_proofSearchFailed = false;
-    int m_proofAttempts = identityproofs::kAttemptsPerQuestion;
+    int m_proofAttempts = fundamentalproofs::kAttemptsPerQuestion;
 };

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace identityproofs {
+namespace fundamentalproofs {
 
 MTrigIdentityEngine& engineForQuestion(std::unique_ptr<MTrigIdentityEngine>& engine, RuleLoader loadRules)
 {
@@ -76,4 +76,4 @@ void fillProofQuestion(const MIdentityProof& proof, MMathList& prompt, MMathList
     }
 }
 
-} // namespace identityproofs
+} // namespace fundamentalproofs

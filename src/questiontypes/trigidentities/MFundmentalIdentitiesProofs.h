@@ -14,7 +14,7 @@ class MMathList;
 //
 // Each set owns its engine; a worker's copy of the set starts without one
 // and builds its own pool, so nothing here is shared between threads.
-namespace identityproofs {
+namespace fundamentalproofs {
 
 // The pool grows by one batch a question until it offers this many
 // identities, and is then pruned once.
@@ -50,4 +50,4 @@ bool drawProof(MTrigIdentityEngine& engine, int minSteps, int maxSteps, const Pr
 // and a copy of the proof table as the answer.
 void fillProofQuestion(const MIdentityProof& proof, MMathList& prompt, MMathList& answer);
 
-} // namespace identityproofs
+} // namespace fundamentalproofs
