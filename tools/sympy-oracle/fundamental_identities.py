@@ -286,7 +286,24 @@ PROOF_SETTINGS = [s for s in SETTINGS if s.context in (PROVE, PROVE_HARD)]
 VALUE_COUNT = 10
 PROOF_COUNT = 2
 # Chosen by `run_all.py PROBE --choose-seeds 30 fundamental_identities`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MCofunctionOddEvenIdentitiesGenerator own options --fr': (1,),
+    'MCofunctionOddEvenIdentitiesGenerator own options --mc': (1,),
+    'MFundamentalIdentitiesProofsGenerator own options --fr': (2, 9),
+    'MFundamentalIdentitiesProofsGenerator own options --mc': (2, 9),
+    'MFundmentalIdentitiesGenerator easy --fr': (1,),
+    'MFundmentalIdentitiesGenerator easy --mc': (1,),
+    'MFundmentalIdentitiesGenerator hard --fr': (1,),
+    'MFundmentalIdentitiesGenerator hard --mc': (1,),
+    'MFundmentalIdentitiesGenerator medium --fr': (2, 9),
+    'MFundmentalIdentitiesGenerator medium --mc': (2, 9),
+    'MFundmentalIdentitiesGenerator own options --fr': (1,),
+    'MFundmentalIdentitiesGenerator own options --mc': (1,),
+    'MFundmentalIdentitiesGenerator proof asked as multiple choice --fr': (1,),
+    'MFundmentalIdentitiesGenerator proof asked as multiple choice --mc': (1,),
+    'MFundmentalIdentitiesGenerator pythagorean multiple choice --fr': (1,),
+    'MFundmentalIdentitiesGenerator pythagorean multiple choice --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError)
 
 
