@@ -18,6 +18,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -118,13 +119,28 @@ void BM_FundamentalIdentitiesProofWarmTwoWorkers(benchmark::State& state)
     for (auto& thread : warming)
         thread->wait();
     int64_t questions = 0;
+    std::array<int64_t, kWorkers> attempts = {};
+    std::array<int64_t, kWorkers> dropped = {};
+    std::array<int64_t, kWorkers> most = {};
+    uint32_t seed = 1000;
     for (auto _ : state) {
         std::array<std::unique_ptr<QThread>, kWorkers> workers;
         for (int w = 0; w < kWorkers; ++w) {
             MFundmentalIdentitiesGenerator* set = sets[size_t(w)].get();
-            workers[size_t(w)].reset(QThread::create([set] {
+            int64_t* tried = &attempts[size_t(w)];
+            int64_t* lost = &dropped[size_t(w)];
+            int64_t* longest = &most[size_t(w)];
+            // Each thread is new: seeded afresh, or every iteration would
+            // draw the same question.
+            const uint32_t threadSeed = seed++;
+            workers[size_t(w)].reset(QThread::create([set, tried, lost, longest, threadSeed] {
+                threadSrand(threadSeed);
                 std::unique_ptr<MExpQuestion> question = set->makeQuestion();
                 benchmark::DoNotOptimize(question.get());
+                const int64_t used = set->identityEngine() ? set->identityEngine()->attemptCounter() : 0;
+                *tried += used;
+                *longest = std::max(*longest, used);
+                *lost += question ? 0 : 1;
             }));
             workers[size_t(w)]->start();
         }
@@ -133,6 +149,11 @@ void BM_FundamentalIdentitiesProofWarmTwoWorkers(benchmark::State& state)
         questions += kWorkers;
     }
     state.counters["questions"] = double(questions);
+    // Attempts (choice and proof of an identity) a question took, and the
+    // questions dropped because the engine found no proof within the budget.
+    state.counters["attempts"] = questions ? double(attempts[0] + attempts[1]) / double(questions) : 0.0;
+    state.counters["dropped"] = double(dropped[0] + dropped[1]);
+    state.counters["mostAttempts"] = double(std::max(most[0], most[1]));
 }
 
 BENCHMARK(BM_FundamentalIdentitiesProofWarmTwoWorkers)
@@ -140,7 +161,7 @@ BENCHMARK(BM_FundamentalIdentitiesProofWarmTwoWorkers)
     ->DenseRange(2, 3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(20);
+    ->Iterations(40);
 
 void BM_FundamentalIdentitiesSampleRefresh(benchmark::State& state)
 {

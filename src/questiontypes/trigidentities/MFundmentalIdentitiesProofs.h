@@ -20,9 +20,11 @@ namespace fundamentalproofs {
 // identities, and is then pruned once.
 inline constexpr int64_t kPoolPairTarget = 2000;
 // Attempts (choice and proof of an identity) one question may spend before
-// the build asks for a restart. A question usually needs one to twenty; the
-// engine's own bound is for one call and far longer than a teacher waits.
-inline constexpr int kAttemptsPerQuestion = 300;
+// the build asks for a restart, some 50 ms each. A proof of three forms
+// takes a few; a harder proof with a Pythagorean step some fifty on a grown
+// pool. The engine's own bound is for one call and far longer than a
+// teacher waits.
+inline constexpr int kAttemptsPerQuestion = 1000;
 // The room kept between the prompt and the answer key, in twips.
 inline constexpr int kPromptMargin = 360;
 // Blanks appended to a prompt at most: the widest proof table needs a few
