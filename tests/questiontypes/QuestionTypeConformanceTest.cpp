@@ -52,6 +52,12 @@ struct TypeRow
     // The one type that no catalogue list offers is reached only from
     // stored assignments that name it.
     bool listedInCatalogue = true;
+    // The presets (bit 0 easy, 1 medium, 2 hard) whose questions are free
+    // response in either format: proofs have no wrong answers to offer.
+    int freeResponsePresets = 0;
+    // Questions of the large set made with the options a new set starts
+    // with: fewer for a type whose every question is a costly search.
+    int largeSetQuestions = 200;
 };
 
 const TypeRow kTypes[] = {
@@ -511,6 +517,27 @@ const TypeRow kTypes[] = {
          // As the sum and difference identities, which it is.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    // Medium and hard are proofs, always free response.
+    {"MFundmentalIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 0b110},
+    {"MCofunctionOddEvenIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the fundamental identities, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 0b110},
+    // A new set of the proofs topic asks proofs: a large set of them takes
+    // minutes.
+    {"MFundamentalIdentitiesProofsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the fundamental identities, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 0b110, 30},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -536,6 +563,13 @@ QString conformanceFigureLabels(const MMathList& list)
 }
 
 enum Preset { Easy, Medium, Hard };
+
+// The answer format questions of the row's preset come out in when the set
+// was given `format`.
+int expectedFormat(const TypeRow& row, Preset preset, int format)
+{
+    return (row.freeResponsePresets & (1 << preset)) != 0 ? MQuestion::kFreeResponse : format;
+}
 
 class QuestionTypeConformanceTest : public ::testing::TestWithParam<TypeRow>
 {
@@ -623,7 +657,7 @@ TEST_P(QuestionTypeConformanceTest, WorkerCopiesBuildWithoutAPanel)
     worker->wait();
     EXPECT_EQ(panelOnWorker, nullptr);
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(built->answerFormat(), MQuestion::kMultipleChoice);
+    EXPECT_EQ(built->answerFormat(), expectedFormat(GetParam(), Hard, MQuestion::kMultipleChoice));
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
@@ -731,14 +765,15 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
             EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
             EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
+            const int built = expectedFormat(GetParam(), preset, format);
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
-                EXPECT_EQ(question.answerFormat(), format);
+                EXPECT_EQ(question.answerFormat(), built);
                 EXPECT_GE(question.correctIndex(), 0);
                 EXPECT_LT(question.correctIndex(), question.numChoicesAvailable());
                 EXPECT_NE(question.choice(question.correctIndex()), nullptr);
                 EXPECT_FALSE(question.hasDuplicateChoices(false));
-                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), format == MQuestion::kMultipleChoice))
+                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), built == MQuestion::kMultipleChoice))
                     << question.spaceAfter();
                 for (int j = 0; j < i; ++j)
                     EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;
@@ -757,7 +792,7 @@ TEST_P(QuestionTypeConformanceTest, NoTwoQuestionsOfALargeSetShowTheSamePromptAn
         int preset; // -1: the options a new set starts with
         int count;
     };
-    for (const Run run : {Run{-1, 200}, Run{Easy, 30}, Run{Medium, 30}, Run{Hard, 30}}) {
+    for (const Run run : {Run{-1, GetParam().largeSetQuestions}, Run{Easy, 30}, Run{Medium, 30}, Run{Hard, 30}}) {
         SCOPED_TRACE(testing::Message() << "preset " << run.preset);
         threadSrand(7);
         std::unique_ptr<MGenerator> set;

@@ -105,6 +105,7 @@ CHECKS = [
     "product_to_sum",
     "polar_coordinates",
     "sum_difference",
+    "fundamental_identities",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+class OvForm;
+
+// The saved option of the fundamental identities besides the answer format:
+// the question kind. The set holds it as its saved copy and the panel as its
+// live one.
+struct MFundmentalIdentitiesOptionFields
+{
+    // complexity, in the order of its radio buttons.
+    enum Complexity { CofunctionOddEven = 0, Pythagorean = 1, ProveEasy = 2, ProveHard = 3 };
+    static constexpr int kComplexityCount = 4;
+
+    int complexity = Pythagorean;
+
+    // A kind of the radio group. A record that fails this is damaged: the
+    // complexity picks the builder and the directions.
+    bool inRange() const { return complexity >= 0 && complexity < kComplexityCount; }
+    // The proof kinds, which are always free response.
+    static bool isProofKind(int kind) { return kind == ProveEasy || kind == ProveHard; }
+};
+
+// The live options: the field and the question-type choice.
+struct MFundmentalIdentitiesOptionValues : public virtual MStandardOptionValues,
+                                           public MFundmentalIdentitiesOptionFields
+{
+};
+
+// The options panel of the fundamental identities: the question kind, from
+// the cofunction and odd-even identities to the harder proofs. A proof kind
+// fixes free response and shows a single sample.
+class MFundmentalIdentitiesOptions : public MStandardQueryOptions,
+                                     public MFundmentalIdentitiesOptionValues,
+                                     public panelframe::FormPanel<MFundmentalIdentitiesOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MFundmentalIdentitiesOptionValues;
+
+    // Samples shown for the value kinds and for the proof kinds, whose one
+    // proof fills the preview.
+    static constexpr int kValueSamples = 4;
+    static constexpr int kProofSamples = 1;
+
+    explicit MFundmentalIdentitiesOptions(QWidget* parent = nullptr);
+    ~MFundmentalIdentitiesOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // A proof kind checks free response and asks for one sample; then new
+    // samples.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
