@@ -52,6 +52,9 @@ struct TypeRow
     // The one type that no catalogue list offers is reached only from
     // stored assignments that name it.
     bool listedInCatalogue = true;
+    // A type whose presets offer fewer distinct questions than a set of the
+    // test holds fills its sets up to this many (0: no such limit).
+    int distinctQuestionsOfPreset = 0;
 };
 
 const TypeRow kTypes[] = {
@@ -482,6 +485,14 @@ const TypeRow kTypes[] = {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MTrigEquationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     // Hard squares cotangent-and-cosecant equations: ten distinct questions,
+     // some drawn only one time in sixteen, so a set takes eight for certain.
+     true, true, true, 8},
     {"MProductToSumIdentitiesGenerator", 55,
      [](int spacing, bool) {
          // No answer space of its own: the set's spacing in both formats.
@@ -710,8 +721,11 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
             threadSrand(20261214);
             std::unique_ptr<MGenerator> set = configured(preset, format);
-            fill(*set, kQuestionsPerSet);
-            ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
+            const int wanted = GetParam().distinctQuestionsOfPreset > 0
+                                   ? std::min(kQuestionsPerSet, GetParam().distinctQuestionsOfPreset)
+                                   : kQuestionsPerSet;
+            fill(*set, wanted);
+            ASSERT_EQ(set->questionCount(), wanted);
             EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
             EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
             for (int i = 0; i < set->questionCount(); ++i) {

@@ -71,6 +71,33 @@ int randomSign()
     return randomIntInRange(-1, 1, true);
 }
 
+// Whether the product of linear forms i and j of a function expands to a
+// sum of three terms without a root, at index i * count + j. Tangent and
+// cotangent have two such pairs in a hundred: the draws are checked here,
+// on a table made once from the expansions, and not by expanding each.
+bool expandsToTrinomial(const MExpression& a, const MExpression& b)
+{
+    MExpression expanded = a * b;
+    expanded.simplify(MExpression::CommandSimplify);
+    return expanded.kind() == ExpressionSum && expanded.childCount() == 3 && !expanded.containsRoot();
+}
+
+const std::array<std::vector<bool>, kFunctionCount>& trinomialPairs()
+{
+    static const std::array<std::vector<bool>, kFunctionCount> table = [] {
+        std::array<std::vector<bool>, kFunctionCount> pairs;
+        for (int function = 0; function < kFunctionCount; ++function) {
+            const std::vector<MExpression> forms = MTrigEquationsGeneratorBase::linearZeroForms(function);
+            for (const MExpression& a : forms) {
+                for (const MExpression& b : forms)
+                    pairs[size_t(function)].push_back(expandsToTrinomial(a, b));
+            }
+        }
+        return pairs;
+    }();
+    return table;
+}
+
 } // namespace trigequationbuilders
 
 namespace teqb = trigequationbuilders;
@@ -110,18 +137,19 @@ void MTrigEquationsGenerator::buildSquareRootEquation()
 
 bool MTrigEquationsGenerator::drawTrinomialZeroForm(int function)
 {
+    if (function < 0 || function >= teqb::kFunctionCount)
+        return false;
     const std::vector<MExpression> a = linearZeroForms(function);
     const std::vector<MExpression> b = linearZeroForms(function);
-    if (a.empty())
-        return false;
+    const std::vector<bool>& suits = teqb::trinomialPairs()[size_t(function)];
+    const int n = int(a.size());
     for (int draw = 0; draw < kMaxTrinomialDraws; ++draw) {
-        const int i = randomIntInRange(0, int(a.size()) - 1, false);
+        const int i = randomIntInRange(0, n - 1, false);
         const int j = randomIntInRange(0, int(b.size()) - 1, false);
+        if (!suits[size_t(i * n + j)])
+            continue;
         zeroForm = a[size_t(i)] * b[size_t(j)];
-        MExpression expanded = zeroForm;
-        expanded.simplify(MExpression::CommandSimplify);
-        if (expanded.kind() == ExpressionSum && expanded.childCount() == 3 && !expanded.containsRoot())
-            return true;
+        return true;
     }
     return false;
 }

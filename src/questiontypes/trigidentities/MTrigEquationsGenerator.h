@@ -33,9 +33,9 @@ public:
     // the answer's height and this much more.
     static constexpr int kCompactAnswerSpace = 250;
     static constexpr int kFreeResponseMargin = 400;
-    // Draws of two linear forms before a trinomial build starts over; about
-    // one draw in eight suits.
-    static constexpr int kMaxTrinomialDraws = 500;
+    // Draws of two linear forms before a trinomial build starts over; for
+    // tangent and cotangent one draw in fifty suits.
+    static constexpr int kMaxTrinomialDraws = 2000;
 
     enum Kind { SquareRoot = 1, CommonFactor = 2, Trinomial = 3, PythagoreanIdentity = 4, SquareBothSides = 5 };
 
