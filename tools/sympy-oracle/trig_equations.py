@@ -211,7 +211,38 @@ SETTINGS = settings()
 COUNT = 8
 ERRORS = (Mismatch, SyntaxError, TypeError, ValueError, sp.SympifyError, NotImplementedError)
 # Chosen by `run_all.py PROBE --choose-seeds 30 trig_equations`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MTrigEquationsGenerator 0,b0,b0,b0,b0,b0,b0,b0,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b0,b0,b0,b0,b0,b0,b0,0 --mc': (1,),
+    'MTrigEquationsGenerator 0,b0,b1,b0,b0,b0,b1,b0,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b0,b1,b0,b0,b0,b1,b0,0 --mc': (4,),
+    'MTrigEquationsGenerator 0,b1,b0,b0,b0,b0,b0,b1,1 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b0,b0,b0,b0,b0,b1,1 --mc': (1,),
+    'MTrigEquationsGenerator 0,b1,b0,b0,b0,b0,b1,b0,1 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b0,b0,b0,b0,b1,b0,1 --mc': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b0,b1,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b0,b1,0 --mc': (2,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b1,b0,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b1,b0,0 --mc': (4,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b1,b0,1 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b0,b1,b0,1 --mc': (4,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b1,b0,b0,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b0,b1,b0,b0,0 --mc': (2,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b1,b0,b0,b0,0 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b0,b1,b0,b0,b0,0 --mc': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b0,b0,b0,b0,1 --fr': (1,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b0,b0,b0,b0,1 --mc': (7,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --fr': (2,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --mc': (2,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --fr': (2,),
+    'MTrigEquationsGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --mc': (2,),
+    'MTrigEquationsGenerator easy --fr': (1,),
+    'MTrigEquationsGenerator easy --mc': (7,),
+    'MTrigEquationsGenerator hard --fr': (1,),
+    'MTrigEquationsGenerator hard --mc': (2,),
+    'MTrigEquationsGenerator medium --fr': (27,),
+    'MTrigEquationsGenerator medium --mc': (27,),
+}
 
 
 def jobs(probe, full_seeds):

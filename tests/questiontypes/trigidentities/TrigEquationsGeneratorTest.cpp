@@ -259,6 +259,38 @@ TEST(TrigEquationsGeneratorTest, SquareRootsOfferThePositiveRootOnlyOnFreshBuild
     EXPECT_GT(offered, 75);
 }
 
+TEST(TrigEquationsGeneratorTest, ThePositiveRootOfSecantSquaredMinusOneIsZeroAlone)
+{
+    OpenSet set;
+    Fields f = onlyKind(1, false, true);
+    f.unitsChoice = 0;
+    setOptions(set, f);
+    const MExpression wanted("sec(THETA)^2 - 1");
+    int checked = 0;
+    for (int run = 0; run < 400 && checked < 5; ++run) {
+        set.clearCandidates();
+        set.buildQuestion(false);
+        if (!(set.zeroForm == wanted) || set.candidateCount() < 3)
+            continue;
+        ++checked;
+        MExpQuestion question;
+        question.setChoice(0, MMathList(MMathObject(set.solutions)), true);
+        int index = 1;
+        set.fillDeferredChoices(index, &question, MDeferredChoicesGenerator::kInOrder, 100);
+        ASSERT_GE(index, 2);
+        const auto* first = question.choice(1)->itemAt(0)->payloadAs<MSolutionSet>();
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->count(), 1);
+        MExpression zero;
+        first->solutionAt(0, zero);
+        double v = -1;
+        EXPECT_TRUE(zero.evaluate(&v));
+        EXPECT_EQ(v, 0.0);
+        EXPECT_EQ(set.solutions.count(), 2);
+    }
+    EXPECT_EQ(checked, 5);
+}
+
 TEST(TrigEquationsGeneratorTest, QuestionsOfOneZeroFormAndAnswerShareASignature)
 {
     // Easy: square roots of sine, cosine and tangent: 11 zero forms.
