@@ -58,6 +58,9 @@ struct TypeRow
     // Questions of the large set made with the options a new set starts
     // with: fewer for a type whose every question is a costly search.
     int largeSetQuestions = 200;
+    // A type whose presets offer fewer distinct questions than a set of the
+    // test holds fills its sets up to this many (0: no such limit).
+    int distinctQuestionsOfPreset = 0;
 };
 
 const TypeRow kTypes[] = {
@@ -488,6 +491,14 @@ const TypeRow kTypes[] = {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MTrigEquationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     // Hard squares cotangent-and-cosecant equations: ten distinct questions,
+     // some drawn only one time in sixteen, so a set takes eight for certain.
+     true, true, true, 8},
     {"MProductToSumIdentitiesGenerator", 55,
      [](int spacing, bool) {
          // No answer space of its own: the set's spacing in both formats.
@@ -761,8 +772,11 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
             threadSrand(20261214);
             std::unique_ptr<MGenerator> set = configured(preset, format);
-            fill(*set, kQuestionsPerSet);
-            ASSERT_EQ(set->questionCount(), kQuestionsPerSet);
+            const int wanted = GetParam().distinctQuestionsOfPreset > 0
+                                   ? std::min(kQuestionsPerSet, GetParam().distinctQuestionsOfPreset)
+                                   : kQuestionsPerSet;
+            fill(*set, wanted);
+            ASSERT_EQ(set->questionCount(), wanted);
             EXPECT_LE(set->description().length(), GetParam().maxDescriptionBytes);
             EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
             const int built = expectedFormat(GetParam(), preset, format);

@@ -106,6 +106,7 @@ CHECKS = [
     "polar_coordinates",
     "sum_difference",
     "fundamental_identities",
+    "trig_equations",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+class OvForm;
+
+// The saved options of the harder trigonometric equations, in saved order
+// with their defaults. The set holds them as its saved copy and the panel
+// as its live one, so pushing and pulling are one assignment each.
+struct MTrigEquationsOptionFields
+{
+    static constexpr int kDegreesChoice = 0;
+    static constexpr int kRadiansChoice = 1;
+    static constexpr int kMethodCount = 5;
+
+    bool basicRatios = true;
+    bool reciprocalRatios = true;
+    bool squareRoot = false;
+    bool commonFactor = true;
+    bool trinomial = true;
+    bool pythagoreanIdentity = false;
+    bool squareBothSides = false;
+    int unitsChoice = kRadiansChoice;
+
+    // The unit one of its radio buttons; a record that fails this is
+    // damaged.
+    bool inRange() const { return unitsChoice == kDegreesChoice || unitsChoice == kRadiansChoice; }
+    // The methods as the kinds 1 to 5 number them.
+    bool methodEnabled(int kind) const;
+    int enabledMethodCount() const;
+};
+
+// The live options: the fields and the question-type choice.
+struct MTrigEquationsOptionValues : public virtual MStandardOptionValues, public MTrigEquationsOptionFields
+{
+};
+
+// The options panel of the harder trigonometric equations: which ratios
+// may occur, the angle unit, and which of the five solving methods may be
+// asked. Neither an empty choice of ratios nor one of methods is taken.
+class MTrigEquationsOptions : public MStandardQueryOptions,
+                              public MTrigEquationsOptionValues,
+                              public panelframe::FormPanel<MTrigEquationsOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MTrigEquationsOptionValues;
+
+    explicit MTrigEquationsOptions(QWidget* parent = nullptr);
+    ~MTrigEquationsOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Checks "Sine, cosine, tangent" again when no ratio is left and "Take
+    // square roots" when no method is; then new samples.
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
