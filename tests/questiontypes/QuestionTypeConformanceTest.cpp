@@ -494,6 +494,14 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MPolarGraphingGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 480; free response 480 beside a blank grid or a
+         // line more than a given graph's answer, 2200 below a written
+         // answer, 3000 to sketch.
+         return multipleChoice ? spacing == 480
+                               : spacing == 2200 || spacing == 3000 || (spacing % 480 == 0 && spacing >= 480);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
