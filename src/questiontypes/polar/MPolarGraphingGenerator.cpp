@@ -440,9 +440,19 @@ bool MPolarGraphingGenerator::pullOptions()
     return true;
 }
 
+MPolarGraphingOptionFields MPolarGraphingGenerator::ruledOptions() const
+{
+    // Members set without the panel's rules (a preset applied alone, a
+    // member set directly) could ask for a task the presentation cannot
+    // give, or for nothing: the build reads them as the panel shows them.
+    Fields o = static_cast<const Fields&>(*m_options);
+    o.applyRules();
+    return o;
+}
+
 void MPolarGraphingGenerator::setDefaultDirections()
 {
-    const Values& o = *m_options;
+    const Fields o = ruledOptions();
     const bool graphGiven = o.m_nPresentation == kGivenGraph;
     CString directions;
     if (graphGiven)
@@ -600,7 +610,8 @@ void addLabel(MPolarGraph& graph, const MMathList& lines, int fontSize, MPoint a
 void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
 {
     using namespace pgr;
-    const Values& o = *m_options;
+    const Fields o = ruledOptions();
+    const bool multipleChoice = m_options->m_questionType != 0;
     if (!o.inRange()) {
         m_restartRequested = true;
         return;
@@ -622,7 +633,6 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
     }
     const PolarCurve& c = m_curve;
     const bool radians = m_bRadians;
-    const bool multipleChoice = o.m_questionType != 0;
     const MMathList lines = answerLines(c, o, radians);
     const int lineCount = lines.lineCount();
 

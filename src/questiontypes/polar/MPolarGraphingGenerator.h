@@ -117,6 +117,8 @@ public:
 protected:
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
+    // The panel's members with the panel's rules applied.
+    Fields ruledOptions() const;
 
     PolarCurve m_curve;
 };
