@@ -209,6 +209,8 @@ def _true_zeros(curve):
     if curve.spiral:
         return {sp.Integer(0)}
     solved = sp.solveset(curve.right, TH, interval(curve))
+    if solved is sp.S.EmptySet:
+        return set()
     if not isinstance(solved, sp.FiniteSet):
         raise Mismatch("zeros of %s: %s" % (curve.right, solved))
     return set(solved)
@@ -234,6 +236,8 @@ def true_maximum_angles(curve, m):
 def _true_maximum_angles(curve, m):
     target = curve.right - m ** 2 if curve.squared else curve.right ** 2 - m ** 2
     solved = sp.solveset(target, TH, interval(curve))
+    if solved is sp.S.EmptySet:
+        return set()
     if not isinstance(solved, sp.FiniteSet):
         raise Mismatch("|r| = %s of %s: %s" % (m, curve.right, solved))
     return set(solved)

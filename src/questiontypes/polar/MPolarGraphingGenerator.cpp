@@ -348,7 +348,7 @@ void appendPositiveTheta(MMathList& lines, int line, bool degreeSign)
 // Six significant digits; the noise of a value that is 0 (sin 180°) is 0.
 CString formatNumber(double v)
 {
-    constexpr double kZero = 1e-9;
+    constexpr double kZero = 1e-6;
     return CString::fromQString(QString::number(std::abs(v) < kZero ? 0.0 : v, 'g', 6));
 }
 
@@ -415,9 +415,9 @@ void MPolarGraphingGenerator::serialize(CArchive& ar)
     // their radio buttons is a damaged file, and the set keeps its options.
     if (multipleChoice < 0 || multipleChoice > 1 || !flagsValid || !loaded.inRange())
         throw MArchiveValueOutOfRange();
-    // A record with no curve or no task, or a task its presentation cannot
-    // ask, is read as the panel would have left it.
-    loaded.applyRules();
+    // A record with no curve or no task is read as the panel would have
+    // left it; a task its presentation cannot ask is left to the build.
+    loaded.repairEmpty();
     m_multipleChoice = multipleChoice;
     static_cast<Fields&>(*this) = loaded;
     pushOptions();
@@ -446,7 +446,7 @@ MPolarGraphingOptionFields MPolarGraphingGenerator::ruledOptions() const
     // member set directly) could ask for a task the presentation cannot
     // give, or for nothing: the build reads them as the panel shows them.
     Fields o = static_cast<const Fields&>(*m_options);
-    o.applyRules();
+    o.applyTaskRules();
     return o;
 }
 

@@ -42,15 +42,33 @@ const std::array<MPolarGraphingOptionFields::Flag, 6>& MPolarGraphingOptionField
 
 void MPolarGraphingOptionFields::applyRules()
 {
+    // The spiral r = aθ is read in radians only.
+    if (m_nUnits == kUnitsDegrees)
+        m_bTypeSpiral = false;
+    applyTaskRules();
+}
+
+void MPolarGraphingOptionFields::repairEmpty()
+{
+    const std::array<Flag, 6>& curves = curveFlags();
+    if (std::none_of(curves.begin(), curves.end(), [this](Flag f) { return this->*f; }))
+        m_bTypeSimpleCircle = true;
+    if (taskCount() == 0) {
+        if (m_nPresentation == kGivenEquation)
+            m_bGraphEquation = true;
+        else
+            m_bFindEquation = true;
+    }
+}
+
+void MPolarGraphingOptionFields::applyTaskRules()
+{
     // Writing the equation needs a graph to read it from, sketching an
     // equation to sketch.
     if (m_nPresentation == kGivenEquation)
         m_bFindEquation = false;
     else
         m_bGraphEquation = false;
-    // The spiral r = aθ is read in radians only.
-    if (m_nUnits == kUnitsDegrees)
-        m_bTypeSpiral = false;
     const std::array<Flag, 6>& curves = curveFlags();
     if (std::none_of(curves.begin(), curves.end(), [this](Flag f) { return this->*f; }))
         m_bTypeSimpleCircle = true;

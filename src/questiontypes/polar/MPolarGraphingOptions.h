@@ -54,6 +54,14 @@ struct MPolarGraphingOptionFields
     // blank graph only with a sketch. A loaded record goes through them
     // too, so that it never builds a set that asks nothing.
     void applyRules();
+    // A record that enables no curve, or no task at all, as the panel would
+    // leave it: the centred circle, and sketching (an equation given) or
+    // writing the equation (a graph given). Anything else is kept as saved.
+    void repairEmpty();
+    // The same without the units rule: what a build needs to ask
+    // something its presentation can show (the spiral builds in radians
+    // whatever the units).
+    void applyTaskRules();
     // Tasks in the directions (zeros and maximum count as two).
     int taskCount() const
     {
