@@ -639,14 +639,19 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
     m_prompt = MMathList();
     m_answer = MMathList();
     int space = multipleChoice ? kLineSpace : 0;
+    // A rebuild gives only its answer to a wrong choice; its prompt, work
+    // and key figures would be dropped, so they are not drawn.
+    const bool figuresWanted = !keepParameters;
     if (o.m_nPresentation == kGivenGraph) {
-        auto given = polarGraph("Polar Graph Given", kGraphSize, c, radians);
-        finishGraph(*given, c, true);
-        if (o.m_bFindZerosAndMaxRValues) {
+        if (o.m_bFindZerosAndMaxRValues)
             appendInterval(m_prompt, 0, c, radians);
-            m_prompt.lineAt(1)->appendShape(given.release());
-        } else {
-            m_prompt.appendShape(given.release());
+        if (figuresWanted) {
+            auto given = polarGraph("Polar Graph Given", kGraphSize, c, radians);
+            finishGraph(*given, c, true);
+            if (o.m_bFindZerosAndMaxRValues)
+                m_prompt.lineAt(1)->appendShape(given.release());
+            else
+                m_prompt.appendShape(given.release());
         }
         if (!multipleChoice)
             space = (lineCount + 1) * kLineSpace;
@@ -655,7 +660,7 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
         if (!multipleChoice)
             space = !o.m_bGraphEquation ? kWrittenSpace : (o.m_bProvideGraph ? kLineSpace : kSketchSpace);
         if (o.m_bGraphEquation) {
-            if (o.m_bProvideGraph) {
+            if (o.m_bProvideGraph && figuresWanted) {
                 auto work = polarGraph("Polar Graph Working", kGraphSize, c, radians);
                 finishGraph(*work, c, false);
                 m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
