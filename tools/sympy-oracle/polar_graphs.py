@@ -74,8 +74,9 @@ def to_sympy(text):
 class Curve:
     """A polar curve: the right side E of r = E (r^2 = E when squared)."""
 
-    def __init__(self, right, squared):
-        self.right = sp.simplify(right)
+    def __init__(self, right, squared, tidy=True):
+        # The candidates of a given graph are built in their plain form.
+        self.right = sp.simplify(right) if tidy else sp.expand(right)
         self.squared = squared
         self._classify()
         self.key = (sp.srepr(self.right), squared)
@@ -401,22 +402,22 @@ def figure_matches(description, curve):
 def candidate_curves():
     out = []
     for a in range(1, 8):
-        out.append(Curve(sp.Integer(a), False))
-        out.append(Curve(a * TH, False))
+        out.append(Curve(sp.Integer(a), False, False))
+        out.append(Curve(a * TH, False, False))
     for k in list(range(-7, 0)) + list(range(1, 8)):
         for f in (sp.sin, sp.cos):
-            out.append(Curve(k * f(TH), False))
+            out.append(Curve(k * f(TH), False, False))
     for a in range(1, 8):
         for b in range(1, 8):
             for f in (sp.sin, sp.cos):
                 for sign in (1, -1):
-                    out.append(Curve(a + sign * b * f(TH), False))
+                    out.append(Curve(a + sign * b * f(TH), False, False))
     for a in range(1, 8):
         for m in range(2, 7):
             for f in (sp.sin, sp.cos):
-                out.append(Curve(a * f(m * TH), False))
+                out.append(Curve(a * f(m * TH), False, False))
         for f in (sp.sin, sp.cos):
-            out.append(Curve(a * a * f(2 * TH), True))
+            out.append(Curve(a * a * f(2 * TH), True, False))
     return out
 
 
@@ -544,7 +545,25 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 polar_graphs`.
+CI_SEEDS = {
+    'MPolarGraphingGenerator degrees every equation task --fr': (2, 3, 4),
+    'MPolarGraphingGenerator degrees every equation task --mc': (2, 3, 4),
+    'MPolarGraphingGenerator easy --fr': (1,),
+    'MPolarGraphingGenerator easy --mc': (1,),
+    'MPolarGraphingGenerator either units graph every task --fr': (1, 4),
+    'MPolarGraphingGenerator either units graph every task --mc': (1, 2),
+    'MPolarGraphingGenerator hard --fr': (1,),
+    'MPolarGraphingGenerator hard --mc': (1,),
+    'MPolarGraphingGenerator medium --fr': (6, 15),
+    'MPolarGraphingGenerator medium --mc': (2, 4, 23),
+    'MPolarGraphingGenerator radians spiral and centred circle --fr': (2,),
+    'MPolarGraphingGenerator radians spiral and centred circle --mc': (2,),
+    'MPolarGraphingGenerator sketch without blank grid --fr': (2, 3, 6, 7),
+    'MPolarGraphingGenerator sketch without blank grid --mc': (2, 3, 6, 7),
+    'MPolarGraphingGenerator written answers only --fr': (2, 6, 7),
+    'MPolarGraphingGenerator written answers only --mc': (6, 7),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.SympifyError, IndexError,
           AttributeError)
 
