@@ -560,7 +560,8 @@ MMathList MPolarGraphingGenerator::answerLines(const PolarCurve& c, const Fields
             lines.appendItemToLine(line, text(" when "));
             lines.appendItemToLine(line, thetaItem());
             lines.appendItemToLine(line, text(" = "));
-            lines.appendItemToLine(line++, MMathObject(polarcurves::listedValues(first, c.traceDegrees, radians, false)));
+            const MSolutionSet maxima = polarcurves::listedValues(first, c.traceDegrees, radians, false);
+            lines.appendItemToLine(line++, MMathObject(maxima));
         } else {
             lines.appendItemToLine(line, text("No maximum "));
             lines.appendItemToLine(line++, MMathObject(absR));
@@ -627,7 +628,8 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
     } else if (percentChance(kOtherCurvePercent)) {
         m_nCurveType = randomIntInRange(1, 5, false);
     }
-    if (m_nCurveType < 0 || m_nCurveType >= polarcurves::kCurveTypes || !polarcurves::drawCurve(m_nCurveType, m_curve)) {
+    const bool known = m_nCurveType >= 0 && m_nCurveType < polarcurves::kCurveTypes;
+    if (!known || !polarcurves::drawCurve(m_nCurveType, m_curve)) {
         m_restartRequested = true;
         return;
     }

@@ -341,7 +341,9 @@ TEST(PolarGraphingGenerator, DirectionsJoinTheTasksAsked)
          "where [r] is zero; find the maximum [abs(r)] value and the values of [THETA] where this occurs;  and "
          "sketch the graph.",
          "Analyzing Equations of Classic Polar Curves"},
-        {{true, false, false, false, true}, 0, "Consider each polar equation.  Classify the curve;  and sketch the graph.",
+        {{true, false, false, false, true},
+         0,
+         "Consider each polar equation.  Classify the curve;  and sketch the graph.",
          "Analyzing Equations of Classic Polar Curves"},
         {{false, false, false, true, false}, 1, "Consider each polar graph.  Write the equation.",
          "Analyzing Graphs Classic Polar Curves"},
