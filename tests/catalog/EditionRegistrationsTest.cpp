@@ -100,19 +100,19 @@ TEST(EditionRegistrationsTest, FormHooksBelongToEveryPanelAndTheProblemsPage)
 TEST(EditionRegistrationsTest, RecordsThatDisagreeWithTheEditionAreReported)
 {
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
     {
-        const CRuntimeClass wrongBase("MPolarGraphingGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
+        const CRuntimeClass wrongBase("MCramersRuleZPCGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
         const CRuntimeClass wrongSchema("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, 2);
         const CRuntimeClass agreeing("MInductionGenerator", "CObject", nullptr, kQuestionTypeSchema);
-        EXPECT_TRUE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
+        EXPECT_TRUE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
         const QStringList problems = registrationMismatches();
         ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MPolarGraphingGenerator: base class MGenerator, expected CObject")));
+        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MCramersRuleZPCGenerator: base class MGenerator, expected CObject")));
         EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MHeronsFormulaGeneratorZPC: schema 2, expected 1")));
     }
     // A record that goes leaves the registry.
-    EXPECT_FALSE(isQuestionTypeAvailable("MPolarGraphingGenerator"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
     EXPECT_TRUE(registrationMismatches().isEmpty());
 }
 

@@ -140,6 +140,7 @@ types=(
     "sum and difference|2|   Sum and Difference|Sum and Difference Identities|sum-difference-identities"
     "pythagorean|2|   Pythagorean|Fundamental Identities|fundamental-identities"
     "trig, factoring|2|   Trig, factoring and fundamental identities|Trig Equations|trig-equations"
+    "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

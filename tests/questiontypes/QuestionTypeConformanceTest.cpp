@@ -549,6 +549,18 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
      true, true, true, 0b110, 30},
+    {"MPolarGraphingGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 480 (cut down to fit the page beside a given
+         // graph); free response 480 beside a blank grid or a line more
+         // than a given graph's answer, 2200 below a written answer, 3000
+         // to sketch.
+         return multipleChoice ? spacing >= 0 && spacing <= 480
+                               : spacing == 2200 || spacing == 3000 || (spacing % 480 == 0 && spacing >= 480);
+     },
+     // Each question carries its own space; the set's spacing is never
+     // written, so a cancelled preview cannot leave one on it.
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -107,6 +107,7 @@ CHECKS = [
     "sum_difference",
     "fundamental_identities",
     "trig_equations",
+    "polar_graphs",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "math/display/MMathList.h"
+#include "math/display/MSolutionSet.h"
+#include "math/expression/MExpression.h"
+#include "model/MModernGenerator.h"
+#include "questiontypes/polar/MPolarGraphingOptions.h"
+
+#include <cstdint>
+#include <memory>
+
+class MPolarGraph;
+
+// One classic polar curve with what its answers say of it.
+struct PolarCurve
+{
+    int type = 0;
+    // The signature's variant and parameters: orientation, sine or cosine;
+    // the coefficients, or a and the multiplier of a rose.
+    int variant = 0;
+    int a = 0;
+    int b = 0;
+    const char* name = "";
+    // r = E (r² = E for a lemniscate), and the expression drawn with θ in
+    // degrees.
+    MExpression equationRight;
+    MExpression graphed;
+    int maximum = 0;
+    // General solutions in radians with the integer parameter n.
+    MSolutionSet zeroSet;
+    MSolutionSet maximumSet;
+    bool hasMaximumSet = true;
+    int symmetry = 1;
+    int traceDegrees = 360;
+    int radiusRange = 7;
+};
+
+namespace polarcurves {
+
+// Curve types, the order of the random draw.
+enum CurveType { CentredCircle = 0, PoleCircle = 1, Limacon = 2, Rose = 3, Lemniscate = 4, Spiral = 5 };
+constexpr int kCurveTypes = 6;
+// The θ span (degrees) over which the spiral r = aθ reaches r = 20 is this
+// divided by a: twenty radians, with π taken as 3.1415, in degrees.
+constexpr double kSpiralSpan = 1145.949387235397;
+// The most members of one family listed inside a trace interval; no curve
+// has more than eight.
+constexpr int kMaxFamilyMembers = 64;
+
+// Draws the curve of the type with its random parameters; false when a
+// draw found nothing (never for the types above).
+bool drawCurve(int type, PolarCurve& out);
+// The curve of the type with the given parameters (the signature's).
+bool curveOf(int type, int variant, int a, int b, PolarCurve& out);
+
+// The members of the general solutions that lie in [0, trace interval),
+// as exact multiples of π, or in degrees with the degree sign; sorted
+// ascending when `sorted`. A solution without n is listed once.
+MSolutionSet listedValues(const MSolutionSet& general, int traceDegrees, bool radians, bool sorted);
+
+} // namespace polarcurves
+
+// Graphs of polar equations: centred circles, circles through the pole,
+// limaçons, roses, lemniscates and the spiral of Archimedes, given by an
+// equation or a graph: classify the curve, state its symmetry, find its
+// zeros and maximum |r| over one trace, write its equation or sketch it.
+//
+// Wrong answers of multiple choice are the answers of rebuilt questions,
+// mostly of the same kind of curve.
+class MPolarGraphingGenerator : public MModernGenerator<MPolarGraphingOptions>, public MPolarGraphingOptionFields
+{
+    DECLARE_RUNTIME_CLASS(MPolarGraphingGenerator)
+
+public:
+    using Options = MPolarGraphingOptions;
+    using Fields = MPolarGraphingOptionFields;
+
+    static constexpr int kTypeCode = 511;
+    static constexpr int32_t kOptionsSchema = 1;
+    static constexpr double kGraphSize = 2880.0;
+    static constexpr double kSmallGraphSize = 1296.0;
+    static constexpr int kCurveColour = 0xAA0000;
+    static constexpr int kKeyColour = 255;
+    static constexpr int kKeyFontSize = -240;
+    static constexpr int kSmallFontSize = -140;
+    static constexpr int kAlignPixels = 240;
+    // Spacing after a question, twips.
+    static constexpr int kLineSpace = 480;
+    static constexpr int kWrittenSpace = 2200;
+    static constexpr int kSketchSpace = 3000;
+    // Rebuilds for a wrong answer that take another kind of curve, percent.
+    static constexpr int kOtherCurvePercent = 20;
+
+    MPolarGraphingGenerator();
+    ~MPolarGraphingGenerator() override;
+
+    // Base record; int32 schema 1; int32 multiple-choice flag; the twelve
+    // flags as bytes; int32 units, presentation. Loading refuses a newer
+    // schema and a flag or choice outside its range, changing nothing; a
+    // record with no curve or no task is repaired as the panel would.
+    void serialize(CArchive& ar) override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    // The build state of the last question.
+    int m_nCurveType = 0;
+    bool m_bRadians = true;
+    const PolarCurve& curve() const { return m_curve; }
+
+    // The answer lines of a curve for the tasks.
+    static MMathList answerLines(const PolarCurve& c, const Fields& tasks, bool radians);
+    // A polar graph with the curve's radius range and the angle unit; its
+    // grid is not yet built.
+    static std::unique_ptr<MPolarGraph> polarGraph(const char* name, double size, const PolarCurve& c,
+                                                   bool radians);
+
+protected:
+    void buildQuestion(bool keepParameters) override;
+    void setDefaultDirections() override;
+    // The panel's members with the panel's rules applied.
+    Fields ruledOptions() const;
+
+    PolarCurve m_curve;
+};

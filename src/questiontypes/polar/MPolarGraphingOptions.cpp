@@ -1,0 +1,353 @@
+#include "questiontypes/polar/MPolarGraphingOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// --- The plain fields -----------------------------------------------------------------------
+
+const std::array<MPolarGraphingOptionFields::Flag, 12>& MPolarGraphingOptionFields::savedFlags()
+{
+    using F = MPolarGraphingOptionFields;
+    static const std::array<Flag, 12> flags = {
+        &F::m_bTypeSimpleCircle,     &F::m_bTypeLimacon,     &F::m_bTypeLemniscate,
+        &F::m_bTypeCircle,           &F::m_bTypeRose,        &F::m_bTypeSpiral,
+        &F::m_bProvideGraph,         &F::m_bIdentifyType,    &F::m_bIdentifyAxisOfSymmetry,
+        &F::m_bFindZerosAndMaxRValues, &F::m_bFindEquation, &F::m_bGraphEquation};
+    return flags;
+}
+
+const std::array<MPolarGraphingOptionFields::Flag, 6>& MPolarGraphingOptionFields::curveFlags()
+{
+    using F = MPolarGraphingOptionFields;
+    static const std::array<Flag, 6> flags = {&F::m_bTypeSimpleCircle, &F::m_bTypeCircle, &F::m_bTypeLimacon,
+                                              &F::m_bTypeRose,         &F::m_bTypeLemniscate, &F::m_bTypeSpiral};
+    return flags;
+}
+
+void MPolarGraphingOptionFields::applyRules()
+{
+    // The spiral r = aθ is read in radians only.
+    if (m_nUnits == kUnitsDegrees)
+        m_bTypeSpiral = false;
+    applyTaskRules();
+}
+
+void MPolarGraphingOptionFields::repairEmpty()
+{
+    const std::array<Flag, 6>& curves = curveFlags();
+    if (std::none_of(curves.begin(), curves.end(), [this](Flag f) { return this->*f; }))
+        m_bTypeSimpleCircle = true;
+    if (taskCount() == 0) {
+        if (m_nPresentation == kGivenEquation)
+            m_bGraphEquation = true;
+        else
+            m_bFindEquation = true;
+    }
+}
+
+void MPolarGraphingOptionFields::applyTaskRules()
+{
+    // Writing the equation needs a graph to read it from, sketching an
+    // equation to sketch.
+    if (m_nPresentation == kGivenEquation)
+        m_bFindEquation = false;
+    else
+        m_bGraphEquation = false;
+    const std::array<Flag, 6>& curves = curveFlags();
+    if (std::none_of(curves.begin(), curves.end(), [this](Flag f) { return this->*f; }))
+        m_bTypeSimpleCircle = true;
+    const bool otherTask = m_bIdentifyType || m_bIdentifyAxisOfSymmetry || m_bFindZerosAndMaxRValues;
+    if (m_nPresentation == kGivenEquation && !otherTask && !m_bGraphEquation)
+        m_bGraphEquation = true;
+    if (m_nPresentation == kGivenGraph && !otherTask && !m_bFindEquation)
+        m_bFindEquation = true;
+    if (!m_bGraphEquation)
+        m_bProvideGraph = false;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace polargraphingpanel {
+
+using Panel = MPolarGraphingOptions;
+using Fields = MPolarGraphingOptionFields;
+using Flag = Fields::Flag;
+
+const char* const kContext = "MPolarGraphingOptions";
+const char* const kTitle = "Graphs of Polar Equations";
+const char* const kUnitsGroup = "auto:unitsGroupBox#0";
+const char* const kPresentationGroup = "auto:groupBox_Complexity#0";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct Box
+{
+    const char* name;
+    const char* text;
+    Flag member;
+};
+// The Curves boxes: the first column, then the second.
+const std::array<Box, 6> kCurveBoxes = {{
+    {"typeSimpleCircle", "Centered circle", &Fields::m_bTypeSimpleCircle},
+    {"typeLimacon", "Lima\xC3\xA7on", &Fields::m_bTypeLimacon},
+    {"typeLemniscate", "Lemniscate", &Fields::m_bTypeLemniscate},
+    {"typeCircle", "Offset circle", &Fields::m_bTypeCircle},
+    {"typeRose", "Rose", &Fields::m_bTypeRose},
+    {"typeSpiral", "Spiral", &Fields::m_bTypeSpiral},
+}};
+// The task boxes of the Complexity box, top down; the last two share a row.
+const std::array<Box, 6> kTaskBoxes = {{
+    {"identifyType", "Classify the curve", &Fields::m_bIdentifyType},
+    {"identifyAxisOfSymmetry", "Determine symmetry", &Fields::m_bIdentifyAxisOfSymmetry},
+    {"findZerosAndMaxRValues", "Find the zeros and where maximum |r|-value occurs",
+     &Fields::m_bFindZerosAndMaxRValues},
+    {"findEquation", "Write the equation", &Fields::m_bFindEquation},
+    {"graphEquation", "Graph the equation", &Fields::m_bGraphEquation},
+    {"provideGraph", "Provide a blank graph", &Fields::m_bProvideGraph},
+}};
+
+// Every box in the saved order of its member, for the exchange.
+const std::array<const char*, 12> kSavedBoxes = {
+    "typeSimpleCircle", "typeLimacon",   "typeLemniscate", "typeCircle",
+    "typeRose",         "typeSpiral",    "provideGraph",   "identifyType",
+    "identifyAxisOfSymmetry", "findZerosAndMaxRValues", "findEquation", "graphEquation"};
+
+const std::array<panelframe::Control, 3> kUnitRadios = {{
+    {"degrees", "Degrees"},
+    {"radians", "Radians"},
+    {"eitherUnits", "Either"},
+}};
+const std::array<panelframe::Control, 2> kPresentationRadios = {{
+    {"givenEquation", "Given an equation"},
+    {"givenGraph", "Given a graph"},
+}};
+
+struct Text
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Text, 4> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"unitsGroupBox", "Units"},
+    {"groupBox", "Curves"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+QString text(const char* name)
+{
+    for (const Text& t : kTexts) {
+        if (qstrcmp(t.name, name) == 0)
+            return tr(t.text);
+    }
+    return QString();
+}
+
+// The members a preset sets; provideGraph is left as it is when unset.
+struct Preset
+{
+    std::array<bool, 6> curvesBySavedOrder; // simple circle, limaçon, lemniscate, circle, rose, spiral
+    int provideGraph;                       // -1: unchanged
+    bool identifyType;
+    bool identifySymmetry;
+    bool findZeros;
+    bool findEquation;
+    bool graphEquation;
+    int units;
+    int presentation;
+};
+constexpr Preset kEasy{{false, true, true, true, true, true}, -1, true, false, false, false, false, 1, 1};
+constexpr Preset kMedium{{false, true, true, true, true, false}, 1, true, true, true, false, true, 1, 0};
+constexpr Preset kHard{{false, true, true, true, true, false}, 1, false, false, false, false, true, 1, 1};
+
+void applyPreset(Fields& f, const Preset& p)
+{
+    for (size_t i = 0; i < p.curvesBySavedOrder.size(); ++i)
+        f.*Fields::savedFlags()[i] = p.curvesBySavedOrder[i];
+    if (p.provideGraph >= 0)
+        f.m_bProvideGraph = p.provideGraph != 0;
+    f.m_bIdentifyType = p.identifyType;
+    f.m_bIdentifyAxisOfSymmetry = p.identifySymmetry;
+    f.m_bFindZerosAndMaxRValues = p.findZeros;
+    f.m_bFindEquation = p.findEquation;
+    f.m_bGraphEquation = p.graphEquation;
+    f.m_nUnits = p.units;
+    f.m_nPresentation = p.presentation;
+}
+
+// Which boxes the options leave enabled: a removed box is also unchecked
+// by the fields' rules.
+struct EnableRow
+{
+    const char* box;
+    bool (*enabled)(const Fields& f);
+};
+const std::array<EnableRow, 4> kEnableRules = {{
+    {"findEquation", [](const Fields& f) { return f.m_nPresentation == Fields::kGivenGraph; }},
+    {"graphEquation", [](const Fields& f) { return f.m_nPresentation == Fields::kGivenEquation; }},
+    {"typeSpiral", [](const Fields& f) { return f.m_nUnits != Fields::kUnitsDegrees; }},
+    {"provideGraph", [](const Fields& f) { return f.m_bGraphEquation; }},
+}};
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace polargraphingpanel
+
+namespace pgpanel = polargraphingpanel;
+
+MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MPolarGraphingOptions::~MPolarGraphingOptions() = default;
+
+void MPolarGraphingOptions::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
+    form.m_objectName = QLatin1String(pgpanel::kContext);
+
+    OvWidget* options =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), pgpanel::text("groupBox_Options"));
+    OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* units = addOvChild(row, new OvGroupBox(QStringLiteral("unitsGroupBox")), pgpanel::text("unitsGroupBox"));
+    panelframe::addOvRadios(form, units, pgpanel::kUnitRadios, pgpanel::kUnitsGroup, pgpanel::kContext);
+    OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), pgpanel::text("groupBox"));
+    OvWidget* grid = curves->addChild(new OvWidget(OvWidget::GridLayout, QString()));
+    for (size_t i = 0; i < pgpanel::kCurveBoxes.size(); ++i) {
+        const pgpanel::Box& b = pgpanel::kCurveBoxes[i];
+        OvWidget* box = addOvChild(grid, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+        box->m_gridRow = int(i % 3);
+        box->m_gridColumn = int(i / 3);
+    }
+
+    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      pgpanel::text("groupBox_Complexity"));
+    panelframe::addOvRadios(form, complexity, pgpanel::kPresentationRadios, pgpanel::kPresentationGroup,
+                            pgpanel::kContext);
+    complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
+    for (size_t i = 0; i + 2 < pgpanel::kTaskBoxes.size(); ++i) {
+        const pgpanel::Box& b = pgpanel::kTaskBoxes[i];
+        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+    }
+    OvWidget* sketchRow = complexity->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    for (size_t i = pgpanel::kTaskBoxes.size() - 2; i < pgpanel::kTaskBoxes.size(); ++i) {
+        const pgpanel::Box& b = pgpanel::kTaskBoxes[i];
+        addOvChild(sketchRow, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+    }
+    panelframe::buildOvRightPane(frame);
+}
+
+void MPolarGraphingOptions::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pgpanel::kContext, QSize(859, 511));
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QHBoxLayout(options), "horizontalLayout_Options");
+    optionsLayout->addWidget(panelframe::addRadioColumn(panel, options, "unitsGroupBox", "verticalLayout_Units",
+                                                        pgpanel::kUnitRadios, pgpanel::kUnitsGroup));
+    auto* curves = named(new QGroupBox(options), "groupBox");
+    auto* grid = named(new QGridLayout(curves), "gridLayout_Curves");
+    for (size_t i = 0; i < pgpanel::kCurveBoxes.size(); ++i)
+        grid->addWidget(named(new QCheckBox(curves), pgpanel::kCurveBoxes[i].name), int(i % 3), int(i / 3));
+    optionsLayout->addWidget(curves);
+    optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    frame.left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* group = named(new QButtonGroup(panel), pgpanel::kPresentationGroup);
+    for (const panelframe::Control& radio : pgpanel::kPresentationRadios) {
+        auto* button = named(new QRadioButton(complexity), radio.name);
+        group->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    auto* line = named(new QFrame(complexity), "line");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    complexityLayout->addWidget(line);
+    for (size_t i = 0; i + 2 < pgpanel::kTaskBoxes.size(); ++i)
+        complexityLayout->addWidget(named(new QCheckBox(complexity), pgpanel::kTaskBoxes[i].name));
+    auto* sketchRow = named(new QHBoxLayout, "horizontalLayout_Sketch");
+    for (size_t i = pgpanel::kTaskBoxes.size() - 2; i < pgpanel::kTaskBoxes.size(); ++i)
+        sketchRow->addWidget(named(new QCheckBox(complexity), pgpanel::kTaskBoxes[i].name));
+    sketchRow->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    complexityLayout->addLayout(sketchRow);
+    frame.left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MPolarGraphingOptions::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
+    for (const pgpanel::Text& t : pgpanel::kTexts)
+        panelframe::setText(panel, t.name, pgpanel::tr(t.text));
+    for (const auto* boxes : {&pgpanel::kCurveBoxes, &pgpanel::kTaskBoxes}) {
+        for (const pgpanel::Box& box : *boxes)
+            panelframe::setText(panel, box.name, pgpanel::tr(box.text));
+    }
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kUnitRadios);
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kPresentationRadios);
+}
+
+void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (size_t i = 0; i < pgpanel::kSavedBoxes.size(); ++i)
+        exchangeCheckBool(dx, record(pgpanel::kSavedBoxes[i]), this->*savedFlags()[i]);
+    exchangeRadioIndex(dx, record(pgpanel::kUnitRadios.front().name), m_nUnits);
+    exchangeRadioIndex(dx, record(pgpanel::kPresentationRadios.front().name), m_nPresentation);
+}
+
+void MPolarGraphingOptions::optionsChanged()
+{
+    updateData(true);
+    // The same rules a loaded record goes through, shown on the controls.
+    applyRules();
+    updateData(false);
+    for (const pgpanel::EnableRow& rule : pgpanel::kEnableRules)
+        record(rule.box)->setEnabled(rule.enabled(*this));
+    updateExamples();
+}
+
+void MPolarGraphingOptions::setEasyOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kEasy);
+}
+
+void MPolarGraphingOptions::setMediumOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kMedium);
+}
+
+void MPolarGraphingOptions::setHardOptions()
+{
+    pgpanel::applyPreset(*this, pgpanel::kHard);
+}
