@@ -52,6 +52,9 @@ struct TypeRow
     // The one type that no catalogue list offers is reached only from
     // stored assignments that name it.
     bool listedInCatalogue = true;
+    // Presets (bit 1 << preset) whose questions have no wrong answers to
+    // choose from (proofs): free response whatever format the set asks.
+    int freeResponsePresets = 0;
 };
 
 const TypeRow kTypes[] = {
@@ -494,6 +497,28 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MMultipleAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MDoubleAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the multiple-angle identities, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MHalfAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MMultipleAngleIdentitiesTrigProofsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -519,6 +544,12 @@ QString conformanceFigureLabels(const MMathList& list)
 }
 
 enum Preset { Easy, Medium, Hard };
+
+// The format questions of the preset come in when the set asks for `format`.
+int expectedFormat(const TypeRow& row, Preset preset, int format)
+{
+    return (row.freeResponsePresets & (1 << preset)) != 0 ? MQuestion::kFreeResponse : format;
+}
 
 class QuestionTypeConformanceTest : public ::testing::TestWithParam<TypeRow>
 {
@@ -606,7 +637,7 @@ TEST_P(QuestionTypeConformanceTest, WorkerCopiesBuildWithoutAPanel)
     worker->wait();
     EXPECT_EQ(panelOnWorker, nullptr);
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(built->answerFormat(), MQuestion::kMultipleChoice);
+    EXPECT_EQ(built->answerFormat(), expectedFormat(GetParam(), Hard, MQuestion::kMultipleChoice));
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
@@ -716,12 +747,13 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             EXPECT_EQ(set->effectiveDirections().isEmpty(), !GetParam().setsDirections);
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
-                EXPECT_EQ(question.answerFormat(), format);
+                EXPECT_EQ(question.answerFormat(), expectedFormat(GetParam(), preset, format));
                 EXPECT_GE(question.correctIndex(), 0);
                 EXPECT_LT(question.correctIndex(), question.numChoicesAvailable());
                 EXPECT_NE(question.choice(question.correctIndex()), nullptr);
                 EXPECT_FALSE(question.hasDuplicateChoices(false));
-                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), format == MQuestion::kMultipleChoice))
+                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(),
+                                                   question.answerFormat() == MQuestion::kMultipleChoice))
                     << question.spaceAfter();
                 for (int j = 0; j < i; ++j)
                     EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;

@@ -44,12 +44,6 @@ constexpr int kShiftedPercent = 18;
 // Values this close are one value: distinct exact values differ by far more.
 constexpr double kSameValueTolerance = 1e-9;
 
-MExpression simplified(MExpression expression)
-{
-    expression.simplify(MExpression::CommandSimplify);
-    return expression;
-}
-
 MExpression theta()
 {
     return MExpression(MTerm(SymbolCodeTheta, 1, 1));
@@ -233,7 +227,7 @@ MExpression MMultipleAngleIdentitiesGenerator::exactSpecialValue(int function, d
                         value = positive ? MExpression(1) + ma::root(2) : MExpression(-1) - ma::root(2);
                 }
             }
-            return ma::simplified(std::move(value));
+            return simplified(std::move(value));
         }
     }
     return MExpression(0);
@@ -263,7 +257,7 @@ MExpression MMultipleAngleIdentitiesGenerator::multipleAngleValue(int function, 
         case ma::kCotangent: value = (one - (t ^ two)) / (two * t); break;
         default: return MExpression::makeParseError();
         }
-        return ma::simplified(std::move(value));
+        return simplified(std::move(value));
     }
     switch (function) {
     case ma::kSine: value = MExpression::sqrt((one - c) / two); break;
@@ -287,7 +281,7 @@ MExpression MMultipleAngleIdentitiesGenerator::multipleAngleValue(int function, 
     }
     if (negative)
         value = -value;
-    return ma::simplified(std::move(value));
+    return simplified(std::move(value));
 }
 
 void MMultipleAngleIdentitiesGenerator::pickSpecialAngle()
@@ -304,7 +298,7 @@ void MMultipleAngleIdentitiesGenerator::pickSpecialAngle()
         // In half degrees the angle is a whole number: an exact multiple of
         // π, never a decimal one.
         const int halfDegrees = roundToInt(specialAngle * 2.0);
-        angleExpression = ma::simplified(MExpression(halfDegrees) * MExpression(MTerm(SymbolCodePi, 1, 1)) / MExpression(360 * 2));
+        angleExpression = simplified(MExpression(halfDegrees) * MExpression(MTerm(SymbolCodePi, 1, 1)) / MExpression(360 * 2));
     } else {
         angleExpression = MExpression(specialAngle);
     }
@@ -377,9 +371,9 @@ void MMultipleAngleIdentitiesGenerator::buildGivenRatio(bool keep)
     const int quadrant = randomIntInRange(1, 4, false);
     const bool shifted = percentChance(ma::kShiftedPercent);
     if (quadrant == 2 || quadrant == 3)
-        adjacent = ma::simplified(-adjacent);
+        adjacent = simplified(-adjacent);
     if (quadrant == 3 || quadrant == 4)
-        opposite = ma::simplified(-opposite);
+        opposite = simplified(-opposite);
     const int lower = shifted ? 90 * quadrant + 270 : 90 * quadrant - 90;
     const int upper = shifted ? 90 * quadrant + 360 : 90 * quadrant;
 
@@ -412,7 +406,7 @@ void MMultipleAngleIdentitiesGenerator::buildGivenRatio(bool keep)
     m_prompt.appendItemToLine(0, MMathObject(" where "));
     m_prompt.appendItemToLine(0, MMathObject(MCompoundInequality(low, RelationAtMost, ma::theta(), RelationLess, high)));
     const MExpression argument =
-        ma::simplified(isHalfAngle != 0 ? ma::theta() / MExpression(2) : MExpression(2) * ma::theta());
+        simplified(isHalfAngle != 0 ? ma::theta() / MExpression(2) : MExpression(2) * ma::theta());
     m_prompt.appendItemToLine(1, MMathObject("Find "));
     m_prompt.appendItemToLine(1, MMathObject(MExpression::trigFunction(askedFunction, argument)));
     m_answer.append(MMathObject(answer));

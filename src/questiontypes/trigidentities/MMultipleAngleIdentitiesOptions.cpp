@@ -221,7 +221,7 @@ void MMultipleAngleIdentitiesOptions::optionsChanged()
     }
     // The radio groups give no other value; a member set directly is read
     // as the first kind rather than indexing past the table.
-    const int kind = complexity >= 0 && complexity < Fields::kComplexityChoices ? complexity : 0;
+    const int kind = complexity >= 0 && complexity < mapanel::Fields::kComplexityChoices ? complexity : 0;
     const mapanel::Enabling& enabled = mapanel::kEnabling[size_t(kind)];
     record(mapanel::kUnitsBox)->setEnabled(enabled.units);
     for (const mapanel::Control& c : mapanel::kUnitButtons)

@@ -11,6 +11,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesGenerator.h"
+#include "questiontypes/trigidentities/MMultipleAngleIdentitiesProofs.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesVariants.h"
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
 #include "support/ArchiveTestSupport.h"
@@ -70,7 +71,7 @@ public:
 double valueOf(const MExpression& expression)
 {
     double value = NAN;
-    EXPECT_TRUE(expression.evaluate(&value)) << expression.typedText().toStdString();
+    EXPECT_TRUE(expression.evaluate(&value));
     return value;
 }
 
@@ -406,11 +407,11 @@ TEST(MultipleAngleTest, TheAnswerFormatIsKeptOnlyForValueKinds)
     set.complexity = Fields::ProofHard;
     set.pushOptions();
     EXPECT_TRUE(set.setAnswerFormat(MQuestion::kMultipleChoice));
-    EXPECT_EQ(set.m_multipleChoice, 0);
+    EXPECT_EQ(set.options()->m_questionType, 0);
     set.complexity = Fields::GivenAngle;
     set.pushOptions();
     EXPECT_TRUE(set.setAnswerFormat(MQuestion::kMultipleChoice));
-    EXPECT_EQ(set.m_multipleChoice, 1);
+    EXPECT_EQ(set.options()->m_questionType, 1);
 }
 
 TEST(MultipleAngleTest, DirectionsAndDescriptionsFollowTheKind)
