@@ -352,21 +352,27 @@ TEST(MultipleAngleTest, ProofDrawsKeepTheirBoundsAndCategories)
 }
 
 // An engine that gives up ends its question at once: the builds left in the
-// question do not ask it again (each would grow its pool and search as long).
+// question do not ask it again, each of which would search as long. The
+// engine here holds only the fundamental rules, so no proof it finds has the
+// multiple-angle step the set asks for, and 200 attempts a search keep each
+// search short: one build's worth of them takes a few seconds, the
+// question's hundreds of builds each asking again would take hours.
 TEST(MultipleAngleTest, AProofTheEngineCannotGiveDropsTheQuestionAtOnce)
 {
     MultipleAngleProbe set;
     set.setOptions(Fields::ProofEasy);
     set.engine = std::make_unique<MTrigIdentityEngine>();
-    set.engine->loadMultipleAngleRules();
-    set.engine->setMaxAttempts(0);
+    set.engine->loadFundamentalRules();
+    set.engine->grow(MTrigIdentityEngine::kPoolGrowth);
+    set.engine->setMaxAttempts(200);
     threadSrand(3);
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(set.generateQuestion(), nullptr);
-    // One batch for the one question that asked: pairs of 1000 expressions
-    // stay below the count at which the set stops growing the pool.
-    EXPECT_LE(set.engine->poolEntryCount(), MTrigIdentityEngine::kPoolGrowth + 5);
-    // The next question asks again.
-    set.engine->setMaxAttempts(MTrigIdentityEngine::kMaxGenerateAttempts);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 20.0);
+    // The next question asks again, and an engine that can prove gives it.
+    set.engine = std::make_unique<MTrigIdentityEngine>();
+    set.engine->loadMultipleAngleRules();
     EXPECT_NE(set.generateQuestion(), nullptr);
 }
 
