@@ -103,6 +103,7 @@ CHECKS = [
     "right_triangle_ratios",
     "inverse_trig",
     "product_to_sum",
+    "multiple_angle_identities",
 ]
 SHOWN_AT_MOST = 20
 

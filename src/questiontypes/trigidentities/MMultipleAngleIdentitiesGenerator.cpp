@@ -298,7 +298,7 @@ void MMultipleAngleIdentitiesGenerator::pickSpecialAngle()
         // In half degrees the angle is a whole number: an exact multiple of
         // π, never a decimal one.
         const int halfDegrees = roundToInt(specialAngle * 2.0);
-        angleExpression = simplified(MExpression(halfDegrees) * MExpression(MTerm(SymbolCodePi, 1, 1)) / MExpression(360 * 2));
+        angleExpression = simplified(MExpression(halfDegrees) * MExpression(MTerm(SymbolCodePi, 1, 1)) / MExpression(360));
     } else {
         angleExpression = MExpression(specialAngle);
     }
