@@ -414,7 +414,9 @@ void MMultipleAngleIdentitiesGenerator::buildGivenRatio(bool keep)
     m_params[1] = isHalfAngle;
     m_params[2] = givenFunction;
     m_params[3] = lower;
-    m_params[4] = int(hypotenuse.hashValue());
+    // The ratio as shown: triangles of one shape (3-4-5 and 6-8-10) give
+    // the same question, which their hypotenuses would tell apart.
+    m_params[4] = int(ratio.hashValue());
     m_choiceSource = kFromRebuiltAnswers;
 }
 
