@@ -290,7 +290,36 @@ COUNT = 4
 # so that the proof settings spread over the workers.
 SEEDS_PER_JOB = 25
 # Chosen by `run_all.py PROBE --choose-seeds 30 multiple_angle_identities`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MDoubleAngleIdentitiesGenerator own options --fr': (5,),
+    'MDoubleAngleIdentitiesGenerator own options --mc': (5,),
+    'MHalfAngleIdentitiesGenerator own options --fr': (2,),
+    'MHalfAngleIdentitiesGenerator own options --mc': (2,),
+    'MMultipleAngleIdentitiesGenerator angle either unit tangent --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator angle either unit tangent --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator angle radians --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator angle radians --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator easy --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator easy --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator hard --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator hard --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator medium --fr': (3,),
+    'MMultipleAngleIdentitiesGenerator medium --mc': (3,),
+    'MMultipleAngleIdentitiesGenerator own options --fr': (3,),
+    'MMultipleAngleIdentitiesGenerator own options --mc': (3,),
+    'MMultipleAngleIdentitiesGenerator proof easy --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator proof easy --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator proof medium --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator proof medium --mc': (1,),
+    'MMultipleAngleIdentitiesGenerator ratio either unit half --fr': (5,),
+    'MMultipleAngleIdentitiesGenerator ratio either unit half --mc': (5,),
+    'MMultipleAngleIdentitiesGenerator ratio radians double --fr': (5,),
+    'MMultipleAngleIdentitiesGenerator ratio radians double --mc': (5,),
+    'MMultipleAngleIdentitiesGenerator ratio radians either cosine --fr': (1,),
+    'MMultipleAngleIdentitiesGenerator ratio radians either cosine --mc': (1,),
+    'MMultipleAngleIdentitiesTrigProofsGenerator own options --fr': (1,),
+    'MMultipleAngleIdentitiesTrigProofsGenerator own options --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError)
 
 
