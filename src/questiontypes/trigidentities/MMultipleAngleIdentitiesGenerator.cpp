@@ -147,7 +147,16 @@ bool MMultipleAngleIdentitiesGenerator::pullOptions()
         return false;
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
+    takeSpacing();
     return true;
+}
+
+void MMultipleAngleIdentitiesGenerator::takeSpacing()
+{
+    // Multiple choice taken gives the set the compact spacing its questions
+    // have.
+    if (m_multipleChoice && !isProof())
+        setSpaceAfter(kMultipleChoiceSpace);
 }
 
 bool MMultipleAngleIdentitiesGenerator::setAnswerFormat(int format)
@@ -156,7 +165,10 @@ bool MMultipleAngleIdentitiesGenerator::setAnswerFormat(int format)
         return false;
     if (isProof())
         return true;
-    return MRestartGenerator::setAnswerFormat(format);
+    if (!MRestartGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
 }
 
 int MMultipleAngleIdentitiesGenerator::builtAnswerFormat() const

@@ -83,6 +83,8 @@ protected:
     int builtAnswerFormat() const override;
 
 private:
+    // Multiple choice taken gives the set the compact spacing.
+    void takeSpacing();
     // Picks the special angle into specialAngle and angleExpression.
     void pickSpecialAngle();
     void buildGivenAngle(bool keep);
