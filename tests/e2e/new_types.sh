@@ -141,6 +141,8 @@ types=(
     "pythagorean|2|   Pythagorean|Fundamental Identities|fundamental-identities"
     "trig, factoring|2|   Trig, factoring and fundamental identities|Trig Equations|trig-equations"
     "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
+    "multiple-angle|4|   Multiple-Angle|Multiple-Angle Identities|multiple-angle-identities"
+    "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -61,6 +61,9 @@ struct TypeRow
     // A type whose presets offer fewer distinct questions than a set of the
     // test holds fills its sets up to this many (0: no such limit).
     int distinctQuestionsOfPreset = 0;
+    // Presets (bit 1 << preset) whose questions have no wrong answers to
+    // choose from (proofs): free response whatever format the set asks.
+    int freeResponsePresets = 0;
 };
 
 const TypeRow kTypes[] = {
@@ -530,6 +533,7 @@ const TypeRow kTypes[] = {
      }},
     // Medium and hard are proofs, always free response.
     {"MFundmentalIdentitiesGenerator", 55,
+    {"MMultipleAngleIdentitiesGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
@@ -561,6 +565,23 @@ const TypeRow kTypes[] = {
      // Each question carries its own space; the set's spacing is never
      // written, so a cancelled preview cannot leave one on it.
      true, false},
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MDoubleAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the multiple-angle identities, which it is.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MHalfAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MMultipleAngleIdentitiesTrigProofsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     true, true, true, 1 << 2 /* Hard: proofs */},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -589,6 +610,7 @@ enum Preset { Easy, Medium, Hard };
 
 // The answer format questions of the row's preset come out in when the set
 // was given `format`.
+// The format questions of the preset come in when the set asks for `format`.
 int expectedFormat(const TypeRow& row, Preset preset, int format)
 {
     return (row.freeResponsePresets & (1 << preset)) != 0 ? MQuestion::kFreeResponse : format;
@@ -795,11 +817,14 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
                 EXPECT_EQ(question.answerFormat(), built);
+                EXPECT_EQ(question.answerFormat(), expectedFormat(GetParam(), preset, format));
                 EXPECT_GE(question.correctIndex(), 0);
                 EXPECT_LT(question.correctIndex(), question.numChoicesAvailable());
                 EXPECT_NE(question.choice(question.correctIndex()), nullptr);
                 EXPECT_FALSE(question.hasDuplicateChoices(false));
                 EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), built == MQuestion::kMultipleChoice))
+                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(),
+                                                   question.answerFormat() == MQuestion::kMultipleChoice))
                     << question.spaceAfter();
                 for (int j = 0; j < i; ++j)
                     EXPECT_FALSE(question.sameSignature(*set->questionAt(j))) << i << " " << j;
