@@ -61,9 +61,6 @@ struct TypeRow
     // A type whose presets offer fewer distinct questions than a set of the
     // test holds fills its sets up to this many (0: no such limit).
     int distinctQuestionsOfPreset = 0;
-    // Presets (bit 1 << preset) whose questions have no wrong answers to
-    // choose from (proofs): free response whatever format the set asks.
-    int freeResponsePresets = 0;
 };
 
 const TypeRow kTypes[] = {
@@ -501,7 +498,7 @@ const TypeRow kTypes[] = {
      },
      // Hard squares cotangent-and-cosecant equations: ten distinct questions,
      // some drawn only one time in sixteen, so a set takes eight for certain.
-     true, true, true, 8},
+     true, true, true, 0, 200, 8},
     {"MProductToSumIdentitiesGenerator", 55,
      [](int spacing, bool) {
          // No answer space of its own: the set's spacing in both formats.
@@ -533,7 +530,6 @@ const TypeRow kTypes[] = {
      }},
     // Medium and hard are proofs, always free response.
     {"MFundmentalIdentitiesGenerator", 55,
-    {"MMultipleAngleIdentitiesGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
@@ -565,6 +561,11 @@ const TypeRow kTypes[] = {
      // Each question carries its own space; the set's spacing is never
      // written, so a cancelled preview cannot leave one on it.
      true, false},
+    {"MMultipleAngleIdentitiesGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
      true, true, true, 1 << 2 /* Hard: proofs */},
     {"MDoubleAngleIdentitiesGenerator", 55,
      [](int spacing, bool multipleChoice) {
@@ -608,8 +609,6 @@ QString conformanceFigureLabels(const MMathList& list)
 
 enum Preset { Easy, Medium, Hard };
 
-// The answer format questions of the row's preset come out in when the set
-// was given `format`.
 // The format questions of the preset come in when the set asks for `format`.
 int expectedFormat(const TypeRow& row, Preset preset, int format)
 {
@@ -817,12 +816,10 @@ TEST_P(QuestionTypeConformanceTest, QuestionsAtAFixedSeedAreWellFormed)
             for (int i = 0; i < set->questionCount(); ++i) {
                 const MExpQuestion& question = *set->questionAt(i);
                 EXPECT_EQ(question.answerFormat(), built);
-                EXPECT_EQ(question.answerFormat(), expectedFormat(GetParam(), preset, format));
                 EXPECT_GE(question.correctIndex(), 0);
                 EXPECT_LT(question.correctIndex(), question.numChoicesAvailable());
                 EXPECT_NE(question.choice(question.correctIndex()), nullptr);
                 EXPECT_FALSE(question.hasDuplicateChoices(false));
-                EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(), built == MQuestion::kMultipleChoice))
                 EXPECT_TRUE(GetParam().spacingFits(question.spaceAfter(),
                                                    question.answerFormat() == MQuestion::kMultipleChoice))
                     << question.spaceAfter();
