@@ -482,6 +482,18 @@ const TypeRow kTypes[] = {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MGraphingInverseTrigFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the inverse trigonometric functions, which it is; a graph with a
+         // blank plane to draw on leaves 250 in free response too.
+         return multipleChoice ? spacing == 250 : spacing > 400 || spacing == 250;
+     }},
+    {"MGraphingInverseTrigCompositionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the inverse trigonometric functions, which it is; a graph with a
+         // blank plane to draw on leaves 250 in free response too.
+         return multipleChoice ? spacing == 250 : spacing > 400 || spacing == 250;
+     }},
     {"MProductToSumIdentitiesGenerator", 55,
      [](int spacing, bool) {
          // No answer space of its own: the set's spacing in both formats.

@@ -355,16 +355,21 @@ void MInverseTrigFunctionsGenerator::buildQuestion(bool keep)
     case RewriteComposition:
         buildRewrite(keep);
         break;
+    case GraphInverse:
+        buildFunctionGraph(keep);
+        break;
+    case GraphComposition:
+        buildCompositionGraph(keep);
+        break;
     default:
-        // The graph kinds are not built by this type yet; nor is anything
-        // else a panel member set directly may hold.
+        // Nothing else a panel member set directly may hold selects a kind.
         m_restartRequested = true;
         return;
     }
     if (m_restartRequested || keep)
         return;
     m_params[5] = o.complexity + 1;
-    if (o.m_questionType != 0) {
+    if (o.m_questionType != 0 || (m_question && m_question->workShape())) {
         m_answerSpace = kCompactAnswerSpace;
     } else {
         MExtent extent;
