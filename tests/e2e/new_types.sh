@@ -136,6 +136,8 @@ types=(
     "ratio values|2|   Right triangle trig: Finding ratio values|Right Triangle Trig: Finding Trig. Ratios|right-triangle-ratios"
     "inverse trig|5|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
     "product-to-sum|2|   Product-to-Sum|Product-to-Sum and Sum-to-Product Identities|product-to-sum"
+    "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"
+    "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -103,6 +103,7 @@ CHECKS = [
     "right_triangle_ratios",
     "inverse_trig",
     "product_to_sum",
+    "inverse_trig_graphs",
 ]
 SHOWN_AT_MOST = 20
 

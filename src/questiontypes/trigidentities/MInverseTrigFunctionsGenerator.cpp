@@ -6,6 +6,7 @@
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"

@@ -2,12 +2,18 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+class MGeometryGraph;
 class MMathList;
+struct MSolveRange;
 
 // Inverse trigonometric functions: the exact value of an inverse function at
 // a special value, the graph of a shifted or stretched inverse function, the
@@ -110,13 +116,20 @@ protected:
     void buildCompositionGraph(bool keep);
     // The answer graph of E (drawn through `plotted`, its values as the
     // plane reads them) with its domain and range when asked, sampled only
-    // where the inner inverse function has values; unless keep, the prompt
+    // on the pieces of the x axis given (all of it when none); unless keep, the prompt
     // y = E and, when asked, the blank plane with the red key. A rebuilt
     // graph equal to the question's asks for a restart.
     void graphAnswer(const MExpression& e, const MExpression& plotted, int xUnits, int yUnits, bool domainRange,
-                     MMathList domain, MMathList range, bool keep, int innerInverse = -1);
+                     MMathList domain, MMathList range, bool keep, const std::vector<MSolveRange>& pieces);
 
 private:
+    // A plane with its axes, grid and numbers, copied from one made once per
+    // size and units under the current preferences (the axes are the
+    // slowest part of a graph to make).
+    std::unique_ptr<MGeometryGraph> planeWithAxes(double plot, int xUnits, int yUnits);
+
+    std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
+    std::optional<MPreferences> m_planesUnder;
     // The function the question graphs, which the graphs rebuilt for its
     // wrong answers must differ from.
     MExpression m_graphed;

@@ -304,27 +304,35 @@ MExpression readInDegrees(int function, const MExpression& argument, int vertica
     return MExpression::addNonZero(e, MExpression(verticalShift));
 }
 
-// The stretches of the x axis where the inner inverse function has values;
-// empty for the whole window.
-std::vector<MSolveRange> innerDomain(int inverse)
+// The stretches of the x axis where arcF(k·x + l) has values (k positive):
+// [lo, hi] for the inverse sine and cosine, the rays beyond for the inverse
+// cosecant and secant, with lo = (−1 − l)/k and hi = (1 − l)/k; empty for
+// the whole window. The curve is sampled there only: outside, every sample
+// would be searched for a jump that is not there.
+std::vector<MSolveRange> definedStretches(int inverse, double shift, double coefficient)
 {
+    const double lo = (-1.0 - shift) / coefficient;
+    const double hi = (1.0 - shift) / coefficient;
+    const double left = -kWindow;
+    const double right = kWindow;
+    std::vector<MSolveRange> pieces;
     switch (inverse) {
     case kSine:
     case kCosine:
-        return {MSolveRange(-1.0, 1, 1.0, 1)};
+        if (lo < right && hi > left)
+            pieces.emplace_back(std::max(lo, left), 1, std::min(hi, right), 1);
+        break;
     case kCosecant:
     case kSecant:
-        return {MSolveRange(double(-kWindow), 1, -1.0, 1), MSolveRange(1.0, 1, double(kWindow), 1)};
+        if (lo > left)
+            pieces.emplace_back(left, 1, std::min(lo, right), 1);
+        if (hi < right)
+            pieces.emplace_back(std::max(hi, left), 1, right, 1);
+        break;
     default:
-        return {};
+        break;
     }
-}
-
-std::unique_ptr<MGeometryGraph> plane(double plot, int xUnits, int yUnits)
-{
-    auto graph = std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, plot, plot, CString());
-    graph->buildAxes(1, 1, 0, 1, xUnits, yUnits, 0);
-    return graph;
+    return pieces;
 }
 
 void drawCurve(MGeometryGraph& graph, const MExpression& plotted, int colour, int markColour,
@@ -573,8 +581,11 @@ void MInverseTrigFunctionsGenerator::buildFunctionGraph(bool keep)
     const MExpression argument = MExpression::addNonZero(u, MExpression(l));
     MExpression e = MExpression::addNonZero(MExpression::inverseTrigFunction(f, argument), MExpression(h));
     e.setDisplayCodeTree(itg::kRadiansDisplay);
-    graphAnswer(e, itg::readInDegrees(f, argument, h), MGeometryGraph::UnitPlain, MGeometryGraph::UnitRadians, o.stateDomainRangeSimple,
-                functionDomain(f, l, k), functionRange(f, h), keep);
+    double coefficient = 1.0;
+    k.evaluate(&coefficient);
+    graphAnswer(e, itg::readInDegrees(f, argument, h), MGeometryGraph::UnitPlain, MGeometryGraph::UnitRadians,
+                o.stateDomainRangeSimple, functionDomain(f, l, k), functionRange(f, h), keep,
+                itg::definedStretches(f, double(l), coefficient));
     if (m_restartRequested || keep)
         return;
     m_params[0] = 1000 * l + h;
@@ -608,7 +619,8 @@ void MInverseTrigFunctionsGenerator::buildCompositionGraph(bool keep)
     // degrees and the outer function reads it back alike.)
     const int units = inside ? MGeometryGraph::UnitPlain : MGeometryGraph::UnitRadians;
     graphAnswer(e, e, units, units, o.stateDomainRangeComposition, compositionDomain(inside, d, c),
-                compositionRange(inside, d, c), keep, inside ? c : -1);
+                compositionRange(inside, d, c), keep,
+                inside ? itg::definedStretches(c, 0.0, 1.0) : std::vector<MSolveRange>());
     if (m_restartRequested || keep)
         return;
     m_params[0] = inside ? 100 : 101;
@@ -616,9 +628,25 @@ void MInverseTrigFunctionsGenerator::buildCompositionGraph(bool keep)
     m_params[2] = c + 10;
 }
 
+std::unique_ptr<MGeometryGraph> MInverseTrigFunctionsGenerator::planeWithAxes(double plot, int xUnits, int yUnits)
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_planes.clear();
+        m_planesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& plane = m_planes[int(plot) * 100 + xUnits * 10 + yUnits];
+    if (!plane) {
+        plane = std::make_unique<MGeometryGraph>(-itg::kWindow, itg::kWindow, -itg::kWindow, itg::kWindow, plot, plot,
+                                                 CString());
+        plane->buildAxes(1, 1, 0, 1, xUnits, yUnits, 0);
+    }
+    return std::make_unique<MGeometryGraph>(*plane);
+}
+
 void MInverseTrigFunctionsGenerator::graphAnswer(const MExpression& e, const MExpression& plotted, int xUnits,
                                                  int yUnits, bool domainRange, MMathList domain, MMathList range,
-                                                 bool keep, int innerInverse)
+                                                 bool keep, const std::vector<MSolveRange>& pieces)
 {
     const bool radianAxis = xUnits == MGeometryGraph::UnitRadians;
     if (keep) {
@@ -632,9 +660,8 @@ void MInverseTrigFunctionsGenerator::graphAnswer(const MExpression& e, const MEx
     } else {
         m_graphed = e;
     }
-    const std::vector<MSolveRange> pieces = itg::innerDomain(innerInverse);
 
-    std::unique_ptr<MGeometryGraph> graph = itg::plane(itg::kAnswerPlot, xUnits, yUnits);
+    std::unique_ptr<MGeometryGraph> graph = planeWithAxes(itg::kAnswerPlot, xUnits, yUnits);
     itg::drawCurve(*graph, plotted, itg::kCurveColour, itg::kMarkColour, pieces);
     graph->alignWithText(itg::kAlignPixels);
     if (domainRange) {
@@ -650,18 +677,19 @@ void MInverseTrigFunctionsGenerator::graphAnswer(const MExpression& e, const MEx
     if (!m_options->provideBlankGraph)
         return;
 
-    std::unique_ptr<MGeometryGraph> work = itg::plane(itg::kWorkPlot, xUnits, yUnits);
-    const int axes = work->elementCount();
-    itg::drawCurve(*work, plotted, itg::kKeyColour, itg::kKeyColour, pieces);
-    // Everything drawn after the axes and grid is the key; the plane keeps
-    // only what the student draws on.
-    auto key = std::make_unique<MShape>();
-    while (work->elementCount() > axes)
-        key->addElement(work->takeElementAt(axes));
+    // The key is drawn on a plane of its own, whose axes and grid are then
+    // taken away: the student's plane stays untouched (its description says
+    // it is empty), and the key keeps a description of the curve.
+    std::unique_ptr<MGeometryGraph> work = planeWithAxes(itg::kWorkPlot, xUnits, yUnits);
+    auto key = std::make_unique<MGeometryGraph>(*work);
+    const int axes = key->elementCount();
+    itg::drawCurve(*key, plotted, itg::kKeyColour, itg::kKeyColour, pieces);
+    for (int i = 0; i < axes; ++i)
+        key->deleteElementAt(0);
     if (domainRange) {
         const IntRect box = work->boundingRect(IntPoint());
         itg::addLabels(*key, domain, range, MPoint(box.left, box.bottom - itg::kLabelGap), itg::kKeyLabelGap, true);
     }
     m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
-    m_question->setAnswerShape(std::move(key));
+    m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
 }

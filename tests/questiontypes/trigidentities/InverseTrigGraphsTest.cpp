@@ -242,6 +242,7 @@ TEST_P(InverseTrigGraphQuestionsTest, GraphsCarryTheirTextsPlaneAndKeyAndOnlyFin
                 const int xUnits = c.complexity == 3 && inverseOutside ? 3 : 1;
                 const int yUnits = c.complexity == 1 ? 3 : xUnits;
                 EXPECT_EQ(q->workShape()->elementCount(), planeElements(xUnits, yUnits)) << prompt;
+                EXPECT_EQ(std::string(q->workShape()->altText(false).c_str()).rfind("An empty coordinate plane", 0), 0u);
                 int keyPoints = 0;
                 EXPECT_TRUE(allPointsFinite(*q->answerShape(), keyPoints)) << prompt;
                 EXPECT_GT(keyPoints, 0) << prompt;
