@@ -143,6 +143,8 @@ types=(
     "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
     "multiple-angle|4|   Multiple-Angle|Multiple-Angle Identities|multiple-angle-identities"
     "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
+    "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"
+    "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -499,6 +499,18 @@ const TypeRow kTypes[] = {
      // Hard squares cotangent-and-cosecant equations: ten distinct questions,
      // some drawn only one time in sixteen, so a set takes eight for certain.
      true, true, true, 0, 200, 8},
+    {"MGraphingInverseTrigFunctionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the inverse trigonometric functions, which it is; a graph with a
+         // blank plane to draw on leaves 250 in free response too.
+         return multipleChoice ? spacing == 250 : spacing > 400 || spacing == 250;
+     }},
+    {"MGraphingInverseTrigCompositionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // As the inverse trigonometric functions, which it is; a graph with a
+         // blank plane to draw on leaves 250 in free response too.
+         return multipleChoice ? spacing == 250 : spacing > 400 || spacing == 250;
+     }},
     {"MProductToSumIdentitiesGenerator", 55,
      [](int spacing, bool) {
          // No answer space of its own: the set's spacing in both formats.

@@ -109,6 +109,7 @@ CHECKS = [
     "trig_equations",
     "polar_graphs",
     "multiple_angle_identities",
+    "inverse_trig_graphs",
 ]
 SHOWN_AT_MOST = 20
 

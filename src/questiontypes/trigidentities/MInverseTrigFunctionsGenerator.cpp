@@ -6,6 +6,7 @@
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
@@ -355,16 +356,21 @@ void MInverseTrigFunctionsGenerator::buildQuestion(bool keep)
     case RewriteComposition:
         buildRewrite(keep);
         break;
+    case GraphInverse:
+        buildFunctionGraph(keep);
+        break;
+    case GraphComposition:
+        buildCompositionGraph(keep);
+        break;
     default:
-        // The graph kinds are not built by this type yet; nor is anything
-        // else a panel member set directly may hold.
+        // Nothing else a panel member set directly may hold selects a kind.
         m_restartRequested = true;
         return;
     }
     if (m_restartRequested || keep)
         return;
     m_params[5] = o.complexity + 1;
-    if (o.m_questionType != 0) {
+    if (o.m_questionType != 0 || (m_question && m_question->workShape())) {
         m_answerSpace = kCompactAnswerSpace;
     } else {
         MExtent extent;

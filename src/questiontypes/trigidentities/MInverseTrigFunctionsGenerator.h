@@ -2,15 +2,26 @@
 
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
+#include "model/MPreferences.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+class MGeometryGraph;
+class MMathList;
+struct MSolveRange;
+
 // Inverse trigonometric functions: the exact value of an inverse function at
-// a special value, the exact value of a composition of a trigonometric
-// function with an inverse one (either way round), and such a composition
-// rewritten as an algebraic expression in x. Angles are answered in
+// a special value, the graph of a shifted or stretched inverse function, the
+// exact value of a composition of a trigonometric function with an inverse
+// one (either way round), the graph of such a composition, and such a
+// composition rewritten as an algebraic expression in x. The graphs may
+// carry their domain and range, and may come with a blank plane to draw on
+// whose key is the curve in red. Angles are answered in
 // radians, as exact multiples of π. Function numbers are 0 sine, 1 cosine,
 // 2 tangent, 3 cosecant, 4 secant, 5 cotangent, and alike for the inverses.
 //
@@ -72,6 +83,20 @@ public:
     // inverse secant only with cosine and secant.
     static bool rewritePairAllowed(int outer, int inner, bool avoidComposingInverses);
 
+    // The domain and range texts of the graphs. `functionDomain` and
+    // `functionRange` are those of arcF(k·x + l) + h (k positive);
+    // `compositionDomain` and `compositionRange` those of trig_d(inverse_c(x))
+    // (inside) or inverse_c(trig_d(x)). Each starts with "Domain: " or
+    // "Range: ".
+    static MMathList functionDomain(int function, int shift, const MExpression& coefficient);
+    static MMathList functionRange(int function, int verticalShift);
+    static MMathList compositionDomain(bool inside, int trig, int inverse);
+    static MMathList compositionRange(bool inside, int trig, int inverse);
+    // Whether the two functions of x have the same graph on the plane's
+    // window: defined at the same sample points, with the same values
+    // there. The samples take in the multiples of π/12 on a radian axis.
+    static bool sameGraph(const MExpression& a, const MExpression& b, bool radianAxis);
+
     int currentFunction = 0;
     int innerFunction = 0;
 
@@ -87,4 +112,26 @@ protected:
     void buildEvaluation();
     void buildCompositionValue(bool keep);
     void buildRewrite(bool keep);
+    void buildFunctionGraph(bool keep);
+    void buildCompositionGraph(bool keep);
+    // The answer graph of E (drawn through `plotted`, its values as the
+    // plane reads them) with its domain and range when asked, sampled only
+    // on the pieces of the x axis given (all of it when none); unless keep, the prompt
+    // y = E and, when asked, the blank plane with the red key. A rebuilt
+    // graph equal to the question's asks for a restart.
+    void graphAnswer(const MExpression& e, const MExpression& plotted, int xUnits, int yUnits, bool domainRange,
+                     MMathList domain, MMathList range, bool keep, const std::vector<MSolveRange>& pieces);
+
+private:
+    // A plane with its axes, grid and numbers, copied from one made once per
+    // size and units under the current preferences (the axes are the
+    // slowest part of a graph to make).
+    std::unique_ptr<MGeometryGraph> planeWithAxes(double plot, int xUnits, int yUnits);
+
+    std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
+    std::optional<MPreferences> m_planesUnder;
+    // The function the question graphs, which the graphs rebuilt for its
+    // wrong answers must differ from.
+    MExpression m_graphed;
+    bool m_graphedRadians = false;
 };

@@ -241,9 +241,9 @@ TEST(InverseTrigFunctionsTest, ArgumentsComeFromTheFunctionsSpecialValues)
         EXPECT_GE(Set::principalCandidateAngles(f).size(), size_t(7)) << f;
 }
 
-TEST(InverseTrigFunctionsTest, GraphKindsAndValuesOffThePanelBuildNoQuestionWithinTheirBudget)
+TEST(InverseTrigFunctionsTest, ValuesOffThePanelBuildNoQuestionWithinTheirBudget)
 {
-    for (int complexity : {1, 3, 5, -1}) {
+    for (int complexity : {5, -1, 1000}) {
         Set set;
         set.options()->complexity = complexity;
         threadSrand(3);
