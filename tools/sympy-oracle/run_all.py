@@ -103,6 +103,7 @@ CHECKS = [
     "right_triangle_ratios",
     "inverse_trig",
     "product_to_sum",
+    "simple_trig_equations",
 ]
 SHOWN_AT_MOST = 20
 
