@@ -136,6 +136,7 @@ types=(
     "ratio values|2|   Right triangle trig: Finding ratio values|Right Triangle Trig: Finding Trig. Ratios|right-triangle-ratios"
     "inverse trig|5|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
     "product-to-sum|2|   Product-to-Sum|Product-to-Sum and Sum-to-Product Identities|product-to-sum"
+    "simple trig|2|   Trig, simple|Simple Trig. Equations|simple-trig-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

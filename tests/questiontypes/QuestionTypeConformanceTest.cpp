@@ -494,6 +494,11 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MSimpleTrigEquationsGeneratorZPC", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -10,8 +10,12 @@
 #include "math/values/MTerm.h"
 #include "math/values/MVariablePower.h"
 #include "model/MExpQuestion.h"
+#include "model/OvForm.h"
 #include "questiontypes/SetDescriptions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -117,10 +121,12 @@ bool simpleTrigFamilyNumbers(const MExpression& solution, double& offset, double
         step = 0.0;
         return solution.evaluate(&offset) && std::isfinite(offset);
     }
-    MExpression constant;
-    solution.coefficientOf(constant, 0, true);
-    return constant.evaluate(&offset) && (solution - constant).evaluateAtValue(1.0, step, 0)
-        && std::isfinite(offset) && std::isfinite(step);
+    // Linear in n, whatever its written form: the values at n = 0 and 1.
+    double atOne = 0.0;
+    if (!solution.evaluateAtValue(0.0, offset, 0) || !solution.evaluateAtValue(1.0, atOne, 0))
+        return false;
+    step = atOne - offset;
+    return std::isfinite(offset) && std::isfinite(step);
 }
 
 // The set's values in [0, window) for families, and its single values.
@@ -152,25 +158,43 @@ bool simpleTrigValues(const MSolutionSet& set, double window, std::vector<double
 
 // The set's members inside the interval, each end decided within the
 // tolerance: an end value is kept exactly when its end is inclusive, however
-// its evaluation rounded.
+// its evaluation rounded. A family's members are found from its values at
+// n = 0 and 1, whatever its written form.
 bool simpleTrigRestrict(MSolutionSet& set, double low, bool lowInclusive, double high, bool highInclusive)
 {
-    const double slack = 1e-6;
-    MSolutionSet wide;
-    if (!set.restrictInto(low - slack, true, high + slack, true, wide))
-        return false;
-    MSolutionSet kept;
-    for (int i = 0; i < wide.count(); ++i) {
-        MExpression value;
-        double x = 0.0;
-        if (!wide.solutionAt(i, value) || !value.evaluate(&x))
-            continue;
+    const auto inside = [&](double x) {
         const bool onLow = std::abs(x - low) <= kSimpleTrigEndTolerance;
         const bool onHigh = std::abs(x - high) <= kSimpleTrigEndTolerance;
-        const bool aboveLow = onLow ? lowInclusive : x > low;
-        const bool belowHigh = onHigh ? highInclusive : x < high;
-        if (aboveLow && belowHigh)
-            kept.addSolution(value);
+        return (onLow ? lowInclusive : x > low) && (onHigh ? highInclusive : x < high);
+    };
+    MSolutionSet kept;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression solution;
+        double offset = 0.0;
+        double step = 0.0;
+        if (!set.solutionAt(i, solution) || !simpleTrigFamilyNumbers(solution, offset, step))
+            return false;
+        if (solution.variableCount(1, 1) == 0) {
+            if (inside(offset))
+                kept.addSolution(solution);
+            continue;
+        }
+        if (std::abs(step) < kSimpleTrigEndTolerance)
+            return false;
+        const double g = (low - offset) / step;
+        const double h = (high - offset) / step;
+        const double first = std::floor(std::min(g, h)) - 1;
+        const double last = std::ceil(std::max(g, h)) + 1;
+        if (!std::isfinite(first) || !std::isfinite(last) || last - first > MSolutionSet::kMaxFamilyMembers)
+            return false;
+        for (int m = int(first); m <= int(last); ++m) {
+            MExpression member;
+            solution.substituteSoleVariable(member, MExpression(m));
+            member.simplify(kSimpleTrigSimplify);
+            double x = 0.0;
+            if (member.evaluate(&x) && inside(x))
+                kept.addSolution(member);
+        }
     }
     set = kept;
     return true;
@@ -363,6 +387,19 @@ bool MSimpleTrigEquationsGeneratorZPC::pushOptions()
 bool MSimpleTrigEquationsGeneratorZPC::pullOptions()
 {
     return sequencegenerators::pullOptions(*this, *m_options);
+}
+
+MQueryOptions* MSimpleTrigEquationsGeneratorZPC::createOptionsPanel()
+{
+    MSimpleTrigEquationsOptionsZPC* panel = m_options.makePanel();
+    if (panel->m_nInterval >= 0 && panel->m_nInterval < OptionValues::kIntervalCount) {
+        // Only the box changes: no change handler reads the other controls
+        // before they show the set's options.
+        auto* box = panel->findChild<QComboBox*>(QStringLiteral("IDC_INTERVAL"));
+        const QSignalBlocker blocker(box);
+        panel->record("IDC_INTERVAL")->setCurrentIndex(panel->m_nInterval);
+    }
+    return panel;
 }
 
 bool MSimpleTrigEquationsGeneratorZPC::liveOptionsValid() const

@@ -120,7 +120,8 @@ public:
     void setMaxPoolDrawsForTesting(int draws) { m_maxPoolDraws = draws; }
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    // The interval box shows the set's interval from the start.
+    MQueryOptions* createOptionsPanel() override;
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
