@@ -129,6 +129,53 @@ bool simpleTrigFamilyNumbers(const MExpression& solution, double& offset, double
     return std::isfinite(offset) && std::isfinite(step);
 }
 
+// Drops every solution that another one covers (its values all among the
+// other's), as MSolutionSet::removeRedundant does, of two equal families the
+// later one staying; decided on the families' numbers, which is much cheaper
+// than simplifying their quotients, so that the many mixtures of the wrong
+// answers stay quick.
+bool simpleTrigRemoveCovered(MSolutionSet& set)
+{
+    struct Entry
+    {
+        MExpression value;
+        double offset, step;
+        bool kept;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < set.count(); ++i) {
+        Entry e{MExpression(), 0.0, 0.0, true};
+        if (!set.solutionAt(i, e.value) || !simpleTrigFamilyNumbers(e.value, e.offset, e.step))
+            return false;
+        entries.push_back(std::move(e));
+    }
+    const auto whole = [](double x) { return std::abs(x - std::round(x)) < 1e-9; };
+    const auto covers = [&](const Entry& v, const Entry& u) {
+        if (std::abs(v.step) < kSimpleTrigEndTolerance)
+            return std::abs(u.step) < kSimpleTrigEndTolerance && std::abs(u.offset - v.offset) < 1e-9;
+        return whole((u.offset - v.offset) / v.step) && whole(u.step / v.step);
+    };
+    bool changed = false;
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+        for (std::size_t other = 0; other < entries.size(); ++other) {
+            if (other != j && entries[other].kept && covers(entries[other], entries[j])) {
+                entries[j].kept = false;
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (changed) {
+        MSolutionSet kept;
+        for (const Entry& e : entries) {
+            if (e.kept)
+                kept.addSolution(e.value);
+        }
+        set = kept;
+    }
+    return true;
+}
+
 // The set's values in [0, window) for families, and its single values.
 bool simpleTrigValues(const MSolutionSet& set, double window, std::vector<double>& values)
 {
@@ -444,7 +491,8 @@ bool MSimpleTrigEquationsGeneratorZPC::formatSolutions(MSolutionSet& set) const
         set = distinct;
         return true;
     }
-    set.removeRedundant();
+    if (!simpleTrigRemoveCovered(set))
+        return false;
     set.applyOperation(kSimpleTrigDivideOut);
     if (degrees)
         set.toMixedNumbers();
@@ -582,8 +630,8 @@ bool MSimpleTrigEquationsGeneratorZPC::prepareChoicePool()
             return false;
         pool.unite(scratch.solutions);
         MSolutionSet all = pool.unionWith(m_solutions);
-        if (exact)
-            all.removeRedundant();
+        if (exact && !simpleTrigRemoveCovered(all))
+            return false;
         filled = all.count() >= c + d;
     }
     if (!filled)
@@ -621,8 +669,15 @@ bool MSimpleTrigEquationsGeneratorZPC::wrongChoice(bool fallback, MSolutionSet& 
             return false;
         sub.unite(one);
     }
-    if (!formatSolutions(sub))
-        return false;
+    if (fallback) {
+        if (!formatSolutions(sub))
+            return false;
+    } else if (o.m_nInterval == OptionValues::AllSolutions) {
+        // The pool's values are formatted already; only a family that
+        // another one of the mixture covers is left to drop.
+        if (!simpleTrigRemoveCovered(sub))
+            return false;
+    }
     sub.sort();
     out = sub;
     return true;
