@@ -407,7 +407,41 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context((0, 0, 0, 1, 1, 1), 1, 0, 0, 2, 2, 1)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 simple_trig_equations`.
+CI_SEEDS = {
+    'MSimpleTrigEquationsGeneratorZPC all six degrees 0-360 two and two --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all six degrees 0-360 two and two --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all six radians 0-360 two and two like --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all six radians 0-360 two and two like --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all solutions degrees two and two like --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all solutions degrees two and two like --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all solutions radians sine cosine one in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC all solutions radians sine cosine one in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees -180-180 two in like --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees -180-180 two in like --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees -90-90 rounded two in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees -90-90 rounded two in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees 0-180 exact one in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees 0-180 exact one in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees 180-360 rounded like --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC degrees 180-360 rounded like --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC easy --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC easy --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC hard --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC hard --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC medium --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC medium --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians -pi-pi rounded two in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians -pi-pi rounded two in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians -pi/2-pi/2 exact like --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians -pi/2-pi/2 exact like --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians 0-pi rounded two in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians 0-pi rounded two in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians pi-2pi exact two in --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC radians pi-2pi exact two in --mc': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC rounded radians no steps --fr': (1, 2),
+    'MSimpleTrigEquationsGeneratorZPC rounded radians no steps --mc': (1, 2),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, IndexError)
 
 
