@@ -407,7 +407,8 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context((0, 0, 0, 1, 1, 1), 1, 0, 0, 2, 2, 1)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 simple_trig_equations`.
+# Two seeds of every setting and format; `run_all.py PROBE --choose-seeds 30
+# simple_trig_equations` gives a sample chosen by the branches it reaches.
 CI_SEEDS = {
     'MSimpleTrigEquationsGeneratorZPC all six degrees 0-360 two and two --fr': (1, 2),
     'MSimpleTrigEquationsGeneratorZPC all six degrees 0-360 two and two --mc': (1, 2),
