@@ -595,6 +595,11 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
      true, true, true, 1 << 2 /* Hard: proofs */},
+    {"MSimpleTrigEquationsGeneratorZPC", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
