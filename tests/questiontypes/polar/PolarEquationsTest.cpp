@@ -123,9 +123,9 @@ TEST(PolarEquationsTest, EveryFamilysPolarGraphingFormIsItsRectangularCurve)
                 EXPECT_EQ(typedOf(f.radians), typedOf(f.degrees));
                 EXPECT_EQ(typedOf(f.degrees), typedOf(f.graphing));
             } else {
-                EXPECT_NE(typedOf(f.degrees).find("\xC2\xB0"), std::string::npos) << typedOf(f.degrees);
-                EXPECT_NE(typedOf(f.radians).find("pi"), std::string::npos) << typedOf(f.radians);
-                EXPECT_EQ(typedOf(f.graphing).find("\xC2\xB0"), std::string::npos) << typedOf(f.graphing);
+                EXPECT_NE(typedOf(f.degrees).find("DEGREES"), std::string::npos) << typedOf(f.degrees);
+                EXPECT_NE(typedOf(f.radians).find("PI"), std::string::npos) << typedOf(f.radians);
+                EXPECT_EQ(typedOf(f.graphing).find("DEGREES"), std::string::npos) << typedOf(f.graphing);
             }
         }
         // Enough different curves for a question's five choices.
@@ -228,3 +228,247 @@ TEST(PolarEquationsTest, TheDefaultsConvertCirclesAndParabolasToPolarInRadians)
     EXPECT_EQ(std::string(set.directions().c_str()), "Convert each equation from rectangular to polar form.");
     EXPECT_EQ(std::string(set.description().c_str()), "Converting Equations from Rectangular to Polar Form");
 }
+
+TEST(PolarEquationsTest, EitherUnitDrawsPerQuestionAndWrongAnswersKeepUnitFamilyAndAreOtherCurves)
+{
+    PolarEquationsProbe set;
+    set.units = Fields::EitherUnits;
+    set.complexity = Fields::PolarToRectangular;
+    setFamilies(set, {true, true, true, true, true, true});
+    set.setMultipleChoice(1);
+    set.pushOptions();
+    int radians = 0;
+    const int questions = 60;
+    for (int seed = 1; seed <= questions; ++seed) {
+        SCOPED_TRACE(seed);
+        threadSrand(uint32_t(seed));
+        set.builds.clear();
+        std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+        ASSERT_NE(question, nullptr);
+        // The last fresh build is the question's.
+        size_t fresh = 0;
+        for (size_t i = 0; i < set.builds.size(); ++i) {
+            if (!set.builds[i].keep && !set.builds[i].restarted)
+                fresh = i;
+        }
+        const auto& answer = set.builds[fresh];
+        radians += answer.useRadians;
+        std::set<std::array<int64_t, 4>> curves = {answer.curve};
+        int wrong = 0;
+        for (size_t i = fresh + 1; i < set.builds.size(); ++i) {
+            const auto& b = set.builds[i];
+            EXPECT_TRUE(b.keep);
+            EXPECT_EQ(b.kind, answer.kind);
+            EXPECT_EQ(b.useRadians, answer.useRadians);
+            if (!b.restarted) {
+                EXPECT_TRUE(curves.insert(b.curve).second) << "a choice repeats a curve";
+                ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, set.choiceCount() - 1);
+    }
+    EXPECT_GT(radians, questions / 5);
+    EXPECT_LT(radians, questions - questions / 5);
+}
+
+TEST(PolarEquationsTest, TheGraphOptionsGiveTheirShapesAnswersAndSpacing)
+{
+    struct Row
+    {
+        bool graphEquation, provideGraph, multipleChoice;
+        bool workShape;
+        int spacing;
+    };
+    const Row rows[] = {
+        {false, false, false, false, 1400}, {false, true, false, false, 1400}, {true, false, false, false, 3000},
+        {true, true, false, true, 480},     {true, true, true, true, 480},     {false, false, true, false, 480},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.graphEquation << row.provideGraph << row.multipleChoice);
+        PolarEquationsProbe set;
+        set.graphEquation = row.graphEquation;
+        set.provideGraph = row.provideGraph;
+        set.setMultipleChoice(row.multipleChoice ? 1 : 0);
+        set.pushOptions();
+        threadSrand(5);
+        ASSERT_TRUE(set.build());
+        EXPECT_EQ(set.answerSpace(), row.spacing);
+        EXPECT_EQ(set.question()->workShape() != nullptr, row.workShape);
+        EXPECT_EQ(set.question()->answerShape() != nullptr, row.workShape);
+        if (row.workShape) {
+            EXPECT_EQ(std::string(set.question()->workShape()->name().c_str()), "Polar Graph Working");
+            EXPECT_EQ(std::string(set.question()->answerShape()->name().c_str()), "Polar Graph Answer");
+        }
+        const MMathList& answer = set.answerList();
+        ASSERT_EQ(answer.itemCount(), 1);
+        if (row.graphEquation) {
+            ASSERT_EQ(answer.itemAt(0)->kind(), MathShape);
+            const auto* small = static_cast<const MShape*>(answer.itemAt(0)->payload());
+            EXPECT_EQ(std::string(small->name().c_str()), "Polar Graph Small Answer");
+        } else {
+            EXPECT_EQ(typedOf(answer), typedOf(set.forms().radians));
+        }
+    }
+}
+
+TEST(PolarEquationsTest, DirectionsFollowTheDirectionAndTheGraph)
+{
+    struct Row
+    {
+        int complexity;
+        bool graph;
+        const char* directions;
+        const char* description;
+    };
+    const Row rows[] = {
+        {0, false, "Convert each equation from rectangular to polar form.",
+         "Converting Equations from Rectangular to Polar Form"},
+        {1, false, "Convert each equation from polar to rectangular form.",
+         "Converting Equations from Polar to Rectangular Form"},
+        {1, true, "Convert each equation from polar to rectangular form.  Then graph the polar equation.",
+         "Converting Equations from Polar to Rectangular Form"},
+    };
+    for (const Row& row : rows) {
+        PolarEquationsProbe set;
+        set.complexity = row.complexity;
+        set.graphEquation = row.graph;
+        set.pushOptions();
+        set.setDefaultDirections();
+        EXPECT_EQ(std::string(set.directions().c_str()), row.directions);
+        EXPECT_EQ(std::string(set.description().c_str()), row.description);
+    }
+}
+
+TEST(PolarEquationsTest, DegreesWriteTheAngleWithTheDegreeSignAndThePromptIsThePolarForm)
+{
+    PolarEquationsProbe set;
+    set.units = Fields::Degrees;
+    set.complexity = Fields::PolarToRectangular;
+    setFamilies(set, {false, true, false, true, false, false});
+    set.pushOptions();
+    for (int seed = 1; seed <= 30; ++seed) {
+        threadSrand(uint32_t(seed));
+        ASSERT_TRUE(set.build());
+        EXPECT_EQ(set.useRadians, 0);
+        EXPECT_EQ(typedOf(set.prompt()), typedOf(set.forms().degrees));
+        EXPECT_EQ(typedOf(set.answerList()), typedOf(set.forms().rectangular));
+        EXPECT_EQ(set.params()[3], int(set.forms().angle * 100.0));
+    }
+}
+
+// The type's own record after the base's.
+QByteArray ownRecord(int schema, int multipleChoice, std::array<int, 8> bytes, int units, int complexity)
+{
+    return storeToBytes([&](CArchive& ar) {
+        ar.writeInt(schema);
+        ar.writeInt(multipleChoice);
+        for (int b : bytes)
+            ar.writeByte(uint8_t(b));
+        ar.writeInt(units);
+        ar.writeInt(complexity);
+    });
+}
+
+QByteArray recordWith(const QByteArray& own)
+{
+    Set saved;
+    QByteArray bytes = serializedBytes(saved);
+    bytes.replace(bytes.size() - own.size(), own.size(), own);
+    return bytes;
+}
+
+TEST(PolarEquationsTest, RecordsOutOfRangeOrNewerAreRefusedAndChangeNothing)
+{
+    struct Row
+    {
+        int schema, multipleChoice, units, complexity;
+        bool future;
+    };
+    const Row rows[] = {{1, 2, 1, 0, false},  {1, -1, 1, 0, false}, {1, 0, 3, 0, false}, {1, 0, -1, 0, false},
+                        {1, 0, 1, 2, false},  {1, 0, 1, -1, false}, {1, 0, 99, 99, false}, {2, 0, 1, 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.schema << " " << row.multipleChoice << " " << row.units << " "
+                                        << row.complexity);
+        QByteArray bytes =
+            recordWith(ownRecord(row.schema, row.multipleChoice, {1, 1, 1, 1, 1, 1, 1, 1}, row.units, row.complexity));
+        Set target;
+        target.units = Fields::Degrees;
+        target.complexity = Fields::PolarToRectangular;
+        target.pushOptions();
+        CArchive ar(&bytes, CArchive::Load);
+        if (row.future)
+            EXPECT_THROW(target.serialize(ar), MLoadingFutureVersionException);
+        else
+            EXPECT_THROW(target.serialize(ar), MArchiveValueOutOfRange);
+        EXPECT_EQ(target.units, Fields::Degrees);
+        EXPECT_EQ(target.complexity, Fields::PolarToRectangular);
+        EXPECT_FALSE(target.typeHyperbola);
+        EXPECT_EQ(target.options()->units, Fields::Degrees);
+    }
+}
+
+TEST(PolarEquationsTest, LoadingRepairsFamiliesAndTheBlankGraphAsThePanelWould)
+{
+    struct Row
+    {
+        std::array<int, 8> bytes; // six families, provideGraph, graphEquation
+        int complexity;
+        std::array<bool, 8> loaded;
+    };
+    const Row rows[] = {
+        // Only hyperbolas, rectangular to polar: Line.
+        {{0, 0, 0, 0, 0, 1, 0, 0}, 0, {true, false, false, false, false, false, false, false}},
+        // No family at all, either direction: Line.
+        {{0, 0, 0, 0, 0, 0, 0, 0}, 1, {true, false, false, false, false, false, false, false}},
+        // The hard families kept polar to rectangular; any non-zero byte is true.
+        {{0, 7, 0, 1, 0, 1, 0, 1}, 1, {false, true, false, true, false, true, false, true}},
+        // A blank graph without graphing is off.
+        {{0, 0, 1, 0, 0, 0, 1, 0}, 0, {false, false, true, false, false, false, false, false}},
+        {{0, 0, 1, 1, 1, 0, 1, 1}, 0, {false, false, true, false, true, false, true, true}},
+    };
+    for (const Row& row : rows) {
+        QByteArray bytes = recordWith(ownRecord(1, 1, row.bytes, 2, row.complexity));
+        Set target;
+        CArchive ar(&bytes, CArchive::Load);
+        target.serialize(ar);
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(target.*Fields::savedFlags()[i], row.loaded[i]) << i;
+            EXPECT_EQ(target.options()->*Fields::savedFlags()[i], row.loaded[i]) << i;
+        }
+        EXPECT_EQ(target.units, Fields::EitherUnits);
+        EXPECT_EQ(target.multipleChoice(), 1);
+    }
+    // The builder holds to the rules for a panel set directly: rectangular
+    // to polar with only hyperbolas checked builds lines.
+    PolarEquationsProbe set;
+    setFamilies(*set.options(), {false, false, false, false, false, true});
+    set.options()->complexity = Fields::RectangularToPolar;
+    for (int seed = 1; seed <= 10; ++seed) {
+        threadSrand(uint32_t(seed));
+        ASSERT_TRUE(set.build());
+        EXPECT_EQ(set.curveKind, PolarLineThroughOrigin);
+    }
+}
+
+TEST(PolarEquationsTest, ARecordRoundTripsItsOptions)
+{
+    Set saved;
+    setFamilies(saved, {true, true, false, true, false, true});
+    saved.graphEquation = true;
+    saved.provideGraph = true;
+    saved.units = Fields::Degrees;
+    saved.complexity = Fields::PolarToRectangular;
+    saved.setMultipleChoice(1);
+    saved.pushOptions();
+    QByteArray bytes = serializedBytes(saved);
+    Set loaded;
+    CArchive ar(&bytes, CArchive::Load);
+    loaded.serialize(ar);
+    EXPECT_EQ(serializedBytes(loaded), bytes);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(loaded.*Fields::savedFlags()[i], saved.*Fields::savedFlags()[i]) << i;
+    EXPECT_EQ(loaded.units, Fields::Degrees);
+    EXPECT_EQ(loaded.complexity, Fields::PolarToRectangular);
+}
+
+} // namespace polarequationstest
