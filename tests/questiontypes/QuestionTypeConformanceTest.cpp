@@ -501,6 +501,15 @@ const TypeRow kTypes[] = {
          return spacing == 800 || spacing == 1600;
      },
      true, false},
+    {"MPolarEquationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 480; free response 1400 below a written answer,
+         // 3000 to graph, or 480 beside a blank grid.
+         return multipleChoice ? spacing == 480 : spacing == 1400 || spacing == 3000 || spacing == 480;
+     },
+     // The easy preset's free-response spacing beside a blank grid is the
+     // multiple-choice one: a cancelled preview could not be told by it.
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -81,7 +81,10 @@ bool MPolarEquationsGenerator::pullOptions()
         return false;
     pullStandardOptions();
     static_cast<Fields&>(*this) = m_options->withRules();
-    setSpaceAfter(spacing(m_multipleChoice != 0));
+    // Each question carries its own space; multiple choice leaves the
+    // set's spacing as it is.
+    if (!m_multipleChoice)
+        setSpaceAfter(spacing(false));
     return true;
 }
 

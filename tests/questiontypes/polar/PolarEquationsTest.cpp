@@ -471,4 +471,21 @@ TEST(PolarEquationsTest, ARecordRoundTripsItsOptions)
     EXPECT_EQ(loaded.complexity, Fields::PolarToRectangular);
 }
 
+TEST(PolarEquationsTest, TakingTheOptionsGivesFreeResponseItsSpacingAndMultipleChoiceKeepsTheSets)
+{
+    Set set;
+    const int own = set.spaceTrailing();
+    set.options()->graphEquation = true;
+    set.options()->m_questionType = 1;
+    ASSERT_TRUE(set.pullOptions());
+    EXPECT_EQ(set.spaceTrailing(), own);
+    set.options()->m_questionType = 0;
+    ASSERT_TRUE(set.pullOptions());
+    EXPECT_EQ(set.spaceTrailing(), 3000);
+    set.options()->provideGraph = true;
+    ASSERT_TRUE(set.pullOptions());
+    EXPECT_EQ(set.spaceTrailing(), 480);
+    EXPECT_TRUE(set.provideGraph);
+}
+
 } // namespace polarequationstest
