@@ -137,6 +137,7 @@ types=(
     "inverse trig|5|   Inverse trig functions|Inverse Trig Functions|inverse-trig-functions"
     "product-to-sum|2|   Product-to-Sum|Product-to-Sum and Sum-to-Product Identities|product-to-sum"
     "polar coordinates|4|   Polar coordinates|Polar Coordinates|polar-coordinates"
+    "forms of equations|2|   Polar and rectangular forms of equations|Polar and Rectangular Forms of Equations|polar-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
