@@ -488,4 +488,21 @@ TEST(PolarEquationsTest, TakingTheOptionsGivesFreeResponseItsSpacingAndMultipleC
     EXPECT_TRUE(set.provideGraph);
 }
 
+TEST(PolarEquationsTest, OneCurveWrittenSeveralWaysHasOneKey)
+{
+    // y = x is cot θ = 1, tan θ = 1 and θ = π/4.
+    std::set<std::string> polarForms;
+    std::set<std::array<int64_t, 4>> keys;
+    for (int seed = 1; seed <= 400; ++seed) {
+        threadSrand(uint32_t(seed));
+        const PolarEquationForms f = polarequations::buildPolarEquationForms(PolarLineThroughOrigin);
+        if (typedOf(f.rectangular) == "[y = x]") {
+            polarForms.insert(typedOf(f.radians));
+            keys.insert(f.curveKey);
+        }
+    }
+    EXPECT_EQ(polarForms.size(), 3u);
+    EXPECT_EQ(keys.size(), 1u);
+}
+
 } // namespace polarequationstest
