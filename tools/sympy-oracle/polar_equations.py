@@ -305,6 +305,26 @@ SETTINGS = (
 COUNT = 10
 
 CI_SEEDS = {
+    'MPolarEquationsGenerator easy --fr': (1,),
+    'MPolarEquationsGenerator easy --mc': (1,),
+    'MPolarEquationsGenerator every family to rectangular degrees --fr': (1, 7),
+    'MPolarEquationsGenerator every family to rectangular degrees --mc': (1, 7),
+    'MPolarEquationsGenerator every family to rectangular either blank graph --fr': (7,),
+    'MPolarEquationsGenerator every family to rectangular either blank graph --mc': (7,),
+    'MPolarEquationsGenerator hard --fr': (1,),
+    'MPolarEquationsGenerator hard --mc': (1,),
+    'MPolarEquationsGenerator hard families to rectangular radians graph --fr': (1,),
+    'MPolarEquationsGenerator hard families to rectangular radians graph --mc': (1,),
+    'MPolarEquationsGenerator hyperbola record to polar --fr': (1,),
+    'MPolarEquationsGenerator hyperbola record to polar --mc': (1,),
+    'MPolarEquationsGenerator lines to polar either blank graph --fr': (1,),
+    'MPolarEquationsGenerator lines to polar either blank graph --mc': (1,),
+    'MPolarEquationsGenerator medium --fr': (1,),
+    'MPolarEquationsGenerator medium --mc': (1,),
+    'MPolarEquationsGenerator own options --fr': (1,),
+    'MPolarEquationsGenerator own options --mc': (1,),
+    'MPolarEquationsGenerator plain families to polar degrees graph --fr': (3,),
+    'MPolarEquationsGenerator plain families to polar degrees graph --mc': (3,),
 }
 
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, AttributeError, KeyError, IndexError,
