@@ -139,10 +139,16 @@ void MPolarEquationsGenerator::addGraphs(const Fields& o, const MMathList& worki
         m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
     }
 
-    std::unique_ptr<MPolarGraph> small = polarGraph("Polar Graph Small Answer", kSmallGraphSize);
-    // The radius range fills the small graph exactly.
-    small->setFitToRings(false);
-    small->buildGrid();
+    // Every choice of a question draws on the same small grid: it is built
+    // once per unit and copied.
+    std::unique_ptr<MPolarGraph>& grid = m_smallGrids[useRadians ? 1 : 0];
+    if (!grid) {
+        grid = polarGraph("Polar Graph Small Answer", kSmallGraphSize);
+        // The radius range fills the small graph exactly.
+        grid->setFitToRings(false);
+        grid->buildGrid();
+    }
+    auto small = std::make_unique<MPolarGraph>(*grid);
     small->graphRelation(m_forms.graphing, kCurveColour);
     MMathList text = working;
     text.setFontSize(kSmallFontSize);

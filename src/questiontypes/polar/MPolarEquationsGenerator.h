@@ -4,6 +4,7 @@
 #include "questiontypes/polar/MPolarEquationsFamilies.h"
 #include "questiontypes/polar/MPolarEquationsOptions.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -79,4 +80,6 @@ protected:
     // The curves of the question's choices so far, the answer's first: a
     // rebuild of one of them is no new choice.
     std::vector<std::array<int64_t, 4>> m_usedCurves;
+    // The blank small grid in degrees and in radians, once built.
+    std::array<std::unique_ptr<MPolarGraph>, 2> m_smallGrids;
 };
