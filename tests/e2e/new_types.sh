@@ -146,6 +146,7 @@ types=(
     "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"
     "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
     "simple trig|2|   Trig, simple|Simple Trig. Equations|simple-trig-equations"
+    "forms of equations|2|   Polar and rectangular forms of equations|Polar and Rectangular Forms of Equations|polar-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

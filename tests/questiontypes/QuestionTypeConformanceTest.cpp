@@ -600,6 +600,15 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response 1300.
          return spacing == (multipleChoice ? 400 : 1300);
      }},
+    {"MPolarEquationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 480; free response 1400 below a written answer,
+         // 3000 to graph, or 480 beside a blank grid.
+         return multipleChoice ? spacing == 480 : spacing == 1400 || spacing == 3000 || spacing == 480;
+     },
+     // The easy preset's free-response spacing beside a blank grid is the
+     // multiple-choice one: a cancelled preview could not be told by it.
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

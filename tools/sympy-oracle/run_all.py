@@ -111,6 +111,7 @@ CHECKS = [
     "multiple_angle_identities",
     "inverse_trig_graphs",
     "simple_trig_equations",
+    "polar_equations",
 ]
 SHOWN_AT_MOST = 20
 
