@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/MLineSegment.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MExpVector2D.h"
 #include "math/expression/MExpression.h"
 
@@ -22,6 +24,17 @@ inline MExpression& makeVectorExpression(MExpression& out, const MExpression& x,
 inline bool collectUnitVectorForm(MExpression& expression)
 {
     return expression.collectUnitVectors();
+}
+
+// The plane's axis segments: its first (second) element when that is the x
+// (y) axis, else null.
+inline MLineSegment* xAxisSegment(const MGeometryGraph& graph)
+{
+    return dynamic_cast<MLineSegment*>(graph.xAxisShape());
+}
+inline MLineSegment* yAxisSegment(const MGeometryGraph& graph)
+{
+    return dynamic_cast<MLineSegment*>(graph.yAxisShape());
 }
 
 } // namespace vectorservices

@@ -105,6 +105,25 @@ TEST(VectorServicesTest, TheAdaptersBuildTheVectorNodeAndGatherUnitVectorTerms)
     EXPECT_TRUE(sum == vectorServicesOf(4, -2).unitVectorForm()) << vectorServicesText(sum).toStdString();
 }
 
+TEST(VectorServicesTest, APlaneFindsItsAxesAndMapsItsOriginToZero)
+{
+    MGeometryGraph graph(-10, 10, -10, 10, 2160, 2160, 1, 1, 1, 1, CString(), 1, 1, 0);
+    MLineSegment* xAxis = vectorservices::xAxisSegment(graph);
+    MLineSegment* yAxis = vectorservices::yAxisSegment(graph);
+    ASSERT_NE(xAxis, nullptr);
+    ASSERT_NE(yAxis, nullptr);
+    EXPECT_NEAR(xAxis->direction().y, 0.0, 1e-9);
+    EXPECT_NEAR(yAxis->direction().x, 0.0, 1e-9);
+    MPoint p(3, -4);
+    graph.toDrawingPoint(p);
+    EXPECT_NEAR(p.x, 3 * 108.0, 1e-9);
+    EXPECT_NEAR(p.y, -4 * 108.0, 1e-9);
+    MPoint origin;
+    graph.toDrawingPoint(origin);
+    EXPECT_NEAR(xAxis->startPoint().y, origin.y, 1e-6);
+    EXPECT_NEAR(yAxis->startPoint().x, origin.x, 1e-6);
+}
+
 TEST(VectorServicesTest, RandomHelpersDrawInTheOrderTheBuildersExpect)
 {
     // min >= max takes no draw.
