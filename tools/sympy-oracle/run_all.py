@@ -106,6 +106,7 @@ CHECKS = [
     "polar_coordinates",
     "sum_difference",
     "fundamental_identities",
+    "vector_basics",
 ]
 SHOWN_AT_MOST = 20
 

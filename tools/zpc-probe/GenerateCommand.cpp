@@ -192,13 +192,12 @@ void collectVectorArrows(const MShape& shape, const MPoint& origin, QJsonArray& 
     }
 }
 
-// Every label text of a figure's tree, plane furniture left out.
+// Every label text of a figure's tree.
 void collectAllLabelTexts(const MShape& shape, QJsonArray& texts)
 {
     for (const auto& element : shape.elements()) {
         if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
-            if (!isPlaneFurniture(*label))
-                texts.append(label->content().typedText().toQString());
+            texts.append(label->content().typedText().toQString());
         } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
             collectAllLabelTexts(*child, texts);
         }
@@ -244,8 +243,15 @@ void collectVectorPlanes(const MMathList& list, QJsonArray& planes)
         collectVectorArrows(*shape, origin, arrows);
         if (arrows.isEmpty())
             continue;
+        // The labels past the axes (whose groups carry the axis names and
+        // numbers), whatever they are named.
         QJsonArray labels;
-        collectAllLabelTexts(*shape, labels);
+        for (int e = 2; e < shape->elementCount(); ++e) {
+            if (const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(e)))
+                labels.append(label->content().typedText().toQString());
+            else if (const auto* child = dynamic_cast<const MShape*>(shape->elementAt(e)))
+                collectAllLabelTexts(*child, labels);
+        }
         QJsonObject plane;
         plane.insert(QStringLiteral("name"), shape->name().toQString());
         plane.insert(QStringLiteral("arrows"), arrows);

@@ -384,6 +384,8 @@ void MVectorBasicsGenerator::drawVector()
             if (!numeric || value.x != 0.0 || value.y != 0.0)
                 break;
         }
+        // A negated leg is written as the signed number it is.
+        m_v.applyOperation(MExpression::CommandSimplify);
         break;
     }
 }
@@ -629,7 +631,7 @@ void MVectorBasicsGenerator::rearrangedPoints(int c, MExpVector2D& w, MPoint& a,
     }
 }
 
-MMathList MVectorBasicsGenerator::buildWrongAnswer()
+std::optional<MMathList> MVectorBasicsGenerator::buildWrongAnswer()
 {
     MExpVector2D w;
     MPoint a = m_P;
@@ -727,6 +729,20 @@ MMathList MVectorBasicsGenerator::buildWrongAnswer()
         const bool pointsKey = m_nKind == FromPoints && !flag(OptionValues::PointsGraph);
         const bool originKey = m_nKind == FromComponents || m_nKind == FromIJ
                                || (m_nKind == FromMagAngle && !flag(OptionValues::MagDirGraph));
+        // An arrow from the origin shows only the direction: a wrong vector
+        // nearly parallel to the answer's, (x, x / |v|) say, draws the same
+        // graph, and with the same text lines the choice would be the answer.
+        if (originKey) {
+            bool numeric = false;
+            const MVector b = w.toVector(numeric);
+            if (b.length() < 1e-9)
+                return std::nullopt;
+            for (const auto& [shownLines, shownArrow] : m_shownArrows) {
+                if (lines.equals(shownLines) && shownArrow.angleBetween(b) < kMinArrowDegrees)
+                    return std::nullopt;
+            }
+            m_candidateArrow = {lines, b};
+        }
         if (pointsKey || originKey) {
             std::unique_ptr<MGeometryGraph> graph(
                 vectorBasicsGraph(kVectorBasicsAnswerSize, false, kVectorBasicsAnswerGraphName));
@@ -773,10 +789,21 @@ std::unique_ptr<MExpQuestion> MVectorBasicsGenerator::buildQuestion()
     question->setNumberSuffix(CString::fromQString(texts.label));
     question->setPrompt(prompt);
     question->setChoice(0, answer, true);
+    m_shownArrows.clear();
+    {
+        bool numeric = false;
+        m_shownArrows.emplace_back(answerLines(m_v), m_v.toVector(numeric));
+    }
     for (int index = 1; index < kChoiceCount; ++index) {
         bool placed = false;
         for (int offer = 0; offer < kMaxChoiceOffers && !placed; ++offer)
-            placed = question->setChoice(index, buildWrongAnswer(), false);
+        {
+            m_candidateArrow.reset();
+            const std::optional<MMathList> wrong = buildWrongAnswer();
+            placed = wrong && question->setChoice(index, *wrong, false);
+            if (placed && m_candidateArrow)
+                m_shownArrows.push_back(*m_candidateArrow);
+        }
         if (!placed)
             return nullptr;
     }

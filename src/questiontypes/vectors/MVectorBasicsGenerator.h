@@ -4,12 +4,16 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
+#include "math/values/MVector.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptionsRecord.h"
 #include "questiontypes/vectors/MVectorBasicsOptions.h"
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MShape;
@@ -53,6 +57,8 @@ public:
     static constexpr int kMaxBuildAttempts = 60;
     static constexpr int kMaxDraws = 1000;
     static constexpr int kMaxChoiceOffers = 200;
+    // Two arrows from the origin closer in direction than this look alike.
+    static constexpr double kMinArrowDegrees = 3.0;
 
     MVectorBasicsGenerator();
     ~MVectorBasicsGenerator() override;
@@ -88,7 +94,9 @@ public:
     // The steps of a question, public for tests: a new problem into the
     // working members with its prompt and answer; one wrong answer of it.
     bool buildProblem(MMathList& prompt, MMathList& answer);
-    MMathList buildWrongAnswer();
+    // None when its graph would look like that of a choice placed before
+    // with the same text lines (see kMinArrowDegrees).
+    std::optional<MMathList> buildWrongAnswer();
     // The lines about a vector that the live options ask for.
     MMathList answerLines(const MExpVector2D& v) const;
     // A kind-1 wrong answer's vector and the points its arrow joins, for
@@ -129,6 +137,10 @@ private:
     int m_nKind = FromPoints;
     int m_bApproximate = 0;
     int m_nSpacing = 0;
+    // The text lines and arrow directions of the choices placed so far,
+    // when the graph is drawn from the origin, and of the last candidate.
+    std::vector<std::pair<MMathList, MVector>> m_shownArrows;
+    std::optional<std::pair<MMathList, MVector>> m_candidateArrow;
 
     // The saved options.
     int m_nAnswerFormat = 0;
