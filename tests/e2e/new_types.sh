@@ -139,6 +139,7 @@ types=(
     "polar coordinates|4|   Polar coordinates|Polar Coordinates|polar-coordinates"
     "sum and difference|2|   Sum and Difference|Sum and Difference Identities|sum-difference-identities"
     "pythagorean|2|   Pythagorean|Fundamental Identities|fundamental-identities"
+    "direction angle|2|   Direction angle|Vector Basic Properties|vector-basics"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

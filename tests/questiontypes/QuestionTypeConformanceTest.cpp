@@ -538,6 +538,42 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
      true, true, true, 0b110, 30},
+    {"MVectorBasicsGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsComponentGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsCoordinateGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsGraphGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsMagGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

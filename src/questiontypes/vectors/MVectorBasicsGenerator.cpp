@@ -696,6 +696,15 @@ std::optional<MMathList> MVectorBasicsGenerator::buildWrongAnswer()
         }
     }
 
+    // A rearrangement can cancel ((x1 + x2, y1 - y2) of two points mirrored
+    // in the y axis): the zero vector has no direction to offer.
+    {
+        bool numeric = false;
+        const MVector value = w.toVector(numeric);
+        if (numeric && nearlyEqual(value.x, 0.0) && nearlyEqual(value.y, 0.0))
+            return std::nullopt;
+    }
+
     MMathList angle;
     if (percentChance(15)) {
         angle = m_v.directionAngle();
