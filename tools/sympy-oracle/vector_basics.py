@@ -278,10 +278,11 @@ def check_answer(values, v, points, kind, approximate):
     for value in values:
         line = value[0]
         if line == "comp":
+            # A special angle drawn as any other angle gives rounded
+            # components too (84.00 of them written 84).
+            rounded = approximate or (kind == 2 and any(c.atoms(sp.Float) for c in value[1]))
             for s_, t in zip(value[1], (x, y)):
-                # A special angle drawn as any other angle gives rounded
-                # components too.
-                if approximate or (kind == 2 and s_.atoms(sp.Float)):
+                if rounded:
                     if not close(s_, t, 0.005 + 1e-9):
                         raise Mismatch("component %s is not %s to 0.01" % (s_, float(t)))
                 elif s_.atoms(sp.Float) or sp.simplify(s_ - t) != 0:
