@@ -378,7 +378,34 @@ SETTINGS = (
     + [Setting("MVectorBasicsGenerator", ("--options", options_argument(f)), label, flags_of(f), 4)
        for label, f in OPTION_SETS.items()]
 )
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MVectorBasicsAngleGenerator own options --fr': (1,),
+    'MVectorBasicsAngleGenerator own options --mc': (1,),
+    'MVectorBasicsComponentGenerator own options --fr': (1,),
+    'MVectorBasicsComponentGenerator own options --mc': (1,),
+    'MVectorBasicsCoordinateGenerator own options --fr': (1,),
+    'MVectorBasicsCoordinateGenerator own options --mc': (1,),
+    'MVectorBasicsGenerator blank graph --fr': (6,),
+    'MVectorBasicsGenerator blank graph --mc': (6,),
+    'MVectorBasicsGenerator easy --fr': (3,),
+    'MVectorBasicsGenerator easy --mc': (3,),
+    'MVectorBasicsGenerator everything --fr': (2,),
+    'MVectorBasicsGenerator everything --mc': (2,),
+    'MVectorBasicsGenerator hard --fr': (1,),
+    'MVectorBasicsGenerator hard --mc': (1,),
+    'MVectorBasicsGenerator magnitude angle graph --fr': (1,),
+    'MVectorBasicsGenerator magnitude angle graph --mc': (1,),
+    'MVectorBasicsGenerator medium --fr': (1,),
+    'MVectorBasicsGenerator medium --mc': (1,),
+    'MVectorBasicsGenerator own options --fr': (6,),
+    'MVectorBasicsGenerator own options --mc': (7,),
+    'MVectorBasicsGenerator points graph --fr': (2,),
+    'MVectorBasicsGenerator points graph --mc': (1,),
+    'MVectorBasicsGraphGenerator own options --fr': (6,),
+    'MVectorBasicsGraphGenerator own options --mc': (6,),
+    'MVectorBasicsMagGenerator own options --fr': (1,),
+    'MVectorBasicsMagGenerator own options --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, AttributeError)
 
 
