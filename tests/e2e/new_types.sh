@@ -147,6 +147,7 @@ types=(
     "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
     "simple trig|2|   Trig, simple|Simple Trig. Equations|simple-trig-equations"
     "forms of equations|2|   Polar and rectangular forms of equations|Polar and Rectangular Forms of Equations|polar-equations"
+    "direction angle|2|   Direction angle|Vector Basic Properties|vector-basics"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -609,6 +609,42 @@ const TypeRow kTypes[] = {
      // The easy preset's free-response spacing beside a blank grid is the
      // multiple-choice one: a cancelled preview could not be told by it.
      true, false},
+    {"MVectorBasicsGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsComponentGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsCoordinateGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsGraphGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorBasicsMagGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights and 200 more.
+         return spacing > 200;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -5,6 +5,8 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
+#include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "geometry/MPolygon.h"
 #include "geometry/MShape.h"
 #include "math/display/MMathList.h"
@@ -20,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -170,6 +173,95 @@ QJsonValue figureDescriptions(const MMathList& list)
     return figures.isEmpty() ? QJsonValue() : QJsonValue(figures);
 }
 
+// The arrows named "Vector" of a figure, found anywhere in its tree, as
+// x1, y1, x2, y2 in twips from the crossing of its axes.
+void collectVectorArrows(const MShape& shape, const MPoint& origin, QJsonArray& arrows)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* segment = dynamic_cast<const MLineSegment*>(element.get());
+            segment && segment->segment() && segment->segment()->name() == CString("Vector")) {
+            QJsonArray arrow;
+            for (const MPoint& p : {segment->startPoint(), segment->endPoint()}) {
+                arrow.append(std::round((p.x - origin.x) * 100) / 100);
+                arrow.append(std::round((p.y - origin.y) * 100) / 100);
+            }
+            arrows.append(arrow);
+        }
+        if (const auto* child = dynamic_cast<const MShape*>(element.get()))
+            collectVectorArrows(*child, origin, arrows);
+    }
+}
+
+// Every label text of a figure's tree.
+void collectAllLabelTexts(const MShape& shape, QJsonArray& texts)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            texts.append(label->content().typedText().toQString());
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectAllLabelTexts(*child, texts);
+        }
+    }
+}
+
+// The axis group of a plane (its first or second element) as a segment.
+const MLineSegment* planeAxis(const MShape& shape, int index, const char* name)
+{
+    if (shape.elementCount() <= index)
+        return nullptr;
+    const auto* axis = dynamic_cast<const MLineSegment*>(shape.elementAt(index));
+    return axis && axis->name().find(name) >= 0 ? axis : nullptr;
+}
+
+// The figures of a run that carry vector arrows, also as lines of a stack:
+// each with its arrows and the two ends of its x axis in twips from the
+// crossing of its axes (a question keeps a plane as a plain figure, without
+// its window), and its label texts, so that a check can read a vector off
+// a drawn graph and tell two graph choices apart.
+void collectVectorPlanes(const MMathList& list, QJsonArray& planes)
+{
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        if (item->kind() == MathVerticalList) {
+            if (const auto* vertical = item->payloadAs<MVerticalList>()) {
+                for (int line = 0; line < vertical->lineCount(); ++line)
+                    collectVectorPlanes(vertical->line(line), planes);
+            }
+            continue;
+        }
+        if (item->kind() != MathShape)
+            continue;
+        const auto* shape = static_cast<const MShape*>(item->payload());
+        const MLineSegment* xAxis = planeAxis(*shape, 0, "X-Axis");
+        const MLineSegment* yAxis = planeAxis(*shape, 1, "Y-Axis");
+        if (!xAxis || !yAxis)
+            continue;
+        const MPoint origin(yAxis->startPoint().x, xAxis->startPoint().y);
+        QJsonArray arrows;
+        collectVectorArrows(*shape, origin, arrows);
+        if (arrows.isEmpty())
+            continue;
+        // The labels past the axes (whose groups carry the axis names and
+        // numbers), whatever they are named.
+        QJsonArray labels;
+        for (int e = 2; e < shape->elementCount(); ++e) {
+            if (const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(e)))
+                labels.append(label->content().typedText().toQString());
+            else if (const auto* child = dynamic_cast<const MShape*>(shape->elementAt(e)))
+                collectAllLabelTexts(*child, labels);
+        }
+        QJsonObject plane;
+        plane.insert(QStringLiteral("name"), shape->name().toQString());
+        plane.insert(QStringLiteral("arrows"), arrows);
+        plane.insert(QStringLiteral("xAxis"), QJsonArray{std::round((xAxis->startPoint().x - origin.x) * 100) / 100,
+                                                         std::round((xAxis->endPoint().x - origin.x) * 100) / 100});
+        plane.insert(QStringLiteral("labels"), labels);
+        planes.append(plane);
+    }
+}
+
 // Typed text and AsciiMath of a run of mathematics; the labels of the
 // figures it holds follow as further lines, as the lines of an answer do.
 // A run with bracketed vertical lists (intervals, sets) also gives its
@@ -197,6 +289,10 @@ QJsonObject mathJson(const MMathList& list)
     const QJsonValue delimited = delimitedItems(list);
     if (!delimited.isNull())
         object.insert(QStringLiteral("delimited"), delimited);
+    QJsonArray planes;
+    collectVectorPlanes(list, planes);
+    if (!planes.isEmpty())
+        object.insert(QStringLiteral("vectorPlanes"), planes);
     return object;
 }
 
