@@ -141,7 +141,7 @@ types=(
     "pythagorean|2|   Pythagorean|Fundamental Identities|fundamental-identities"
     "trig, factoring|2|   Trig, factoring and fundamental identities|Trig Equations|trig-equations"
     "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
-    "polar forms|2|   Polar forms of conic section|Polar Forms of Conic Sections|polar-conics"
+    "forms of conic|2|   Polar forms of conic sections|Polar Forms of Conic Sections|polar-conics"
     "multiple-angle|4|   Multiple-Angle|Multiple-Angle Identities|multiple-angle-identities"
     "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
 )
