@@ -306,7 +306,31 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 polar_conics`.
+CI_SEEDS = {
+    'MPolarConicsGenerator classification alone --fr': (1,),
+    'MPolarConicsGenerator classification alone --mc': (1,),
+    'MPolarConicsGenerator easy --fr': (1,),
+    'MPolarConicsGenerator easy --mc': (1,),
+    'MPolarConicsGenerator eccentricity and directrix given, equation --fr': (1,),
+    'MPolarConicsGenerator eccentricity and directrix given, equation --mc': (1,),
+    'MPolarConicsGenerator graph alone without blank grid --fr': (1,),
+    'MPolarConicsGenerator graph alone without blank grid --mc': (1,),
+    'MPolarConicsGenerator hard --fr': (8,),
+    'MPolarConicsGenerator hard --mc': (8,),
+    'MPolarConicsGenerator hyperbolas eccentricity alone --fr': (1,),
+    'MPolarConicsGenerator hyperbolas eccentricity alone --mc': (1,),
+    'MPolarConicsGenerator medium --fr': (13,),
+    'MPolarConicsGenerator medium --mc': (13,),
+    'MPolarConicsGenerator parabolas directrix and class --fr': (1,),
+    'MPolarConicsGenerator parabolas directrix and class --mc': (1,),
+    'MPolarConicsGenerator standard form every task in degrees --fr': (1, 7),
+    'MPolarConicsGenerator standard form every task in degrees --mc': (1, 7),
+    'MPolarConicsGenerator vertices given directrix alone --fr': (1,),
+    'MPolarConicsGenerator vertices given directrix alone --mc': (1,),
+    'MPolarConicsGenerator vertices given every task --fr': (7,),
+    'MPolarConicsGenerator vertices given every task --mc': (7,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.SympifyError, IndexError,
           AttributeError)
 
