@@ -141,6 +141,7 @@ types=(
     "pythagorean|2|   Pythagorean|Fundamental Identities|fundamental-identities"
     "trig, factoring|2|   Trig, factoring and fundamental identities|Trig Equations|trig-equations"
     "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
+    "forms of conic|2|   Polar forms of conic sections|Polar Forms of Conic Sections|polar-conics"
     "multiple-angle|4|   Multiple-Angle|Multiple-Angle Identities|multiple-angle-identities"
     "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
     "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"

@@ -573,6 +573,15 @@ const TypeRow kTypes[] = {
      // Each question carries its own space; the set's spacing is never
      // written, so a cancelled preview cannot leave one on it.
      true, false},
+    {"MPolarConicsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 480; free response 480 beside a blank grid, 3000
+         // to graph without one, 1400 below written answers.
+         return multipleChoice ? spacing >= 0 && spacing <= 480
+                               : spacing == 480 || spacing == 1400 || spacing == 3000;
+     },
+     // Each question carries its own space.
+     true, false},
     {"MMultipleAngleIdentitiesGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.

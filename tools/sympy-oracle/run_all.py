@@ -108,6 +108,7 @@ CHECKS = [
     "fundamental_identities",
     "trig_equations",
     "polar_graphs",
+    "polar_conics",
     "multiple_angle_identities",
     "inverse_trig_graphs",
     "simple_trig_equations",

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "math/display/MMathList.h"
+#include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
+#include "model/MModernGenerator.h"
+#include "questiontypes/polar/MPolarConicsOptions.h"
+
+#include <cstdint>
+
+// Conic sections with a focus at the pole: an ellipse, parabola or
+// hyperbola given by its polar equation r = ed/(1 ± e cos θ) or
+// r = ed/(1 ± e sin θ) (in standard form, or with numerator and
+// denominator multiplied by a common integer), by its eccentricity and
+// directrix, or by its eccentricity and vertices. The tasks: the
+// eccentricity, the directrix, the class, the equation in standard form
+// and the graph on a polar grid.
+//
+// Wrong answers of multiple choice are the answers of rebuilt problems.
+class MPolarConicsGenerator : public MModernGenerator<MPolarConicsOptions>, public MPolarConicsOptionFields
+{
+    DECLARE_RUNTIME_CLASS(MPolarConicsGenerator)
+
+public:
+    using Options = MPolarConicsOptions;
+    using Fields = MPolarConicsOptionFields;
+
+    static constexpr int kTypeCode = 512;
+    static constexpr int32_t kOptionsSchema = 1;
+    enum ConicType { Ellipse = 0, Parabola = 1, Hyperbola = 2 };
+    // The denominator of the standard form: 1 + e cos θ, 1 − e cos θ,
+    // 1 + e sin θ, 1 − e sin θ.
+    enum Form { PlusCos = 0, MinusCos = 1, PlusSin = 2, MinusSin = 3 };
+    static constexpr double kGraphSize = 2880.0;
+    static constexpr double kSmallGraphSize = 1296.0;
+    // Twice the largest radius the grids show.
+    static constexpr int kRadiusSpan = 14;
+    static constexpr int kCurveColour = 0xAA0000;
+    static constexpr int kKeyColour = 0x0000FF;
+    static constexpr int kKeyFontSize = -180;
+    static constexpr int kSmallFontSize = -140;
+    static constexpr int kAlignPixels = 240;
+    // Space after a question, twips.
+    static constexpr int kLineSpace = 480;
+    static constexpr int kSketchSpace = 3000;
+    static constexpr int kWrittenSpace = 1400;
+    // Draws of the eccentricity before a build gives up; some eccentricity
+    // of every type suits every directrix distance, so this is not reached.
+    static constexpr int kMaxEccentricityDraws = 1000;
+
+    MPolarConicsGenerator();
+    ~MPolarConicsGenerator() override;
+
+    // Base record; int32 schema 1; int32 multiple-choice flag; the nine
+    // flags as bytes (any non-zero byte is true); int32 unitsChoice,
+    // complexity. Loading refuses a newer schema and a flag or choice
+    // outside its range, changing nothing; the rest is read as the panel
+    // would leave it.
+    void serialize(CArchive& ar) override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    // The problem of the last build.
+    int useRadians = 1;
+    int conicType = Ellipse;
+    double eccentricity = 0.5;
+    int equationForm = PlusCos;
+    int multiplier = 1;
+    int directrixDistance = 1;
+
+    // Whether e is the eccentricity of a conic of the type.
+    static bool suitsType(int type, double e);
+    // The reduced quotient of two integers, simplified; an invalid
+    // expression when the denominator is 0.
+    static MExpression quotient(int numerator, int denominator);
+    // The vertex quotients of e and d: near ed/(1 + e), far −ed/(1 − e)
+    // (invalid for a parabola), from e and ed to tenths.
+    static MExpression nearVertex(double e, int d);
+    static MExpression farVertex(double e, int d);
+    // r = (k·e·d)/(k ± k·e·trig θ), unsimplified.
+    static MExpression polarEquation(double e, int d, int form, int k);
+    // x = ±d or y = ±d.
+    static MMathObject directrix(int form, int d);
+
+protected:
+    void buildQuestion(bool keepParameters) override;
+    void setDefaultDirections() override;
+    // The panel's members with the panel's rules applied.
+    Fields ruledOptions() const;
+};

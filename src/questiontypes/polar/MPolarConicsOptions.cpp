@@ -1,0 +1,301 @@
+#include "questiontypes/polar/MPolarConicsOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+// --- The plain fields -----------------------------------------------------------------------
+
+const std::array<MPolarConicsOptionFields::Flag, 9>& MPolarConicsOptionFields::savedFlags()
+{
+    using F = MPolarConicsOptionFields;
+    static const std::array<Flag, 9> flags = {&F::typeEllipse,      &F::typeParabola,  &F::typeHyperbola,
+                                              &F::provideGraph,     &F::identifyType,  &F::findEccentricity,
+                                              &F::findDirectrix,    &F::findEquation,  &F::graphEquation};
+    return flags;
+}
+
+void MPolarConicsOptionFields::applyRules()
+{
+    // Given e, the eccentricity is no question; given e and the directrix,
+    // neither is the directrix. Given an equation, writing it is none.
+    if (givenByEquation()) {
+        findEquation = false;
+    } else {
+        findEccentricity = false;
+        if (complexity == GivenEAndD)
+            findDirectrix = false;
+    }
+    if (!typeEllipse && !typeParabola && !typeHyperbola)
+        typeEllipse = true;
+    if (taskCount() == 0)
+        (givenByEquation() ? graphEquation : findEquation) = true;
+    if (!graphEquation)
+        provideGraph = false;
+}
+
+// --- The panel --------------------------------------------------------------------------------
+
+namespace polarconicspanel {
+
+using Panel = MPolarConicsOptions;
+using Fields = MPolarConicsOptionFields;
+using Flag = Fields::Flag;
+
+const char* const kContext = "MPolarConicsOptions";
+const char* const kTitle = "Polar Forms of Conic Sections";
+const char* const kUnitsGroup = "auto:unitsGroupBox#0";
+const char* const kComplexityGroup = "auto:groupBox_Complexity#0";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct Box
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Box, 3> kCurveBoxes = {{
+    {"typeEllipse", "Ellipse"},
+    {"typeParabola", "Parabola"},
+    {"typeHyperbola", "Hyperbola"},
+}};
+// The task boxes of the Complexity box, top down; the last two share a row.
+const std::array<Box, 6> kTaskBoxes = {{
+    {"findEccentricity", "Find the eccentricity"},
+    {"findDirectrix", "Find the directrix"},
+    {"identifyType", "Classify the conic"},
+    {"findEquation", "Write the equation of the conic"},
+    {"graphEquation", "Graph the conic"},
+    {"provideGraph", "Provide a blank graph"},
+}};
+
+// Every box in the saved order of its member, for the exchange.
+const std::array<const char*, 9> kSavedBoxes = {"typeEllipse",   "typeParabola",     "typeHyperbola",
+                                                "provideGraph",  "identifyType",     "findEccentricity",
+                                                "findDirectrix", "findEquation",     "graphEquation"};
+
+const std::array<panelframe::Control, 3> kUnitRadios = {{
+    {"degrees", "Degrees"},
+    {"radians", "Radians"},
+    {"eitherUnits", "Either"},
+}};
+const std::array<panelframe::Control, Fields::kComplexityCount> kComplexityRadios = {{
+    {"givenEquation", "Given an equation in standard form"},
+    {"givenEquationHard", "Given an equation that must be simplified"},
+    {"givenEAndD", "Given eccentricity and directrix"},
+    {"givenEandV", "Given eccentricity and vertices"},
+}};
+
+struct Text
+{
+    const char* name;
+    const char* text;
+};
+const std::array<Text, 4> kTexts = {{
+    {"groupBox_Options", "Options"},
+    {"unitsGroupBox", "Units"},
+    {"groupBox", "Curves"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+
+QString text(const char* name)
+{
+    for (const Text& t : kTexts) {
+        if (qstrcmp(t.name, name) == 0)
+            return tr(t.text);
+    }
+    return QString();
+}
+
+// The members a preset sets: the nine flags in saved order, units and
+// complexity.
+struct Preset
+{
+    std::array<bool, 9> flags;
+    int units;
+    int complexity;
+};
+constexpr Preset kEasy{{true, true, true, false, true, true, true, false, false}, Fields::Radians,
+                       Fields::GivenEquation};
+constexpr Preset kMedium{{true, true, true, true, true, true, true, false, true}, Fields::Radians,
+                         Fields::GivenEquationHard};
+constexpr Preset kHard{{true, true, true, true, true, false, false, true, true}, Fields::Radians,
+                       Fields::GivenEAndD};
+
+void applyPreset(Fields& f, const Preset& p)
+{
+    for (size_t i = 0; i < p.flags.size(); ++i)
+        f.*Fields::savedFlags()[i] = p.flags[i];
+    f.unitsChoice = p.units;
+    f.complexity = p.complexity;
+}
+
+// Which boxes the options leave enabled: a removed box is also unchecked
+// by the fields' rules.
+struct EnableRow
+{
+    const char* box;
+    bool (*enabled)(const Fields& f);
+};
+const std::array<EnableRow, 5> kEnableRules = {{
+    {"findEccentricity", [](const Fields& f) { return f.givenByEquation(); }},
+    {"findDirectrix", [](const Fields& f) { return f.complexity != Fields::GivenEAndD; }},
+    {"findEquation", [](const Fields& f) { return !f.givenByEquation(); }},
+    {"graphEquation", [](const Fields&) { return true; }},
+    {"provideGraph", [](const Fields& f) { return f.graphEquation; }},
+}};
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
+                                    &freeQtFormObject);
+
+} // namespace polarconicspanel
+
+namespace pcopanel = polarconicspanel;
+
+MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    setupStandardWidgets();
+}
+
+MPolarConicsOptions::~MPolarConicsOptions() = default;
+
+void MPolarConicsOptions::buildOvForm(OvForm& form)
+{
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pcopanel::kContext, pcopanel::kTitle);
+    form.m_objectName = QLatin1String(pcopanel::kContext);
+
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
+                                   pcopanel::text("groupBox_Options"));
+    OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* units =
+        addOvChild(row, new OvGroupBox(QStringLiteral("unitsGroupBox")), pcopanel::text("unitsGroupBox"));
+    panelframe::addOvRadios(form, units, pcopanel::kUnitRadios, pcopanel::kUnitsGroup, pcopanel::kContext);
+    OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), pcopanel::text("groupBox"));
+    for (const pcopanel::Box& b : pcopanel::kCurveBoxes)
+        addOvChild(curves, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
+
+    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
+                                      pcopanel::text("groupBox_Complexity"));
+    panelframe::addOvRadios(form, complexity, pcopanel::kComplexityRadios, pcopanel::kComplexityGroup,
+                            pcopanel::kContext);
+    complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
+    for (size_t i = 0; i + 2 < pcopanel::kTaskBoxes.size(); ++i) {
+        const pcopanel::Box& b = pcopanel::kTaskBoxes[i];
+        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
+    }
+    OvWidget* graphRow = complexity->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    for (size_t i = pcopanel::kTaskBoxes.size() - 2; i < pcopanel::kTaskBoxes.size(); ++i) {
+        const pcopanel::Box& b = pcopanel::kTaskBoxes[i];
+        addOvChild(graphRow, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
+    }
+    panelframe::buildOvRightPane(frame);
+}
+
+void MPolarConicsOptions::setupUi(QWidget* panel)
+{
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, pcopanel::kContext, QSize(859, 555));
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QHBoxLayout(options), "horizontalLayout_Options");
+    optionsLayout->addWidget(panelframe::addRadioColumn(panel, options, "unitsGroupBox", "verticalLayout_Units",
+                                                        pcopanel::kUnitRadios, pcopanel::kUnitsGroup));
+    auto* curves = named(new QGroupBox(options), "groupBox");
+    auto* curvesLayout = named(new QVBoxLayout(curves), "verticalLayout_Curves");
+    for (const pcopanel::Box& b : pcopanel::kCurveBoxes)
+        curvesLayout->addWidget(named(new QCheckBox(curves), b.name));
+    optionsLayout->addWidget(curves);
+    optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    frame.left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
+    auto* group = named(new QButtonGroup(panel), pcopanel::kComplexityGroup);
+    for (const panelframe::Control& radio : pcopanel::kComplexityRadios) {
+        auto* button = named(new QRadioButton(complexity), radio.name);
+        group->addButton(button);
+        complexityLayout->addWidget(button);
+    }
+    auto* line = named(new QFrame(complexity), "line");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    complexityLayout->addWidget(line);
+    for (size_t i = 0; i + 2 < pcopanel::kTaskBoxes.size(); ++i)
+        complexityLayout->addWidget(named(new QCheckBox(complexity), pcopanel::kTaskBoxes[i].name));
+    auto* graphRow = named(new QHBoxLayout, "horizontalLayout_Graph");
+    for (size_t i = pcopanel::kTaskBoxes.size() - 2; i < pcopanel::kTaskBoxes.size(); ++i)
+        graphRow->addWidget(named(new QCheckBox(complexity), pcopanel::kTaskBoxes[i].name));
+    graphRow->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    complexityLayout->addLayout(graphRow);
+    frame.left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MPolarConicsOptions::retranslateUi(QWidget* panel)
+{
+    panelframe::retranslateFrame(panel, pcopanel::kContext, pcopanel::kTitle);
+    for (const pcopanel::Text& t : pcopanel::kTexts)
+        panelframe::setText(panel, t.name, pcopanel::tr(t.text));
+    for (const pcopanel::Box& box : pcopanel::kCurveBoxes)
+        panelframe::setText(panel, box.name, pcopanel::tr(box.text));
+    for (const pcopanel::Box& box : pcopanel::kTaskBoxes)
+        panelframe::setText(panel, box.name, pcopanel::tr(box.text));
+    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kUnitRadios);
+    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kComplexityRadios);
+}
+
+void MPolarConicsOptions::exchangeData(MDataExchange& dx)
+{
+    MStandardQueryOptions::exchangeData(dx);
+    for (size_t i = 0; i < pcopanel::kSavedBoxes.size(); ++i)
+        exchangeCheckBool(dx, record(pcopanel::kSavedBoxes[i]), this->*savedFlags()[i]);
+    exchangeRadioIndex(dx, record(pcopanel::kUnitRadios.front().name), unitsChoice);
+    exchangeRadioIndex(dx, record(pcopanel::kComplexityRadios.front().name), complexity);
+}
+
+void MPolarConicsOptions::optionsChanged()
+{
+    updateData(true);
+    // The same rules a loaded record goes through, shown on the controls.
+    applyRules();
+    updateData(false);
+    for (const pcopanel::EnableRow& rule : pcopanel::kEnableRules)
+        record(rule.box)->setEnabled(rule.enabled(*this));
+    updateExamples();
+}
+
+void MPolarConicsOptions::setEasyOptions()
+{
+    pcopanel::applyPreset(*this, pcopanel::kEasy);
+}
+
+void MPolarConicsOptions::setMediumOptions()
+{
+    pcopanel::applyPreset(*this, pcopanel::kMedium);
+}
+
+void MPolarConicsOptions::setHardOptions()
+{
+    pcopanel::applyPreset(*this, pcopanel::kHard);
+}
