@@ -4,8 +4,7 @@
 type's three presets, each of the seven variants as the catalogue opens it,
 and saved options that ask each kind with rectangular and polar numbers and
 answers in degrees and in radians. Each question is worked out again from
-its prompt alone (a polar form r(cos θ + i sin θ) in a question without π
-has its angle in degrees):
+its prompt alone (a degree sign is the factor π/180):
 - an absolute value is √(a² + b²) of the number exactly;
 - a conversion is the given number in the other form;
 - products, quotients and powers equal the rectangular computation with
@@ -40,6 +39,7 @@ EXACT = sp.Float("1e-25")
 # A root rounded to hundredths lies within half a hundredth of the root in
 # each part.
 ROUNDED = 0.005 + 1e-9
+DEGREE_SIGN = "DEGREES"
 POINT = re.compile(r"\((-?[0-9.]+), (-?[0-9.]+)\)")
 POLAR = re.compile(r"^(.*) \(cos\((.*)\) \+ \(i \* sin\((.*)\)\)\)$")
 # A modulus of 1 is left out.
@@ -71,12 +71,11 @@ def strip(typed):
     return text
 
 
-def read(text, degrees):
+def read(text, degrees=None):
+    """Typed text as SymPy: a degree sign the factor π/180."""
     names = {"PI": sp.pi, "i": sp.I, "root": lambda k, v: sp.root(v, k)}
-    if degrees:
-        names["cos"] = lambda x: sp.cos(x * sp.pi / 180)
-        names["sin"] = lambda x: sp.sin(x * sp.pi / 180)
-    return parse_expr(IMAGINARY.sub(r"(\1*i)", text), local_dict=names, transformations=TRANSFORMS)
+    text = IMAGINARY.sub(r"(\1*i)", text).replace(DEGREE_SIGN, "*(PI/180)")
+    return parse_expr(text, local_dict=names, transformations=TRANSFORMS)
 
 
 def value(expression):
@@ -102,7 +101,7 @@ def polar_parts(text, degrees):
         raise Mismatch("two angles in %r" % text)
     modulus = read(modulus_text, degrees) if modulus_text else sp.Integer(1)
     angle = read(cos_angle, degrees)
-    turn = 360 if degrees else 2 * sp.pi
+    turn = 2 * sp.pi
     if not value(modulus) > 0:
         raise Mismatch("modulus %s of %r" % (modulus, text))
     if not (value(angle) >= 0 and value(angle - turn) < -EXACT):
@@ -192,14 +191,18 @@ def check(question, context):
     answer_typed = question["answer"]["typed"]
     texts = [prompt_typed, answer_typed] + [c["typed"] for c in question["choices"]]
     radians = any("PI" in t for t in texts)
-    has_polar = any("cos(" in t for t in texts)
+    in_degrees = any(DEGREE_SIGN in t for t in texts)
+    angles = [a for t in texts for a in re.findall(r"cos\(((?:[^()]|\([^()]*\))*)\)", t)]
+    if radians and in_degrees:
+        raise Mismatch("degrees and radians in one question")
     units = context["units"]
-    if units == 0 and radians:
-        raise Mismatch("radians in a set in degrees")
-    if units == 1 and has_polar and not radians and not all(
-            all(m == "0" for m in re.findall(r"cos\(([^()]*)\)", t)) for t in texts):
+    if units == 0 and (radians or any(DEGREE_SIGN not in a for a in angles)):
+        raise Mismatch("an angle without the degree sign in a set in degrees")
+    if units == 1 and in_degrees:
         raise Mismatch("degrees in a set in radians")
-    degrees = not radians
+    if angles and not radians and not in_degrees and any(a != "0" for a in angles):
+        raise Mismatch("an angle in no unit: %r" % angles)
+    degrees = in_degrees
     if question["description"] != (CONVERT_DESCRIPTIONS[context["given"]] if kind == 2 else DESCRIPTIONS[kind]):
         raise Mismatch("description %r" % question["description"])
     if question["choices"] and question["choices"][question["correct"]]["typed"] != answer_typed:

@@ -293,8 +293,23 @@ bool MPolarComplexNumbersGenerator::chooseNumbers(const Fields& o)
 
 MExpression MPolarComplexNumbersGenerator::written(const MComplexNumber& number, bool polarStyle) const
 {
-    return number.polarForm(polarStyle ? MComplexNumber::StyleTrigonometric : MComplexNumber::StyleRectangular,
-                            angleUnit);
+    if (!polarStyle)
+        return number.polarForm(MComplexNumber::StyleRectangular, angleUnit);
+    if (angleUnit != MPolarGraph::AngleDegrees)
+        return number.polarForm(MComplexNumber::StyleTrigonometric, angleUnit);
+    // An angle in degrees carries the degree sign; the modulus does not. A
+    // root's angle that is no whole number of degrees is written as the
+    // decimal it is (37.5°: special angles over 2 .. 5 end within two
+    // places), not as a quotient whose parts would both carry the sign.
+    MExpression angle = number.angleExpression(angleUnit);
+    double degrees = 0.0;
+    if (angle.evaluate(&degrees) && std::abs(degrees - std::round(degrees)) > 1e-9)
+        angle = MExpression(degrees);
+    const MExpression theta = MExpression::withDegreeSigns(angle);
+    MExpression form = MExpression::multiplyNonOne(
+        number.modulus(), MExpression::cos(theta) + MExpression("i") * MExpression::sin(theta));
+    form.setDisplayCodeTree(angleUnit);
+    return form;
 }
 
 MMathList MPolarComplexNumbersGenerator::buildPrompt(const Fields& o)
