@@ -138,6 +138,7 @@ types=(
     "product-to-sum|2|   Product-to-Sum|Product-to-Sum and Sum-to-Product Identities|product-to-sum"
     "polar coordinates|4|   Polar coordinates|Polar Coordinates|polar-coordinates"
     "sum and difference|2|   Sum and Difference|Sum and Difference Identities|sum-difference-identities"
+    "roots of|2|   Roots of|Complex Numbers in Polar Form|polar-complex-roots"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
