@@ -242,7 +242,7 @@ def check(question, context):
                 if abs(found[a] - found[b]) <= EXACT:
                     raise Mismatch("two equal roots in %r" % answer_typed)
         if not roots_match(found, z, n, answer_polar):
-            raise Mismatch("%r are not the %dth roots of %r" % (answer_typed, n, prompt_text))
+            raise Mismatch("%r are not the roots for n = %d of %r" % (answer_typed, n, prompt_text))
         if answer_polar:
             for root in found:
                 if not same(root ** n, z):
