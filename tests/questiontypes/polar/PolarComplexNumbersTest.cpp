@@ -135,6 +135,34 @@ TEST(PolarComplexNumbersTest, ArithmeticAgreesWithTheRectangularComputationAndPo
     }
 }
 
+TEST(PolarComplexNumbersTest, AnglesInDegreesCarryTheSignAndRootsThatAreNoWholeDegreeAreDecimals)
+{
+    PolarComplexProbe set;
+    set.setOptions(Fields::Root, Fields::GivenPolar, Fields::AnswerPolar, Fields::Degrees);
+    bool sawDecimal = false;
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        threadSrand(uint32_t(seed));
+        ASSERT_TRUE(set.build());
+        const std::string typed = set.answerList().typedText().c_str();
+        // One sign per angle: cos and sin of each root.
+        size_t signs = 0;
+        for (size_t at = typed.find("DEGREES"); at != std::string::npos; at = typed.find("DEGREES", at + 1))
+            ++signs;
+        EXPECT_EQ(signs, size_t(2 * set.powerIndex)) << typed;
+        EXPECT_EQ(typed.find("DEGREES /"), std::string::npos) << typed;
+        EXPECT_EQ(typed.find("/ "), std::string::npos) << typed;
+        sawDecimal = sawDecimal || typed.find(".5DEGREES") != std::string::npos
+                  || typed.find(".25DEGREES") != std::string::npos || typed.find(".75DEGREES") != std::string::npos;
+    }
+    EXPECT_TRUE(sawDecimal);
+    // Radians carry no degree sign.
+    set.setOptions(Fields::Root, Fields::GivenPolar, Fields::AnswerPolar, Fields::Radians);
+    threadSrand(3);
+    ASSERT_TRUE(set.build());
+    EXPECT_EQ(std::string(set.answerList().typedText().c_str()).find("DEGREES"), std::string::npos);
+}
+
 TEST(PolarComplexNumbersTest, NoWrongChoiceIsTheAnswersNumber)
 {
     for (int kind = 0; kind < Fields::kKindCount; ++kind) {
