@@ -205,13 +205,12 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MPolarComplexNumbersPowerGenerator", "MPolarComplexNumbersGenerator", nullptr,
-                               kQuestionTypeSchema);
+    const CRuntimeClass landed("MVectorDotOrthagonalGenerator", "MVectorDotGenerator", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0]);
-    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 4); // its four entries
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 3); // its three entries
     for (const MTopicItem& item : withLanded[1]) {
-        if (item.className == CString("MPolarComplexNumbersPowerGenerator")) {
+        if (item.className == CString("MVectorDotOrthagonalGenerator")) {
             EXPECT_EQ(item.record, &landed);
         }
     }

@@ -530,6 +530,54 @@ const TypeRow kTypes[] = {
          return spacing == 800 || spacing == 1600;
      },
      true, false},
+    {"MPolarComplexNumbersGenerator", 55,
+     [](int spacing, bool) {
+         // No answer space of its own: the set's spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersAbsoluteValueGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersGraphGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersConvertGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersMultiplyGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersDivideGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersPowerGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MPolarComplexNumbersRootGenerator", 55,
+     [](int spacing, bool) {
+         // As complex numbers in polar form, which it is.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
     {"MSumDifferenceIdentitiesZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.

@@ -104,6 +104,7 @@ CHECKS = [
     "inverse_trig",
     "product_to_sum",
     "polar_coordinates",
+    "polar_complex",
     "sum_difference",
     "fundamental_identities",
     "trig_equations",

@@ -217,8 +217,9 @@ MComplexNumber MComplexNumber::power(int n) const
     MExpression real(0);
     MExpression imaginary(0);
     for (int k = 0; k <= n; ++k) {
-        MExpression term = MExpression(int(binomialCoefficient(n, k))) * (a ^ MExpression(n - k))
-                         * (b ^ MExpression(k));
+        // x^0 is 1 whatever x is: a part of 0 would otherwise give 0^0.
+        const auto raised = [](const MExpression& x, int e) { return e == 0 ? MExpression(1) : x ^ MExpression(e); };
+        MExpression term = MExpression(int(binomialCoefficient(n, k))) * raised(a, n - k) * raised(b, k);
         // i^k is 1, i, -1, -i for k mod 4 = 0 .. 3.
         if (k % 4 >= 2)
             term = -term;

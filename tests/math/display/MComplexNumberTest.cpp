@@ -194,6 +194,19 @@ TEST(MComplexNumberArithmetic, PowersInBothForms)
     EXPECT_EQ(cube.realPart(), MExpression(-11));
     EXPECT_EQ(cube.imaginaryPart(), MExpression(-2));
 
+    // A part of 0 raised to the power 0 in the expansion is 1, not 0^0:
+    // (2i)^3 = -8i, 3^4 = 81, (-3i)^2 = -9.
+    struct AxisRow
+    {
+        int a, b, n, real, imaginary;
+    };
+    const AxisRow axisRows[] = {{0, 2, 3, 0, -8}, {3, 0, 4, 81, 0}, {0, -3, 2, -9, 0}, {0, 1, 5, 0, 1}};
+    for (const AxisRow& row : axisRows) {
+        const MComplexNumber p = rectangular(row.a, row.b).power(row.n);
+        EXPECT_EQ(p.realPart(), MExpression(row.real)) << row.a << " " << row.b << " " << row.n;
+        EXPECT_EQ(p.imaginaryPart(), MExpression(row.imaginary)) << row.a << " " << row.b << " " << row.n;
+    }
+
     const MComplexNumber polarCube = polar(2, 30).power(3);
     ASSERT_TRUE(polarCube.isPolar());
     EXPECT_EQ(polarCube.parts().modulus, MExpression(8));
