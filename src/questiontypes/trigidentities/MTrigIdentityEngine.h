@@ -95,6 +95,8 @@ public:
     // Forms whose rewrites are kept from search to search; the store starts
     // afresh when it holds this many.
     static constexpr int kMaxKnownExpansions = 4000;
+    // Expressions whose test against the rules' sides is kept, likewise.
+    static constexpr int kMaxKnownRuleSides = 40000;
 
     MTrigIdentityEngine();
     ~MTrigIdentityEngine();
@@ -249,6 +251,10 @@ private:
     // The kept expansion of the node's form, worked out now when there is
     // none.
     Expansion& expansionOf(MProofNode* node);
+    // Whether the expression is a whole side of some rule; the answer is
+    // kept, since the pool offers the same expressions to choice after
+    // choice.
+    bool matchesSomeRule(const MExpression& expression);
     // The rule a = b as typed, and the same with each of the arguments 2x,
     // 3x, 4x and x/2 after all base rules.
     struct RuleText
@@ -293,4 +299,7 @@ private:
     // different forms lists each).
     std::unordered_map<int, std::vector<std::unique_ptr<Expansion>>> m_knownExpansions;
     int m_knownExpansionCount = 0;
+    // The answers of matchesSomeRule, by the expression's hash.
+    std::unordered_map<uint32_t, std::vector<std::pair<MExpression, bool>>> m_knownRuleSides;
+    int m_knownRuleSideCount = 0;
 };
