@@ -110,7 +110,7 @@ void BM_FundamentalIdentitiesProofWarmTwoWorkers(benchmark::State& state)
             for (int i = 0; i < 40; ++i) {
                 std::unique_ptr<MExpQuestion> question = set->makeQuestion();
                 const MTrigIdentityEngine* engine = set->identityEngine();
-                if (engine && engine->pairCount() >= fundamentalproofs::kPoolPairTarget)
+                if (engine && engine->pairCount() >= identityproofs::kPoolPairTarget)
                     break;
             }
         }));

@@ -99,7 +99,11 @@ public:
     }
 
 private:
-    static constexpr size_t kInitialSlots = 1024;
+    // Small at first: most memos live for one short command on a small tree
+    // and note a few dozen fingerprints, and a memo is opened for every
+    // such command, so that zeroing a large table would cost more than the
+    // command.
+    static constexpr size_t kInitialSlots = 64;
 
     size_t slotOf(uint64_t value) const { return size_t(value) & (m_slots.size() - 1); }
 
@@ -258,7 +262,9 @@ public:
     }
 
 private:
-    static constexpr size_t kInitialSlots = 256;
+    // Small at first, for the same reason as the fingerprints: the slots
+    // are made and destroyed with every short command's memo.
+    static constexpr size_t kInitialSlots = 16;
 
     void grow()
     {

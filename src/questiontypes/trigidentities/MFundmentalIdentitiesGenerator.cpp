@@ -14,12 +14,13 @@
 #include "math/values/MTerm.h"
 #include "math/values/MVariablePower.h"
 #include "model/MExpQuestion.h"
-#include "questiontypes/trigidentities/MFundmentalIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MFundmentalIdentitiesGenerator, CObject, 1)
 
@@ -363,21 +364,20 @@ void MFundmentalIdentitiesGenerator::buildProof(int kind)
         return;
     }
     MTrigIdentityEngine& identities =
-        fundamentalproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
-    fundamentalproofs::ProofTest test;
-    if (kind == ProveHard)
-        test = [](const MTrigIdentityEngine& e, const MIdentityProof& proof) {
-            return e.usesCategory(proof, kPythagoreanCategory);
-        };
+        identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
+    // The harder kind asks a Pythagorean step of its proof.
     const bool hard = kind == ProveHard;
+    const std::vector<int> categories = hard ? std::vector<int>{kPythagoreanCategory} : std::vector<int>{};
+    identityproofs::ProofBudget budget;
+    budget.attempts = m_proofAttempts;
     MIdentityProof proof;
-    if (!fundamentalproofs::drawProof(identities, hard ? kHardProofMinSteps : kEasyProofSteps,
-                                   hard ? kHardProofMaxSteps : kEasyProofSteps, test, proof, m_proofAttempts)) {
+    if (!identityproofs::drawProof(identities, hard ? kHardProofMinSteps : kEasyProofSteps,
+                                   hard ? kHardProofMaxSteps : kEasyProofSteps, categories, proof, budget)) {
         m_proofSearchFailed = true;
         m_restartRequested = true;
         return;
     }
-    fundamentalproofs::fillProofQuestion(proof, m_prompt, m_answer);
+    identityproofs::fillProofQuestion(proof, m_prompt, m_answer);
     m_params[0] = proof.equation().hash();
 }
 

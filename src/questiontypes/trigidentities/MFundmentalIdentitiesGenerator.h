@@ -3,7 +3,7 @@
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesOptions.h"
-#include "questiontypes/trigidentities/MFundmentalIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
 
 #include <memory>
@@ -99,5 +99,5 @@ private:
     // further builds of the question give up at once instead of searching
     // again.
     bool m_proofSearchFailed = false;
-    int m_proofAttempts = fundamentalproofs::kAttemptsPerQuestion;
+    int m_proofAttempts = identityproofs::kAttemptsPerQuestion;
 };

@@ -14,7 +14,7 @@
 #include "math/values/MTerm.h"
 #include "math/values/MVariablePower.h"
 #include "model/MExpQuestion.h"
-#include "questiontypes/trigidentities/MMultipleAngleIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
 
 #include <array>
@@ -439,7 +439,7 @@ void MMultipleAngleIdentitiesGenerator::buildProof(const Fields& o)
         return;
     }
     MTrigIdentityEngine& proofs =
-        identityproofs::preparedEngine(engine, &MTrigIdentityEngine::loadMultipleAngleRules);
+        identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadMultipleAngleRules);
     int minSteps = 3;
     int maxSteps = 3;
     if (o.complexity == ProofMedium) {
@@ -448,8 +448,11 @@ void MMultipleAngleIdentitiesGenerator::buildProof(const Fields& o)
         minSteps = 5;
         maxSteps = 6;
     }
+    identityproofs::ProofBudget budget;
+    budget.draws = identityproofs::kMaxCategoryDraws;
     MIdentityProof proof;
-    if (!identityproofs::drawProof(proofs, minSteps, maxSteps, {CategoryDoubleAngle, CategoryPowerReducing}, proof)
+    if (!identityproofs::drawProof(proofs, minSteps, maxSteps, {CategoryDoubleAngle, CategoryPowerReducing}, proof,
+                                   budget)
         || !proof.table()) {
         // The question is dropped: the builds left in it would wait as long
         // again for the same answer.
@@ -457,11 +460,8 @@ void MMultipleAngleIdentitiesGenerator::buildProof(const Fields& o)
         m_restartRequested = true;
         return;
     }
-    const MEquation identity = proof.equation();
-    m_answer = *proof.table();
-    m_prompt.append(MMathObject(identity));
-    identityproofs::padToWidth(m_prompt, m_answer);
-    m_params[0] = identity.hash();
+    identityproofs::fillProofQuestion(proof, m_prompt, m_answer);
+    m_params[0] = proof.equation().hash();
     m_choiceSource = kNoFurtherChoices;
 }
 

@@ -37,7 +37,8 @@ struct MProofNode
     int numeratorTrig = 0;
     int denominatorTrig = 0;
     // The sorted comparison hashes of every sub-expression of numerator and
-    // denominator, made when the node is expanded.
+    // denominator, made when the node is expanded (and its rewrites were not
+    // known from an earlier search).
     std::vector<uint32_t> numeratorSubtrees;
     std::vector<uint32_t> denominatorSubtrees;
     // The edges leaving the node, in the order they were made, and the same
@@ -91,6 +92,11 @@ public:
     static constexpr int kMaxExpressionTries = 1000;
     // The largest run of one rewrite that a shortcut edge merges.
     static constexpr int kMaxShortcutRun = 5;
+    // Forms whose rewrites are kept from search to search; the store starts
+    // afresh when it holds this many.
+    static constexpr int kMaxKnownExpansions = 4000;
+    // Expressions whose test against the rules' sides is kept, likewise.
+    static constexpr int kMaxKnownRuleSides = 40000;
 
     MTrigIdentityEngine();
     ~MTrigIdentityEngine();
@@ -177,6 +183,11 @@ public:
     void clearGraph();
     void resetMarks();
 
+    // Forms whose rewrites are kept for later searches.
+    int knownExpansionCount() const { return m_knownExpansionCount; }
+    // Forgets them: the next searches work every rewrite out again.
+    void forgetExpansions();
+
     int nodeCount() const { return int(m_nodes.size()); }
     int edgeCount() const { return int(m_edges.size()); }
     const std::vector<std::unique_ptr<MProofNode>>& nodes() const { return m_nodes; }
@@ -214,6 +225,36 @@ public:
     void setIdentity(const MExpression& left, const MExpression& right);
 
 private:
+    // What one expansion of a form makes, in the order it makes it: the
+    // forms of the rules that apply and of cancelling, and the decomposed
+    // form with, once worked out, its simplification. Every rewrite depends
+    // only on the form and the rules, so a form met in many searches (the
+    // pool's expressions are drawn again and again, and their first
+    // rewrites meet) is rewritten once.
+    struct Rewrite
+    {
+        MExpression numerator;
+        MExpression denominator;
+        int action = 0;
+        int value = 0;
+    };
+    struct Expansion
+    {
+        MExpression numerator;
+        MExpression denominator;
+        std::vector<Rewrite> rewrites;
+        bool decomposes = false;
+        Rewrite decomposed;
+        bool simplified = false;
+        Rewrite simplification;
+    };
+    // The kept expansion of the node's form, worked out now when there is
+    // none.
+    Expansion& expansionOf(MProofNode* node);
+    // Whether the expression is a whole side of some rule; the answer is
+    // kept, since the pool offers the same expressions to choice after
+    // choice.
+    bool matchesSomeRule(const MExpression& expression);
     // The rule a = b as typed, and the same with each of the arguments 2x,
     // 3x, 4x and x/2 after all base rules.
     struct RuleText
@@ -254,4 +295,11 @@ private:
     std::vector<std::unique_ptr<MProofNode>> m_nodes;
     std::unordered_map<int, std::vector<MProofNode*>> m_nodesByKey;
     std::vector<MProofNode*> m_frontier;
+    // The expansions of the forms met, by form key (a key shared by
+    // different forms lists each).
+    std::unordered_map<int, std::vector<std::unique_ptr<Expansion>>> m_knownExpansions;
+    int m_knownExpansionCount = 0;
+    // The answers of matchesSomeRule, by the expression's hash.
+    std::unordered_map<uint32_t, std::vector<std::pair<MExpression, bool>>> m_knownRuleSides;
+    int m_knownRuleSideCount = 0;
 };

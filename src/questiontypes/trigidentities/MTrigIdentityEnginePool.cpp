@@ -279,13 +279,6 @@ bool MTrigIdentityEngine::chooseIdentity()
         if (left.isNumericallyConstant())
             continue;
         // Both sides whole sides of rules: the identity would be a rule.
-        const auto matchesSomeRule = [this](const MExpression& e) {
-            for (const MIdentityRule& rule : m_rules) {
-                if (rule.matchesSide(e))
-                    return true;
-            }
-            return false;
-        };
         if (matchesSomeRule(left) && matchesSomeRule(right))
             continue;
         MExpression common;
@@ -323,4 +316,30 @@ bool MTrigIdentityEngine::chooseIdentity()
         return true;
     }
     return false;
+}
+
+bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
+{
+    const uint32_t hash = expression.hashValue();
+    const auto found = m_knownRuleSides.find(hash);
+    if (found != m_knownRuleSides.end()) {
+        for (const auto& [known, matches] : found->second) {
+            if (MExpression::isSameTree(known, expression))
+                return matches;
+        }
+    }
+    bool matches = false;
+    for (const MIdentityRule& rule : m_rules) {
+        if (rule.matchesSide(expression)) {
+            matches = true;
+            break;
+        }
+    }
+    if (m_knownRuleSideCount >= kMaxKnownRuleSides) {
+        m_knownRuleSides.clear();
+        m_knownRuleSideCount = 0;
+    }
+    m_knownRuleSides[hash].emplace_back(expression, matches);
+    ++m_knownRuleSideCount;
+    return matches;
 }

@@ -156,64 +156,102 @@ int MTrigIdentityEngine::actionCost(int action) const
     }
 }
 
+MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
+{
+    const auto found = m_knownExpansions.find(x->key);
+    if (found != m_knownExpansions.end()) {
+        for (const std::unique_ptr<Expansion>& known : found->second) {
+            if (MExpression::isSameTree(known->numerator, x->numerator)
+                && MExpression::isSameTree(known->denominator, x->denominator))
+                return *known;
+        }
+    }
+    if (m_knownExpansionCount >= kMaxKnownExpansions)
+        forgetExpansions();
+
+    auto made = std::make_unique<Expansion>();
+    Expansion& expansion = *made;
+    expansion.numerator = x->numerator;
+    expansion.denominator = x->denominator;
+    // Every rule asks whether its sides occur in the form: the form's
+    // sub-expressions are read once for all of them.
+    x->numeratorSubtrees.clear();
+    x->denominatorSubtrees.clear();
+    appendSubtreeComparisonHashes(x->numerator, x->numeratorSubtrees);
+    appendSubtreeComparisonHashes(x->denominator, x->denominatorSubtrees);
+    const int ruleCount = int(m_rules.size());
+    for (int j = 0; j < ruleCount; ++j) {
+        const MIdentityRule& rule = m_rules[size_t(j)];
+        for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+            if (!rule.applies(d, x->numerator, x->denominator, x->numeratorTrig, x->denominatorTrig,
+                              &x->numeratorSubtrees, &x->denominatorSubtrees))
+                continue;
+            Rewrite rewrite{x->numerator, x->denominator, j, d};
+            rule.apply(d, rewrite.numerator, rewrite.denominator);
+            expansion.rewrites.push_back(std::move(rewrite));
+        }
+    }
+
+    MExpression common;
+    MExpression::greatestCommonFactor(common, x->numerator, x->denominator);
+    if (!common.equalsInteger(1)) {
+        Rewrite rewrite{x->numerator, x->denominator, ActionCancelCommonFactors, 0};
+        rewrite.numerator.divideByCommonFactor(rewrite.denominator);
+        rewrite.numerator.simplify(kSearchNormalForm);
+        rewrite.denominator.simplify(kSearchNormalForm);
+        expansion.rewrites.push_back(std::move(rewrite));
+    }
+
+    if (x->numerator.containsTanSecCscCot() || x->denominator.containsTanSecCscCot()) {
+        expansion.decomposes = true;
+        expansion.decomposed = Rewrite{x->numerator, x->denominator, ActionDecompose, 0};
+        expansion.decomposed.numerator.trigToSinCos();
+        expansion.decomposed.denominator.trigToSinCos();
+    }
+    m_knownExpansions[x->key].push_back(std::move(made));
+    ++m_knownExpansionCount;
+    return expansion;
+}
+
+void MTrigIdentityEngine::forgetExpansions()
+{
+    m_knownExpansions.clear();
+    m_knownExpansionCount = 0;
+}
+
 int MTrigIdentityEngine::expandFrontier()
 {
-    const int ruleCount = int(m_rules.size());
     const int edgesBefore = edgeCount();
     std::vector<MProofNode*> next;
     // Nodes are owned by the node list, which only grows here: the pointers
     // stay valid while the list does.
     const std::vector<MProofNode*> frontier = m_frontier;
     for (MProofNode* x : frontier) {
-        // Every rule asks whether its sides occur in the form: the form's
-        // sub-expressions are read once for all of them.
-        x->numeratorSubtrees.clear();
-        x->denominatorSubtrees.clear();
-        appendSubtreeComparisonHashes(x->numerator, x->numeratorSubtrees);
-        appendSubtreeComparisonHashes(x->denominator, x->denominatorSubtrees);
-        for (int j = 0; j < ruleCount; ++j) {
-            const MIdentityRule& rule = m_rules[size_t(j)];
-            for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                if (!rule.applies(d, x->numerator, x->denominator, x->numeratorTrig, x->denominatorTrig,
-                                  &x->numeratorSubtrees, &x->denominatorSubtrees))
-                    continue;
-                MExpression numerator(x->numerator);
-                MExpression denominator(x->denominator);
-                rule.apply(d, numerator, denominator);
-                if (MProofNode* made = addNode(x, numerator, denominator, j, d))
-                    next.push_back(made);
-            }
-        }
-
-        MExpression common;
-        MExpression::greatestCommonFactor(common, x->numerator, x->denominator);
-        if (!common.equalsInteger(1)) {
-            MExpression numerator(x->numerator);
-            MExpression denominator(x->denominator);
-            numerator.divideByCommonFactor(denominator);
-            numerator.simplify(kSearchNormalForm);
-            denominator.simplify(kSearchNormalForm);
-            if (MProofNode* made = addNode(x, numerator, denominator, ActionCancelCommonFactors, 0))
+        // Read before the next node's expansion, which may start the store
+        // afresh.
+        Expansion& expansion = expansionOf(x);
+        for (const Rewrite& rewrite : expansion.rewrites) {
+            if (MProofNode* made = addNode(x, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.value))
                 next.push_back(made);
         }
-
-        if (x->numerator.containsTanSecCscCot() || x->denominator.containsTanSecCscCot()) {
-            MExpression numerator(x->numerator);
-            MExpression denominator(x->denominator);
-            numerator.trigToSinCos();
-            denominator.trigToSinCos();
-            // The decomposed form itself is not expanded, only its
-            // simplification.
-            if (MProofNode* decomposed = addNode(x, numerator, denominator, ActionDecompose, 0)) {
-                MExpression display = decomposed->displayExpression();
-                display.simplify(kSearchNormalForm);
-                MExpression simpleNumerator;
-                MExpression simpleDenominator;
-                display.splitFraction(simpleNumerator, simpleDenominator);
-                if (MProofNode* made = addNode(decomposed, simpleNumerator, simpleDenominator, ActionSimplify, 0))
-                    next.push_back(made);
-            }
+        if (!expansion.decomposes)
+            continue;
+        // The decomposed form itself is not expanded, only its
+        // simplification.
+        MProofNode* decomposed = addNode(x, expansion.decomposed.numerator, expansion.decomposed.denominator,
+                                         ActionDecompose, 0);
+        if (!decomposed)
+            continue;
+        if (!expansion.simplified) {
+            MExpression display = decomposed->displayExpression();
+            display.simplify(kSearchNormalForm);
+            expansion.simplification.action = ActionSimplify;
+            display.splitFraction(expansion.simplification.numerator, expansion.simplification.denominator);
+            expansion.simplified = true;
         }
+        if (MProofNode* made = addNode(decomposed, expansion.simplification.numerator,
+                                       expansion.simplification.denominator, ActionSimplify, 0))
+            next.push_back(made);
     }
     m_frontier = std::move(next);
     return (edgeCount() - edgesBefore) + int(m_frontier.size());

@@ -15,7 +15,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesGenerator.h"
-#include "questiontypes/trigidentities/MFundmentalIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesVariants.h"
 #include "support/ArchiveTestSupport.h"
 
@@ -252,7 +252,7 @@ TEST(FundamentalIdentitiesTest, ProofsHaveTheirKindsLengthsAndStayFreeResponse)
             MMathList answer(*question->choice(0));
             prompt.measure(promptExtent);
             answer.measure(answerExtent);
-            EXPECT_GE(promptExtent.width(), answerExtent.width() + fundamentalproofs::kPromptMargin);
+            EXPECT_GE(promptExtent.width(), answerExtent.width() + identityproofs::kPromptMargin);
             EXPECT_GT(question->spaceAfter(), answerExtent.height());
         }
         // Multiple choice is kept for the set (for a later value kind) but
@@ -273,22 +273,19 @@ TEST(FundamentalIdentitiesTest, TheProofDrawTakesOnlyAcceptedProofsWithinItsBudg
     engine.loadFundamentalRules();
     engine.grow(MTrigIdentityEngine::kPoolGrowth);
     MIdentityProof proof;
-    // A test no proof passes: the budget ends the draw.
-    int asked = 0;
-    const auto never = [&asked](const MTrigIdentityEngine&, const MIdentityProof&) {
-        ++asked;
-        return false;
-    };
-    EXPECT_FALSE(fundamentalproofs::drawProof(engine, 3, 3, never, proof, 6));
+    // A category no fundamental rule belongs to: no proof passes, and the
+    // budget ends the draw.
+    identityproofs::ProofBudget six;
+    six.attempts = 6;
+    EXPECT_FALSE(identityproofs::drawProof(engine, 3, 3, {CategoryDoubleAngle}, proof, six));
     EXPECT_TRUE(proof.isEmpty());
-    EXPECT_GE(asked, 1);
+    EXPECT_GE(engine.attemptCounter(), 1);
     EXPECT_LE(engine.attemptCounter(), 6);
     // The harder kind's test: only proofs with a Pythagorean step.
-    const auto pythagorean = [](const MTrigIdentityEngine& e, const MIdentityProof& p) {
-        return e.usesCategory(p, Set::kPythagoreanCategory);
-    };
+    identityproofs::ProofBudget budget;
+    budget.attempts = identityproofs::kAttemptsPerQuestion;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(fundamentalproofs::drawProof(engine, 4, 5, pythagorean, proof));
+        ASSERT_TRUE(identityproofs::drawProof(engine, 4, 5, {Set::kPythagoreanCategory}, proof, budget));
         EXPECT_TRUE(engine.usesCategory(proof, Set::kPythagoreanCategory));
         EXPECT_GE(proof.stepCount(), 4);
         EXPECT_LE(proof.stepCount(), 5);
@@ -300,30 +297,30 @@ TEST(FundamentalIdentitiesTest, TheEngineKeepsItsPoolAndGrowsItABatchAQuestionUn
 {
     threadSrand(5);
     std::unique_ptr<MTrigIdentityEngine> engine;
-    MTrigIdentityEngine& made = fundamentalproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
+    MTrigIdentityEngine& made = identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
     ASSERT_EQ(engine.get(), &made);
     EXPECT_FALSE(made.rules().empty());
     int entries = made.poolEntryCount();
     EXPECT_GT(entries, 0);
     int questions = 0;
-    while (made.pairCount() < fundamentalproofs::kPoolPairTarget && questions < 40) {
+    while (made.pairCount() < identityproofs::kPoolPairTarget && questions < 40) {
         const int64_t pairs = made.pairCount();
-        EXPECT_EQ(&fundamentalproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules), &made);
+        EXPECT_EQ(&identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules), &made);
         EXPECT_GT(made.pairCount(), pairs);
         // Grown by a batch, unless this batch reached the target and the
         // pool was pruned.
-        if (made.pairCount() < fundamentalproofs::kPoolPairTarget) {
+        if (made.pairCount() < identityproofs::kPoolPairTarget) {
             EXPECT_GT(made.poolEntryCount(), entries);
         }
         entries = made.poolEntryCount();
         ++questions;
     }
-    ASSERT_GE(made.pairCount(), fundamentalproofs::kPoolPairTarget);
+    ASSERT_GE(made.pairCount(), identityproofs::kPoolPairTarget);
     // Pruned once on reaching the target: every group offers a pair.
     for (const auto& [hash, members] : made.pool())
         EXPECT_GE(members.size(), 2u) << hash;
     // Then left alone.
-    fundamentalproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
+    identityproofs::engineForQuestion(engine, &MTrigIdentityEngine::loadFundamentalRules);
     EXPECT_EQ(made.poolEntryCount(), entries);
 }
 
@@ -342,7 +339,7 @@ TEST(FundamentalIdentitiesTest, AProofSearchGivenUpDropsTheQuestionAtOnce)
     const int entries = set->identityEngine()->poolEntryCount();
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 5);
     // The next question searches afresh.
-    set->setProofAttemptBudget(fundamentalproofs::kAttemptsPerQuestion);
+    set->setProofAttemptBudget(identityproofs::kAttemptsPerQuestion);
     EXPECT_NE(set->generateQuestion(), nullptr);
     EXPECT_GT(set->identityEngine()->attemptCounter(), 0);
     EXPECT_GT(set->identityEngine()->poolEntryCount(), entries);

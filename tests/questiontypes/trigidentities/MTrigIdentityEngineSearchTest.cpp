@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace identitysearchtest {
 
 MExpression normalPart(const char* text)
@@ -324,4 +327,63 @@ TEST(MTrigIdentityEngineSearchTest, FormOverZeroOrInvalidIsNoNode)
     EXPECT_EQ(engine->addNode(a, MExpression::makeParseError(), MExpression(1), 3, 3), nullptr);
     EXPECT_EQ(engine->nodeCount(), 1);
     EXPECT_EQ(engine->edgeCount(), 0);
+}
+
+namespace identitysearchtest {
+
+// The graph of a search as forms and edges, in the order made.
+std::vector<std::string> graphImage(const MTrigIdentityEngine& engine)
+{
+    std::vector<std::string> image;
+    for (const auto& node : engine.nodes())
+        image.push_back(std::to_string(node->numerator.hashValue()) + "/" + std::to_string(node->denominator.hashValue()));
+    for (const auto& edge : engine.edges())
+        image.push_back(std::to_string(edge->from->order) + ">" + std::to_string(edge->to->order) + " "
+                        + std::to_string(edge->action) + "/" + std::to_string(edge->value));
+    return image;
+}
+
+} // namespace identitysearchtest
+
+// The rewrites of a form are kept from search to search: a search that
+// meets known forms builds the graph and proof a fresh engine builds.
+TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSearch)
+{
+    threadSrand(21);
+    auto kept = std::make_unique<MTrigIdentityEngine>();
+    kept->loadMultipleAngleRules();
+    kept->grow(MTrigIdentityEngine::kPoolGrowth);
+    int compared = 0;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(kept->chooseIdentity());
+        const MExpression left = kept->left();
+        const MExpression right = kept->right();
+        const MIdentityProof first = kept->prove();
+        const std::vector<std::string> firstGraph = graphImage(*kept);
+        ASSERT_GT(kept->knownExpansionCount(), 0);
+        // Again on the same engine, every form's rewrites now known.
+        kept->setIdentity(left, right);
+        const MIdentityProof again = kept->prove();
+        // And on an engine that knows none.
+        MTrigIdentityEngine fresh;
+        fresh.loadMultipleAngleRules();
+        fresh.setIdentity(left, right);
+        const MIdentityProof fromScratch = fresh.prove();
+        EXPECT_EQ(graphImage(*kept), firstGraph);
+        EXPECT_EQ(graphImage(fresh), firstGraph);
+        ASSERT_EQ(again.stepCount(), first.stepCount());
+        ASSERT_EQ(fromScratch.stepCount(), first.stepCount());
+        for (int s = 0; s < first.stepCount(); ++s) {
+            EXPECT_TRUE(MExpression::isSameTree(again.steps()[s].expression, first.steps()[s].expression));
+            EXPECT_TRUE(MExpression::isSameTree(fromScratch.steps()[s].expression, first.steps()[s].expression));
+            EXPECT_EQ(again.steps()[s].action, first.steps()[s].action);
+            EXPECT_EQ(fromScratch.steps()[s].action, first.steps()[s].action);
+        }
+        compared += first.stepCount() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 0);
+    // The store is bounded and can be emptied.
+    EXPECT_LE(kept->knownExpansionCount(), MTrigIdentityEngine::kMaxKnownExpansions);
+    kept->forgetExpansions();
+    EXPECT_EQ(kept->knownExpansionCount(), 0);
 }

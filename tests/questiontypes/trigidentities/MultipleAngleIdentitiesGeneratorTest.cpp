@@ -11,7 +11,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesGenerator.h"
-#include "questiontypes/trigidentities/MMultipleAngleIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesVariants.h"
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
 #include "support/ArchiveTestSupport.h"
@@ -344,8 +344,10 @@ TEST(MultipleAngleTest, ProofDrawsKeepTheirBoundsAndCategories)
     for (const Row row : {Row{3, 3}, Row{4, 4}, Row{5, 6}}) {
         for (int n = 0; n < 3; ++n) {
             MIdentityProof proof;
+            identityproofs::ProofBudget budget;
+            budget.draws = identityproofs::kMaxCategoryDraws;
             ASSERT_TRUE(identityproofs::drawProof(engine, row.minForms, row.maxForms,
-                                                  {CategoryDoubleAngle, CategoryPowerReducing}, proof));
+                                                  {CategoryDoubleAngle, CategoryPowerReducing}, proof, budget));
             EXPECT_GE(proof.stepCount(), row.minForms);
             EXPECT_LE(proof.stepCount(), row.maxForms);
             EXPECT_TRUE(engine.usesCategory(proof, CategoryDoubleAngle)

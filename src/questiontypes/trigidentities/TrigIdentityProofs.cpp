@@ -1,4 +1,4 @@
-#include "questiontypes/trigidentities/MFundmentalIdentitiesProofs.h"
+#include "questiontypes/trigidentities/TrigIdentityProofs.h"
 
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
@@ -7,7 +7,19 @@
 
 #include <algorithm>
 
-namespace fundamentalproofs {
+namespace identityproofs {
+
+namespace {
+
+bool usesOneOf(const MTrigIdentityEngine& engine, const MIdentityProof& proof, const std::vector<int>& categories)
+{
+    if (categories.empty())
+        return true;
+    return std::any_of(categories.begin(), categories.end(),
+                       [&](int category) { return engine.usesCategory(proof, category); });
+}
+
+} // namespace
 
 MTrigIdentityEngine& engineForQuestion(std::unique_ptr<MTrigIdentityEngine>& engine, RuleLoader loadRules)
 {
@@ -27,18 +39,20 @@ MTrigIdentityEngine& engineForQuestion(std::unique_ptr<MTrigIdentityEngine>& eng
     return *engine;
 }
 
-bool drawProof(MTrigIdentityEngine& engine, int minSteps, int maxSteps, const ProofTest& accepts,
-               MIdentityProof& proof, int attempts)
+bool drawProof(MTrigIdentityEngine& engine, int minSteps, int maxSteps, const std::vector<int>& categories,
+               MIdentityProof& proof, const ProofBudget& budget)
 {
     engine.setStepBounds(minSteps, maxSteps);
     engine.resetAttemptCounter();
-    // Every accepted proof cost at least one attempt, so the loop ends within
-    // the budget; the engine's own loop is held to what is left of it.
-    while (engine.attemptCounter() < attempts) {
-        engine.setMaxAttempts(attempts - engine.attemptCounter());
+    for (int draw = 0; draw < budget.draws && engine.attemptCounter() < budget.attempts; ++draw) {
+        // A shared budget holds the engine's own loop to what is left of it.
+        if (budget.attempts != ProofBudget::kOpen)
+            engine.setMaxAttempts(budget.attempts - engine.attemptCounter());
+        // The engine's search is bounded; when it gives up, a further draw
+        // would only wait as long again.
         if (!engine.generate(proof, 0))
             break;
-        if (!accepts || accepts(engine, proof))
+        if (usesOneOf(engine, proof, categories))
             return true;
     }
     proof.clear();
@@ -76,4 +90,4 @@ void fillProofQuestion(const MIdentityProof& proof, MMathList& prompt, MMathList
     }
 }
 
-} // namespace fundamentalproofs
+} // namespace identityproofs
