@@ -143,6 +143,7 @@ types=(
     "graphs of polar|2|   Graphs of polar equations|Graphs of Polar Equations|polar-graphs"
     "multiple-angle|4|   Multiple-Angle|Multiple-Angle Identities|multiple-angle-identities"
     "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
+    "multiple-angle|2|   Trig, Multiple-Angle Identities|More Trig Equations|more-trig-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -107,6 +107,7 @@ CHECKS = [
     "sum_difference",
     "fundamental_identities",
     "trig_equations",
+    "more_trig_equations",
     "polar_graphs",
     "multiple_angle_identities",
 ]
