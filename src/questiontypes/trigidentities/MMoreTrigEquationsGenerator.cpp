@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <set>
+
 IMPLEMENT_RUNTIME_CLASS(MMoreTrigEquationsGenerator, CObject, 1)
 
 namespace moretrigequations {
@@ -22,6 +25,46 @@ const char* const kContext = "MMoreTrigEquationsGenerator";
 constexpr int kEmptyAlteredPercent = 10;
 constexpr int kParameterLetter = 'n';
 constexpr int kDegreeOrder = 500;
+
+// Values of n, from 0, tried for each family when two answers are
+// compared: the steps here are whole turns over at most 28, so the values
+// on a turn repeat within these.
+constexpr int kFamilyMembers = 60;
+constexpr double kValueTolerance = 1e-7;
+
+// The values on one turn, rounded, of every solution for n from 0 to
+// kFamilyMembers - 1; false when one has no value.
+bool valuesOnATurn(const MSolutionSet& set, double turn, std::set<long long>& out)
+{
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression solution;
+        set.solutionAt(i, solution);
+        for (int n = 0; n < kFamilyMembers; ++n) {
+            double value = 0.0;
+            if (!solution.evaluate(&value, kParameterLetter, double(n)) || !std::isfinite(value))
+                return false;
+            double reduced = std::fmod(value, turn);
+            if (reduced < 0)
+                reduced += turn;
+            if (turn - reduced < kValueTolerance * turn)
+                reduced = 0.0;
+            out.insert(std::llround(reduced / turn / kValueTolerance));
+        }
+    }
+    return true;
+}
+
+// Whether two answers name the same angles, however their families are
+// written ({90n} and {90 + 90n}); two that cannot be compared count as the
+// same, so that neither is offered as a wrong answer.
+bool sameAngles(const MSolutionSet& a, const MSolutionSet& b, double turn)
+{
+    std::set<long long> first;
+    std::set<long long> second;
+    if (!valuesOnATurn(a, turn, first) || !valuesOnATurn(b, turn, second))
+        return true;
+    return first == second;
+}
 
 CString tr(const char* text)
 {
@@ -193,8 +236,15 @@ void MMoreTrigEquationsGenerator::buildQuestion(bool keep)
     const bool oneTurn = family <= HalfAngle;
     finishSolutionSet(oneTurn);
     m_answer = MMathList(MMathObject(solutions));
-    if (keep)
+    if (keep) {
+        // An answer of other families with the same angles is the right
+        // answer written otherwise (one-turn lists are written one way only): it goes in as the answer itself, which
+        // the question refuses as a repeated choice.
+        if (!oneTurn && mteq::sameAngles(solutions, m_freshSolutions, turn()))
+            m_answer = MMathList(MMathObject(m_freshSolutions));
         return;
+    }
+    m_freshSolutions = solutions;
     m_prompt = MMathList(MMathObject(equation));
     m_params[4] = solutions.hash();
     m_params[5] = family;
@@ -215,6 +265,11 @@ void MMoreTrigEquationsGenerator::buildQuestion(bool keep)
         m_answer.measure(extent);
         m_answerSpace = extent.height() + kFreeResponseMargin;
     }
+}
+
+double MMoreTrigEquationsGenerator::turn() const
+{
+    return angleUnit == kDegrees ? 360.0 : kTurnInRadians;
 }
 
 void MMoreTrigEquationsGenerator::addGeneralSolutionCandidate()
@@ -241,7 +296,7 @@ void MMoreTrigEquationsGenerator::addGeneralSolutionCandidate()
                 altered.removeRedundant();
             } while (percentChance(30));
         }
-        if (altered.equals(solutions) || altered.count() == 0)
+        if (altered.equals(solutions) || altered.count() == 0 || mteq::sameAngles(altered, solutions, turn()))
             continue;
         altered.sort();
         offerSolutionSet(altered);

@@ -76,4 +76,10 @@ protected:
     // A wrong general solution: some families of the answer dropped, some
     // special angles plus turns or half turns divided by 2 to 7 added.
     void addGeneralSolutionCandidate();
+    // One turn in the question's unit.
+    double turn() const;
+
+    // The answer of the question being built, which its rebuilds for wrong
+    // answers are compared with.
+    MSolutionSet m_freshSolutions;
 };

@@ -365,4 +365,48 @@ TEST(MoreTrigEquationsGeneratorTest, EveryQuestionHasFiveDifferentChoicesWithThe
     }
 }
 
+// The angles of a general answer on one turn, in whole millionths of the
+// turn, for n from -60 to 60.
+std::set<long long> moreAnglesOnATurn(const MSolutionSet& set, double turn)
+{
+    std::set<long long> out;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression family;
+        set.solutionAt(i, family);
+        for (int n = -60; n <= 60; ++n) {
+            double v = NAN;
+            EXPECT_TRUE(family.evaluate(&v, 'n', double(n)));
+            const double reduced = std::fmod(std::fmod(v, turn) + turn, turn) / turn;
+            out.insert(std::llround(reduced * 1e6) % 1000000);
+        }
+    }
+    return out;
+}
+
+TEST(MoreTrigEquationsGeneratorTest, NoWrongGeneralAnswerNamesTheAnswersAngles)
+{
+    // {90n} and {90 + 90n} are one answer: neither a rebuilt equation's
+    // answer nor an altered one may stand beside it as a wrong choice.
+    for (const int units : {0, 1}) {
+        Set set;
+        moreSetOptions(set, families({3, 4}, units));
+        set.setAnswerFormat(8);
+        const double turn = units ? 2 * M_PI : 360.0;
+        for (int i = 0; i < 60; ++i) {
+            std::unique_ptr<MExpQuestion> q = set.generateQuestion();
+            ASSERT_TRUE(q);
+            const auto* answer = q->choice(q->correctIndex())->itemAt(0)->payloadAs<MSolutionSet>();
+            ASSERT_NE(answer, nullptr);
+            const std::set<long long> angles = moreAnglesOnATurn(*answer, turn);
+            for (int c = 0; c < 5; ++c) {
+                if (c == q->correctIndex())
+                    continue;
+                const auto* wrong = q->choice(c)->itemAt(0)->payloadAs<MSolutionSet>();
+                ASSERT_NE(wrong, nullptr);
+                EXPECT_NE(moreAnglesOnATurn(*wrong, turn), angles) << i << " choice " << c;
+            }
+        }
+    }
+}
+
 } // namespace moretrigequationstest
