@@ -312,7 +312,30 @@ SETTINGS = settings()
 COUNT = 6
 ERRORS = (Mismatch, SyntaxError, TypeError, ValueError, ZeroDivisionError, sp.SympifyError, NotImplementedError)
 # Chosen by `run_all.py PROBE --choose-seeds 30 more_trig_equations`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MMoreTrigEquationsGenerator 0,b0,b0,b0,b0,1 --fr': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b0,b0,1 --mc': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b0,b1,0 --fr': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b0,b1,0 --mc': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b1,b0,0 --fr': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b1,b0,0 --mc': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b1,b0,1 --fr': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b0,b1,b0,1 --mc': (1,),
+    'MMoreTrigEquationsGenerator 0,b0,b1,b0,b0,0 --fr': (2,),
+    'MMoreTrigEquationsGenerator 0,b0,b1,b0,b0,0 --mc': (2,),
+    'MMoreTrigEquationsGenerator 0,b1,b0,b0,b0,1 --fr': (1,),
+    'MMoreTrigEquationsGenerator 0,b1,b0,b0,b0,1 --mc': (1,),
+    'MMoreTrigEquationsGenerator 0,b1,b1,b1,b1,0 --fr': (4,),
+    'MMoreTrigEquationsGenerator 0,b1,b1,b1,b1,0 --mc': (2,),
+    'MMoreTrigEquationsGenerator 0,b1,b1,b1,b1,1 --fr': (4,),
+    'MMoreTrigEquationsGenerator 0,b1,b1,b1,b1,1 --mc': (2,),
+    'MMoreTrigEquationsGenerator easy --fr': (1,),
+    'MMoreTrigEquationsGenerator easy --mc': (22,),
+    'MMoreTrigEquationsGenerator hard --fr': (1,),
+    'MMoreTrigEquationsGenerator hard --mc': (1,),
+    'MMoreTrigEquationsGenerator medium --fr': (4,),
+    'MMoreTrigEquationsGenerator medium --mc': (1,),
+}
 
 
 def jobs(probe, full_seeds):
