@@ -150,6 +150,7 @@ types=(
     "forms of equations|2|   Polar and rectangular forms of equations|Polar and Rectangular Forms of Equations|polar-equations"
     "direction angle|2|   Direction angle|Vector Basic Properties|vector-basics"
     "roots of|2|   Roots of|Complex Numbers in Polar Form|polar-complex-roots"
+    "multiple-angle|2|   Trig, Multiple-Angle Identities|More Trig Equations|more-trig-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -702,6 +702,15 @@ const TypeRow kTypes[] = {
          return spacing > 200;
      },
      true, false},
+    {"MMoreTrigEquationsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     },
+     // Free response takes each answer's measured height, and Easy's sets
+     // differ in it (a one-value set has no comma below the line), so two
+     // questions of the cancelled-preview test need not match.
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

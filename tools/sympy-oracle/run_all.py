@@ -108,6 +108,7 @@ CHECKS = [
     "sum_difference",
     "fundamental_identities",
     "trig_equations",
+    "more_trig_equations",
     "polar_graphs",
     "polar_conics",
     "multiple_angle_identities",

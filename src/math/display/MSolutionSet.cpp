@@ -532,19 +532,34 @@ void MSolutionSet::shiftScale(const MExpression& p, const MExpression& q)
 
 void MSolutionSet::toMixedNumbers()
 {
-    for (SolutionNode* node = m_solutions; node; node = node->next) {
-        const MExpression& x = node->value;
+    // An improper quotient of integers becomes a mixed number, alone or as
+    // the constant summand of a family such as 45/2 + 90n.
+    const auto convert = [](MExpression& x) {
         if (x.kind() != ExpressionQuotient || !x.child(0)->isInteger() || !x.child(1)->isInteger())
-            continue;
+            return false;
         double numerator = 0.0;
         double denominator = 0.0;
         if (!x.child(0)->evaluate(&numerator) || !x.child(1)->evaluate(&denominator))
-            continue;
+            return false;
         if (std::abs(numerator) <= std::abs(denominator))
-            continue;
+            return false;
         MExpression mixed;
-        if (x.toMixedNumber(mixed))
-            node->value = mixed;
+        if (!x.toMixedNumber(mixed))
+            return false;
+        x = mixed;
+        return true;
+    };
+    for (SolutionNode* node = m_solutions; node; node = node->next) {
+        MExpression& x = node->value;
+        if (x.kind() != ExpressionSum) {
+            convert(x);
+            continue;
+        }
+        bool changed = false;
+        for (int i = 0; i < x.childCount(); ++i)
+            changed = convert(*x.child(i)) || changed;
+        if (changed)
+            x.clearLayoutCache();
     }
     dropLayout();
 }

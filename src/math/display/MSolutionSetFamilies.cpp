@@ -25,9 +25,12 @@ struct FamilyParts
 FamilyParts familyParts(const MExpression& x)
 {
     FamilyParts parts;
-    x.coefficientOf(parts.constant, 0, true);
-    const MExpression rest = x - parts.constant;
-    rest.substituteSoleVariable(parts.step, MExpression(1));
+    // The values at 0 and 1 of the parameter, so that a family the solver
+    // leaves as one quotient, (90n + 45)/2, splits as 45/2 + 45n does.
+    x.substituteSoleVariable(parts.constant, MExpression(0));
+    MExpression atOne;
+    x.substituteSoleVariable(atOne, MExpression(1));
+    parts.step = atOne - parts.constant;
     parts.constant.simplify(MExpression::CommandSimplify);
     parts.step.simplify(MExpression::CommandSimplify);
     return parts;

@@ -541,6 +541,17 @@ TEST(MSolutionSetTest, RewritingEverySolution)
     EXPECT_NE(first.kind(), ExpressionQuotient);
     EXPECT_EQ(second.kind(), ExpressionQuotient);
     EXPECT_EQ(valuesOf(mixed), (std::vector<double>{3.5, 0.5}));
+    // The constant summand of a family too; the multiple of n stays.
+    MSolutionSet mixedFamily = finite({"45/2 + 90*n", "1/2 + 360*n/7"});
+    mixedFamily.toMixedNumbers();
+    ASSERT_TRUE(mixedFamily.solutionAt(0, first));
+    ASSERT_TRUE(mixedFamily.solutionAt(1, second));
+    ASSERT_EQ(first.kind(), ExpressionSum);
+    EXPECT_EQ(first.child(0)->kind(), ExpressionTerm);
+    EXPECT_FALSE(first.child(0)->containsVariable('n'));
+    double atOne = 0.0;
+    ASSERT_TRUE(first.evaluate(&atOne, 'n', 1.0));
+    EXPECT_NEAR(atOne, 112.5, kSetValueTolerance);
 
     MSolutionSet family = finite({"2*pi*n + pi/6"});
     family.variableTermsLast('n');
@@ -665,3 +676,33 @@ TEST(MSolutionSetTest, RedundantFamilies)
 }
 
 } // namespace
+
+namespace solutionsetfamilycoverage {
+
+TEST(MSolutionSetFamilyCoverageTest, AFamilyOffsetByHalfAStepIsNotCovered)
+{
+    struct Case
+    {
+        const char* u;
+        const char* v;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"pi/4 + pi*n/2", "pi/8 + pi*n/4", false},
+        {"45 + 90*n", "45/2 + 45*n", false},
+        {"pi/2 + pi*n", "pi*n/2", true},
+        {"90 + 180*n", "30*n", true},
+        {"pi/4 + pi*n/2", "pi/4 + pi*n/4", true},
+        // As the solver leaves them, before they are tidied.
+        {"45 + 90*n", "(90*n + 45)/2", false},
+        {"pi/4 + pi*n/2", "(pi*n + pi/2)/4", false},
+        {"(pi*n + pi/2)/2", "(pi*n + pi/2)/4", false},
+        {"(pi*n + pi/2)/2", "(pi*n)/4", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(MSolutionSet::isCoveredBy(MExpression(c.u), MExpression(c.v)), c.covered);
+    }
+}
+
+} // namespace solutionsetfamilycoverage
