@@ -145,6 +145,7 @@ types=(
     "multiple-angle|6|   Trig, with Multiple-Angle Identities|Multiple-Angle Identities|multiple-angle-proofs"
     "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"
     "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
+    "determinants|1|Determinants|Determinants|determinants"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

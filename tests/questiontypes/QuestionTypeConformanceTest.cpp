@@ -594,7 +594,18 @@ const TypeRow kTypes[] = {
      [](int spacing, bool multipleChoice) {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
-     true, true, true, 1 << 2 /* Hard: proofs */},
+     true, true, true, 1 << 2 /* Hard: proofs */},    {"MCramersRuleZPCGenerator", 55,
+     [](int spacing, bool) {
+         // The question's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MDeterminantsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // The question's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -110,6 +110,7 @@ CHECKS = [
     "polar_graphs",
     "multiple_angle_identities",
     "inverse_trig_graphs",
+    "linear_systems",
 ]
 SHOWN_AT_MOST = 20
 
