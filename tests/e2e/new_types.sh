@@ -146,6 +146,7 @@ types=(
     "inverse trig|3|   Inverse trig functions|Inverse Trig Functions|graphing-inverse-trig"
     "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
     "determinants|1|Determinants|Determinants|determinants"
+    "row|2|   Reduced row-echelon form|Multivariable Linear Systems and Row Operations|reduced-row-echelon"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -606,6 +606,24 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MMultiVarSystemsRowOperationsGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
+     true, false},
+    {"MMatrixSystemsOfEquationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
+     true, false},
+    {"MReducedRowEchelonFormGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

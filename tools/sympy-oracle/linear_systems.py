@@ -193,9 +193,77 @@ def check_determinant(question, context):
     check_distinct(question, answer, lambda choice: sp.Integer(int(items(choice))))
 
 
+def stack_matrix(typed, count):
+    A, b, _, _ = system_of(typed, count)
+    return A.row_join(b)
+
+
+def check_row_operations(question, context):
+    count = 3 if context["three"] else 2
+    kind = context["problem"]
+    directions, description = ROW_TEXTS[kind]
+    if question["directions"] != directions or question["description"] != description:
+        raise Mismatch("texts %r %r" % (question["directions"], question["description"]))
+    bound = BOUNDS[context["size"]]
+    if kind == 1:
+        augmented = matrix_of(items(question["prompt"]["typed"]))
+    else:
+        augmented = stack_matrix(question["prompt"]["typed"], count)
+        A, b, unknowns, triple = system_of(question["prompt"]["typed"], count)
+        if triple != "xyz":
+            raise Mismatch("unknowns %s" % triple)
+    if augmented.shape != (count, count + 1):
+        raise Mismatch("augmented shape %s" % (augmented.shape,))
+    A, b = augmented[:, :count], augmented[:, count]
+    if any(abs(a) > bound for a in A):
+        raise Mismatch("a coefficient beyond %d" % bound)
+    singular = A.det() == 0
+    if singular and not context["singular"]:
+        raise Mismatch("a singular system without singular systems asked for")
+    unknowns = [sp.Symbol(c) for c in "xyz"[:count]]
+
+    if kind == 0:
+        read = lambda typed: matrix_of(items(typed))
+        answer = read(question["answer"]["typed"])
+        if answer != augmented:
+            raise Mismatch("augmented matrix %s for %s" % (answer, augmented))
+    elif kind == 1:
+        read = lambda typed: stack_matrix(typed, count)
+        answer = read(question["answer"]["typed"])
+        if answer != augmented:
+            raise Mismatch("system %s for the matrix %s" % (answer, augmented))
+    elif kind == 2:
+        read = lambda typed: matrix_of(items(typed))
+        answer = read(question["answer"]["typed"])
+        if answer != augmented.rref()[0]:
+            raise Mismatch("reduced form %s, rref %s" % (answer, augmented.rref()[0]))
+    else:
+        read = lambda typed: values_of(typed, "xyz")
+        answer = read(question["answer"]["typed"])
+        if not singular:
+            solution = tuple(list(sp.linsolve((A, b), *unknowns))[0])
+            if answer != ("tuple", solution):
+                raise Mismatch("answer %r, solution %s" % (question["answer"]["typed"], solution))
+        elif A.rank() != augmented.rank():
+            if answer != ("text", NONE):
+                raise Mismatch("answer %r for an inconsistent system" % question["answer"]["typed"])
+        else:
+            if answer[0] != "tuple":
+                raise Mismatch("answer %r for a consistent singular system" % question["answer"]["typed"])
+            values = sp.Matrix(answer[1])
+            parameter = unknowns[-1]
+            if values[-1] != parameter:
+                raise Mismatch("the last component of %s is not the parameter" % (answer[1],))
+            if sp.simplify(A * values - b) != sp.zeros(count, 1):
+                raise Mismatch("%s does not satisfy the system for every %s" % (answer[1], parameter))
+    check_distinct(question, answer, read)
+
+
 def check_question(question, context):
     if context["kind"] == "cramer":
         check_cramer(question, context)
+    elif context["kind"] == "rows":
+        check_row_operations(question, context)
     else:
         check_determinant(question, context)
 
@@ -204,6 +272,21 @@ def cramer_context(options):
     v = [int(x) for x in options.split(",")]
     return {"kind": "cramer", "size": v[1], "three": v[3] == 1, "integers": v[4] == 1, "differentiate": v[5] == 1,
             "xyz": v[6] == 1 or v[7] == 1, "xonly": v[7] == 1}
+
+
+ROW_TEXTS = {
+    0: ("Write the augmented matrix for each system of linear equations.", "Writing Augmented Matrices"),
+    1: ("Write the system of linear equations for each augmented matrix.",
+        "Writing Systems of Equations from Augmented Matrices"),
+    2: ("Find the reduced row-echelon form for each system of linear equations.", "Reduced Row-Echelon Form"),
+    3: ("Solve each system of linear equations using Gaussian or Gauss-Jordan elimination.",
+        "Gaussian or Gauss-Jordan Elimination"),
+}
+
+
+def rows_context(options):
+    v = [int(x) for x in options.split(",")]
+    return {"kind": "rows", "size": v[1], "three": v[3] == 1, "singular": v[4] == 1, "problem": v[5]}
 
 
 def determinant_context(options):
@@ -219,12 +302,27 @@ CRAMER_RUNS = {
     "integers differentiate two": "0,9,2,0,1,1,0,0",
     "many large three": "0,9,0,1,0,1,0,0",
 }
+ROWS = "MMultiVarSystemsRowOperationsGenerator"
+ROW_PRESETS = {"easy": "0,2,1,0,0,0", "medium": "0,2,1,1,0,2", "hard": "0,2,1,1,1,3"}
+ROW_RUNS = {
+    "system of matrix three": "0,4,0,1,0,1",
+    "reduced singular three": "0,3,0,1,1,2",
+    "solve singular two": "0,2,1,0,1,3",
+    "solve singular three large": "0,9,0,1,1,3",
+    "augmented three": "0,9,0,1,0,0",
+}
+# The variants open with their own kind and the base's other defaults.
+VARIANTS = {"MMatrixSystemsOfEquationsZPCGenerator": "0,2,1,0,0,3", "MReducedRowEchelonFormGenerator": "0,2,1,0,0,2"}
 DETERMINANT_PRESETS = {"easy": "0,1,0,0", "medium": "0,5,0,0", "hard": "0,4,1,0"}
 DETERMINANT_RUNS = {"brackets largest": "0,9,0,1", "brackets three small": "0,0,1,1"}
 
 SETTINGS = (
     [Setting(CRAMER, ("--preset", p), p, cramer_context(o)) for p, o in CRAMER_PRESETS.items()]
     + [Setting(CRAMER, ("--options", o), run, cramer_context(o), 4) for run, o in CRAMER_RUNS.items()]
+    + [Setting(ROWS, ("--preset", p), p, rows_context(o)) for p, o in ROW_PRESETS.items()]
+    + [Setting(ROWS, ("--options", o), run, rows_context(o), 4) for run, o in ROW_RUNS.items()]
+    + [Setting(cls, ("--preset", p), p, rows_context(ROW_PRESETS[p])) for cls in VARIANTS for p in ROW_PRESETS]
+    + [Setting(cls, (), "own options", rows_context(o)) for cls, o in VARIANTS.items()]
     + [Setting(DETERMINANTS, ("--preset", p), p, determinant_context(o)) for p, o in DETERMINANT_PRESETS.items()]
     + [Setting(DETERMINANTS, ("--options", o), run, determinant_context(o), 4)
        for run, o in DETERMINANT_RUNS.items()]
