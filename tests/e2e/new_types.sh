@@ -151,6 +151,8 @@ types=(
     "direction angle|2|   Direction angle|Vector Basic Properties|vector-basics"
     "roots of|2|   Roots of|Complex Numbers in Polar Form|polar-complex-roots"
     "multiple-angle|2|   Trig, Multiple-Angle Identities|More Trig Equations|more-trig-equations"
+    "determinants|1|Determinants|Determinants|determinants"
+    "row|2|   Reduced row-echelon form|Multivariable Linear Systems and Row Operations|reduced-row-echelon"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

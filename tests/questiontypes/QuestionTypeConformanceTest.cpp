@@ -647,11 +647,13 @@ const TypeRow kTypes[] = {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
      true, true, true, 1 << 2 /* Hard: proofs */},
+    // A new set of the proofs topic asks proofs: a large set of them takes
+    // minutes.
     {"MMultipleAngleIdentitiesTrigProofsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          return multipleChoice ? spacing == 250 : spacing > 400;
      },
-     true, true, true, 1 << 2 /* Hard: proofs */},
+     true, true, true, 1 << 2 /* Hard: proofs */, 30},
     {"MSimpleTrigEquationsGeneratorZPC", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response 1300.
@@ -710,6 +712,36 @@ const TypeRow kTypes[] = {
      // Free response takes each answer's measured height, and Easy's sets
      // differ in it (a one-value set has no comma below the line), so two
      // questions of the cancelled-preview test need not match.
+     true, false},
+    {"MCramersRuleZPCGenerator", 55,
+     [](int spacing, bool) {
+         // The question's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MDeterminantsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // The question's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MMultiVarSystemsRowOperationsGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
+     true, false},
+    {"MMatrixSystemsOfEquationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
+     true, false},
+    {"MReducedRowEchelonFormGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after every question in both formats.
+         return spacing == 1300;
+     },
      true, false},
 };
 

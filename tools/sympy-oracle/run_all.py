@@ -116,6 +116,7 @@ CHECKS = [
     "simple_trig_equations",
     "polar_equations",
     "vector_basics",
+    "linear_systems",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the Cramer's rule type as a plain record: the fields its
+// panel shows and its builders read (see MQueryOptionsRecord), in their
+// saved order.
+struct MCramersRuleZPCOptionValues
+{
+    static constexpr int kOptionCount = 8;
+    static constexpr int kZeroOneLevelCount = 3;
+
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int useMultipleChoice = 0;
+    // The slider's position: the bound of the numbers (MLinearSystem).
+    int sizeIndex = 3;
+    // 0 many, 1 some, 2 few zeros and ones (three equations only).
+    int zeroOneAmount = 1;
+    int threeEquations = 0;
+    int integerAnswersOnly = 0;
+    // Singular systems answered "No solution." or "Infinitely many
+    // solutions" rather than "No unique solution".
+    int differentiateNoSolution = 0;
+    int xyzOnly = 1;
+    int solveForXOnly = 0;
+};
+
+// The options panel of the Cramer's rule type: the size of the numbers, the
+// amount of zeros and ones, the variables, integer answers, telling the two
+// singular cases apart, solving for x only, and two or three equations.
+class MCramersRuleZPCOptions : public MQueryOptions, public MCramersRuleZPCOptionValues,
+                               public panelframe::FormPanel<MCramersRuleZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MCramersRuleZPCOptionValues;
+
+    explicit MCramersRuleZPCOptions(QWidget* parent = nullptr);
+    ~MCramersRuleZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // The label shows the bound of the slider's position; solving for x
+    // only keeps the variables x, y, z, and two equations have no zeros and
+    // ones to choose.
+    void updateControls();
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};

@@ -1,0 +1,159 @@
+#include "questiontypes/matrices/MDeterminantsZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/RandomExpressions.h"
+#include "core/RandomHelpers.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
+
+IMPLEMENT_RUNTIME_CLASS(MDeterminantsZPCGenerator, CObject, 1)
+
+namespace {
+
+constexpr std::array<int, MDeterminantsZPCOptionValues::kSizeIndexCount> kDeterminantsBounds = {3, 4,  5,  6,  7,
+                                                                                                 8, 10, 12, 20, 50};
+constexpr int kDeterminantsOtherBound = 13;
+constexpr std::array<int, MDeterminantsZPCOptionValues::kOptionCount> kDeterminantsMaximum = {
+    1, MDeterminantsZPCOptionValues::kSizeIndexCount - 1, 1, 1};
+constexpr int kDeterminantsRewritePercent = 60;
+constexpr int kDeterminantsEntryPercent = 15;
+
+MExpression determinantsValue(const MMatrix& matrix)
+{
+    MExpression value;
+    if (!matrix.determinant(value, 1))
+        return MExpression(0);
+    value.simplify(MExpression::CommandSimplify);
+    return value;
+}
+
+} // namespace
+
+MDeterminantsZPCGenerator::MDeterminantsZPCGenerator()
+{
+    setStandardDirections(CString("Find the determinant of each matrix."));
+    setDescription(CString("Determinants"));
+    pushOptions();
+}
+
+MDeterminantsZPCGenerator::~MDeterminantsZPCGenerator() = default;
+
+int MDeterminantsZPCGenerator::entryBound(int sizeIndex)
+{
+    if (sizeIndex < 0 || sizeIndex >= OptionValues::kSizeIndexCount)
+        return kDeterminantsOtherBound;
+    return kDeterminantsBounds[size_t(sizeIndex)];
+}
+
+std::array<int, MDeterminantsZPCGenerator::kOptionCount> MDeterminantsZPCGenerator::optionValues() const
+{
+    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
+}
+
+bool MDeterminantsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > kDeterminantsMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MDeterminantsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+{
+    if (!optionsAreValid(values))
+        return false;
+    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
+    return true;
+}
+
+void MDeterminantsZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        for (int value : optionValues())
+            ar.writeInt(value);
+        return;
+    }
+    const int32_t schema = ar.readInt();
+    if (schema > kOptionsSchema)
+        throwFutureVersion();
+    std::array<int, kOptionCount> values{};
+    for (int i = 0; i < kOptionCount - 1; ++i)
+        values[size_t(i)] = ar.readInt();
+    values[kOptionCount - 1] = schema >= 2 ? ar.readInt() : 0;
+    if (!setOptionValues(values))
+        throw MArchiveValueOutOfRange();
+    pushOptions();
+}
+
+bool MDeterminantsZPCGenerator::setAnswerFormat(int format)
+{
+    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
+}
+
+bool MDeterminantsZPCGenerator::pushOptions()
+{
+    return sequencegenerators::pushOptions(*m_options, optionValues());
+}
+
+bool MDeterminantsZPCGenerator::pullOptions()
+{
+    return sequencegenerators::pullOptions(*this, *m_options);
+}
+
+std::unique_ptr<MExpQuestion> MDeterminantsZPCGenerator::generateQuestion()
+{
+    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
+}
+
+MMathList MDeterminantsZPCGenerator::wrongChoice() const
+{
+    const int n = entryBound(m_options->sizeIndex);
+    const MMatrix altered = percentChance(kDeterminantsRewritePercent)
+                                ? m_problemMatrix.withEntriesRewritten(kDeterminantsEntryPercent)
+                                : m_problemMatrix.withEntriesTransformed(n, kDeterminantsEntryPercent, false);
+    return MMathList(MMathObject(determinantsValue(altered)));
+}
+
+std::unique_ptr<MExpQuestion> MDeterminantsZPCGenerator::buildQuestion()
+{
+    const OptionValues& o = *m_options;
+    const int n = entryBound(o.sizeIndex);
+    const int size = o.threeByThree != 0 ? 3 : 2;
+    MMatrix matrix;
+    if (!randomIntegerMatrix(matrix, size, size, n, 3))
+        return nullptr;
+    matrix.setDeterminant(o.indicateInDirections == 0 ? 1 : 0);
+    m_problemMatrix = matrix;
+    const MExpression answer = determinantsValue(m_problemMatrix);
+    const MMathList prompt{MMathObject(MExpression(m_problemMatrix))};
+
+    int32_t a = 0, b = 0, c = 0;
+    m_problemMatrix.hashParts(a, b, c);
+    std::unique_ptr<MExpQuestion> question =
+        sequencegenerators::newQuestion(o.useMultipleChoice != 0, answersRevealed());
+    question->setSignature(kTypeCode, size, a, b, c, 0, 0);
+    setDescription(CString(size == 3 ? "Determinants of 3×3 Matrices" : "Determinants of 2×2 Matrices"));
+    if (o.indicateInDirections == 0) {
+        setStandardDirections(CString("Evaluate each determinant."));
+        question->setQuestionText(CString("Evaluate: "));
+    } else {
+        setStandardDirections(CString("Evaluate the determinant of each matrix."));
+        question->setQuestionText(CString("Find the determinant of: "));
+    }
+    question->setPrompt(prompt);
+    question->setChoice(0, MMathList(MMathObject(answer)), true);
+    for (int index = 1; index < kChoiceCount; ++index) {
+        bool placed = false;
+        for (int offer = 0; offer < kMaxChoiceOffers && !placed; ++offer)
+            placed = question->setChoice(index, wrongChoice(), false);
+        if (!placed)
+            return nullptr;
+    }
+    question->scrambleChoices(true);
+    return question;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the determinants type as a plain record, in saved order.
+struct MDeterminantsZPCOptionValues
+{
+    static constexpr int kOptionCount = 4;
+    static constexpr int kSizeIndexCount = 10;
+
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int useMultipleChoice = 0;
+    // The slider's position: the bound of the entries.
+    int sizeIndex = 2;
+    int threeByThree = 0;
+    // 0 the matrix between bars, 1 in brackets with directions that ask
+    // for its determinant.
+    int indicateInDirections = 0;
+};
+
+// The options panel of the determinants type: the size of the entries, how
+// the determinant is indicated, and 2 x 2 or 3 x 3 matrices.
+class MDeterminantsZPCOptions : public MQueryOptions, public MDeterminantsZPCOptionValues,
+                                public panelframe::FormPanel<MDeterminantsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MDeterminantsZPCOptionValues;
+
+    explicit MDeterminantsZPCOptions(QWidget* parent = nullptr);
+    ~MDeterminantsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
