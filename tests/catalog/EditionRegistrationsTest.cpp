@@ -100,19 +100,19 @@ TEST(EditionRegistrationsTest, FormHooksBelongToEveryPanelAndTheProblemsPage)
 TEST(EditionRegistrationsTest, RecordsThatDisagreeWithTheEditionAreReported)
 {
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MIntegrationAreaByLimitsZPCGenerator"));
     {
-        const CRuntimeClass wrongBase("MCramersRuleZPCGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
+        const CRuntimeClass wrongBase("MIntegrationAreaByLimitsZPCGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
         const CRuntimeClass wrongSchema("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, 2);
         const CRuntimeClass agreeing("MInductionGenerator", "CObject", nullptr, kQuestionTypeSchema);
-        EXPECT_TRUE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
+        EXPECT_TRUE(isQuestionTypeAvailable("MIntegrationAreaByLimitsZPCGenerator"));
         const QStringList problems = registrationMismatches();
         ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MCramersRuleZPCGenerator: base class MGenerator, expected CObject")));
+        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MIntegrationAreaByLimitsZPCGenerator: base class MGenerator, expected CObject")));
         EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QLatin1String("MHeronsFormulaGeneratorZPC: schema 2, expected 1")));
     }
     // A record that goes leaves the registry.
-    EXPECT_FALSE(isQuestionTypeAvailable("MCramersRuleZPCGenerator"));
+    EXPECT_FALSE(isQuestionTypeAvailable("MIntegrationAreaByLimitsZPCGenerator"));
     EXPECT_TRUE(registrationMismatches().isEmpty());
 }
 
