@@ -7,6 +7,7 @@
 #include "core/AngleUtilities.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
