@@ -147,6 +147,8 @@ types=(
     "compositions of trig|2|   Compositions of trig functions and their inverses|Inverse Trig Functions|graphing-inverse-trig-compositions"
     "simple trig|2|   Trig, simple|Simple Trig. Equations|simple-trig-equations"
     "forms of equations|2|   Polar and rectangular forms of equations|Polar and Rectangular Forms of Equations|polar-equations"
+    "circles|2|   Circles, graphing & properties|Properties of Circles|circle-properties"
+    "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -112,6 +112,7 @@ CHECKS = [
     "inverse_trig_graphs",
     "simple_trig_equations",
     "polar_equations",
+    "circles",
 ]
 SHOWN_AT_MOST = 20
 

@@ -213,7 +213,7 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 } // namespace polargraphingpanel
 
-namespace pgpanel = polargraphingpanel;
+namespace polargpanel = polargraphingpanel;
 
 MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -227,36 +227,36 @@ MPolarGraphingOptions::~MPolarGraphingOptions() = default;
 void MPolarGraphingOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
-    form.m_objectName = QLatin1String(pgpanel::kContext);
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, polargpanel::kContext, polargpanel::kTitle);
+    form.m_objectName = QLatin1String(polargpanel::kContext);
 
     OvWidget* options =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), pgpanel::text("groupBox_Options"));
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), polargpanel::text("groupBox_Options"));
     OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    OvWidget* units = addOvChild(row, new OvGroupBox(QStringLiteral("unitsGroupBox")), pgpanel::text("unitsGroupBox"));
-    panelframe::addOvRadios(form, units, pgpanel::kUnitRadios, pgpanel::kUnitsGroup, pgpanel::kContext);
-    OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), pgpanel::text("groupBox"));
+    OvWidget* units = addOvChild(row, new OvGroupBox(QStringLiteral("unitsGroupBox")), polargpanel::text("unitsGroupBox"));
+    panelframe::addOvRadios(form, units, polargpanel::kUnitRadios, polargpanel::kUnitsGroup, polargpanel::kContext);
+    OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), polargpanel::text("groupBox"));
     OvWidget* grid = curves->addChild(new OvWidget(OvWidget::GridLayout, QString()));
-    for (size_t i = 0; i < pgpanel::kCurveBoxes.size(); ++i) {
-        const pgpanel::Box& b = pgpanel::kCurveBoxes[i];
-        OvWidget* box = addOvChild(grid, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+    for (size_t i = 0; i < polargpanel::kCurveBoxes.size(); ++i) {
+        const polargpanel::Box& b = polargpanel::kCurveBoxes[i];
+        OvWidget* box = addOvChild(grid, new OvCheckBox(QLatin1String(b.name)), polargpanel::tr(b.text));
         box->m_gridRow = int(i % 3);
         box->m_gridColumn = int(i / 3);
     }
 
     OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      pgpanel::text("groupBox_Complexity"));
-    panelframe::addOvRadios(form, complexity, pgpanel::kPresentationRadios, pgpanel::kPresentationGroup,
-                            pgpanel::kContext);
+                                      polargpanel::text("groupBox_Complexity"));
+    panelframe::addOvRadios(form, complexity, polargpanel::kPresentationRadios, polargpanel::kPresentationGroup,
+                            polargpanel::kContext);
     complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
-    for (size_t i = 0; i + 2 < pgpanel::kTaskBoxes.size(); ++i) {
-        const pgpanel::Box& b = pgpanel::kTaskBoxes[i];
-        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+    for (size_t i = 0; i + 2 < polargpanel::kTaskBoxes.size(); ++i) {
+        const polargpanel::Box& b = polargpanel::kTaskBoxes[i];
+        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), polargpanel::tr(b.text));
     }
     OvWidget* sketchRow = complexity->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    for (size_t i = pgpanel::kTaskBoxes.size() - 2; i < pgpanel::kTaskBoxes.size(); ++i) {
-        const pgpanel::Box& b = pgpanel::kTaskBoxes[i];
-        addOvChild(sketchRow, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
+    for (size_t i = polargpanel::kTaskBoxes.size() - 2; i < polargpanel::kTaskBoxes.size(); ++i) {
+        const polargpanel::Box& b = polargpanel::kTaskBoxes[i];
+        addOvChild(sketchRow, new OvCheckBox(QLatin1String(b.name)), polargpanel::tr(b.text));
     }
     panelframe::buildOvRightPane(frame);
 }
@@ -264,24 +264,24 @@ void MPolarGraphingOptions::buildOvForm(OvForm& form)
 void MPolarGraphingOptions::setupUi(QWidget* panel)
 {
     using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, pgpanel::kContext, QSize(859, 511));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, polargpanel::kContext, QSize(859, 511));
 
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = named(new QHBoxLayout(options), "horizontalLayout_Options");
     optionsLayout->addWidget(panelframe::addRadioColumn(panel, options, "unitsGroupBox", "verticalLayout_Units",
-                                                        pgpanel::kUnitRadios, pgpanel::kUnitsGroup));
+                                                        polargpanel::kUnitRadios, polargpanel::kUnitsGroup));
     auto* curves = named(new QGroupBox(options), "groupBox");
     auto* grid = named(new QGridLayout(curves), "gridLayout_Curves");
-    for (size_t i = 0; i < pgpanel::kCurveBoxes.size(); ++i)
-        grid->addWidget(named(new QCheckBox(curves), pgpanel::kCurveBoxes[i].name), int(i % 3), int(i / 3));
+    for (size_t i = 0; i < polargpanel::kCurveBoxes.size(); ++i)
+        grid->addWidget(named(new QCheckBox(curves), polargpanel::kCurveBoxes[i].name), int(i % 3), int(i / 3));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     frame.left->addWidget(options);
 
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* group = named(new QButtonGroup(panel), pgpanel::kPresentationGroup);
-    for (const panelframe::Control& radio : pgpanel::kPresentationRadios) {
+    auto* group = named(new QButtonGroup(panel), polargpanel::kPresentationGroup);
+    for (const panelframe::Control& radio : polargpanel::kPresentationRadios) {
         auto* button = named(new QRadioButton(complexity), radio.name);
         group->addButton(button);
         complexityLayout->addWidget(button);
@@ -290,11 +290,11 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     complexityLayout->addWidget(line);
-    for (size_t i = 0; i + 2 < pgpanel::kTaskBoxes.size(); ++i)
-        complexityLayout->addWidget(named(new QCheckBox(complexity), pgpanel::kTaskBoxes[i].name));
+    for (size_t i = 0; i + 2 < polargpanel::kTaskBoxes.size(); ++i)
+        complexityLayout->addWidget(named(new QCheckBox(complexity), polargpanel::kTaskBoxes[i].name));
     auto* sketchRow = named(new QHBoxLayout, "horizontalLayout_Sketch");
-    for (size_t i = pgpanel::kTaskBoxes.size() - 2; i < pgpanel::kTaskBoxes.size(); ++i)
-        sketchRow->addWidget(named(new QCheckBox(complexity), pgpanel::kTaskBoxes[i].name));
+    for (size_t i = polargpanel::kTaskBoxes.size() - 2; i < polargpanel::kTaskBoxes.size(); ++i)
+        sketchRow->addWidget(named(new QCheckBox(complexity), polargpanel::kTaskBoxes[i].name));
     sketchRow->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     complexityLayout->addLayout(sketchRow);
     frame.left->addWidget(complexity);
@@ -306,24 +306,24 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
 
 void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
-    for (const pgpanel::Text& t : pgpanel::kTexts)
-        panelframe::setText(panel, t.name, pgpanel::tr(t.text));
-    for (const auto* boxes : {&pgpanel::kCurveBoxes, &pgpanel::kTaskBoxes}) {
-        for (const pgpanel::Box& box : *boxes)
-            panelframe::setText(panel, box.name, pgpanel::tr(box.text));
+    panelframe::retranslateFrame(panel, polargpanel::kContext, polargpanel::kTitle);
+    for (const polargpanel::Text& t : polargpanel::kTexts)
+        panelframe::setText(panel, t.name, polargpanel::tr(t.text));
+    for (const auto* boxes : {&polargpanel::kCurveBoxes, &polargpanel::kTaskBoxes}) {
+        for (const polargpanel::Box& box : *boxes)
+            panelframe::setText(panel, box.name, polargpanel::tr(box.text));
     }
-    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kUnitRadios);
-    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kPresentationRadios);
+    panelframe::setTexts(panel, polargpanel::kContext, polargpanel::kUnitRadios);
+    panelframe::setTexts(panel, polargpanel::kContext, polargpanel::kPresentationRadios);
 }
 
 void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < pgpanel::kSavedBoxes.size(); ++i)
-        exchangeCheckBool(dx, record(pgpanel::kSavedBoxes[i]), this->*savedFlags()[i]);
-    exchangeRadioIndex(dx, record(pgpanel::kUnitRadios.front().name), m_nUnits);
-    exchangeRadioIndex(dx, record(pgpanel::kPresentationRadios.front().name), m_nPresentation);
+    for (size_t i = 0; i < polargpanel::kSavedBoxes.size(); ++i)
+        exchangeCheckBool(dx, record(polargpanel::kSavedBoxes[i]), this->*savedFlags()[i]);
+    exchangeRadioIndex(dx, record(polargpanel::kUnitRadios.front().name), m_nUnits);
+    exchangeRadioIndex(dx, record(polargpanel::kPresentationRadios.front().name), m_nPresentation);
 }
 
 void MPolarGraphingOptions::optionsChanged()
@@ -332,22 +332,22 @@ void MPolarGraphingOptions::optionsChanged()
     // The same rules a loaded record goes through, shown on the controls.
     applyRules();
     updateData(false);
-    for (const pgpanel::EnableRow& rule : pgpanel::kEnableRules)
+    for (const polargpanel::EnableRow& rule : polargpanel::kEnableRules)
         record(rule.box)->setEnabled(rule.enabled(*this));
     updateExamples();
 }
 
 void MPolarGraphingOptions::setEasyOptions()
 {
-    pgpanel::applyPreset(*this, pgpanel::kEasy);
+    polargpanel::applyPreset(*this, polargpanel::kEasy);
 }
 
 void MPolarGraphingOptions::setMediumOptions()
 {
-    pgpanel::applyPreset(*this, pgpanel::kMedium);
+    polargpanel::applyPreset(*this, polargpanel::kMedium);
 }
 
 void MPolarGraphingOptions::setHardOptions()
 {
-    pgpanel::applyPreset(*this, pgpanel::kHard);
+    polargpanel::applyPreset(*this, polargpanel::kHard);
 }
