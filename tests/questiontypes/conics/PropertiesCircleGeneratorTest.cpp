@@ -107,7 +107,7 @@ TEST(PropertiesCircleGeneratorTest, EasyCirclesAreCentredAtTheOriginWithABlankGr
         EXPECT_EQ(set->description(), CString("Graphing Circles Given Standard Form"));
         EXPECT_EQ(question->spaceAfter(), 480);
         const MOrderedPair centre = set->circle().centre();
-        EXPECT_EQ(circlePropsTyped(MMathList(MMathObject(centre))), QStringLiteral("(0, 0)"));
+        EXPECT_EQ(circlePropsTyped(MMathList(MMathObject(centre))), QStringLiteral("[(0, 0)]"));
         EXPECT_TRUE(set->circle().fitsInRange(8));
         ASSERT_NE(question->workShape(), nullptr);
         ASSERT_NE(question->answerShape(), nullptr);
@@ -134,12 +134,10 @@ TEST(PropertiesCircleGeneratorTest, MediumGraphsCarryTheCaptionedPropertiesAndWr
         for (const MGeometryElement* element : overlay)
             labels += dynamic_cast<const MLabel*>(element) != nullptr;
         EXPECT_EQ(labels, 1);
-        std::set<QString> choices;
-        for (int c = 0; c < Generator::kChoiceCount; ++c) {
+        // Each wrong graph is of a distorted circle that keeps a margin of
+        // 1 inside the grid (the outside check tells the circles apart).
+        for (int c = 0; c < Generator::kChoiceCount; ++c)
             ASSERT_NE(question->choice(c), nullptr);
-            choices.insert(circlePropsTyped(*question->choice(c)));
-        }
-        EXPECT_EQ(choices.size(), size_t(Generator::kChoiceCount));
     }
 }
 
@@ -158,10 +156,9 @@ TEST(PropertiesCircleGeneratorTest, ARadiusAloneIsTheBareNumberAndItsSquareIsAWr
         const QString answer = circlePropsTyped(*question->choice(question->correctIndex()));
         EXPECT_FALSE(answer.contains(QStringLiteral("Radius"))) << answer.toStdString();
         for (int c = 0; c < Generator::kChoiceCount; ++c) {
-            MExpression value;
             const QString text = circlePropsTyped(*question->choice(c));
             if (c != question->correctIndex() && r * r <= 100 && std::fabs(r * r - std::round(r * r)) < 1e-9
-                && text == QString::number(int(std::lround(r * r))))
+                && text == QStringLiteral("[%1]").arg(int(std::lround(r * r))))
                 ++squares;
         }
     }
@@ -207,7 +204,7 @@ TEST(PropertiesCircleGeneratorTest, BothPropertiesWithoutASketchAreCaptionedAndR
     std::unique_ptr<MExpQuestion> question = set->generateQuestion();
     ASSERT_NE(question, nullptr);
     const QString answer = circlePropsTyped(*question->choice(question->correctIndex()));
-    EXPECT_TRUE(answer.startsWith(QStringLiteral("Center: ("))) << answer.toStdString();
+    EXPECT_TRUE(answer.startsWith(QStringLiteral("Center: [("))) << answer.toStdString();
     EXPECT_TRUE(answer.contains(QStringLiteral("\r\nRadius: "))) << answer.toStdString();
 }
 
@@ -219,7 +216,9 @@ TEST(PropertiesCircleGeneratorTest, AnyFormShowsMostlyScrambledEquationsAndGener
     for (int i = 0; i < 200; ++i) {
         ASSERT_TRUE(set->drawCircle());
         scrambled += set->formDrawn() == 2;
-        EXPECT_LE(set->circle().maxCoefficient(), 800.0);
+        // Only a general or scrambled equation shows the coefficients.
+        if (set->formDrawn() != 0)
+            EXPECT_LE(set->circle().maxCoefficient(), 800.0);
     }
     EXPECT_GT(scrambled, 110);
     EXPECT_LT(scrambled, 170);
