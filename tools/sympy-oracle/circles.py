@@ -35,6 +35,7 @@ Every disagreement fails the run.
 """
 
 import re
+import tokenize
 
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
@@ -179,10 +180,17 @@ GIVEN_FORMS = ("Standard Form", "General Conic Form", "Any Form")
 
 
 def parse_pair(text):
-    match = re.fullmatch(r"\((.+), (.+)\)", text.replace("[", "").replace("]", "").strip())
-    if not match:
+    body = text.replace("[", "").replace("]", "").strip()
+    if not (body.startswith("(") and body.endswith(")")):
         raise Mismatch("%r is not a pair" % text)
-    return sp.nsimplify(parse(match.group(1))), sp.nsimplify(parse(match.group(2)))
+    body = body[1:-1]
+    depth = 0
+    for i, ch in enumerate(body):
+        depth += ch == "("
+        depth -= ch == ")"
+        if ch == "," and depth == 0:
+            return sp.nsimplify(parse(body[:i])), sp.nsimplify(parse(body[i + 1:]))
+    raise Mismatch("%r is not a pair" % text)
 
 
 def property_lines(text, options, sketch):
@@ -519,7 +527,7 @@ def settings():
 SETTINGS = settings()
 COUNT = 10
 CI_SEEDS = {}
-ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, KeyError, IndexError, sp.SympifyError,
+ERRORS = (Mismatch, tokenize.TokenError, ValueError, TypeError, SyntaxError, KeyError, IndexError, sp.SympifyError,
           sp.PolynomialError)
 
 
