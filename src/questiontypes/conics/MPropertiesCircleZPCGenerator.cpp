@@ -15,6 +15,7 @@
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_RUNTIME_CLASS(MPropertiesCircleZPCGenerator, CObject, 1)
 
@@ -58,12 +59,14 @@ MMathList circlePropsLine(const MMathObject& item)
     return MMathList(MMathObject(lines));
 }
 
-std::unique_ptr<MGeometryGraph> circlePropsPlane(double plot)
+// (h, k, r) of a circle as numbers; false when one has none.
+bool circlePropsShape(const MConicCircle& circle, std::array<double, 3>& shape)
 {
-    using W = MPropertiesCircleZPCGenerator;
-    return std::make_unique<MGeometryGraph>(-W::kWindow, W::kWindow, -W::kWindow, W::kWindow, plot, plot, 1, 1, 1, 1,
-                                            CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    const MOrderedPair c = circle.centre();
+    return c.x.evaluate(&shape[0]) && c.y.evaluate(&shape[1]) && circle.radius().evaluate(&shape[2]);
 }
+
+constexpr double kSameValueTolerance = 1e-9;
 
 } // namespace circleprops
 
@@ -132,6 +135,20 @@ int MPropertiesCircleZPCGenerator::spacingFor(const OptionValues& options)
     return circleprops::kPlaneSpacing;
 }
 
+std::unique_ptr<MGeometryGraph> MPropertiesCircleZPCGenerator::planeWithAxes(double plot) const
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_planes.clear();
+        m_planesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& plane = m_planes[int(plot)];
+    if (!plane)
+        plane = std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, plot, plot, 1, 1, 1, 1, CString(),
+                                                 MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    return std::make_unique<MGeometryGraph>(*plane);
+}
+
 // --- The circle -------------------------------------------------------------------------------
 
 bool MPropertiesCircleZPCGenerator::drawCircle()
@@ -197,7 +214,7 @@ MMathList MPropertiesCircleZPCGenerator::buildAnswer(const MConicCircle& circle)
 {
     if (!m_options->sketches())
         return buildProperties(circle);
-    std::unique_ptr<MGeometryGraph> graph = circleprops::circlePropsPlane(kChoicePlot);
+    std::unique_ptr<MGeometryGraph> graph = planeWithAxes(kChoicePlot);
     drawAnswerGraph(*graph, circle, kChoicePlot);
     MMathList list;
     list.appendShape(graph.release());
@@ -222,8 +239,8 @@ MMathList MPropertiesCircleZPCGenerator::buildPrompt()
     MMathList prompt;
     prompt.append(MMathObject(equation));
     if (o.sketches() && o.provideGraph) {
-        m_workGraph = circleprops::circlePropsPlane(kWorkPlot);
-        m_answerGraph = circleprops::circlePropsPlane(kWorkPlot);
+        m_workGraph = planeWithAxes(kWorkPlot);
+        m_answerGraph = planeWithAxes(kWorkPlot);
         const int planeElements = m_answerGraph->elementCount();
         drawAnswerGraph(*m_answerGraph, m_circle, kWorkPlot);
         m_answerGraph->setColorRecursively(circleprops::kRed, std::nullopt, true);
@@ -311,6 +328,23 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
             continue;
         if (o.sketches() && !wrong.fitsInRange(kWindow))
             continue;
+        if (o.sketches()) {
+            // A circle already shown would only be refused after its graph
+            // is drawn.
+            std::array<double, 3> shape{};
+            if (!circleprops::circlePropsShape(wrong, shape))
+                continue;
+            const bool shown = std::any_of(m_shownCircles.begin(), m_shownCircles.end(), [&shape](const auto& taken) {
+                for (size_t i = 0; i < shape.size(); ++i) {
+                    if (std::fabs(shape[i] - taken[i]) > circleprops::kSameValueTolerance * std::max(1.0, std::fabs(taken[i])))
+                        return false;
+                }
+                return true;
+            });
+            if (shown)
+                continue;
+            m_shownCircles.push_back(shape);
+        }
         choice = buildAnswer(wrong);
         return true;
     }
@@ -332,6 +366,10 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
     }
     if (!drawCircle())
         return nullptr;
+    m_shownCircles.clear();
+    std::array<double, 3> shape{};
+    if (circleprops::circlePropsShape(m_circle, shape))
+        m_shownCircles.push_back(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
     int h1 = 0;
