@@ -46,8 +46,9 @@ X, Y = sp.symbols("x y", real=True)
 LOCALS = {"x": X, "y": Y, "pi": sp.pi, "sqrt": sp.sqrt, "PI": sp.pi, "root": lambda index, radicand: sp.root(radicand, index)}
 PROPERTIES = "MPropertiesCircleZPCGenerator"
 EQUATIONS = "MEquationsCircleZPCGenerator"
-CIRCLE_PHRASE = re.compile(r"a circle centered at \((-?[\d.e+-]+), (-?[\d.e+-]+)\) with radius ([\d.e+-]+)")
-POINT_PHRASE = re.compile(r"a point at \((-?[\d.e+-]+), (-?[\d.e+-]+)\)")
+NUMBER = r"(-?\d+(?:\.\d+)?(?:e[+-]?\d+)?)"
+CIRCLE_PHRASE = re.compile(r"a circle centered at \(%s, %s\) with radius %s" % (NUMBER, NUMBER, NUMBER))
+POINT_PHRASE = re.compile(r"a point at \(%s, %s\)" % (NUMBER, NUMBER))
 TOLERANCE = 1e-4
 
 
@@ -526,7 +527,97 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 10
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 circles`.
+CI_SEEDS = {
+    'MEquationsCircleZPCGenerator easy --fr': (1,),
+    'MEquationsCircleZPCGenerator easy --mc': (2,),
+    'MEquationsCircleZPCGenerator hard --fr': (1,),
+    'MEquationsCircleZPCGenerator hard --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 0 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 0 form 1 --mc': (3,),
+    'MEquationsCircleZPCGenerator kind 1 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 1 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 10 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 10 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 10 form 1 --fr': (1, 5),
+    'MEquationsCircleZPCGenerator kind 10 form 1 --mc': (1, 5),
+    'MEquationsCircleZPCGenerator kind 11 form 0 --fr': (1, 2),
+    'MEquationsCircleZPCGenerator kind 11 form 0 --mc': (1, 2),
+    'MEquationsCircleZPCGenerator kind 11 form 1 --fr': (1, 4),
+    'MEquationsCircleZPCGenerator kind 11 form 1 --mc': (3, 4),
+    'MEquationsCircleZPCGenerator kind 12 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 12 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 12 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 12 form 1 --mc': (2,),
+    'MEquationsCircleZPCGenerator kind 13 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 13 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 13 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 13 form 1 --mc': (6,),
+    'MEquationsCircleZPCGenerator kind 14 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 14 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 14 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 14 form 1 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 2 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 2 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 2 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 2 form 1 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 3 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 3 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 3 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 3 form 1 --mc': (4, 5),
+    'MEquationsCircleZPCGenerator kind 4 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 4 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 4 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 4 form 1 --mc': (2,),
+    'MEquationsCircleZPCGenerator kind 5 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 5 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 5 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 5 form 1 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 6 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 6 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 6 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 6 form 1 --mc': (1, 6),
+    'MEquationsCircleZPCGenerator kind 7 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 7 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 7 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 7 form 1 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 8 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 8 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 8 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 8 form 1 --mc': (1, 6),
+    'MEquationsCircleZPCGenerator kind 9 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 9 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 9 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 9 form 1 --mc': (5,),
+    'MEquationsCircleZPCGenerator medium --fr': (1,),
+    'MEquationsCircleZPCGenerator medium --mc': (1,),
+    'MEquationsCircleZPCGenerator origin diameter --fr': (1,),
+    'MEquationsCircleZPCGenerator origin diameter --mc': (1,),
+    'MEquationsCircleZPCGenerator origin point --fr': (1,),
+    'MEquationsCircleZPCGenerator origin point --mc': (1,),
+    'MEquationsCircleZPCGenerator origin radius whole --fr': (1,),
+    'MEquationsCircleZPCGenerator origin radius whole --mc': (1,),
+    'MEquationsCircleZPCGenerator stored tangents at origin --fr': (1, 2),
+    'MEquationsCircleZPCGenerator stored tangents at origin --mc': (1, 2),
+    'MPropertiesCircleZPCGenerator both no sketch any --fr': (1,),
+    'MPropertiesCircleZPCGenerator both no sketch any --mc': (1,),
+    'MPropertiesCircleZPCGenerator centre only general --fr': (3,),
+    'MPropertiesCircleZPCGenerator centre only general --mc': (3,),
+    'MPropertiesCircleZPCGenerator easy --fr': (1,),
+    'MPropertiesCircleZPCGenerator easy --mc': (1,),
+    'MPropertiesCircleZPCGenerator hard --fr': (1,),
+    'MPropertiesCircleZPCGenerator hard --mc': (1,),
+    'MPropertiesCircleZPCGenerator medium --fr': (1,),
+    'MPropertiesCircleZPCGenerator medium --mc': (1,),
+    'MPropertiesCircleZPCGenerator nothing asked --fr': (1,),
+    'MPropertiesCircleZPCGenerator nothing asked --mc': (1,),
+    'MPropertiesCircleZPCGenerator radius only --fr': (1,),
+    'MPropertiesCircleZPCGenerator radius only --mc': (1,),
+    'MPropertiesCircleZPCGenerator sketch centre no plane --fr': (1,),
+    'MPropertiesCircleZPCGenerator sketch centre no plane --mc': (1,),
+    'MPropertiesCircleZPCGenerator sketch radius general --fr': (3,),
+    'MPropertiesCircleZPCGenerator sketch radius general --mc': (3,),
+}
 ERRORS = (Mismatch, tokenize.TokenError, ValueError, TypeError, SyntaxError, KeyError, IndexError, sp.SympifyError,
           sp.PolynomialError)
 
