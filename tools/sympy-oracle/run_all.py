@@ -117,6 +117,7 @@ CHECKS = [
     "polar_equations",
     "vector_basics",
     "linear_systems",
+    "circles",
 ]
 SHOWN_AT_MOST = 20
 

@@ -261,6 +261,11 @@ MShape* MConicCircle::drawOnGraph(MGeometryGraph& graph) const
     curve->style().setWidth(kCurveWidth);
     auto shape = std::make_unique<MShape>(CString());
     shape->addElement(std::move(curve));
+    // A reader who cannot see the plane (and a check) learns the circle
+    // from its description.
+    graph.addToShowing("a circle centered at " + MGeometryGraph::formatGraphPoint(h, k) + " with radius "
+                           + MGeometryGraph::formatGraphNumber(r),
+                       false);
     return graph.addInGraphUnits(std::move(shape));
 }
 

@@ -62,6 +62,10 @@ public:
     // --- Set operations -------------------------------------------------------------
 
     void setFromCentreAndRadiusSquared(const MOrderedPair& centre, const MExpression& radiusSquared);
+    void setCentreAndRadiusSquared(const MOrderedPair& centre, const MExpression& radiusSquared)
+    {
+        setFromCentreAndRadiusSquared(centre, radiusSquared);
+    }
     // False for collinear points; the circle is then left with all
     // coefficients 0.
     bool setThroughThreePoints(const MOrderedPair& first, const MOrderedPair& second, const MOrderedPair& third);
@@ -71,6 +75,8 @@ public:
     // A similar but different circle for a wrong answer choice
     // (RandomCircles.cpp).
     void perturb();
+    // Other names of the same operations, as some question types call them.
+    void distort() { perturb(); }
 
     // Offsets of two further points at the distance from the origin of
     // (a, b) or (c, e), different from (a, b) and from each other.
@@ -85,8 +91,10 @@ public:
     MExpression circumference() const;
     // y = k + r (upper) or y = k - r.
     MEquation horizontalTangentLine(bool upper) const;
+    MEquation horizontalTangent(bool upper) const { return horizontalTangentLine(upper); }
     // x = h - r (left) or x = h + r.
     MEquation verticalTangentLine(bool left) const;
+    MEquation verticalTangent(bool left) const { return verticalTangentLine(left); }
     CString centreLocationText() const;
 
     // --- The base's slots ---------------------------------------------------------------
@@ -102,6 +110,7 @@ public:
     // A dot of the colour (0x00BBGGRR) at the centre, owned by the graph;
     // null for an invalid circle or a centre off the graph.
     MPointElement* drawCentreMark(MGeometryGraph& graph, int color) const;
+    MPointElement* markCentre(MGeometryGraph& graph, int color) const { return drawCentreMark(graph, color); }
 
 protected:
     // Drops the cached values, except while a set operation stores the

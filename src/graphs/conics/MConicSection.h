@@ -82,11 +82,14 @@ public:
     MEquation generalForm(bool useUV) const;
     // The terms without x·y spread at random over both sides.
     MEquation scrambledEquation() const;
+    // The other name some question types use for the same operation.
+    MEquation scrambledGeneralEquation() const { return scrambledEquation(); }
 
     // --- Numbers -----------------------------------------------------------------------
 
     // The largest |value| among A, D, C, E and F (B is not looked at).
     double largestCoefficientMagnitude() const;
+    double maxCoefficient() const { return largestCoefficientMagnitude(); }
     // Three numbers that tell conics apart in question signatures.
     virtual void hashCoefficients(int& h1, int& h2, int& h3) const;
     // The kind of curve the coefficients describe, whatever the class.

@@ -189,7 +189,7 @@ void MDifferentiationSecantsZPCOptions::setupUi(QWidget* panel)
     auto* notation = named(new QGroupBox(options), "groupBox");
     auto* notationLayout = named(new QVBoxLayout(notation), "verticalLayout_notation");
     auto* notationGroup = named(new QButtonGroup(panel), kNotationGroup);
-    for (const Control& row : kNotationRadios) {
+    for (const secantspanel::Control& row : kNotationRadios) {
         auto* button = named(new QRadioButton(notation), row.name);
         notationGroup->addButton(button);
         notationLayout->addWidget(button);
@@ -216,7 +216,7 @@ void MDifferentiationSecantsZPCOptions::setupUi(QWidget* panel)
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_complexity");
     auto* complexityGroup = named(new QButtonGroup(panel), kComplexityGroup);
-    for (const Control& row : kComplexityRadios) {
+    for (const secantspanel::Control& row : kComplexityRadios) {
         auto* button = named(new QRadioButton(complexity), row.name);
         complexityGroup->addButton(button);
         complexityLayout->addWidget(button);
@@ -236,12 +236,12 @@ void MDifferentiationSecantsZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Options", tr_("Options"));
     panelframe::setText(panel, "groupBox", tr_("Notation"));
     panelframe::setText(panel, "groupBox_2", tr_("Functions"));
-    for (const Control& row : kNotationRadios)
+    for (const secantspanel::Control& row : kNotationRadios)
         panelframe::setText(panel, row.name, tr_(row.text));
     for (const BoxRow& row : kBoxes)
         panelframe::setText(panel, row.name, tr_(row.text));
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    for (const Control& row : kComplexityRadios)
+    for (const secantspanel::Control& row : kComplexityRadios)
         panelframe::setText(panel, row.name, tr_(row.text));
 }
 

@@ -316,3 +316,33 @@ TEST(MConicCircleTest, RecordRoundTripsAndKeepsNoDerivedValue)
 } // namespace
 
 #undef EXPECT_CIRCLE_EXPRESSION
+
+namespace conicCircleDescriptionTest {
+
+TEST(MConicCircleTest, ADrawnCircleIsNamedInThePlanesDescription)
+{
+    const MConicCircle circle(MOrderedPair(MExpression(-2), MExpression(1)), MExpression(5));
+    MGeometryGraph plane = circleTestPlane(6);
+    ASSERT_NE(circle.drawOnGraph(plane), nullptr);
+    const CString text = plane.altText(true);
+    EXPECT_TRUE(text.toQString().contains(QStringLiteral("a circle centered at (-2, 1) with radius 2.23607"))) << text.c_str();
+    // A circle that does not fit is not drawn and not named.
+    MGeometryGraph small = circleTestPlane(2);
+    EXPECT_EQ(circle.drawOnGraph(small), nullptr);
+    EXPECT_FALSE(small.altText(true).toQString().contains(QStringLiteral("a circle centered")));
+}
+
+TEST(MConicCircleTest, TheOtherNamesReachTheSameOperations)
+{
+    const MConicCircle circle(MOrderedPair(MExpression(3), MExpression(-4)), MExpression(16));
+    EXPECT_TRUE(circle.horizontalTangent(true).equals(circle.horizontalTangentLine(true)));
+    EXPECT_TRUE(circle.verticalTangent(false).equals(circle.verticalTangentLine(false)));
+    EXPECT_DOUBLE_EQ(circle.maxCoefficient(), circle.largestCoefficientMagnitude());
+    MConicCircle moved;
+    moved.setCentreAndRadiusSquared(MOrderedPair(MExpression(3), MExpression(-4)), MExpression(16));
+    EXPECT_TRUE(moved.standardEquation().equals(circle.standardEquation()));
+    MGeometryGraph plane = circleTestPlane(8);
+    EXPECT_NE(circle.markCentre(plane, 0xFF0000), nullptr);
+}
+
+} // namespace conicCircleDescriptionTest

@@ -1,0 +1,211 @@
+#include "questiontypes/conics/MEquationsCircleZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+namespace circleEqPanel {
+
+using CircleEqPanel = MEquationsCircleZPCOptions;
+using CEValues = MEquationsCircleZPCOptionValues;
+
+const char* const kCircleEqContext = "MEquationsCircleZPCOptions";
+const char* const kCircleEqTitle = "Equations of Circles";
+
+QString circleEqTr(const char* text)
+{
+    return QCoreApplication::translate(kCircleEqContext, text);
+}
+
+const MFormHooksSetter kCircleEqHooksSetter(kCircleEqContext, panelframe::formHooks<CircleEqPanel>(),
+                                            &panelframe::createQtForm<CircleEqPanel>, &freeQtFormObject);
+
+const std::array<const char*, CEValues::kGivenCount> kCircleEqGivenTexts = {
+    "Equation in Standard Form",
+    "Equation in General Conic Form",
+    "Any Equation",
+    "Translation / Equation in Standard Form",
+    "Translation / Equation in General Conic Form",
+    "Translation / Any Equation",
+    "Center / Radius",
+    "Center / Area",
+    "Center / Circumference",
+    "Center / Point on Circle",
+    "Center / Tangent line",
+    "Quadrant of Center / Tangent lines",
+    "Endpoints of Diameter",
+    "Three Points on Circle",
+    "A graph",
+};
+
+const std::array<panelframe::Control, 2> kFormButtons = {{
+    {"IDC_STANDARD", "Standard Form"},
+    {"IDC_CONICFORM", "General Conic Form"},
+}};
+
+const std::array<panelframe::Control, 5> kCircleEqTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_3", "Given:"},
+    {"IDC_NICENUMBERS", "Avoid fractions and radicals"},
+    {"IDC_CENTER", "Center at origin"},
+    {"groupBox_Write_the_equation_in", "Write the equation in"},
+}};
+
+// Given kind, answer form, whole numbers, centre at origin.
+struct CircleEqPreset
+{
+    int given;
+    int form;
+    int avoid;
+    int origin;
+};
+constexpr CircleEqPreset kCircleEqEasy = {CEValues::StandardEquation, 1, 1, 0};
+constexpr CircleEqPreset kCircleEqMedium = {CEValues::CentrePoint, 0, 0, 0};
+constexpr CircleEqPreset kCircleEqHard = {CEValues::ThreePoints, 0, 0, 0};
+
+void applyCircleEqPreset(CircleEqPanel& panel, const CircleEqPreset& preset)
+{
+    panel.given = preset.given;
+    panel.equationForm = preset.form;
+    panel.avoidFractions = preset.avoid;
+    panel.centerAtOrigin = preset.origin;
+}
+
+} // namespace circleEqPanel
+
+std::array<int*, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::optionMembers()
+{
+    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
+}
+
+const std::array<const char*, MEquationsCircleZPCOptionValues::kGivenCount>& MEquationsCircleZPCOptions::givenTexts()
+{
+    return circleEqPanel::kCircleEqGivenTexts;
+}
+
+MEquationsCircleZPCOptions::MEquationsCircleZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    for (const char* text : circleEqPanel::kCircleEqGivenTexts)
+        record("IDC_GIVENCOMBO")->addItem(circleEqPanel::circleEqTr(text));
+    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    setupStandardWidgets();
+}
+
+MEquationsCircleZPCOptions::~MEquationsCircleZPCOptions() = default;
+
+void MEquationsCircleZPCOptions::buildOvForm(OvForm& form)
+{
+    using namespace circleEqPanel;
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kCircleEqContext, kCircleEqTitle);
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), circleEqTr("Options"));
+    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
+    OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
+    addOvChild(row, new OvLabel(QStringLiteral("label_3")), circleEqTr("Given:"));
+    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")), circleEqTr("Avoid fractions and radicals"));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), circleEqTr("Center at origin"));
+    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
+                                   circleEqTr("Write the equation in"));
+    panelframe::addOvRadios(form, formBox, kFormButtons, "buttonGroup3", kCircleEqContext);
+    panelframe::buildOvRightPane(frame);
+}
+
+void MEquationsCircleZPCOptions::setupUi(QWidget* panel)
+{
+    using namespace circleEqPanel;
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kCircleEqContext, QSize(1016, 460));
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
+    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
+    row->addWidget(named(new QLabel(options), "label_3"));
+    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
+    row->addStretch();
+    column->addLayout(row);
+    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
+    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
+    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
+                                                 "verticalLayout_Form", kFormButtons, "buttonGroup3"));
+    frame.left->addWidget(options);
+    frame.left->addStretch();
+    panelframe::setupRightPane(panel, frame, QSize(450, 375));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MEquationsCircleZPCOptions::retranslateUi(QWidget* panel)
+{
+    using namespace circleEqPanel;
+    panelframe::retranslateFrame(panel, kCircleEqContext, kCircleEqTitle);
+    panelframe::setTexts(panel, kCircleEqContext, kCircleEqTexts);
+    panelframe::setTexts(panel, kCircleEqContext, kFormButtons);
+}
+
+void MEquationsCircleZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
+    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
+    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
+    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
+    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+}
+
+void MEquationsCircleZPCOptions::updateControls()
+{
+    updateData(true);
+    OvWidget* standard = record("IDC_STANDARD");
+    OvWidget* general = record("IDC_CONICFORM");
+    // A given equation is asked for in the other form.
+    const bool fixed = given == StandardEquation || given == GeneralEquation;
+    if (fixed) {
+        equationForm = given == StandardEquation ? 1 : 0;
+        standard->setChecked(equationForm == 0);
+        general->setChecked(equationForm == 1);
+    }
+    standard->setEnabled(!fixed);
+    general->setEnabled(!fixed);
+    OvWidget* origin = record("IDC_CENTER");
+    if (given == QuadrantTangents) {
+        centerAtOrigin = 0;
+        origin->setChecked(false);
+    }
+    origin->setEnabled(given != QuadrantTangents);
+    updateData(true);
+}
+
+void MEquationsCircleZPCOptions::optionsChanged()
+{
+    updateControls();
+    updateExamples();
+}
+
+void MEquationsCircleZPCOptions::setEasyOptions()
+{
+    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqEasy);
+}
+
+void MEquationsCircleZPCOptions::setMediumOptions()
+{
+    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqMedium);
+}
+
+void MEquationsCircleZPCOptions::setHardOptions()
+{
+    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqHard);
+}

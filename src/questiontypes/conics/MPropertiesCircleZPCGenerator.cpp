@@ -1,0 +1,409 @@
+#include "questiontypes/conics/MPropertiesCircleZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/RandomExpressions.h"
+#include "core/RandomHelpers.h"
+#include "geometry/MLabel.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/display/MEquation.h"
+#include "math/display/MVerticalList.h"
+#include "math/values/MMathObject.h"
+#include "math/values/MPoint.h"
+#include "math/values/MVector.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/SetDescriptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_RUNTIME_CLASS(MPropertiesCircleZPCGenerator, CObject, 1)
+
+namespace circleprops {
+
+using CirclePropsValues = MPropertiesCircleZPCOptionValues;
+
+// Largest value of each option, in saved order; all start at 0.
+constexpr std::array<int, MPropertiesCircleZPCGenerator::kOptionCount> kCirclePropsMaximum = {
+    1, CirclePropsValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1};
+
+constexpr int kPlainForm = 600;
+// Colours (0x00BBGGRR): the centre mark blue, the key red.
+constexpr int kBlue = 0xFF0000;
+constexpr int kRed = 0x0000FF;
+// The properties beside a graph: 7-point type, 204 twips right of centre.
+constexpr int kLabelFontSize = 140;
+constexpr int kLabelGap = 204;
+// A sketched circle stays within -7..7; others reach -19..19.
+constexpr int kSketchRange = 8;
+constexpr int kGeneralFormBound = 800;
+constexpr int kAnyTidyPercent = 30;
+constexpr int kIntegralCentrePercent = 85;
+constexpr int kIntegralRadiusPercent = 65;
+constexpr int kRadiusSquarePercent = 90;
+constexpr int kRadiusHalfSquarePercent = 80;
+constexpr int kRandomIntegerPercent = 75;
+constexpr int kLargestShownNumber = 100;
+constexpr int kPlaneSpacing = 480;
+constexpr int kPropertySpacing = 700;
+constexpr int kSketchPropertySpacing = 400;
+constexpr int kSketchSpacing = 2400;
+
+const char* const kGivenFormNames[CirclePropsValues::kGivenFormCount] = {"Standard Form", "General Conic Form",
+                                                                          "Any Form"};
+
+MMathList circlePropsLine(const MMathObject& item)
+{
+    MVerticalList lines;
+    lines.appendItemLine(item);
+    return MMathList(MMathObject(lines));
+}
+
+// (h, k, r) of a circle as numbers; false when one has none.
+bool circlePropsShape(const MConicCircle& circle, std::array<double, 3>& shape)
+{
+    const MOrderedPair c = circle.centre();
+    return c.x.evaluate(&shape[0]) && c.y.evaluate(&shape[1]) && circle.radius().evaluate(&shape[2]);
+}
+
+constexpr double kSameValueTolerance = 1e-9;
+
+} // namespace circleprops
+
+MPropertiesCircleZPCGenerator::MPropertiesCircleZPCGenerator()
+{
+    setStandardDirections(CString("Identify the center and radius of each.  Then sketch the graph."));
+    pushOptions();
+}
+
+MPropertiesCircleZPCGenerator::~MPropertiesCircleZPCGenerator() = default;
+
+std::array<int, MPropertiesCircleZPCGenerator::kOptionCount> MPropertiesCircleZPCGenerator::optionValues() const
+{
+    return {m_multipleChoice, m_givenEquationForm, m_centerAtOrigin, m_provideGraph,
+            m_sketchGraph,    m_center,            m_radius,         m_markCenter};
+}
+
+bool MPropertiesCircleZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > circleprops::kCirclePropsMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MPropertiesCircleZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+{
+    if (!optionsAreValid(values))
+        return false;
+    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_givenEquationForm, &m_centerAtOrigin,
+                                                   &m_provideGraph,   &m_sketchGraph,       &m_center,
+                                                   &m_radius,         &m_markCenter};
+    sequencegenerators::assignOptions(fields, values);
+    return true;
+}
+
+void MPropertiesCircleZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    sequencegenerators::serializeOptions(*this, ar);
+}
+
+bool MPropertiesCircleZPCGenerator::setAnswerFormat(int format)
+{
+    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
+}
+
+bool MPropertiesCircleZPCGenerator::pushOptions()
+{
+    return sequencegenerators::pushOptions(*m_options, optionValues());
+}
+
+bool MPropertiesCircleZPCGenerator::pullOptions()
+{
+    return sequencegenerators::pullOptions(*this, *m_options);
+}
+
+int MPropertiesCircleZPCGenerator::spacingFor(const OptionValues& options)
+{
+    const int count = options.propertyCount();
+    if (!options.sketches())
+        return circleprops::kPropertySpacing * count;
+    if (!options.provideGraph)
+        return std::max(circleprops::kSketchPropertySpacing * count, circleprops::kSketchSpacing);
+    return circleprops::kPlaneSpacing;
+}
+
+std::unique_ptr<MGeometryGraph> MPropertiesCircleZPCGenerator::planeWithAxes(double plot) const
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
+        m_planes.clear();
+        m_planesUnder = preferences;
+    }
+    std::unique_ptr<MGeometryGraph>& plane = m_planes[int(plot)];
+    if (!plane)
+        plane = std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, plot, plot, 1, 1, 1, 1, CString(),
+                                                 MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    return std::make_unique<MGeometryGraph>(*plane);
+}
+
+// --- The circle -------------------------------------------------------------------------------
+
+bool MPropertiesCircleZPCGenerator::drawCircle()
+{
+    const OptionValues& o = *m_options;
+    m_workGraph.reset();
+    m_answerGraph.reset();
+    m_propertyCount = o.propertyCount();
+    m_formDrawn = o.givenEquationForm;
+    if (m_formDrawn == OptionValues::AnyForm && percentChance(circleprops::kAnyTidyPercent))
+        m_formDrawn = randomIntInRange(0, 1, false);
+    const bool sketch = o.sketches();
+    // Both draws are made whatever decides.
+    const bool integralDraw = percentChance(circleprops::kIntegralCentrePercent);
+    const bool integralCentre = integralDraw || (sketch && !o.center);
+    const bool integralRadius = percentChance(circleprops::kIntegralRadiusPercent);
+    const int bound = m_formDrawn == OptionValues::StandardForm ? 0 : circleprops::kGeneralFormBound;
+    m_circle = MConicCircle(sketch ? circleprops::kSketchRange : 0, o.centerAtOrigin != 0, integralCentre,
+                            integralRadius, bound, true);
+    return m_circle.isValid();
+}
+
+MMathList MPropertiesCircleZPCGenerator::buildProperties(const MConicCircle& circle) const
+{
+    const OptionValues& o = *m_options;
+    const bool captions = o.propertyCount() > 1 || o.sketches();
+    MVerticalList lines;
+    const auto line = [&](const char* caption, const MMathObject& value) {
+        MMathList run;
+        if (captions)
+            run.append(MMathObject(caption));
+        run.append(value);
+        lines.appendLine(run);
+    };
+    if (o.center)
+        line("Center: ", MMathObject(circle.centre()));
+    if (o.radius)
+        line("Radius: ", MMathObject(circle.radius()));
+    return MMathList(MMathObject(lines));
+}
+
+void MPropertiesCircleZPCGenerator::drawAnswerGraph(MGeometryGraph& graph, const MConicCircle& circle,
+                                                    double size) const
+{
+    const OptionValues& o = *m_options;
+    if (o.sketches()) {
+        circle.drawOnGraph(graph);
+        if (o.markCenter)
+            circle.drawCentreMark(graph, circleprops::kBlue);
+    }
+    if (o.propertyCount() > 0) {
+        MMathList properties = buildProperties(circle);
+        properties.setFontSize(circleprops::kLabelFontSize);
+        const int half = int(size) / 2;
+        auto label = std::make_unique<MLabel>(properties, MPoint(half + circleprops::kLabelGap, half),
+                                              MVector(0, 0), CString());
+        label->setAlignment(0);
+        graph.addElement(std::move(label));
+    }
+}
+
+MMathList MPropertiesCircleZPCGenerator::buildAnswer(const MConicCircle& circle) const
+{
+    if (!m_options->sketches())
+        return buildProperties(circle);
+    std::unique_ptr<MGeometryGraph> graph = planeWithAxes(kChoicePlot);
+    drawAnswerGraph(*graph, circle, kChoicePlot);
+    MMathList list;
+    list.appendShape(graph.release());
+    return list;
+}
+
+MMathList MPropertiesCircleZPCGenerator::buildPrompt()
+{
+    const OptionValues& o = *m_options;
+    MEquation equation;
+    switch (m_formDrawn) {
+    case OptionValues::StandardForm:
+        equation = m_circle.standardEquation();
+        break;
+    case OptionValues::GeneralForm:
+        equation = m_circle.generalEquation();
+        break;
+    default:
+        equation = m_circle.scrambledGeneralEquation();
+        break;
+    }
+    MMathList prompt;
+    prompt.append(MMathObject(equation));
+    if (o.sketches() && o.provideGraph) {
+        m_workGraph = planeWithAxes(kWorkPlot);
+        m_answerGraph = planeWithAxes(kWorkPlot);
+        const int planeElements = m_answerGraph->elementCount();
+        drawAnswerGraph(*m_answerGraph, m_circle, kWorkPlot);
+        m_answerGraph->setColorRecursively(circleprops::kRed, std::nullopt, true);
+        for (int i = 0; i < planeElements; ++i)
+            m_answerGraph->deleteElementAt(0);
+    }
+    return prompt;
+}
+
+// --- Questions -------------------------------------------------------------------------------
+
+void MPropertiesCircleZPCGenerator::setTexts(MExpQuestion& question)
+{
+    const OptionValues& o = *m_options;
+    QString names;
+    if (o.center && o.radius)
+        names = QStringLiteral("center and radius");
+    else if (o.center)
+        names = QStringLiteral("center");
+    else if (o.radius)
+        names = QStringLiteral("radius");
+    QString text;
+    QString directions;
+    QString description;
+    if (o.sketches() && names.isEmpty()) {
+        text = QStringLiteral("Graph: ");
+        directions = QStringLiteral("Graph each equation.");
+        description = QStringLiteral("Graphing Circles Given ")
+            + QString::fromLatin1(circleprops::kGivenFormNames[o.givenEquationForm]);
+    } else if (o.sketches()) {
+        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
+        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
+        description = names.size() <= 15 ? QStringLiteral("Circles: Graphing + Finding the ") + names
+                                         : QStringLiteral("Circles: Graphing + Finding Properties");
+    } else {
+        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
+        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
+        description = names.size() <= 30 ? QStringLiteral("Circles: Find the ") + names
+                                         : QStringLiteral("Finding Properties of Circles");
+    }
+    question.setQuestionText(CString(text));
+    setStandardDirections(CString(directions));
+    setDescription(CString(setdescriptions::fitted(description)));
+}
+
+void MPropertiesCircleZPCGenerator::addRadiusWrongChoices(MExpQuestion& question, int& next)
+{
+    const OptionValues& o = *m_options;
+    if (m_propertyCount != 1 || !o.radius || o.sketches())
+        return;
+    const MExpression radius = m_circle.radius();
+    if (percentChance(circleprops::kRadiusSquarePercent)) {
+        MExpression square = radius * radius;
+        square.simplify(circleprops::kPlainForm);
+        if (!square.exceeds(circleprops::kLargestShownNumber)
+            && question.setChoice(next, circleprops::circlePropsLine(MMathObject(square)), false))
+            ++next;
+    }
+    if (percentChance(circleprops::kRadiusHalfSquarePercent)) {
+        MExpression half = radius * radius / MExpression(2);
+        half.simplify(circleprops::kPlainForm);
+        if (!half.exceeds(circleprops::kLargestShownNumber) && half.kind() == ExpressionTerm
+            && question.setChoice(next, circleprops::circlePropsLine(MMathObject(half)), false))
+            ++next;
+    }
+}
+
+bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
+{
+    const OptionValues& o = *m_options;
+    if (m_propertyCount == 1 && o.radius && !o.sketches()) {
+        MExpression value;
+        if (percentChance(circleprops::kRandomIntegerPercent))
+            randomNumberExpression(value, 1, 9, RandomInteger, true, 0, 0, 0);
+        else
+            value = MExpression::sqrt(MExpression(randomIntInRange(2, 85, false)));
+        value.simplify(circleprops::kPlainForm);
+        choice = circleprops::circlePropsLine(MMathObject(value));
+        return true;
+    }
+    for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
+        MConicCircle wrong(m_circle);
+        wrong.distort();
+        if (!wrong.isValid())
+            continue;
+        if (o.sketches() && !wrong.fitsInRange(kWindow))
+            continue;
+        if (o.sketches()) {
+            // A circle already shown would only be refused after its graph
+            // is drawn.
+            std::array<double, 3> shape{};
+            if (!circleprops::circlePropsShape(wrong, shape))
+                continue;
+            const bool shown = std::any_of(m_shownCircles.begin(), m_shownCircles.end(), [&shape](const auto& taken) {
+                for (size_t i = 0; i < shape.size(); ++i) {
+                    if (std::fabs(shape[i] - taken[i]) > circleprops::kSameValueTolerance * std::max(1.0, std::fabs(taken[i])))
+                        return false;
+                }
+                return true;
+            });
+            if (shown)
+                continue;
+            m_shownCircles.push_back(shape);
+        }
+        choice = buildAnswer(wrong);
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::generateQuestion()
+{
+    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
+}
+
+std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
+{
+    const OptionValues& o = *m_options;
+    {
+        OptionValues copy = o;
+        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
+            return nullptr;
+    }
+    if (!drawCircle())
+        return nullptr;
+    m_shownCircles.clear();
+    std::array<double, 3> shape{};
+    if (circleprops::circlePropsShape(m_circle, shape))
+        m_shownCircles.push_back(shape);
+    MMathList prompt = buildPrompt();
+    MMathList answer = buildAnswer(m_circle);
+    int h1 = 0;
+    int h2 = 0;
+    int h3 = 0;
+    m_circle.hashCoefficients(h1, h2, h3);
+
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
+    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
+    setTexts(*question);
+    if (m_workGraph)
+        question->setWorkShape(std::move(m_workGraph));
+    if (m_answerGraph)
+        question->setAnswerShape(std::move(m_answerGraph));
+    question->setPrompt(prompt);
+    if (!question->setChoice(0, answer, true))
+        return nullptr;
+
+    int next = 1;
+    addRadiusWrongChoices(*question, next);
+    for (int tries = 0; next < kChoiceCount; ++tries) {
+        if (tries >= kMaxChoiceTries)
+            return nullptr;
+        MMathList choice;
+        if (!makeWrongChoice(choice))
+            return nullptr;
+        if (question->setChoice(next, choice, false))
+            ++next;
+    }
+
+    const int spacing = spacingFor(o);
+    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
+        setSpaceAfter(spacing);
+    question->setSpaceAfter(spacing);
+    question->scrambleChoices(true);
+    return question;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "graphs/conics/MConicCircle.h"
+#include "math/display/MMathList.h"
+#include "model/MGenerator.h"
+#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MPropertiesCircleZPCOptions.h"
+
+#include "model/MPreferences.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class MExpQuestion;
+class MGeometryGraph;
+
+// Properties of circles: every question gives a circle's equation (standard
+// form, general conic form or a scrambled general equation) and asks for
+// its centre, its radius or both, for a sketch, or for both. A sketch's
+// answer is a small graph of the circle, with its centre marked and the
+// asked properties written beside it; a blank plane can go with the
+// question, with the key as a red overlay. Wrong answers come from
+// distorted circles and, when only the radius is asked, from the radius
+// squared, half of it and random values.
+class MPropertiesCircleZPCGenerator : public MGenerator
+{
+    DECLARE_RUNTIME_CLASS(MPropertiesCircleZPCGenerator)
+
+public:
+    using OptionValues = MPropertiesCircleZPCOptionValues;
+
+    static constexpr int kTypeCode = 532;
+    static constexpr int32_t kOptionsSchema = 1;
+    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr int kChoiceCount = 5;
+    static constexpr double kWorkPlot = 2880.0;
+    static constexpr double kChoicePlot = 1872.0;
+    static constexpr int kWindow = 8;
+    // A circle that cannot be drawn, or wrong choices that keep being
+    // refused, give the question up after this many tries; the question
+    // is then built again a bounded number of times.
+    static constexpr int kMaxChoiceTries = 400;
+    static constexpr int kMaxBuilds = 20;
+
+    MPropertiesCircleZPCGenerator();
+    ~MPropertiesCircleZPCGenerator() override;
+
+    // Base record, then int32 schema 1 and the eight option ints in their
+    // order: multiple choice, given form, centre at origin, blank graph,
+    // sketch, centre, radius, centre mark. Values out of range are refused.
+    void serialize(CArchive& ar) override;
+    bool setAnswerFormat(int format) override;
+    // Null when every build gave up.
+    std::unique_ptr<MExpQuestion> generateQuestion() override;
+    bool pushOptions() override;
+    bool pullOptions() override;
+
+    MPropertiesCircleZPCOptions* options() { return static_cast<MPropertiesCircleZPCOptions*>(optionsPanel()); }
+
+    std::array<int, kOptionCount> optionValues() const;
+    bool setOptionValues(const std::array<int, kOptionCount>& values);
+    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    static int spacingFor(const OptionValues& options);
+
+    // --- The steps of a question, public for the tests ---
+
+    // False when no circle met the conditions.
+    bool drawCircle();
+    // "Center: (h, k)" and "Radius: r" as the options ask, on lines.
+    MMathList buildProperties(const MConicCircle& circle) const;
+    MMathList buildAnswer(const MConicCircle& circle) const;
+    const MConicCircle& circle() const { return m_circle; }
+    int formDrawn() const { return m_formDrawn; }
+    void setCircleForTesting(const MConicCircle& circle) { m_circle = circle; }
+
+protected:
+    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+
+private:
+    std::unique_ptr<MExpQuestion> buildQuestion();
+    MMathList buildPrompt();
+    void drawAnswerGraph(MGeometryGraph& graph, const MConicCircle& circle, double size) const;
+    void setTexts(MExpQuestion& question);
+    // A plane of the window with its axes, of the side in twips: a copy of
+    // one made once (under the preferences it was drawn with), so that only
+    // the circles are drawn afresh.
+    std::unique_ptr<MGeometryGraph> planeWithAxes(double plot) const;
+    void addRadiusWrongChoices(MExpQuestion& question, int& next);
+    // False when no distorted circle fitted the plane.
+    bool makeWrongChoice(MMathList& choice);
+
+    MQueryOptionsRecord<MPropertiesCircleZPCOptions> m_options{*this};
+
+    // Working members, rebuilt for every question and never saved.
+    MConicCircle m_circle;
+    std::unique_ptr<MGeometryGraph> m_workGraph;
+    std::unique_ptr<MGeometryGraph> m_answerGraph;
+    int m_formDrawn = 0;
+    int m_propertyCount = 0;
+    // (h, k, r) of the circles the question shows, as numbers: a distorted
+    // circle already shown is refused before its graph is drawn.
+    std::vector<std::array<double, 3>> m_shownCircles;
+    mutable std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
+    mutable std::optional<MPreferences> m_planesUnder;
+
+    int m_multipleChoice = 0;
+    int m_givenEquationForm = OptionValues::StandardForm;
+    int m_centerAtOrigin = 0;
+    int m_provideGraph = 1;
+    int m_sketchGraph = 1;
+    int m_center = 1;
+    int m_radius = 1;
+    int m_markCenter = 1;
+};
