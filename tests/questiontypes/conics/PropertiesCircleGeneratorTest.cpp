@@ -115,8 +115,9 @@ TEST(PropertiesCircleGeneratorTest, EasyCirclesAreCentredAtTheOriginWithABlankGr
         collectCirclePropsLeaves(*question->answerShape(), overlay);
         // The circle and its centre mark, nothing of the plane.
         EXPECT_EQ(overlay.size(), size_t(2));
-        for (const MGeometryElement* element : overlay)
+        for (const MGeometryElement* element : overlay) {
             EXPECT_EQ(element->style().colorRef(), 0x0000FF);
+        }
     }
 }
 
@@ -136,8 +137,9 @@ TEST(PropertiesCircleGeneratorTest, MediumGraphsCarryTheCaptionedPropertiesAndWr
         EXPECT_EQ(labels, 1);
         // Each wrong graph is of a distorted circle that keeps a margin of
         // 1 inside the grid (the outside check tells the circles apart).
-        for (int c = 0; c < Generator::kChoiceCount; ++c)
+        for (int c = 0; c < Generator::kChoiceCount; ++c) {
             ASSERT_NE(question->choice(c), nullptr);
+        }
     }
 }
 
@@ -217,8 +219,9 @@ TEST(PropertiesCircleGeneratorTest, AnyFormShowsMostlyScrambledEquationsAndGener
         ASSERT_TRUE(set->drawCircle());
         scrambled += set->formDrawn() == 2;
         // Only a general or scrambled equation shows the coefficients.
-        if (set->formDrawn() != 0)
+        if (set->formDrawn() != 0) {
             EXPECT_LE(set->circle().maxCoefficient(), 800.0);
+        }
     }
     EXPECT_GT(scrambled, 110);
     EXPECT_LT(scrambled, 170);
