@@ -358,6 +358,12 @@ PairOutcome cancelPair(CancelScan& scan, int h, int g)
     MExpression* d = scan.q.at(g);
     int value = 0;
 
+    // A factor 1 cancels nothing. Taken as the negation of the base -1 it
+    // would turn (-1)^e / 1 into -(-1)^(e-1): the same value, written anew
+    // on every pass with the exponent one lower each time.
+    if (n->equalsInteger(1) || d->equalsInteger(1))
+        return PairOutcome::Kept;
+
     if (isPowerNodeAt(n) && isPowerNodeAt(d)) {
         const MExpression& nBase = *n->child(kBase);
         const MExpression& dBase = *d->child(kBase);

@@ -206,6 +206,34 @@ TEST(MExpressionSimplify, SumsWhoseCommonFactorsUndoEachOtherStayValidAndLeaveNo
     EXPECT_TRUE(within->isValid());
 }
 
+TEST(MExpressionSimplify, PowersOfMinusOneKeepTheirExponentPassAfterPass)
+{
+    // Taking a common factor out of these numerators divides the power by
+    // a unit factor; that once counted as cancelling against the negated
+    // base, so every pass wrote -(-1)^(x-2), then (-1)^(x-3) and on.
+    const struct {
+        const char* text;
+        const char* expected;
+    } rows[] = {
+        {"(S + S(-1)^(x-1))/2", "(S + (S ((-1) ^ (x - 1)))) / 2"},
+        {"(S + SQ(-1)^(x-1))/Q", "(S + (SQ ((-1) ^ (x - 1)))) / Q"},
+        {"(S + S(-1)^x)/2", "(S + (S ((-1) ^ x))) / 2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        MExpression once(row.text);
+        once.applyCommand(MExpression::CommandSimplify);
+        ASSERT_TRUE(once.isValid());
+        CString text;
+        once.typedText(text);
+        EXPECT_STREQ(text.c_str(), row.expected);
+        MExpression twice(text.c_str());
+        twice.applyCommand(MExpression::CommandSimplify);
+        twice.typedText(text);
+        EXPECT_STREQ(text.c_str(), row.expected);
+    }
+}
+
 TEST(MExpressionSimplify, CommandPastTheWorkBoundIsInvalidAndTheNextStartsAfresh)
 {
     MExpression heavy(families::productsOverSharedPowers(40).c_str());

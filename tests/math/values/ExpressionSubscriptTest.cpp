@@ -92,6 +92,7 @@ TEST(ExpressionSubscriptTest, ManySubscriptsSideBySideReadBack)
         "x1y2z3w4v5u6t7s8r9",
         "Pa_sDFKaAFKaAiShio5eiShio5eA44QR44A44QR44iShio4e44QR44",
         "a_[b_[c1d1e1f1g1h1i1j1]]",
+        "a_[S/Q-^IMing(for ISO10646)/tanlil2iB]Type 1",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
