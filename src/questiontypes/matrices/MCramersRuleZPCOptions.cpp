@@ -4,18 +4,10 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/matrices/LinearSystemPanel.h"
 #include "questiontypes/matrices/MLinearSystem.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
-#include <QRadioButton>
-#include <QSlider>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,47 +36,23 @@ void applyCramersRulePreset(CramersRulePanel& panel, const CramersRulePreset& pr
 
 const char* const kCramersRuleContext = "MCramersRuleZPCOptions";
 const char* const kCramersRuleTitle = "Cramer's Rule";
-constexpr int kCramersRuleDescribedSliderMaximum = 99;
-const char* const kCramersRuleRangePlaceholder = "1 to 200";
-
-QString cramersRuleTr(const char* text)
-{
-    return QCoreApplication::translate(kCramersRuleContext, text);
-}
 
 const MFormHooksSetter kCramersRuleHooksSetter(kCramersRuleContext, panelframe::formHooks<CramersRulePanel>(),
                                                &panelframe::createQtForm<CramersRulePanel>, &freeQtFormObject);
 
-constexpr std::array<const char*, 3> kCramersRuleLevelNames = {"IDC_MANY", "IDC_SOME", "IDC_FEW"};
-constexpr std::array<const char*, 3> kCramersRuleLevelTexts = {"Many", "Some", "Few"};
-constexpr std::array<const char*, 2> kCramersRuleCountNames = {"IDC_TWO", "IDC_THREE"};
-constexpr std::array<const char*, 2> kCramersRuleCountTexts = {"Systems of two equations",
-                                                               "Systems of three equations"};
+constexpr std::array<panelframe::Control, 3> kCramersRuleLevels = {{
+    {"IDC_MANY", "Many"},
+    {"IDC_SOME", "Some"},
+    {"IDC_FEW", "Few"},
+}};
 // The check boxes in the order they stand.
-constexpr std::array<const char*, 4> kCramersRuleCheckNames = {"IDC_XONLY", "IDC_ONLYXYZ", "IDC_INTEGERS",
-                                                               "IDC_DIFFERENTIATE"};
-const char* const kCramersRuleLevelGroup = "buttonGroup7";
-const char* const kCramersRuleCountGroup = "buttonGroup8";
-
-constexpr std::array<std::pair<const char*, const char*>, 8> kCramersRuleTexts = {{
-    {"groupBox_Options", "Options"},
-    {"label_5", "Size of numbers:"},
-    {"IDC_ZEROONESTATIC", "Amount of 0's and 1's"},
+constexpr std::array<panelframe::Control, 4> kCramersRuleChecks = {{
     {"IDC_XONLY", "Solve for x only"},
     {"IDC_ONLYXYZ", "Only use variables x, y, and z"},
     {"IDC_INTEGERS", "Only integer answers"},
     {"IDC_DIFFERENTIATE", "Differentiate between 'no solution' \nand 'infinite number of solutions'"},
-    {"groupBox_Complexity", "Complexity"},
 }};
-
-const char* cramersRuleTextOf(const char* name)
-{
-    for (const auto& [objectName, text] : kCramersRuleTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
-}
+const linearsystempanel::Layout kCramersRuleLayout{kCramersRuleContext, kCramersRuleLevels, 1, kCramersRuleChecks};
 
 } // namespace
 
@@ -106,78 +74,15 @@ MCramersRuleZPCOptions::~MCramersRuleZPCOptions() = default;
 
 void MCramersRuleZPCOptions::buildOvForm(OvForm& form)
 {
-    using panelframe::addOvChild;
-    using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kCramersRuleContext, kCramersRuleTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   cramersRuleTr(cramersRuleTextOf("groupBox_Options")));
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_5")), cramersRuleTr(cramersRuleTextOf("label_5")));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kCramersRuleDescribedSliderMaximum;
-    slider->m_value = 0;
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), cramersRuleTr(kCramersRuleRangePlaceholder));
-
-    OvWidget* levels = addOvChild(options, new OvGroupBox(QStringLiteral("IDC_ZEROONESTATIC")),
-                                  cramersRuleTr(cramersRuleTextOf("IDC_ZEROONESTATIC")));
-    for (size_t i = 0; i < kCramersRuleLevelNames.size(); ++i) {
-        OvWidget* button = addOvRadio(form, levels, kCramersRuleLevelNames[i], kCramersRuleLevelGroup,
-                                      cramersRuleTr(kCramersRuleLevelTexts[i]));
-        button->m_checked = i == 1;
-    }
-    for (const char* name : kCramersRuleCheckNames)
-        addOvChild(options, new OvCheckBox(QString::fromLatin1(name)), cramersRuleTr(cramersRuleTextOf(name)));
-
-    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      cramersRuleTr(cramersRuleTextOf("groupBox_Complexity")));
-    for (size_t i = 0; i < kCramersRuleCountNames.size(); ++i) {
-        OvWidget* button = addOvRadio(form, complexity, kCramersRuleCountNames[i], kCramersRuleCountGroup,
-                                      cramersRuleTr(kCramersRuleCountTexts[i]));
-        button->m_checked = i == 0;
-    }
+    linearsystempanel::buildOvBoxes(form, frame, kCramersRuleLayout);
     panelframe::buildOvRightPane(frame);
 }
 
 void MCramersRuleZPCOptions::setupUi(QWidget* panel)
 {
-    using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kCramersRuleContext, QSize(897, 423));
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_5"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kCramersRuleDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    optionsLayout->addLayout(sizeRow);
-
-    auto* levels = named(new QGroupBox(options), "IDC_ZEROONESTATIC");
-    auto* levelsLayout = named(new QHBoxLayout(levels), "horizontalLayout_Levels");
-    auto* levelGroup = named(new QButtonGroup(panel), kCramersRuleLevelGroup);
-    for (const char* name : kCramersRuleLevelNames) {
-        auto* button = named(new QRadioButton(levels), name);
-        levelGroup->addButton(button);
-        levelsLayout->addWidget(button);
-    }
-    levelGroup->buttons().at(1)->setChecked(true);
-    optionsLayout->addWidget(levels);
-    for (const char* name : kCramersRuleCheckNames)
-        optionsLayout->addWidget(named(new QCheckBox(options), name));
-    frame.left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* countGroup = named(new QButtonGroup(panel), kCramersRuleCountGroup);
-    for (const char* name : kCramersRuleCountNames) {
-        auto* button = named(new QRadioButton(complexity), name);
-        countGroup->addButton(button);
-        complexityLayout->addWidget(button);
-    }
-    countGroup->buttons().first()->setChecked(true);
-    frame.left->addWidget(complexity);
+    linearsystempanel::setupBoxes(panel, frame, kCramersRuleLayout);
     panelframe::setupRightPane(panel, frame, QSize(450, 360));
 
     retranslateUi(panel);
@@ -187,13 +92,7 @@ void MCramersRuleZPCOptions::setupUi(QWidget* panel)
 void MCramersRuleZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kCramersRuleContext, kCramersRuleTitle);
-    for (const auto& [name, text] : kCramersRuleTexts)
-        panelframe::setText(panel, name, cramersRuleTr(text));
-    panelframe::setText(panel, "rangeLabel", cramersRuleTr(kCramersRuleRangePlaceholder));
-    for (size_t i = 0; i < kCramersRuleLevelNames.size(); ++i)
-        panelframe::setText(panel, kCramersRuleLevelNames[i], cramersRuleTr(kCramersRuleLevelTexts[i]));
-    for (size_t i = 0; i < kCramersRuleCountNames.size(); ++i)
-        panelframe::setText(panel, kCramersRuleCountNames[i], cramersRuleTr(kCramersRuleCountTexts[i]));
+    linearsystempanel::retranslateBoxes(panel, kCramersRuleLayout);
 }
 
 void MCramersRuleZPCOptions::exchangeData(MDataExchange& dx)
@@ -222,12 +121,12 @@ void MCramersRuleZPCOptions::updateControls()
     const bool three = threeEquations != 0;
     if (!three) {
         zeroOneAmount = MLinearSystem::FewZerosAndOnes;
-        for (size_t i = 0; i < kCramersRuleLevelNames.size(); ++i)
-            record(kCramersRuleLevelNames[i])->setChecked(int(i) == zeroOneAmount);
+        for (size_t i = 0; i < kCramersRuleLevels.size(); ++i)
+            record(kCramersRuleLevels[i].name)->setChecked(int(i) == zeroOneAmount);
     }
     record("IDC_ZEROONESTATIC")->setEnabled(three);
-    for (const char* name : kCramersRuleLevelNames)
-        record(name)->setEnabled(three);
+    for (const panelframe::Control& level : kCramersRuleLevels)
+        record(level.name)->setEnabled(three);
 }
 
 void MCramersRuleZPCOptions::optionsChanged()

@@ -4,18 +4,13 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/matrices/LinearSystemPanel.h"
 #include "questiontypes/matrices/MLinearSystem.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,48 +36,27 @@ void applyRowOperationsPreset(RowOperationsPanel& panel, const RowOperationsPres
 }
 const char* const kRowOperationsContext = "MMultiVarSystemsRowOperationsOptions";
 const char* const kRowOperationsTitle = "Multivariable Linear Systems and Row Operations";
-constexpr int kRowOperationsDescribedSliderMaximum = 99;
-const char* const kRowOperationsRangePlaceholder = "1 to 200";
-
-QString rowOperationsTr(const char* text)
-{
-    return QCoreApplication::translate(kRowOperationsContext, text);
-}
 
 const MFormHooksSetter kRowOperationsHooksSetter(kRowOperationsContext, panelframe::formHooks<RowOperationsPanel>(),
-                                               &panelframe::createQtForm<RowOperationsPanel>, &freeQtFormObject);
+                                                 &panelframe::createQtForm<RowOperationsPanel>, &freeQtFormObject);
 
-constexpr std::array<const char*, 2> kRowOperationsLevelNames = {"IDC_SOME", "IDC_FEW"};
-constexpr std::array<const char*, 2> kRowOperationsLevelTexts = {"Some", "Few"};
-constexpr std::array<const char*, 4> kRowOperationsKindNames = {"radioButtonWriteAugmented", "radioButtonWriteSystem",
-                                                               "radioButtonFindRRE", "radioButtonSolveSystem"};
-constexpr std::array<const char*, 4> kRowOperationsKindTexts = {
-    "Write augmented matrix for system of linear equations", "Write system of linear equations for augmented matrix",
-    "Find the reduced row-echelon form", "Solve the system of equations using Gaussian or Gauss-Jordan elimination"};
-const char* const kRowOperationsKindGroup = "buttonGroupDirections";
-constexpr std::array<const char*, 2> kRowOperationsCountNames = {"IDC_TWO", "IDC_THREE"};
-constexpr std::array<const char*, 2> kRowOperationsCountTexts = {"Systems of two equations",
-                                                               "Systems of three equations"};
-constexpr std::array<const char*, 1> kRowOperationsCheckNames = {"IDC_DIFFERENTIATE"};
-const char* const kRowOperationsLevelGroup = "buttonGroup7";
-const char* const kRowOperationsCountGroup = "buttonGroup8";
-
-constexpr std::array<std::pair<const char*, const char*>, 5> kRowOperationsTexts = {{
-    {"groupBox_Options", "Options"},
-    {"label_5", "Size of numbers:"},
-    {"IDC_ZEROONESTATIC", "Amount of 0's and 1's"},
-    {"IDC_DIFFERENTIATE", "Include problems with no unique solution"},
-    {"groupBox_Complexity", "Complexity"},
+constexpr std::array<panelframe::Control, 2> kRowOperationsLevels = {{
+    {"IDC_SOME", "Some"},
+    {"IDC_FEW", "Few"},
 }};
-
-const char* rowOperationsTextOf(const char* name)
-{
-    for (const auto& [objectName, text] : kRowOperationsTexts) {
-        if (qstrcmp(objectName, name) == 0)
-            return text;
-    }
-    return "";
-}
+constexpr std::array<panelframe::Control, 1> kRowOperationsChecks = {{
+    {"IDC_DIFFERENTIATE", "Include problems with no unique solution"},
+}};
+const linearsystempanel::Layout kRowOperationsLayout{kRowOperationsContext, kRowOperationsLevels, 0,
+                                                     kRowOperationsChecks};
+// Under the equation counts, after a line.
+constexpr std::array<panelframe::Control, 4> kRowOperationsKinds = {{
+    {"radioButtonWriteAugmented", "Write augmented matrix for system of linear equations"},
+    {"radioButtonWriteSystem", "Write system of linear equations for augmented matrix"},
+    {"radioButtonFindRRE", "Find the reduced row-echelon form"},
+    {"radioButtonSolveSystem", "Solve the system of equations using Gaussian or Gauss-Jordan elimination"},
+}};
+const char* const kRowOperationsKindGroup = "buttonGroupDirections";
 
 } // namespace
 
@@ -111,42 +85,10 @@ MMultiVarSystemsRowOperationsOptions::~MMultiVarSystemsRowOperationsOptions() = 
 
 void MMultiVarSystemsRowOperationsOptions::buildOvForm(OvForm& form)
 {
-    using panelframe::addOvChild;
-    using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kRowOperationsContext, kRowOperationsTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   rowOperationsTr(rowOperationsTextOf("groupBox_Options")));
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_5")), rowOperationsTr(rowOperationsTextOf("label_5")));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kRowOperationsDescribedSliderMaximum;
-    slider->m_value = 0;
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), rowOperationsTr(kRowOperationsRangePlaceholder));
-
-    OvWidget* levels = addOvChild(options, new OvGroupBox(QStringLiteral("IDC_ZEROONESTATIC")),
-                                  rowOperationsTr(rowOperationsTextOf("IDC_ZEROONESTATIC")));
-    for (size_t i = 0; i < kRowOperationsLevelNames.size(); ++i) {
-        OvWidget* button = addOvRadio(form, levels, kRowOperationsLevelNames[i], kRowOperationsLevelGroup,
-                                      rowOperationsTr(kRowOperationsLevelTexts[i]));
-        button->m_checked = i == 0;
-    }
-    for (const char* name : kRowOperationsCheckNames)
-        addOvChild(options, new OvCheckBox(QString::fromLatin1(name)), rowOperationsTr(rowOperationsTextOf(name)));
-
-    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      rowOperationsTr(rowOperationsTextOf("groupBox_Complexity")));
-    for (size_t i = 0; i < kRowOperationsCountNames.size(); ++i) {
-        OvWidget* button = addOvRadio(form, complexity, kRowOperationsCountNames[i], kRowOperationsCountGroup,
-                                      rowOperationsTr(kRowOperationsCountTexts[i]));
-        button->m_checked = i == 0;
-    }
+    OvWidget* complexity = linearsystempanel::buildOvBoxes(form, frame, kRowOperationsLayout);
     complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
-    for (size_t i = 0; i < kRowOperationsKindNames.size(); ++i) {
-        OvWidget* button = addOvRadio(form, complexity, kRowOperationsKindNames[i], kRowOperationsKindGroup,
-                                      rowOperationsTr(kRowOperationsKindTexts[i]));
-        button->m_checked = i == 0;
-    }
+    panelframe::addOvRadios(form, complexity, kRowOperationsKinds, kRowOperationsKindGroup, kRowOperationsContext);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -154,52 +96,19 @@ void MMultiVarSystemsRowOperationsOptions::setupUi(QWidget* panel)
 {
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kRowOperationsContext, QSize(897, 524));
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_5"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kRowOperationsDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    optionsLayout->addLayout(sizeRow);
-
-    auto* levels = named(new QGroupBox(options), "IDC_ZEROONESTATIC");
-    auto* levelsLayout = named(new QHBoxLayout(levels), "horizontalLayout_Levels");
-    auto* levelGroup = named(new QButtonGroup(panel), kRowOperationsLevelGroup);
-    for (const char* name : kRowOperationsLevelNames) {
-        auto* button = named(new QRadioButton(levels), name);
-        levelGroup->addButton(button);
-        levelsLayout->addWidget(button);
-    }
-    levelGroup->buttons().first()->setChecked(true);
-    optionsLayout->addWidget(levels);
-    for (const char* name : kRowOperationsCheckNames)
-        optionsLayout->addWidget(named(new QCheckBox(options), name));
-    frame.left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* countGroup = named(new QButtonGroup(panel), kRowOperationsCountGroup);
-    for (const char* name : kRowOperationsCountNames) {
-        auto* button = named(new QRadioButton(complexity), name);
-        countGroup->addButton(button);
-        complexityLayout->addWidget(button);
-    }
-    countGroup->buttons().first()->setChecked(true);
+    QVBoxLayout* complexityLayout = linearsystempanel::setupBoxes(panel, frame, kRowOperationsLayout);
+    QWidget* complexity = complexityLayout->parentWidget();
     auto* line = named(new QFrame(complexity), "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     complexityLayout->addWidget(line);
     auto* kindGroup = named(new QButtonGroup(panel), kRowOperationsKindGroup);
-    for (const char* name : kRowOperationsKindNames) {
-        auto* button = named(new QRadioButton(complexity), name);
+    for (const panelframe::Control& kind : kRowOperationsKinds) {
+        auto* button = named(new QRadioButton(complexity), kind.name);
         kindGroup->addButton(button);
         complexityLayout->addWidget(button);
     }
     kindGroup->buttons().first()->setChecked(true);
-    frame.left->addWidget(complexity);
     panelframe::setupRightPane(panel, frame, QSize(450, 360));
 
     retranslateUi(panel);
@@ -209,15 +118,8 @@ void MMultiVarSystemsRowOperationsOptions::setupUi(QWidget* panel)
 void MMultiVarSystemsRowOperationsOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kRowOperationsContext, kRowOperationsTitle);
-    for (const auto& [name, text] : kRowOperationsTexts)
-        panelframe::setText(panel, name, rowOperationsTr(text));
-    panelframe::setText(panel, "rangeLabel", rowOperationsTr(kRowOperationsRangePlaceholder));
-    for (size_t i = 0; i < kRowOperationsLevelNames.size(); ++i)
-        panelframe::setText(panel, kRowOperationsLevelNames[i], rowOperationsTr(kRowOperationsLevelTexts[i]));
-    for (size_t i = 0; i < kRowOperationsCountNames.size(); ++i)
-        panelframe::setText(panel, kRowOperationsCountNames[i], rowOperationsTr(kRowOperationsCountTexts[i]));
-    for (size_t i = 0; i < kRowOperationsKindNames.size(); ++i)
-        panelframe::setText(panel, kRowOperationsKindNames[i], rowOperationsTr(kRowOperationsKindTexts[i]));
+    linearsystempanel::retranslateBoxes(panel, kRowOperationsLayout);
+    panelframe::setTexts(panel, kRowOperationsContext, kRowOperationsKinds);
 }
 
 void MMultiVarSystemsRowOperationsOptions::exchangeData(MDataExchange& dx)
@@ -242,10 +144,10 @@ void MMultiVarSystemsRowOperationsOptions::updateControls()
         record("IDC_DIFFERENTIATE")->setChecked(false);
     record("IDC_DIFFERENTIATE")->setEnabled(singularAllowed);
     const bool three = threeEquations != 0;
-    for (size_t i = 0; i < kRowOperationsLevelNames.size(); ++i) {
+    for (size_t i = 0; i < kRowOperationsLevels.size(); ++i) {
         if (!three)
-            record(kRowOperationsLevelNames[i])->setChecked(int(i) == zeroOneAmount);
-        record(kRowOperationsLevelNames[i])->setEnabled(three);
+            record(kRowOperationsLevels[i].name)->setChecked(int(i) == zeroOneAmount);
+        record(kRowOperationsLevels[i].name)->setEnabled(three);
     }
     record("IDC_ZEROONESTATIC")->setEnabled(three);
 }
