@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MParametricEquationsGenerator.h"
 #include "questiontypes/polar/MParametricEquationsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -19,39 +20,16 @@ const char* const kTaskRadios[] = {"givenParametricSketchCurve",      "givenPara
                                    "givenParametricWriteAndSketch",   "givenRectangularWriteParametric",
                                    "givenRectangularWriteAndSketch",  "givenGraphWriteParametric"};
 
-class ParametricEquationsOptionsTest : public ::testing::Test
+class ParametricEquationsOptionsTest : public paneltest::PanelFixture<MParametricEquationsGenerator>
 {
 protected:
-    MParametricEquationsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled (checked or not).
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string curves()
     {
         return states({kCurveBoxes[0], kCurveBoxes[1], kCurveBoxes[2], kCurveBoxes[3], kCurveBoxes[4],
                        kCurveBoxes[5]});
     }
     std::string graphing() { return states({"provideGraph", "checkBoxIndicateT", "checkBoxIndicateD"}); }
-    void choose(int task)
-    {
-        button(kTaskRadios[task])->setChecked(true);
-        panel().optionsChanged();
-    }
-
-    MParametricEquationsGenerator m_set;
+    void chooseTask(int task) { choose(kTaskRadios[task]); }
 };
 
 TEST_F(ParametricEquationsOptionsTest, TheFormCarriesTheGroupsAndTitle)
@@ -90,7 +68,7 @@ TEST_F(ParametricEquationsOptionsTest, TheTaskDecidesWhichCurvesAndGraphingAidsA
     button("checkBoxIndicateD")->setChecked(true);
     panel().optionsChanged();
     for (const Row& row : rows) {
-        choose(row.task);
+        chooseTask(row.task);
         EXPECT_EQ(curves(), row.curves) << row.task;
         EXPECT_EQ(graphing(), row.graphing) << row.task;
     }
@@ -99,7 +77,7 @@ TEST_F(ParametricEquationsOptionsTest, TheTaskDecidesWhichCurvesAndGraphingAidsA
 TEST_F(ParametricEquationsOptionsTest, DirectionComesOnlyWithParameterValuesAndSomeCurveStaysChecked)
 {
     panel().updateData(false);
-    choose(0);
+    chooseTask(0);
     button("checkBoxIndicateT")->setChecked(true);
     panel().optionsChanged();
     button("checkBoxIndicateD")->setChecked(true);
@@ -112,7 +90,7 @@ TEST_F(ParametricEquationsOptionsTest, DirectionComesOnlyWithParameterValuesAndS
 
     // Tasks 3 and 4 take only parabolas; with the parabola boxes all
     // unchecked, "Parabolas" is checked again.
-    choose(3);
+    chooseTask(3);
     button("typeNoTrig")->setChecked(false);
     panel().optionsChanged();
     EXPECT_EQ(curves(), "100---");

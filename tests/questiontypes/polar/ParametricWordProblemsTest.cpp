@@ -10,6 +10,7 @@
 #include "questiontypes/polar/MParametricWordProblemsGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -279,17 +280,8 @@ TEST(ParametricWordProblemsGeneratorTest, ARebuildKeepsTheScenario)
 
 // --- The panel ----------------------------------------------------------------------------
 
-class ParametricWordProblemsOptionsTest : public ::testing::Test
+class ParametricWordProblemsOptionsTest : public paneltest::PanelFixture<MParametricWordProblemsGenerator>
 {
-protected:
-    MParametricWordProblemsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        auto* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    MParametricWordProblemsGenerator m_set;
 };
 
 const char* const kSubQuestionBoxes[] = {"checkBoxFindParametricEquations",     "checkBoxDetermineTimeInAir",

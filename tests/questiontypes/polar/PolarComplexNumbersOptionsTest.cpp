@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MPolarComplexNumbersGenerator.h"
 #include "questiontypes/polar/MPolarComplexNumbersOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -18,35 +19,11 @@ using Fields = MPolarComplexNumbersOptionFields;
 const char* const kKinds[] = {"findAbsoluteValue", "findGraph",  "findOtherForm", "findProduct",
                               "findQuotient",      "findPower", "findRoots"};
 
-class PolarComplexNumbersOptionsTest : public ::testing::Test
+class PolarComplexNumbersOptionsTest : public paneltest::PanelFixture<MPolarComplexNumbersGenerator>
 {
 protected:
-    MPolarComplexNumbersOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string answers() { return states({"ansRectangular", "ansPolar", "ansSame"}); }
-    void choose(int kind)
-    {
-        button(kKinds[kind])->setChecked(true);
-        panel().optionsChanged();
-    }
-
-    MPolarComplexNumbersGenerator m_set;
+    void chooseKind(int kind) { choose(kKinds[kind]); }
 };
 
 TEST_F(PolarComplexNumbersOptionsTest, TheFormCarriesTheGroupsAndTexts)
@@ -84,7 +61,7 @@ TEST_F(PolarComplexNumbersOptionsTest, TheKindDecidesWhichControlsAreOffered)
         {3, "010", "-"}, {4, "010", "-"}, {5, "010", "-"}, {6, "010", "-"},
     };
     for (const Row& row : rows) {
-        choose(row.kind);
+        chooseKind(row.kind);
         EXPECT_EQ(answers(), row.answers) << row.kind;
         EXPECT_EQ(states({"provideGraph"}), row.graph) << row.kind;
     }

@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MPolarConicsGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -11,36 +12,15 @@
 // Named: the suite's sources share one unity build.
 namespace polarconicspaneltest {
 
-class PolarConicsOptionsTest : public ::testing::Test
+class PolarConicsOptionsTest : public paneltest::PanelFixture<MPolarConicsGenerator>
 {
 protected:
-    MPolarConicsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string curves() { return states({"typeEllipse", "typeParabola", "typeHyperbola"}); }
     std::string tasks()
     {
         return states(
             {"findEccentricity", "findDirectrix", "identifyType", "findEquation", "graphEquation", "provideGraph"});
     }
-    void click(const char* name) { button(name)->click(); }
-
-    MPolarConicsGenerator m_set;
 };
 
 TEST_F(PolarConicsOptionsTest, TheFormCarriesTheGroupsAndTexts)

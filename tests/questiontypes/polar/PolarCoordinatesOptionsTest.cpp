@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MPolarCoordinatesGenerator.h"
 #include "questiontypes/polar/MPolarCoordinatesOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -16,37 +17,13 @@ using Fields = MPolarCoordinatesOptionFields;
 const char* const kKinds[] = {"plotThePoint", "findAllPolarCoordinates", "convertCoordinatesGivenPolar",
                               "convertCoordinatesGivenRectangular", "findDistance"};
 
-class PolarCoordinatesOptionsTest : public ::testing::Test
+class PolarCoordinatesOptionsTest : public paneltest::PanelFixture<MPolarCoordinatesGenerator>
 {
 protected:
-    MPolarCoordinatesOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string units() { return states({"degrees", "radians", "eitherUnits"}); }
     std::string answers() { return states({"answersExact", "answersApproximate", "answersBoth"}); }
     std::string negatives() { return states({"allowNegativeDistances", "allowNegativeAngles"}); }
-    void choose(int kind)
-    {
-        button(kKinds[kind])->setChecked(true);
-        panel().optionsChanged();
-    }
-
-    MPolarCoordinatesGenerator m_set;
+    void chooseKind(int kind) { choose(kKinds[kind]); }
 };
 
 TEST_F(PolarCoordinatesOptionsTest, TheFormCarriesTheGroupsAndTexts)
@@ -79,7 +56,7 @@ TEST_F(PolarCoordinatesOptionsTest, TheKindDecidesWhichControlsAreOffered)
         {3, "01-", "--X", "--"}, {2, "010", "--X", "00"},
     };
     for (const Row& row : rows) {
-        choose(row.kind);
+        chooseKind(row.kind);
         EXPECT_EQ(units(), row.units) << row.kind;
         EXPECT_EQ(answers(), row.answers) << row.kind;
         EXPECT_EQ(negatives(), row.negatives) << row.kind;

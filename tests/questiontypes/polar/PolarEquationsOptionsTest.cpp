@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MPolarEquationsGenerator.h"
 #include "questiontypes/polar/MPolarEquationsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -17,40 +18,15 @@ namespace polarequationspaneltest {
 
 using Fields = MPolarEquationsOptionFields;
 
-class PolarEquationsOptionsTest : public ::testing::Test
+class PolarEquationsOptionsTest : public paneltest::PanelFixture<MPolarEquationsGenerator>
 {
 protected:
-    MPolarEquationsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     // Line, Line hard, Circle, Circle hard, Parabola, Hyperbola.
     std::string families()
     {
         return states({"typeLine", "typeLineHard", "typeCircle", "typeCircleHard", "typeParabola", "typeHyperbola"});
     }
     std::string graph() { return states({"graphEquation", "provideGraph"}); }
-    void click(const char* name, bool checked)
-    {
-        button(name)->setChecked(checked);
-        panel().optionsChanged();
-    }
-
-    MPolarEquationsGenerator m_set;
 };
 
 TEST_F(PolarEquationsOptionsTest, TheFormCarriesTheGroupsAndTexts)
@@ -73,17 +49,17 @@ TEST_F(PolarEquationsOptionsTest, TheDirectionOffersItsFamiliesAndSomeFamilyIsAl
     panel().optionsChanged();
     EXPECT_EQ(families(), "0-1-1-");
     // Polar to rectangular offers all six; only Hyperbola left checked.
-    click("convertPolarToRectangular", true);
+    choose("convertPolarToRectangular", true);
     EXPECT_EQ(families(), "001010");
-    click("typeHyperbola", true);
-    click("typeCircle", false);
-    click("typeParabola", false);
+    choose("typeHyperbola", true);
+    choose("typeCircle", false);
+    choose("typeParabola", false);
     EXPECT_EQ(families(), "000001");
     // Back to rectangular to polar: the hard three go and Line is checked.
-    click("convertRectangularToPolar", true);
+    choose("convertRectangularToPolar", true);
     EXPECT_EQ(families(), "1-0-0-");
     // Unchecking the last family checks Line again at once.
-    click("typeLine", false);
+    choose("typeLine", false);
     EXPECT_EQ(families(), "1-0-0-");
     EXPECT_TRUE(panel().typeLine);
     EXPECT_FALSE(panel().typeHyperbola);
@@ -94,15 +70,15 @@ TEST_F(PolarEquationsOptionsTest, TheBlankGraphServesOnlyGraphing)
     panel().updateData(false);
     panel().optionsChanged();
     EXPECT_EQ(graph(), "0-");
-    click("graphEquation", true);
+    choose("graphEquation", true);
     EXPECT_EQ(graph(), "10");
-    click("provideGraph", true);
+    choose("provideGraph", true);
     EXPECT_EQ(graph(), "11");
-    click("graphEquation", false);
+    choose("graphEquation", false);
     EXPECT_EQ(graph(), "0-");
     EXPECT_FALSE(panel().provideGraph);
     // Checking graphing again enables the box without checking it.
-    click("graphEquation", true);
+    choose("graphEquation", true);
     EXPECT_EQ(graph(), "10");
 }
 

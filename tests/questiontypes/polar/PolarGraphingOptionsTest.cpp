@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polar/MPolarGraphingGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -11,27 +12,9 @@
 // Named: the suite's sources share one unity build.
 namespace polargraphingpaneltest {
 
-class PolarGraphingOptionsTest : public ::testing::Test
+class PolarGraphingOptionsTest : public paneltest::PanelFixture<MPolarGraphingGenerator>
 {
 protected:
-    MPolarGraphingOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string curves()
     {
         return states({"typeSimpleCircle", "typeLimacon", "typeLemniscate", "typeCircle", "typeRose", "typeSpiral"});
@@ -41,12 +24,6 @@ protected:
         return states({"identifyType", "identifyAxisOfSymmetry", "findZerosAndMaxRValues", "findEquation",
                        "graphEquation", "provideGraph"});
     }
-    void click(const char* name)
-    {
-        button(name)->click();
-    }
-
-    MPolarGraphingGenerator m_set;
 };
 
 TEST_F(PolarGraphingOptionsTest, TheFormCarriesTheGroupsAndTexts)

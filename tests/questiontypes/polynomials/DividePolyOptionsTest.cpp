@@ -3,6 +3,7 @@
 #include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
 #include "questiontypes/polynomials/MDividePolyZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -44,15 +45,6 @@ std::vector<int> values(const Fields& f)
             f.m_nAnswerForm,            f.m_nProblemKind};
 }
 
-void collectNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectNames(*child, names);
-    }
-}
-
 class DividePolyOptionsTest : public ::testing::Test
 {
 protected:
@@ -85,7 +77,7 @@ protected:
 TEST_F(DividePolyOptionsTest, TheFormRecordsAndWidgetsCarryTheNamesTextsAndGroups)
 {
     QStringList names;
-    collectNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {
         "numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium", "hard",
         "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "label_23", "rangeLabel", "numRange",

@@ -3,6 +3,7 @@
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,30 +34,16 @@ std::string values(const Fields& f)
     return out;
 }
 
-class PolynomialGraphsOptionsTest : public ::testing::Test
+class PolynomialGraphsOptionsTest : public paneltest::PanelFixture<MGraphPolyFunctionsZPCGenerator>
 {
 protected:
-    Panel& panel() { return *m_set.options(); }
-    QAbstractButton* widget(const char* name)
-    {
-        auto* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void choose(const char* name, bool checked)
-    {
-        widget(name)->setChecked(checked);
-        panel().optionsChanged();
-    }
     std::string checked()
     {
         std::string out;
         for (const char* name : kBoxes)
-            out += widget(name)->isChecked() ? '1' : '0';
+            out += button(name)->isChecked() ? '1' : '0';
         return out;
     }
-
-    MGraphPolyFunctionsZPCGenerator m_set;
 };
 
 TEST_F(PolynomialGraphsOptionsTest, TheBoxesCarryTheirNamesAndTextsInTheirGroups)
@@ -79,7 +66,7 @@ TEST_F(PolynomialGraphsOptionsTest, TheBoxesCarryTheirNamesAndTextsInTheirGroups
     };
     EXPECT_EQ(panel().windowTitle(), QStringLiteral("Graphs of Polynomial Functions"));
     for (const Case& c : cases) {
-        QAbstractButton* box = widget(c.name);
+        QAbstractButton* box = button(c.name);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         auto* group = panel().findChild<QGroupBox*>(QLatin1String(c.group));
@@ -99,24 +86,24 @@ TEST_F(PolynomialGraphsOptionsTest, TheRulesKeepADegreeAndAPartAndOfferEachPlane
     EXPECT_EQ(checked().substr(0, 4), "1000");
     // Unchecking the graph with no other part checks it again.
     choose("IDC_GRAPH", false);
-    EXPECT_TRUE(widget("IDC_GRAPH")->isChecked());
-    EXPECT_TRUE(widget("IDC_GIVEGRAPH")->isEnabled());
-    EXPECT_FALSE(widget("givenSketch")->isEnabled());
+    EXPECT_TRUE(button("IDC_GRAPH")->isChecked());
+    EXPECT_TRUE(button("IDC_GIVEGRAPH")->isEnabled());
+    EXPECT_FALSE(button("givenSketch")->isEnabled());
     // With another part it stays unchecked: no blank plane, the graph may
     // be given.
     choose("IDC_TURNS", true);
     choose("IDC_GRAPH", false);
-    EXPECT_FALSE(widget("IDC_GRAPH")->isChecked());
-    EXPECT_FALSE(widget("IDC_GIVEGRAPH")->isChecked());
-    EXPECT_FALSE(widget("IDC_GIVEGRAPH")->isEnabled());
-    EXPECT_TRUE(widget("givenSketch")->isEnabled());
+    EXPECT_FALSE(button("IDC_GRAPH")->isChecked());
+    EXPECT_FALSE(button("IDC_GIVEGRAPH")->isChecked());
+    EXPECT_FALSE(button("IDC_GIVEGRAPH")->isEnabled());
+    EXPECT_TRUE(button("givenSketch")->isEnabled());
     choose("givenSketch", true);
     EXPECT_EQ(values(panel()), "100000100001");
     // Checking the graph clears and disables the given graph.
     choose("IDC_GRAPH", true);
-    EXPECT_FALSE(widget("givenSketch")->isChecked());
-    EXPECT_FALSE(widget("givenSketch")->isEnabled());
-    EXPECT_TRUE(widget("IDC_GIVEGRAPH")->isEnabled());
+    EXPECT_FALSE(button("givenSketch")->isChecked());
+    EXPECT_FALSE(button("givenSketch")->isEnabled());
+    EXPECT_TRUE(button("IDC_GIVEGRAPH")->isEnabled());
     EXPECT_EQ(values(panel()), "100001100000");
 }
 
@@ -138,7 +125,7 @@ TEST_F(PolynomialGraphsOptionsTest, PresetsSetEveryOptionButTheQuestionType)
             panel().*flag = true;
         panel().m_questionType = 1;
         panel().updateData(false);
-        widget(c.preset)->click();
+        button(c.preset)->click();
         EXPECT_EQ(values(panel()), c.fields);
         EXPECT_EQ(checked(), c.fields);
         EXPECT_EQ(panel().m_questionType, 1);
@@ -167,7 +154,7 @@ TEST_F(PolynomialGraphsOptionsTest, AReopenedSetsPanelShowsEveryLoadedField)
     panel().updateData(false);
     EXPECT_EQ(values(panel()), fields);
     EXPECT_EQ(checked(), fields);
-    EXPECT_TRUE(widget("multipleChoice")->isChecked());
+    EXPECT_TRUE(button("multipleChoice")->isChecked());
 }
 
 } // namespace polygraphspaneltest

@@ -2,6 +2,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesGenerator.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -25,15 +26,6 @@ std::vector<int> values(const Fields& f)
     return {f.m_degreeQuadratic,           f.m_degreeCubic,          f.m_degreeQuartic, f.m_degreeQuintic,
             f.m_allowFractions,            f.m_allowNegativeCoefficients, f.m_allowMultiplicities,
             f.m_complexity};
-}
-
-void collectNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectNames(*child, names);
-    }
 }
 
 class PolynomialInequalitiesOptionsTest : public ::testing::Test
@@ -61,7 +53,7 @@ protected:
 TEST_F(PolynomialInequalitiesOptionsTest, TheFormRecordsAndWidgetsCarryTheNamesAndTexts)
 {
     QStringList names;
-    collectNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {
         "numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium", "hard",
         "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "groupBox", "checkBoxQuadratic",

@@ -3,6 +3,7 @@
 #include "questiontypes/polynomials/MGraphRationalZPCGenerator.h"
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -33,30 +34,16 @@ std::string values(const Fields& f)
     return out;
 }
 
-class RationalGraphsOptionsTest : public ::testing::Test
+class RationalGraphsOptionsTest : public paneltest::PanelFixture<MGraphRationalZPCGenerator>
 {
 protected:
-    Panel& panel() { return *m_set.options(); }
-    QAbstractButton* widget(const char* name)
-    {
-        auto* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void choose(const char* name, bool checked)
-    {
-        widget(name)->setChecked(checked);
-        panel().optionsChanged();
-    }
     std::string checked()
     {
         std::string out;
         for (const char* name : kControls)
-            out += widget(name)->isChecked() ? '1' : '0';
+            out += button(name)->isChecked() ? '1' : '0';
         return out;
     }
-
-    MGraphRationalZPCGenerator m_set;
 };
 
 TEST_F(RationalGraphsOptionsTest, TheControlsCarryTheirNamesAndTextsInTheirGroups)
@@ -83,7 +70,7 @@ TEST_F(RationalGraphsOptionsTest, TheControlsCarryTheirNamesAndTextsInTheirGroup
     };
     EXPECT_EQ(panel().windowTitle(), QStringLiteral("Graphs of Rational Functions"));
     for (const Case& c : cases) {
-        QAbstractButton* box = widget(c.name);
+        QAbstractButton* box = button(c.name);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         auto* group = panel().findChild<QGroupBox*>(QLatin1String(c.group));
@@ -100,9 +87,9 @@ TEST_F(RationalGraphsOptionsTest, TheGraphStaysAskedWhenNothingElseIsAndEachPlan
     EXPECT_EQ(values(panel()), "11011100010");
     // Without the graph: no blank plane, the function's graph may be given.
     choose("IDC_GRAPH", false);
-    EXPECT_FALSE(widget("IDC_PROVIDEGRAPH")->isChecked());
-    EXPECT_FALSE(widget("IDC_PROVIDEGRAPH")->isEnabled());
-    EXPECT_TRUE(widget("checkBoxGraphFunction")->isEnabled());
+    EXPECT_FALSE(button("IDC_PROVIDEGRAPH")->isChecked());
+    EXPECT_FALSE(button("IDC_PROVIDEGRAPH")->isEnabled());
+    EXPECT_TRUE(button("checkBoxGraphFunction")->isEnabled());
     choose("checkBoxGraphFunction", true);
     EXPECT_EQ(values(panel()), "10011100001");
     // Unchecking the last feature with the graph off checks the graph, and
@@ -110,10 +97,10 @@ TEST_F(RationalGraphsOptionsTest, TheGraphStaysAskedWhenNothingElseIsAndEachPlan
     choose("IDC_HOLES", false);
     choose("IDC_HORIZONTALASYMPTOTE", false);
     choose("IDC_XINTERCEPTS", false);
-    EXPECT_TRUE(widget("IDC_GRAPH")->isChecked());
-    EXPECT_FALSE(widget("checkBoxGraphFunction")->isChecked());
-    EXPECT_FALSE(widget("checkBoxGraphFunction")->isEnabled());
-    EXPECT_TRUE(widget("IDC_PROVIDEGRAPH")->isEnabled());
+    EXPECT_TRUE(button("IDC_GRAPH")->isChecked());
+    EXPECT_FALSE(button("checkBoxGraphFunction")->isChecked());
+    EXPECT_FALSE(button("checkBoxGraphFunction")->isEnabled());
+    EXPECT_TRUE(button("IDC_PROVIDEGRAPH")->isEnabled());
     EXPECT_EQ(values(panel()), "11000000000");
     EXPECT_EQ(checked(), "11000000000");
 }
@@ -142,7 +129,7 @@ TEST_F(RationalGraphsOptionsTest, PresetsSetTheComplexityTheGraphAndTheFeaturesO
         panel().m_bProvideBlankGraph = c.blank;
         panel().m_questionType = 1;
         panel().updateData(false);
-        widget(c.preset)->click();
+        button(c.preset)->click();
         EXPECT_EQ(values(panel()), c.fields);
         EXPECT_EQ(checked(), c.fields);
         EXPECT_EQ(panel().m_questionType, 1);
@@ -171,8 +158,8 @@ TEST_F(RationalGraphsOptionsTest, AReopenedSetsPanelShowsEveryLoadedField)
     panel().updateData(false);
     EXPECT_EQ(values(panel()), fields);
     EXPECT_EQ(checked(), fields);
-    EXPECT_TRUE(widget("multipleChoice")->isChecked());
-    EXPECT_TRUE(widget("IDC_SIMPLE")->isChecked());
+    EXPECT_TRUE(button("multipleChoice")->isChecked());
+    EXPECT_TRUE(button("IDC_SIMPLE")->isChecked());
 }
 
 } // namespace rationalgraphspaneltest

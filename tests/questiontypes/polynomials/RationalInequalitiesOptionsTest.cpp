@@ -2,6 +2,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MRationalInequalitiesGenerator.h"
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -33,18 +34,8 @@ std::vector<int> values(const Fields& f)
     return {f.m_allowFractions, f.m_allowMultiplicities, f.m_complexity};
 }
 
-class RationalInequalitiesOptionsTest : public ::testing::Test
+class RationalInequalitiesOptionsTest : public paneltest::PanelFixture<MRationalInequalitiesGenerator>
 {
-protected:
-    MRationalInequalitiesOptions& panel() { return *m_set.options(); }
-    QAbstractButton* widget(const char* name)
-    {
-        auto* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    MRationalInequalitiesGenerator m_set;
 };
 
 TEST_F(RationalInequalitiesOptionsTest, TheControlsCarryTheirTexts)
@@ -52,12 +43,12 @@ TEST_F(RationalInequalitiesOptionsTest, TheControlsCarryTheirTexts)
     EXPECT_EQ(panel().windowTitle(), QStringLiteral("Rational Inequalities"));
     EXPECT_EQ(panel().form().m_objectName, QStringLiteral("MRationalInequalitiesOptions"));
     EXPECT_TRUE(panel().form().bindWidgets(&panel()).isEmpty());
-    EXPECT_EQ(widget("checkBoxAllowFractions")->text(), QStringLiteral("Allow zeros at fractions"));
-    EXPECT_EQ(widget("checkBoxAllowMultiplicities")->text(), QStringLiteral("Allow multiplicities > 1"));
+    EXPECT_EQ(button("checkBoxAllowFractions")->text(), QStringLiteral("Allow zeros at fractions"));
+    EXPECT_EQ(button("checkBoxAllowMultiplicities")->text(), QStringLiteral("Allow multiplicities > 1"));
     const QList<OvWidget*> group = panel().form().group(QStringLiteral("auto:groupBox_Complexity#0"));
     ASSERT_EQ(group.size(), 7);
     for (size_t i = 0; i < std::size(kComplexityButtons); ++i) {
-        EXPECT_EQ(widget(kComplexityButtons[i])->text(), QString::fromUtf8(kComplexityTexts[i]));
+        EXPECT_EQ(button(kComplexityButtons[i])->text(), QString::fromUtf8(kComplexityTexts[i]));
         EXPECT_EQ(group.at(int(i))->m_objectName, QLatin1String(kComplexityButtons[i]));
     }
     for (const char* name : {"groupBox_Options", "groupBox_Complexity"})
@@ -67,13 +58,13 @@ TEST_F(RationalInequalitiesOptionsTest, TheControlsCarryTheirTexts)
 TEST_F(RationalInequalitiesOptionsTest, TheComplexitiesWithoutRepeatsClearAndDisableMultiplicities)
 {
     panel().updateData(false);
-    QAbstractButton* multiplicities = widget("checkBoxAllowMultiplicities");
+    QAbstractButton* multiplicities = button("checkBoxAllowMultiplicities");
     // Complexity by complexity, each time with the box checked first where
     // it can be.
     const bool enabled[] = {false, false, true, true, false, true, true};
     for (int complexity = 0; complexity < Fields::kComplexityCount; ++complexity) {
         SCOPED_TRACE(complexity);
-        widget(kComplexityButtons[complexity])->setChecked(true);
+        button(kComplexityButtons[complexity])->setChecked(true);
         if (multiplicities->isEnabled())
             multiplicities->setChecked(true);
         panel().optionsChanged();
@@ -85,9 +76,9 @@ TEST_F(RationalInequalitiesOptionsTest, TheComplexitiesWithoutRepeatsClearAndDis
         EXPECT_EQ(panel().m_complexity, complexity);
     }
     // Enabled again, the box stays unchecked until the user checks it.
-    widget(kComplexityButtons[Fields::TwoZeros])->setChecked(true);
+    button(kComplexityButtons[Fields::TwoZeros])->setChecked(true);
     panel().optionsChanged();
-    widget(kComplexityButtons[Fields::FourZeros])->setChecked(true);
+    button(kComplexityButtons[Fields::FourZeros])->setChecked(true);
     panel().optionsChanged();
     EXPECT_TRUE(multiplicities->isEnabled());
     EXPECT_FALSE(multiplicities->isChecked());
@@ -108,10 +99,10 @@ TEST_F(RationalInequalitiesOptionsTest, NoPresetTurnsOnFractionsOrMultiplicities
         panel().m_complexity = Fields::FourZerosMustFactor;
         panel().m_questionType = 1;
         panel().updateData(false);
-        widget(c.button)->click();
+        button(c.button)->click();
         EXPECT_EQ(values(panel()), (std::vector<int>{0, 0, c.complexity}));
-        EXPECT_TRUE(widget(kComplexityButtons[c.complexity])->isChecked());
-        EXPECT_FALSE(widget("checkBoxAllowMultiplicities")->isEnabled());
+        EXPECT_TRUE(button(kComplexityButtons[c.complexity])->isChecked());
+        EXPECT_FALSE(button("checkBoxAllowMultiplicities")->isEnabled());
         EXPECT_EQ(panel().m_questionType, 1);
         m_set.pullOptions();
         EXPECT_EQ(values(m_set), values(panel()));
@@ -136,10 +127,10 @@ TEST_F(RationalInequalitiesOptionsTest, AReopenedSetsPanelShowsEveryLoadedField)
     ASSERT_EQ(m_set.existingOptionsPanel(), nullptr);
     panel().updateData(false);
     EXPECT_EQ(values(panel()), values(saved));
-    EXPECT_TRUE(widget("checkBoxAllowFractions")->isChecked());
-    EXPECT_TRUE(widget("checkBoxAllowMultiplicities")->isChecked());
-    EXPECT_TRUE(widget("radioButtonFourZeros")->isChecked());
-    EXPECT_TRUE(widget("multipleChoice")->isChecked());
+    EXPECT_TRUE(button("checkBoxAllowFractions")->isChecked());
+    EXPECT_TRUE(button("checkBoxAllowMultiplicities")->isChecked());
+    EXPECT_TRUE(button("radioButtonFourZeros")->isChecked());
+    EXPECT_TRUE(button("multipleChoice")->isChecked());
 
     const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder)) {

@@ -2,6 +2,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MRemainderTheoremZPCGenerator.h"
 #include "questiontypes/polynomials/MRemainderTheoremZPCOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,15 +33,6 @@ std::vector<int> values(const Fields& f)
     return out;
 }
 
-void collectNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectNames(*child, names);
-    }
-}
-
 class RemainderTheoremOptionsTest : public ::testing::Test
 {
 protected:
@@ -66,7 +58,7 @@ protected:
 TEST_F(RemainderTheoremOptionsTest, TheFormRecordsAndWidgetsCarryTheNamesAndTexts)
 {
     QStringList names;
-    collectNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {
         "numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium", "hard",
         "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "label_23", "rangeLabel", "numRange",

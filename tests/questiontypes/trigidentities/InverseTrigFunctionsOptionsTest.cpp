@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsGenerator.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -21,15 +22,6 @@ std::vector<int> inverseTrigValues(const Fields& f)
             f.avoidComposingInverses};
 }
 
-void collectInverseTrigNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectInverseTrigNames(*child, names);
-    }
-}
-
 class InverseTrigFunctionsOptionsTest : public ::testing::Test
 {
 protected:
@@ -48,7 +40,7 @@ protected:
 TEST_F(InverseTrigFunctionsOptionsTest, TheFormRecordsCarryTheNamesInOrder)
 {
     QStringList names;
-    collectInverseTrigNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {"numQuestionsLabel",
                                   "quantity",
                                   "ok",

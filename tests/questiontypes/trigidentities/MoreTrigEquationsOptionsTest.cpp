@@ -2,6 +2,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/trigidentities/MMoreTrigEquationsGenerator.h"
 #include "questiontypes/trigidentities/MMoreTrigEquationsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -20,35 +21,16 @@ std::vector<int> moreTrigEquationValues(const Fields& f)
     return {f.useDoubleAngle, f.useHalfAngle, f.useSumToProduct, f.useSumToProductThenFactor, f.units};
 }
 
-void collectMoreTrigEquationNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectMoreTrigEquationNames(*child, names);
-    }
-}
-
 const char* const kFamilyBoxes[] = {"doubleAngle", "halfAngle", "sumToProduct", "sumToProductHarder"};
 
-class MoreTrigEquationsOptionsTest : public ::testing::Test
+class MoreTrigEquationsOptionsTest : public paneltest::PanelFixture<MMoreTrigEquationsGenerator>
 {
-protected:
-    MMoreTrigEquationsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* widget(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    MMoreTrigEquationsGenerator m_set;
 };
 
 TEST_F(MoreTrigEquationsOptionsTest, TheFormRecordsCarryTheNamesInOrder)
 {
     QStringList names;
-    collectMoreTrigEquationNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {"numQuestionsLabel", "quantity",     "ok",           "addContinue",
                                   "cancel",            "presetsGroup", "easy",         "medium",
                                   "hard",              "typeGroup",    "freeResponse", "multipleChoice",
@@ -59,18 +41,18 @@ TEST_F(MoreTrigEquationsOptionsTest, TheFormRecordsCarryTheNamesInOrder)
     EXPECT_EQ(panel().windowTitle(), QStringLiteral("More Trig Equations"));
     EXPECT_TRUE(panel().form().bindWidgets(&panel()).isEmpty());
     EXPECT_EQ(panel().form().group(QStringLiteral("buttonGroup16")).size(), 2);
-    EXPECT_EQ(widget("sumToProductHarder")->text(), QStringLiteral("Use a sum-to-product identity and then factor"));
-    EXPECT_EQ(widget("doubleAngle")->text(), QStringLiteral("Use a double-angle identity"));
+    EXPECT_EQ(button("sumToProductHarder")->text(), QStringLiteral("Use a sum-to-product identity and then factor"));
+    EXPECT_EQ(button("doubleAngle")->text(), QStringLiteral("Use a double-angle identity"));
 }
 
 TEST_F(MoreTrigEquationsOptionsTest, ANewPanelShowsThreeFamiliesAndRadians)
 {
     panel().updateData(false);
-    EXPECT_TRUE(widget("doubleAngle")->isChecked());
-    EXPECT_TRUE(widget("halfAngle")->isChecked());
-    EXPECT_TRUE(widget("sumToProduct")->isChecked());
-    EXPECT_FALSE(widget("sumToProductHarder")->isChecked());
-    EXPECT_TRUE(widget("radians")->isChecked());
+    EXPECT_TRUE(button("doubleAngle")->isChecked());
+    EXPECT_TRUE(button("halfAngle")->isChecked());
+    EXPECT_TRUE(button("sumToProduct")->isChecked());
+    EXPECT_FALSE(button("sumToProductHarder")->isChecked());
+    EXPECT_TRUE(button("radians")->isChecked());
 }
 
 TEST_F(MoreTrigEquationsOptionsTest, PresetsSetEveryOptionButTheQuestionTypeAndTheirControls)
@@ -95,12 +77,12 @@ TEST_F(MoreTrigEquationsOptionsTest, PresetsSetEveryOptionButTheQuestionTypeAndT
         f.units = c.unitButton[0] == 'd' ? 1 : 0;
         panel().m_questionType = 1;
         panel().updateData(false);
-        widget(c.button)->click();
+        button(c.button)->click();
         EXPECT_EQ(moreTrigEquationValues(panel()), c.fields);
         EXPECT_EQ(panel().m_questionType, 1);
-        EXPECT_TRUE(widget(c.unitButton)->isChecked());
+        EXPECT_TRUE(button(c.unitButton)->isChecked());
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(widget(kFamilyBoxes[i])->isChecked(), c.fields[i] != 0) << kFamilyBoxes[i];
+            EXPECT_EQ(button(kFamilyBoxes[i])->isChecked(), c.fields[i] != 0) << kFamilyBoxes[i];
         ASSERT_TRUE(m_set.pullOptions());
         EXPECT_EQ(moreTrigEquationValues(m_set), c.fields);
         EXPECT_EQ(m_set.multipleChoice(), 1);
@@ -112,28 +94,28 @@ TEST_F(MoreTrigEquationsOptionsTest, PresetsSetEveryOptionButTheQuestionTypeAndT
 TEST_F(MoreTrigEquationsOptionsTest, UncheckingTheLastFamilyChecksDoubleAnglesAgain)
 {
     panel().updateData(false);
-    widget("halfAngle")->click();
-    widget("sumToProduct")->click();
+    button("halfAngle")->click();
+    button("sumToProduct")->click();
     EXPECT_TRUE(panel().useDoubleAngle);
     EXPECT_EQ(panel().enabledFamilyCount(), 1);
     // The last one: checked again at once.
-    widget("doubleAngle")->click();
+    button("doubleAngle")->click();
     EXPECT_TRUE(panel().useDoubleAngle);
-    EXPECT_TRUE(widget("doubleAngle")->isChecked());
+    EXPECT_TRUE(button("doubleAngle")->isChecked());
     // Another family alone may stay.
-    widget("sumToProductHarder")->click();
-    widget("doubleAngle")->click();
+    button("sumToProductHarder")->click();
+    button("doubleAngle")->click();
     EXPECT_FALSE(panel().useDoubleAngle);
     EXPECT_TRUE(panel().useSumToProductThenFactor);
     EXPECT_EQ(panel().enabledFamilyCount(), 1);
     for (const char* name : kFamilyBoxes)
-        EXPECT_TRUE(widget(name)->isEnabled()) << name;
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
 }
 
 TEST_F(MoreTrigEquationsOptionsTest, TheUnitChangesTheDirectionsOfTheBuiltSet)
 {
     panel().updateData(false);
-    widget("degrees")->click();
+    button("degrees")->click();
     EXPECT_EQ(panel().units, 0);
     ASSERT_TRUE(m_set.pullOptions());
     std::unique_ptr<MExpQuestion> q = m_set.generateQuestion();
@@ -141,7 +123,7 @@ TEST_F(MoreTrigEquationsOptionsTest, TheUnitChangesTheDirectionsOfTheBuiltSet)
     EXPECT_STREQ(m_set.directions().c_str(),
                  "Solve each equation using degrees.  For equations that use [theta], restrict your answers to "
                  "\\[0\u00b0, 360\u00b0).  For ones that use [x], provide all solutions.");
-    widget("radians")->click();
+    button("radians")->click();
     ASSERT_TRUE(m_set.pullOptions());
     q = m_set.generateQuestion();
     ASSERT_TRUE(q);

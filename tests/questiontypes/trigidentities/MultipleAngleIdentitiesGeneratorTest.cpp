@@ -188,8 +188,9 @@ TEST(MultipleAngleTest, GivenAngleAsksAHalfAngleValueInEitherUnit)
                 EXPECT_NEAR(valueOf(firstExpression(set.answerList())), expected, 1e-12);
                 // A prompt in radians asks at the same angle: in radians it
                 // evaluates to the answer.
-                if (unit == Fields::Radians)
+                if (unit == Fields::Radians) {
                     EXPECT_NEAR(valueOf(firstExpression(set.prompt())), expected, 1e-12);
+                }
                 EXPECT_EQ(set.param(0), set.askedFunction);
                 EXPECT_EQ(set.param(1), int(std::lround(set.specialAngle * 10)));
                 EXPECT_EQ(set.param(5), Fields::GivenAngle);

@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/trigidentities/MTrigEquationsGenerator.h"
 #include "questiontypes/trigidentities/MTrigEquationsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -19,36 +20,17 @@ std::vector<int> trigEquationValues(const Fields& f)
             f.trinomial,   f.pythagoreanIdentity, f.squareBothSides, f.unitsChoice};
 }
 
-void collectTrigEquationNames(const OvWidget& record, QStringList& names)
-{
-    for (const OvWidget* child : record.m_children) {
-        if (!child->isLayoutItem())
-            names << child->m_objectName;
-        collectTrigEquationNames(*child, names);
-    }
-}
-
 const char* const kMethodBoxes[] = {"squareRoot", "commonFactor", "trinomial", "pythagoreanIdentity",
                                     "squareBothSides"};
 
-class TrigEquationsOptionsTest : public ::testing::Test
+class TrigEquationsOptionsTest : public paneltest::PanelFixture<MTrigEquationsGenerator>
 {
-protected:
-    MTrigEquationsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* widget(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    MTrigEquationsGenerator m_set;
 };
 
 TEST_F(TrigEquationsOptionsTest, TheFormRecordsCarryTheNamesInOrder)
 {
     QStringList names;
-    collectTrigEquationNames(panel().form(), names);
+    paneltest::collectRecordNames(panel().form(), names);
     const QStringList expected = {"numQuestionsLabel", "quantity",          "ok",
                                   "addContinue",       "cancel",            "presetsGroup",
                                   "easy",              "medium",            "hard",
@@ -62,7 +44,7 @@ TEST_F(TrigEquationsOptionsTest, TheFormRecordsCarryTheNamesInOrder)
     EXPECT_EQ(panel().windowTitle(), QStringLiteral("Trig Equations"));
     EXPECT_TRUE(panel().form().bindWidgets(&panel()).isEmpty());
     EXPECT_EQ(panel().form().group(QStringLiteral("buttonGroup16")).size(), 2);
-    EXPECT_EQ(widget("squareBothSides")->text(), QStringLiteral("Square both sides then use a Pythagorean identity"));
+    EXPECT_EQ(button("squareBothSides")->text(), QStringLiteral("Square both sides then use a Pythagorean identity"));
 }
 
 TEST_F(TrigEquationsOptionsTest, PresetsSetEveryOptionButTheQuestionTypeAndTheirControls)
@@ -86,10 +68,10 @@ TEST_F(TrigEquationsOptionsTest, PresetsSetEveryOptionButTheQuestionTypeAndTheir
         f.unitsChoice = c.unitButton[0] == 'd' ? 1 : 0;
         panel().m_questionType = 1;
         panel().updateData(false);
-        widget(c.button)->click();
+        button(c.button)->click();
         EXPECT_EQ(trigEquationValues(panel()), c.fields);
         EXPECT_EQ(panel().m_questionType, 1);
-        EXPECT_TRUE(widget(c.unitButton)->isChecked());
+        EXPECT_TRUE(button(c.unitButton)->isChecked());
         m_set.pullOptions();
         EXPECT_EQ(trigEquationValues(m_set), c.fields);
         EXPECT_EQ(m_set.multipleChoice(), 1);
@@ -102,38 +84,38 @@ TEST_F(TrigEquationsOptionsTest, ThePanelTakesNoEmptyChoiceOfRatiosOrMethods)
 {
     panel().updateData(false);
     // Clearing the basic ratios alone is allowed.
-    widget("basicRatios")->click();
+    button("basicRatios")->click();
     EXPECT_FALSE(panel().basicRatios);
     EXPECT_TRUE(panel().reciprocalRatios);
     // Clearing the other too checks the basic ratios again.
-    widget("reciprocalRatios")->click();
+    button("reciprocalRatios")->click();
     EXPECT_TRUE(panel().basicRatios);
     EXPECT_FALSE(panel().reciprocalRatios);
-    EXPECT_TRUE(widget("basicRatios")->isChecked());
+    EXPECT_TRUE(button("basicRatios")->isChecked());
 
     // Clearing every method checks "Take square roots".
     for (const char* name : kMethodBoxes) {
-        if (widget(name)->isChecked())
-            widget(name)->click();
+        if (button(name)->isChecked())
+            button(name)->click();
     }
     EXPECT_TRUE(panel().squareRoot);
-    EXPECT_TRUE(widget("squareRoot")->isChecked());
+    EXPECT_TRUE(button("squareRoot")->isChecked());
     EXPECT_EQ(panel().enabledMethodCount(), 1);
     // No control is ever disabled.
     for (const char* name : kMethodBoxes)
-        EXPECT_TRUE(widget(name)->isEnabled()) << name;
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
 }
 
 TEST_F(TrigEquationsOptionsTest, DegreesChangeTheDefaultDirections)
 {
     panel().updateData(false);
-    widget("degrees")->click();
+    button("degrees")->click();
     EXPECT_EQ(panel().unitsChoice, 0);
     ASSERT_TRUE(m_set.pullOptions());
     std::unique_ptr<MExpQuestion> q = m_set.generateQuestion();
     ASSERT_TRUE(q);
     EXPECT_STREQ(m_set.directions().c_str(), "Solve each equation for [0 <= theta < 360].");
-    widget("radians")->click();
+    button("radians")->click();
     ASSERT_TRUE(m_set.pullOptions());
     q = m_set.generateQuestion();
     ASSERT_TRUE(q);
