@@ -9,6 +9,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
@@ -198,6 +199,10 @@ void M3DGraph::buildAxes(double size, int unitCount, bool letters)
             target.addElement(axes3d::tick(o + m_x * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
     }
 
+    CString words;
+    words.format("Three-dimensional axes from %i to %i.", -unitCount, unitCount);
+    setDescription(words);
+
     if (letters) {
         zAxis.addLabelNear(axes3d::axisLetter("z"), MPoint(70, reach), m_y, 0, PlaceCentre, CString());
         yAxis.addLabelNear(axes3d::axisLetter("y"), MPoint(reach, -50), m_x, 0, PlaceCentre, CString());
@@ -360,8 +365,20 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
     MShape* target = octantGroup(o, 1);
     if (!target)
         return nullptr;
+    describePoint(x, y, z);
     auto dot = std::make_unique<MPointElement>(projectPoint(x, y, z), CString());
     dot->style().setWidth(axes3d::kDotWidth);
     dot->style().setColor(colour, 255);
     return target->addElement(std::move(dot));
+}
+
+void M3DGraph::describePoint(double x, double y, double z)
+{
+    CString words = description();
+    if (words.endsWith("."))
+        words = words.left(words.length() - 1);
+    const CString point = "(" + MGeometryGraph::formatGraphNumber(x) + ", " + MGeometryGraph::formatGraphNumber(y)
+                          + ", " + MGeometryGraph::formatGraphNumber(z) + ")";
+    words += (words.find(" with a point at ") >= 0 ? CString(" and a point at ") : CString(" with a point at ")) + point;
+    setDescription(words + ".");
 }
