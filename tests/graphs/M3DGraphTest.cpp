@@ -171,6 +171,37 @@ TEST(M3DGraphTest, PointsGoIntoTheGroupOfTheirOctant)
         EXPECT_EQ(dashOf(*edge), MElementStyle::DashDash);
 }
 
+TEST(M3DGraphTest, AFlatBoxDrawsEachOfItsEdgesOnce)
+{
+    // On a coordinate plane the box is a rectangle: its edges fall on one
+    // another or have no length, and two dashed lines drawn over each other
+    // would look solid.
+    struct Case
+    {
+        double x, y, z;
+        const char* octant;
+        size_t edges;
+    };
+    const Case cases[] = {
+        {1, 2, 0, "Octant 1", 4}, {-3, 4, 0, "Octant 2", 4}, {0, -1, 2, "Octant 4", 4},
+        {2, 0, -3, "Octant 5", 4}, {-1, 2, 3, "Octant 2", 12},
+    };
+    for (const Case& c : cases) {
+        M3DGraph graph(1872, 4, false, CString());
+        graph.plotPoint(c.x, c.y, c.z, M3DGraph::PointBox, 0);
+        const auto edges = childrenOf<MSimpleLineSegment>(groupNamed(graph, c.octant));
+        EXPECT_EQ(edges.size(), c.edges) << c.x << "," << c.y << "," << c.z;
+        for (size_t i = 0; i < edges.size(); ++i) {
+            EXPECT_FALSE(edges[i]->point1() == edges[i]->point2()) << i;
+            for (size_t j = 0; j < i; ++j) {
+                const bool same = (edges[i]->point1() == edges[j]->point1() && edges[i]->point2() == edges[j]->point2())
+                                  || (edges[i]->point1() == edges[j]->point2() && edges[i]->point2() == edges[j]->point1());
+                EXPECT_FALSE(same) << c.x << "," << c.y << "," << c.z << " edges " << i << " " << j;
+            }
+        }
+    }
+}
+
 TEST(M3DGraphTest, ComponentArrowsStopShortAndSkipLegsOfNoLength)
 {
     M3DGraph graph(1872, 4, false, CString());
