@@ -395,6 +395,7 @@ void M3DGraph::describePoint(double x, double y, double z)
         words = words.left(words.length() - 1);
     const CString point = "(" + MGeometryGraph::formatGraphNumber(x) + ", " + MGeometryGraph::formatGraphNumber(y)
                           + ", " + MGeometryGraph::formatGraphNumber(z) + ")";
-    words += (words.find(" with a point at ") >= 0 ? CString(" and a point at ") : CString(" with a point at ")) + point;
+    const bool more = words.find(" with a point at ") >= 0;
+    words += (more ? CString(" and a point at ") : CString(" with a point at ")) + point;
     setDescription(words + ".");
 }

@@ -194,8 +194,10 @@ TEST(M3DGraphTest, AFlatBoxDrawsEachOfItsEdgesOnce)
         for (size_t i = 0; i < edges.size(); ++i) {
             EXPECT_FALSE(edges[i]->point1() == edges[i]->point2()) << i;
             for (size_t j = 0; j < i; ++j) {
-                const bool same = (edges[i]->point1() == edges[j]->point1() && edges[i]->point2() == edges[j]->point2())
-                                  || (edges[i]->point1() == edges[j]->point2() && edges[i]->point2() == edges[j]->point1());
+                const MSimpleLineSegment& a = *edges[i];
+                const MSimpleLineSegment& b = *edges[j];
+                const bool same = (a.point1() == b.point1() && a.point2() == b.point2())
+                                  || (a.point1() == b.point2() && a.point2() == b.point1());
                 EXPECT_FALSE(same) << c.x << "," << c.y << "," << c.z << " edges " << i << " " << j;
             }
         }
@@ -363,7 +365,9 @@ TEST(M3DGraphTest, TheWordsForTheAxesNameEachPlottedPoint)
     const Case cases[] = {
         {4, {}, "Three-dimensional axes from -4 to 4."},
         {4, {{2, -3, 4}}, "Three-dimensional axes from -4 to 4 with a point at (2, -3, 4)."},
-        {6, {{0, 1, -2}, {-1, 0, 5}}, "Three-dimensional axes from -6 to 6 with a point at (0, 1, -2) and a point at (-1, 0, 5)."},
+        {6,
+         {{0, 1, -2}, {-1, 0, 5}},
+         "Three-dimensional axes from -6 to 6 with a point at (0, 1, -2) and a point at (-1, 0, 5)."},
     };
     for (const Case& c : cases) {
         M3DGraph graph(1872, c.units, true, CString());

@@ -219,7 +219,8 @@ TEST(PointsIn3DGeneratorTest, EachKindAnswersForTheDrawnPointWithFiveDistinctCho
                 std::unique_ptr<MExpQuestion> question = set->generateQuestion();
                 ASSERT_NE(question, nullptr) << c.kind;
                 const Triple p = {set->x(), set->y(), set->z()};
-                const auto trace = testing::Message() << "kind " << c.kind << " point " << pointsTriple(p).toStdString();
+                const auto trace = testing::Message()
+                                   << "kind " << c.kind << " point " << pointsTriple(p).toStdString();
                 EXPECT_TRUE(pointsin3d::isDrawable(axes, p[0], p[1], p[2])) << trace;
                 EXPECT_EQ(question->signature(), (MQuestion::Signature{505, c.kind, p[0], p[1], p[2], 0, 0}));
                 EXPECT_EQ(question->numberSuffix().toQString(), QString::fromUtf8(c.label));

@@ -40,7 +40,9 @@ TEST(PointsIn3DOptionsTest, ThePanelShowsItsTitleGroupsAndButtons)
     Options panel;
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("Points in Three Dimensions"));
     const std::pair<const char*, const char*> groups[] = {
-        {"groupBox_Options", "Options"}, {"groupBox_Guide_Style", "Guide Style"}, {"groupBox_Complexity", "Complexity"}};
+        {"groupBox_Options", "Options"},
+        {"groupBox_Guide_Style", "Guide Style"},
+        {"groupBox_Complexity", "Complexity"}};
     for (const auto& [name, title] : groups)
         EXPECT_EQ(pointsWidget<QGroupBox>(panel, name)->title(), QLatin1String(title));
     const std::pair<const char*, const char*> buttons[] = {
