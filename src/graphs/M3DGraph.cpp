@@ -9,6 +9,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
+#include "graphs/MGeometryGraph.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
@@ -198,6 +199,10 @@ void M3DGraph::buildAxes(double size, int unitCount, bool letters)
             target.addElement(axes3d::tick(o + m_x * (sign * i) - m_y * 0.25, m_y * 0.5, tickStyle));
     }
 
+    CString words;
+    words.format("Three-dimensional axes from %i to %i.", -unitCount, unitCount);
+    setDescription(words);
+
     if (letters) {
         zAxis.addLabelNear(axes3d::axisLetter("z"), MPoint(70, reach), m_y, 0, PlaceCentre, CString());
         yAxis.addLabelNear(axes3d::axisLetter("y"), MPoint(reach, -50), m_x, 0, PlaceCentre, CString());
@@ -339,19 +344,35 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
         const double lx = std::min(x, 0.0), hx = std::max(x, 0.0);
         const double ly = std::min(y, 0.0), hy = std::max(y, 0.0);
         const double lz = std::min(z, 0.0), hz = std::max(z, 0.0);
-        // The three edges from the corner hidden behind the box.
-        plotSegment(lx, ly, lz, hx, ly, lz, false, false, axes3d::kPenDashed, colour, o);
-        plotSegment(lx, ly, lz, lx, hy, lz, false, false, axes3d::kPenDashed, colour, o);
-        plotSegment(lx, ly, lz, lx, ly, hz, false, false, axes3d::kPenDashed, colour, o);
-        // A flat box is all guide lines.
+        // The three edges from the corner hidden behind the box first, then
+        // the nine seen. A flat box is all guide lines, and its edges fall
+        // on one another: each is drawn once (two dashed lines over each
+        // other, their dashes out of step, would look solid), and an edge
+        // of no length not at all.
         const int pen = isOnCoordinatePlane(x, y, z) ? axes3d::kPenDashed : axes3d::kPenSolid;
-        const double edges[9][6] = {
+        const double edges[12][6] = {
+            {lx, ly, lz, hx, ly, lz}, {lx, ly, lz, lx, hy, lz}, {lx, ly, lz, lx, ly, hz},
             {hx, ly, lz, hx, hy, lz}, {hx, ly, lz, hx, ly, hz}, {lx, hy, lz, hx, hy, lz},
             {lx, hy, lz, lx, hy, hz}, {lx, ly, hz, hx, ly, hz}, {lx, ly, hz, lx, hy, hz},
             {hx, hy, hz, lx, hy, hz}, {hx, hy, hz, hx, ly, hz}, {hx, hy, hz, hx, hy, lz},
         };
-        for (const auto& e : edges)
-            plotSegment(e[0], e[1], e[2], e[3], e[4], e[5], false, false, pen, colour, o);
+        auto sameEdge = [](const double* a, const double* b) {
+            auto same = [](const double* p, const double* q) {
+                return nearlyEqual(p[0], q[0]) && nearlyEqual(p[1], q[1]) && nearlyEqual(p[2], q[2]);
+            };
+            return (same(a, b) && same(a + 3, b + 3)) || (same(a, b + 3) && same(a + 3, b));
+        };
+        for (int i = 0; i < 12; ++i) {
+            const double* e = edges[i];
+            if (nearlyEqual(e[0], e[3]) && nearlyEqual(e[1], e[4]) && nearlyEqual(e[2], e[5]))
+                continue;
+            bool drawn = false;
+            for (int j = 0; j < i && !drawn; ++j)
+                drawn = sameEdge(e, edges[j]);
+            if (!drawn)
+                plotSegment(e[0], e[1], e[2], e[3], e[4], e[5], false, false, i < 3 ? axes3d::kPenDashed : pen,
+                            colour, o);
+        }
         break;
     }
     default: break;
@@ -360,8 +381,21 @@ MPointElement* M3DGraph::plotPoint(double x, double y, double z, int kind, int c
     MShape* target = octantGroup(o, 1);
     if (!target)
         return nullptr;
+    describePoint(x, y, z);
     auto dot = std::make_unique<MPointElement>(projectPoint(x, y, z), CString());
     dot->style().setWidth(axes3d::kDotWidth);
     dot->style().setColor(colour, 255);
     return target->addElement(std::move(dot));
+}
+
+void M3DGraph::describePoint(double x, double y, double z)
+{
+    CString words = description();
+    if (words.endsWith("."))
+        words = words.left(words.length() - 1);
+    const CString point = "(" + MGeometryGraph::formatGraphNumber(x) + ", " + MGeometryGraph::formatGraphNumber(y)
+                          + ", " + MGeometryGraph::formatGraphNumber(z) + ")";
+    const bool more = words.find(" with a point at ") >= 0;
+    words += (more ? CString(" and a point at ") : CString(" with a point at ")) + point;
+    setDescription(words + ".");
 }

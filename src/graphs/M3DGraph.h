@@ -54,7 +54,9 @@ public:
 
     // Deletes every child (and so everything plotted) and builds the twelve
     // groups with the axes. Nothing happens unless the size is positive and
-    // the count lies in 1..kMaxUnitCount.
+    // the count lies in 1..kMaxUnitCount. The description becomes the words
+    // for the empty axes, "Three-dimensional axes from -4 to 4.", to which
+    // plotPoint adds each point it plots.
     void buildAxes(double size, int unitCount, bool letters);
 
     MPoint projectPoint(double x, double y, double z) const;
@@ -77,11 +79,13 @@ public:
     void plotSegment(double x1, double y1, double z1, double x2, double y2, double z2, bool startArrow,
                      bool endArrow, int penStyle, int colour, int octant);
     // The dot at the point with what `kind` adds; null on axes without
-    // groups.
+    // groups. The description then names the point too ("... with a point
+    // at (2, -3, 4)."), so a reader that cannot see the figure is told it.
     MPointElement* plotPoint(double x, double y, double z, int kind, int colour);
 
 private:
     MShape* group(const char* name) const;
+    void describePoint(double x, double y, double z);
     void addArrowheadAt(MShape& group, const MPoint& tip, const MPoint& from, double dx, double dy, bool alongZ,
                         int colour);
 

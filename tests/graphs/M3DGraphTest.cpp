@@ -19,6 +19,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -170,6 +171,39 @@ TEST(M3DGraphTest, PointsGoIntoTheGroupOfTheirOctant)
         EXPECT_EQ(dashOf(*edge), MElementStyle::DashDash);
 }
 
+TEST(M3DGraphTest, AFlatBoxDrawsEachOfItsEdgesOnce)
+{
+    // On a coordinate plane the box is a rectangle: its edges fall on one
+    // another or have no length, and two dashed lines drawn over each other
+    // would look solid.
+    struct Case
+    {
+        double x, y, z;
+        const char* octant;
+        size_t edges;
+    };
+    const Case cases[] = {
+        {1, 2, 0, "Octant 1", 4}, {-3, 4, 0, "Octant 2", 4}, {0, -1, 2, "Octant 4", 4},
+        {2, 0, -3, "Octant 5", 4}, {-1, 2, 3, "Octant 2", 12},
+    };
+    for (const Case& c : cases) {
+        M3DGraph graph(1872, 4, false, CString());
+        graph.plotPoint(c.x, c.y, c.z, M3DGraph::PointBox, 0);
+        const auto edges = childrenOf<MSimpleLineSegment>(groupNamed(graph, c.octant));
+        EXPECT_EQ(edges.size(), c.edges) << c.x << "," << c.y << "," << c.z;
+        for (size_t i = 0; i < edges.size(); ++i) {
+            EXPECT_FALSE(edges[i]->point1() == edges[i]->point2()) << i;
+            for (size_t j = 0; j < i; ++j) {
+                const MSimpleLineSegment& a = *edges[i];
+                const MSimpleLineSegment& b = *edges[j];
+                const bool same = (a.point1() == b.point1() && a.point2() == b.point2())
+                                  || (a.point1() == b.point2() && a.point2() == b.point1());
+                EXPECT_FALSE(same) << c.x << "," << c.y << "," << c.z << " edges " << i << " " << j;
+            }
+        }
+    }
+}
+
 TEST(M3DGraphTest, ComponentArrowsStopShortAndSkipLegsOfNoLength)
 {
     M3DGraph graph(1872, 4, false, CString());
@@ -318,4 +352,38 @@ TEST(M3DGraphTest, RecordsRoundTripAndDocumentsCarryTheAxes)
     ASSERT_NE(carried, nullptr);
     EXPECT_EQ(carried->unitCount(), 4);
     EXPECT_BYTES_EQ(stored(reloaded), document);
+}
+
+TEST(M3DGraphTest, TheWordsForTheAxesNameEachPlottedPoint)
+{
+    struct Case
+    {
+        int units;
+        std::vector<std::array<double, 3>> points;
+        const char* words;
+    };
+    const Case cases[] = {
+        {4, {}, "Three-dimensional axes from -4 to 4."},
+        {4, {{2, -3, 4}}, "Three-dimensional axes from -4 to 4 with a point at (2, -3, 4)."},
+        {6,
+         {{0, 1, -2}, {-1, 0, 5}},
+         "Three-dimensional axes from -6 to 6 with a point at (0, 1, -2) and a point at (-1, 0, 5)."},
+    };
+    for (const Case& c : cases) {
+        M3DGraph graph(1872, c.units, true, CString());
+        for (const auto& p : c.points)
+            ASSERT_NE(graph.plotPoint(p[0], p[1], p[2], M3DGraph::PointBox, 0), nullptr);
+        EXPECT_EQ(graph.description().toQString(), QString::fromUtf8(c.words));
+        // Copies, and a copy kept as a plain figure, say the same.
+        EXPECT_EQ(M3DGraph(graph).description(), graph.description());
+        EXPECT_EQ(MShape(graph).description(), graph.description());
+    }
+    // New axes start from no point; unbuilt axes plot nothing and say nothing.
+    M3DGraph rebuilt(1872, 4, false, CString());
+    rebuilt.plotPoint(1, 1, 1, M3DGraph::PointGuides, 0);
+    rebuilt.buildAxes(2880, 3, false);
+    EXPECT_EQ(rebuilt.description().toQString(), QStringLiteral("Three-dimensional axes from -3 to 3."));
+    M3DGraph bare{CString()};
+    EXPECT_EQ(bare.plotPoint(1, 1, 1, M3DGraph::PointGuides, 0), nullptr);
+    EXPECT_TRUE(bare.description().isEmpty());
 }

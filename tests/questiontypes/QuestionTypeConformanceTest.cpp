@@ -756,6 +756,13 @@ const TypeRow kTypes[] = {
          return spacing == 480 || spacing >= 2400 || (spacing > 0 && spacing % 700 == 0 && spacing <= 1400);
      },
      true, false},
+    {"MPointsIn3DGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 after a plot question without printed axes, the question's
+         // own 480 after every other; either format.
+         return spacing == 480 || spacing == 1300;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

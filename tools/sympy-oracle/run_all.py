@@ -118,6 +118,7 @@ CHECKS = [
     "vector_basics",
     "linear_systems",
     "circles",
+    "points_3d",
 ]
 SHOWN_AT_MOST = 20
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the points-in-three-dimensions type as a plain record: the
+// fields its panel shows and its builders read (see MQueryOptionsRecord), in
+// their saved order.
+struct MPointsIn3DOptionValues
+{
+    // What each question asks (the "Complexity" group).
+    enum Kind { Describe = 0, Name = 1, Plot = 2 };
+    static constexpr int kKindCount = 3;
+    // The guide lines drawn with a plotted point; M3DGraph::plotPoint takes
+    // the style plus one.
+    enum GuideStyle { BaseAndAltitude = 0, ThreeArrows = 1, Box = 2 };
+    static constexpr int kGuideStyleCount = 3;
+    static constexpr int kOptionCount = 4;
+
+    // The four options in their saved order.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int m_nMultipleChoice = 0;
+    int m_nGuideStyle = ThreeArrows;
+    int m_nComplexity = Name;
+    // 1: a plot question prints empty axes below its triple.
+    int m_nProvideGraph = 1;
+};
+
+namespace pointsin3d {
+
+// Which of the panel's own controls a set of options leaves enabled, and
+// the "Provide a graph" value it leaves: the guide styles go with a graph
+// (no describe question has one); the printed axes can be chosen only for a
+// plot question in free response, and a multiple-choice set never keeps
+// them.
+struct PanelRuleOutcome
+{
+    bool stylesEnabled = true;
+    bool provideGraphEnabled = true;
+    int provideGraph = 1;
+};
+PanelRuleOutcome panelRules(int multipleChoice, int complexity, int provideGraph);
+
+} // namespace pointsin3d
+
+// The options panel of the points-in-three-dimensions type: the guide style
+// of plotted points, printed axes for plot questions, and the kind of
+// question. The members are the set's live options while it has the panel.
+class MPointsIn3DOptions : public MQueryOptions, public MPointsIn3DOptionValues,
+                           public panelframe::FormPanel<MPointsIn3DOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MPointsIn3DOptionValues;
+
+    explicit MPointsIn3DOptions(QWidget* parent = nullptr);
+    ~MPointsIn3DOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    // Reads the controls, applies the panel's rules to the controls and the
+    // fields, and reads the controls again.
+    void applyRules();
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
