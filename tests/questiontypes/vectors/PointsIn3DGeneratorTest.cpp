@@ -150,9 +150,10 @@ TEST(PointsIn3DGeneratorTest, OnlyPointsOffTheAxesAndAUnitFromTheZAxisAreDrawabl
         {{-2, 0, 3}, false}, {{0, 0, 0}, false}, {{3, 0, 0}, false}, {{0, 0, -2}, false},
         {{0, 4, 0}, false},  {{2, 1, 3}, false}, {{-2, -1, 3}, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(pointsin3d::isDrawable(axes, c.point[0], c.point[1], c.point[2]), c.drawable)
             << pointsTriple(c.point).toStdString();
+    }
     int drawable = 0;
     for (int x = -4; x <= 4; ++x)
         for (int y = -4; y <= 4; ++y)
@@ -173,8 +174,9 @@ TEST(PointsIn3DGeneratorTest, TheWalkNamesEachStepInTheOrderXYZAndLeavesOutZeros
         {{0, 4, -1}, "4 right, 1 down"},        {{2, -1, 0}, "2 forward, 1 left"},
         {{-4, 4, -4}, "4 back, 4 right, 4 down"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(pointsin3d::locationText(c.point[0], c.point[1], c.point[2]).toQString(), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(PointsIn3DGeneratorTest, AWrongPointFlipsTheChosenSignsThenTakesItsOrder)
@@ -191,8 +193,9 @@ TEST(PointsIn3DGeneratorTest, AWrongPointFlipsTheChosenSignsThenTakesItsOrder)
         {{false, true, false}, 3, {2, 1, 3}},   {{false, false, true}, 4, {-2, -3, 1}},
         {{true, true, true}, 5, {-3, -1, 2}},   {{false, true, true}, 6, {-3, 2, 1}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(pointsin3d::rearranged(p, c.flipped, c.order), c.expected) << c.order;
+    }
 }
 
 TEST(PointsIn3DGeneratorTest, EachKindAnswersForTheDrawnPointWithFiveDistinctChoices)
@@ -238,8 +241,9 @@ TEST(PointsIn3DGeneratorTest, EachKindAnswersForTheDrawnPointWithFiveDistinctCho
                 } else {
                     EXPECT_EQ(question->prompt().typedText().toQString(), pointsTypedTriple(p)) << trace;
                 }
-                if (c.kind == PV::Describe)
+                if (c.kind == PV::Describe) {
                     EXPECT_EQ(answer.typedText(), pointsin3d::locationText(p[0], p[1], p[2])) << trace;
+                }
 
                 // Every wrong choice shows another point made of the same
                 // magnitudes, in the answer's own form.
@@ -392,8 +396,9 @@ TEST(PointsIn3DGeneratorTest, NoTwoQuestionsOfASetShowTheSamePoint)
     ASSERT_EQ(set->questionCount(), 120);
     EXPECT_GT(refused, 0);
     std::set<QString> shown;
-    for (int i = 0; i < set->questionCount(); ++i)
+    for (int i = 0; i < set->questionCount(); ++i) {
         EXPECT_TRUE(shown.insert(set->questionAt(i)->prompt().typedText().toQString()).second) << i;
+    }
 }
 
 } // namespace pointsin3dgeneratortest

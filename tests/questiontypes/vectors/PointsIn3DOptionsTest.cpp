@@ -43,8 +43,9 @@ TEST(PointsIn3DOptionsTest, ThePanelShowsItsTitleGroupsAndButtons)
         {"groupBox_Options", "Options"},
         {"groupBox_Guide_Style", "Guide Style"},
         {"groupBox_Complexity", "Complexity"}};
-    for (const auto& [name, title] : groups)
+    for (const auto& [name, title] : groups) {
         EXPECT_EQ(pointsWidget<QGroupBox>(panel, name)->title(), QLatin1String(title));
+    }
     const std::pair<const char*, const char*> buttons[] = {
         {"IDC_STYLE1", "Base and altitude"},
         {"IDC_STYLE2", "Three arrows"},
@@ -53,8 +54,9 @@ TEST(PointsIn3DOptionsTest, ThePanelShowsItsTitleGroupsAndButtons)
         {"IDC_NAME", "Name the coordinates of a point"},
         {"IDC_PLOT", "Plot a point"},
     };
-    for (const auto& [name, text] : buttons)
+    for (const auto& [name, text] : buttons) {
         EXPECT_EQ(pointsWidget<QRadioButton>(panel, name)->text(), QLatin1String(text));
+    }
     EXPECT_EQ(pointsWidget<QCheckBox>(panel, "IDC_PROVIDEGRAPH")->text(), QStringLiteral("Provide a graph"));
     // The panel's own fields before a set pushes its options.
     EXPECT_EQ(pointsFields(panel), (Fields{0, 1, 1, 1}));
@@ -98,8 +100,9 @@ TEST(PointsIn3DOptionsTest, TheRulesEnableTheStylesWithAGraphAndTheAxesOnlyForFr
         panel.updateData(false);
         panel.applyRules();
         const auto trace = testing::Message() << c.clicked[0] << c.clicked[1] << c.clicked[2] << c.clicked[3];
-        for (const char* name : kStyleNames)
+        for (const char* name : kStyleNames) {
             EXPECT_EQ(pointsWidget<QRadioButton>(panel, name)->isEnabled(), c.stylesEnabled) << trace << name;
+        }
         // A disabled style keeps its selection.
         EXPECT_TRUE(pointsWidget<QRadioButton>(panel, kStyleNames[c.clicked[1]])->isChecked()) << trace;
         auto* provide = pointsWidget<QCheckBox>(panel, "IDC_PROVIDEGRAPH");
@@ -155,8 +158,9 @@ TEST(PointsIn3DOptionsTest, PresetsSetTheKindAndBoxButEasyKeepsTheStyle)
         Options panel;
         panel.m_nComplexity = kind;
         panel.updateData(false);
-        for (int other = 0; other < PV::kKindCount; ++other)
+        for (int other = 0; other < PV::kKindCount; ++other) {
             EXPECT_EQ(pointsWidget<QRadioButton>(panel, kKindNames[other])->isChecked(), other == kind);
+        }
     }
 }
 
