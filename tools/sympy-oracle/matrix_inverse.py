@@ -150,7 +150,24 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 matrix_inverse`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MMatrixInverseZPCGenerator determine three small --fr': (1,),
+    'MMatrixInverseZPCGenerator determine three small --mc': (1,),
+    'MMatrixInverseZPCGenerator easy --fr': (1,),
+    'MMatrixInverseZPCGenerator easy --mc': (1,),
+    'MMatrixInverseZPCGenerator hard --fr': (1,),
+    'MMatrixInverseZPCGenerator hard --mc': (1,),
+    'MMatrixInverseZPCGenerator medium --fr': (1,),
+    'MMatrixInverseZPCGenerator medium --mc': (1,),
+    'MMatrixInverseZPCGenerator three factored --fr': (1,),
+    'MMatrixInverseZPCGenerator three factored --mc': (1,),
+    'MMatrixInverseZPCGenerator three plain --fr': (1,),
+    'MMatrixInverseZPCGenerator three plain --mc': (1,),
+    'MMatrixInverseZPCGenerator two factored small --fr': (1,),
+    'MMatrixInverseZPCGenerator two factored small --mc': (1,),
+    'MMatrixInverseZPCGenerator two plain small --fr': (1,),
+    'MMatrixInverseZPCGenerator two plain small --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.SympifyError)
 
 
