@@ -348,8 +348,8 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Inverses"), "MMatrixInverseZPCGenerator"), nullptr, true, true,
-         "Inverses"},
+        {makeIndentedTopicItem(QStringLiteral("Rotations of conic sections"), "MRotatedConicsGenerator"), nullptr,
+         true, true, "Rotations of conic sections"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},
         {makeTopicItem(QString(), CString()), nullptr, true, false, ""},

@@ -156,6 +156,7 @@ types=(
     "circles|2|   Circles, graphing & properties|Properties of Circles|circle-properties"
     "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
     "points in three|1|Points in three dimensions|Points in Three Dimensions|points-in-3d"
+    "matrices|5|   Inverses|Inverse Matrices|matrix-inverses"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -725,6 +725,13 @@ const TypeRow kTypes[] = {
          return spacing == MGenerator::kDefaultSpacing;
      },
      true, false},
+    {"MMatrixInverseZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 200 asking whether an inverse exists; 950 (2×2) or 1200 (3×3)
+         // asking for it; either format.
+         return spacing == 200 || spacing == 950 || spacing == 1200;
+     },
+     true, false},
     {"MMultiVarSystemsRowOperationsGenerator", 55,
      [](int spacing, bool) {
          // 1300 after every question in both formats.

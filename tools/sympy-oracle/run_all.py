@@ -119,6 +119,7 @@ CHECKS = [
     "linear_systems",
     "circles",
     "points_3d",
+    "matrix_inverse",
 ]
 SHOWN_AT_MOST = 20
 

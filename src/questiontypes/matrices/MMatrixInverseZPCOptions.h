@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the matrix-inverse type as a plain record, in saved order.
+struct MMatrixInverseZPCOptionValues
+{
+    static constexpr int kOptionCount = 5;
+
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int useMultipleChoice = 0;
+    // 0 for 2 x 2 matrices, 1 for 3 x 3.
+    int threeByThree = 0;
+    // 0 asks whether an inverse exists, 1 asks for the inverse.
+    int findInverse = 1;
+    // 1: an inverse is written as one over the determinant times a matrix
+    // of whole numbers.
+    int keepFactored = 1;
+    // 1: invertible matrices have determinants from -10 to 10.
+    int smallDeterminants = 0;
+};
+
+// The options panel of the matrix-inverse type: the size of the matrices,
+// the factored form, small determinants, and whether the question asks if
+// an inverse exists or for the inverse itself.
+class MMatrixInverseZPCOptions : public MQueryOptions, public MMatrixInverseZPCOptionValues,
+                                 public panelframe::FormPanel<MMatrixInverseZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MMatrixInverseZPCOptionValues;
+
+    explicit MMatrixInverseZPCOptions(QWidget* parent = nullptr);
+    ~MMatrixInverseZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
