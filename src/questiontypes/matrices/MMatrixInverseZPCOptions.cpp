@@ -51,7 +51,7 @@ const std::array<MatrixInverseCheck, 2> kMatrixInverseChecks = {{
     {"IDC_SMALL", "Use matrices with small determinants", &MIValues::smallDeterminants},
 }};
 
-const std::array<panelframe::Control, 3> kMatrixInverseTexts = {{
+const std::array<panelframe::Control, 3> kMatrixInversePanelTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Matrix_Size", "Matrix Size"},
     {"groupBox_Complexity", "Complexity"},
@@ -146,7 +146,7 @@ void MMatrixInverseZPCOptions::retranslateUi(QWidget* panel)
 {
     using namespace matrixInversePanel;
     panelframe::retranslateFrame(panel, kMatrixInverseContext, kMatrixInverseTitle);
-    panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseTexts);
+    panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInversePanelTexts);
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseSizes);
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseKinds);
     for (const MatrixInverseCheck& check : kMatrixInverseChecks)
