@@ -462,7 +462,10 @@ void MVectorOperationsGenerator::buildQuestion(bool keepParameters)
 
     m_params[0] = int(m_vecU.hash());
     m_params[1] = int(m_vecResult.hash());
-    m_params[2] = int(m_vecV.hash());
+    // The second vector is drawn for every operation but shown only by a
+    // sum, a difference or a combination: two questions that differ in an
+    // unshown vector alone look the same, and the set takes one of them.
+    m_params[2] = (m_nOperation == AddSubtract || m_nOperation == LinearCombination) ? int(m_vecV.hash()) : 0;
     m_params[3] = m_nOperation;
 }
 

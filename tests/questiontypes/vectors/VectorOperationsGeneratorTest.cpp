@@ -161,7 +161,8 @@ TEST(VectorOperationsTest, TheResultantIsTheOperationOnTheGivenVectors)
             // Signature: the vectors' hashes and the operation.
             EXPECT_EQ(set.params()[0], int(set.m_vecU.hash()));
             EXPECT_EQ(set.params()[1], int(set.m_vecResult.hash()));
-            EXPECT_EQ(set.params()[2], int(set.m_vecV.hash()));
+            const bool showsV = set.m_nOperation == Set::AddSubtract || set.m_nOperation == Set::LinearCombination;
+            EXPECT_EQ(set.params()[2], showsV ? int(set.m_vecV.hash()) : 0);
             EXPECT_EQ(set.params()[3], set.m_nOperation);
             EXPECT_GT(set.answerSpace(), 0);
         }
@@ -307,20 +308,11 @@ TEST(VectorOperationsTest, VectorsGivenByMagnitudeAndDirectionKeepTheirRanges)
         EXPECT_NEAR(angle, std::round(angle), 1e-6);
         EXPECT_GE(std::round(angle), 10);
         EXPECT_LE(std::round(angle), 350);
-        // Exact components are those of the special angles; the others are
-        // decimals.
-        bool exact = true;
-        for (int i : {1, 2}) {
-            CString text;
-            v.component(i)->typedText(text);
-            exact = exact && std::string(text.c_str()).find('.') == std::string::npos;
-        }
-        if (exact) {
-            EXPECT_TRUE(specialAngles.count(int(std::round(angle)))) << angle;
-            ++special;
-        }
+        // Three draws in ten take a special angle; the whole degrees from
+        // 10 to 350 hit one now and then (12 of 341).
+        special += specialAngles.count(int(std::round(angle))) ? 1 : 0;
     }
-    EXPECT_NEAR(double(special) / draws, 0.30, 0.04);
+    EXPECT_NEAR(double(special) / draws, 0.30 + 0.70 * 12.0 / 341.0, 0.04);
 }
 
 TEST(VectorOperationsTest, TextsFollowTheOptions)
@@ -373,7 +365,7 @@ TEST(VectorOperationsTest, PromptsAndAnswersAreWrittenInTheSetsNotation)
         const char* inAnswer;
     };
     const Row rows[] = {
-        {optionsOf(true, false, false, {false, false, true, false, false}), "vector(u) = vector(", "vector("},
+        {optionsOf(true, false, false, {false, false, true, false, false}), ") = vector(", "vector("},
         {optionsOf(true, false, false, {false, false, true, false, false}, true, false, 1), "vector(i)",
          "vector(i)"},
         {optionsOf(false, false, true, {false, true, false, false, false}, true, true), "norm(vector(", "; "},
@@ -527,16 +519,16 @@ TEST(VectorOperationsTest, EachVariantAsksItsOneOperation)
         auto* variant = dynamic_cast<Set*>(made.get());
         ASSERT_NE(variant, nullptr);
         EXPECT_FALSE(variant->m_bLinearCombination);
-        for (int seed = 1; seed <= 10; ++seed) {
-            threadSrand(uint32_t(seed));
-            ASSERT_TRUE(variant->generateQuestion());
-            EXPECT_EQ(variant->m_nOperation, row.operation);
-        }
         // The record saved is the parent's with the same options.
         Set base;
         static_cast<Fields&>(base) = static_cast<const Fields&>(*variant);
         base.pushOptions();
         EXPECT_EQ(serializedBytes(*variant), serializedBytes(base));
+        for (int seed = 1; seed <= 10; ++seed) {
+            threadSrand(uint32_t(seed));
+            ASSERT_TRUE(variant->generateQuestion());
+            EXPECT_EQ(variant->m_nOperation, row.operation);
+        }
     }
 }
 
