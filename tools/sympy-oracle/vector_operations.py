@@ -200,22 +200,25 @@ def given_by_components(lines, fmt):
 def read_prompt(prompt, context):
     """(form, given vectors, their names, operation line)."""
     lines = prompt["typed"].split("\r\n")
-    if len(lines) != 3:
-        raise Mismatch("%d prompt lines: %r" % (len(lines), lines))
-    points = given_by_points(lines)
+    # The given vectors on lines 0 and 1 (1 empty when only one is shown),
+    # the operation on line 2.
+    if len(lines) != 3 or not lines[0] or not lines[2]:
+        raise Mismatch("prompt lines %r" % lines)
+    given, operation = [line for line in lines[:2] if line], lines[2]
+    points = given_by_points(given)
     if points:
         if not context["gp"]:
             raise Mismatch("points the options do not give")
-        return 1, points[0], points[1], lines[2]
-    mag_dir = given_by_mag_dir(lines[0])
+        return 1, points[0], points[1], operation
+    mag_dir = given_by_mag_dir(given[0])
     if mag_dir:
-        if not context["gm"] or lines[1]:
+        if not context["gm"] or len(given) != 1:
             raise Mismatch("a magnitude and direction the options do not give, or a second line")
-        return 2, mag_dir[0], mag_dir[1], lines[2]
+        return 2, mag_dir[0], mag_dir[1], operation
     if not context["gc"]:
         raise Mismatch("components the options do not give")
-    vectors, names = given_by_components(lines, context["format"])
-    return 0, vectors, names, lines[2]
+    vectors, names = given_by_components(given, context["format"])
+    return 0, vectors, names, operation
 
 
 def linear_coefficients(text, names):
