@@ -463,7 +463,32 @@ SETTINGS = (
                context_of(fmt, ruled(f)), 4)
        for label, (fmt, f) in OPTION_SETS.items()]
 )
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MVectorOperationsAddGenerator own options --fr': (1,),
+    'MVectorOperationsAddGenerator own options --mc': (1,),
+    'MVectorOperationsGenerator easy --fr': (1,),
+    'MVectorOperationsGenerator easy --mc': (1,),
+    'MVectorOperationsGenerator every form in i and j --fr': (1,),
+    'MVectorOperationsGenerator every form in i and j --mc': (1,),
+    'MVectorOperationsGenerator hard --fr': (16,),
+    'MVectorOperationsGenerator hard --mc': (1,),
+    'MVectorOperationsGenerator magnitude and direction --fr': (2,),
+    'MVectorOperationsGenerator magnitude and direction --mc': (2,),
+    'MVectorOperationsGenerator magnitude and direction only --fr': (1,),
+    'MVectorOperationsGenerator magnitude and direction only --mc': (1,),
+    'MVectorOperationsGenerator medium --fr': (1,),
+    'MVectorOperationsGenerator medium --mc': (1,),
+    'MVectorOperationsGenerator own options --fr': (1,),
+    'MVectorOperationsGenerator own options --mc': (1,),
+    'MVectorOperationsGenerator unit vectors in i and j --fr': (1,),
+    'MVectorOperationsGenerator unit vectors in i and j --mc': (1,),
+    'MVectorOperationsOppositeGenerator own options --fr': (1,),
+    'MVectorOperationsOppositeGenerator own options --mc': (1,),
+    'MVectorOperationsScalarGenerator own options --fr': (1,),
+    'MVectorOperationsScalarGenerator own options --mc': (1,),
+    'MVectorOperationsUnitGenerator own options --fr': (1,),
+    'MVectorOperationsUnitGenerator own options --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, AttributeError)
 
 
