@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // Named: the suite's sources share one unity build.
 namespace vectoroperationstest {
@@ -403,6 +404,38 @@ TEST(VectorOperationsTest, WrongChoicesShowOtherResultants)
             }
         }
     }
+}
+
+TEST(VectorOperationsTest, ARebuiltProblemShowingAnEarlierResultantIsDrawnAgain)
+{
+    // Opposites of vectors between points: some 1700 resultants, so a few
+    // hundred rebuilds meet earlier ones. A rebuild is taken exactly when
+    // its resultant is new to the question.
+    VectorOperationsProbe set;
+    set.take(optionsOf(false, true, false, {true, false, false, false, false}));
+    threadSrand(1);
+    ASSERT_TRUE(set.build(false));
+    std::vector<MVector> shown = {numeric(set.m_vecResult)};
+    int refused = 0;
+    for (int seed = 2; seed <= 400; ++seed) {
+        threadSrand(uint32_t(seed));
+        const bool taken = set.build(true);
+        const MVector r = numeric(set.m_vecResult);
+        bool seen = false;
+        for (const MVector& earlier : shown)
+            seen = seen || (earlier.x == r.x && earlier.y == r.y);
+        EXPECT_EQ(taken, !seen) << seed;
+        if (taken)
+            shown.push_back(r);
+        else
+            ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    // A fresh build starts the question's list anew.
+    threadSrand(1);
+    ASSERT_TRUE(set.build(false));
+    threadSrand(2);
+    EXPECT_TRUE(set.build(true));
 }
 
 TEST(VectorOperationsTest, OptionsAskingNothingEndInTheFailurePathNotALoop)
