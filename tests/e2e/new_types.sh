@@ -157,6 +157,7 @@ types=(
     "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
     "points in three|1|Points in three dimensions|Points in Three Dimensions|points-in-3d"
     "matrices|5|   Inverses|Inverse Matrices|matrix-inverses"
+    "operations with|2|   Operations with|Vector Operations|vector-operations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

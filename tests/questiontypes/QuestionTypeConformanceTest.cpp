@@ -704,6 +704,36 @@ const TypeRow kTypes[] = {
          return spacing > 200;
      },
      true, false},
+    {"MVectorOperationsGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights.
+         return spacing > 0;
+     },
+     true, false},
+    {"MVectorOperationsAddGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights.
+         return spacing > 0;
+     },
+     true, false},
+    {"MVectorOperationsOppositeGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights.
+         return spacing > 0;
+     },
+     true, false},
+    {"MVectorOperationsScalarGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights.
+         return spacing > 0;
+     },
+     true, false},
+    {"MVectorOperationsUnitGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the prompt's and the answer's heights.
+         return spacing > 0;
+     },
+     true, false},
     {"MMoreTrigEquationsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.

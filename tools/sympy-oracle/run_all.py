@@ -120,6 +120,7 @@ CHECKS = [
     "circles",
     "points_3d",
     "matrix_inverse",
+    "vector_operations",
 ]
 SHOWN_AT_MOST = 20
 
