@@ -63,16 +63,15 @@ protected:
     }
 };
 
-// The graph form of range(0): 0 the dot product, 2 the angle; range(1) 1
-// multiple choice (whose wrong answers are rebuilt problems, each drawn
-// on a plane too).
+// The graph form of range(0): 0 the dot product, 2 the angle. Either
+// format fills its choices from rebuilt problems, each drawn on a plane
+// too.
 void BM_VectorDotGraphRestarts(benchmark::State& state)
 {
     ensureApplication();
     VectorDotBuildCounter set;
     set.m_nVectorForm = MVectorDotOptionFields::AsGraph;
     set.m_nProblemKind = int(state.range(0));
-    set.setMultipleChoice(int(state.range(1)));
     set.pushOptions();
     threadSrand(7);
     long accepted = 0;
@@ -87,8 +86,9 @@ void BM_VectorDotGraphRestarts(benchmark::State& state)
 }
 
 BENCHMARK(BM_VectorDotGraphRestarts)
-    ->ArgNames({"kind", "mc"})
-    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/TextUtilities.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MOrderedPair.h"
@@ -18,6 +19,7 @@
 #include "model/MExpQuestion.h"
 #include "questiontypes/vectors/VectorServices.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -151,6 +153,36 @@ bool touches(const MLabel& label, const MLineSegment& arrow, bool ink)
     const MSimpleLineSegment* segment = arrow.segment();
     return segment && label.touchesSegment(*segment, ink);
 }
+
+// Within `overhang` of the label's layout box a glyph's ink may reach past
+// it; farther off, no segment can touch the ink.
+constexpr double kInkOverhang = 100.0;
+
+double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const MVector ab(a, b);
+    const MVector ap(a, p);
+    const double lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    const double t = lengthSquared > 0.0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / lengthSquared, 0.0, 1.0) : 0.0;
+    return MVector(p, MPoint(a.x + t * ab.x, a.y + t * ab.y)).length();
+}
+
+} // namespace vectordot
+
+bool MVectorDotGenerator::inkTouches(const MLabel& label, const MLineSegment& arrow)
+{
+    using vectordot::distanceToSegment;
+    using vectordot::kInkOverhang;
+    const MSimpleLineSegment* segment = arrow.segment();
+    if (!segment)
+        return false;
+    if (distanceToSegment(label.centre(), arrow.startPoint(), arrow.endPoint())
+        > label.halfDiagonal() + kInkOverhang)
+        return false;
+    return label.touchesSegment(*segment, true);
+}
+
+namespace vectordot {
 
 MMathList equationLine(const MExpression& name, const MExpression& side)
 {
@@ -437,8 +469,8 @@ std::unique_ptr<MGeometryGraph> MVectorDotGenerator::buildDiagram(const MExpVect
         else
             labelV->rotate(headV, vd::sameDirectionTurn(e));
     }
-    if (graph->labelsOverlap(vd::kCrowdedMargin, false) || vd::touches(*labelU, *arrowV, true)
-        || vd::touches(*labelV, *arrowU, true)) {
+    if (graph->labelsOverlap(vd::kCrowdedMargin, false) || inkTouches(*labelU, *arrowV)
+        || inkTouches(*labelV, *arrowU)) {
         const double turn = e > f ? 45.0 : -45.0;
         labelU->rotate(headU, turn);
         labelV->rotate(headV, -turn);
@@ -476,6 +508,11 @@ void MVectorDotGenerator::buildQuestion(bool keepParameters)
         return;
     }
     buildAnswer(m_answer);
+    // A rebuild gives only its answer, as a wrong choice: the question keeps
+    // the space and signature of its own problem, so the costly measuring
+    // of a plane is left out.
+    if (keepParameters)
+        return;
     m_answerSpace = vd::measuredHeight(m_answer) + vd::measuredHeight(m_prompt);
     m_params[0] = int(m_vecU.hash());
     m_params[1] = int(m_vecV.hash());

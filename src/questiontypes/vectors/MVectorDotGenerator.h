@@ -10,6 +10,8 @@
 #include <memory>
 
 class MGeometryGraph;
+class MLabel;
+class MLineSegment;
 
 // Dot products of two plane vectors u and v with integer components: the
 // dot product itself, whether the vectors are parallel, orthogonal or
@@ -73,6 +75,10 @@ public:
     // where they can be; `crowded` is set when a label still overlaps the
     // other or touches an arrow or an axis.
     static std::unique_ptr<MGeometryGraph> buildDiagram(const MExpVector2D& u, const MExpVector2D& v, bool& crowded);
+    // Whether the centre-placed label's ink box touches the arrow, as
+    // MLabel::touchesSegment with the ink tells it, without drawing the
+    // glyphs when the arrow keeps clear of the label's layout box.
+    static bool inkTouches(const MLabel& label, const MLineSegment& arrow);
 
 protected:
     void buildQuestion(bool keepParameters) override;

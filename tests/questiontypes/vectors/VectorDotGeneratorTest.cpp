@@ -12,6 +12,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MVector.h"
 #include "model/MExpQuestion.h"
+#include "core/RandomHelpers.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/vectors/MVectorDotGenerator.h"
 #include "questiontypes/vectors/MVectorDotVariants.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // Named: the suite's sources share one unity build.
 namespace vectordottest {
@@ -376,6 +378,46 @@ TEST(VectorDotTest, GraphLabelsTurnOffAxesAndOffALongerArrow)
     EXPECT_NEAR(along.x * fromV.y - along.y * fromV.x, 0.0, 1e-6);
     EXPECT_LT(along.x * fromU.y - along.y * fromU.x, -1.0);
     EXPECT_NEAR(along.x * fromU.x + along.y * fromU.y, 0.0, 1e-6);
+}
+
+TEST(VectorDotTest, TheInkTestWithoutDrawingAgreesWithTheDrawnOne)
+{
+    // Every label of many planes against every arrow of them, the labels
+    // in each direction: the quick answer is the drawn one's.
+    int touching = 0;
+    int pairs = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        threadSrand(uint32_t(seed));
+        bool crowded = false;
+        std::unique_ptr<MGeometryGraph> graph =
+            Set::buildDiagram(vec(randomIntInRange(-9, 9, true), randomIntInRange(-9, 9, true)),
+                              vec(randomIntInRange(-9, 9, true), randomIntInRange(-9, 9, true)), crowded);
+        std::vector<MLabel*> labels;
+        std::vector<const MLineSegment*> arrows;
+        for (int i = 0; i < graph->elementCount(); ++i) {
+            if (auto* label = dynamic_cast<MLabel*>(graph->elementAt(i)))
+                labels.push_back(label);
+            else if (const auto* arrow = dynamic_cast<const MLineSegment*>(graph->elementAt(i));
+                     arrow && arrow->segment() && arrow->segment()->name() == CString("Vector"))
+                arrows.push_back(arrow);
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        ASSERT_EQ(arrows.size(), 2u);
+        for (MLabel* label : labels) {
+            for (int turn = 0; turn < 8; ++turn) {
+                label->rotate(label->anchor(), 45.0);
+                for (const MLineSegment* arrow : arrows) {
+                    const bool drawn = label->touchesSegment(*arrow->segment(), true);
+                    EXPECT_EQ(Set::inkTouches(*label, *arrow), drawn) << "seed " << seed << " turn " << turn;
+                    touching += drawn ? 1 : 0;
+                    ++pairs;
+                }
+            }
+        }
+    }
+    // Both answers occur.
+    EXPECT_GT(touching, 0);
+    EXPECT_LT(touching, pairs);
 }
 
 TEST(VectorDotTest, CrowdedLabelsAskForANewProblem)
