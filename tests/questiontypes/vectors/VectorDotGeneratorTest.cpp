@@ -106,6 +106,17 @@ public:
     MExpQuestion* question() { return m_question.get(); }
     MGeometryGraph* diagram() const { return m_pDiagram; }
     using MVectorDotGenerator::setDefaultDirections;
+    // The answer list of the kind for the two vectors, as typed text.
+    std::string answerFor(const MExpVector2D& u, const MExpVector2D& v, int kind)
+    {
+        m_nCurKind = kind;
+        m_vecU = u;
+        m_vecV = v;
+        m_vecNameU = MExpression::vectorVariable(CString("u"));
+        MMathList answer;
+        buildAnswer(answer);
+        return typedOf(answer);
+    }
 };
 
 TEST(VectorDotTest, TheAnswersOfFixedPairs)
@@ -165,15 +176,32 @@ TEST(VectorDotTest, AProjectionAndItsOrthogonalRemainder)
     }
 }
 
-TEST(VectorDotTest, TheWriteSumLineOfTheWorkedPair)
+TEST(VectorDotTest, TheAnswerListsOfWorkedPairs)
 {
-    // u = (3, 4), v = (1, 2): p = (11/5, 22/5), w = (4/5, -2/5).
-    VectorDotProbe set;
-    set.setOptions(Fields::ComponentForm, Fields::VectorProjection, true);
-    const MExpVector2D p = Set::projection(vec(3, 4), vec(1, 2));
-    MExpVector2D w = vec(3, 4).minus(p);
-    w.applyOperation(MExpression::CommandSimplify);
-    EXPECT_EQ(std::string(w.plainText().c_str()), "<4 / 5, -2 / 5>");
+    struct Row
+    {
+        MExpVector2D u, v;
+        int kind;
+        bool writeSum;
+        const char* typed;
+    };
+    const Row rows[] = {
+        {vec(3, 4), vec(1, 2), 3, false, "[vector(11 / 5, 22 / 5)]"},
+        {vec(3, 4), vec(1, 2), 3, true,
+         "[vector(11 / 5, 22 / 5)]\r\n[vector(u) = vector(11 / 5, 22 / 5) + vector(4 / 5, -2 / 5)]"},
+        {vec(1, 0), vec(1, 1), 2, false, "45\xC2\xB0"},
+        {vec(1, 0), vec(-1, 0), 2, false, "180\xC2\xB0"},
+        {vec(2, 1), vec(-7, 3), 2, false, "130.24\xC2\xB0"},
+        {vec(3, -2), vec("9/2", "-3"), 1, false, "Parallel"},
+        {vec(3, -2), vec(-4, -6), 1, false, "Orthogonal"},
+        {vec(-3, 9), vec(9, -3), 1, false, "Neither"},
+        {vec(-8, 8), vec(-7, -3), 0, false, "[32]"},
+    };
+    for (const Row& row : rows) {
+        VectorDotProbe set;
+        set.setOptions(Fields::ComponentForm, row.kind, row.writeSum);
+        EXPECT_EQ(set.answerFor(row.u, row.v, row.kind), row.typed);
+    }
 }
 
 TEST(VectorDotTest, EachKindDrawsItsPairs)
