@@ -800,6 +800,24 @@ const TypeRow kTypes[] = {
          return spacing == 480 || spacing == 1300;
      },
      true, false},
+    {"MVectorDotGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorDotAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorDotOrthagonalGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
