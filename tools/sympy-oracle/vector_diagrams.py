@@ -20,8 +20,9 @@ Then:
   origin, the diagonal and the two dashed sides) or the three vectors head
   to tail, each arrow along its vector, the longest 1600 twips, every arrow
   under the name it belongs to (the scaled names in a combination);
-- nearly opposite given vectors (160 to 200 degrees apart) are never asked,
-  nor a parallelogram of vectors under 35 degrees apart;
+- nearly opposite given vectors (160 to 200 degrees apart), before or
+  after scaling, are never asked, nor a parallelogram of vectors under 35
+  degrees apart;
 - the directions and description are those of the kind and options;
 - the answer holds exactly the lines the options ask for, and every wrong
   choice differs from the answer: in its values when values are asked,
@@ -204,6 +205,9 @@ def read_prompt(prompt, o):
                 raise Mismatch("a scalar outside -9..9: %s" % k)
         vectors = [(k * x, k * y) for k, (x, y) in zip(scalars, vectors)]
         labels = [k * n for k, n in zip(scalars, names)]
+        s1, s2 = (direction(float(x), float(y)) for x, y in vectors)
+        if 160.0 < abs(s1 - s2) < 200.0:
+            raise Mismatch("nearly opposite scaled vectors: %.2f and %.2f" % (s1, s2))
     elif len(lines) != 1:
         raise Mismatch("an expression line the kind has none of: %r" % prompt)
     floats = [(float(x), float(y)) for x, y in vectors]

@@ -133,6 +133,12 @@ Texts questionTexts(const Fields& o)
 
 namespace vd = vectordiagram;
 
+bool MVectorDiagramGenerator::nearlyOpposite(double angle1, double angle2)
+{
+    const double apart = std::fabs(angle1 - angle2);
+    return apart > kOppositeLow && apart < kOppositeHigh;
+}
+
 MVectorDiagramGenerator::MVectorDiagramGenerator()
 {
     m_typeCode = kTypeCode;
@@ -257,8 +263,7 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
     m_vector1.applyOperation(MExpression::CommandSimplify);
     m_dAngle1 = vd::directionOf(m_vector1);
     m_dAngle2 = vd::directionOf(m_vector2);
-    const double apart = std::fabs(m_dAngle1 - m_dAngle2);
-    if (apart > kOppositeLow && apart < kOppositeHigh)
+    if (nearlyOpposite(m_dAngle1, m_dAngle2))
         m_restartRequested = true;
     line.append(MMathObject(MEquation(m_name1, MExpression(m_vector1))));
     line.append(MMathObject(" "));
@@ -299,6 +304,11 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
             m_dAngle1 = normalizeDegrees(m_dAngle1 + 180.0);
         if (value2 < 0)
             m_dAngle2 = normalizeDegrees(m_dAngle2 + 180.0);
+        // Scalars of opposite signs turn two given vectors of nearly one
+        // direction into nearly opposite ones, which the rule above keeps
+        // out for the given vectors themselves.
+        if (nearlyOpposite(m_dAngle1, m_dAngle2))
+            m_restartRequested = true;
     }
     return prompt;
 }

@@ -63,6 +63,10 @@ public:
     MVectorDiagramGenerator();
     ~MVectorDiagramGenerator() override;
 
+    // Direction angles in [0, 360) strictly between kOppositeLow and
+    // kOppositeHigh apart.
+    static bool nearlyOpposite(double angle1, double angle2);
+
     // Base record; int32 schema 1; int32 multiple-choice flag; byte draw a
     // diagram; byte find the values; int32 kind; int32 method; int32 preset
     // marker. Loading refuses a newer schema and any value outside its

@@ -231,6 +231,20 @@ TEST(VectorDiagramTest, ResultantsAreTheSumOfTheGivenVectorsAndNearlyOppositePai
     }
 }
 
+TEST(VectorDiagramTest, OnlyAnglesStrictlyBetween160And200ApartAreNearlyOpposite)
+{
+    struct Row
+    {
+        double first;
+        double second;
+        bool opposite;
+    };
+    const Row rows[] = {{10, 170, false}, {10, 170.5, true}, {10, 210, false}, {10, 209.5, true},
+                        {350, 170, true}, {200, 10, true},  {100, 280, true},   {0, 359, false}};
+    for (const Row& row : rows)
+        EXPECT_EQ(Set::nearlyOpposite(row.first, row.second), row.opposite) << row.first << " " << row.second;
+}
+
 TEST(VectorDiagramTest, ALinearCombinationScalesTheVectorsTheNamesAndTheDrawnDirections)
 {
     VectorDiagramProbe set;
@@ -253,6 +267,9 @@ TEST(VectorDiagramTest, ALinearCombinationScalesTheVectorsTheNamesAndTheDrawnDir
         const MVector r = numeric(set.resultant());
         EXPECT_NEAR(r.x, a.x + b.x, 1e-9);
         EXPECT_NEAR(r.y, a.y + b.y, 1e-9);
+        // Nor are the scaled vectors nearly opposite as drawn.
+        const double apart = std::fabs(set.angle1() - set.angle2());
+        EXPECT_FALSE(apart > Set::kOppositeLow && apart < Set::kOppositeHigh) << apart;
         // The prompt's equations show the vectors before scaling: the
         // scaled first vector is a multiple of the one shown.
         const std::string shown = text(prompt.lineAt(0));
