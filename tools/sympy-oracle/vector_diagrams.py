@@ -384,7 +384,42 @@ SETTINGS = (
     + [Setting("MVectorDiagramGenerator", ("--options", options_argument(v)), label, options_of(v), 4)
        for label, v in OPTION_SETS.items()]
 )
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MVectorDiagramComponentGenerator own options --fr': (1,),
+    'MVectorDiagramComponentGenerator own options --mc': (1,),
+    'MVectorDiagramGenerator combination parallelogram --fr': (1,),
+    'MVectorDiagramGenerator combination parallelogram --mc': (1,),
+    'MVectorDiagramGenerator combination parallelogram values --fr': (1,),
+    'MVectorDiagramGenerator combination parallelogram values --mc': (1,),
+    'MVectorDiagramGenerator combination triangle values --fr': (1,),
+    'MVectorDiagramGenerator combination triangle values --mc': (1,),
+    'MVectorDiagramGenerator combination values only --fr': (1,),
+    'MVectorDiagramGenerator combination values only --mc': (1,),
+    'MVectorDiagramGenerator components diagram --fr': (1,),
+    'MVectorDiagramGenerator components diagram --mc': (1,),
+    'MVectorDiagramGenerator components values only --fr': (1,),
+    'MVectorDiagramGenerator components values only --mc': (1,),
+    'MVectorDiagramGenerator easy --fr': (8,),
+    'MVectorDiagramGenerator easy --mc': (8,),
+    'MVectorDiagramGenerator hard --fr': (1,),
+    'MVectorDiagramGenerator hard --mc': (1,),
+    'MVectorDiagramGenerator medium --fr': (1,),
+    'MVectorDiagramGenerator medium --mc': (1,),
+    'MVectorDiagramGenerator own options --fr': (8,),
+    'MVectorDiagramGenerator own options --mc': (8,),
+    'MVectorDiagramGenerator parallelogram --fr': (3,),
+    'MVectorDiagramGenerator parallelogram --mc': (3,),
+    'MVectorDiagramGenerator parallelogram values --fr': (3,),
+    'MVectorDiagramGenerator parallelogram values --mc': (3,),
+    'MVectorDiagramGenerator three values only --fr': (7,),
+    'MVectorDiagramGenerator three values only --mc': (7,),
+    'MVectorDiagramGenerator three with values --fr': (1,),
+    'MVectorDiagramGenerator three with values --mc': (1,),
+    'MVectorDiagramGenerator two values only --fr': (1,),
+    'MVectorDiagramGenerator two values only --mc': (1,),
+    'MVectorDiagramResultantGenerator own options --fr': (8,),
+    'MVectorDiagramResultantGenerator own options --mc': (8,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, AttributeError)
 
 
