@@ -195,7 +195,22 @@ bool MVectorDiagramGenerator::pullOptions()
         return false;
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options).withRules();
+    takeSpacing();
     return true;
+}
+
+bool MVectorDiagramGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MVectorDiagramGenerator::takeSpacing()
+{
+    if (!m_multipleChoice)
+        setSpaceAfter(kFreeResponseSpace);
 }
 
 bool MVectorDiagramGenerator::panelHoldsSetOptions() const

@@ -72,6 +72,7 @@ public:
     // marker. Loading refuses a newer schema and any value outside its
     // range, changing nothing; a record asking for nothing gets a diagram.
     void serialize(CArchive& ar) override;
+    bool setAnswerFormat(int format) override;
     bool pushOptions() override;
     bool pullOptions() override;
 
@@ -100,6 +101,10 @@ private:
     // True when the live panel holds the set's own options (a preview of
     // options not taken leaves the set's spacing alone).
     bool panelHoldsSetOptions() const;
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: free response taken is the room for a diagram at
+    // once. Multiple choice leaves the set's spacing as it is.
+    void takeSpacing();
     // Whether a rebuilt answer would read as the answer or an earlier
     // choice; records it otherwise.
     bool looksLikeShown(const QString& values, const std::vector<MPoint>& keyPoints);

@@ -409,6 +409,24 @@ TEST(VectorDiagramTest, FreeResponseLeavesRoomForTheDiagramAndALaterMultipleChoi
     EXPECT_EQ(other.spaceTrailing(), own);
 }
 
+TEST(VectorDiagramTest, FreeResponseTakenFromThePanelSpacesTheSetBeforeAnyQuestion)
+{
+    // The workers build on copies; the set's own spacing is what its new
+    // questions get.
+    Set set;
+    set.setAnswerFormat(MQuestion::kMultipleChoice);
+    const int own = set.spaceTrailing();
+    ASSERT_NE(own, Set::kFreeResponseSpace);
+    set.options()->m_questionType = 0;
+    ASSERT_TRUE(set.pullOptions());
+    EXPECT_EQ(set.spaceTrailing(), Set::kFreeResponseSpace);
+
+    Set other;
+    other.setAnswerFormat(MQuestion::kMultipleChoice);
+    other.setAnswerFormat(MQuestion::kFreeResponse);
+    EXPECT_EQ(other.spaceTrailing(), Set::kFreeResponseSpace);
+}
+
 TEST(VectorDiagramTest, TheSignatureHoldsBothVectorsAndTheKind)
 {
     VectorDiagramProbe set;
