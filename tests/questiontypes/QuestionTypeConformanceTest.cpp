@@ -734,6 +734,30 @@ const TypeRow kTypes[] = {
          return spacing > 0;
      },
      true, false},
+    {"MVectorDiagramGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
+    {"MVectorDiagramComponentGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
+    {"MVectorDiagramResultantGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
     {"MMoreTrigEquationsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.
