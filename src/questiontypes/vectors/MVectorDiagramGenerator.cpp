@@ -23,7 +23,7 @@ IMPLEMENT_RUNTIME_CLASS(MVectorDiagramGenerator, CObject, 1)
 namespace vectordiagram {
 
 using Fields = MVectorDiagramOptionFields;
-namespace figures = vectordiagramfigures;
+namespace vdfigures = vectordiagramfigures;
 
 const char* const kContext = "MVectorDiagramGenerator";
 // Three name triples: a, b, c or m, n, p or t, u, v.
@@ -131,7 +131,7 @@ Texts questionTexts(const Fields& o)
 
 } // namespace vectordiagram
 
-namespace vd = vectordiagram;
+namespace vdiag = vectordiagram;
 
 bool MVectorDiagramGenerator::nearlyOpposite(double angle1, double angle2)
 {
@@ -223,12 +223,12 @@ void MVectorDiagramGenerator::randomGivenVector(MExpVector2D& out) const
 {
     MExpression x;
     MExpression y;
-    if (percentChance(vd::kIntegerComponentsPercent)) {
-        randomNumberExpression(y, 1, vd::kMaxComponent, vd::kIntegerNumbers, true, 0, 0, 0);
-        randomNumberExpression(x, 1, vd::kMaxComponent, vd::kIntegerNumbers, true, 0, 0, 0);
+    if (percentChance(vdiag::kIntegerComponentsPercent)) {
+        randomNumberExpression(y, 1, vdiag::kMaxComponent, vdiag::kIntegerNumbers, true, 0, 0, 0);
+        randomNumberExpression(x, 1, vdiag::kMaxComponent, vdiag::kIntegerNumbers, true, 0, 0, 0);
     } else {
         MExpression hypotenuse;
-        randomRightTriangleSides(x, y, hypotenuse, vd::kMaxComponent, vd::kTriplePercent);
+        randomRightTriangleSides(x, y, hypotenuse, vdiag::kMaxComponent, vdiag::kTriplePercent);
     }
     out = MExpVector2D(x, y);
 }
@@ -253,9 +253,9 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
     MMathList line;
     MMathList prompt;
     if (o.m_nKind == Components) {
-        const int m = randomIntInRange(vd::kMinMagnitude, vd::kMaxMagnitude, false);
+        const int m = randomIntInRange(vdiag::kMinMagnitude, vdiag::kMaxMagnitude, false);
         const int q = randomIntInRange(1, 4, false);
-        const vd::AngleRange range = vd::kQuarterAngles[q - 1];
+        const vdiag::AngleRange range = vdiag::kQuarterAngles[q - 1];
         const int theta = randomIntInRange(range.low, range.high, false);
         m_vector1 = MExpVector2D(MExpression(m) * MExpression::trigFunction(TrigCosine, MExpression(theta)),
                                  MExpression(m) * MExpression::trigFunction(TrigSine, MExpression(theta)));
@@ -276,8 +276,8 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
     m_vector1 = MExpVector2D(MExpression(sx) * *m_vector1.component(1), MExpression(sy) * *m_vector1.component(2));
     signedGivenVector(m_vector2, sx, sy);
     m_vector1.applyOperation(MExpression::CommandSimplify);
-    m_dAngle1 = vd::directionOf(m_vector1);
-    m_dAngle2 = vd::directionOf(m_vector2);
+    m_dAngle1 = vdiag::directionOf(m_vector1);
+    m_dAngle2 = vdiag::directionOf(m_vector2);
     if (nearlyOpposite(m_dAngle1, m_dAngle2))
         m_restartRequested = true;
     line.append(MMathObject(MEquation(m_name1, MExpression(m_vector1))));
@@ -289,7 +289,7 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
         signedGivenVector(m_vector3, sx, sy);
         line.append(MMathObject(" "));
         line.append(MMathObject(MEquation(m_name3, MExpression(m_vector3))));
-        m_dAngle3 = vd::directionOf(m_vector3);
+        m_dAngle3 = vdiag::directionOf(m_vector3);
     }
     prompt.appendLine(line);
 
@@ -298,14 +298,14 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
         int value2 = 0;
         MExpression k1;
         MExpression k2;
-        randomNumberExpressionWithValue(k1, -vd::kMaxScalar, vd::kMaxScalar,
-                                        percentChance(vd::kIntegerScalarPercent) ? vd::kIntegerNumbers
-                                                                                 : vd::kFractionNumbers,
+        randomNumberExpressionWithValue(k1, -vdiag::kMaxScalar, vdiag::kMaxScalar,
+                                        percentChance(vdiag::kIntegerScalarPercent) ? vdiag::kIntegerNumbers
+                                                                                 : vdiag::kFractionNumbers,
                                         value1, true, 0, 0, 0);
         m_vector1.scaleBy(k1);
-        randomNumberExpressionWithValue(k2, -vd::kMaxScalar, vd::kMaxScalar,
-                                        percentChance(vd::kIntegerScalarPercent) ? vd::kIntegerNumbers
-                                                                                 : vd::kFractionNumbers,
+        randomNumberExpressionWithValue(k2, -vdiag::kMaxScalar, vdiag::kMaxScalar,
+                                        percentChance(vdiag::kIntegerScalarPercent) ? vdiag::kIntegerNumbers
+                                                                                 : vdiag::kFractionNumbers,
                                         value2, true, 0, 0, 0);
         m_vector2.scaleBy(k2);
         if (!keepNames) {
@@ -331,10 +331,10 @@ MMathList MVectorDiagramGenerator::buildPrompt(const Fields& o, bool keepNames)
 vectordiagramfigures::Input MVectorDiagramGenerator::figureInput() const
 {
     vectordiagramfigures::Input in;
-    in.vector1 = vd::numeric(m_vector1);
-    in.vector2 = vd::numeric(m_vector2);
-    in.vector3 = vd::numeric(m_vector3);
-    in.resultant = vd::numeric(m_resultant);
+    in.vector1 = vdiag::numeric(m_vector1);
+    in.vector2 = vdiag::numeric(m_vector2);
+    in.vector3 = vdiag::numeric(m_vector3);
+    in.resultant = vdiag::numeric(m_resultant);
     in.name1 = m_name1;
     in.name2 = m_name2;
     in.name3 = m_name3;
@@ -352,23 +352,23 @@ MMathList MVectorDiagramGenerator::buildAnswer(const Fields& o)
             m_resultant.add(m_vector3);
         // Three vectors can cancel: a resultant without a direction to
         // state or to draw.
-        if (vd::numeric(m_resultant).length() < kMinResultant)
+        if (vdiag::numeric(m_resultant).length() < kMinResultant)
             m_restartRequested = true;
     }
 
     MMathList answer;
     m_builtKeyPoints.clear();
     if (o.m_bDrawDiagram) {
-        namespace figures = vectordiagramfigures;
-        figures::Figure figure;
+        namespace vdfigures = vectordiagramfigures;
+        vdfigures::Figure figure;
         if (o.m_nKind == Components)
-            figure = figures::componentsFigure(figureInput(), m_name2, m_name3);
+            figure = vdfigures::componentsFigure(figureInput(), m_name2, m_name3);
         else if (o.m_nKind == ThreeVectors)
-            figure = figures::threeVectorFigure(figureInput());
+            figure = vdfigures::threeVectorFigure(figureInput());
         else if (o.m_nMethod == ParallelogramMethod)
-            figure = figures::parallelogramFigure(figureInput());
+            figure = vdfigures::parallelogramFigure(figureInput());
         else
-            figure = figures::triangleFigure(figureInput());
+            figure = vdfigures::triangleFigure(figureInput());
         if (figure.rejected)
             m_restartRequested = true;
         m_builtKeyPoints = figure.keyPoints;
@@ -383,14 +383,14 @@ MMathList MVectorDiagramGenerator::buildAnswer(const Fields& o)
             for (int c = 1; c <= 2; ++c) {
                 MMathList line;
                 line.append(MMathObject(c == 1 ? "Horizontal: " : "Vertical: "));
-                line.append(MMathObject(MExpression(roundToFraction(vd::valueOf(m_vector1.component(c)), vd::kHundredths))));
+                line.append(MMathObject(MExpression(roundToFraction(vdiag::valueOf(m_vector1.component(c)), vdiag::kHundredths))));
                 answer.appendLine(line);
                 m_builtValues += line.typedText().toQString() + QLatin1Char('|');
             }
         } else {
             const MExpression magnitude = m_resultant.magnitude();
             MMathList line;
-            line.append(MMathObject(MExpression(roundToFraction(vd::valueOf(&magnitude), vd::kHundredths))));
+            line.append(MMathObject(MExpression(roundToFraction(vdiag::valueOf(&magnitude), vdiag::kHundredths))));
             line.append(MMathObject(";  "));
             line.appendList(m_resultant.directionAngle());
             answer.appendLine(line);
@@ -428,10 +428,10 @@ void MVectorDiagramGenerator::buildQuestion(bool keepNames)
         MExpression a;
         MExpression b;
         MExpression c;
-        randomVariableTriple(a, b, c, vd::kNamePool);
-        m_name1 = vd::vectorName(a);
-        m_name2 = vd::vectorName(b);
-        m_name3 = vd::vectorName(c);
+        randomVariableTriple(a, b, c, vdiag::kNamePool);
+        m_name1 = vdiag::vectorName(a);
+        m_name2 = vdiag::vectorName(b);
+        m_name3 = vdiag::vectorName(c);
     }
     MMathList prompt = buildPrompt(o, keepNames);
     m_prompt.moveAssign(prompt);
@@ -459,7 +459,7 @@ void MVectorDiagramGenerator::buildQuestion(bool keepNames)
 
 void MVectorDiagramGenerator::setDefaultDirections()
 {
-    const vd::Texts texts = vd::questionTexts(m_options->withRules());
+    const vdiag::Texts texts = vdiag::questionTexts(m_options->withRules());
     setStandardDirections(CString::fromQString(texts.directions));
     setDescription(CString::fromQString(setdescriptions::fitted(texts.description)));
     if (m_question)

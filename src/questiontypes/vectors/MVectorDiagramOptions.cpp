@@ -79,7 +79,7 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 } // namespace vectordiagrampanel
 
-namespace vdpanel = vectordiagrampanel;
+namespace vdiagpanel = vectordiagrampanel;
 
 MVectorDiagramOptions::MVectorDiagramOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -93,56 +93,56 @@ MVectorDiagramOptions::~MVectorDiagramOptions() = default;
 void MVectorDiagramOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, vdpanel::kContext, vdpanel::kTitle);
-    form.m_objectName = QLatin1String(vdpanel::kContext);
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, vdiagpanel::kContext, vdiagpanel::kTitle);
+    form.m_objectName = QLatin1String(vdiagpanel::kContext);
 
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdpanel::kOptionsBox)), vdpanel::tr("Options"));
+    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdiagpanel::kOptionsBox)), vdiagpanel::tr("Options"));
     OvWidget* kinds = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_4")));
-    panelframe::addOvRadios(form, kinds, vdpanel::kKindButtons, vdpanel::kKindGroup, vdpanel::kContext);
+    panelframe::addOvRadios(form, kinds, vdiagpanel::kKindButtons, vdiagpanel::kKindGroup, vdiagpanel::kContext);
     // The radios start on the set's default kind.
-    form.findWidget(QLatin1String(vdpanel::kKindButtons[size_t(TwoVectors)].name))->setChecked(true);
+    form.findWidget(QLatin1String(vdiagpanel::kKindButtons[size_t(TwoVectors)].name))->setChecked(true);
 
     OvWidget* complexity =
-        addOvChild(frame.left, new OvGroupBox(QLatin1String(vdpanel::kComplexityBox)), vdpanel::tr("Complexity"));
+        addOvChild(frame.left, new OvGroupBox(QLatin1String(vdiagpanel::kComplexityBox)), vdiagpanel::tr("Complexity"));
     OvWidget* column = complexity->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_5")));
-    addOvChild(column, new OvCheckBox(QLatin1String(vdpanel::kDiagramBox)), vdpanel::tr("Draw a diagram"));
+    addOvChild(column, new OvCheckBox(QLatin1String(vdiagpanel::kDiagramBox)), vdiagpanel::tr("Draw a diagram"));
     OvWidget* indent = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_2")));
     OvWidget* spacer = indent->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
     spacer->m_spacerWidth = 20;
     spacer->m_spacerHeight = 20;
     OvWidget* methods = indent->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_2")));
-    panelframe::addOvRadios(form, methods, vdpanel::kMethodButtons, vdpanel::kMethodGroup, vdpanel::kContext);
-    addOvChild(column, new OvCheckBox(QLatin1String(vdpanel::kValuesBox)), vdpanel::tr(vdpanel::kValuesText));
+    panelframe::addOvRadios(form, methods, vdiagpanel::kMethodButtons, vdiagpanel::kMethodGroup, vdiagpanel::kContext);
+    addOvChild(column, new OvCheckBox(QLatin1String(vdiagpanel::kValuesBox)), vdiagpanel::tr(vdiagpanel::kValuesText));
     panelframe::buildOvRightPane(frame);
 }
 
 void MVectorDiagramOptions::setupUi(QWidget* panel)
 {
     using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, vdpanel::kContext, QSize(978, 468));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, vdiagpanel::kContext, QSize(978, 468));
 
-    auto* options = named(new QGroupBox(panel), vdpanel::kOptionsBox);
+    auto* options = named(new QGroupBox(panel), vdiagpanel::kOptionsBox);
     auto* row = named(new QHBoxLayout(options), "horizontalLayout");
     auto* kinds = named(new QVBoxLayout, "verticalLayout_4");
-    for (const panelframe::Control& button : vdpanel::kKindButtons)
+    for (const panelframe::Control& button : vdiagpanel::kKindButtons)
         kinds->addWidget(named(new QRadioButton(options), button.name));
-    options->findChild<QRadioButton*>(QLatin1String(vdpanel::kKindButtons[size_t(TwoVectors)].name))->setChecked(true);
+    options->findChild<QRadioButton*>(QLatin1String(vdiagpanel::kKindButtons[size_t(TwoVectors)].name))->setChecked(true);
     row->addLayout(kinds);
     frame.left->addWidget(options);
 
-    auto* complexity = named(new QGroupBox(panel), vdpanel::kComplexityBox);
+    auto* complexity = named(new QGroupBox(panel), vdiagpanel::kComplexityBox);
     auto* column = named(new QVBoxLayout(complexity), "verticalLayout_5");
-    column->addWidget(named(new QCheckBox(complexity), vdpanel::kDiagramBox));
+    column->addWidget(named(new QCheckBox(complexity), vdiagpanel::kDiagramBox));
     auto* indent = named(new QHBoxLayout, "horizontalLayout_2");
     indent->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     auto* methods = named(new QVBoxLayout, "verticalLayout_2");
     methods->setContentsMargins(0, 1, 0, 0);
-    for (const panelframe::Control& button : vdpanel::kMethodButtons)
+    for (const panelframe::Control& button : vdiagpanel::kMethodButtons)
         methods->addWidget(named(new QRadioButton(complexity), button.name));
-    complexity->findChild<QRadioButton*>(QLatin1String(vdpanel::kMethodButtons[0].name))->setChecked(true);
+    complexity->findChild<QRadioButton*>(QLatin1String(vdiagpanel::kMethodButtons[0].name))->setChecked(true);
     indent->addLayout(methods);
     column->addLayout(indent);
-    column->addWidget(named(new QCheckBox(complexity), vdpanel::kValuesBox));
+    column->addWidget(named(new QCheckBox(complexity), vdiagpanel::kValuesBox));
     frame.left->addWidget(complexity);
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
@@ -152,20 +152,20 @@ void MVectorDiagramOptions::setupUi(QWidget* panel)
 
 void MVectorDiagramOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, vdpanel::kContext, vdpanel::kTitle);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kBoxTexts);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kKindButtons);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kMethodButtons);
-    panelframe::setText(panel, vdpanel::kValuesBox, vdpanel::tr(vdpanel::kValuesText));
+    panelframe::retranslateFrame(panel, vdiagpanel::kContext, vdiagpanel::kTitle);
+    panelframe::setTexts(panel, vdiagpanel::kContext, vdiagpanel::kBoxTexts);
+    panelframe::setTexts(panel, vdiagpanel::kContext, vdiagpanel::kKindButtons);
+    panelframe::setTexts(panel, vdiagpanel::kContext, vdiagpanel::kMethodButtons);
+    panelframe::setText(panel, vdiagpanel::kValuesBox, vdiagpanel::tr(vdiagpanel::kValuesText));
 }
 
 void MVectorDiagramOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(vdpanel::kValuesBox), m_bFindMagnitude);
-    exchangeCheckBool(dx, record(vdpanel::kDiagramBox), m_bDrawDiagram);
-    exchangeRadioIndex(dx, record(vdpanel::kMethodButtons[0].name), m_nMethod);
-    exchangeRadioIndex(dx, record(vdpanel::kKindButtons[0].name), m_nKind);
+    exchangeCheckBool(dx, record(vdiagpanel::kValuesBox), m_bFindMagnitude);
+    exchangeCheckBool(dx, record(vdiagpanel::kDiagramBox), m_bDrawDiagram);
+    exchangeRadioIndex(dx, record(vdiagpanel::kMethodButtons[0].name), m_nMethod);
+    exchangeRadioIndex(dx, record(vdiagpanel::kKindButtons[0].name), m_nKind);
 }
 
 void MVectorDiagramOptions::optionsChanged()
@@ -175,27 +175,27 @@ void MVectorDiagramOptions::optionsChanged()
     // A question always asks for at least a diagram.
     if (!m_bDrawDiagram && !m_bFindMagnitude) {
         m_bDrawDiagram = true;
-        record(vdpanel::kDiagramBox)->setChecked(true);
+        record(vdiagpanel::kDiagramBox)->setChecked(true);
         methodEnabled = true;
     }
-    for (const panelframe::Control& button : vdpanel::kMethodButtons)
+    for (const panelframe::Control& button : vdiagpanel::kMethodButtons)
         record(button.name)->setEnabled(methodEnabled);
-    record(vdpanel::kValuesBox)
-        ->setText(vdpanel::tr(m_nKind == Components ? vdpanel::kComponentValuesText : vdpanel::kValuesText));
+    record(vdiagpanel::kValuesBox)
+        ->setText(vdiagpanel::tr(m_nKind == Components ? vdiagpanel::kComponentValuesText : vdiagpanel::kValuesText));
     updateExamples();
 }
 
 void MVectorDiagramOptions::setEasyOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kEasy);
+    vdiagpanel::applyPreset(*this, vdiagpanel::kEasy);
 }
 
 void MVectorDiagramOptions::setMediumOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kMedium);
+    vdiagpanel::applyPreset(*this, vdiagpanel::kMedium);
 }
 
 void MVectorDiagramOptions::setHardOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kHard);
+    vdiagpanel::applyPreset(*this, vdiagpanel::kHard);
 }
