@@ -756,6 +756,12 @@ const TypeRow kTypes[] = {
          return spacing == 480 || spacing >= 2400 || (spacing > 0 && spacing % 700 == 0 && spacing <= 1400);
      },
      true, false},
+    {"MVector3DCrossGenerator", 55,
+     [](int spacing, bool) {
+         // The set's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;
