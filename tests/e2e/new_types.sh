@@ -155,6 +155,7 @@ types=(
     "row|2|   Reduced row-echelon form|Multivariable Linear Systems and Row Operations|reduced-row-echelon"
     "circles|2|   Circles, graphing & properties|Properties of Circles|circle-properties"
     "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
+    "cross product|2|   Cross product|Three Dimensional Vector Cross Products|vector-cross"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -153,6 +154,34 @@ TEST_F(Vector3DCrossOptionsTest, PresetsSetTheGivenFormAndTheKind)
             EXPECT_EQ(checkedOf(kFormatButtons), format);
         }
     }
+}
+
+// A click on any radio button takes the controls and makes new samples,
+// whose directions the panel shows.
+TEST_F(Vector3DCrossOptionsTest, EveryRadioButtonMakesNewSamples)
+{
+    panel().updateData(false);
+    struct Row
+    {
+        const char* button;
+        const char* directions;
+    };
+    const Row rows[] = {
+        {"volumeParallelepiped", "Find the volume of a parallelepiped with the given vectors as adjacent edges."},
+        {"areaTriangle", "Find the area of a triangle with the given vectors as two adjacent sides."},
+        {"givenpoints", "Find the area of a triangle with the given vertices."},
+        {"perpendVector", "Find a vector that is perpendicular to the given vectors."},
+        {"linearComboForm", "Find a vector that is perpendicular to the given vectors."},
+        {"crossProduct", "Find the cross product of the given vectors."},
+    };
+    for (const Row& row : rows) {
+        threadSrand(9);
+        widget(row.button)->click();
+        EXPECT_EQ(widget<QLineEdit>("directions")->text(), QString::fromLatin1(row.directions)) << row.button;
+    }
+    EXPECT_EQ(panel().m_nGiven, Fields::GivenPoints);
+    EXPECT_EQ(panel().m_nVectorFormat, Fields::LinearCombinationForm);
+    EXPECT_EQ(panel().m_nFind, Fields::CrossProduct);
 }
 
 TEST_F(Vector3DCrossOptionsTest, AReopenedRecordShowsItsOptions)
