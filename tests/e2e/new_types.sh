@@ -160,6 +160,7 @@ types=(
     "operations with|2|   Operations with|Vector Operations|vector-operations"
     "dot product|2|   Dot product|Dot Products|vector-dot"
     "resultants of|2|   Resultants of|Vector Diagrams|vector-diagrams"
+    "cross product|2|   Cross product|Three Dimensional Vector Cross Products|vector-cross"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

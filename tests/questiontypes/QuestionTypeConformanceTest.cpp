@@ -842,6 +842,12 @@ const TypeRow kTypes[] = {
          return spacing > 200;
      },
      true, false},
+    {"MVector3DCrossGenerator", 55,
+     [](int spacing, bool) {
+         // The set's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -123,6 +123,7 @@ CHECKS = [
     "vector_operations",
     "vector_dot",
     "vector_diagrams",
+    "vector_cross",
 ]
 SHOWN_AT_MOST = 20
 
