@@ -7,6 +7,7 @@
 #include "graphs/MPolarGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MOrderedPair.h"
+#include "math/values/MIntPolynomial.h"
 #include "model/MExpQuestion.h"
 
 #include <QString>
