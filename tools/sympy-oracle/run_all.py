@@ -118,6 +118,7 @@ CHECKS = [
     "vector_basics",
     "linear_systems",
     "circles",
+    "ellipses",
 ]
 SHOWN_AT_MOST = 20
 
