@@ -155,6 +155,8 @@ types=(
     "row|2|   Reduced row-echelon form|Multivariable Linear Systems and Row Operations|reduced-row-echelon"
     "circles|2|   Circles, graphing & properties|Properties of Circles|circle-properties"
     "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
+    "ellipses|2|   Ellipses, graphing & properties|Properties of Ellipses|ellipse-properties"
+    "ellipses|3|   Ellipses, writing equations|Equations of Ellipses|ellipse-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -47,7 +47,7 @@ import tokenize
 
 import sympy as sp
 
-from circles import X, Y, parse, parse_pair, same_number, sides, strip_brackets
+from circles import X, Y, parse, same_number, sides, strip_brackets
 from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs
 
 PROPERTIES = "MPropertiesEllipseZPCGenerator"
@@ -66,7 +66,7 @@ class Ellipse:
     """An axis-parallel ellipse by its centre and squared semi-axes."""
 
     def __init__(self, h, k, xx, yy):
-        self.h, self.k, self.xx, self.yy = [sp.nsimplify(sp.simplify(v)) for v in (h, k, xx, yy)]
+        self.h, self.k, self.xx, self.yy = [exact(sp.simplify(v)) for v in (h, k, xx, yy)]
         self.horizontal = bool(self.xx > self.yy)
         self.a2 = self.xx if self.horizontal else self.yy
         self.b2 = self.yy if self.horizontal else self.xx
@@ -187,8 +187,29 @@ def one_of(point, wanted, what):
         raise Mismatch("%s %s is not one of %s" % (what, point, wanted))
 
 
+def exact(value):
+    """The value as SymPy reads it; nsimplify only for decimals, since it
+    can turn an exact radical into a tower of powers."""
+    value = sp.sympify(value)
+    return sp.nsimplify(value) if value.has(sp.Float) else value
+
+
 def number(text):
-    return sp.nsimplify(parse(text))
+    return exact(parse(text))
+
+
+def parse_pair(text):
+    body = text.replace("[", "").replace("]", "").strip()
+    if not (body.startswith("(") and body.endswith(")")):
+        raise Mismatch("%r is not a pair" % text)
+    body = body[1:-1]
+    depth = 0
+    for i, ch in enumerate(body):
+        depth += ch == "("
+        depth -= ch == ")"
+        if ch == "," and depth == 0:
+            return number(body[:i]), number(body[i + 1:])
+    raise Mismatch("%r is not a pair" % text)
 
 
 def drawn_ellipses(description):
