@@ -63,6 +63,13 @@ MMathList captioned(const char* caption, const MMathObject& item)
     return run;
 }
 
+PlaneCache::PlaneCache(int window)
+    : m_window(window)
+{
+}
+
+PlaneCache::~PlaneCache() = default;
+
 std::unique_ptr<MGeometryGraph> PlaneCache::plane(double plot, const MPreferences& preferences) const
 {
     if (!m_planesUnder || !(*m_planesUnder == preferences)) {

@@ -44,7 +44,10 @@ MMathList captioned(const char* caption, const MMathObject& item);
 class PlaneCache
 {
 public:
-    explicit PlaneCache(int window) : m_window(window) {}
+    explicit PlaneCache(int window);
+    ~PlaneCache();
+    PlaneCache(const PlaneCache&) = delete;
+    PlaneCache& operator=(const PlaneCache&) = delete;
     std::unique_ptr<MGeometryGraph> plane(double plot, const MPreferences& preferences) const;
 
 private:
