@@ -161,6 +161,8 @@ types=(
     "dot product|2|   Dot product|Dot Products|vector-dot"
     "resultants of|2|   Resultants of|Vector Diagrams|vector-diagrams"
     "cross product|2|   Cross product|Three Dimensional Vector Cross Products|vector-cross"
+    "ellipses|2|   Ellipses, graphing & properties|Properties of Ellipses|ellipse-properties"
+    "ellipses|3|   Ellipses, writing equations|Equations of Ellipses|ellipse-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -124,6 +124,7 @@ CHECKS = [
     "vector_dot",
     "vector_diagrams",
     "vector_cross",
+    "ellipses",
 ]
 SHOWN_AT_MOST = 20
 
