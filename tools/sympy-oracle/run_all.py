@@ -118,6 +118,8 @@ CHECKS = [
     "vector_basics",
     "linear_systems",
     "circles",
+    "vectors_3d_basics",
+    "vectors_3d_operations",
 ]
 SHOWN_AT_MOST = 20
 

@@ -25,6 +25,8 @@ const char* const kSecondLetters = "vvvvgggb";
 const char* const kSecondLineIndent = "             ";
 // The scalars of a linear combination.
 constexpr int kScalarBound = 10;
+// Between the prompt's lines, in twips.
+constexpr int kPromptLineGap = 60;
 
 CString typedOf(const MExpression& e)
 {
@@ -164,7 +166,10 @@ MExpression MVector3DOperationsGenerator::written(const MExpVector3D& vector, co
 
 MMathList MVector3DOperationsGenerator::buildPrompt(const Fields& o)
 {
-    MMathList prompt;
+    // The lines keep apart the arrows over two-letter names, which reach
+    // above a line's text.
+    MVerticalList prompt;
+    prompt.setLineGap(v3ogen::kPromptLineGap);
     const bool twoVectors = m_nOperation != UnitVector;
     if (m_nGivenForm == ByPoints) {
         prompt.appendItemToLine(0, MMathObject("Given:  "));
@@ -228,7 +233,7 @@ MMathList MVector3DOperationsGenerator::buildPrompt(const Fields& o)
         break;
     }
     m_vecResult.applyOperation(MExpression::CommandSimplify);
-    return prompt;
+    return MMathList(MMathObject(prompt));
 }
 
 MMathList MVector3DOperationsGenerator::buildAnswer(const Fields& o) const
