@@ -155,6 +155,8 @@ types=(
     "row|2|   Reduced row-echelon form|Multivariable Linear Systems and Row Operations|reduced-row-echelon"
     "circles|2|   Circles, graphing & properties|Properties of Circles|circle-properties"
     "circles|3|   Circles, writing equations|Equations of Circles|circle-equations"
+    "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
+    "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -756,6 +756,18 @@ const TypeRow kTypes[] = {
          return spacing == 480 || spacing >= 2400 || (spacing > 0 && spacing % 700 == 0 && spacing <= 1400);
      },
      true, false},
+    {"MVector3DBasicsGenerator", 55,
+     [](int spacing, bool) {
+         // The set's spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MVector3DOperationsGenerator", 55,
+     [](int spacing, bool) {
+         // 1500 after every question in both formats.
+         return spacing == 1500;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

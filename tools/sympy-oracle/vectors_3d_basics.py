@@ -100,7 +100,7 @@ def read_prompt(prompt, c):
     if not match or match.group(1) not in "uvwr":
         raise Mismatch("an unknown prompt: %r" % typed)
     given = match.group(2)
-    if given.startswith("vector("):
+    if given.startswith("vector(") and not re.match(r"vector\([ijk]\)", given):
         v = read_components(given)
         kind = 1
     else:

@@ -96,6 +96,7 @@ bool MVector3DOperationsGenerator::pullOptions()
         return false;
     pullStandardOptions();
     static_cast<Fields&>(*this) = m_options->withRules();
+    setSpaceAfter(kSpacing);
     return true;
 }
 
@@ -153,6 +154,10 @@ void MVector3DOperationsGenerator::buildQuestion(bool keepParameters)
     m_prompt = buildPrompt(o);
     m_answer = buildAnswer(o);
     m_answerSpace = kSpacing;
+    // Samples of options the user has not taken leave the set's spacing.
+    if (static_cast<const Fields&>(*m_options) == static_cast<const Fields&>(*this)
+        && m_options->m_questionType == m_multipleChoice)
+        setSpaceAfter(kSpacing);
     m_params[0] = m_vecU.hash();
     m_params[1] = m_vecResult.hash();
     m_params[2] = m_vecV.hash();
