@@ -219,7 +219,30 @@ SETTINGS = (
     + [Setting("MVector3DBasicsGenerator", ("--options", options_argument(f)), label, flags_of(f), 4)
        for label, f in OPTION_SETS.items()]
 )
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MVector3DBasicsGenerator components asked back --fr': (1,),
+    'MVector3DBasicsGenerator components asked back --mc': (1,),
+    'MVector3DBasicsGenerator components to i j k --fr': (1,),
+    'MVector3DBasicsGenerator components to i j k --mc': (1,),
+    'MVector3DBasicsGenerator easy --fr': (1,),
+    'MVector3DBasicsGenerator easy --mc': (1,),
+    'MVector3DBasicsGenerator everything --fr': (2,),
+    'MVector3DBasicsGenerator everything --mc': (1,),
+    'MVector3DBasicsGenerator hard --fr': (1,),
+    'MVector3DBasicsGenerator hard --mc': (1,),
+    'MVector3DBasicsGenerator i j k asked back --fr': (3,),
+    'MVector3DBasicsGenerator i j k asked back --mc': (1,),
+    'MVector3DBasicsGenerator i j k to components --fr': (1,),
+    'MVector3DBasicsGenerator i j k to components --mc': (1,),
+    'MVector3DBasicsGenerator medium --fr': (1,),
+    'MVector3DBasicsGenerator medium --mc': (1,),
+    'MVector3DBasicsGenerator nothing asked --fr': (1,),
+    'MVector3DBasicsGenerator nothing asked --mc': (1,),
+    'MVector3DBasicsGenerator own options --fr': (1,),
+    'MVector3DBasicsGenerator own options --mc': (1,),
+    'MVector3DBasicsGenerator points all three --fr': (1,),
+    'MVector3DBasicsGenerator points all three --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, AttributeError)
 
 

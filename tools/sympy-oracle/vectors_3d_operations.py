@@ -244,7 +244,30 @@ SETTINGS = (
     + [Setting("MVector3DOperationsGenerator", ("--options", options_argument(*f)), label, context_of(*f), 4)
        for label, f in OPTION_SETS.items()]
 )
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MVector3DOperationsGenerator easy --fr': (1,),
+    'MVector3DOperationsGenerator easy --mc': (1,),
+    'MVector3DOperationsGenerator everything components --fr': (1,),
+    'MVector3DOperationsGenerator everything components --mc': (1,),
+    'MVector3DOperationsGenerator everything i j k --fr': (1,),
+    'MVector3DOperationsGenerator everything i j k --mc': (1,),
+    'MVector3DOperationsGenerator hard --fr': (6,),
+    'MVector3DOperationsGenerator hard --mc': (6,),
+    'MVector3DOperationsGenerator magnitude only --fr': (2,),
+    'MVector3DOperationsGenerator magnitude only --mc': (2,),
+    'MVector3DOperationsGenerator medium --fr': (4,),
+    'MVector3DOperationsGenerator medium --mc': (4,),
+    'MVector3DOperationsGenerator nothing set --fr': (1,),
+    'MVector3DOperationsGenerator nothing set --mc': (1,),
+    'MVector3DOperationsGenerator own options --fr': (4,),
+    'MVector3DOperationsGenerator own options --mc': (4,),
+    'MVector3DOperationsGenerator unit magnitude alone --fr': (1,),
+    'MVector3DOperationsGenerator unit magnitude alone --mc': (1,),
+    'MVector3DOperationsGenerator unit vector i j k --fr': (1,),
+    'MVector3DOperationsGenerator unit vector i j k --mc': (1,),
+    'MVector3DOperationsGenerator unit vector points --fr': (1,),
+    'MVector3DOperationsGenerator unit vector points --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, KeyError, IndexError, AttributeError)
 
 
