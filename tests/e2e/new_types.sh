@@ -163,6 +163,8 @@ types=(
     "cross product|2|   Cross product|Three Dimensional Vector Cross Products|vector-cross"
     "ellipses|2|   Ellipses, graphing & properties|Properties of Ellipses|ellipse-properties"
     "ellipses|3|   Ellipses, writing equations|Equations of Ellipses|ellipse-equations"
+    "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
+    "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -125,6 +125,8 @@ CHECKS = [
     "vector_diagrams",
     "vector_cross",
     "ellipses",
+    "vectors_3d_basics",
+    "vectors_3d_operations",
 ]
 SHOWN_AT_MOST = 20
 
