@@ -860,6 +860,8 @@ const TypeRow kTypes[] = {
          // without one, 700 a property without a sketch; either format.
          return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
              || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
+     },
+     true, false},
     {"MVector3DBasicsGenerator", 55,
      [](int spacing, bool) {
          // The set's spacing in both formats.
