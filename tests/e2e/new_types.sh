@@ -159,6 +159,7 @@ types=(
     "matrices|5|   Inverses|Inverse Matrices|matrix-inverses"
     "operations with|2|   Operations with|Vector Operations|vector-operations"
     "dot product|2|   Dot product|Dot Products|vector-dot"
+    "hyperbolas|3|   Hyperbolas, writing equations|Equations of Hyperbolas|hyperbola-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

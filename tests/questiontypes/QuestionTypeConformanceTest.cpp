@@ -818,6 +818,12 @@ const TypeRow kTypes[] = {
          return spacing > 200;
      },
      true, false},
+    {"MEquationsHyperbolaZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 in either format.
+         return spacing == 1300;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -122,6 +122,7 @@ CHECKS = [
     "matrix_inverse",
     "vector_operations",
     "vector_dot",
+    "hyperbolas",
 ]
 SHOWN_AT_MOST = 20
 
