@@ -18,7 +18,10 @@ void BM_EquationsHyperbolaSet(benchmark::State& state)
     sequencebench::runSet<EquationsHyperbolaSet>(state, kEquationsHyperbolaQuestions);
 }
 
-BENCHMARK(BM_EquationsHyperbolaSet)->Apply(sequencebench::presetAndPoolArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EquationsHyperbolaSet)
+    ->Apply(sequencebench::presetAndPoolArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_EquationsHyperbolaSampleRefresh(benchmark::State& state)
 {

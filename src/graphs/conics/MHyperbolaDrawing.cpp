@@ -217,8 +217,8 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph& graph) const
     numericShape(h, k, p, q);
     graph.addToShowing("a hyperbola centered at " + MGeometryGraph::formatGraphPoint(h, k) + " opening "
                            + (isHorizontal() ? "left and right" : "up and down") + " with semi-axes "
-                           + MGeometryGraph::formatGraphNumber(p) + " along x and " + MGeometryGraph::formatGraphNumber(q)
-                           + " along y",
+                           + MGeometryGraph::formatGraphNumber(p) + " along x and "
+                           + MGeometryGraph::formatGraphNumber(q) + " along y",
                        false);
     return graph.addElement(std::move(group));
 }

@@ -251,7 +251,8 @@ MMathList MEquationsHyperbolaZPCGenerator::buildGiven()
         break;
     case V::VerticesFocalDistance:
         lines.appendLine(vertices);
-        lines.appendLine(hyperbolaEqLine("Distance from Center to Focus = ", {MMathObject(m_hyperbola.focalDistance())}));
+        lines.appendLine(
+            hyperbolaEqLine("Distance from Center to Focus = ", {MMathObject(m_hyperbola.focalDistance())}));
         break;
     case V::VerticesAsymptotes:
         lines.appendLine(vertices);
@@ -281,8 +282,9 @@ MMathList MEquationsHyperbolaZPCGenerator::buildGiven()
     }
     case V::CentreAxisLengths: {
         lines.appendLine(centre);
-        lines.appendLine(hyperbolaEqLine("Transverse axis is " + orientationWord + " and ",
-                                         {MMathObject(m_hyperbola.transverseAxisLength()), MMathObject(" units long")}));
+        lines.appendLine(
+            hyperbolaEqLine("Transverse axis is " + orientationWord + " and ",
+                            {MMathObject(m_hyperbola.transverseAxisLength()), MMathObject(" units long")}));
         lines.appendLine(hyperbolaEqLine("Conjugate axis is ", {MMathObject(m_hyperbola.conjugateAxisLength()),
                                                                 MMathObject(" units long")}));
         break;
@@ -343,9 +345,9 @@ void MEquationsHyperbolaZPCGenerator::setTexts(MExpQuestion& question)
     const QString form =
         o.answerForm() == 0 ? QStringLiteral("Standard Form") : QStringLiteral("General Conic Form");
     const QString lower = form.toLower();
-    setDescription(CString(setdescriptions::fitted(QStringLiteral("Hyperbolas: Finding ") + form
-                                                   + QStringLiteral(" Given ")
-                                                   + QString::fromLatin1(hyperbolaeq::kHyperbolaEqDescriptionTexts[o.given]))));
+    const QString given = QString::fromLatin1(hyperbolaeq::kHyperbolaEqDescriptionTexts[o.given]);
+    setDescription(CString(
+        setdescriptions::fitted(QStringLiteral("Hyperbolas: Finding ") + form + QStringLiteral(" Given ") + given)));
     question.setQuestionText(
         CString(QStringLiteral("Write the ") + lower + QStringLiteral(" equation of the hyperbola described: ")));
     setStandardDirections(CString(QStringLiteral("Use the information provided to write the ") + lower

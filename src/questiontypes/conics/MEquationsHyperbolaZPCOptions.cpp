@@ -127,14 +127,17 @@ void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kHyperbolaEqContext, kHyperbolaEqTitle);
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), hyperbolaEqTr("Options"));
-    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
-    OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
+    OvWidget* column =
+        options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
+    OvWidget* row =
+        column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
     addOvChild(row, new OvLabel(QStringLiteral("label_15")), hyperbolaEqTr("Given:"));
     addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
     OvWidget* orientationBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Orientation")),
                                           hyperbolaEqTr("Orientation"));
     panelframe::addOvRadios(form, orientationBox, kOrientationButtons, "buttonGroup25", kHyperbolaEqContext);
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")), hyperbolaEqTr("Avoid fractions and radicals"));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")),
+               hyperbolaEqTr("Avoid fractions and radicals"));
     addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), hyperbolaEqTr("Center at origin"));
     OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
                                    hyperbolaEqTr("Write the equation in"));

@@ -250,8 +250,10 @@ TEST(MHyperbolaDrawingTest, ThePlaneNamesTheHyperbolaItDraws)
         MHyperbola hyperbola;
         const char* phrase;
     } cases[] = {
-        {hyperbolaOf("-2", "1", "3", "2", 1), "a hyperbola centered at (-2, 1) opening left and right with semi-axes 3 along x and 2 along y"},
-        {hyperbolaOf("1/2", "0", "2", "sqrt(5)", 0), "a hyperbola centered at (0.5, 0) opening up and down with semi-axes 2 along x and 2.23607 along y"},
+        {hyperbolaOf("-2", "1", "3", "2", 1),
+         "a hyperbola centered at (-2, 1) opening left and right with semi-axes 3 along x and 2 along y"},
+        {hyperbolaOf("1/2", "0", "2", "sqrt(5)", 0),
+         "a hyperbola centered at (0.5, 0) opening up and down with semi-axes 2 along x and 2.23607 along y"},
     };
     for (const auto& c : cases) {
         auto plane = squarePlane(10);
