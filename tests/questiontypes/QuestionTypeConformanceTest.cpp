@@ -849,6 +849,7 @@ const TypeRow kTypes[] = {
      },
      true, false},
     {"MEquationsEllipseZPCGenerator", 55,
+    {"MEquationsHyperbolaZPCGenerator", 55,
      [](int spacing, bool) {
          // 1300 in either format.
          return spacing == 1300;

@@ -211,6 +211,15 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph& graph) const
         branch->applyStyleToAll();
         group->addElement(std::move(branch));
     }
+    // A reader who cannot see the plane (and a check) learns the curve from
+    // the plane's description.
+    double h, k, p, q;
+    numericShape(h, k, p, q);
+    graph.addToShowing("a hyperbola centered at " + MGeometryGraph::formatGraphPoint(h, k) + " opening "
+                           + (isHorizontal() ? "left and right" : "up and down") + " with semi-axes "
+                           + MGeometryGraph::formatGraphNumber(p) + " along x and "
+                           + MGeometryGraph::formatGraphNumber(q) + " along y",
+                       false);
     return graph.addElement(std::move(group));
 }
 

@@ -243,6 +243,29 @@ TEST(MHyperbolaDrawingTest, AVertexOnTheEdgeDrawsNothing)
     EXPECT_EQ(plane->elementCount(), before);
 }
 
+TEST(MHyperbolaDrawingTest, ThePlaneNamesTheHyperbolaItDraws)
+{
+    const struct
+    {
+        MHyperbola hyperbola;
+        const char* phrase;
+    } cases[] = {
+        {hyperbolaOf("-2", "1", "3", "2", 1),
+         "a hyperbola centered at (-2, 1) opening left and right with semi-axes 3 along x and 2 along y"},
+        {hyperbolaOf("1/2", "0", "2", "sqrt(5)", 0),
+         "a hyperbola centered at (0.5, 0) opening up and down with semi-axes 2 along x and 2.23607 along y"},
+    };
+    for (const auto& c : cases) {
+        auto plane = squarePlane(10);
+        ASSERT_NE(c.hyperbola.drawOnGraph(*plane), nullptr) << c.phrase;
+        EXPECT_TRUE(plane->altText(true).toQString().contains(QLatin1String(c.phrase))) << plane->altText(true).c_str();
+    }
+    // One that cannot be drawn is not named.
+    auto small = squarePlane(3);
+    EXPECT_EQ(hyperbolaOf("0", "0", "3", "4", 1).drawOnGraph(*small), nullptr);
+    EXPECT_FALSE(small->altText(true).toQString().contains(QLatin1String("a hyperbola")));
+}
+
 TEST(MHyperbolaDrawingTest, FittedPlaneReachesThreeUnitsBeyondTheBox)
 {
     struct Row

@@ -1,0 +1,230 @@
+#include "questiontypes/conics/MEquationsHyperbolaZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+namespace hyperbolaEqPanel {
+
+using HyperbolaEqPanel = MEquationsHyperbolaZPCOptions;
+using HEValues = MEquationsHyperbolaZPCOptionValues;
+
+const char* const kHyperbolaEqContext = "MEquationsHyperbolaZPCOptions";
+const char* const kHyperbolaEqTitle = "Equations of Hyperbolas";
+
+QString hyperbolaEqTr(const char* text)
+{
+    return QCoreApplication::translate(kHyperbolaEqContext, text);
+}
+
+const MFormHooksSetter kHyperbolaEqHooksSetter(kHyperbolaEqContext, panelframe::formHooks<HyperbolaEqPanel>(),
+                                               &panelframe::createQtForm<HyperbolaEqPanel>, &freeQtFormObject);
+
+const std::array<const char*, HEValues::kGivenCount> kHyperbolaEqGivenTexts = {
+    "Equation in Standard Form",
+    "Equation in General Conic Form",
+    "Any Equation",
+    "Vertices / Length of Conjugate Axis",
+    "Vertices / Endpoints of Conjugate Axis",
+    "Vertices / Foci",
+    "Vertices / Perimeter of Central Rectangle",
+    "Vertices / Distance from Center to Focus",
+    "Vertices / Asymptotes",
+    "Foci / Asymptotes",
+    "Foci / Length of Conjugate Axis",
+    "Foci / Endpoints of Conjugate Axis",
+    "Foci / Difference in Distance to the Foci",
+    "Center / Orientation / Length of each axis",
+    "Center / Orientation / Dimensions of Central Rectangle",
+    "A graph",
+    "Eccentricity / Vertices",
+    "Eccentricity / Foci",
+    "Eccentricity / Center / Vertex",
+    "Eccentricity / Center / Focus",
+};
+
+const std::array<panelframe::Control, 3> kOrientationButtons = {{
+    {"IDC_UPDOWN", "Opens up / down"},
+    {"IDC_LEFTRIGHT", "Opens left / right"},
+    {"IDC_EITHER", "Either"},
+}};
+
+const std::array<panelframe::Control, 2> kHyperbolaFormButtons = {{
+    {"IDC_STANDARD", "Standard Form"},
+    {"IDC_CONICFORM", "General Conic Form"},
+}};
+
+const std::array<panelframe::Control, 6> kHyperbolaEqTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_15", "Given:"},
+    {"groupBox_Orientation", "Orientation"},
+    {"IDC_NICENUMBERS", "Avoid fractions and radicals"},
+    {"IDC_CENTER", "Center at origin"},
+    {"groupBox_Write_the_equation_in", "Write the equation in"},
+}};
+
+// Given kind, orientation, answer form, whole numbers, centre at origin.
+struct HyperbolaEqPreset
+{
+    int given;
+    int orientation;
+    int form;
+    int avoid;
+    int origin;
+};
+constexpr HyperbolaEqPreset kHyperbolaEqEasy = {HEValues::StandardEquation, 2, 1, 1, 1};
+constexpr HyperbolaEqPreset kHyperbolaEqMedium = {HEValues::VerticesConjugateLength, 2, 0, 1, 0};
+constexpr HyperbolaEqPreset kHyperbolaEqHard = {HEValues::FociAsymptotes, 2, 0, 0, 0};
+
+void applyHyperbolaEqPreset(HyperbolaEqPanel& panel, const HyperbolaEqPreset& preset)
+{
+    panel.given = preset.given;
+    panel.orientation = preset.orientation;
+    panel.equationForm = preset.form;
+    panel.avoidFractions = preset.avoid;
+    panel.centerAtOrigin = preset.origin;
+}
+
+} // namespace hyperbolaEqPanel
+
+std::array<int*, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::optionMembers()
+{
+    return {&multipleChoice, &given, &orientation, &equationForm, &avoidFractions, &centerAtOrigin};
+}
+
+const std::array<const char*, MEquationsHyperbolaZPCOptionValues::kGivenCount>&
+MEquationsHyperbolaZPCOptions::givenTexts()
+{
+    return hyperbolaEqPanel::kHyperbolaEqGivenTexts;
+}
+
+MEquationsHyperbolaZPCOptions::MEquationsHyperbolaZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    for (const char* text : hyperbolaEqPanel::kHyperbolaEqGivenTexts)
+        record("IDC_GIVENCOMBO")->addItem(hyperbolaEqPanel::hyperbolaEqTr(text));
+    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    setupStandardWidgets();
+}
+
+MEquationsHyperbolaZPCOptions::~MEquationsHyperbolaZPCOptions() = default;
+
+void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
+{
+    using namespace hyperbolaEqPanel;
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kHyperbolaEqContext, kHyperbolaEqTitle);
+    OvWidget* options =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), hyperbolaEqTr("Options"));
+    OvWidget* column =
+        options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
+    OvWidget* row =
+        column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
+    addOvChild(row, new OvLabel(QStringLiteral("label_15")), hyperbolaEqTr("Given:"));
+    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
+    OvWidget* orientationBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Orientation")),
+                                          hyperbolaEqTr("Orientation"));
+    panelframe::addOvRadios(form, orientationBox, kOrientationButtons, "buttonGroup25", kHyperbolaEqContext);
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")),
+               hyperbolaEqTr("Avoid fractions and radicals"));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), hyperbolaEqTr("Center at origin"));
+    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
+                                   hyperbolaEqTr("Write the equation in"));
+    panelframe::addOvRadios(form, formBox, kHyperbolaFormButtons, "buttonGroup26", kHyperbolaEqContext);
+    panelframe::buildOvRightPane(frame);
+}
+
+void MEquationsHyperbolaZPCOptions::setupUi(QWidget* panel)
+{
+    using namespace hyperbolaEqPanel;
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kHyperbolaEqContext, QSize(1016, 535));
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
+    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
+    row->addWidget(named(new QLabel(options), "label_15"));
+    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
+    row->addStretch();
+    column->addLayout(row);
+    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Orientation", "verticalLayout_Orientation",
+                                                 kOrientationButtons, "buttonGroup25"));
+    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
+    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
+    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
+                                                 "verticalLayout_Form", kHyperbolaFormButtons, "buttonGroup26"));
+    frame.left->addWidget(options);
+    frame.left->addStretch();
+    panelframe::setupRightPane(panel, frame, QSize(450, 375));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MEquationsHyperbolaZPCOptions::retranslateUi(QWidget* panel)
+{
+    using namespace hyperbolaEqPanel;
+    panelframe::retranslateFrame(panel, kHyperbolaEqContext, kHyperbolaEqTitle);
+    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaEqTexts);
+    panelframe::setTexts(panel, kHyperbolaEqContext, kOrientationButtons);
+    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaFormButtons);
+}
+
+void MEquationsHyperbolaZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
+    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
+    exchangeRadioIndex(dx, record("IDC_UPDOWN"), orientation);
+    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
+    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
+    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+}
+
+void MEquationsHyperbolaZPCOptions::updateControls()
+{
+    updateData(true);
+    OvWidget* standard = record("IDC_STANDARD");
+    OvWidget* general = record("IDC_CONICFORM");
+    const bool fixed = given == StandardEquation || given == GeneralEquation;
+    if (fixed) {
+        standard->setChecked(answerForm() == 0);
+        general->setChecked(answerForm() == 1);
+    }
+    standard->setEnabled(!fixed);
+    general->setEnabled(!fixed);
+    // Saved again so that the form member follows the buttons.
+    updateData(true);
+}
+
+void MEquationsHyperbolaZPCOptions::optionsChanged()
+{
+    updateControls();
+    updateExamples();
+}
+
+void MEquationsHyperbolaZPCOptions::setEasyOptions()
+{
+    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqEasy);
+}
+
+void MEquationsHyperbolaZPCOptions::setMediumOptions()
+{
+    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqMedium);
+}
+
+void MEquationsHyperbolaZPCOptions::setHardOptions()
+{
+    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqHard);
+}
