@@ -849,6 +849,11 @@ const TypeRow kTypes[] = {
      },
      true, false},
     {"MEquationsEllipseZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 in either format.
+         return spacing == 1300;
+     },
+     true, false},
     {"MEquationsHyperbolaZPCGenerator", 55,
      [](int spacing, bool) {
          // 1300 in either format.
