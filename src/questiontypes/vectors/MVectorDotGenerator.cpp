@@ -191,7 +191,7 @@ MMathList equationLine(const MExpression& name, const MExpression& side)
 
 } // namespace vectordot
 
-namespace vd = vectordot;
+namespace vdot = vectordot;
 
 const char* const MVectorDotGenerator::kOrthogonal = "Orthogonal";
 const char* const MVectorDotGenerator::kParallel = "Parallel";
@@ -256,12 +256,12 @@ void MVectorDotGenerator::setDefaultDirections()
 {
     if (m_nCurKind < 0 || m_nCurKind >= kKindCount)
         return;
-    const vd::KindTexts& texts = vd::kKindTexts[size_t(m_nCurKind)];
+    const vdot::KindTexts& texts = vdot::kKindTexts[size_t(m_nCurKind)];
     CString directions(texts.directions);
     CString label(texts.label);
     if (m_nCurKind == VectorProjection && m_options->withRules().m_bWriteOrthogonalSum) {
-        directions += vd::kWriteSumDirections;
-        label = vd::kWriteSumLabel;
+        directions += vdot::kWriteSumDirections;
+        label = vdot::kWriteSumLabel;
     }
     setStandardDirections(directions);
     setDescription(CString(texts.description));
@@ -299,7 +299,7 @@ bool MVectorDotGenerator::drawVectors()
         return false;
     }
     MExpression k;
-    if (percentChance(vd::kIntegerScalePercent))
+    if (percentChance(vdot::kIntegerScalePercent))
         randomNumberExpression(k, 2, 5, RandomInteger, true, 1, 0, 0);
     else
         randomNumberExpression(k, 0, 3, RandomMixedOrFraction, true, 1, 0, 0);
@@ -308,20 +308,20 @@ bool MVectorDotGenerator::drawVectors()
     m_vecU = drawRandomVector();
     const MExpression& u1 = *m_vecU.component(1);
     const MExpression& u2 = *m_vecU.component(2);
-    if (percentChance(vd::kOrthogonalPercent)) {
+    if (percentChance(vdot::kOrthogonalPercent)) {
         MExpression a = u2;
         MExpression b = u1;
         if (percentChance(50))
             b = -b;
         else
             a = -a;
-        m_vecV = MExpVector2D(vd::simplified600(a), vd::simplified600(b));
+        m_vecV = MExpVector2D(vdot::simplified600(a), vdot::simplified600(b));
         m_vecV.scaleBy(k);
         m_vecV.applyOperation(MExpression::CommandSimplify);
-    } else if (percentChance(vd::kParallelPercent)) {
+    } else if (percentChance(vdot::kParallelPercent)) {
         m_vecV = MExpVector2D(k, m_vecU);
         m_vecV.applyOperation(MExpression::CommandSimplify);
-    } else if (percentChance(vd::kExchangedPercent)) {
+    } else if (percentChance(vdot::kExchangedPercent)) {
         m_vecV = MExpVector2D(u2, u1);
     } else {
         bool found = false;
@@ -344,12 +344,12 @@ void MVectorDotGenerator::buildPrompt(MMathList& prompt, bool& crowded)
     crowded = false;
     switch (m_nCurForm) {
     case ComponentForm:
-        prompt.appendLine(vd::equationLine(m_vecNameU, MExpression(m_vecU)));
-        prompt.appendLine(vd::equationLine(m_vecNameV, MExpression(m_vecV)));
+        prompt.appendLine(vdot::equationLine(m_vecNameU, MExpression(m_vecU)));
+        prompt.appendLine(vdot::equationLine(m_vecNameV, MExpression(m_vecV)));
         break;
     case LinearComboForm:
-        prompt.appendLine(vd::equationLine(m_vecNameU, m_vecU.unitVectorForm()));
-        prompt.appendLine(vd::equationLine(m_vecNameV, m_vecV.unitVectorForm()));
+        prompt.appendLine(vdot::equationLine(m_vecNameU, m_vecU.unitVectorForm()));
+        prompt.appendLine(vdot::equationLine(m_vecNameV, m_vecV.unitVectorForm()));
         break;
     case AsGraph: {
         std::unique_ptr<MGeometryGraph> diagram = buildDiagram(m_vecU, m_vecV, crowded);
@@ -364,12 +364,12 @@ void MVectorDotGenerator::buildPrompt(MMathList& prompt, bool& crowded)
 
 MExpression MVectorDotGenerator::dotProductExpression(const MExpVector2D& u, const MExpVector2D& v)
 {
-    return vd::simplified600(*u.component(1) * *v.component(1) + *u.component(2) * *v.component(2));
+    return vdot::simplified600(*u.component(1) * *v.component(1) + *u.component(2) * *v.component(2));
 }
 
 double MVectorDotGenerator::roundedAngle(const MExpVector2D& u, const MExpVector2D& v)
 {
-    return roundToFraction(vd::numeric(u).angleBetween(vd::numeric(v)), 100);
+    return roundToFraction(vdot::numeric(u).angleBetween(vdot::numeric(v)), 100);
 }
 
 const char* MVectorDotGenerator::relationOf(const MExpVector2D& u, const MExpVector2D& v)
@@ -382,8 +382,8 @@ const char* MVectorDotGenerator::relationOf(const MExpVector2D& u, const MExpVec
 
 MExpVector2D MVectorDotGenerator::projection(const MExpVector2D& u, const MExpVector2D& v)
 {
-    const MExpression m = vd::simplified600(v.magnitude() ^ MExpression(2));
-    const MExpression c = vd::simplified600(dotProductExpression(u, v) / m);
+    const MExpression m = vdot::simplified600(v.magnitude() ^ MExpression(2));
+    const MExpression c = vdot::simplified600(dotProductExpression(u, v) / m);
     MExpVector2D p(c, v);
     p.applyOperation(MExpression::CommandSimplify);
     return p;
@@ -403,7 +403,7 @@ void MVectorDotGenerator::buildAnswer(MMathList& answer) const
         break;
     case VectorProjection: {
         const MExpVector2D p = projection(m_vecU, m_vecV);
-        const MMathList first(MMathObject(vd::simplified600(MExpression(p))));
+        const MMathList first(MMathObject(vdot::simplified600(MExpression(p))));
         if (!m_options->withRules().m_bWriteOrthogonalSum) {
             answer.append(*first.itemAt(0));
             break;
@@ -413,7 +413,7 @@ void MVectorDotGenerator::buildAnswer(MMathList& answer) const
             MExpVector2D w = m_vecU.minus(p);
             w.applyOperation(MExpression::CommandSimplify);
             answer.appendLine(
-                vd::equationLine(m_vecNameU, MExpression(p) + vd::simplified600(MExpression(w))));
+                vdot::equationLine(m_vecNameU, MExpression(p) + vdot::simplified600(MExpression(w))));
         }
         break;
     }
@@ -427,24 +427,24 @@ std::unique_ptr<MGeometryGraph> MVectorDotGenerator::buildDiagram(const MExpVect
 {
     auto graph = std::make_unique<MGeometryGraph>(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, kPlaneSize,
                                                   kPlaneSize, 0, 1, 1, 0, CString(), 1, 1, 0);
-    const MVector tipU = vd::numeric(u);
-    const MVector tipV = vd::numeric(v);
+    const MVector tipU = vdot::numeric(u);
+    const MVector tipV = vdot::numeric(v);
     MPoint headU(tipU.x, tipU.y);
     MPoint headV(tipV.x, tipV.y);
     headU = graph->toDrawingPoint(headU);
     headV = graph->toDrawingPoint(headV);
-    std::unique_ptr<MShape> shapeU(u.makeArrowShape(1.0, MPoint(), headU, vd::kArrowWidth));
-    std::unique_ptr<MShape> shapeV(v.makeArrowShape(1.0, MPoint(), headV, vd::kArrowWidth));
+    std::unique_ptr<MShape> shapeU(u.makeArrowShape(1.0, MPoint(), headU, vdot::kArrowWidth));
+    std::unique_ptr<MShape> shapeV(v.makeArrowShape(1.0, MPoint(), headV, vdot::kArrowWidth));
     const auto* arrowU = dynamic_cast<const MLineSegment*>(shapeU.get());
     const auto* arrowV = dynamic_cast<const MLineSegment*>(shapeV.get());
     crowded = true;
     if (!arrowU || !arrowV)
         return graph;
-    const double e = vd::directionDegrees(tipU);
-    const double f = vd::directionDegrees(tipV);
+    const double e = vdot::directionDegrees(tipU);
+    const double f = vdot::directionDegrees(tipV);
 
     const auto makeLabel = [](const MVector& tip, const MPoint& head, const MLineSegment& arrow) {
-        auto label = std::make_unique<MLabel>(vd::tipLabelContent(tip), head, vd::kFirstAlignment, CString());
+        auto label = std::make_unique<MLabel>(vdot::tipLabelContent(tip), head, vdot::kFirstAlignment, CString());
         label->setAlignment(MLabel::AlignCentreMode);
         label->setDirection(arrow.direction());
         return label;
@@ -456,20 +456,20 @@ std::unique_ptr<MGeometryGraph> MVectorDotGenerator::buildDiagram(const MExpVect
     if (!labelU || !labelV)
         return graph;
 
-    vd::turnOffAxis(*labelU, headU, e);
-    vd::turnOffAxis(*labelV, headV, f);
-    vd::turnFromAxis(*labelU, headU, e);
-    vd::turnFromAxis(*labelV, headV, f);
+    vdot::turnOffAxis(*labelU, headU, e);
+    vdot::turnOffAxis(*labelV, headV, f);
+    vdot::turnFromAxis(*labelU, headU, e);
+    vdot::turnFromAxis(*labelV, headV, f);
     // The same direction (never along an axis, which the first turn
     // handled): the shorter arrow's label turns off the longer arrow.
     const bool sameDirection = tipU.x * tipV.y - tipU.y * tipV.x == 0.0 && tipU.x * tipV.x + tipU.y * tipV.y > 0.0;
-    if (sameDirection && !vd::isAxisAngle(e)) {
+    if (sameDirection && !vdot::isAxisAngle(e)) {
         if (tipV.length() > tipU.length())
-            labelU->rotate(headU, vd::sameDirectionTurn(e));
+            labelU->rotate(headU, vdot::sameDirectionTurn(e));
         else
-            labelV->rotate(headV, vd::sameDirectionTurn(e));
+            labelV->rotate(headV, vdot::sameDirectionTurn(e));
     }
-    if (graph->labelsOverlap(vd::kCrowdedMargin, false) || inkTouches(*labelU, *arrowV)
+    if (graph->labelsOverlap(vdot::kCrowdedMargin, false) || inkTouches(*labelU, *arrowV)
         || inkTouches(*labelV, *arrowU)) {
         const double turn = e > f ? 45.0 : -45.0;
         labelU->rotate(headU, turn);
@@ -478,11 +478,11 @@ std::unique_ptr<MGeometryGraph> MVectorDotGenerator::buildDiagram(const MExpVect
     const MLineSegment* xAxis = vectorservices::xAxisSegment(*graph);
     const MLineSegment* yAxis = vectorservices::yAxisSegment(*graph);
     const auto touchesAxis = [&](const MLabel& label) {
-        return (xAxis && vd::touches(label, *xAxis, false)) || (yAxis && vd::touches(label, *yAxis, false));
+        return (xAxis && vdot::touches(label, *xAxis, false)) || (yAxis && vdot::touches(label, *yAxis, false));
     };
-    crowded = graph->labelsOverlap(0, false) || vd::touches(*labelU, *arrowV, false)
-        || vd::touches(*labelV, *arrowU, false) || touchesAxis(*labelU) || touchesAxis(*labelV);
-    graph->alignWithText(vd::kAlignTextSize);
+    crowded = graph->labelsOverlap(0, false) || vdot::touches(*labelU, *arrowV, false)
+        || vdot::touches(*labelV, *arrowU, false) || touchesAxis(*labelU) || touchesAxis(*labelV);
+    graph->alignWithText(vdot::kAlignTextSize);
     return graph;
 }
 
@@ -513,7 +513,7 @@ void MVectorDotGenerator::buildQuestion(bool keepParameters)
     // of a plane is left out.
     if (keepParameters)
         return;
-    m_answerSpace = vd::measuredHeight(m_answer) + vd::measuredHeight(m_prompt);
+    m_answerSpace = vdot::measuredHeight(m_answer) + vdot::measuredHeight(m_prompt);
     m_params[0] = int(m_vecU.hash());
     m_params[1] = int(m_vecV.hash());
     m_params[2] = int(m_answer.hash());

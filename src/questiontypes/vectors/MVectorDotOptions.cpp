@@ -68,13 +68,13 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 } // namespace vectordotpanel
 
-namespace vdpanel = vectordotpanel;
+namespace vdotpanel = vectordotpanel;
 
 MVectorDotOptions::MVectorDotOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
     makeForm(this, &buildOvForm);
-    record(vdpanel::kWriteSum)->setEnabled(false);
+    record(vdotpanel::kWriteSum)->setEnabled(false);
     setupStandardWidgets();
 }
 
@@ -83,28 +83,28 @@ MVectorDotOptions::~MVectorDotOptions() = default;
 void MVectorDotOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, vdpanel::kContext, vdpanel::kTitle);
-    form.m_objectName = QLatin1String(vdpanel::kContext);
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, vdotpanel::kContext, vdotpanel::kTitle);
+    form.m_objectName = QLatin1String(vdotpanel::kContext);
 
-    OvWidget* forms = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdpanel::kFormBox)),
-                                 vdpanel::tr(panelframe::textOf(vdpanel::kBoxTexts, vdpanel::kFormBox)));
-    panelframe::addOvRadios(form, forms, vdpanel::kFormButtons, vdpanel::kFormGroup, vdpanel::kContext);
-    OvWidget* kinds = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdpanel::kKindBox)),
-                                 vdpanel::tr(panelframe::textOf(vdpanel::kBoxTexts, vdpanel::kKindBox)));
-    panelframe::addOvRadios(form, kinds, vdpanel::kKindButtons, vdpanel::kKindGroup, vdpanel::kContext);
-    addOvChild(kinds, new OvCheckBox(QLatin1String(vdpanel::kWriteSum)), vdpanel::tr(vdpanel::kWriteSumText));
+    OvWidget* forms = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdotpanel::kFormBox)),
+                                 vdotpanel::tr(panelframe::textOf(vdotpanel::kBoxTexts, vdotpanel::kFormBox)));
+    panelframe::addOvRadios(form, forms, vdotpanel::kFormButtons, vdotpanel::kFormGroup, vdotpanel::kContext);
+    OvWidget* kinds = addOvChild(frame.left, new OvGroupBox(QLatin1String(vdotpanel::kKindBox)),
+                                 vdotpanel::tr(panelframe::textOf(vdotpanel::kBoxTexts, vdotpanel::kKindBox)));
+    panelframe::addOvRadios(form, kinds, vdotpanel::kKindButtons, vdotpanel::kKindGroup, vdotpanel::kContext);
+    addOvChild(kinds, new OvCheckBox(QLatin1String(vdotpanel::kWriteSum)), vdotpanel::tr(vdotpanel::kWriteSumText));
     panelframe::buildOvRightPane(frame);
 }
 
 void MVectorDotOptions::setupUi(QWidget* panel)
 {
     using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, vdpanel::kContext, QSize(980, 483));
-    frame.left->addWidget(panelframe::addRadioColumn(panel, panel, vdpanel::kFormBox, "verticalLayout_5",
-                                                     vdpanel::kFormButtons, vdpanel::kFormGroup));
-    QGroupBox* kinds = panelframe::addRadioColumn(panel, panel, vdpanel::kKindBox, "verticalLayout",
-                                                  vdpanel::kKindButtons, vdpanel::kKindGroup);
-    kinds->layout()->addWidget(named(new QCheckBox(kinds), vdpanel::kWriteSum));
+    const panelframe::Panes frame = panelframe::setupFrame(panel, vdotpanel::kContext, QSize(980, 483));
+    frame.left->addWidget(panelframe::addRadioColumn(panel, panel, vdotpanel::kFormBox, "verticalLayout_5",
+                                                     vdotpanel::kFormButtons, vdotpanel::kFormGroup));
+    QGroupBox* kinds = panelframe::addRadioColumn(panel, panel, vdotpanel::kKindBox, "verticalLayout",
+                                                  vdotpanel::kKindButtons, vdotpanel::kKindGroup);
+    kinds->layout()->addWidget(named(new QCheckBox(kinds), vdotpanel::kWriteSum));
     frame.left->addWidget(kinds);
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
@@ -114,26 +114,26 @@ void MVectorDotOptions::setupUi(QWidget* panel)
 
 void MVectorDotOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, vdpanel::kContext, vdpanel::kTitle);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kBoxTexts);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kFormButtons);
-    panelframe::setTexts(panel, vdpanel::kContext, vdpanel::kKindButtons);
-    panelframe::setText(panel, vdpanel::kWriteSum, vdpanel::tr(vdpanel::kWriteSumText));
+    panelframe::retranslateFrame(panel, vdotpanel::kContext, vdotpanel::kTitle);
+    panelframe::setTexts(panel, vdotpanel::kContext, vdotpanel::kBoxTexts);
+    panelframe::setTexts(panel, vdotpanel::kContext, vdotpanel::kFormButtons);
+    panelframe::setTexts(panel, vdotpanel::kContext, vdotpanel::kKindButtons);
+    panelframe::setText(panel, vdotpanel::kWriteSum, vdotpanel::tr(vdotpanel::kWriteSumText));
 }
 
 void MVectorDotOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(vdpanel::kWriteSum), m_bWriteOrthogonalSum);
-    exchangeRadioIndex(dx, record(vdpanel::kFormButtons[0].name), m_nVectorForm);
-    exchangeRadioIndex(dx, record(vdpanel::kKindButtons[0].name), m_nProblemKind);
+    exchangeCheckBool(dx, record(vdotpanel::kWriteSum), m_bWriteOrthogonalSum);
+    exchangeRadioIndex(dx, record(vdotpanel::kFormButtons[0].name), m_nVectorForm);
+    exchangeRadioIndex(dx, record(vdotpanel::kKindButtons[0].name), m_nProblemKind);
 }
 
 void MVectorDotOptions::optionsChanged()
 {
     updateData(true);
     const bool projection = record("vectorProjection")->isChecked();
-    OvWidget* writeSum = record(vdpanel::kWriteSum);
+    OvWidget* writeSum = record(vdotpanel::kWriteSum);
     writeSum->setEnabled(projection);
     if (!projection)
         writeSum->setChecked(false);
@@ -144,23 +144,23 @@ void MVectorDotOptions::optionsChanged()
         writeSum->setChecked(false);
         writeSum->setEnabled(false);
     }
-    for (int kind : vdpanel::kKindsNotDrawn)
-        record(vdpanel::kKindButtons[size_t(kind)].name)->setEnabled(!graph);
+    for (int kind : vdotpanel::kKindsNotDrawn)
+        record(vdotpanel::kKindButtons[size_t(kind)].name)->setEnabled(!graph);
     updateData(true);
     updateExamples();
 }
 
 void MVectorDotOptions::setEasyOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kEasy);
+    vdotpanel::applyPreset(*this, vdotpanel::kEasy);
 }
 
 void MVectorDotOptions::setMediumOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kMedium);
+    vdotpanel::applyPreset(*this, vdotpanel::kMedium);
 }
 
 void MVectorDotOptions::setHardOptions()
 {
-    vdpanel::applyPreset(*this, vdpanel::kHard);
+    vdotpanel::applyPreset(*this, vdotpanel::kHard);
 }
