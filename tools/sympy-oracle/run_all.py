@@ -123,6 +123,7 @@ CHECKS = [
     "vector_operations",
     "vector_dot",
     "vector_diagrams",
+    "matrix_operations",
 ]
 SHOWN_AT_MOST = 20
 
