@@ -160,6 +160,7 @@ types=(
     "operations with|2|   Operations with|Vector Operations|vector-operations"
     "dot product|2|   Dot product|Dot Products|vector-dot"
     "resultants of|2|   Resultants of|Vector Diagrams|vector-diagrams"
+    "matrices|7|   Operations|Matrix Operations|matrix-operations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
