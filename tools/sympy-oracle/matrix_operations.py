@@ -249,7 +249,30 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 matrix_operations`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MMatrixOperationsZPCGenerator add algebraic three --fr': (1,),
+    'MMatrixOperationsZPCGenerator add algebraic three --mc': (1,),
+    'MMatrixOperationsZPCGenerator add scalar either large --fr': (1,),
+    'MMatrixOperationsZPCGenerator add scalar either large --mc': (1,),
+    'MMatrixOperationsZPCGenerator all two algebraic --fr': (1,),
+    'MMatrixOperationsZPCGenerator all two algebraic --mc': (1,),
+    'MMatrixOperationsZPCGenerator easy --fr': (1,),
+    'MMatrixOperationsZPCGenerator easy --mc': (1,),
+    'MMatrixOperationsZPCGenerator hard --fr': (2,),
+    'MMatrixOperationsZPCGenerator hard --mc': (2,),
+    'MMatrixOperationsZPCGenerator medium --fr': (1,),
+    'MMatrixOperationsZPCGenerator medium --mc': (1,),
+    'MMatrixOperationsZPCGenerator none stored --fr': (1,),
+    'MMatrixOperationsZPCGenerator none stored --mc': (1,),
+    'MMatrixOperationsZPCGenerator product algebraic small --fr': (1,),
+    'MMatrixOperationsZPCGenerator product algebraic small --mc': (1,),
+    'MMatrixOperationsZPCGenerator product either one or two --fr': (3,),
+    'MMatrixOperationsZPCGenerator product either one or two --mc': (1, 3),
+    'MMatrixOperationsZPCGenerator scalar algebraic two --fr': (1,),
+    'MMatrixOperationsZPCGenerator scalar algebraic two --mc': (1,),
+    'MMatrixOperationsZPCGenerator scalar product algebraic large --fr': (1,),
+    'MMatrixOperationsZPCGenerator scalar product algebraic large --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.SympifyError)
 
 
