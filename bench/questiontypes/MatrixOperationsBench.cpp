@@ -5,10 +5,10 @@
 // Measure on two cores: taskset -c 0,1 zpc_bench --benchmark_filter=MatrixOperations
 
 #include "SequenceBenchSupport.h"
+#include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/matrices/MMatrixOperationsZPCGenerator.h"
 #include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
-#include "model/MExpQuestion.h"
 
 namespace {
 

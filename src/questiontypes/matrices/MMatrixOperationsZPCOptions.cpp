@@ -141,7 +141,8 @@ void MMatrixOperationsZPCOptions::buildOvForm(OvForm& form)
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), matrixOperationsTr("Options"));
 
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Size")));
+    OvWidget* sizeRow =
+        options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Size")));
     addOvChild(sizeRow, new OvLabel(QLatin1String(kMatrixOperationsSizeLabels[0].name)),
                matrixOperationsTr(kMatrixOperationsSizeLabels[0].text));
     addOvChild(sizeRow, new OvLabel(QLatin1String(kMatrixOperationsSizeLabels[1].name)),
