@@ -166,6 +166,7 @@ types=(
     "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
     "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
     "hyperbolas|3|   Hyperbolas, writing equations|Equations of Hyperbolas|hyperbola-equations"
+    "matrices|7|   Operations|Matrix Operations|matrix-operations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -128,6 +128,7 @@ CHECKS = [
     "vectors_3d_basics",
     "vectors_3d_operations",
     "hyperbolas",
+    "matrix_operations",
 ]
 SHOWN_AT_MOST = 20
 
