@@ -174,6 +174,9 @@ TWO_STEP_FORMS = {}
 for inner, kind in (("(k*X)", "scalar"), ("(-k*X)", "scalar"), ("(M*X)", "product")):
     for outer in SECOND_STEP_FORMS:
         TWO_STEP_FORMS[outer % inner] = kind
+# C - AX is written with -1 among the factors of AX.
+del TWO_STEP_FORMS["M+(-k*(M*X))"]
+TWO_STEP_FORMS["M+(-k*M*X)"] = "product"
 
 
 def choice_value(typed, shape):

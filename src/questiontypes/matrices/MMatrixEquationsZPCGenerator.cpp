@@ -174,7 +174,16 @@ void MMatrixEquationsZPCGenerator::applyMatrixStep(const IntegerMatrix& c, Integ
         // would read badly.
         matrixFirst = !percentChance(kUnknownFirstPercent) && !m_unknownSide.startsNegative();
     }
-    if (matrixFirst) {
+    if (matrixFirst && subtract && m_unknownSide.kind() == ExpressionProduct
+        && m_unknownSide.child(0)->kind() == ExpressionMatrix) {
+        // -1 joins the factors of AX: C - AX, not C - (AX). (C - kX reads
+        // well as it is.)
+        auto* negated = new MExpression(ExpressionProduct, new MExpression(-1), new MExpression(*m_unknownSide.child(0)));
+        for (int i = 1; i < m_unknownSide.childCount(); ++i)
+            negated->appendChild(new MExpression(*m_unknownSide.child(i)));
+        m_unknownSide = MExpression(ExpressionSum, new MExpression(matrix), negated);
+        value = matrixEquationsCombined(c, value, -1);
+    } else if (matrixFirst) {
         m_unknownSide = subtract ? matrix - m_unknownSide : matrix + m_unknownSide;
         value = matrixEquationsCombined(c, value, subtract ? -1 : 1);
     } else {

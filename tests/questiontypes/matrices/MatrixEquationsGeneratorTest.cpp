@@ -142,12 +142,17 @@ std::optional<MatrixEquationsValue> matrixEquationsEvaluate(const MExpression& e
     }
 }
 
-// The matrix that multiplies the letter in a product A·X; none without one.
+// The matrix that multiplies the letter in a product A·X (or -1·A·X); none
+// without one.
 std::optional<IntegerMatrix> matrixEquationsCoefficient(const MExpression& e, char letter)
 {
-    if (e.kind() == ExpressionProduct && e.childCount() == 2 && e.child(0)->kind() == ExpressionMatrix
-        && e.child(1)->kind() == ExpressionTerm && e.child(1)->soleVariable() == letter)
-        return matrixproblems::integerEntries(*e.child(0)->matrix());
+    if (e.kind() == ExpressionProduct) {
+        for (int i = 0; i + 1 < e.childCount(); ++i) {
+            if (e.child(i)->kind() == ExpressionMatrix && e.child(i + 1)->kind() == ExpressionTerm
+                && e.child(i + 1)->soleVariable() == letter)
+                return matrixproblems::integerEntries(*e.child(i)->matrix());
+        }
+    }
     for (int i = 0; i < e.childCount(); ++i) {
         if (std::optional<IntegerMatrix> found = matrixEquationsCoefficient(*e.child(i), letter))
             return found;
