@@ -354,7 +354,28 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 matrix_equations`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MMatrixEquationsZPCGenerator easy --fr': (1,),
+    'MMatrixEquationsZPCGenerator easy --mc': (1,),
+    'MMatrixEquationsZPCGenerator hard --fr': (1,),
+    'MMatrixEquationsZPCGenerator hard --mc': (1,),
+    'MMatrixEquationsZPCGenerator largest one-step never --fr': (1,),
+    'MMatrixEquationsZPCGenerator largest one-step never --mc': (1,),
+    'MMatrixEquationsZPCGenerator largest two-step always --fr': (1,),
+    'MMatrixEquationsZPCGenerator largest two-step always --mc': (1,),
+    'MMatrixEquationsZPCGenerator medium --fr': (1,),
+    'MMatrixEquationsZPCGenerator medium --mc': (1,),
+    'MMatrixEquationsZPCGenerator size three sometimes --fr': (3,),
+    'MMatrixEquationsZPCGenerator size three sometimes --mc': (3,),
+    'MMatrixEquationsZPCGenerator size three two-step always unique --fr': (1,),
+    'MMatrixEquationsZPCGenerator size three two-step always unique --mc': (1,),
+    'MMatrixEquationsZPCGenerator smallest always --fr': (1,),
+    'MMatrixEquationsZPCGenerator smallest always --mc': (1,),
+    'MMatrixEquationsZPCGenerator smallest two-step never --fr': (1,),
+    'MMatrixEquationsZPCGenerator smallest two-step never --mc': (1,),
+    'MMatrixEquationsZPCGenerator sometimes without singular --fr': (5,),
+    'MMatrixEquationsZPCGenerator sometimes without singular --mc': (5,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.SympifyError, sp.ShapeError)
 
 
