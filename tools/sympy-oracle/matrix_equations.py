@@ -275,7 +275,7 @@ def check_question(question, context):
 
     symbols = list(X)
     equations = list(side - B)
-    J = sp.Matrix([[sp.diff(e, s) for s in symbols] for e in equations])
+    J, _ = sp.linear_eq_to_matrix(equations, symbols)
     unique = J.rank() == len(symbols)
     solutions = sp.linsolve(equations, symbols)
     if solutions == sp.EmptySet:
