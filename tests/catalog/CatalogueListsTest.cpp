@@ -205,13 +205,15 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MVectorDotOrthagonalGenerator", "MVectorDotGenerator", nullptr, kQuestionTypeSchema);
+    const CRuntimeClass landed("MRotatedConicsGenerator", "CObject", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
-    EXPECT_EQ(check(withLanded[0]), availableBefore[0]);
-    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 3); // its three entries
-    for (const MTopicItem& item : withLanded[1]) {
-        if (item.className == CString("MVectorDotOrthagonalGenerator")) {
-            EXPECT_EQ(item.record, &landed);
+    EXPECT_EQ(check(withLanded[0]), availableBefore[0] + 1); // its line of the contents
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 2); // its two entries
+    for (const QList<MTopicItem>& items : withLanded) {
+        for (const MTopicItem& item : items) {
+            if (item.className == CString("MRotatedConicsGenerator")) {
+                EXPECT_EQ(item.record, &landed);
+            }
         }
     }
 }

@@ -158,6 +158,13 @@ types=(
     "points in three|1|Points in three dimensions|Points in Three Dimensions|points-in-3d"
     "matrices|5|   Inverses|Inverse Matrices|matrix-inverses"
     "operations with|2|   Operations with|Vector Operations|vector-operations"
+    "dot product|2|   Dot product|Dot Products|vector-dot"
+    "resultants of|2|   Resultants of|Vector Diagrams|vector-diagrams"
+    "cross product|2|   Cross product|Three Dimensional Vector Cross Products|vector-cross"
+    "ellipses|2|   Ellipses, graphing & properties|Properties of Ellipses|ellipse-properties"
+    "ellipses|3|   Ellipses, writing equations|Equations of Ellipses|ellipse-equations"
+    "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
+    "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
     "matrices|4|   Equations|Solving Matrix Equations|matrix-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the

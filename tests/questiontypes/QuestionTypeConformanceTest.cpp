@@ -734,6 +734,30 @@ const TypeRow kTypes[] = {
          return spacing > 0;
      },
      true, false},
+    {"MVectorDiagramGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
+    {"MVectorDiagramComponentGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
+    {"MVectorDiagramResultantGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Free response 3000 for the student's diagram; multiple choice
+         // keeps the set's spacing, 3000 after free response included (cut
+         // down to fit the page beside large choices).
+         return multipleChoice ? spacing > 0 && spacing <= 3000 : spacing == 3000;
+     },
+     true, false},
     {"MMoreTrigEquationsGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 250; free response the answer's height and 400 more.
@@ -804,6 +828,56 @@ const TypeRow kTypes[] = {
          // 1300 after a plot question without printed axes, the question's
          // own 480 after every other; either format.
          return spacing == 480 || spacing == 1300;
+     },
+     true, false},
+    {"MVectorDotGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorDotAngleGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVectorDotOrthagonalGenerator", 55,
+     [](int spacing, bool) {
+         // Both formats: the measured heights of the prompt and the answer.
+         return spacing > 200;
+     },
+     true, false},
+    {"MVector3DCrossGenerator", 55,
+     [](int spacing, bool) {
+         // The set's own spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MEquationsEllipseZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1300 in either format.
+         return spacing == 1300;
+     },
+     true, false},
+    {"MPropertiesEllipseZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 480 beside a blank grid, 2400 (or 400 a property) after a sketch
+         // without one, 700 a property without a sketch; either format.
+         return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
+             || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
+     },
+     true, false},
+    {"MVector3DBasicsGenerator", 55,
+     [](int spacing, bool) {
+         // The set's spacing in both formats.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
+     true, false},
+    {"MVector3DOperationsGenerator", 55,
+     [](int spacing, bool) {
+         // 1500 after every question in both formats.
+         return spacing == 1500;
      },
      true, false},
 };

@@ -121,6 +121,12 @@ CHECKS = [
     "points_3d",
     "matrix_inverse",
     "vector_operations",
+    "vector_dot",
+    "vector_diagrams",
+    "vector_cross",
+    "ellipses",
+    "vectors_3d_basics",
+    "vectors_3d_operations",
     "matrix_equations",
 ]
 SHOWN_AT_MOST = 20

@@ -167,6 +167,8 @@ const FigureExample kFigureExamples[] = {
     {"piecewise", "a piecewise function of three pieces behind its brace in a line of text", buildPiecewiseFunction},
     {"piecewise-graph", "five pieces graphed: a jump, a point filled apart, a hole meeting an open end",
      buildPiecewiseGraph},
+    {"vector-diagrams", "components, triangle, parallelogram and head-to-tail vector diagrams, then two rejected parallelograms",
+     buildVectorDiagrams},
 };
 
 const FigureExample* findFigureExample(const QString& name)

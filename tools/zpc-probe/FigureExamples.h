@@ -27,3 +27,7 @@ std::unique_ptr<MPrintable> buildPoint3D();
 std::unique_ptr<MPrintable> buildPiecewiseFunction();
 // A piecewise function graphed with its open and closed end points.
 std::unique_ptr<MPrintable> buildPiecewiseGraph();
+
+// The vector-diagram figures side by side, and two parallelograms whose
+// layouts are rejected (FigureVectorDiagramExamples.cpp).
+std::unique_ptr<MPrintable> buildVectorDiagrams();

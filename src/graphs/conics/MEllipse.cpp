@@ -337,6 +337,12 @@ MShape* MEllipse::drawOnGraph(MGeometryGraph& graph) const
     curve->style().setWidth(kCurveWidth);
     auto shape = std::make_unique<MShape>(CString());
     shape->addElement(std::move(curve));
+    // A reader who cannot see the plane (and a check) learns the ellipse
+    // from its description.
+    graph.addToShowing("an ellipse centered at " + MGeometryGraph::formatGraphPoint(h, k) + " with semi-axes "
+                           + MGeometryGraph::formatGraphNumber(sx) + " along x and " + MGeometryGraph::formatGraphNumber(sy)
+                           + " along y",
+                       false);
     return graph.addInGraphUnits(std::move(shape));
 }
 

@@ -62,6 +62,13 @@ public:
     // (RandomEllipses.cpp). False, with the ellipse unchanged, when no
     // change came of kMaxRandomAttempts passes.
     bool perturb();
+    // Other names of the same operations, as some question types call them.
+    bool distort() { return perturb(); }
+    static MEllipse randomEllipse(int range, int verticalPercent, bool atOrigin, bool integersOnly,
+                                  int largestCoefficient, bool integerFocalDistance)
+    {
+        return MEllipse(range, verticalPercent, atOrigin, integersOnly, largestCoefficient, integerFocalDistance);
+    }
 
     // --- Derived values ---------------------------------------------------------------
 
@@ -73,6 +80,8 @@ public:
     bool isHorizontal() const;
     MExpression semiMajorAxis() const;
     MExpression semiMinorAxis() const;
+    MExpression majorSemiAxis() const { return semiMajorAxis(); }
+    MExpression minorSemiAxis() const { return semiMinorAxis(); }
     MExpression focalDistance() const;
     MExpression focalDistanceSquared() const;
     MExpression latusRectumLength() const;
@@ -105,6 +114,11 @@ public:
     void drawVertexMarks(MGeometryGraph& graph, int color) const;
     void drawCoVertexMarks(MGeometryGraph& graph, int color) const;
     void drawFocusMarks(MGeometryGraph& graph, int color) const;
+    // The same with the unused int some question types pass before the colour.
+    void markCentre(MGeometryGraph& graph, int, int color) const { drawCentreMark(graph, color); }
+    void markVertices(MGeometryGraph& graph, int, int color) const { drawVertexMarks(graph, color); }
+    void markCoVertices(MGeometryGraph& graph, int, int color) const { drawCoVertexMarks(graph, color); }
+    void markFoci(MGeometryGraph& graph, int, int color) const { drawFocusMarks(graph, color); }
 
 protected:
     // Drops the cached values, except while a set operation stores the

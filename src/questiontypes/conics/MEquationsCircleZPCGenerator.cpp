@@ -9,6 +9,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/SetDescriptions.h"
+#include "questiontypes/conics/ConicQuestionSupport.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <cmath>
@@ -83,13 +84,6 @@ MMathList circleEqLineText(const MEquation& line)
     } else {
         run.append(MMathObject(line));
     }
-    return run;
-}
-
-MMathList circleEqCaptioned(const char* caption, const MMathObject& item)
-{
-    MMathList run{MMathObject(caption)};
-    run.append(item);
     return run;
 }
 
@@ -339,7 +333,7 @@ MMathList MEquationsCircleZPCGenerator::buildGiven()
         return prompt;
     }
     MVerticalList lines;
-    const MMathList centre = circleeq::circleEqCaptioned("Center: ", MMathObject(m_circle.centre()));
+    const MMathList centre = conicquestions::captioned("Center: ", MMathObject(m_circle.centre()));
     switch (m_givenDrawn) {
     case V::TranslatedStandard:
     case V::TranslatedGeneral:
@@ -349,19 +343,19 @@ MMathList MEquationsCircleZPCGenerator::buildGiven()
         break;
     case V::CentreRadius:
         lines.appendLine(centre);
-        lines.appendLine(circleeq::circleEqCaptioned("Radius: ", MMathObject(m_circle.radius())));
+        lines.appendLine(conicquestions::captioned("Radius: ", MMathObject(m_circle.radius())));
         break;
     case V::CentreArea:
         lines.appendLine(centre);
-        lines.appendLine(circleeq::circleEqCaptioned("Area: ", MMathObject(m_circle.area())));
+        lines.appendLine(conicquestions::captioned("Area: ", MMathObject(m_circle.area())));
         break;
     case V::CentreCircumference:
         lines.appendLine(centre);
-        lines.appendLine(circleeq::circleEqCaptioned("Circumference: ", MMathObject(m_circle.circumference())));
+        lines.appendLine(conicquestions::captioned("Circumference: ", MMathObject(m_circle.circumference())));
         break;
     case V::CentrePoint:
         lines.appendLine(centre);
-        lines.appendLine(circleeq::circleEqCaptioned("Point on Circle: ", MMathObject(m_points[0])));
+        lines.appendLine(conicquestions::captioned("Point on Circle: ", MMathObject(m_points[0])));
         break;
     case V::CentreTangent: {
         lines.appendLine(centre);
@@ -380,7 +374,7 @@ MMathList MEquationsCircleZPCGenerator::buildGiven()
         break;
     }
     case V::Diameter: {
-        MMathList run = circleeq::circleEqCaptioned("Ends of a diameter: ", MMathObject(m_points[3]));
+        MMathList run = conicquestions::captioned("Ends of a diameter: ", MMathObject(m_points[3]));
         run.append(MMathObject(" and "));
         run.append(MMathObject(m_points[4]));
         lines.appendLine(run);

@@ -3,13 +3,10 @@
 #include "core/CArchive.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
-#include "geometry/MLabel.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
-#include "math/values/MPoint.h"
-#include "math/values/MVector.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/SetDescriptions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
@@ -28,12 +25,8 @@ constexpr std::array<int, MPropertiesCircleZPCGenerator::kOptionCount> kCirclePr
     1, CirclePropsValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1};
 
 constexpr int kPlainForm = 600;
-// Colours (0x00BBGGRR): the centre mark blue, the key red.
+// Colour (0x00BBGGRR) of the centre mark.
 constexpr int kBlue = 0xFF0000;
-constexpr int kRed = 0x0000FF;
-// The properties beside a graph: 7-point type, 204 twips right of centre.
-constexpr int kLabelFontSize = 140;
-constexpr int kLabelGap = 204;
 // A sketched circle stays within -7..7; others reach -19..19.
 constexpr int kSketchRange = 8;
 constexpr int kGeneralFormBound = 800;
@@ -49,24 +42,13 @@ constexpr int kPropertySpacing = 700;
 constexpr int kSketchPropertySpacing = 400;
 constexpr int kSketchSpacing = 2400;
 
-const char* const kGivenFormNames[CirclePropsValues::kGivenFormCount] = {"Standard Form", "General Conic Form",
-                                                                          "Any Form"};
-
-MMathList circlePropsLine(const MMathObject& item)
-{
-    MVerticalList lines;
-    lines.appendItemLine(item);
-    return MMathList(MMathObject(lines));
-}
-
 // (h, k, r) of a circle as numbers; false when one has none.
-bool circlePropsShape(const MConicCircle& circle, std::array<double, 3>& shape)
+bool circlePropsShape(const MConicCircle& circle, std::vector<double>& shape)
 {
     const MOrderedPair c = circle.centre();
+    shape.assign(3, 0.0);
     return c.x.evaluate(&shape[0]) && c.y.evaluate(&shape[1]) && circle.radius().evaluate(&shape[2]);
 }
-
-constexpr double kSameValueTolerance = 1e-9;
 
 } // namespace circleprops
 
@@ -137,16 +119,7 @@ int MPropertiesCircleZPCGenerator::spacingFor(const OptionValues& options)
 
 std::unique_ptr<MGeometryGraph> MPropertiesCircleZPCGenerator::planeWithAxes(double plot) const
 {
-    const MPreferences& preferences = currentPreferences();
-    if (!m_planesUnder || !(*m_planesUnder == preferences)) {
-        m_planes.clear();
-        m_planesUnder = preferences;
-    }
-    std::unique_ptr<MGeometryGraph>& plane = m_planes[int(plot)];
-    if (!plane)
-        plane = std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, plot, plot, 1, 1, 1, 1, CString(),
-                                                 MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-    return std::make_unique<MGeometryGraph>(*plane);
+    return m_planes.plane(plot, currentPreferences());
 }
 
 // --- The circle -------------------------------------------------------------------------------
@@ -199,15 +172,8 @@ void MPropertiesCircleZPCGenerator::drawAnswerGraph(MGeometryGraph& graph, const
         if (o.markCenter)
             circle.drawCentreMark(graph, circleprops::kBlue);
     }
-    if (o.propertyCount() > 0) {
-        MMathList properties = buildProperties(circle);
-        properties.setFontSize(circleprops::kLabelFontSize);
-        const int half = int(size) / 2;
-        auto label = std::make_unique<MLabel>(properties, MPoint(half + circleprops::kLabelGap, half),
-                                              MVector(0, 0), CString());
-        label->setAlignment(0);
-        graph.addElement(std::move(label));
-    }
+    if (o.propertyCount() > 0)
+        conicquestions::addPropertiesLabel(graph, buildProperties(circle), size);
 }
 
 MMathList MPropertiesCircleZPCGenerator::buildAnswer(const MConicCircle& circle) const
@@ -224,28 +190,14 @@ MMathList MPropertiesCircleZPCGenerator::buildAnswer(const MConicCircle& circle)
 MMathList MPropertiesCircleZPCGenerator::buildPrompt()
 {
     const OptionValues& o = *m_options;
-    MEquation equation;
-    switch (m_formDrawn) {
-    case OptionValues::StandardForm:
-        equation = m_circle.standardEquation();
-        break;
-    case OptionValues::GeneralForm:
-        equation = m_circle.generalEquation();
-        break;
-    default:
-        equation = m_circle.scrambledGeneralEquation();
-        break;
-    }
     MMathList prompt;
-    prompt.append(MMathObject(equation));
+    prompt.append(MMathObject(conicquestions::givenEquation(m_circle, m_formDrawn)));
     if (o.sketches() && o.provideGraph) {
         m_workGraph = planeWithAxes(kWorkPlot);
         m_answerGraph = planeWithAxes(kWorkPlot);
         const int planeElements = m_answerGraph->elementCount();
         drawAnswerGraph(*m_answerGraph, m_circle, kWorkPlot);
-        m_answerGraph->setColorRecursively(circleprops::kRed, std::nullopt, true);
-        for (int i = 0; i < planeElements; ++i)
-            m_answerGraph->deleteElementAt(0);
+        conicquestions::keepDrawnAsRedKey(*m_answerGraph, planeElements);
     }
     return prompt;
 }
@@ -269,7 +221,7 @@ void MPropertiesCircleZPCGenerator::setTexts(MExpQuestion& question)
         text = QStringLiteral("Graph: ");
         directions = QStringLiteral("Graph each equation.");
         description = QStringLiteral("Graphing Circles Given ")
-            + QString::fromLatin1(circleprops::kGivenFormNames[o.givenEquationForm]);
+            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
     } else if (o.sketches()) {
         text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
         directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
@@ -296,14 +248,14 @@ void MPropertiesCircleZPCGenerator::addRadiusWrongChoices(MExpQuestion& question
         MExpression square = radius * radius;
         square.simplify(circleprops::kPlainForm);
         if (!square.exceeds(circleprops::kLargestShownNumber)
-            && question.setChoice(next, circleprops::circlePropsLine(MMathObject(square)), false))
+            && question.setChoice(next, conicquestions::valueLine(MMathObject(square)), false))
             ++next;
     }
     if (percentChance(circleprops::kRadiusHalfSquarePercent)) {
         MExpression half = radius * radius / MExpression(2);
         half.simplify(circleprops::kPlainForm);
         if (!half.exceeds(circleprops::kLargestShownNumber) && half.kind() == ExpressionTerm
-            && question.setChoice(next, circleprops::circlePropsLine(MMathObject(half)), false))
+            && question.setChoice(next, conicquestions::valueLine(MMathObject(half)), false))
             ++next;
     }
 }
@@ -318,7 +270,7 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
         else
             value = MExpression::sqrt(MExpression(randomIntInRange(2, 85, false)));
         value.simplify(circleprops::kPlainForm);
-        choice = circleprops::circlePropsLine(MMathObject(value));
+        choice = conicquestions::valueLine(MMathObject(value));
         return true;
     }
     for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
@@ -331,19 +283,9 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
         if (o.sketches()) {
             // A circle already shown would only be refused after its graph
             // is drawn.
-            std::array<double, 3> shape{};
-            if (!circleprops::circlePropsShape(wrong, shape))
+            std::vector<double> shape;
+            if (!circleprops::circlePropsShape(wrong, shape) || !m_shownCircles.addIfNew(shape))
                 continue;
-            const bool shown = std::any_of(m_shownCircles.begin(), m_shownCircles.end(), [&shape](const auto& taken) {
-                for (size_t i = 0; i < shape.size(); ++i) {
-                    if (std::fabs(shape[i] - taken[i]) > circleprops::kSameValueTolerance * std::max(1.0, std::fabs(taken[i])))
-                        return false;
-                }
-                return true;
-            });
-            if (shown)
-                continue;
-            m_shownCircles.push_back(shape);
         }
         choice = buildAnswer(wrong);
         return true;
@@ -367,9 +309,9 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
     if (!drawCircle())
         return nullptr;
     m_shownCircles.clear();
-    std::array<double, 3> shape{};
+    std::vector<double> shape;
     if (circleprops::circlePropsShape(m_circle, shape))
-        m_shownCircles.push_back(shape);
+        m_shownCircles.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
     int h1 = 0;

@@ -4,6 +4,7 @@
 #include "math/display/MMathList.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/ConicQuestionSupport.h"
 #include "questiontypes/conics/MPropertiesCircleZPCOptions.h"
 
 #include "model/MPreferences.h"
@@ -84,9 +85,6 @@ private:
     MMathList buildPrompt();
     void drawAnswerGraph(MGeometryGraph& graph, const MConicCircle& circle, double size) const;
     void setTexts(MExpQuestion& question);
-    // A plane of the window with its axes, of the side in twips: a copy of
-    // one made once (under the preferences it was drawn with), so that only
-    // the circles are drawn afresh.
     std::unique_ptr<MGeometryGraph> planeWithAxes(double plot) const;
     void addRadiusWrongChoices(MExpQuestion& question, int& next);
     // False when no distorted circle fitted the plane.
@@ -102,9 +100,8 @@ private:
     int m_propertyCount = 0;
     // (h, k, r) of the circles the question shows, as numbers: a distorted
     // circle already shown is refused before its graph is drawn.
-    std::vector<std::array<double, 3>> m_shownCircles;
-    mutable std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
-    mutable std::optional<MPreferences> m_planesUnder;
+    conicquestions::ShownShapes m_shownCircles;
+    conicquestions::PlaneCache m_planes{kWindow};
 
     int m_multipleChoice = 0;
     int m_givenEquationForm = OptionValues::StandardForm;

@@ -6,6 +6,7 @@
 #include "graphs/MGeometryGraph.h"
 #include "graphs/conics/MEllipse.h"
 #include "math/display/MEquation.h"
+#include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -427,3 +428,57 @@ TEST(MEllipseTest, NewerClassSchemaIsRefused)
 } // namespace
 
 #undef EXPECT_ELLIPSE_EXPRESSION
+
+namespace ellipseOtherNamesTest {
+
+TEST(MEllipseTest, ADrawnEllipseIsNamedInThePlanesDescription)
+{
+    const MEllipse ellipse(MOrderedPair(MExpression(-2), MExpression(1)), MExpression(3), MExpression("sqrt(2)"));
+    MGeometryGraph plane(-6, 6, -6, 6, 2880, 2880, true, true, true, true, CString(), 1, 1, 0);
+    ASSERT_NE(ellipse.drawOnGraph(plane), nullptr);
+    const QString text = plane.altText(true).toQString();
+    EXPECT_TRUE(text.contains(QStringLiteral("an ellipse centered at (-2, 1) with semi-axes 3 along x and 1.41421 along y")))
+        << text.toStdString();
+    // An ellipse that does not fit is neither drawn nor named.
+    MGeometryGraph small(-2, 2, -2, 2, 2880, 2880, true, true, true, true, CString(), 1, 1, 0);
+    EXPECT_EQ(ellipse.drawOnGraph(small), nullptr);
+    EXPECT_FALSE(small.altText(true).toQString().contains(QStringLiteral("an ellipse centered")));
+}
+
+TEST(MEllipseTest, TheOtherNamesReachTheSameOperations)
+{
+    const MEllipse ellipse = ellipseFromSquares("1", "-2", "4", "16");
+    EXPECT_TRUE(ellipse.majorSemiAxis() == MExpression(4));
+    EXPECT_TRUE(ellipse.minorSemiAxis() == MExpression(2));
+    EXPECT_DOUBLE_EQ(ellipse.maxCoefficient(), ellipse.largestCoefficientMagnitude());
+
+    // The marks by either name put the same dots on the plane.
+    MGeometryGraph byOld(-10, 10, -10, 10, 2880, 2880, true, true, true, true, CString(), 1, 1, 0);
+    MGeometryGraph byNew(byOld);
+    ellipse.drawVertexMarks(byOld, 0xFF0000);
+    ellipse.drawFocusMarks(byOld, 0xFF0000);
+    ellipse.drawCoVertexMarks(byOld, 0xFF0000);
+    ellipse.drawCentreMark(byOld, 0xFF0000);
+    ellipse.markVertices(byNew, 7, 0xFF0000);
+    ellipse.markFoci(byNew, 7, 0xFF0000);
+    ellipse.markCoVertices(byNew, 7, 0xFF0000);
+    ellipse.markCentre(byNew, 7, 0xFF0000);
+    ASSERT_EQ(byNew.elementCount(), byOld.elementCount());
+    EXPECT_EQ(byNew.altText(true), byOld.altText(true));
+
+    // The random ellipse and distort by their other names draw the same
+    // numbers as the constructor and perturb.
+    threadSrand(31);
+    MEllipse made(0, 50, false, false, 400, false);
+    MEllipse perturbed(made);
+    ASSERT_TRUE(perturbed.perturb());
+    threadSrand(31);
+    MEllipse named = MEllipse::randomEllipse(0, 50, false, false, 400, false);
+    EXPECT_TRUE(named.standardEquation().equals(made.standardEquation()));
+    MEllipse distorted(named);
+    ASSERT_TRUE(distorted.distort());
+    EXPECT_TRUE(distorted.standardEquation().equals(perturbed.standardEquation()));
+    EXPECT_FALSE(distorted.standardEquation().equals(named.standardEquation()));
+}
+
+} // namespace ellipseOtherNamesTest

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "math/display/MEquation.h"
+#include "math/display/MMathList.h"
+#include "model/MPreferences.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class MConicSection;
+class MEllipse;
+class MGeometryGraph;
+class MMathObject;
+
+// What the circle and ellipse question types share: the given equation in
+// one of its three forms, one-line values, the plain planes the property
+// types draw on, the properties label beside a graph, the red key that is
+// printed over a blank plane, and the refusal of a shape already shown.
+namespace conicquestions {
+
+// The given-equation forms of the property types.
+enum GivenForm { StandardForm = 0, GeneralForm = 1, ScrambledForm = 2 };
+inline constexpr int kGivenFormCount = 3;
+// Their names in the set's description, for the panel's choice (the last
+// is the "Any" of the panel).
+extern const char* const kGivenFormNames[kGivenFormCount];
+
+// The conic's standard, general or scrambled general equation.
+MEquation givenEquation(const MConicSection& conic, int form);
+
+// A valid ellipse whose two semi-axes differ.
+bool isProperEllipse(const MEllipse& ellipse);
+
+// The item alone on one line of a vertical list, as a numeric choice.
+MMathList valueLine(const MMathObject& item);
+// The caption followed by the item.
+MMathList captioned(const char* caption, const MMathObject& item);
+
+// The square plane of -window..window with axes, grid and numbers, of the
+// side in twips: a copy of one made once under the preferences it was drawn
+// with, so that only the curves are drawn afresh for every choice.
+class PlaneCache
+{
+public:
+    explicit PlaneCache(int window);
+    ~PlaneCache();
+    PlaneCache(const PlaneCache&) = delete;
+    PlaneCache& operator=(const PlaneCache&) = delete;
+    std::unique_ptr<MGeometryGraph> plane(double plot, const MPreferences& preferences) const;
+
+private:
+    int m_window;
+    mutable std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
+    mutable std::optional<MPreferences> m_planesUnder;
+};
+
+// The properties in small type beside the centre of a plot of the side.
+void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size);
+
+// The key over a blank plane: the whole graph turned red, then the
+// plane's own first elements (its axes and grid) taken away, so that only
+// what was drawn on it is left.
+void keepDrawnAsRedKey(MGeometryGraph& graph, int planeElements);
+
+// The numbers of the shapes a question shows, so that a wrong graph that
+// repeats one is refused before it is drawn.
+class ShownShapes
+{
+public:
+    void clear() { m_shapes.clear(); }
+    // False, adding nothing, when an equal shape is already there.
+    bool addIfNew(const std::vector<double>& shape);
+
+private:
+    std::vector<std::vector<double>> m_shapes;
+};
+
+} // namespace conicquestions

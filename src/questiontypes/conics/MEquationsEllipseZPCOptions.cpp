@@ -1,0 +1,217 @@
+#include "questiontypes/conics/MEquationsEllipseZPCOptions.h"
+
+#include "catalog/MFormHooks.h"
+#include "model/MDataExchange.h"
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+namespace ellipseEqPanel {
+
+using EllipseEqPanel = MEquationsEllipseZPCOptions;
+using EEValues = MEquationsEllipseZPCOptionValues;
+
+const char* const kEllipseEqContext = "MEquationsEllipseZPCOptions";
+const char* const kEllipseEqTitle = "Equations of Ellipses";
+
+QString ellipseEqTr(const char* text)
+{
+    return QCoreApplication::translate(kEllipseEqContext, text);
+}
+
+const MFormHooksSetter kEllipseEqHooksSetter(kEllipseEqContext, panelframe::formHooks<EllipseEqPanel>(),
+                                             &panelframe::createQtForm<EllipseEqPanel>, &freeQtFormObject);
+
+const std::array<const char*, EEValues::kGivenCount> kEllipseEqGivenTexts = {
+    "Equation in Standard Form",
+    "Equation in General Conic Form",
+    "Any Equation",
+    "Vertices / Co-vertices",
+    "Vertices / Foci",
+    "Foci / Co-vertices",
+    "Foci / Endpoints of major axis",
+    "Foci / Endpoints of minor axis",
+    "Center / Vertex / Focus",
+    "Center / Vertex / Co-vertex",
+    "Center / Vertex / c\u00B2",
+    "Center / Focus / Co-vertex",
+    "Center / Focus / Height or Width",
+    "Center / Height / Width",
+    "Center / a / b / Height or Width",
+    "Center at origin / Focus / x- or y-intercept",
+    "Endpoints of major and minor axes",
+    "Orientation / Center / Lengths of major and minor axes",
+    "A graph",
+    "Eccentricity / Vertices",
+    "Eccentricity / Foci",
+    "Eccentricity / Co-vertices",
+    "Eccentricity / Center / Vertex",
+    "Eccentricity / Center / Focus",
+    "Eccentricity / Center / Co-vertex",
+};
+
+const std::array<panelframe::Control, 2> kEllipseFormButtons = {{
+    {"IDC_STANDARD", "Standard Form"},
+    {"IDC_CONICFORM", "General Conic Form"},
+}};
+
+const std::array<panelframe::Control, 5> kEllipseEqTexts = {{
+    {"groupBox_Options", "Options"},
+    {"label_1", "Given:"},
+    {"IDC_NICENUMBERS", "Avoid fractions and radicals"},
+    {"IDC_CENTER", "Center at origin"},
+    {"groupBox_Write_the_equation_in", "Write the equation in"},
+}};
+
+// Given kind, answer form, whole numbers, centre at origin.
+struct EllipseEqPreset
+{
+    int given;
+    int form;
+    int avoid;
+    int origin;
+};
+constexpr EllipseEqPreset kEllipseEqEasy = {EEValues::StandardEquation, 1, 1, 1};
+constexpr EllipseEqPreset kEllipseEqMedium = {EEValues::VerticesFoci, 0, 0, 0};
+constexpr EllipseEqPreset kEllipseEqHard = {EEValues::EccentricityCoVertices, 0, 0, 0};
+
+void applyEllipseEqPreset(EllipseEqPanel& panel, const EllipseEqPreset& preset)
+{
+    panel.given = preset.given;
+    panel.equationForm = preset.form;
+    panel.avoidFractions = preset.avoid;
+    panel.centerAtOrigin = preset.origin;
+}
+
+} // namespace ellipseEqPanel
+
+std::array<int*, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::optionMembers()
+{
+    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
+}
+
+const std::array<const char*, MEquationsEllipseZPCOptionValues::kGivenCount>& MEquationsEllipseZPCOptions::givenTexts()
+{
+    return ellipseEqPanel::kEllipseEqGivenTexts;
+}
+
+MEquationsEllipseZPCOptions::MEquationsEllipseZPCOptions(QWidget* parent)
+    : MQueryOptions(parent)
+{
+    makeForm(this, &buildOvForm);
+    for (const char* text : ellipseEqPanel::kEllipseEqGivenTexts)
+        record("IDC_GIVENCOMBO")->addItem(ellipseEqPanel::ellipseEqTr(text));
+    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    setupStandardWidgets();
+}
+
+MEquationsEllipseZPCOptions::~MEquationsEllipseZPCOptions() = default;
+
+void MEquationsEllipseZPCOptions::buildOvForm(OvForm& form)
+{
+    using namespace ellipseEqPanel;
+    using panelframe::addOvChild;
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kEllipseEqContext, kEllipseEqTitle);
+    OvWidget* options =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), ellipseEqTr("Options"));
+    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
+    OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
+    addOvChild(row, new OvLabel(QStringLiteral("label_1")), ellipseEqTr("Given:"));
+    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")), ellipseEqTr("Avoid fractions and radicals"));
+    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), ellipseEqTr("Center at origin"));
+    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
+                                   ellipseEqTr("Write the equation in"));
+    panelframe::addOvRadios(form, formBox, kEllipseFormButtons, "buttonGroup1", kEllipseEqContext);
+    panelframe::buildOvRightPane(frame);
+}
+
+void MEquationsEllipseZPCOptions::setupUi(QWidget* panel)
+{
+    using namespace ellipseEqPanel;
+    using panelframe::named;
+    const panelframe::Panes frame = panelframe::setupFrame(panel, kEllipseEqContext, QSize(1016, 460));
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
+    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
+    row->addWidget(named(new QLabel(options), "label_1"));
+    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
+    row->addStretch();
+    column->addLayout(row);
+    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
+    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
+    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
+                                                 "verticalLayout_Form", kEllipseFormButtons, "buttonGroup1"));
+    frame.left->addWidget(options);
+    frame.left->addStretch();
+    panelframe::setupRightPane(panel, frame, QSize(450, 375));
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void MEquationsEllipseZPCOptions::retranslateUi(QWidget* panel)
+{
+    using namespace ellipseEqPanel;
+    panelframe::retranslateFrame(panel, kEllipseEqContext, kEllipseEqTitle);
+    panelframe::setTexts(panel, kEllipseEqContext, kEllipseEqTexts);
+    panelframe::setTexts(panel, kEllipseEqContext, kEllipseFormButtons);
+}
+
+void MEquationsEllipseZPCOptions::exchangeData(MDataExchange& dx)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeTextInt(dx, record("quantity"), m_quantity);
+    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
+    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
+    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
+    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
+    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+}
+
+void MEquationsEllipseZPCOptions::updateControls()
+{
+    updateData(true);
+    OvWidget* standard = record("IDC_STANDARD");
+    OvWidget* general = record("IDC_CONICFORM");
+    // A given equation is asked for in the other form.
+    const bool fixed = given == StandardEquation || given == GeneralEquation;
+    if (fixed) {
+        equationForm = given == StandardEquation ? 1 : 0;
+        standard->setChecked(equationForm == 0);
+        general->setChecked(equationForm == 1);
+    }
+    standard->setEnabled(!fixed);
+    general->setEnabled(!fixed);
+    // Reads the forced button back.
+    updateData(true);
+}
+
+void MEquationsEllipseZPCOptions::optionsChanged()
+{
+    updateControls();
+    updateExamples();
+}
+
+void MEquationsEllipseZPCOptions::setEasyOptions()
+{
+    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqEasy);
+}
+
+void MEquationsEllipseZPCOptions::setMediumOptions()
+{
+    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqMedium);
+}
+
+void MEquationsEllipseZPCOptions::setHardOptions()
+{
+    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqHard);
+}

@@ -1,0 +1,414 @@
+#include "questiontypes/conics/MPropertiesEllipseZPCGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/NumericUtilities.h"
+#include "core/RandomExpressions.h"
+#include "core/RandomHelpers.h"
+#include "core/ValueMathLists.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/display/MEquation.h"
+#include "math/display/MVerticalList.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/SetDescriptions.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_RUNTIME_CLASS(MPropertiesEllipseZPCGenerator, CObject, 1)
+
+namespace ellipseprops {
+
+using EllipsePropsValues = MPropertiesEllipseZPCOptionValues;
+
+// Largest value of each option, in saved order; all start at 0.
+constexpr std::array<int, MPropertiesEllipseZPCGenerator::kOptionCount> kEllipsePropsMaximum = {
+    1, EllipsePropsValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+constexpr int kPlainForm = 600;
+// Colour (0x00BBGGRR) of the marks.
+constexpr int kBlue = 0xFF0000;
+// A sketched ellipse stays within -7..7.
+constexpr int kSketchRange = 8;
+constexpr int kVerticalPercent = 50;
+constexpr int kGeneralFormBound = 800;
+constexpr int kAnyTidyPercent = 30;
+constexpr int kEvenLengthPercent = 70;
+constexpr int kNewDivisorPercent = 15;
+constexpr int kEccentricityPlaces = 1000;
+constexpr int kPlaneSpacing = 480;
+constexpr int kPropertySpacing = 700;
+constexpr int kSketchPropertySpacing = 400;
+constexpr int kSketchSpacing = 2400;
+
+// The names in the texts, in the order of EllipsePropsValues::properties.
+const char* const kEllipsePropertyNames[EllipsePropsValues::kPropertyKinds] = {
+    "center", "vertices", "co-vertices", "foci", "length of the major axis", "length of the minor axis",
+    "length of the latus rectum", "eccentricity"};
+
+// (h, k, sx, sy) of an ellipse as numbers; false when one has none.
+bool ellipsePropsShape(const MEllipse& ellipse, std::vector<double>& shape)
+{
+    const MOrderedPair c = ellipse.centre();
+    shape.assign(4, 0.0);
+    return c.x.evaluate(&shape[0]) && c.y.evaluate(&shape[1]) && ellipse.xSemiAxis().evaluate(&shape[2])
+        && ellipse.ySemiAxis().evaluate(&shape[3]);
+}
+
+// A length with its unit.
+MMathList ellipsePropsLength(const MExpression& length, const char* one, const char* many)
+{
+    MMathList run{MMathObject(length)};
+    run.append(MMathObject(length == MExpression(1) ? one : many));
+    return run;
+}
+
+} // namespace ellipseprops
+
+MPropertiesEllipseZPCGenerator::MPropertiesEllipseZPCGenerator()
+{
+    setStandardDirections(CString("Identify the vertices and foci of each.  Then sketch the graph."));
+    pushOptions();
+}
+
+MPropertiesEllipseZPCGenerator::~MPropertiesEllipseZPCGenerator() = default;
+
+std::array<int, MPropertiesEllipseZPCGenerator::kOptionCount> MPropertiesEllipseZPCGenerator::optionValues() const
+{
+    return {m_multipleChoice, m_givenEquationForm, m_centerAtOrigin, m_provideGraph, m_sketchGraph,
+            m_markOnGraph,    m_vertices,          m_foci,           m_coVertices,   m_center,
+            m_majorAxis,      m_minorAxis,         m_latusRectum,    m_eccentricity};
+}
+
+bool MPropertiesEllipseZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > ellipseprops::kEllipsePropsMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MPropertiesEllipseZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+{
+    if (!optionsAreValid(values))
+        return false;
+    const std::array<int*, kOptionCount> fields = {
+        &m_multipleChoice, &m_givenEquationForm, &m_centerAtOrigin, &m_provideGraph, &m_sketchGraph,
+        &m_markOnGraph,    &m_vertices,          &m_foci,           &m_coVertices,   &m_center,
+        &m_majorAxis,      &m_minorAxis,         &m_latusRectum,    &m_eccentricity};
+    sequencegenerators::assignOptions(fields, values);
+    return true;
+}
+
+void MPropertiesEllipseZPCGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    sequencegenerators::serializeOptions(*this, ar);
+}
+
+bool MPropertiesEllipseZPCGenerator::setAnswerFormat(int format)
+{
+    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
+}
+
+bool MPropertiesEllipseZPCGenerator::pushOptions()
+{
+    return sequencegenerators::pushOptions(*m_options, optionValues());
+}
+
+bool MPropertiesEllipseZPCGenerator::pullOptions()
+{
+    return sequencegenerators::pullOptions(*this, *m_options);
+}
+
+int MPropertiesEllipseZPCGenerator::spacingFor(const OptionValues& options)
+{
+    const int count = options.propertyCount();
+    if (!options.sketches())
+        return ellipseprops::kPropertySpacing * count;
+    if (!options.provideGraph)
+        return std::max(ellipseprops::kSketchPropertySpacing * count, ellipseprops::kSketchSpacing);
+    return ellipseprops::kPlaneSpacing;
+}
+
+QString MPropertiesEllipseZPCGenerator::propertyNames(const OptionValues& options)
+{
+    QStringList names;
+    const auto asked = options.properties();
+    for (size_t i = 0; i < asked.size(); ++i) {
+        if (asked[i])
+            names << QString::fromLatin1(ellipseprops::kEllipsePropertyNames[i]);
+    }
+    if (names.size() == 2)
+        return names[0] + QStringLiteral(" and ") + names[1];
+    if (names.size() > 2)
+        names.last().prepend(QStringLiteral("and "));
+    return names.join(QStringLiteral(", "));
+}
+
+// --- The ellipse ------------------------------------------------------------------------------
+
+bool MPropertiesEllipseZPCGenerator::drawEllipse()
+{
+    const OptionValues& o = *m_options;
+    m_workGraph.reset();
+    m_answerGraph.reset();
+    m_propertyCount = o.propertyCount();
+    m_formDrawn = o.givenEquationForm;
+    if (m_formDrawn == OptionValues::AnyForm && percentChance(ellipseprops::kAnyTidyPercent))
+        m_formDrawn = randomIntInRange(0, 1, false);
+    const int bound = m_formDrawn == OptionValues::StandardForm ? 0 : ellipseprops::kGeneralFormBound;
+    m_ellipse = MEllipse::randomEllipse(o.sketches() ? ellipseprops::kSketchRange : 0, ellipseprops::kVerticalPercent,
+                                        o.centerAtOrigin != 0, false, bound, false);
+    return m_ellipse.isValid();
+}
+
+MMathList MPropertiesEllipseZPCGenerator::buildProperties(const MEllipse& e) const
+{
+    const OptionValues& o = *m_options;
+    const bool sketch = o.sketches();
+    const bool captions = o.propertyCount() > 1 || sketch;
+    MVerticalList lines;
+    const auto line = [&](const char* caption, const MMathList& value) {
+        MMathList run;
+        if (captions)
+            run.append(MMathObject(caption));
+        run.appendCopies(value);
+        lines.appendLine(run);
+    };
+    // Two points side by side, or stacked beside a graph.
+    const auto points = [sketch](const MOrderedPair& p, const MOrderedPair& q) {
+        if (sketch) {
+            MVerticalList stacked;
+            stacked.appendItemLine(MMathObject(p));
+            stacked.appendItemLine(MMathObject(q));
+            return MMathList(MMathObject(stacked));
+        }
+        MMathList run{MMathObject(p)};
+        run.append(MMathObject(", "));
+        run.append(MMathObject(q));
+        return run;
+    };
+    MOrderedPair p, q;
+    if (o.center)
+        line("Center: ", MMathList(MMathObject(e.centre())));
+    if (o.vertices) {
+        e.vertices(p, q);
+        line("Vertices: ", points(p, q));
+    }
+    if (o.coVertices) {
+        e.coVertices(p, q);
+        line("Co-vertices: ", points(p, q));
+    }
+    if (o.foci) {
+        e.foci(p, q);
+        line("Foci: ", points(p, q));
+    }
+    if (o.majorAxis)
+        line("Major Axis: ", ellipseprops::ellipsePropsLength(e.majorAxisLength(), " unit", " units"));
+    if (o.minorAxis)
+        line("Minor Axis: ", ellipseprops::ellipsePropsLength(e.minorAxisLength(), " unit", " units"));
+    if (o.latusRectum)
+        line("Latus Rectum: ", ellipseprops::ellipsePropsLength(e.latusRectumLength(), " unit", " units"));
+    if (o.eccentricity)
+        line("Eccentricity: ", roundedValueMathList(e.eccentricity(), ellipseprops::kEccentricityPlaces, false));
+    return MMathList(MMathObject(lines));
+}
+
+void MPropertiesEllipseZPCGenerator::drawAnswerGraph(MGeometryGraph& graph, const MEllipse& e, double size) const
+{
+    const OptionValues& o = *m_options;
+    if (o.sketches()) {
+        e.drawOnGraph(graph);
+        if (o.markOnGraph) {
+            if (o.vertices)
+                e.markVertices(graph, 0, ellipseprops::kBlue);
+            if (o.foci)
+                e.markFoci(graph, 0, ellipseprops::kBlue);
+            if (o.coVertices)
+                e.markCoVertices(graph, 0, ellipseprops::kBlue);
+            if (o.center)
+                e.markCentre(graph, 0, ellipseprops::kBlue);
+        }
+    }
+    if (o.propertyCount() > 0)
+        conicquestions::addPropertiesLabel(graph, buildProperties(e), size);
+}
+
+MMathList MPropertiesEllipseZPCGenerator::buildAnswer(const MEllipse& ellipse) const
+{
+    if (!m_options->sketches())
+        return buildProperties(ellipse);
+    std::unique_ptr<MGeometryGraph> graph = m_planes.plane(kChoicePlot, currentPreferences());
+    drawAnswerGraph(*graph, ellipse, kChoicePlot);
+    MMathList list;
+    list.appendShape(graph.release());
+    return list;
+}
+
+MMathList MPropertiesEllipseZPCGenerator::buildPrompt()
+{
+    const OptionValues& o = *m_options;
+    MMathList prompt;
+    prompt.append(MMathObject(conicquestions::givenEquation(m_ellipse, m_formDrawn)));
+    if (o.sketches() && o.provideGraph) {
+        m_workGraph = m_planes.plane(kWorkPlot, currentPreferences());
+        m_answerGraph = m_planes.plane(kWorkPlot, currentPreferences());
+        const int planeElements = m_answerGraph->elementCount();
+        drawAnswerGraph(*m_answerGraph, m_ellipse, kWorkPlot);
+        conicquestions::keepDrawnAsRedKey(*m_answerGraph, planeElements);
+    }
+    return prompt;
+}
+
+// --- Questions -------------------------------------------------------------------------------
+
+void MPropertiesEllipseZPCGenerator::setTexts(MExpQuestion& question)
+{
+    const OptionValues& o = *m_options;
+    const QString names = propertyNames(o);
+    QString text;
+    QString directions;
+    QString description;
+    if (o.sketches() && names.isEmpty()) {
+        text = QStringLiteral("Graph: ");
+        directions = QStringLiteral("Graph each equation.");
+        description = QStringLiteral("Graphing Ellipses Given ")
+            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
+    } else if (o.sketches()) {
+        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
+        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
+        description = names.size() <= 15 ? QStringLiteral("Ellipses: Graphing + Finding the ") + names
+                                         : QStringLiteral("Ellipses: Graphing + Finding Properties");
+    } else {
+        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
+        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
+        description = names.size() <= 30 ? QStringLiteral("Ellipses: Find the ") + names
+                                         : QStringLiteral("Finding Properties of Ellipses");
+    }
+    question.setQuestionText(CString(text));
+    setStandardDirections(CString(directions));
+    setDescription(CString(setdescriptions::fitted(description)));
+}
+
+void MPropertiesEllipseZPCGenerator::addNumericWrongChoices(MExpQuestion& question, int& count)
+{
+    const OptionValues& o = *m_options;
+    if (m_propertyCount != 1 || o.sketches())
+        return;
+    if (o.majorAxis || o.minorAxis) {
+        for (int tries = 0; count < kChoiceCount && tries < kMaxChoiceTries; ++tries) {
+            MExpression value = percentChance(ellipseprops::kEvenLengthPercent)
+                ? MExpression(2 * randomIntInRange(1, 8, false))
+                : MExpression::sqrt(MExpression(randomIntInRange(2, 190, false)));
+            value.simplify(ellipseprops::kPlainForm);
+            MVerticalList lines;
+            lines.appendLine(ellipseprops::ellipsePropsLength(value, " unit", " units"));
+            if (question.setChoice(count, MMathList(MMathObject(lines)), false))
+                ++count;
+        }
+        return;
+    }
+    if (o.eccentricity) {
+        MExpression numerator, denominator;
+        m_ellipse.eccentricity().splitFraction(numerator, denominator);
+        double d = 0.0;
+        if (!denominator.evaluate(&d) || denominator == MExpression(1))
+            d = 20.0;
+        for (int tries = 0; count < kChoiceCount && tries < kMaxChoiceTries; ++tries) {
+            MExpression radicand;
+            randomNumberExpression(radicand, roundToInt(d), roundToInt(2 * d), RandomInteger, true, 0, 0, 0);
+            MExpression value = MExpression::sqrt(radicand) / denominator;
+            value.simplify(ellipseprops::kPlainForm);
+            MVerticalList lines;
+            lines.appendLine(roundedValueMathList(value, ellipseprops::kEccentricityPlaces, false));
+            if (question.setChoice(count, MMathList(MMathObject(lines)), false))
+                ++count;
+            if (percentChance(ellipseprops::kNewDivisorPercent))
+                d = randomIntInRange(2, 10, false);
+        }
+    }
+}
+
+bool MPropertiesEllipseZPCGenerator::makeWrongChoice(MMathList& choice)
+{
+    const OptionValues& o = *m_options;
+    for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
+        MEllipse wrong(m_ellipse);
+        // A distortion that makes the semi-axes equal gives a circle,
+        // whose foci fall on its centre: no ellipse to offer.
+        if (!wrong.distort() || !conicquestions::isProperEllipse(wrong))
+            continue;
+        if (o.sketches()) {
+            if (!wrong.fitsInRange(kWindow))
+                continue;
+            // An ellipse already shown would only be refused after its graph
+            // is drawn.
+            std::vector<double> shape;
+            if (!ellipseprops::ellipsePropsShape(wrong, shape) || !m_shownEllipses.addIfNew(shape))
+                continue;
+        }
+        choice = buildAnswer(wrong);
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::generateQuestion()
+{
+    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
+}
+
+std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()
+{
+    const OptionValues& o = *m_options;
+    {
+        OptionValues copy = o;
+        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
+            return nullptr;
+    }
+    if (!drawEllipse())
+        return nullptr;
+    m_shownEllipses.clear();
+    std::vector<double> shape;
+    if (ellipseprops::ellipsePropsShape(m_ellipse, shape))
+        m_shownEllipses.addIfNew(shape);
+    MMathList prompt = buildPrompt();
+    MMathList answer = buildAnswer(m_ellipse);
+    int h1 = 0;
+    int h2 = 0;
+    int h3 = 0;
+    m_ellipse.hashCoefficients(h1, h2, h3);
+
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
+    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
+    setTexts(*question);
+    if (m_workGraph)
+        question->setWorkShape(std::move(m_workGraph));
+    if (m_answerGraph)
+        question->setAnswerShape(std::move(m_answerGraph));
+    question->setPrompt(prompt);
+    if (!question->setChoice(0, answer, true))
+        return nullptr;
+
+    int next = 1;
+    addNumericWrongChoices(*question, next);
+    for (int tries = 0; next < kChoiceCount; ++tries) {
+        if (tries >= kMaxChoiceTries)
+            return nullptr;
+        MMathList choice;
+        if (!makeWrongChoice(choice))
+            return nullptr;
+        if (question->setChoice(next, choice, false))
+            ++next;
+    }
+
+    const int spacing = spacingFor(o);
+    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
+        setSpaceAfter(spacing);
+    question->setSpaceAfter(spacing);
+    question->scrambleChoices(true);
+    return question;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/MStandardQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+class OvForm;
+
+// The three saved options of the cross-product type, in saved order with
+// their defaults. The set holds them as its saved copy and the panel as its
+// live one, so pushing and pulling are one assignment each.
+struct MVector3DCrossOptionFields
+{
+    // m_nGiven, in the order of its radio buttons.
+    enum Given { GivenComponents = 0, GivenPoints = 1 };
+    static constexpr int kGivenCount = 2;
+    // m_nVectorFormat: ⟨x, y, z⟩ or x i + y j + z k.
+    enum VectorFormat { ComponentForm = 0, LinearCombinationForm = 1 };
+    static constexpr int kVectorFormatCount = 2;
+    // m_nFind, the kind of question.
+    enum Find { CrossProduct = 0, PerpendicularVector = 1, TriangleArea = 2, ParallelogramArea = 3,
+                ParallelepipedVolume = 4 };
+    static constexpr int kFindCount = 5;
+
+    int m_nGiven = GivenComponents;
+    int m_nVectorFormat = ComponentForm;
+    int m_nFind = CrossProduct;
+
+    // Every index names a button of its group. A record that fails this is
+    // damaged: the indices pick the prompt, the answer and the texts.
+    bool inRange() const
+    {
+        return m_nGiven >= 0 && m_nGiven < kGivenCount && m_nVectorFormat >= 0
+            && m_nVectorFormat < kVectorFormatCount && m_nFind >= 0 && m_nFind < kFindCount;
+    }
+};
+
+// The live options: the fields and the question-type choice.
+struct MVector3DCrossOptionValues : public virtual MStandardOptionValues, public MVector3DCrossOptionFields
+{
+};
+
+// The options panel of the cross-product type: how the vectors are given,
+// how vectors are written, and what is to be found. No control enables or
+// disables another.
+class MVector3DCrossOptions : public MStandardQueryOptions, public MVector3DCrossOptionValues,
+                              public panelframe::FormPanel<MVector3DCrossOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MVector3DCrossOptionValues;
+
+    explicit MVector3DCrossOptions(QWidget* parent = nullptr);
+    ~MVector3DCrossOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Builds the Qt form on a panel and sets its texts.
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+private:
+    static void buildOvForm(OvForm& form);
+};
