@@ -167,6 +167,7 @@ types=(
     "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
     "hyperbolas|3|   Hyperbolas, writing equations|Equations of Hyperbolas|hyperbola-equations"
     "matrices|7|   Operations|Matrix Operations|matrix-operations"
+    "matrices|4|   Equations|Solving Matrix Equations|matrix-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

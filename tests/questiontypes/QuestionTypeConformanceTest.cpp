@@ -792,6 +792,12 @@ const TypeRow kTypes[] = {
          return spacing == 1300;
      },
      true, false},
+    {"MMatrixEquationsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1500 after every question in both formats.
+         return spacing == 1500;
+     },
+     true, false},
     {"MMultiVarSystemsRowOperationsGenerator", 55,
      [](int spacing, bool) {
          // 1300 after every question in both formats.

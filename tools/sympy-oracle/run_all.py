@@ -129,6 +129,7 @@ CHECKS = [
     "vectors_3d_operations",
     "hyperbolas",
     "matrix_operations",
+    "matrix_equations",
 ]
 SHOWN_AT_MOST = 20
 

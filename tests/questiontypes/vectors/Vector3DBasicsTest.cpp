@@ -133,8 +133,9 @@ TEST(Vector3DBasicsTest, TheMagnitudeLineIsAnIntegerAloneOrTheSimplifiedRootAndI
         {{0, 0, 0}, "[0]"},
         {{9, -9, 9}, "[9 * root(2, 3) ~= 15.588]"},
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(typedOf(v3::magnitudeLine(v3::vectorOf(row.v))), row.line);
+    }
 }
 
 TEST(Vector3DBasicsTest, EachKindAsksTheLinesItsFlagsAskThatItDoesNotGive)
@@ -171,17 +172,20 @@ TEST(Vector3DBasicsTest, EachKindAsksTheLinesItsFlagsAskThatItDoesNotGive)
             ASSERT_EQ(lines.size(), row.lines.size());
             const MExpVector3D& v = set.vector();
             for (size_t i = 0; i < lines.size(); ++i) {
-                if (row.lines[i] == 'c')
+                if (row.lines[i] == 'c') {
                     EXPECT_EQ(lines[i], "[" + std::string(v.typedText().c_str()) + "]");
-                else if (row.lines[i] == 'i')
+                }
+                else if (row.lines[i] == 'i') {
                     EXPECT_EQ(lines[i], typedOf(MMathList(MMathObject(v.unitVectorForm()))));
+                }
                 else
                     EXPECT_EQ(lines[i], typedOf(v3::magnitudeLine(v)));
             }
             for (int c = 1; c <= 3; ++c) {
                 EXPECT_LE(std::abs(componentOf(v, c)), row.kind == Set::GivenPoints ? 18 : 9);
-                if (row.kind == Set::GivenPoints)
+                if (row.kind == Set::GivenPoints) {
                     EXPECT_EQ(componentOf(v, c), coordinateOf(set.terminal(), c) - coordinateOf(set.initial(), c));
+                }
             }
             EXPECT_EQ(set.params()[0], row.kind);
             EXPECT_EQ(set.params()[1], v.hash());
@@ -308,10 +312,12 @@ TEST(Vector3DBasicsTest, TheRulesLeaveEveryKindTheyAllowAnAnswerAndAreStable)
         SCOPED_TRACE(bits);
         EXPECT_TRUE(r.givenPoints || r.givenComponents || r.givenIJ);
         EXPECT_TRUE(r.findComponents || r.findIJ || r.findMag);
-        if (r.givenComponents)
+        if (r.givenComponents) {
             EXPECT_TRUE(r.findIJ || r.findMag);
-        if (r.givenIJ)
+        }
+        if (r.givenIJ) {
             EXPECT_TRUE(r.findComponents || r.findMag);
+        }
         EXPECT_EQ(r.findGraph, f.findGraph);
         EXPECT_EQ(r.provideGraph, f.provideGraph);
         EXPECT_EQ(r.withRules(), r);
@@ -352,8 +358,9 @@ TEST(Vector3DBasicsTest, RecordsNewerOrOutOfRangeAreRefusedAndChangeNothing)
         setFlags(target, {1, 0, 0, 1, 0, 1, 0, 0});
         target.pushOptions();
         CArchive ar(&bytes, CArchive::Load);
-        if (row.future)
+        if (row.future) {
             EXPECT_THROW(target.serialize(ar), MLoadingFutureVersionException);
+        }
         else
             EXPECT_THROW(target.serialize(ar), MArchiveValueOutOfRange);
         EXPECT_EQ(flagsOf(target), (std::array<bool, 8>{1, 0, 0, 1, 0, 1, 0, 0}));

@@ -47,8 +47,9 @@ std::vector<std::string> linesOf(const MMathList& list)
 Values valuesOf(const MExpVector3D& v)
 {
     Values out{};
-    for (int c = 1; c <= 3; ++c)
+    for (int c = 1; c <= 3; ++c) {
         EXPECT_TRUE(v.component(c)->evaluate(&out[size_t(c - 1)]));
+    }
     return out;
 }
 
@@ -132,23 +133,28 @@ TEST(Vector3DOperationsTest, EveryOperationsResultantIsItsCombinationOfTheVector
             const Values u = valuesOf(set.u()), v = valuesOf(set.v()), r = valuesOf(set.result());
             EXPECT_GT(norm(u), 0.0);
             EXPECT_GT(norm(v), 0.0);
-            for (size_t i = 0; i < 3; ++i)
+            for (size_t i = 0; i < 3; ++i) {
                 EXPECT_LE(std::abs(u[i]), row.form == 1 ? 18.0 : 9.0);
-            if (row.operation == 0)
+            }
+            if (row.operation == 0) {
                 EXPECT_TRUE(isCombination(r, u, v, -1, 1));
-            else if (row.operation == 1)
+            }
+            else if (row.operation == 1) {
                 EXPECT_TRUE(isCombination(r, u, v, -10, 10));
+            }
             else {
                 EXPECT_NEAR(norm(r), 1.0, 1e-12);
-                for (size_t i = 0; i < 3; ++i)
+                for (size_t i = 0; i < 3; ++i) {
                     EXPECT_NEAR(r[i], u[i] / norm(u), 1e-12);
+                }
             }
             // A unit vector alone is not asked its magnitude (always 1).
             const std::vector<std::string> answer = linesOf(set.answerList());
             ASSERT_EQ(answer.size(), row.operation == 2 ? 1u : 2u);
             EXPECT_EQ(answer[0], typedOf(MMathList(MMathObject(vector3dproblems::componentForm(set.result(), true)))));
-            if (row.operation != 2)
+            if (row.operation != 2) {
                 EXPECT_EQ(answer[1], typedOf(vector3dproblems::magnitudeLine(set.result())));
+            }
             if (row.form == 1) {
                 // Points: the vector runs from its tail to its head.
                 for (int c = 1; c <= 3; ++c) {
@@ -205,16 +211,19 @@ TEST(Vector3DOperationsTest, PromptsShowTheirLinesNamesAndNotation)
                                  || lines[0].find("vector(j)") != std::string::npos
                                  || lines[0].find("vector(k)") != std::string::npos;
                 EXPECT_EQ(ijk, row.format == 1);
-                if (!row.line1Empty)
+                if (!row.line1Empty) {
                     EXPECT_NE(std::string("vgb").find(lines[1].substr(8, 1)), std::string::npos);
+                }
             } else {
                 firstNames.insert(lines[0].substr(9, 1));
-                if (!row.line1Empty)
+                if (!row.line1Empty) {
                     EXPECT_EQ(lines[1].rfind("             [", 0), 0u);
+                }
             }
         }
-        if (row.flags[0])
+        if (row.flags[0]) {
             EXPECT_EQ(firstNames, (std::set<std::string>{"u", "f", "a"}));
+        }
         else
             EXPECT_EQ(firstNames, (std::set<std::string>{"A", "P", "T"}));
     }
@@ -325,10 +334,12 @@ TEST(Vector3DOperationsTest, TheRulesAlwaysLeaveAFormAnOperationAndAnAnswerAndAr
             EXPECT_TRUE(r.m_bAddSubtract || r.m_bLinearCombo || r.m_bUnitVector);
             EXPECT_TRUE(r.m_bWriteVector || r.m_bFindMagnitude);
             // A unit vector is never asked for its magnitude alone.
-            if (r.m_bUnitVector)
+            if (r.m_bUnitVector) {
                 EXPECT_TRUE(r.m_bWriteVector);
-            if (r.m_bUnitVector && !r.m_bAddSubtract && !r.m_bLinearCombo)
+            }
+            if (r.m_bUnitVector && !r.m_bAddSubtract && !r.m_bLinearCombo) {
                 EXPECT_FALSE(r.m_bFindMagnitude);
+            }
             EXPECT_EQ(r.m_nVectorFormat, format);
             EXPECT_EQ(r.withRules(), r);
         }
@@ -370,8 +381,9 @@ TEST(Vector3DOperationsTest, RecordsNewerOrOutOfRangeAreRefusedAndChangeNothing)
         setFlags(target, {0, 1, 0, 1, 0, 1, 0}, 1);
         target.pushOptions();
         CArchive ar(&bytes, CArchive::Load);
-        if (row.future)
+        if (row.future) {
             EXPECT_THROW(target.serialize(ar), MLoadingFutureVersionException);
+        }
         else
             EXPECT_THROW(target.serialize(ar), MArchiveValueOutOfRange);
         EXPECT_EQ(flagsOf(target), (std::array<bool, 7>{0, 1, 0, 1, 0, 1, 0}));
