@@ -188,6 +188,9 @@ MEquation MRotatedConicsGenerator::writtenEquation(const MConicSection& conic, b
     if (useUV) {
         equation.substitute('x', MExpression("u"), false);
         equation.substitute('y', MExpression("v"), false);
+        // The light tidy joins each letter to its power again, which the
+        // substitution left as a bracketed base.
+        equation.applyOperation(710);
     }
     return equation;
 }

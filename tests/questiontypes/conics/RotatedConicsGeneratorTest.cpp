@@ -178,7 +178,7 @@ TEST(RotatedConicsGeneratorTest, EachTaskWritesItsPromptAndAnswerInItsPlanes)
             EXPECT_TRUE(angle == 30.0 || angle == 45.0 || angle == 60.0) << name;
             EXPECT_EQ(prompt.contains(QLatin1Char('u')), c.promptUV) << name;
             EXPECT_EQ(prompt.contains(QLatin1Char('x')), !c.promptUV) << name;
-            EXPECT_EQ(prompt.contains(QStringLiteral("\u03B8")), c.promptAngle) << name;
+            EXPECT_EQ(prompt.contains(QStringLiteral("THETA")), c.promptAngle) << name;
             EXPECT_EQ(prompt.contains(QStringLiteral("xy")) || prompt.contains(QStringLiteral("uv")), c.promptCross)
                 << name;
             if (c.task == 0) {
@@ -187,7 +187,7 @@ TEST(RotatedConicsGeneratorTest, EachTaskWritesItsPromptAndAnswerInItsPlanes)
             }
             EXPECT_EQ(answer.contains(QLatin1Char('u')), c.answerUV) << name;
             EXPECT_EQ(answer.contains(QLatin1Char('x')), !c.answerUV) << name;
-            EXPECT_EQ(answer.contains(QStringLiteral("\u03B8")), c.answerAngle) << name;
+            EXPECT_EQ(answer.contains(QStringLiteral("THETA")), c.answerAngle) << name;
             EXPECT_EQ(answer.contains(QStringLiteral("xy")) || answer.contains(QStringLiteral("uv")), c.answerCross)
                 << name;
             if (c.promptAngle || c.answerAngle) {
@@ -317,7 +317,7 @@ TEST(RotatedConicsGeneratorTest, WrongChoicesAreOtherConicsAndEliminatingKeepsTh
                 ASSERT_NE(question, nullptr) << task;
                 EXPECT_EQ(question->numChoicesAvailable(), 5);
                 EXPECT_FALSE(question->hasDuplicateChoices(false));
-                const QString angle = QStringLiteral("\u03B8 = ") + QString::number(int(set->rotationAngle()));
+                const QString angle = QStringLiteral("THETA = ") + QString::number(int(set->rotationAngle())) + QStringLiteral("DEGREES");
                 for (int k = 0; k < 5; ++k) {
                     const QString text = rotatedTyped(*question->choice(k));
                     EXPECT_EQ(text.contains(angle), task == 2) << text.toStdString();
