@@ -294,7 +294,30 @@ def settings():
 SETTINGS = settings()
 COUNT = 6
 # Chosen by `run_all.py PROBE --choose-seeds 30 rotated_conics`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MRotatedConicsGenerator classify hyperbolas --fr': (1,),
+    'MRotatedConicsGenerator classify hyperbolas --mc': (1,),
+    'MRotatedConicsGenerator easy --fr': (1,),
+    'MRotatedConicsGenerator easy --mc': (1,),
+    'MRotatedConicsGenerator eliminate hyperbolas --fr': (1,),
+    'MRotatedConicsGenerator eliminate hyperbolas --mc': (1,),
+    'MRotatedConicsGenerator eliminate standard --fr': (1,),
+    'MRotatedConicsGenerator eliminate standard --mc': (1,),
+    'MRotatedConicsGenerator hard --fr': (1,),
+    'MRotatedConicsGenerator hard --mc': (1,),
+    'MRotatedConicsGenerator medium --fr': (1,),
+    'MRotatedConicsGenerator medium --mc': (1,),
+    'MRotatedConicsGenerator uv to xy general --fr': (1,),
+    'MRotatedConicsGenerator uv to xy general --mc': (1,),
+    'MRotatedConicsGenerator uv to xy parabolas --fr': (1,),
+    'MRotatedConicsGenerator uv to xy parabolas --mc': (1,),
+    'MRotatedConicsGenerator uv to xy standard --fr': (1,),
+    'MRotatedConicsGenerator uv to xy standard --mc': (1,),
+    'MRotatedConicsGenerator xy to uv ellipses --fr': (1,),
+    'MRotatedConicsGenerator xy to uv ellipses --mc': (1,),
+    'MRotatedConicsGenerator xy to uv standard --fr': (1,),
+    'MRotatedConicsGenerator xy to uv standard --mc': (1,),
+}
 ERRORS = (Mismatch, tokenize.TokenError, ValueError, TypeError, SyntaxError, KeyError, IndexError, sp.SympifyError,
           sp.PolynomialError, ZeroDivisionError)
 
