@@ -358,4 +358,32 @@ TEST(RotatedConicsGeneratorTest, ATaskOutOfRangeInTheLiveOptionsFailsTheQuestion
     EXPECT_FALSE(set->buildWrongChoice(*conic, choice));
 }
 
+// A quarter of the wrong answers of a hyperbola come from the ellipse (or
+// circle) of its semi-axes, and of an ellipse from the hyperbola of its
+// semi-axes: in standard form only a hyperbola writes a difference.
+TEST(RotatedConicsGeneratorTest, AQuarterOfTheWrongAnswersTakeTheOtherClassOfTheSameSemiAxes)
+{
+    const struct
+    {
+        Values options;
+        bool hyperbolas;
+    } cases[] = {{{1, 0, 3, 0, 0, 1}, true}, {{1, 0, 3, 0, 1, 0}, false}};
+    for (const auto& c : cases) {
+        auto set = rotatedSet(c.options);
+        threadSrand(43);
+        int otherClass = 0;
+        constexpr int kDraws = 800;
+        for (int i = 0; i < kDraws; ++i) {
+            const std::unique_ptr<MConicSection> conic = set->drawRandomConic();
+            ASSERT_NE(conic, nullptr);
+            MMathList choice;
+            ASSERT_TRUE(set->buildWrongChoice(*conic, choice));
+            const bool difference = rotatedTyped(choice).contains(QStringLiteral("(-1 ("));
+            otherClass += difference != c.hyperbolas ? 1 : 0;
+        }
+        EXPECT_GT(otherClass, kDraws * 17 / 100) << c.hyperbolas;
+        EXPECT_LT(otherClass, kDraws * 33 / 100) << c.hyperbolas;
+    }
+}
+
 } // namespace rotatedconicsgeneratortest
