@@ -88,7 +88,8 @@ void MRotatedConicsOptions::buildOvForm(OvForm& form)
     using namespace rotatedConicsPanel;
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kRotatedContext, kRotatedTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), rotatedTr("Options"));
+    OvWidget* options =
+        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), rotatedTr("Options"));
     OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_8")));
     OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_3")));
     OvWidget* formBox = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox_Given_Equation")),

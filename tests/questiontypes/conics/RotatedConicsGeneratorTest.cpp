@@ -172,8 +172,8 @@ TEST(RotatedConicsGeneratorTest, EachTaskWritesItsPromptAndAnswerInItsPlanes)
             ASSERT_NE(conic, nullptr);
             const QString prompt = rotatedTyped(set->buildPrompt(*conic));
             const QString answer = rotatedTyped(set->buildAnswer(*conic));
-            const auto name = testing::Message() << "task " << c.task << " form " << c.form << ": " << prompt.toStdString()
-                                                 << " -> " << answer.toStdString();
+            const auto name = testing::Message() << "task " << c.task << " form " << c.form << ": "
+                                                 << prompt.toStdString() << " -> " << answer.toStdString();
             const double angle = set->rotationAngle();
             EXPECT_TRUE(angle == 30.0 || angle == 45.0 || angle == 60.0) << name;
             EXPECT_EQ(prompt.contains(QLatin1Char('u')), c.promptUV) << name;
@@ -309,7 +309,10 @@ TEST(RotatedConicsGeneratorTest, DirectionsFollowTheTaskAndAskForStandardFormOnl
 TEST(RotatedConicsGeneratorTest, WrongChoicesAreOtherConicsAndEliminatingKeepsTheAngle)
 {
     for (int task : {1, 2, 3}) {
-        for (const Values& options : {Values{1, 0, task, 0, 0, 1}, Values{1, 1, task, 0, 1, 0}, Values{1, 1, task, 1, 0, 0}}) {
+        const Values hyperbolas{1, 0, task, 0, 0, 1};
+        const Values ellipses{1, 1, task, 0, 1, 0};
+        const Values parabolas{1, 1, task, 1, 0, 0};
+        for (const Values& options : {hyperbolas, ellipses, parabolas}) {
             auto set = rotatedSet(options);
             threadSrand(31 + task);
             for (int i = 0; i < 8; ++i) {
@@ -317,7 +320,8 @@ TEST(RotatedConicsGeneratorTest, WrongChoicesAreOtherConicsAndEliminatingKeepsTh
                 ASSERT_NE(question, nullptr) << task;
                 EXPECT_EQ(question->numChoicesAvailable(), 5);
                 EXPECT_FALSE(question->hasDuplicateChoices(false));
-                const QString angle = QStringLiteral("THETA = ") + QString::number(int(set->rotationAngle())) + QStringLiteral("DEGREES");
+                const QString angle = QStringLiteral("THETA = ") + QString::number(int(set->rotationAngle()))
+                                    + QStringLiteral("DEGREES");
                 for (int k = 0; k < 5; ++k) {
                     const QString text = rotatedTyped(*question->choice(k));
                     EXPECT_EQ(text.contains(angle), task == 2) << text.toStdString();
