@@ -205,13 +205,14 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MRotatedConicsGenerator", "CObject", nullptr, kQuestionTypeSchema);
+    const CRuntimeClass landed("MProbabilitySampleSpaceWordProblemsZPCGenerator", "CObject", nullptr,
+                               kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0] + 1); // its line of the contents
-    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 2); // its two entries
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 1); // its one entry
     for (const QList<MTopicItem>& items : withLanded) {
         for (const MTopicItem& item : items) {
-            if (item.className == CString("MRotatedConicsGenerator")) {
+            if (item.className == CString("MProbabilitySampleSpaceWordProblemsZPCGenerator")) {
                 EXPECT_EQ(item.record, &landed);
             }
         }
@@ -350,8 +351,9 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Rotations of conic sections"), "MRotatedConicsGenerator"), nullptr,
-         true, true, "Rotations of conic sections"},
+        {makeIndentedTopicItem(QStringLiteral("Sample spaces and The Fundamental Counting Principle"),
+                               "MProbabilitySampleSpaceWordProblemsZPCGenerator"),
+         nullptr, true, true, "Sample spaces and The Fundamental Counting Principle"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},
         {makeTopicItem(QString(), CString()), nullptr, true, false, ""},

@@ -168,6 +168,7 @@ types=(
     "hyperbolas|3|   Hyperbolas, writing equations|Equations of Hyperbolas|hyperbola-equations"
     "matrices|7|   Operations|Matrix Operations|matrix-operations"
     "matrices|4|   Equations|Solving Matrix Equations|matrix-equations"
+    "rotations of conic|1|Rotations of conic sections|Rotations of Conic Sections|rotated-conics"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -892,6 +892,12 @@ const TypeRow kTypes[] = {
          return spacing == 1500;
      },
      true, false},
+    {"MRotatedConicsGenerator", 55,
+     [](int spacing, bool) {
+         // 780 after every question in both formats.
+         return spacing == 780;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

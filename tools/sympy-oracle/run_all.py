@@ -130,6 +130,7 @@ CHECKS = [
     "hyperbolas",
     "matrix_operations",
     "matrix_equations",
+    "rotated_conics",
 ]
 SHOWN_AT_MOST = 20
 

@@ -80,6 +80,8 @@ public:
     // A·x² + B·xy + C·y² + D·x + E·y + F = 0 without zero terms or unit
     // coefficients, in u and v when asked.
     MEquation generalForm(bool useUV) const;
+    // The name the rotation type calls it by.
+    MEquation generalFormEquation(bool useUV) const { return generalForm(useUV); }
     // The terms without x·y spread at random over both sides.
     MEquation scrambledEquation() const;
     // The other name some question types use for the same operation.
