@@ -500,7 +500,11 @@ void MPartialFractionsGenerator::buildQuestion(bool keepParameters)
     m_prompt.append(MMathObject(fraction));
     m_params[0] = int(fraction.hashValue());
 
+    // Candidates over the same denominators; the working state then goes
+    // back to the question's own problem.
     const int polynomialPart = m_nPolynomialPart;
+    const std::array<int, kMaxEntries> numerators = m_numerators;
+    const MExpression decomposition = m_decomposition;
     for (int c = 0; c < pf::kCandidateCount; ++c) {
         m_nPolynomialPart = polynomialPart;
         drawNumerators(percentChance(c == 0 ? pf::kFirstCandidateRedrawPercent : pf::kCandidateRedrawPercent));
@@ -509,6 +513,9 @@ void MPartialFractionsGenerator::buildQuestion(bool keepParameters)
         addExpressionCandidate(m_decomposition);
         m_shownKeys.push_back(decompositionKey());
     }
+    m_nPolynomialPart = polynomialPart;
+    m_numerators = numerators;
+    m_decomposition = decomposition;
 
     if (o.m_questionType != 0) {
         m_answerSpace = kCompactAnswerSpace;
