@@ -121,6 +121,7 @@ CHECKS = [
     "points_3d",
     "matrix_inverse",
     "vector_operations",
+    "partial_fractions",
 ]
 SHOWN_AT_MOST = 20
 

@@ -207,7 +207,24 @@ bool MPartialFractionsGenerator::pullOptions()
         return false;
     pullStandardOptions();
     static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
+    takeSpacing();
     return true;
+}
+
+bool MPartialFractionsGenerator::setAnswerFormat(int format)
+{
+    if (!MModernGenerator::setAnswerFormat(format))
+        return false;
+    takeSpacing();
+    return true;
+}
+
+void MPartialFractionsGenerator::takeSpacing()
+{
+    // A run builds its questions on copies of the set and then gives each
+    // the set's spacing: multiple choice taken is the compact spacing at once.
+    if (m_multipleChoice)
+        setSpaceAfter(kCompactAnswerSpace);
 }
 
 int MPartialFractionsGenerator::numeratorBound(int terms)

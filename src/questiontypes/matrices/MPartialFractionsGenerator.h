@@ -54,6 +54,7 @@ public:
     void serialize(CArchive& ar) override;
     bool pushOptions() override;
     bool pullOptions() override;
+    bool setAnswerFormat(int format) override;
 
     // The texts of the set for these options.
     static QString directionsText();
@@ -131,6 +132,7 @@ private:
     Key decompositionKey() const;
     bool holdsEntry(const Factor& factor) const;
     void buildDecomposition();
+    void takeSpacing();
     // The answer and every wrong answer prepared for the question under
     // construction.
     std::vector<Key> m_shownKeys;
