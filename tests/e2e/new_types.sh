@@ -158,6 +158,7 @@ types=(
     "points in three|1|Points in three dimensions|Points in Three Dimensions|points-in-3d"
     "matrices|5|   Inverses|Inverse Matrices|matrix-inverses"
     "operations with|2|   Operations with|Vector Operations|vector-operations"
+    "partial fraction|1|Partial fraction decomposition|Partial Fraction Decomposition|partial-fractions"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
