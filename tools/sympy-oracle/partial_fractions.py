@@ -227,7 +227,24 @@ SETTINGS = (
 )
 COUNT = 10
 # Chosen by `run_all.py PROBE --choose-seeds 30 partial_fractions`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MPartialFractionsGenerator easy --fr': (1,),
+    'MPartialFractionsGenerator easy --mc': (1,),
+    'MPartialFractionsGenerator every count always repeated and quadratic factored --fr': (1,),
+    'MPartialFractionsGenerator every count always repeated and quadratic factored --mc': (1,),
+    'MPartialFractionsGenerator four repeated proper factored --fr': (1,),
+    'MPartialFractionsGenerator four repeated proper factored --mc': (1,),
+    'MPartialFractionsGenerator hard --fr': (1,),
+    'MPartialFractionsGenerator hard --mc': (1,),
+    'MPartialFractionsGenerator medium --fr': (1,),
+    'MPartialFractionsGenerator medium --mc': (1,),
+    'MPartialFractionsGenerator no count --fr': (1,),
+    'MPartialFractionsGenerator no count --mc': (1,),
+    'MPartialFractionsGenerator three and four never proper quadratic --fr': (1,),
+    'MPartialFractionsGenerator three and four never proper quadratic --mc': (1,),
+    'MPartialFractionsGenerator two and three quadratic factored --fr': (1,),
+    'MPartialFractionsGenerator two and three quadratic factored --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.SympifyError, sp.PolynomialError)
 
 
