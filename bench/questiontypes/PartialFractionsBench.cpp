@@ -19,7 +19,10 @@ void BM_PartialFractionsSet(benchmark::State& state)
     sequencebench::runSet<MPartialFractionsGenerator>(state, kPartialFractionsQuestions);
 }
 
-BENCHMARK(BM_PartialFractionsSet)->Apply(sequencebench::presetAndPoolArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PartialFractionsSet)
+    ->Apply(sequencebench::presetAndPoolArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PartialFractionsSampleRefresh(benchmark::State& state)
 {

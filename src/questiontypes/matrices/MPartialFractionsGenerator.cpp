@@ -427,7 +427,8 @@ void MPartialFractionsGenerator::drawNumerators(bool redrawPolynomialPart)
     const int bound = numeratorBound(m_nFactors);
     for (int tries = 1;; ++tries) {
         if (redrawPolynomialPart)
-            m_nPolynomialPart = m_bIsProper ? 0 : randomIntInRange(-pf::kMaxPolynomialPart, pf::kMaxPolynomialPart, true);
+            m_nPolynomialPart =
+                m_bIsProper ? 0 : randomIntInRange(-pf::kMaxPolynomialPart, pf::kMaxPolynomialPart, true);
         for (int i = 0; i < m_nDenominators; ++i)
             m_numerators[size_t(i)] = randomIntTriangular(-pf::kMaxNumerator, pf::kMaxNumerator, true);
         if (tries >= kMaxNumeratorTries) {
@@ -559,7 +560,8 @@ QString MPartialFractionsGenerator::directionsText()
 QString MPartialFractionsGenerator::descriptionFor(const Fields& o)
 {
     CString counts;
-    const std::pair<bool, const char*> parts[] = {{o.m_bTwoFactors, "2"}, {o.m_bThreeFactors, "3"}, {o.m_bFourFactors, "4"}};
+    const std::pair<bool, const char*> parts[] = {
+        {o.m_bTwoFactors, "2"}, {o.m_bThreeFactors, "3"}, {o.m_bFourFactors, "4"}};
     for (const auto& [on, text] : parts) {
         if (!on)
             continue;

@@ -115,7 +115,8 @@ void MPartialFractionsOptions::buildOvForm(OvForm& form)
     form.m_objectName = QLatin1String(pfpanel::kContext);
     const pfpanel::Fields defaults;
 
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QLatin1String(pfpanel::kOptionsBox)), pfpanel::tr("Options"));
+    OvWidget* options =
+        addOvChild(frame.left, new OvGroupBox(QLatin1String(pfpanel::kOptionsBox)), pfpanel::tr("Options"));
     OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_5")));
     OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_2")));
     for (const pfpanel::LevelGroup& group : pfpanel::kLevelGroups) {

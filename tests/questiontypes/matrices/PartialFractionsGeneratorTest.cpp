@@ -191,9 +191,11 @@ TEST(PartialFractionsTest, TheDecompositionAddsUpToTheFractionShown)
             EXPECT_EQ(set.params()[0], int(fraction.hashValue()));
         }
         const bool none = !row.m_bTwoFactors && !row.m_bThreeFactors && !row.m_bFourFactors;
+        const std::array<bool, 3> asked = {none || row.m_bTwoFactors, !none && row.m_bThreeFactors,
+                                           !none && row.m_bFourFactors};
         std::set<int> wanted;
         for (int terms : {2, 3, 4}) {
-            if (none ? terms == 2 : (terms == 2 ? row.m_bTwoFactors : terms == 3 ? row.m_bThreeFactors : row.m_bFourFactors))
+            if (asked[size_t(terms - 2)])
                 wanted.insert(terms);
         }
         EXPECT_EQ(counts, wanted);
@@ -239,7 +241,8 @@ TEST(PartialFractionsTest, DenominatorsTakeTheShapesTheirOptionsAllow)
         {4, A, N, {"x L1 L2 L2^2", "x L1 L1^2 L1^3", "L1 L1^2 L2 L2^2", "L1 L2 L2^2 L2^3", "L1 L1^2 L1^3 L1^4"}},
         {2, N, A, {"x Q1", "L1 Q1", "Q1 Q2"}},
         {3, N, A, {"x L1 Q1", "x Q1 Q2", "L1 L2 Q1", "L1 Q1 Q2", "Q1 Q2 Q3"}},
-        {4, N, A, {"x L1 L2 Q1", "x L1 Q1 Q2", "x Q1 Q2 Q3", "L1 L2 L3 Q1", "L1 L2 Q1 Q2", "L1 Q1 Q2 Q3", "Q1 Q2 Q3 Q4"}},
+        {4, N, A,
+         {"x L1 L2 Q1", "x L1 Q1 Q2", "x Q1 Q2 Q3", "L1 L2 L3 Q1", "L1 L2 Q1 Q2", "L1 Q1 Q2 Q3", "Q1 Q2 Q3 Q4"}},
         {2, A, A, {"Q1 Q1^2"}},
         {3, A, A, {"x Q1 Q1^2", "L1 Q1 Q1^2", "Q1 Q1^2 Q1^3"}},
         {4, A, A, {"x L1 Q1 Q1^2", "x Q1 Q1^2 Q1^3", "L1 Q1 Q1^2 Q1^3", "Q1 Q1^2 Q2 Q2^2"}},
@@ -476,7 +479,8 @@ TEST(PartialFractionsTest, RecordsRoundTripAndOutOfRangeOnesAreRefused)
         if (row.future) {
             EXPECT_THROW(target.serialize(ar), MLoadingFutureVersionException);
         } else {
-            EXPECT_THROW(target.serialize(ar), MArchiveValueOutOfRange) << row.levels[0] << row.levels[1] << row.levels[2];
+            EXPECT_THROW(target.serialize(ar), MArchiveValueOutOfRange)
+                << row.multipleChoice << ": " << row.levels[0] << row.levels[1] << row.levels[2];
         }
         // The set keeps its defaults.
         EXPECT_FALSE(target.m_bFactored);

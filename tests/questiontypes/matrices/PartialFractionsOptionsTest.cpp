@@ -60,8 +60,11 @@ TEST_F(PartialFractionsOptionsTest, TheFormRecordsCarryTheNamesAndTexts)
         EXPECT_EQ(button(name)->text(), QString::fromUtf8(text)) << name;
     }
     const std::pair<const char*, const char*> titles[] = {
-        {"groupBox", "Proper"},         {"groupBox_2", "Repeated factors"}, {"groupBox_3", "Irreducible quadratic factors"},
-        {"groupBox_Options", "Options"}, {"groupBox_Complexity", "Complexity"},
+        {"groupBox", "Proper"},
+        {"groupBox_2", "Repeated factors"},
+        {"groupBox_3", "Irreducible quadratic factors"},
+        {"groupBox_Options", "Options"},
+        {"groupBox_Complexity", "Complexity"},
     };
     for (const auto& [name, title] : titles) {
         EXPECT_EQ(panel().findChild<QGroupBox*>(QLatin1String(name))->title(), QString::fromUtf8(title)) << name;
