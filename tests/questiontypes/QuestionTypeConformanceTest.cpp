@@ -898,6 +898,11 @@ const TypeRow kTypes[] = {
          return spacing == 780;
      },
      true, false},
+    {"MPartialFractionsGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 250; free response the answer's height and 400 more.
+         return multipleChoice ? spacing == 250 : spacing > 400;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -131,6 +131,7 @@ CHECKS = [
     "matrix_operations",
     "matrix_equations",
     "rotated_conics",
+    "partial_fractions",
 ]
 SHOWN_AT_MOST = 20
 
