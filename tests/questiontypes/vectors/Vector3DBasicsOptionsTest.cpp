@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/vectors/MVector3DBasicsGenerator.h"
 #include "questiontypes/vectors/MVector3DBasicsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -17,27 +18,9 @@ namespace vector3dbasicspaneltest {
 
 using Fields = MVector3DBasicsOptionFields;
 
-class Vector3DBasicsOptionsTest : public ::testing::Test
+class Vector3DBasicsOptionsTest : public paneltest::PanelFixture<MVector3DBasicsGenerator>
 {
 protected:
-    MVector3DBasicsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string given() { return states({"givenPoints", "givenComponents", "givenIJ"}); }
     std::string find() { return states({"findComponents", "findIJ", "findMag"}); }
     void show()
@@ -45,13 +28,6 @@ protected:
         panel().updateData(false);
         panel().optionsChanged();
     }
-    void click(const char* name, bool checked)
-    {
-        button(name)->setChecked(checked);
-        panel().optionsChanged();
-    }
-
-    MVector3DBasicsGenerator m_set;
 };
 
 TEST_F(Vector3DBasicsOptionsTest, TheFormCarriesItsTextsAndHidesTheGraphBoxes)
@@ -85,31 +61,31 @@ TEST_F(Vector3DBasicsOptionsTest, TheDefaultsAskTheComponentFormOfPointsAndLockC
     EXPECT_EQ(given(), "1-0");
     EXPECT_EQ(find(), "100");
     // Asking i j k as well lets components be given again, unchecked.
-    click("findIJ", true);
+    choose("findIJ", true);
     EXPECT_EQ(given(), "100");
-    click("givenComponents", true);
-    click("givenPoints", false);
+    choose("givenComponents", true);
+    choose("givenPoints", false);
     // Components alone: their form cannot be asked.
     EXPECT_EQ(find(), "-10");
     // i j k alone is asked: i j k cannot be given.
     EXPECT_EQ(given(), "01-");
-    click("givenPoints", true);
+    choose("givenPoints", true);
     EXPECT_EQ(find(), "010");
 }
 
 TEST_F(Vector3DBasicsOptionsTest, EmptyGroupsTakeTheirFallbacks)
 {
     show();
-    click("givenPoints", false);
+    choose("givenPoints", false);
     EXPECT_EQ(given(), "1-0");
     EXPECT_TRUE(panel().givenPoints);
-    click("findComponents", false);
+    choose("findComponents", false);
     EXPECT_EQ(find(), "001");
     EXPECT_TRUE(panel().findMag);
     // With i j k alone asked the i j k box under Given goes.
-    click("givenIJ", true);
-    click("findIJ", true);
-    click("findMag", false);
+    choose("givenIJ", true);
+    choose("findIJ", true);
+    choose("findMag", false);
     EXPECT_EQ(find(), "010");
     EXPECT_EQ(given(), "10-");
     EXPECT_FALSE(panel().givenIJ);

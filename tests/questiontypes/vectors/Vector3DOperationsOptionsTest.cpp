@@ -6,6 +6,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/vectors/MVector3DOperationsGenerator.h"
 #include "questiontypes/vectors/MVector3DOperationsOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -18,27 +19,9 @@ namespace vector3doperationspaneltest {
 
 using Fields = MVector3DOperationsOptionFields;
 
-class Vector3DOperationsOptionsTest : public ::testing::Test
+class Vector3DOperationsOptionsTest : public paneltest::PanelFixture<MVector3DOperationsGenerator>
 {
 protected:
-    MVector3DOperationsOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string given() { return states({"givenComponents", "givenPoints"}); }
     std::string operations() { return states({"addSubtract", "linearCombo", "unitVector"}); }
     std::string answer() { return states({"writeVector", "findMagnitude"}); }
@@ -47,13 +30,6 @@ protected:
         panel().updateData(false);
         panel().optionsChanged();
     }
-    void click(const char* name, bool checked)
-    {
-        button(name)->setChecked(checked);
-        panel().optionsChanged();
-    }
-
-    MVector3DOperationsGenerator m_set;
 };
 
 TEST_F(Vector3DOperationsOptionsTest, TheFormCarriesItsGroupsAndTexts)
@@ -88,32 +64,32 @@ TEST_F(Vector3DOperationsOptionsTest, AUnitVectorAloneIsNeverAskedItsMagnitude)
     EXPECT_EQ(given(), "10");
     EXPECT_EQ(operations(), "010");
     EXPECT_EQ(answer(), "10");
-    click("findMagnitude", true);
-    click("unitVector", true);
-    click("linearCombo", false);
+    choose("findMagnitude", true);
+    choose("unitVector", true);
+    choose("linearCombo", false);
     EXPECT_EQ(operations(), "001");
     EXPECT_EQ(answer(), "1-");
     EXPECT_FALSE(panel().m_bFindMagnitude);
     // Addition enables the magnitude again, unchecked.
-    click("addSubtract", true);
+    choose("addSubtract", true);
     EXPECT_EQ(answer(), "10");
 }
 
 TEST_F(Vector3DOperationsOptionsTest, AMagnitudeAloneTakesTheUnitVectorAwayAndEmptyGroupsTakeFallbacks)
 {
     show();
-    click("unitVector", true);
-    click("findMagnitude", true);
-    click("writeVector", false);
+    choose("unitVector", true);
+    choose("findMagnitude", true);
+    choose("writeVector", false);
     EXPECT_EQ(operations(), "01-");
     EXPECT_EQ(answer(), "01");
     // No operation left: addition comes.
-    click("linearCombo", false);
+    choose("linearCombo", false);
     EXPECT_EQ(operations(), "10-");
     // Nothing given: components come; nothing asked: the resultant comes.
-    click("givenComponents", false);
+    choose("givenComponents", false);
     EXPECT_EQ(given(), "10");
-    click("findMagnitude", false);
+    choose("findMagnitude", false);
     EXPECT_EQ(answer(), "10");
     EXPECT_EQ(operations(), "100");
 }

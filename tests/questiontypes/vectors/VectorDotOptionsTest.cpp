@@ -1,6 +1,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/vectors/MVectorDotGenerator.h"
 #include "questiontypes/vectors/MVectorDotOptions.h"
+#include "support/PanelTestFixture.h"
 
 #include <QAbstractButton>
 
@@ -13,34 +14,15 @@ namespace vectordotpaneltest {
 
 using Fields = MVectorDotOptionFields;
 
-class VectorDotOptionsTest : public ::testing::Test
+class VectorDotOptionsTest : public paneltest::PanelFixture<MVectorDotGenerator>
 {
 protected:
-    MVectorDotOptions& panel() { return *m_set.options(); }
-    QAbstractButton* button(const char* name)
-    {
-        QAbstractButton* found = panel().findChild<QAbstractButton*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // '1' checked, '0' unchecked, '-' disabled and unchecked, 'X' disabled
-    // and checked.
-    std::string states(std::initializer_list<const char*> names)
-    {
-        std::string out;
-        for (const char* name : names) {
-            QAbstractButton* b = button(name);
-            out += !b->isEnabled() ? (b->isChecked() ? 'X' : '-') : b->isChecked() ? '1' : '0';
-        }
-        return out;
-    }
     std::string forms() { return states({"componentForm", "linearComboForm", "asGraph"}); }
     // The four kinds, then the write-sum box.
     std::string kinds()
     {
         return states({"dotProduct", "isOrthagonal", "angleBetween", "vectorProjection", "writeOrthagonalSum"});
     }
-    MVectorDotGenerator m_set;
 };
 
 TEST_F(VectorDotOptionsTest, TheFormCarriesTheGroupsAndTexts)
