@@ -874,6 +874,15 @@ const TypeRow kTypes[] = {
          return spacing == 1500;
      },
      true, false},
+    {"MPermutationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 2000 after a listing, 1300
+         // after a count.
+         return multipleChoice ? spacing == 400 : spacing == 2000 || spacing == 1300;
+     },
+     // Easy lists arrangements of (2, 2), (3, 2) or (3, 3) items of three
+     // family codes: nine questions, not all of them within a test's draws.
+     true, true, true, 0, 200, 6},
 };
 
 constexpr int kQuestionsPerSet = 12;
