@@ -166,6 +166,7 @@ types=(
     "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
     "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
     "permutations|4|   Permutations|Permutations|permutations"
+    "combinations|6|   Combinations|Combinations|combinations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/OvWidget.h"
 #include "math/display/MMathList.h"
 #include "questiontypes/counting/CountingListings.h"
 
@@ -103,7 +104,63 @@ std::unique_ptr<MExpQuestion> assembleQuestion(MDeferredChoicesGenerator& set, S
 // The spacing after a question of the kind in the format.
 int spacingFor(int kind, bool multipleChoice);
 
+// The saved options into the live ones: the kind first, so that a panel
+// carries its slider to the kind's range before it takes the position.
+template <class Values, class Panel>
+bool pushTwinOptions(Values& live, const Values& saved, Panel* panel)
+{
+    live.multipleChoice = saved.multipleChoice;
+    live.complexity = saved.complexity;
+    if (panel)
+        panel->rescaleSlider();
+    live = saved;
+    return true;
+}
+
 // --- Panels -------------------------------------------------------------------------
+
+// Carries the panel's size index to the slider range of its kind and sets
+// the range and the position.
+template <class Panel>
+void rescaleSlider(Panel& panel)
+{
+    OvWidget* slider = panel.record("numRange");
+    const int maximum = sliderMaximum(panel.complexity);
+    panel.sizeIndex = rescaledIndex(panel.sizeIndex, maximum, slider->maximum());
+    slider->setRange(0, maximum);
+    slider->setValue(panel.sizeIndex);
+}
+
+// The range of the panel's kind alone, for a panel made for options it
+// already holds.
+template <class Panel>
+void fitSliderToKind(Panel& panel)
+{
+    panel.record("numRange")->setRange(0, sliderMaximum(panel.complexity));
+}
+
+// After every change: the slider fits the kind, its label shows the size,
+// the expressions box is enabled only for counting and the repeat group
+// only for words.
+template <class Panel, class Set>
+void updateTwinControls(Panel& panel)
+{
+    rescaleSlider(panel);
+    if (OvWidget* repetition = panel.form().findWidget(QStringLiteral("repetition")))
+        repetition->setEnabled(panel.complexity == Words);
+    panel.record("rangeLabel")->setText(Set::sizeLabel(panel.complexity, panel.sizeIndex).toQString());
+    panel.record("andExpressions")->setEnabled(panel.complexity == Counting);
+}
+
+// A preset sets the kind and fits the slider before it sets the position,
+// so that the controls take the position as it is.
+template <class Panel, class Preset>
+void applyTwinPreset(Panel& panel, const Preset& preset)
+{
+    panel.complexity = preset.kind;
+    rescaleSlider(panel);
+    preset.applyRest(panel);
+}
 
 // The texts of one twin's panel.
 struct PanelTexts

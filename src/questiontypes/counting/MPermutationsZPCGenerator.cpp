@@ -187,19 +187,7 @@ bool MPermutationsZPCGenerator::setOptionValues(const std::array<int, kOptionCou
 void MPermutationsZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    setOptionValues(values);
-    pushOptions();
+    sequencegenerators::serializeOptions(*this, ar);
 }
 
 bool MPermutationsZPCGenerator::setAnswerFormat(int format)
@@ -209,13 +197,7 @@ bool MPermutationsZPCGenerator::setAnswerFormat(int format)
 
 bool MPermutationsZPCGenerator::pushOptions()
 {
-    Values& live = *m_options;
-    live.multipleChoice = m_saved.multipleChoice;
-    live.complexity = m_saved.complexity;
-    if (MPermutationsZPCOptions* panel = m_options.panel())
-        panel->rescaleSlider();
-    live = m_saved;
-    return true;
+    return countingtwins::pushTwinOptions(*m_options, m_saved, m_options.panel());
 }
 
 bool MPermutationsZPCGenerator::pullOptions()

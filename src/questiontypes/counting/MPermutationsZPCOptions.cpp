@@ -17,6 +17,24 @@ using Panel = MPermutationsZPCOptions;
 const countingtwins::PanelTexts kTexts{"MPermutationsZPCOptions", "Permutations", "List all permutations",
                                        "Calculate number of permutations", true};
 
+// Every option a preset sets: all of them but the answer format.
+struct Preset
+{
+    int kind;
+    int sizeIndex;
+    int lettersRepeat;
+    int andExpressions;
+    void applyRest(Panel& panel) const
+    {
+        panel.sizeIndex = sizeIndex;
+        panel.lettersRepeat = lettersRepeat;
+        panel.andExpressions = andExpressions;
+    }
+};
+constexpr Preset kEasy{countingtwins::Listing, 0, Panel::RepeatNever, 0};
+constexpr Preset kMedium{countingtwins::Counting, 6, Panel::RepeatSometimes, 1};
+constexpr Preset kHard{countingtwins::Words, 9, Panel::RepeatAlways, 1};
+
 const MFormHooksSetter kHooksSetter(kTexts.context, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -75,50 +93,32 @@ void MPermutationsZPCOptions::exchangeData(MDataExchange& dx)
 
 void MPermutationsZPCOptions::rescaleSlider()
 {
-    OvWidget* slider = record("numRange");
-    const int maximum = countingtwins::sliderMaximum(complexity);
-    sizeIndex = countingtwins::rescaledIndex(sizeIndex, maximum, slider->maximum());
-    slider->setRange(0, maximum);
-    slider->setValue(sizeIndex);
+    countingtwins::rescaleSlider(*this);
 }
 
 void MPermutationsZPCOptions::fitSliderToKind()
 {
-    record("numRange")->setRange(0, countingtwins::sliderMaximum(complexity));
+    countingtwins::fitSliderToKind(*this);
 }
 
 void MPermutationsZPCOptions::optionsChanged()
 {
     updateData(true);
-    rescaleSlider();
-    record("repetition")->setEnabled(complexity == countingtwins::Words);
-    record("rangeLabel")->setText(MPermutationsZPCGenerator::sizeLabel(complexity, sizeIndex).toQString());
-    record("andExpressions")->setEnabled(complexity == countingtwins::Counting);
+    countingtwins::updateTwinControls<MPermutationsZPCOptions, MPermutationsZPCGenerator>(*this);
     updateExamples();
-}
-
-void MPermutationsZPCOptions::applyPreset(int kind, int index, int repeat, int expressions)
-{
-    // The range fits the new kind before the position is set, so that the
-    // controls take the position as it is.
-    complexity = kind;
-    rescaleSlider();
-    sizeIndex = index;
-    lettersRepeat = repeat;
-    andExpressions = expressions;
 }
 
 void MPermutationsZPCOptions::setEasyOptions()
 {
-    applyPreset(countingtwins::Listing, 0, RepeatNever, 0);
+    countingtwins::applyTwinPreset(*this, permpanel::kEasy);
 }
 
 void MPermutationsZPCOptions::setMediumOptions()
 {
-    applyPreset(countingtwins::Counting, 6, RepeatSometimes, 1);
+    countingtwins::applyTwinPreset(*this, permpanel::kMedium);
 }
 
 void MPermutationsZPCOptions::setHardOptions()
 {
-    applyPreset(countingtwins::Words, 9, RepeatAlways, 1);
+    countingtwins::applyTwinPreset(*this, permpanel::kHard);
 }

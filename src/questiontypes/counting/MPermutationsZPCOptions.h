@@ -68,5 +68,4 @@ public Q_SLOTS:
 
 private:
     static void buildOvForm(OvForm& form);
-    void applyPreset(int kind, int index, int repeat, int expressions);
 };
