@@ -57,7 +57,8 @@ MCombinationsZPCOptions::~MCombinationsZPCOptions() = default;
 
 void MCombinationsZPCOptions::buildOvForm(OvForm& form)
 {
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, combpanel::kTexts.context, combpanel::kTexts.title);
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, combpanel::kTexts.context, combpanel::kTexts.title);
     countingtwins::buildOvOptions(form, frame.left, combpanel::kTexts);
     panelframe::buildOvRightPane(frame);
 }

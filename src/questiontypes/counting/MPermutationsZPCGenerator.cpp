@@ -314,8 +314,7 @@ bool MPermutationsZPCGenerator::buildCountingQuestion()
     w.signature[0] = w.n;
     w.signature[1] = w.r;
 
-    MExpression node;
-    MExpression::perm(node, MExpression(w.n), MExpression(w.r));
+    const MExpression node = MExpression::perm(MExpression(w.n), MExpression(w.r));
     MExpression shown = node;
     if (m_options->andExpressions && percentChance(50)) {
         const int variant = randomOfThree(40, 30);

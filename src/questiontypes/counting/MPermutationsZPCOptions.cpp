@@ -59,7 +59,8 @@ MPermutationsZPCOptions::~MPermutationsZPCOptions() = default;
 
 void MPermutationsZPCOptions::buildOvForm(OvForm& form)
 {
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, permpanel::kTexts.context, permpanel::kTexts.title);
+    const panelframe::OvPanes frame =
+        panelframe::buildOvFrame(form, permpanel::kTexts.context, permpanel::kTexts.title);
     form.m_objectName = QLatin1String(permpanel::kTexts.context);
     countingtwins::buildOvOptions(form, frame.left, permpanel::kTexts);
     panelframe::buildOvRightPane(frame);

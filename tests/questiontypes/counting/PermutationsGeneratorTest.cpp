@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Named: the suite's sources share one unity build.
@@ -316,6 +317,26 @@ TEST(PermutationsGeneratorTest, WrongCountsOfEveryCountAreBoundedAndWhole)
                 }
             }
         }
+    }
+}
+
+} // namespace permutationsgeneratortest
+
+namespace permutationsgeneratortest {
+
+// The value form of the permutation node is the node the typed call gives.
+TEST(PermutationsGeneratorTest, ThePermutationNodeIsTheOneTypedTextGives)
+{
+    for (const auto& [n, r, value] : std::vector<std::tuple<int, int, double>>{{7, 3, 210}, {5, 5, 120}, {9, 1, 9}}) {
+        MExpression built = MExpression::perm(MExpression(n), MExpression(r));
+        const MExpression typed(CString(("perm(" + std::to_string(n) + ", " + std::to_string(r) + ")").c_str()));
+        CString a;
+        CString b;
+        EXPECT_STREQ(built.typedText(a).c_str(), MExpression(typed).typedText(b).c_str());
+        EXPECT_EQ(built.simplifyState(), StateNotSimplified);
+        double got = 0;
+        ASSERT_TRUE(MExpression(built).evaluate(&got));
+        EXPECT_DOUBLE_EQ(got, value);
     }
 }
 
