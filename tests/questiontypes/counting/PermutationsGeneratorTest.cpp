@@ -341,3 +341,29 @@ TEST(PermutationsGeneratorTest, ThePermutationNodeIsTheOneTypedTextGives)
 }
 
 } // namespace permutationsgeneratortest
+
+namespace permutationsgeneratortest {
+
+// A listing offers only the answer and its candidates: with none left, the
+// question cannot be completed and the build fails, so that the set's
+// bounded builds (and the controller) see it as a failure, never as a
+// question of one choice.
+TEST(PermutationsGeneratorTest, AListingWithoutCandidatesFailsItsQuestion)
+{
+    Generator set;
+    countingtwins::Scratch work;
+    threadSrand(4);
+    countinglistings::chooseListItems(work.items, work.noun);
+    work.n = 3;
+    work.r = 2;
+    countingtwins::buildListing(set, work, true, true);
+    ASSERT_EQ(set.candidateCount(), 2);
+    const countingtwins::Assembly parts{Generator::kTypeCode, countingtwins::Listing, true, 0};
+    std::unique_ptr<MExpQuestion> question = countingtwins::assembleQuestion(set, work, parts, 10);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->numChoicesAvailable(), 3);
+    set.clearCandidates();
+    EXPECT_EQ(countingtwins::assembleQuestion(set, work, parts, 10), nullptr);
+}
+
+} // namespace permutationsgeneratortest
