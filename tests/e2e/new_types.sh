@@ -170,6 +170,8 @@ types=(
     "matrices|4|   Equations|Solving Matrix Equations|matrix-equations"
     "rotations of conic|1|Rotations of conic sections|Rotations of Conic Sections|rotated-conics"
     "partial fraction|1|Partial fraction decomposition|Partial Fraction Decomposition|partial-fractions"
+    "permutations|4|   Permutations|Permutations|permutations"
+    "combinations|6|   Combinations|Combinations|combinations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -903,6 +903,24 @@ const TypeRow kTypes[] = {
          // Multiple choice 250; free response the answer's height and 400 more.
          return multipleChoice ? spacing == 250 : spacing > 400;
      }},
+    {"MPermutationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 2000 after a listing, 1300
+         // after a count.
+         return multipleChoice ? spacing == 400 : spacing == 2000 || spacing == 1300;
+     },
+     // Easy lists arrangements of (2, 2), (3, 2) or (3, 3) items of three
+     // family codes: nine questions, not all of them within a test's draws.
+     true, true, true, 0, 200, 6},
+    {"MCombinationsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 2000 after a listing, 1300
+         // after a count.
+         return multipleChoice ? spacing == 400 : spacing == 2000 || spacing == 1300;
+     },
+     // Easy lists the selections of four items taken two at a time: one
+     // question for each of the three family codes.
+     true, true, true, 0, 200, 3},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -1279,8 +1297,11 @@ TEST_P(QuestionTypeConformanceTest, ASetInADocumentReopensWithEqualOptionsAndQue
         for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
             SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
             std::unique_ptr<MGenerator> set = configured(preset, format);
-            fill(*set, 6);
-            ASSERT_EQ(set->questionCount(), 6);
+            const int wanted = GetParam().distinctQuestionsOfPreset > 0
+                                   ? std::min(6, GetParam().distinctQuestionsOfPreset)
+                                   : 6;
+            fill(*set, wanted);
+            ASSERT_EQ(set->questionCount(), wanted);
             const QByteArray stored = set->toByteArray();
             const QByteArray fingerprint = set->settingsFingerprint();
             MDocument document;

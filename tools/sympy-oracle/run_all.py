@@ -132,6 +132,7 @@ CHECKS = [
     "matrix_equations",
     "rotated_conics",
     "partial_fractions",
+    "counting",
 ]
 SHOWN_AT_MOST = 20
 

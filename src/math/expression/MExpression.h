@@ -1270,6 +1270,9 @@ public:
     static MExpression floor(const MExpression& argument);
     static MExpression norm(const MExpression& argument);
     static MExpression comb(const MExpression& n, const MExpression& r);
+    // P(n, r) of copies of n and r, as the builder perm(result, n, r) makes it
+    // in place; the form the counting question types call.
+    static MExpression perm(const MExpression& n, const MExpression& r);
     // first ∘ second, in that order.
     static MExpression compose(const MExpression& first, const MExpression& second);
     // f^(order)(point) in prime notation; a point equal to 0 is left out.

@@ -41,6 +41,12 @@ MExpression MExpression::comb(const MExpression& n, const MExpression& r)
     return makeBinaryFunction(ExpressionCombinations, n, r);
 }
 
+MExpression MExpression::perm(const MExpression& n, const MExpression& r)
+{
+    MExpression result;
+    return perm(result, n, r);
+}
+
 MExpression MExpression::compose(const MExpression& first, const MExpression& second)
 {
     return makeBinaryFunction(ExpressionComposition, first, second);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the permutations type as a plain record, in the order of
+// the panel's members (the saved order differs: see optionMembers).
+struct MPermutationsZPCOptionValues
+{
+    static constexpr int kOptionCount = 5;
+    static constexpr int kKindCount = 3;
+    static constexpr int kRepeatModeCount = 3;
+    // lettersRepeat: whether a word has a letter more than once.
+    enum RepeatMode : int {
+        RepeatNever = 0,
+        RepeatSometimes = 1,
+        RepeatAlways = 2,
+    };
+
+    // The five ints in their saved order: the expressions flag is saved
+    // before the letters-repeat mode.
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int multipleChoice = 0;
+    // The slider's position: 0..3 listing, 0..9 otherwise.
+    int sizeIndex = 4;
+    // 0 listing, 1 counting, 2 words.
+    int complexity = 1;
+    int lettersRepeat = RepeatSometimes;
+    // Counting questions may be wrapped in a sum, a multiple or a quotient.
+    int andExpressions = 0;
+};
+
+// The options panel of the permutations type: the size, what is asked
+// (list every arrangement, count arrangements, perhaps inside expressions,
+// or arrange the letters of a word) and whether words repeat letters.
+class MPermutationsZPCOptions : public MQueryOptions, public MPermutationsZPCOptionValues,
+                                public panelframe::FormPanel<MPermutationsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MPermutationsZPCOptionValues;
+
+    explicit MPermutationsZPCOptions(QWidget* parent = nullptr);
+    ~MPermutationsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    // Carries the size index to the slider range of the kind (0..3 for
+    // listing, 0..9 otherwise) and sets the range and the position.
+    void rescaleSlider();
+    // The range of the kind alone, for a panel made for options it holds.
+    void fitSliderToKind();
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void optionsChanged() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
