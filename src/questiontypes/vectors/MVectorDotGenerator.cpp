@@ -403,7 +403,7 @@ void MVectorDotGenerator::buildAnswer(MMathList& answer) const
         break;
     case VectorProjection: {
         const MExpVector2D p = projection(m_vecU, m_vecV);
-        const MMathList first(MMathObject(vdot::simplified600(MExpression(p))));
+        const MMathList first{MMathObject(vdot::simplified600(MExpression(p)))};
         if (!m_options->withRules().m_bWriteOrthogonalSum) {
             answer.append(*first.itemAt(0));
             break;
