@@ -165,6 +165,7 @@ types=(
     "ellipses|3|   Ellipses, writing equations|Equations of Ellipses|ellipse-equations"
     "in 3D space|2|   In 3D space|Three-Dimensional Vector Basics|vector-3d-basics"
     "operations in space|2|   Operations in space|Three-Dimensional Vector Operations|vector-3d-operations"
+    "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

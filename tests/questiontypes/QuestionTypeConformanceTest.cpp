@@ -874,6 +874,12 @@ const TypeRow kTypes[] = {
          return spacing == 1500;
      },
      true, false},
+    {"MEquationsParabolaZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 700 in either format.
+         return spacing == 700;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

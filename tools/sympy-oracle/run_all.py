@@ -127,6 +127,7 @@ CHECKS = [
     "ellipses",
     "vectors_3d_basics",
     "vectors_3d_operations",
+    "parabolas",
 ]
 SHOWN_AT_MOST = 20
 
