@@ -68,29 +68,33 @@ MMathList parabolaEqText(const char* text)
     return MMathList(MMathObject(text));
 }
 
-// The six coefficients of left − right, or nothing when the equation is
-// not a polynomial of degree two at most in x and y.
-bool parabolaEqCoefficients(const MEquation& equation, std::array<double, 6>& values)
+// The six coefficients in stored order, as numbers.
+std::array<double, 6> parabolaEqNumbers(const MConicSection& conic)
 {
-    MParabola reader;
-    if (!reader.setFromEquation(equation))
-        return false;
-    values = {MConicSection::valueOf(reader.A()), MConicSection::valueOf(reader.D()),
-              MConicSection::valueOf(reader.C()), MConicSection::valueOf(reader.E()),
-              MConicSection::valueOf(reader.F()), MConicSection::valueOf(reader.B())};
-    for (double v : values) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
+    return {MConicSection::valueOf(conic.A()), MConicSection::valueOf(conic.D()), MConicSection::valueOf(conic.C()),
+            MConicSection::valueOf(conic.E()), MConicSection::valueOf(conic.F()), MConicSection::valueOf(conic.B())};
 }
 
-// Whether the equation is that of a parabola with an axis parallel to a
-// coordinate axis.
-bool parabolaEqIsParabola(const MEquation& equation)
+// Whether two coefficient lists are multiples of each other: zero in the
+// same places and every 2 by 2 cross product 0.
+bool parabolaEqProportional(const std::array<double, 6>& p, const std::array<double, 6>& q)
 {
-    MParabola reader;
-    return reader.setFromEquation(equation) && reader.isValid();
+    double scale = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (!std::isfinite(p[i]) || !std::isfinite(q[i]))
+            return false;
+        scale = std::max({scale, std::fabs(p[i]), std::fabs(q[i])});
+    }
+    const double tolerance = 1e-9 * scale * scale + 1e-12;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if ((p[i] == 0.0) != (q[i] == 0.0))
+            return false;
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            if (std::fabs(p[i] * q[j] - p[j] * q[i]) > tolerance)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace parabolaeq
@@ -177,24 +181,22 @@ MMathList MEquationsParabolaZPCGenerator::equationAsMathList(const MEquation& eq
 
 bool MEquationsParabolaZPCGenerator::sameCurve(const MEquation& one, const MEquation& other)
 {
-    std::array<double, 6> p{};
-    std::array<double, 6> q{};
-    if (!parabolaeq::parabolaEqCoefficients(one, p) || !parabolaeq::parabolaEqCoefficients(other, q))
+    MParabola first;
+    MParabola second;
+    if (!first.setFromEquation(one) || !second.setFromEquation(other))
         return false;
-    // Proportional: every 2 by 2 cross product vanishes, and both are zero
-    // in the same places.
-    double scale = 0.0;
-    for (size_t i = 0; i < p.size(); ++i)
-        scale = std::max({scale, std::fabs(p[i]), std::fabs(q[i])});
-    const double tolerance = 1e-9 * scale * scale + 1e-12;
-    for (size_t i = 0; i < p.size(); ++i) {
-        if ((p[i] == 0.0) != (q[i] == 0.0))
+    return parabolaeq::parabolaEqProportional(parabolaeq::parabolaEqNumbers(first),
+                                              parabolaeq::parabolaEqNumbers(second));
+}
+
+bool MEquationsParabolaZPCGenerator::offerCurve(const MConicSection& conic)
+{
+    const std::array<double, 6> numbers = parabolaeq::parabolaEqNumbers(conic);
+    for (const std::array<double, 6>& shown : m_shownCurves) {
+        if (parabolaeq::parabolaEqProportional(numbers, shown))
             return false;
-        for (size_t j = i + 1; j < p.size(); ++j) {
-            if (std::fabs(p[i] * q[j] - p[j] * q[i]) > tolerance)
-                return false;
-        }
     }
+    m_shownCurves.push_back(numbers);
     return true;
 }
 
@@ -380,10 +382,13 @@ bool MEquationsParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
             int count = 0;
             std::array<char, 8> names{};
             side.variables(count, names, false, false);
-            // A changed equation that is no parabola, or the answer's own
-            // curve written otherwise, is no wrong answer to offer.
-            if (count > 0 && attempt < parabolaeq::kPerturbAttempts - 1 && parabolaeq::parabolaEqIsParabola(changed)
-                && !sameCurve(changed, m_answerEquation)) {
+            if (count == 0 || attempt == parabolaeq::kPerturbAttempts - 1)
+                continue;
+            // A changed equation that is no parabola, or a curve the
+            // question already shows written otherwise, is no wrong answer
+            // to offer.
+            MParabola reader;
+            if (reader.setFromEquation(changed) && reader.isValid() && offerCurve(reader)) {
                 choice = equationAsMathList(changed, usesFunctionNotation());
                 return true;
             }
@@ -394,7 +399,7 @@ bool MEquationsParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
     for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
         MParabola wrong(m_parabola);
         wrong.distort(turn);
-        if (!wrong.isValid() || sameCurve(formEquation(wrong, V::GeneralConic), m_answerEquation))
+        if (!wrong.isValid() || !offerCurve(wrong))
             continue;
         choice = buildAnswer(wrong, false);
         return true;
@@ -440,6 +445,8 @@ std::unique_ptr<MExpQuestion> MEquationsParabolaZPCGenerator::buildQuestion()
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_parabola, true);
+    m_shownCurves.clear();
+    offerCurve(m_parabola);
     // A given equation can coincide with the asked form (a double root
     // makes the vertex form an intercept form too, and a = 1 with k = 0 the
     // transformational form a vertex form); such a prompt would show the

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 
@@ -95,6 +96,9 @@ protected:
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool usesFunctionNotation() const;
+    // False, keeping nothing, when the question already shows the curve;
+    // else the curve is kept as shown.
+    bool offerCurve(const MConicSection& conic);
     void setTexts(MExpQuestion& question);
 
     MQueryOptionsRecord<MEquationsParabolaZPCOptions> m_options{*this};
@@ -103,6 +107,8 @@ private:
     MParabola m_parabola;
     int m_givenDrawn = 0;
     MEquation m_answerEquation;
+    // The coefficients of the curves the question shows so far.
+    std::vector<std::array<double, 6>> m_shownCurves;
 
     int m_multipleChoice = 0;
     int m_given = OptionValues::VertexFocus;
