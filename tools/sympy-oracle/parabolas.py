@@ -60,6 +60,13 @@ PARABOLA_PHRASE = re.compile(r"a parabola with vertex \(%s, %s\) opening (up|dow
 PAIR = r"\[?\(([^()]*(?:\([^()]*\)[^()]*)*)\)\]?"
 
 
+def exact(value):
+    """The value as SymPy reads it; nsimplify only for decimals, since on
+    an exact quotient it can make a tower of powers."""
+    value = sp.sympify(value)
+    return sp.nsimplify(value) if value.has(sp.Float) else sp.simplify(value)
+
+
 # --- The parabola of an equation ------------------------------------------------------------------
 
 class Parabola:
@@ -76,16 +83,16 @@ class Parabola:
         if self.vertical:
             if e == 0:
                 raise Mismatch("%s = 0 has no y term" % poly.as_expr())
-            self.a = sp.nsimplify(-a2 / e)
-            self.h = sp.nsimplify(-d / (2 * a2))
-            self.k = sp.nsimplify(sp.expand((-(a2 * self.h**2 + d * self.h + f)) / e))
+            self.a = exact(-a2 / e)
+            self.h = exact(-d / (2 * a2))
+            self.k = exact(sp.expand((-(a2 * self.h**2 + d * self.h + f)) / e))
         else:
             if d == 0:
                 raise Mismatch("%s = 0 has no x term" % poly.as_expr())
-            self.a = sp.nsimplify(-c2 / d)
-            self.k = sp.nsimplify(-e / (2 * c2))
-            self.h = sp.nsimplify(sp.expand((-(c2 * self.k**2 + e * self.k + f)) / d))
-        self.p = sp.nsimplify(1 / (4 * self.a))
+            self.a = exact(-c2 / d)
+            self.k = exact(-e / (2 * c2))
+            self.h = exact(sp.expand((-(c2 * self.k**2 + e * self.k + f)) / d))
+        self.p = exact(1 / (4 * self.a))
 
     def point(self, t):
         if self.vertical:
@@ -111,7 +118,7 @@ def proportional(p, q):
             return False
         if a == 0:
             continue
-        r = sp.nsimplify(a / b)
+        r = exact(a / b)
         if ratio is None:
             ratio = r
         elif sp.simplify(r - ratio) != 0:
@@ -202,7 +209,7 @@ def equation_parabola(text, what):
 # --- Reading the prompt ---------------------------------------------------------------------------
 
 def number(text):
-    return sp.nsimplify(parse(text))
+    return exact(parse(text))
 
 
 def pairs(text):
@@ -426,6 +433,10 @@ def check_question(question, options):
             if (other_function is not None) != function_wanted:
                 raise Mismatch("choice %d %r is in another notation" % (i, choice["typed"]))
             other = sp.Poly(sp.expand(other_left - other_right), X, Y)
+            # An intercept-form choice written expanded would stand out
+            # from the factored answer.
+            if form == 2 and not in_form(2, other_left, other_right, other_left == Y):
+                raise Mismatch("choice %d %r is not in Intercept Form" % (i, choice["typed"]))
             if proportional(other, parabola.poly):
                 raise Mismatch("choice %d %r is the answer's curve" % (i, choice["typed"]))
 

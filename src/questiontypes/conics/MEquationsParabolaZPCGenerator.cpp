@@ -97,6 +97,42 @@ bool parabolaEqProportional(const std::array<double, 6>& p, const std::array<dou
     return true;
 }
 
+// Whether a factor is of degree one at most: a sum is when reading it as
+// a conic finds no square.
+bool parabolaEqLinearFactor(const MExpression& factor)
+{
+    if (factor.kind() != ExpressionSum)
+        return factor.kind() == ExpressionTerm;
+    MParabola reader;
+    return reader.setFromEquation(MEquation(MExpression(0), factor)) && MConicSection::isZero(reader.A())
+        && MConicSection::isZero(reader.C());
+}
+
+// Whether the side is written as a product of linear factors (a constant
+// factor, a monomial or a squared factor among them), as the intercept
+// form is; the factoring step leaves a polynomial without rational zeros
+// expanded.
+bool parabolaEqFactored(const MExpression& side)
+{
+    switch (side.kind()) {
+    case ExpressionTerm: return true;
+    case ExpressionQuotient: return parabolaEqFactored(*side.child(0));
+    case ExpressionPower: return parabolaEqLinearFactor(*side.child(0));
+    case ExpressionProduct:
+        for (int i = 0; i < side.childCount(); ++i) {
+            const MExpression& factor = *side.child(i);
+            if (factor.kind() == ExpressionProduct || factor.kind() == ExpressionPower) {
+                if (!parabolaEqFactored(factor))
+                    return false;
+            } else if (!parabolaEqLinearFactor(factor)) {
+                return false;
+            }
+        }
+        return true;
+    default: return false;
+    }
+}
+
 } // namespace parabolaeq
 
 MEquationsParabolaZPCGenerator::MEquationsParabolaZPCGenerator()
@@ -399,7 +435,14 @@ bool MEquationsParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
     for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
         MParabola wrong(m_parabola);
         wrong.distort(turn);
-        if (!wrong.isValid() || !offerCurve(wrong))
+        if (!wrong.isValid())
+            continue;
+        // The intercept form factors over the rationals only: a distorted
+        // parabola it cannot factor would be written expanded, the one
+        // choice not in the asked form.
+        if (o.equationForm == V::Intercept && !parabolaeq::parabolaEqFactored(wrong.interceptFormEquation().right))
+            continue;
+        if (!offerCurve(wrong))
             continue;
         choice = buildAnswer(wrong, false);
         return true;

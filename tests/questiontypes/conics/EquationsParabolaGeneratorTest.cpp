@@ -163,6 +163,12 @@ TEST(EquationsParabolaGeneratorTest, EveryKindAndFormAnswersWithTheParabolaAndOf
                     MEquation wrong(question->choice(c)->typedText());
                     EXPECT_FALSE(Generator::sameCurve(wrong, set->answerEquation()))
                         << name << " " << parabolaEqTyped(*question->choice(c)).toStdString();
+                    // Every intercept-form choice is written factored, as
+                    // the answer is, never as an expanded sum.
+                    if (form == Kind::Intercept) {
+                        EXPECT_NE(wrong.right.kind(), ExpressionSum)
+                            << name << " " << parabolaEqTyped(*question->choice(c)).toStdString();
+                    }
                 }
                 EXPECT_EQ(shown.size(), size_t(Generator::kChoiceCount)) << name;
                 EXPECT_EQ(question->signature()[4], kind == Kind::AnyEquation ? set->givenDrawn() : kind) << name;
