@@ -268,4 +268,22 @@ TEST(EquationsParabolaGeneratorTest, AnOutOfRangeOptionInThePanelFailsTheQuestio
     EXPECT_NE(set->generateQuestion(), nullptr);
 }
 
+TEST(EquationsParabolaGeneratorTest, AWrongChoiceThatCannotBeMadeEndsInsteadOfLoopingForEver)
+{
+    // An empty parabola distorts only into empty parabolas, and its
+    // equation 0 = 0 holds no variable to perturb: every attempt fails, and
+    // the search ends with no choice for the build to fail on.
+    for (int form = 0; form < Kind::kFormCount; ++form) {
+        auto set = parabolaEqSet({1, Kind::VertexFocus, 2, 0, form});
+        set->setParabolaForTesting(MParabola(), Kind::VertexFocus);
+        set->buildAnswer(MParabola(), true);
+        threadSrand(uint32_t(30 + form));
+        for (int i = 0; i < 8; ++i) {
+            MMathList choice;
+            EXPECT_FALSE(set->makeWrongChoice(choice)) << form;
+            EXPECT_EQ(choice.itemCount(), 0) << form;
+        }
+    }
+}
+
 } // namespace equationsparabolageneratortest
