@@ -172,6 +172,7 @@ types=(
     "partial fraction|1|Partial fraction decomposition|Partial Fraction Decomposition|partial-fractions"
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
+    "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -921,6 +921,12 @@ const TypeRow kTypes[] = {
      // Easy lists the selections of four items taken two at a time: one
      // question for each of the three family codes.
      true, true, true, 0, 200, 3},
+    {"MEquationsParabolaZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 700 in either format.
+         return spacing == 700;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -482,6 +482,12 @@ MShape* MParabola::drawOnGraph(MGeometryGraph& graph) const
     figure->style().setColor(kParabolaCurveColour, 255);
     figure->style().setWidth(kParabolaCurveWidth);
     figure->applyStyleToAll();
+    // A reader who cannot see the plane (and a check) learns the parabola
+    // from its description.
+    CString opening = directionText();
+    opening.makeLower();
+    graph.addToShowing("a parabola with vertex " + MGeometryGraph::formatGraphPoint(vx, vy) + " opening " + opening,
+                       false);
     return graph.addElement(std::move(figure));
 }
 

@@ -102,6 +102,18 @@ public:
     // Three points at different offsets; untouched for an invalid parabola.
     void threePoints(MOrderedPair& p1, MOrderedPair& p2, MOrderedPair& p3) const;
 
+    // --- The names the equation question type calls these by ---------------------------
+
+    MEquation standardFormEquation() const { return solvedForm(); }
+    MEquation vertexFormEquation() const { return vertexForm(); }
+    MEquation interceptFormEquation() const { return functionForm(); }
+    MEquation transformationalFormEquation() const { return focalForm(); }
+    MExpression interceptValue() const { return axisIntercept(); }
+    MExpression latusRectumLength() const { return focalWidth(); }
+    CString openingDirectionText() const { return directionText(); }
+    MOrderedPair pointOnParabola(int offset, bool exact) const { return pointAt(offset, exact); }
+    void distort(bool allowSwitch) { perturb(allowSwitch); }
+
     // --- MConicSection -------------------------------------------------------------------
 
     // Exactly one of A and C is not 0, with the linear coefficient of the

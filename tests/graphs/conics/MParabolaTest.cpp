@@ -470,4 +470,46 @@ TEST(MParabolaTest, NewerClassSchemaIsRefusedAndLeavesTheParabolaAlone)
     EXPECT_STREQ(textOf(target.vertexForm()).data(), "x = y^2");
 }
 
+TEST(MParabolaTest, ADrawnParabolaIsNamedInThePlanesDescription)
+{
+    struct DescribedCase
+    {
+        const char* equation;
+        const char* phrase;
+    };
+    const DescribedCase cases[] = {
+        {"y=x^2-5", "a parabola with vertex (0, -5) opening up"},
+        {"y=-(x-2)^2/2+3", "a parabola with vertex (2, 3) opening down"},
+        {"x=(y+1)^2/4-3", "a parabola with vertex (-3, -1) opening right"},
+        {"x=-2(y-1.5)^2+4", "a parabola with vertex (4, 1.5) opening left"},
+    };
+    for (const DescribedCase& c : cases) {
+        MGeometryGraph plane(-10, 10, -10, 10, 2880, 2880, 1, 1, 1, 1, CString(), 1, 1, 0);
+        ASSERT_NE(fromEquation(c.equation).drawOnGraph(plane), nullptr) << c.equation;
+        const QString text = plane.altText(true).toQString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.phrase))) << text.toStdString();
+    }
+    // A parabola whose vertex is off the plane is neither drawn nor named.
+    MGeometryGraph small(-2, 2, -2, 2, 2880, 2880, 1, 1, 1, 1, CString(), 1, 1, 0);
+    EXPECT_EQ(fromEquation("y=x^2-5").drawOnGraph(small), nullptr);
+    EXPECT_FALSE(small.altText(true).toQString().contains(QStringLiteral("a parabola")));
+}
+
+TEST(MParabolaTest, TheQuestionTypesNamesReachTheSameOperations)
+{
+    for (const char* equation : {"y=2(x-1)^2+3", "x=-(y+2)^2/3+1", "y=(x-3)(x+5)"}) {
+        const MParabola p = fromEquation(equation);
+        EXPECT_EQ(textOf(p.standardFormEquation()), textOf(p.solvedForm())) << equation;
+        EXPECT_EQ(textOf(p.vertexFormEquation()), textOf(p.vertexForm())) << equation;
+        EXPECT_EQ(textOf(p.interceptFormEquation()), textOf(p.functionForm())) << equation;
+        EXPECT_EQ(textOf(p.transformationalFormEquation()), textOf(p.focalForm())) << equation;
+        EXPECT_TRUE(p.interceptValue() == p.axisIntercept()) << equation;
+        EXPECT_TRUE(p.latusRectumLength() == p.focalWidth()) << equation;
+        EXPECT_EQ(p.openingDirectionText(), p.directionText()) << equation;
+        const MOrderedPair on = p.pointOnParabola(2, true);
+        const MOrderedPair at = p.pointAt(2, true);
+        EXPECT_TRUE(on.x == at.x && on.y == at.y) << equation;
+    }
+}
+
 } // namespace
