@@ -9,7 +9,7 @@
 
 class MGeometryGraph;
 class MMathList;
-class MSolveRange;
+struct MSolveRange;
 
 // Projectile motion: a ball, a cannon ball or a jumping animal leaves the
 // ground (or a given height) at a launch angle with an initial speed; the
