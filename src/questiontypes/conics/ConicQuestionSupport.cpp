@@ -8,6 +8,7 @@
 #include "math/values/MMathObject.h"
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
+#include "model/MExpQuestion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,31 @@ bool ShownShapes::addIfNew(const std::vector<double>& shape)
     if (shown)
         return false;
     m_shapes.push_back(shape);
+    return true;
+}
+
+bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGraph>& workGraph,
+                            std::unique_ptr<MGeometryGraph>& answerGraph, const MMathList& prompt,
+                            const MMathList& answer, const PropertiesChoices& choices)
+{
+    if (workGraph)
+        question.setWorkShape(std::move(workGraph));
+    if (answerGraph)
+        question.setAnswerShape(std::move(answerGraph));
+    question.setPrompt(prompt);
+    if (!question.setChoice(0, answer, true))
+        return false;
+    int next = 1;
+    choices.numericChoices(question, next);
+    for (int tries = 0; next < choices.choiceCount; ++tries) {
+        if (tries >= choices.maxTries)
+            return false;
+        MMathList choice;
+        if (!choices.wrongChoice(choice))
+            return false;
+        if (question.setChoice(next, choice, false))
+            ++next;
+    }
     return true;
 }
 

@@ -4,12 +4,14 @@
 #include "math/display/MMathList.h"
 #include "model/MPreferences.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class MConicSection;
+class MExpQuestion;
 class MEllipse;
 class MGeometryGraph;
 class MMathObject;
@@ -76,5 +78,22 @@ public:
 private:
     std::vector<std::vector<double>> m_shapes;
 };
+
+// The rest of a property question after its signature and texts: the
+// work and answer graphs where drawn (taken), the prompt and the answer,
+// then the numeric wrong choices from `numericChoices` (which advances the
+// next free index) and graph or property choices from `wrongChoice` until
+// there are `choiceCount`, refusing at most `maxTries`. False when the
+// answer or a choice cannot be had: the build is given up.
+struct PropertiesChoices
+{
+    std::function<void(MExpQuestion&, int&)> numericChoices;
+    std::function<bool(MMathList&)> wrongChoice;
+    int choiceCount;
+    int maxTries;
+};
+bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGraph>& workGraph,
+                            std::unique_ptr<MGeometryGraph>& answerGraph, const MMathList& prompt,
+                            const MMathList& answer, const PropertiesChoices& choices);
 
 } // namespace conicquestions

@@ -322,25 +322,11 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
     std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
     question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
     setTexts(*question);
-    if (m_workGraph)
-        question->setWorkShape(std::move(m_workGraph));
-    if (m_answerGraph)
-        question->setAnswerShape(std::move(m_answerGraph));
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
+    const conicquestions::PropertiesChoices choices{
+        [this](MExpQuestion& q, int& next) { addRadiusWrongChoices(q, next); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
+    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
         return nullptr;
-
-    int next = 1;
-    addRadiusWrongChoices(*question, next);
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
 
     const int spacing = spacingFor(o);
     if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
