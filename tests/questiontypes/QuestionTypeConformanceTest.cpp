@@ -927,6 +927,18 @@ const TypeRow kTypes[] = {
          return spacing == 700;
      },
      true, false},
+    {"MProbabilityIndependenceWordProblemsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
+     true, false},
+    {"MProbabilityMutuallyExclusiveWordProblemsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

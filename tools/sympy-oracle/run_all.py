@@ -134,6 +134,7 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "probability_words",
 ]
 SHOWN_AT_MOST = 20
 
