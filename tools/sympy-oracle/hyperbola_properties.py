@@ -44,12 +44,15 @@ import sympy as sp
 
 from circles import sides
 from ellipses import BRACKETED, POINT_PHRASE, parse_pair, read_length, rounded_value, same_number
-from hyperbolas import (HYPERBOLA_PHRASE, LINE_PHRASE, LINE_POINT, X, Y, general_coefficients, is_standard,
-                        reduce_hyperbola, same, same_point)
+from hyperbolas import (HYPERBOLA_PHRASE, LINE_POINT, X, Y, general_coefficients, is_standard, reduce_hyperbola,
+                        same, same_point)
 from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs
 
 CLASS = "MPropertiesHyperbolasZPCGenerator"
-TOLERANCE = 1e-4
+# Lines through points off the whole grid are described by points rounded
+# to hundredths.
+LINE_PHRASE = re.compile(r"a line passing (?:approximately )?through (.*?)(?=; an? |\.$)")
+TOLERANCE = 0.006
 COEFFICIENT_BOUND = 800
 
 # Saved order: multiple choice, given form, orientation, centre at origin,
@@ -91,7 +94,7 @@ def records():
     for index, _, name in PROPERTY_ROWS:
         for form in range(3):
             orientation = (index + form) % 3
-            out.append(("%s only form %d" % (name, form), single(index, form, orientation, 0, form == 1)))
+            out.append(("%s only form %d" % (name, form), single(index, form, orientation, 0, int(form == 1))))
         out.append(("sketch %s" % name, single(index, index % 3, (index + 1) % 3, 1, index % 2)))
     out += [
         ("everything no sketch", (0, 2, 2, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0)),
