@@ -18,7 +18,10 @@ void BM_PropertiesHyperbolasSet(benchmark::State& state)
     sequencebench::runSet<PropertiesHyperbolasSet>(state, kPropertiesHyperbolasQuestions);
 }
 
-BENCHMARK(BM_PropertiesHyperbolasSet)->Apply(sequencebench::presetAndPoolArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PropertiesHyperbolasSet)
+    ->Apply(sequencebench::presetAndPoolArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PropertiesHyperbolasSampleRefresh(benchmark::State& state)
 {

@@ -372,8 +372,9 @@ void MPropertiesHyperbolasZPCGenerator::addFixedChoices(MExpQuestion& question, 
                 ? MExpression(2 * randomIntInRange(1, 8, false))
                 : MExpression::sqrt(MExpression(randomIntInRange(2, 190, false)));
             value.simplify(hyperbolaprops::kPlainForm);
-            if (question.setChoice(next, hyperbolaprops::hyperbolaPropsOneLine(hyperbolaprops::hyperbolaPropsLength(value)),
-                                   false))
+            const MMathList candidate =
+                hyperbolaprops::hyperbolaPropsOneLine(hyperbolaprops::hyperbolaPropsLength(value));
+            if (question.setChoice(next, candidate, false))
                 ++next;
         }
     }

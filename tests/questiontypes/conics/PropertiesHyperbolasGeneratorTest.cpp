@@ -154,7 +154,8 @@ TEST(PropertiesHyperbolasGeneratorTest, DefaultQuestionsCarryABlankPlaneAnAllRed
         std::unique_ptr<MExpQuestion> question = set->generateQuestion();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->questionText(), CString("Graph then find the vertices and foci: "));
-        EXPECT_EQ(set->effectiveDirections(), CString("Identify the vertices and foci of each.  Then sketch the graph."));
+        EXPECT_EQ(set->effectiveDirections(),
+                  CString("Identify the vertices and foci of each.  Then sketch the graph."));
         EXPECT_EQ(set->description(), CString("Hyperbolas: Graphing + Finding Properties"));
         EXPECT_EQ(question->spaceAfter(), 480);
         EXPECT_EQ(hyperbolaPropsTyped(question->prompt()),
@@ -307,11 +308,13 @@ TEST(PropertiesHyperbolasGeneratorTest, TheDirectionAloneHasTheOtherDirectionAsI
         EXPECT_EQ(question->spaceAfter(), 700);
         EXPECT_EQ(set->description(), CString("Hyperbolas: Find the direction of opening"));
         const QString answer = hyperbolaPropsTyped(*question->choice(question->correctIndex()));
-        const QString wanted = set->hyperbola().isHorizontal() ? QStringLiteral("left/right") : QStringLiteral("up/down");
+        const QString upDown = QStringLiteral("up/down");
+        const QString leftRight = QStringLiteral("left/right");
+        const QString wanted = set->hyperbola().isHorizontal() ? leftRight : upDown;
         EXPECT_EQ(answer, wanted);
         answers.insert(answer);
         const QString other = hyperbolaPropsTyped(*question->choice(1 - question->correctIndex()));
-        EXPECT_EQ(other, wanted == QStringLiteral("up/down") ? QStringLiteral("left/right") : QStringLiteral("up/down"));
+        EXPECT_EQ(other, wanted == upDown ? leftRight : upDown);
     }
     EXPECT_EQ(answers.size(), size_t(2));
 }
@@ -360,7 +363,8 @@ TEST(PropertiesHyperbolasGeneratorTest, TextsAndSpacingFollowWhatIsAsked)
          "Identify the vertices, foci, and asymptotes of each.", "Hyperbolas: Find the vertices, foci, and asymptotes",
          2100},
         {{0, 2, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, "Graph then find the eccentricity: ",
-         "Identify the eccentricity of each.  Then sketch the graph.", "Hyperbolas: Graphing + Finding the eccentricity",
+         "Identify the eccentricity of each.  Then sketch the graph.",
+         "Hyperbolas: Graphing + Finding the eccentricity",
          2400},
         {{0, 0, 2, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
          "Graph then find the vertices, foci, asymptotes, direction of opening, length of the transverse axis, length "
@@ -369,8 +373,8 @@ TEST(PropertiesHyperbolasGeneratorTest, TextsAndSpacingFollowWhatIsAsked)
          "conjugate axis, length of the latus rectum, and eccentricity of each.  Then sketch the graph.",
          "Hyperbolas: Graphing + Finding Properties", 3200},
         {kHard,
-         "Find the asymptotes, length of the transverse axis, length of the conjugate axis, length of the latus rectum, "
-         "and eccentricity: ",
+         "Find the asymptotes, length of the transverse axis, length of the conjugate axis, length of the latus "
+         "rectum, and eccentricity: ",
          "Identify the asymptotes, length of the transverse axis, length of the conjugate axis, length of the latus "
          "rectum, and eccentricity of each.",
          "Finding Properties of Hyperbolas", 3500},
