@@ -939,6 +939,14 @@ const TypeRow kTypes[] = {
          return spacing == 800;
      },
      true, false},
+    {"MPropertiesHyperbolasZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 480 beside a blank grid, 2400 (or 400 a property) after a sketch
+         // without one, 700 a property without a sketch; either format.
+         return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
+             || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -135,6 +135,7 @@ CHECKS = [
     "counting",
     "parabolas",
     "probability_words",
+    "hyperbola_properties",
 ]
 SHOWN_AT_MOST = 20
 

@@ -142,4 +142,14 @@ bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGra
     return true;
 }
 
+QString joinedPropertyNames(const QStringList& names)
+{
+    if (names.size() == 2)
+        return names[0] + QStringLiteral(" and ") + names[1];
+    QStringList listed = names;
+    if (listed.size() > 2)
+        listed.last().prepend(QStringLiteral("and "));
+    return listed.join(QStringLiteral(", "));
+}
+
 } // namespace conicquestions

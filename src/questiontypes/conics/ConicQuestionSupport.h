@@ -4,6 +4,9 @@
 #include "math/display/MMathList.h"
 #include "model/MPreferences.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,5 +98,9 @@ struct PropertiesChoices
 bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGraph>& workGraph,
                             std::unique_ptr<MGeometryGraph>& answerGraph, const MMathList& prompt,
                             const MMathList& answer, const PropertiesChoices& choices);
+
+// The asked properties' names as the texts write them: one alone, two
+// joined by "and", more by commas with "and" before the last.
+QString joinedPropertyNames(const QStringList& names);
 
 } // namespace conicquestions

@@ -141,11 +141,7 @@ QString MPropertiesEllipseZPCGenerator::propertyNames(const OptionValues& option
         if (asked[i])
             names << QString::fromLatin1(ellipseprops::kEllipsePropertyNames[i]);
     }
-    if (names.size() == 2)
-        return names[0] + QStringLiteral(" and ") + names[1];
-    if (names.size() > 2)
-        names.last().prepend(QStringLiteral("and "));
-    return names.join(QStringLiteral(", "));
+    return conicquestions::joinedPropertyNames(names);
 }
 
 // --- The ellipse ------------------------------------------------------------------------------
