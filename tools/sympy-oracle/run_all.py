@@ -134,6 +134,8 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "limits_basic",
+    "limits_holes",
 ]
 SHOWN_AT_MOST = 20
 

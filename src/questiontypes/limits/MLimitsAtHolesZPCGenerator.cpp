@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_RUNTIME_CLASS(MLimitsAtHolesZPCGenerator, CObject, 1)
@@ -488,7 +489,9 @@ MExpression MLimitsAtHolesZPCGenerator::wrongCandidate(const Problem& problem) c
 {
     using namespace lhgen;
     if (problem.form == KindComplexFraction) {
-        const int j = randomSignedCoefficient(coefficientBoundOf(m_options->m_strCoefficientLimit));
+        // j from [-1, 1] gives only three values, too few for four wrong
+        // choices; [-2, 2] gives seven.
+        const int j = randomSignedCoefficient(std::max(2, coefficientBoundOf(m_options->m_strCoefficientLimit)));
         MExpression c = integer(j * j);
         if (percentChance(50) && j != 0)
             c = integer(1) / c;
