@@ -926,7 +926,19 @@ const TypeRow kTypes[] = {
          // 700 in either format.
          return spacing == 700;
      },
-     true, false},
+     true, false},    {"MLimitsBasicZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
+    {"MLimitsAtHolesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     },
+     // Hard asks for the two sin(x)/x forms, signed by form: a set holds
+     // two questions.
+     true, true, true, 0, 200, 2},
 };
 
 constexpr int kQuestionsPerSet = 12;
