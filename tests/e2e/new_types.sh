@@ -173,6 +173,8 @@ types=(
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
     "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
+    "direct evaluation|2|   Limits by direct evaluation|Limits by Direct Evaluation|limits-direct"
+    "removable discontinuities|2|   Limits at removable discontinuities|Limits at Removable Discontinuities|limits-holes"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
