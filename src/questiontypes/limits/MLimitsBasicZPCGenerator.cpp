@@ -165,7 +165,7 @@ bool MLimitsBasicZPCGenerator::buildFunction(Problem& problem) const
     case KindCubeRoot:
         if (!randomTermsFunction(x, -2, 2, -5, 5, f, true))
             return false;
-        takeRootOfFunction(f, 3);
+        composeWithFunction(5, 3, 3, f, x);
         if (percentChance(50))
             f = -f;
         break;
@@ -176,7 +176,7 @@ bool MLimitsBasicZPCGenerator::buildFunction(Problem& problem) const
         if (!randomTermsFunction(x, falling ? -2 : 1, falling ? -1 : 2, 0, 5, f, true))
             return false;
         problem.a = withSign(problem.a, !falling);
-        takeRootOfFunction(f, 2);
+        composeWithFunction(5, 2, 2, f, x);
         if (percentChance(50))
             f = -f;
         break;
@@ -215,7 +215,7 @@ bool MLimitsBasicZPCGenerator::buildFunction(Problem& problem) const
     case KindTrig: {
         bool found = false;
         for (int round = 0; round < kMaxDraws && !found; ++round) {
-            found = randomTrigFunctionLimit(TrigLimitAnyDefined, x, f, problem.limit, problem.a, 0)
+            found = makeLimitProblem(TrigLimitAnyDefined, x, f, problem.limit, problem.a, 0)
                     && problem.limit.isWellFormed();
         }
         if (found)
