@@ -112,7 +112,33 @@ RUNS = {
 SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {"kinds": kinds}) for preset, kinds in PRESETS.items()] + [
     Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 COUNT = 8
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 limits_basic`.
+CI_SEEDS = {
+    'MLimitsBasicZPCGenerator constants, blank graph --fr': (1,),
+    'MLimitsBasicZPCGenerator constants, blank graph --mc': (1,),
+    'MLimitsBasicZPCGenerator easy --fr': (1,),
+    'MLimitsBasicZPCGenerator easy --mc': (1,),
+    'MLimitsBasicZPCGenerator every kind, bound 0 --fr': (1, 2),
+    'MLimitsBasicZPCGenerator every kind, bound 0 --mc': (1, 2),
+    'MLimitsBasicZPCGenerator hard --fr': (2,),
+    'MLimitsBasicZPCGenerator hard --mc': (1,),
+    'MLimitsBasicZPCGenerator linear, halves --fr': (1,),
+    'MLimitsBasicZPCGenerator linear, halves --mc': (1,),
+    'MLimitsBasicZPCGenerator medium --fr': (1,),
+    'MLimitsBasicZPCGenerator medium --mc': (1,),
+    'MLimitsBasicZPCGenerator no kind --fr': (1,),
+    'MLimitsBasicZPCGenerator no kind --mc': (1,),
+    'MLimitsBasicZPCGenerator polynomials, function graph --fr': (1,),
+    'MLimitsBasicZPCGenerator polynomials, function graph --mc': (1,),
+    'MLimitsBasicZPCGenerator radicals, halves, bound 12 --fr': (1,),
+    'MLimitsBasicZPCGenerator radicals, halves, bound 12 --mc': (1,),
+    'MLimitsBasicZPCGenerator rational, halves, blank graph --fr': (1,),
+    'MLimitsBasicZPCGenerator rational, halves, blank graph --mc': (1,),
+    'MLimitsBasicZPCGenerator trig, blank graph --fr': (1,),
+    'MLimitsBasicZPCGenerator trig, blank graph --mc': (1,),
+    'MLimitsBasicZPCGenerator trig, function graph --fr': (1,),
+    'MLimitsBasicZPCGenerator trig, function graph --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, AttributeError, NotImplementedError,
           sp.PolynomialError, sp.SympifyError)
 

@@ -132,7 +132,35 @@ SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {"kinds": kinds}) for p
 # two of them.
 FEW = [Setting(CLASS, ("--preset", "hard"), "hard", {"kinds": PRESETS["hard"]})]
 COUNT = 8
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 limits_holes`.
+CI_SEEDS = {
+    'MLimitsAtHolesZPCGenerator complex fractions --fr': (1,),
+    'MLimitsAtHolesZPCGenerator complex fractions --mc': (1,),
+    'MLimitsAtHolesZPCGenerator easy --fr': (1,),
+    'MLimitsAtHolesZPCGenerator easy --mc': (1,),
+    'MLimitsAtHolesZPCGenerator every kind, hashed, bound 12 --fr': (2, 6),
+    'MLimitsAtHolesZPCGenerator every kind, hashed, bound 12 --mc': (6,),
+    'MLimitsAtHolesZPCGenerator hard --fr': (1,),
+    'MLimitsAtHolesZPCGenerator hard --mc': (1,),
+    'MLimitsAtHolesZPCGenerator medium --fr': (1,),
+    'MLimitsAtHolesZPCGenerator medium --mc': (1,),
+    'MLimitsAtHolesZPCGenerator no kind --fr': (1,),
+    'MLimitsAtHolesZPCGenerator no kind --mc': (1, 2),
+    'MLimitsAtHolesZPCGenerator piecewise, function graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator piecewise, function graph --mc': (1,),
+    'MLimitsAtHolesZPCGenerator piecewise, halves, blank graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator piecewise, halves, blank graph --mc': (1,),
+    'MLimitsAtHolesZPCGenerator radicals, halves, blank graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator radicals, halves, blank graph --mc': (1,),
+    'MLimitsAtHolesZPCGenerator rational and complex fractions, bound 0 --fr': (2,),
+    'MLimitsAtHolesZPCGenerator rational and complex fractions, bound 0 --mc': (2,),
+    'MLimitsAtHolesZPCGenerator rational, halves, function graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator rational, halves, function graph --mc': (1,),
+    'MLimitsAtHolesZPCGenerator scaled trig, hashed, blank graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator scaled trig, hashed, blank graph --mc': (1,),
+    'MLimitsAtHolesZPCGenerator trig products, hashed, function graph --fr': (1,),
+    'MLimitsAtHolesZPCGenerator trig products, hashed, function graph --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, AttributeError, NotImplementedError,
           sp.PolynomialError, sp.SympifyError)
 
