@@ -203,6 +203,21 @@ TEST(LimitsAtHolesTest, TrigonometricQuestionsAreSignedByTheirForm)
     }
 }
 
+TEST(LimitsAtHolesTest, NoKindCheckedInALoadedRecordAsksAboutPiecewiseFunctions)
+{
+    Values v;
+    v.m_bQuotientFactor = 0;
+    Generator set;
+    loadOwnPart(set, ownPart(2, v));
+    threadSrand(12);
+    for (int i = 0; i < 10; ++i) {
+        std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+        ASSERT_NE(question, nullptr);
+        const std::string prompt = question->prompt().typedText().data();
+        EXPECT_NE(prompt.find("piecewise function"), std::string::npos) << prompt;
+    }
+}
+
 class LimitsAtHolesPanelTest : public paneltest::PanelFixture<Generator>
 {
 };

@@ -3,6 +3,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "graphs/MGeometryGraph.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/limits/MLimitsBasicZPCGenerator.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -208,6 +210,13 @@ TEST(LimitsBasicTest, ThePlanesAndSpacingFollowTheOptions)
             EXPECT_EQ(question->answerShape() != nullptr, c.answer);
             EXPECT_EQ(question->spaceAfter(), c.spacing);
             EXPECT_EQ(question->signature()[0], Generator::kTypeCode);
+            // The trigonometric curves are drawn in radians on planes in
+            // multiples of pi, the key's overlay too.
+            for (const MShape* shape : {question->workShape(), question->answerShape()}) {
+                if (const auto* plane = dynamic_cast<const MGeometryGraph*>(shape)) {
+                    EXPECT_EQ(plane->xUnitKind(), MGeometryGraph::UnitRadians);
+                }
+            }
         }
     }
 }
