@@ -199,6 +199,8 @@ TEST(LimitsBasicTest, ThePlanesAndSpacingFollowTheOptions)
         v.m_bBlankGraph = c.blank;
         v.m_bFunctionGraph = c.function;
         v.m_bMultipleChoice = c.multipleChoice;
+        v.m_bConstant = 0;
+        v.m_bLinear = 0;
         v.m_bTrig = 1;
         ASSERT_TRUE(set.setOptionValues(v));
         set.pushOptions();
