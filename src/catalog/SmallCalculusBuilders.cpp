@@ -156,3 +156,20 @@ void takeRootOfFunction(MExpression& function, int index)
 {
     function = MExpression::root(integer(index), function);
 }
+
+bool composeWithFunction(int type, int low, int high, MExpression& expression, const MExpression& /*extra*/)
+{
+    constexpr int kRootType = 5;
+    constexpr int kFirstTrigType = 6;
+    constexpr int kLastTrigType = 11;
+    if (type == kRootType) {
+        const bool namedIndex = low == high && low >= 3 && low <= 6;
+        takeRootOfFunction(expression, namedIndex ? low : 2);
+        return true;
+    }
+    if (type < kFirstTrigType || type > kLastTrigType)
+        return false;
+    // The trigonometric builder numbers sin .. cot from 0 in the same order.
+    expression = MExpression::trigFunction(type - kFirstTrigType, expression);
+    return true;
+}

@@ -39,3 +39,10 @@ bool criticalPointCandidates(const MExpression& derivative, MSolutionSet& candid
 
 // function becomes root(index, function), nothing simplified.
 void takeRootOfFunction(MExpression& function, int index);
+
+// expression becomes an outer function of itself: type 5 the root of index
+// low (3 to 6 when low equals high, otherwise the square root), types 6 to
+// 11 sin, cos, tan, csc, sec and cot of it; nothing simplified. False, with
+// the expression unchanged, for any other type. The extra expression is
+// not read by these types.
+bool composeWithFunction(int type, int low, int high, MExpression& expression, const MExpression& extra);

@@ -94,3 +94,14 @@ bool randomTrigFunctionLimit(int kind, const MExpression& variable, MExpression&
     failBuild(point);
     return failBuild(limit);
 }
+
+bool makeLimitProblem(int kind, const MExpression& variable, MExpression& function, MExpression& limit,
+                      MExpression& point, int side)
+{
+    if (kind < TrigLimitAnyDefined || kind > TrigLimitAtAsymptote) {
+        function = MExpression::makeParseError();
+        limit = MExpression::makeParseError();
+        return false;
+    }
+    return randomTrigFunctionLimit(kind, variable, function, limit, point, side);
+}

@@ -22,3 +22,9 @@ enum TrigLimitKind : int {
 // out, the outputs then the invalid expression.
 bool randomTrigFunctionLimit(int kind, const MExpression& variable, MExpression& function, MExpression& limit,
                              MExpression& point, int side);
+
+// The limit problem of the kind, as the limit question types ask for it:
+// randomTrigFunctionLimit under the name they use. Kinds other than 0, 1
+// and 2 answer false with the outputs the invalid expression.
+bool makeLimitProblem(int kind, const MExpression& variable, MExpression& function, MExpression& limit,
+                      MExpression& point, int side);

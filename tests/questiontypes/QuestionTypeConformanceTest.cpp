@@ -947,6 +947,19 @@ const TypeRow kTypes[] = {
              || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
      },
      true, false},
+    {"MLimitsBasicZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
+    {"MLimitsAtHolesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     },
+     // Hard asks for the two sin(x)/x forms, signed by form: a set holds
+     // two questions.
+     true, true, true, 0, 200, 2},
 };
 
 constexpr int kQuestionsPerSet = 12;

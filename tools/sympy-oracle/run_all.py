@@ -136,6 +136,8 @@ CHECKS = [
     "parabolas",
     "probability_words",
     "hyperbola_properties",
+    "limits_basic",
+    "limits_holes",
 ]
 SHOWN_AT_MOST = 20
 
