@@ -927,6 +927,11 @@ const TypeRow kTypes[] = {
          return spacing == 700;
      },
      true, false},
+    {"MLimitsAtInfinityZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return multipleChoice ? spacing == 400 : spacing == 1300;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
