@@ -302,7 +302,8 @@ void MLimitsAtInfinityZPCGenerator::buildLogExpLimit(Problem& problem) const
     } else {
         // h·e^(1/x) tends to h on both sides.
         const int h = randomIntInRange(-4, 4, true);
-        problem.function = integer(h) * (e ^ (integer(1) / x));
+        // Simplified, so that 1·e^(1/x) and -1·e^(1/x) lose their ones.
+        problem.function = simplifiedValue(integer(h) * (e ^ (integer(1) / x)));
         problem.answer = integer(h);
         problem.centreY = h;
         return;
@@ -468,18 +469,27 @@ bool MLimitsAtInfinityZPCGenerator::buildProblem(Problem& problem) const
     using namespace limitsinfgen;
     problem.kind = m_options->randomKind();
     problem.target = percentChance(50) ? infinityExpression() : minusInfinity();
+    bool built = true;
     switch (problem.kind) {
-    case Values::KindRationalLimit: return buildRationalLimit(problem);
-    case Values::KindRadicalQuotient: return buildRadicalQuotient(problem);
-    case Values::KindLogExpLimit: buildLogExpLimit(problem); return true;
-    case Values::KindTrigLimit: buildTrigLimit(problem); return true;
-    case Values::KindPolynomialInfinite: return buildPolynomial(problem);
-    case Values::KindRationalInfinite: buildRationalInfinite(problem); return true;
-    case Values::KindExponentialInfinite: buildExponentialInfinite(problem); return true;
-    case Values::KindTrigOscillating: buildOscillating(problem); return true;
-    case Values::KindTrigInfinite: buildTrigInfinite(problem); return true;
+    case Values::KindRationalLimit: built = buildRationalLimit(problem); break;
+    case Values::KindRadicalQuotient: built = buildRadicalQuotient(problem); break;
+    case Values::KindLogExpLimit: buildLogExpLimit(problem); break;
+    case Values::KindTrigLimit: buildTrigLimit(problem); break;
+    case Values::KindPolynomialInfinite: built = buildPolynomial(problem); break;
+    case Values::KindRationalInfinite: buildRationalInfinite(problem); break;
+    case Values::KindExponentialInfinite: buildExponentialInfinite(problem); break;
+    case Values::KindTrigOscillating: buildOscillating(problem); break;
+    case Values::KindTrigInfinite: buildTrigInfinite(problem); break;
     default: return false;
     }
+    // Simplifying a signed infinity writes it as 1·∞, -∞ or -1·∞; one form
+    // for each keeps equal questions' signatures equal and their choices
+    // alike.
+    if (problem.answer == infinityExpression())
+        problem.answer = infinityExpression();
+    else if (problem.answer == minusInfinity())
+        problem.answer = minusInfinity();
+    return built;
 }
 
 // --- The question ----------------------------------------------------------------------------

@@ -63,9 +63,16 @@ int sideOf(const Problem& problem)
     return -1;
 }
 
+std::string expressionText(const MExpression& expression)
+{
+    MExpression copy(expression);
+    CString out;
+    return copy.typedText(out, 1, 0).toQString().toStdString();
+}
+
 std::string typed(const MMathList* list)
 {
-    return list ? list->typedText().toStdString() : std::string("<none>");
+    return list ? list->typedText().toQString().toStdString() : std::string("<none>");
 }
 
 // The kinds, what their answers are and which side they may ask.
@@ -105,13 +112,14 @@ TEST(LimitsAtInfinityQuestionsTest, EveryKindsFunctionHasTheLimitItsAnswerStates
             ASSERT_EQ(problem.kind, c.kind);
             const int side = sideOf(problem);
             sidesSeen |= side > 0 ? 1 : 2;
-            const std::string f = problem.function.typedText().toStdString();
+            const std::string f = expressionText(problem.function);
             SCOPED_TRACE(f);
             if (c.answer == KindCase::Number) {
                 double limit = 0.0;
-                ASSERT_TRUE(problem.answer.evaluate(&limit)) << problem.answer.typedText().toStdString();
+                ASSERT_TRUE(problem.answer.evaluate(&limit)) << expressionText(problem.answer);
+                // e^x overflows at 10⁴; powers over it are tiny by 60.
                 double far = 0.0;
-                ASSERT_TRUE(valueAt(problem, side * 1e4, far));
+                ASSERT_TRUE(valueAt(problem, side * 1e4, far) || valueAt(problem, side * 60.0, far));
                 EXPECT_NEAR(far, limit, 0.01);
             } else if (c.answer == KindCase::Infinite) {
                 const bool up = problem.answer == infinityExpression();
@@ -151,9 +159,9 @@ TEST(LimitsAtInfinityQuestionsTest, ExponentialFormsAskTheSideWhereTheyBehaveAsT
         int side;
     };
     const Case cases[] = {
-        {Values::KindLogExpLimit, "ln(", 1},
-        {Values::KindLogExpLimit, ") / (e ^ x)", 1},
-        {Values::KindExponentialInfinite, "(e ^ x) /", 1},
+        {Values::KindLogExpLimit, "log(e, x)", 1},
+        {Values::KindLogExpLimit, "/ ((e) ^ x)", 1},
+        {Values::KindExponentialInfinite, "((e) ^ x) /", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contains);
@@ -165,10 +173,10 @@ TEST(LimitsAtInfinityQuestionsTest, ExponentialFormsAskTheSideWhereTheyBehaveAsT
             Problem problem;
             problem.variable = MExpression("x");
             ASSERT_TRUE(set.buildProblem(problem));
-            if (problem.function.typedText().toStdString().find(c.contains) == std::string::npos)
+            if (expressionText(problem.function).find(c.contains) == std::string::npos)
                 continue;
             ++found;
-            EXPECT_EQ(sideOf(problem), c.side) << problem.function.typedText().toStdString();
+            EXPECT_EQ(sideOf(problem), c.side) << expressionText(problem.function);
         }
         EXPECT_GT(found, 0);
     }
@@ -204,9 +212,9 @@ int count(const std::vector<std::string>& texts, const std::string& wanted)
 // What each kind offers besides its answer.
 TEST(LimitsAtInfinityQuestionsTest, TheWrongChoicesOfEachKind)
 {
-    const std::string infinity = MMathList(MMathObject(infinityExpression())).typedText().toStdString();
+    const std::string infinity = MMathList(MMathObject(infinityExpression())).typedText().toQString().toStdString();
     MExpression minus = -infinityExpression();
-    const std::string minusInfinity = MMathList(MMathObject(minus)).typedText().toStdString();
+    const std::string minusInfinity = MMathList(MMathObject(minus)).typedText().toQString().toStdString();
     for (const KindCase& c : kKindCases) {
         SCOPED_TRACE(c.what);
         Generator set;
@@ -271,8 +279,8 @@ TEST(LimitsAtInfinityQuestionsTest, ARadicalAnswerGetsDifferentNumbersOfItsOwnFo
         for (int j = 0; j < question->numChoicesAvailable(); ++j) {
             MMathList choice;
             ASSERT_TRUE(question->choiceAt(j, choice));
-            const std::string text = choice.typedText().toStdString();
-            if (text.find("inf") != std::string::npos || text.find("∞") != std::string::npos)
+            const std::string text = choice.typedText().toQString().toStdString();
+            if (text.find("INFINITY") != std::string::npos)
                 continue;
             const MMathObject* item = choice.itemAt(0);
             ASSERT_NE(item, nullptr);
@@ -316,9 +324,9 @@ TEST(LimitsAtInfinityQuestionsTest, DirectionsDescriptionAndSpacingFollowTheOpti
         threadSrand(5);
         std::unique_ptr<MExpQuestion> question = set.generateQuestion();
         ASSERT_NE(question, nullptr);
-        EXPECT_EQ(set.effectiveDirections().toStdString(), c.directions);
-        EXPECT_EQ(set.description().toStdString(), "Limits - At Infinity");
-        EXPECT_EQ(question->numberSuffix().toStdString(),
+        EXPECT_EQ(set.effectiveDirections().toQString().toStdString(), c.directions);
+        EXPECT_EQ(set.description().toQString().toStdString(), "Limits - At Infinity");
+        EXPECT_EQ(question->numberSuffix().toQString().toStdString(),
                   c.blank && !c.function ? "Evaluate each limit.  You may use the provided graph to sketch the function: "
                                          : "Evaluate each limit: ");
         EXPECT_EQ(question->spaceAfter(), c.spacing);
@@ -359,7 +367,7 @@ TEST(LimitsAtInfinityQuestionsTest, PlanesAndWindows)
             const MGeometryGraph* work = planeOf(question->workShape());
             ASSERT_NE(work, nullptr);
             EXPECT_NE(work->xAxisShape(), nullptr);
-            EXPECT_EQ(work->yAxisName().toStdString(), "f(x)");
+            EXPECT_EQ(work->yAxisName().toQString().toStdString(), "f(x)");
             EXPECT_EQ(work->plotWidth(), 2880);
             EXPECT_EQ(work->plotHeight(), 2880);
             EXPECT_EQ(work->xMax() - work->xMin(), 16);
