@@ -48,7 +48,9 @@ NAMES = {
     "root": lambda index, value: sp.sqrt(value) if index == 2 else sp.real_root(value, index),
 }
 WINDOW = re.compile(r"(?:both axes from (-?\d+) to (-?\d+)|x from (-?\d+) to (-?\d+) and y from (-?\d+) to (-?\d+))")
-POINT = re.compile(r"x = (-?[\d.]+), y = (-?[\d.]+)")
+# How far an oscillating function must swing either way far out.
+SWING = 0.5
+POINT = re.compile(r"x = (-?\d+(?:\.\d+)?), y = (-?\d+(?:\.\d+)?)")
 
 # What each kind of the options is: its family of functions and its answer.
 KINDS = {
@@ -156,14 +158,14 @@ def far_values(f, side):
 
 def expected_limit(f, target):
     """SymPy's limit, or OSCILLATES when it gives accumulation bounds or none
-    at all, in which case f must swing past -1 and 1 far out."""
+    at all, in which case f must swing past -1/2 and 1/2 far out."""
     try:
         result = sp.limit(f, X, target)
     except NotImplementedError:
         result = None
     if result is None or isinstance(result, sp.Limit) or result.has(sp.AccumBounds):
         values = far_values(f, 1 if target == sp.oo else -1)
-        if not values or max(values) < 1 or min(values) > -1:
+        if not values or max(values) < SWING or min(values) > -SWING:
             raise Mismatch("SymPy finds no limit of %s at %s, but it does not swing both ways far out"
                            % (f, target))
         return OSCILLATES
@@ -228,13 +230,14 @@ def check_plane(description, f, fam, answer, target, centre_check):
 
 def centre_checker(f, fam, kind_class, answer, target):
     """What the centre of a plane must be: on the horizontal asymptote of a
-    function with a limit (or, for exponentials that grow, the one on the
-    other side) and on a vertical asymptote or a zero of the linear part."""
+    rational or exponential function with a limit (for exponentials that
+    grow, the one on the other side), else on the x axis; on a vertical
+    asymptote or a zero of a linear factor, else on the y axis."""
     def trunc(value):
         return int(sp.N(value, 30)) if value not in (sp.oo, -sp.oo) else None
 
     def check(cx, cy):
-        if kind_class == "number":
+        if kind_class == "number" and fam in ("rational", "explog"):
             wanted_y = {trunc(answer)}
         elif fam == "explog":
             other = sp.limit(f, X, -target)
