@@ -329,11 +329,12 @@ def options(kinds, blank=0, function_graph=0, multiple_choice=0):
     return ",".join(map(str, [multiple_choice, 0, blank] + flags + [function_graph]))
 
 
+# Each kind alone on both kinds of plane; the presets ask without one.
 NO_GRAPH = (0, 0)
 RUNS = {
-    "kind %d%s" % (kind, label): (options({kind}, *graph), {"kinds": (kind,), "graph": graph})
+    "kind %d, %s" % (kind, label): (options({kind}, *graph), {"kinds": (kind,), "graph": graph})
     for kind in KINDS
-    for label, graph in ((", blank plane", (1, 0)), (", function drawn", (1, 1)), ("", NO_GRAPH))
+    for label, graph in (("blank plane", (1, 0)), ("function drawn", (1, 1)))
 }
 RUNS["no kind"] = (options(set()), {"kinds": (0,), "graph": NO_GRAPH})
 RUNS["every kind, blank plane"] = (options(set(KINDS), 1, 0), {"kinds": tuple(KINDS), "graph": (1, 0)})
@@ -344,7 +345,54 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", saved), run, context, 4) for run, (saved, context) in RUNS.items()]
 COUNT = 6
 # Chosen by `run_all.py PROBE --choose-seeds 30 limits_infinity`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MLimitsAtInfinityZPCGenerator easy --fr': (7,),
+    'MLimitsAtInfinityZPCGenerator easy --mc': (7,),
+    'MLimitsAtInfinityZPCGenerator every kind, blank plane --fr': (3, 7),
+    'MLimitsAtInfinityZPCGenerator every kind, blank plane --mc': (3, 7),
+    'MLimitsAtInfinityZPCGenerator hard --fr': (20,),
+    'MLimitsAtInfinityZPCGenerator hard --mc': (20,),
+    'MLimitsAtInfinityZPCGenerator kind 0, blank plane --fr': (4,),
+    'MLimitsAtInfinityZPCGenerator kind 0, blank plane --mc': (4,),
+    'MLimitsAtInfinityZPCGenerator kind 0, function drawn --fr': (4,),
+    'MLimitsAtInfinityZPCGenerator kind 0, function drawn --mc': (4,),
+    'MLimitsAtInfinityZPCGenerator kind 1, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 1, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 1, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 1, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 2, blank plane --fr': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 2, blank plane --mc': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 2, function drawn --fr': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 2, function drawn --mc': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 3, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 3, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 3, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 3, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 4, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 4, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 4, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 4, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 5, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 5, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 5, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 5, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 6, blank plane --fr': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 6, blank plane --mc': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 6, function drawn --fr': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 6, function drawn --mc': (2,),
+    'MLimitsAtInfinityZPCGenerator kind 7, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 7, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 7, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 7, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 8, blank plane --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 8, blank plane --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 8, function drawn --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator kind 8, function drawn --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator medium --fr': (1,),
+    'MLimitsAtInfinityZPCGenerator medium --mc': (1,),
+    'MLimitsAtInfinityZPCGenerator no kind --fr': (2,),
+    'MLimitsAtInfinityZPCGenerator no kind --mc': (2,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, NameError, sp.PolynomialError)
 
 
