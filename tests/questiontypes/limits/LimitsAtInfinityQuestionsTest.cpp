@@ -326,9 +326,10 @@ TEST(LimitsAtInfinityQuestionsTest, DirectionsDescriptionAndSpacingFollowTheOpti
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(set.effectiveDirections().toQString().toStdString(), c.directions);
         EXPECT_EQ(set.description().toQString().toStdString(), "Limits - At Infinity");
-        EXPECT_EQ(question->numberSuffix().toQString().toStdString(),
-                  c.blank && !c.function ? "Evaluate each limit.  You may use the provided graph to sketch the function: "
-                                         : "Evaluate each limit: ");
+        // The question's own lead-in ends with a colon instead of the full stop.
+        std::string leadIn = c.directions;
+        leadIn.back() = ':';
+        EXPECT_EQ(question->numberSuffix().toQString().toStdString(), leadIn + " ");
         EXPECT_EQ(question->spaceAfter(), c.spacing);
         EXPECT_EQ(question->answerFormat(), c.multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
     }
