@@ -178,6 +178,7 @@ types=(
     "hyperbolas|2|   Hyperbolas, graphing & properties|Properties of Hyperbolas|hyperbola-properties"
     "direct evaluation|2|   Limits by direct evaluation|Limits by Direct Evaluation|limits-direct"
     "removable discontinuities|2|   Limits at removable discontinuities|Limits at Removable Discontinuities|limits-holes"
+    "limits at infinity|2|   Limits at infinity|Limits at Infinity|limits-at-infinity"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -960,6 +960,11 @@ const TypeRow kTypes[] = {
      // Hard asks for the two sin(x)/x forms, signed by form: a set holds
      // two questions.
      true, true, true, 0, 200, 2},
+    {"MLimitsAtInfinityZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return multipleChoice ? spacing == 400 : spacing == 1300;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

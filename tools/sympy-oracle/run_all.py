@@ -138,6 +138,7 @@ CHECKS = [
     "hyperbola_properties",
     "limits_basic",
     "limits_holes",
+    "limits_infinity",
 ]
 SHOWN_AT_MOST = 20
 
