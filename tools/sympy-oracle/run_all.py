@@ -134,6 +134,7 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "limits_one_sided",
 ]
 SHOWN_AT_MOST = 20
 

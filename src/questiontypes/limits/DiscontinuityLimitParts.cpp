@@ -157,6 +157,13 @@ void attachLimitPlane(MExpQuestion& question, const PlaneWindow& window, bool fu
     } else {
         question.setWorkShape(std::move(plane));
         std::unique_ptr<MGeometryGraph> overlay = newPlane(window);
+        if (window.xUnitKind != MGeometryGraph::UnitPlain) {
+            // The plane reads its function in the unit of its x axis: the
+            // overlay takes the unit of the axes it is printed over and
+            // keeps none of their lines.
+            overlay->buildAxes(0, 0, 1, 0, window.xUnitKind, MGeometryGraph::UnitPlain, 0);
+            overlay->deleteAllElements();
+        }
         draw(*overlay, kAnswerCurveColour, kAnswerMarkColour);
         question.setAnswerShape(std::move(overlay));
     }

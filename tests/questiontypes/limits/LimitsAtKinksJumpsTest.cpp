@@ -7,6 +7,7 @@
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
+#include "questiontypes/limits/DiscontinuityLimitParts.h"
 #include "questiontypes/limits/MLimitsAtKinksJumpsZPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/PanelTestFixture.h"
