@@ -92,6 +92,11 @@ bool MLimitsAtKinksJumpsZPCGenerator::setOptionValues(const Values& values)
         return false;
     m_saved = values;
     m_saved.m_strCoefficientLimit = repairedCoefficientLimit(values.m_strCoefficientLimit);
+    // Greatest integers and exponential quotients only ever jump: asked
+    // for kinks, a record gives them up as the panel does, or its
+    // two-sided questions would have no limit.
+    if (m_saved.m_nJumpsKinks == Values::Kinks)
+        m_saved.m_bGreatestInteger = m_saved.m_bExponential = 0;
     return true;
 }
 

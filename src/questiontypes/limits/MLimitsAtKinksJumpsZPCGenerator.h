@@ -47,7 +47,8 @@ public:
     const Values& liveOptions() const { return *m_options; }
     // False, changing nothing, when an int is out of its range (the
     // reserved int may hold anything). A coefficient limit outside 1 to 7
-    // is clamped into it.
+    // is clamped into it; asking for kinks clears the greatest-integer and
+    // exponential flags, as the panel does.
     bool setOptionValues(const Values& values);
     static bool optionsAreValid(const Values& values);
 

@@ -35,7 +35,7 @@ Values distinctOptions()
     values.m_bHalfPoints = 1;
     values.m_bBlankGraph = 1;
     values.m_nSides = 2;
-    values.m_nJumpsKinks = 1;
+    values.m_nJumpsKinks = 2;
     values.m_bAbsoluteValue = 0;
     values.m_bGreatestInteger = 1;
     values.m_bPiecewise = 0;
@@ -156,6 +156,30 @@ TEST(LimitsAtKinksJumpsRecordTest, ANewerSchemaOrAnIntOutOfRangeIsRefusedLeaving
             EXPECT_THROW(load(set, bytes), MArchiveValueOutOfRange);
         }
         EXPECT_EQ(set.settingsFingerprint(), before);
+    }
+}
+
+// Greatest integers and exponential quotients have no kinks: a record that
+// asks for kinks with them on loads with them off, as the panel leaves it.
+TEST(LimitsAtKinksJumpsRecordTest, KinksClearTheKindsThatOnlyJump)
+{
+    for (int breaks : {Values::Jumps, Values::Kinks, Values::EitherBreaks}) {
+        SCOPED_TRACE(breaks);
+        Values values = distinctOptions();
+        values.m_nJumpsKinks = breaks;
+        Generator set;
+        load(set, withOwnPart(set, ownPart(2, values)));
+        const int kept = breaks == Values::Kinks ? 0 : 1;
+        EXPECT_EQ(set.savedOptions().m_bGreatestInteger, kept);
+        EXPECT_EQ(set.savedOptions().m_bExponential, kept);
+        if (breaks == Values::Kinks) {
+            // Nothing left on: absolute values, whose two-sided limits at a
+            // kink exist.
+            threadSrand(12);
+            for (int i = 0; i < 20; ++i) {
+                EXPECT_EQ(set.drawKind(), Generator::KindAbsoluteValue);
+            }
+        }
     }
 }
 
@@ -311,8 +335,8 @@ TEST_F(LimitsAtKinksJumpsQuestionTest, TheChoicesFollowWhetherTheLimitExists)
                     continue;
                 }
                 if (twoSidedJump) {
-                    const int n = std::stoi(text);
-                    EXPECT_EQ(std::to_string(n), text);
+                    const int n = std::stoi(text.substr(1));
+                    EXPECT_EQ("[" + std::to_string(n) + "]", text);
                     EXPECT_LE(std::abs(n), 10);
                 }
             }
@@ -377,6 +401,8 @@ class LimitsAtKinksJumpsPanelTest : public paneltest::PanelFixture<Generator>
 TEST_F(LimitsAtKinksJumpsPanelTest, KinksTurnOffTheKindsThatOnlyJump)
 {
     const std::initializer_list<const char*> boxes = {"IDC_CHECK_GREATEST_INTEGER", "IDC_CHECK_EXPONENTIAL"};
+    panel().updateData(false);
+    EXPECT_EQ(states(boxes), "10");
     choose("IDC_CHECK_EXPONENTIAL");
     EXPECT_EQ(states(boxes), "11");
     choose("IDC_RADIO_ALL");
