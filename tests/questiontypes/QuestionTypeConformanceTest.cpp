@@ -927,6 +927,16 @@ const TypeRow kTypes[] = {
          return spacing == 700;
      },
      true, false},
+    {"MLimitsAtKinksJumpsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
+    {"MLimitsAtVerticalAsymptotesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
