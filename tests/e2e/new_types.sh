@@ -173,6 +173,8 @@ types=(
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
     "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
+    "kinks|2|   Limits at kinks and jumps|Limits at Jump Discontinuities and Kinks|limits-kinks-jumps"
+    "essential|2|   Limits at essential discontinuities|Limits at Essential Discontinuities|limits-vertical-asymptotes"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

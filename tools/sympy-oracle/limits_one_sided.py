@@ -299,6 +299,8 @@ OPTIONS = {
         "jumps halved blank": {"sides": 2, "breaks": 0, "half": 1, "blank": 1, "exp": 1},
         "narrow": {"sides": 2, "breaks": 2, "range": "0", "exp": 1},
         "wide": {"sides": 2, "breaks": 2, "range": "40", "blank": 1, "function graph": 1},
+        # a stored set asking for kinks with the kinds that only jump on
+        "kinks record": {"sides": 1, "breaks": 1, "floor": 1, "exp": 1},
     },
     ASYMPTOTES: {
         "trig graphs": {"sides": 2, "distractors": 2, "rational": 0, "trig": 1, "blank": 1},
@@ -342,7 +344,42 @@ SETTINGS = [Setting(cls, ("--preset", preset), preset, context(cls, {**DEFAULTS[
     for cls in (KINKS, ASYMPTOTES) for label, change in OPTIONS[cls].items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 limits_one_sided`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MLimitsAtKinksJumpsZPCGenerator easy --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator easy --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator exponential --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator exponential --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator hard --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator hard --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --fr': (4, 6),
+    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --mc': (1, 4),
+    'MLimitsAtKinksJumpsZPCGenerator kinks halved graphs --fr': (3,),
+    'MLimitsAtKinksJumpsZPCGenerator kinks halved graphs --mc': (3,),
+    'MLimitsAtKinksJumpsZPCGenerator kinks record --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator kinks record --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator medium --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator medium --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator narrow --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator narrow --mc': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator wide --fr': (1, 7),
+    'MLimitsAtKinksJumpsZPCGenerator wide --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator distractors halved --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator distractors halved --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator easy --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator easy --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator hard --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator hard --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator medium --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator medium --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator narrow --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator narrow --mc': (2,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator rational halved blank --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator rational halved blank --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator trig graphs --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator trig graphs --mc': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator wide --fr': (2,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator wide --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, AttributeError, sp.SympifyError, SyntaxError, NotImplementedError)
 
 
