@@ -19,8 +19,9 @@ followed by ", f(x) = { piece if condition, ... }"):
 - every wrong choice differs from the answer (and from every other choice);
 - the kinks-and-jumps type asks at a jump exactly when the options ask for
   jumps (its one-sided limits differ), at a kink exactly when they ask for
-  kinks; the asymptote type asks where a one-sided limit is infinite exactly
-  when it is no distractor question;
+  kinks, and a piecewise jump steps down by at least 0.9; the asymptote
+  type asks where a one-sided limit is infinite exactly when it is no
+  distractor question;
 - the points lie within the coefficient limit (clamped into 1 to 7), halves
   only with halved points on;
 - the planes: with a blank plane the work shape is an empty plane and the
@@ -255,6 +256,8 @@ def check_question(question, options):
         jump = not same(left, right)
         if options["breaks"] == 0 and not jump or options["breaks"] == 1 and jump:
             raise Mismatch("limits %s and %s with the breaks option %d" % (left, right, options["breaks"]))
+        if jump and problem.pieces is not None and left - right < sp.Rational(9, 10):
+            raise Mismatch("a piecewise jump from %s to %s does not step down by 0.9" % (left, right))
     else:
         if options["distractors"] == 0 and not infinite or options["distractors"] == 1 and infinite:
             raise Mismatch("limits %s and %s with the distractor option %d"
@@ -351,8 +354,8 @@ CI_SEEDS = {
     'MLimitsAtKinksJumpsZPCGenerator exponential --mc': (1,),
     'MLimitsAtKinksJumpsZPCGenerator hard --fr': (1,),
     'MLimitsAtKinksJumpsZPCGenerator hard --mc': (1,),
-    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --fr': (4, 6),
-    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --mc': (1, 4),
+    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --fr': (1,),
+    'MLimitsAtKinksJumpsZPCGenerator jumps halved blank --mc': (4,),
     'MLimitsAtKinksJumpsZPCGenerator kinks halved graphs --fr': (3,),
     'MLimitsAtKinksJumpsZPCGenerator kinks halved graphs --mc': (3,),
     'MLimitsAtKinksJumpsZPCGenerator kinks record --fr': (1,),
@@ -372,10 +375,10 @@ CI_SEEDS = {
     'MLimitsAtVerticalAsymptotesZPCGenerator medium --fr': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator medium --mc': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator narrow --fr': (1,),
-    'MLimitsAtVerticalAsymptotesZPCGenerator narrow --mc': (2,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator narrow --mc': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator rational halved blank --fr': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator rational halved blank --mc': (1,),
-    'MLimitsAtVerticalAsymptotesZPCGenerator trig graphs --fr': (1,),
+    'MLimitsAtVerticalAsymptotesZPCGenerator trig graphs --fr': (5,),
     'MLimitsAtVerticalAsymptotesZPCGenerator trig graphs --mc': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator wide --fr': (2,),
     'MLimitsAtVerticalAsymptotesZPCGenerator wide --mc': (1,),

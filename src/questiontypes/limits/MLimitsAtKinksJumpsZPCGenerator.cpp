@@ -31,6 +31,8 @@ const char* const kDescription = "Limits at Jump Discontinuities and Kinks";
 // One-sided limits and steps of a greatest integer beyond this size would
 // leave the plane.
 constexpr double kLargestValue = 7.0;
+// The least step down of a piecewise function at its jump.
+constexpr double kSmallestStepDown = 0.9;
 
 std::optional<double> valueOf(const MExpression& expression)
 {
@@ -309,12 +311,21 @@ bool MLimitsAtKinksJumpsZPCGenerator::buildPiecewise(Problem& problem) const
         const std::optional<bool> met = randomPiecewiseFunction(problem.variable, a, b, pieces);
         if (!met || *met != kink)
             continue;
+        const MExpression left = pieces.limitAt(a, problem.variable, -1);
+        const MExpression right = pieces.limitAt(a, problem.variable, 1);
+        // A jump steps down, by enough to show on the plane.
+        if (!kink) {
+            const std::optional<double> l = valueOf(left);
+            const std::optional<double> r = valueOf(right);
+            if (!l || !r || *l - *r < kSmallestStepDown)
+                continue;
+        }
         problem.point = a;
         problem.piecewise = pieces;
         problem.function = MExpression::makeEvaluation(MExpression("f"), problem.variable);
         problem.limit = pieces.limitAt(a, problem.variable, problem.side);
-        problem.left = pieces.limitAt(a, problem.variable, -1);
-        problem.right = pieces.limitAt(a, problem.variable, 1);
+        problem.left = left;
+        problem.right = right;
         return true;
     }
     return false;

@@ -269,6 +269,10 @@ TEST(LimitsAtKinksJumpsProblemTest, TheLimitIsWhatTheFunctionApproachesBesideThe
                     ASSERT_TRUE(left && right);
                     const bool jump = std::fabs(*left - *right) > 0.5;
                     EXPECT_EQ(jump, c.breaks == Values::Jumps);
+                    if (c.kind == Generator::KindPiecewise && jump) {
+                        // Piecewise jumps step down.
+                        EXPECT_GE(*left - *right, 0.85);
+                    }
                     if (side == 0 && jump) {
                         EXPECT_FALSE(limit.isValid()) << typed(MMathList(MMathObject(problem.function)));
                         continue;
