@@ -89,7 +89,8 @@ void setupUi(QWidget* panel, const Layout& layout)
 
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityRow = named(new QHBoxLayout(complexity), "horizontalLayout_complexity");
-    complexityRow->addLayout(radioColumn(panel, complexity, layout.sideRadios, layout.sideGroup, "verticalLayout_sides"));
+    complexityRow->addLayout(
+        radioColumn(panel, complexity, layout.sideRadios, layout.sideGroup, "verticalLayout_sides"));
     auto* line = named(new QFrame(complexity), "line");
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);

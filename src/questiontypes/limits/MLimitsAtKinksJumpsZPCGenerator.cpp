@@ -174,7 +174,8 @@ int MLimitsAtKinksJumpsZPCGenerator::drawKind() const
 bool MLimitsAtKinksJumpsZPCGenerator::drawKink(int eitherPercent) const
 {
     const Values& o = *m_options;
-    return o.m_nJumpsKinks == Values::Kinks || (o.m_nJumpsKinks == Values::EitherBreaks && percentChance(eitherPercent));
+    return o.m_nJumpsKinks == Values::Kinks
+           || (o.m_nJumpsKinks == Values::EitherBreaks && percentChance(eitherPercent));
 }
 
 bool MLimitsAtKinksJumpsZPCGenerator::buildAbsoluteValue(Problem& problem) const
@@ -380,12 +381,13 @@ void MLimitsAtKinksJumpsZPCGenerator::buildGraph(const Problem& problem, MExpQue
     const double middle = (valueOf(problem.left).value_or(0.0) + valueOf(problem.right).value_or(0.0)) * 0.5;
     const int cy = int(std::trunc(middle));
     PlaneWindow window{cx - 8, cx + 8, cy - 8, cy + 8, 1};
-    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, [&problem](MGeometryGraph& graph, int curve, int marks) {
+    const DrawFunction draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
         if (problem.kind == KindPiecewise)
             problem.piecewise.drawOnGraph(graph, curve, false);
         else
             graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
-    });
+    };
+    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, draw);
 }
 
 MMathList MLimitsAtKinksJumpsZPCGenerator::buildPrompt(const Problem& problem) const

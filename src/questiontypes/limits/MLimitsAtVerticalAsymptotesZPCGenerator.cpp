@@ -247,9 +247,10 @@ void MLimitsAtVerticalAsymptotesZPCGenerator::buildGraph(const Problem& problem,
         window = {cx - kRationalHalfWindow, cx + kRationalHalfWindow, problem.centreY - kRationalHalfWindow,
                   problem.centreY + kRationalHalfWindow, 1};
     }
-    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, [&problem](MGeometryGraph& graph, int curve, int marks) {
+    const DrawFunction draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
         graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
-    });
+    };
+    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, draw);
 }
 
 MExpression MLimitsAtVerticalAsymptotesZPCGenerator::wrongCandidate(const Problem& problem, int attempt)
