@@ -179,6 +179,8 @@ types=(
     "direct evaluation|2|   Limits by direct evaluation|Limits by Direct Evaluation|limits-direct"
     "removable discontinuities|2|   Limits at removable discontinuities|Limits at Removable Discontinuities|limits-holes"
     "limits at infinity|2|   Limits at infinity|Limits at Infinity|limits-at-infinity"
+    "kinks|2|   Limits at kinks and jumps|Limits at Jump Discontinuities and Kinks|limits-kinks-jumps"
+    "essential|2|   Limits at essential discontinuities|Limits at Essential Discontinuities|limits-vertical-asymptotes"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -948,6 +948,7 @@ const TypeRow kTypes[] = {
      },
      true, false},
     {"MLimitsBasicZPCGenerator", 55,
+    {"MLimitsAtKinksJumpsZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response 1300.
          return spacing == (multipleChoice ? 400 : 1300);
@@ -964,6 +965,12 @@ const TypeRow kTypes[] = {
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response 1300.
          return multipleChoice ? spacing == 400 : spacing == 1300;
+     },
+     true, false},
+    {"MLimitsAtVerticalAsymptotesZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
      }},
 };
 

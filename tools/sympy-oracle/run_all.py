@@ -139,6 +139,7 @@ CHECKS = [
     "limits_basic",
     "limits_holes",
     "limits_infinity",
+    "limits_one_sided",
 ]
 SHOWN_AT_MOST = 20
 

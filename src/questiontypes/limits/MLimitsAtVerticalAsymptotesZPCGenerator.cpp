@@ -1,0 +1,317 @@
+#include "questiontypes/limits/MLimitsAtVerticalAsymptotesZPCGenerator.h"
+
+#include "catalog/RationalForms.h"
+#include "catalog/TrigLimitBuilder.h"
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/RandomHelpers.h"
+#include "graphs/MGeometryGraph.h"
+#include "math/values/MMathObject.h"
+#include "model/MExpQuestion.h"
+#include "questiontypes/limits/DiscontinuityLimitParts.h"
+#include "questiontypes/sequences/SequenceGenerators.h"
+
+#include <QCoreApplication>
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+IMPLEMENT_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator, CObject, 1)
+
+namespace lvagenerator {
+
+using namespace discontinuitylimits;
+using Values = MLimitsAtVerticalAsymptotesZPCOptionValues;
+
+// The largest value of each int, in saved order; all start at 0. The
+// reserved int is read by nothing and may hold anything.
+constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 2, 1, 1, 1};
+constexpr int kReservedIndex = 1;
+const char* const kDescription = "Limits at Essential Discontinuities";
+// The second point of a rational function lies this close to the first,
+// so that both fit the plane.
+constexpr double kLargestPointGap = 4.0;
+// Trigonometric planes span this far either side of the point, rational
+// ones twice as far.
+constexpr int kTrigHalfWindow = 4;
+constexpr int kRationalHalfWindow = 8;
+
+MExpression integer(int value)
+{
+    return MExpression(value);
+}
+
+std::optional<double> valueOf(const MExpression& expression)
+{
+    double value = 0.0;
+    if (!expression.evaluate(&value) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A point from [-N, N] other than 0; nullopt when the draws run out.
+std::optional<int> nonZeroPoint(int n)
+{
+    for (int round = 0; round < kMaxProblemDraws; ++round) {
+        if (const int p = randomIntInRange(-n, n, false); p != 0)
+            return p;
+    }
+    return std::nullopt;
+}
+
+} // namespace lvagenerator
+
+MLimitsAtVerticalAsymptotesZPCGenerator::MLimitsAtVerticalAsymptotesZPCGenerator()
+{
+    m_saved.m_strCoefficientLimit =
+        CString::fromQString(QCoreApplication::translate("MLimitsAtVerticalAsymptotesZPCGenerator", "5"));
+    pushOptions();
+}
+
+MLimitsAtVerticalAsymptotesZPCGenerator::~MLimitsAtVerticalAsymptotesZPCGenerator() = default;
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::optionsAreValid(const Values& values)
+{
+    using namespace lvagenerator;
+    const auto ints = values.intMembers();
+    for (size_t i = 0; i < ints.size(); ++i) {
+        if (i == kReservedIndex)
+            continue;
+        if (*ints[i] < 0 || *ints[i] > kIntMaximum[i])
+            return false;
+    }
+    return true;
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::setOptionValues(const Values& values)
+{
+    using namespace lvagenerator;
+    if (!optionsAreValid(values))
+        return false;
+    m_saved = values;
+    m_saved.m_strCoefficientLimit = repairedCoefficientLimit(values.m_strCoefficientLimit);
+    return true;
+}
+
+void MLimitsAtVerticalAsymptotesZPCGenerator::serialize(CArchive& ar)
+{
+    using namespace lvagenerator;
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt(kOptionsSchema);
+        ar.writeInt(m_saved.m_bMultipleChoice);
+        ar.writeInt(m_saved.m_nReserved);
+        ar.writeString(m_saved.m_strCoefficientLimit);
+        const auto ints = m_saved.intMembers();
+        for (size_t i = 2; i < ints.size(); ++i)
+            ar.writeInt(*ints[i]);
+        return;
+    }
+    const int32_t schema = ar.readInt();
+    if (schema > kOptionsSchema)
+        throwFutureVersion();
+    Values loaded;
+    loaded.m_bMultipleChoice = ar.readInt();
+    loaded.m_nReserved = ar.readInt();
+    loaded.m_strCoefficientLimit = ar.readString();
+    const auto ints = loaded.intMembers();
+    // The function-graph flag, last, came with schema 2.
+    const size_t last = ints.size() - 1;
+    for (size_t i = 2; i < last; ++i)
+        *ints[i] = ar.readInt();
+    loaded.m_bFunctionGraph = schema >= 2 ? ar.readInt() : loaded.m_bBlankGraph;
+    if (!setOptionValues(loaded))
+        throw MArchiveValueOutOfRange();
+    pushOptions();
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::setAnswerFormat(int format)
+{
+    using namespace lvagenerator;
+    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
+        return false;
+    MGenerator::setAnswerFormat(format);
+    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
+    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
+    pushOptions();
+    return true;
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::pushOptions()
+{
+    *m_options = m_saved;
+    return true;
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::pullOptions()
+{
+    using namespace lvagenerator;
+    if (!setOptionValues(*m_options))
+        return false;
+    // Options the set takes are what its questions are then built with.
+    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
+    return true;
+}
+
+int MLimitsAtVerticalAsymptotesZPCGenerator::drawKind() const
+{
+    const Values& o = *m_options;
+    return randomEnabledOf3(o.m_bRational, o.m_bTrigonometric, 0);
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::buildTrigonometric(Problem& problem) const
+{
+    using namespace lvagenerator;
+    const int kind = problem.distractor ? TrigLimitAsymptoteDefined : TrigLimitAtAsymptote;
+    MExpression limit;
+    if (!randomTrigFunctionLimit(kind, problem.variable, problem.function, limit, problem.point, problem.side))
+        return false;
+    // The function is read, drawn and shown in radians, its factors of 1
+    // and -1 written as a sign.
+    problem.function.simplify(MExpression::CommandSimplify);
+    problem.function.setDisplayCodeTree(AngleRadians);
+    problem.limit = settledLimit(limit);
+    problem.centreY = 0;
+    return true;
+}
+
+bool MLimitsAtVerticalAsymptotesZPCGenerator::buildRational(Problem& problem) const
+{
+    using namespace lvagenerator;
+    const Values& o = *m_options;
+    const int n = coefficientLimitOf(o.m_strCoefficientLimit);
+    const std::optional<double> va = valueOf(problem.point);
+    if (!va)
+        return false;
+    // b: another non-zero point within reach of a.
+    std::optional<MExpression> second;
+    for (int round = 0; round < kMaxProblemDraws && !second; ++round) {
+        const std::optional<int> b = nonZeroPoint(n);
+        if (!b)
+            return false;
+        const MExpression candidate = integer(*b);
+        if (!(candidate == problem.point) && std::fabs(*va - *b) <= kLargestPointGap)
+            second = candidate;
+    }
+    if (!second)
+        return false;
+    const MExpression& a = problem.point;
+    const MExpression& b = *second;
+
+    int form = RationalSlantAsymptote;
+    MExpression p = a;
+    MExpression q = b;
+    int flag = LimitAtHole;
+    int c = 0;
+    if (problem.distractor) {
+        form = RationalHoleAndAsymptote;
+    } else if (percentChance(16)) {
+        form = RationalHoleAndAsymptote;
+        p = b;
+        q = a;
+        flag = LimitAtAsymptote;
+    } else if (percentChance(20)) {
+        form = RationalDoublePole;
+        p = b;
+        q = a;
+    } else if (percentChance(25)) {
+        form = RationalSimplePole;
+    } else if (percentChance(33)) {
+        form = RationalSymmetricPoles;
+    } else if (percentChance(50)) {
+        form = RationalLinearOverLinear;
+        c = randomIntInRange(-4, 4, true);
+        q = integer(c);
+    }
+    MExpression limit;
+    if (!randomRationalFunction(form, problem.variable, p, q, problem.function, problem.side, flag, limit))
+        return false;
+    problem.form = form;
+    problem.limit = settledLimit(limit);
+    problem.centreY = c;
+    return true;
+}
+
+void MLimitsAtVerticalAsymptotesZPCGenerator::buildGraph(const Problem& problem, MExpQuestion& question) const
+{
+    using namespace lvagenerator;
+    const Values& o = *m_options;
+    if (!o.m_bBlankGraph)
+        return;
+    const int cx = truncatedValue(problem.point);
+    PlaneWindow window;
+    if (problem.kind == KindTrigonometric) {
+        window = {cx - kTrigHalfWindow, cx + kTrigHalfWindow, -kTrigHalfWindow, kTrigHalfWindow, 3};
+    } else {
+        window = {cx - kRationalHalfWindow, cx + kRationalHalfWindow, problem.centreY - kRationalHalfWindow,
+                  problem.centreY + kRationalHalfWindow, 1};
+    }
+    const DrawFunction draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
+        graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
+    };
+    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, draw);
+}
+
+MExpression MLimitsAtVerticalAsymptotesZPCGenerator::wrongCandidate(const Problem& problem, int attempt)
+{
+    using namespace lvagenerator;
+    if (problem.side == 0 && attempt == 2)
+        return settledLimit(nonexistentLimit());
+    if (attempt == 3)
+        return settledLimit(infinityExpression());
+    if (attempt == 4)
+        return settledLimit(-infinityExpression());
+    if (attempt == 5) {
+        MExpression h = integer(1) / integer(randomIntInRange(2, 5, false));
+        if (percentChance(50))
+            h = -h;
+        return settledLimit(h);
+    }
+    return integer(randomIntInRange(-10, 10, false));
+}
+
+std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::generateQuestion()
+{
+    using namespace lvagenerator;
+    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
+}
+
+std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQuestion()
+{
+    using namespace lvagenerator;
+    const Values& o = *m_options;
+    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
+    Problem problem;
+    problem.variable = MExpression("x");
+    problem.distractor = o.m_nDistractors == Values::DistractorsOnly
+                         || (o.m_nDistractors == Values::EitherPoints && !percentChance(66));
+    problem.side = drawSide(o.m_nSides);
+    const std::optional<int> a = nonZeroPoint(coefficientLimitOf(o.m_strCoefficientLimit));
+    if (!a)
+        return nullptr;
+    problem.point = integer(*a);
+    if (o.m_bHalfPoints && percentChance(80))
+        problem.point = halved(problem.point);
+    problem.kind = drawKind();
+    const bool built = problem.kind == KindTrigonometric ? buildTrigonometric(problem) : buildRational(problem);
+    if (!built)
+        return nullptr;
+    buildGraph(problem, *question);
+
+    const MExpression lim = limitOf(problem.variable, problem.point, problem.function, problem.side);
+    question->setSignature(kTypeCode, int(lim.hashValue()), int(problem.limit.hashValue()), 0, 0, 0, 0);
+    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
+    setStandardDirections(directions);
+    setDescription(CString(kDescription));
+    setQuestionDirections(*question, directions);
+    MMathList line;
+    line.append(MMathObject(lim));
+    question->setPrompt(promptOf(line));
+    question->setChoice(0, limitChoice(problem.limit), true);
+    if (!addWrongChoices(*question, [&problem](int attempt) { return wrongCandidate(problem, attempt); }))
+        return nullptr;
+    question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
+    question->scrambleChoices(true);
+    return question;
+}
