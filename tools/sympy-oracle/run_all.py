@@ -134,6 +134,8 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "binomial_theorem",
+    "combinatorics_words",
 ]
 SHOWN_AT_MOST = 20
 
