@@ -173,6 +173,8 @@ types=(
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
     "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
+    "binomial|3|   The Binomial Theorem|The Binomial Theorem|binomial-theorem"
+    "vs combinations|2|   Permutations vs combinations|Combinations vs Permutations|combinatorics-words"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
