@@ -6,6 +6,7 @@
 #include "model/OvForm.h"
 #include "model/OvFormRegistry.h"
 #include "platform/ThreadRandom.h"
+#include "questiontypes/counting/CountingTwins.h"
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCGenerator.h"
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
@@ -200,6 +201,27 @@ TEST(CombinatoricsWordProblemsTest, StatingTheTypeOffersTheTwoWordsOnly)
         }
     }
     preferences.numChoices = kept;
+}
+
+// A count near the top of the int range: a multiple past it is no number
+// (0, which the builder draws again), never a wrapped negative one.
+TEST(CombinatoricsWordProblemsTest, WrongCountsOfALargeCountStayInRange)
+{
+    const int x = INT_MAX / 2 + 7;
+    int multiples = 0;
+    for (int seed = 1; seed <= 400; ++seed) {
+        threadSrand(uint32_t(seed));
+        const int w = countingtwins::wrongCountValue(x, 6, 5, 90);
+        EXPECT_GE(w, 0);
+        if (w == 0) {
+            ++multiples;
+        } else {
+            const bool near = w >= x - 1000000 && w <= x + 1000000;
+            const bool divided = w < x && x / w >= 2 && x / w <= 6;
+            EXPECT_TRUE(near || divided) << w;
+        }
+    }
+    EXPECT_GT(multiples, 0);
 }
 
 class CombinatoricsWordsPanelTest : public paneltest::PanelFixture<MCombinatoricsWordProblemsZPCGenerator>
