@@ -181,6 +181,8 @@ types=(
     "limits at infinity|2|   Limits at infinity|Limits at Infinity|limits-at-infinity"
     "kinks|2|   Limits at kinks and jumps|Limits at Jump Discontinuities and Kinks|limits-kinks-jumps"
     "essential|2|   Limits at essential discontinuities|Limits at Essential Discontinuities|limits-vertical-asymptotes"
+    "binomial|3|   The Binomial Theorem|The Binomial Theorem|binomial-theorem"
+    "vs combinations|2|   Permutations vs combinations|Combinations vs Permutations|combinatorics-words"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

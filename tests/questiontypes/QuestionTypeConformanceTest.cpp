@@ -926,6 +926,17 @@ const TypeRow kTypes[] = {
          // 700 in either format.
          return spacing == 700;
      },
+     true, false},    {"MBinomialTheoremZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400, which the set keeps for its later questions;
+         // free response the set's own spacing.
+         return multipleChoice ? spacing == 400 : spacing == MGenerator::kDefaultSpacing || spacing == 400;
+     }},
+    {"MCombinatoricsWordProblemsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // The set's own spacing in either format.
+         return spacing == MGenerator::kDefaultSpacing;
+     },
      true, false},
     {"MProbabilityIndependenceWordProblemsZPCGenerator", 55,
      [](int spacing, bool) {

@@ -140,6 +140,8 @@ CHECKS = [
     "limits_holes",
     "limits_infinity",
     "limits_one_sided",
+    "binomial_theorem",
+    "combinatorics_words",
 ]
 SHOWN_AT_MOST = 20
 

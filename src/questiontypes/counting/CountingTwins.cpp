@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace countingtwins {
@@ -35,6 +37,8 @@ constexpr std::array<const char*, 4> kListingLabels = {"1 - 9", "10 - 19", "20 -
 constexpr int kLeastSpread = 5;
 constexpr int kMostSpread = 1000000;
 constexpr int kLowestWrongCount = -1000000;
+// How often the twins round a near wrong count of a multiple of 10.
+constexpr int kTwinRoundPercent = 92;
 
 const char* const kRangePlaceholder = "(\u00B15)";
 
@@ -107,7 +111,7 @@ void buildListing(MDeferredChoicesGenerator& set, Scratch& work, bool arrangemen
     set.addCandidate(incompleteListing(arranged, dropColumn, line));
 }
 
-MMathList makeWrongCount(int x, int size, int roundStep)
+int wrongCountValue(int x, int factorTop, int roundStep, int roundPercent)
 {
     int w = x;
     if (percentChance(40)) {
@@ -117,17 +121,25 @@ MMathList makeWrongCount(int x, int size, int roundStep)
             if (!(w < kLowestWrongCount || (x > 0 && w < 1)))
                 break;
         }
-        if (x % 10 == 0 && percentChance(92))
+        if (x % 10 == 0 && percentChance(roundPercent))
             w = roundIntToMultiple(w, roundStep);
     } else {
-        // A size below 2 would leave nothing to divide by.
-        const int top = std::max(size, 2);
-        if (percentChance(50))
+        // A top below 2 would leave nothing to divide by.
+        const int top = std::max(factorTop, 2);
+        if (percentChance(50)) {
             w = x / std::max(randomIntFavoringLow(2, top), 2);
-        else
-            w = x * randomIntFavoringLow(2, top);
+        } else {
+            // A multiple past the int range is no number to offer.
+            const int64_t multiple = int64_t(x) * randomIntFavoringLow(2, top);
+            w = multiple >= INT_MIN && multiple <= INT_MAX ? int(multiple) : 0;
+        }
     }
-    return groupedNumber(w);
+    return w;
+}
+
+MMathList makeWrongCount(int x, int size, int roundStep)
+{
+    return groupedNumber(wrongCountValue(x, size, roundStep, kTwinRoundPercent));
 }
 
 int spacingFor(int kind, bool multipleChoice)

@@ -85,6 +85,12 @@ void buildListing(MDeferredChoicesGenerator& set, Scratch& work, bool arrangemen
 // A wrong number near the count x, or x divided or multiplied by a small
 // factor; a near number of a multiple of 10 mostly rounded to `roundStep`.
 MMathList makeWrongCount(int x, int size, int roundStep);
+// The number of such a wrong count: near x (within half of it, at least 5
+// and at most a million away, never below 1 for a positive x; a multiple
+// of 10 rounded to `roundStep` with `roundPercent` per cent chance), or x
+// divided or multiplied by a factor from 2 to `factorTop` favouring the
+// low ones; 0 when the multiple would pass the int range.
+int wrongCountValue(int x, int factorTop, int roundStep, int roundPercent);
 
 // The parts the assembly needs beside the scratch.
 struct Assembly

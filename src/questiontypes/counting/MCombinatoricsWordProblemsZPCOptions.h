@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/MQueryOptions.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <array>
+
+class OvForm;
+
+// The options of the combinatorics word problems type as a plain record, in
+// saved order.
+struct MCombinatoricsWordProblemsZPCOptionValues
+{
+    static constexpr int kOptionCount = 3;
+
+    enum Complexity : int {
+        StateType = 0,
+        StateAndSolve = 1,
+        Solve = 2,
+    };
+    enum Scenarios : int {
+        PermutationsOnly = 0,
+        CombinationsOnly = 1,
+        Both = 2,
+    };
+
+    std::array<int*, kOptionCount> optionMembers();
+
+    // 0 free response, 1 multiple choice.
+    int multipleChoice = 0;
+    int complexity = StateAndSolve;
+    int perm_or_comb = Both;
+};
+
+// The options panel of the combinatorics word problems type: which
+// scenarios are drawn and what the student does with them.
+class MCombinatoricsWordProblemsZPCOptions : public MQueryOptions, public MCombinatoricsWordProblemsZPCOptionValues,
+                                             public panelframe::FormPanel<MCombinatoricsWordProblemsZPCOptions>
+{
+    Q_OBJECT
+
+public:
+    using Values = MCombinatoricsWordProblemsZPCOptionValues;
+
+    explicit MCombinatoricsWordProblemsZPCOptions(QWidget* parent = nullptr);
+    ~MCombinatoricsWordProblemsZPCOptions() override;
+
+    void exchangeData(MDataExchange& dx) override;
+
+    static void setupUi(QWidget* panel);
+    static void retranslateUi(QWidget* panel);
+
+public Q_SLOTS:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    static void buildOvForm(OvForm& form);
+};
