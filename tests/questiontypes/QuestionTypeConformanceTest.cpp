@@ -927,6 +927,14 @@ const TypeRow kTypes[] = {
          return spacing == 700;
      },
      true, false},
+    {"MInductionGenerator", 55,
+     [](int spacing, bool) {
+         // Either format: the measured prompt and proof and 50 more.
+         return spacing > 200;
+     },
+     // Proofs are free response whatever the format; a new set's summation
+     // proofs number 195 distinct questions.
+     true, false, true, 0b111, 100},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -133,6 +133,7 @@ CHECKS = [
     "rotated_conics",
     "partial_fractions",
     "counting",
+    "induction",
     "parabolas",
 ]
 SHOWN_AT_MOST = 20
