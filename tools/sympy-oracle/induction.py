@@ -137,7 +137,9 @@ def summation_sides(text):
     cut = left.find("RAISEDELLIPSIS")
     if cut < 0:
         raise Mismatch("no ellipsis in %r" % left)
-    leading = [sp.Rational(t) for t in re.findall(r"-?\d+(?:\.\d+)?", left[:cut])]
+    # The leading values with their signs: -4 - 2 + 0 is -4, -2 and 0.
+    run_text = left[:cut].replace("(", " ").replace(")", " ")
+    leading = [sp.Rational(sign + number) for sign, number in re.findall(r"([+-]?)\s*(\d+(?:\.\d+)?)", run_text)]
     if len(leading) != 3:
         raise Mismatch("%d leading values in %r" % (len(leading), left))
     whole = value(left)

@@ -136,13 +136,15 @@ void MInductionGenerator::startBuild(bool proof)
     m_restartRequested = false;
     paramA = paramB = paramC = paramD = 0;
     proofMode = proof;
+    // Any other kind a panel member could hold builds the inequality.
+    const int kind = m_options->statementKind;
+    m_builtKind = kind == Summation || kind == Divisibility ? kind : Inequality;
 }
 
 void MInductionGenerator::buildQuestion(bool)
 {
     const Fields o = m_options->withRules();
     startBuild(o.writeProof);
-    m_builtKind = o.inRange() ? o.statementKind : Inequality;
     if (m_builtKind == Summation) {
         switch (randomIntInRange(1, 4, false)) {
         case 1: buildLinearSum(); break;

@@ -101,7 +101,8 @@ public:
     // Whether the last build asked for a restart.
     bool restartRequested() const { return m_restartRequested; }
     const MMathList& builtPrompt() const { return m_prompt; }
-    // Empties the prompt as a new build does, and takes the layout.
+    // Empties the prompt as a new build does, and takes the layout and the
+    // live kind.
     void startBuild(bool proof);
 
 protected:
