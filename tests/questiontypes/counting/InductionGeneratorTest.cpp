@@ -2,6 +2,7 @@
 #include "core/MException.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
+#include "model/MRegenerateThreadController.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/counting/MInductionGenerator.h"
 #include "support/ArchiveTestSupport.h"
@@ -370,6 +371,24 @@ TEST(InductionGeneratorTest, ASetAskedForMoreThanItsFamiliesGiveStopsAtTheirNumb
         set.addQuestion(question);
     }
     EXPECT_EQ(set.questionCount(), 45);
+
+    // The generation run that a teacher starts ends short, which is what
+    // brings up "Possibilities Exhausted", instead of drawing for ever.
+    Set fresh;
+    fresh.statementKind = Fields::Inequality;
+    fresh.pushOptions();
+    MRegenerateThreadController controller(0);
+    int completed = -1;
+    int total = -1;
+    QObject::connect(&controller, &MGeneratorThreadController::finished, [&](int done, int asked) {
+        completed = done;
+        total = asked;
+    });
+    controller.addJob(&fresh, 50);
+    controller.startSync();
+    EXPECT_EQ(total, 50);
+    EXPECT_EQ(completed, 45);
+    EXPECT_EQ(fresh.questionCount(), 45);
 }
 
 // The type's own part of a record: schema, multiple-choice flag, the four
