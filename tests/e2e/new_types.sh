@@ -183,6 +183,7 @@ types=(
     "essential|2|   Limits at essential discontinuities|Limits at Essential Discontinuities|limits-vertical-asymptotes"
     "binomial|3|   The Binomial Theorem|The Binomial Theorem|binomial-theorem"
     "vs combinations|2|   Permutations vs combinations|Combinations vs Permutations|combinatorics-words"
+    "induction|3|Induction|Mathematical Induction|induction"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -983,6 +983,14 @@ const TypeRow kTypes[] = {
          // Multiple choice 400; free response 1300.
          return spacing == (multipleChoice ? 400 : 1300);
      }},
+    {"MInductionGenerator", 55,
+     [](int spacing, bool) {
+         // Either format: the measured prompt and proof and 50 more.
+         return spacing > 200;
+     },
+     // Proofs are free response whatever the format; a new set's summation
+     // proofs number 195 distinct questions.
+     true, false, true, 0b111, 100},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -1160,7 +1168,12 @@ TEST_P(QuestionTypeConformanceTest, SaveAndLoadKeepClassOptionsAndFingerprint)
             // change.
             fresh->setAnswerFormat(format == MQuestion::kMultipleChoice ? MQuestion::kFreeResponse
                                                                         : MQuestion::kMultipleChoice);
-            ASSERT_NE(fresh->settingsFingerprint(), set->settingsFingerprint()) << "loading would change nothing";
+            // A type that is free response in every preset keeps its format
+            // whatever a set asks, so a preset with its defaults leaves
+            // nothing for loading to change.
+            if (GetParam().freeResponsePresets != 0b111) {
+                ASSERT_NE(fresh->settingsFingerprint(), set->settingsFingerprint()) << "loading would change nothing";
+            }
             load(*fresh, serializedBytes(*set));
             EXPECT_EQ(fresh->runtimeClass(), set->runtimeClass());
             EXPECT_EQ(fresh->settingsFingerprint(), set->settingsFingerprint());
@@ -1348,7 +1361,7 @@ TEST_P(QuestionTypeConformanceTest, MultipleChoiceChosenAndAcceptedGivesEveryQue
     ASSERT_EQ(set->questionCount(), 3);
     EXPECT_TRUE(GetParam().spacingFits(set->spaceTrailing(), true)) << set->spaceTrailing();
     for (int i = 0; i < set->questionCount(); ++i) {
-        EXPECT_EQ(set->questionAt(i)->answerFormat(), MQuestion::kMultipleChoice);
+        EXPECT_EQ(set->questionAt(i)->answerFormat(), expectedFormat(GetParam(), Easy, MQuestion::kMultipleChoice));
         EXPECT_EQ(set->questionAt(i)->spaceAfter(), set->spaceTrailing());
     }
 }

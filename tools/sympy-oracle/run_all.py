@@ -133,6 +133,7 @@ CHECKS = [
     "rotated_conics",
     "partial_fractions",
     "counting",
+    "induction",
     "parabolas",
     "probability_words",
     "hyperbola_properties",
