@@ -926,7 +926,8 @@ const TypeRow kTypes[] = {
          // 700 in either format.
          return spacing == 700;
      },
-     true, false},    {"MBinomialTheoremZPCGenerator", 55,
+     true, false},
+    {"MBinomialTheoremZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400, which the set keeps for its later questions;
          // free response the set's own spacing.
@@ -959,6 +960,10 @@ const TypeRow kTypes[] = {
      },
      true, false},
     {"MLimitsBasicZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1300.
+         return spacing == (multipleChoice ? 400 : 1300);
+     }},
     {"MLimitsAtKinksJumpsZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response 1300.
