@@ -134,6 +134,7 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "event_probabilities",
 ]
 SHOWN_AT_MOST = 20
 
