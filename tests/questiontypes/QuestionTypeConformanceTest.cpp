@@ -926,6 +926,17 @@ const TypeRow kTypes[] = {
          // 700 in either format.
          return spacing == 700;
      },
+     true, false},    {"MProbabilityIndependentDependentZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
+     true, false},
+    {"MProbabilityMutuallyExclusiveZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
      true, false},
 };
 

@@ -118,8 +118,7 @@ TEST(EventProbabilitiesTest, ValuesAreSingleFractionsInLowestTerms)
                 const std::string typed = MMathList(MMathObject(value)).typedText().c_str();
                 int numerator = 0;
                 int denominator = 1;
-                char rest = 0;
-                const int read = std::sscanf(typed.c_str(), "%d/%d%c", &numerator, &denominator, &rest);
+                const int read = std::sscanf(typed.c_str(), "[%d / %d]", &numerator, &denominator);
                 ASSERT_TRUE(read == 1 || read == 2) << typed;
                 EXPECT_GT(denominator, 0) << typed;
                 int a = numerator;
@@ -146,14 +145,14 @@ TEST(EventProbabilitiesTest, LinesNameTheEventsInWordsOrSymbols)
         const char* symbols;
     };
     const std::vector<Case> cases = {
-        {&Events::statementA, "P(A) = ", "P(A) = "},
-        {&Events::statementB, "P(B) = ", "P(B) = "},
-        {&Events::statementAandB, "P(A and B) = ", "P(A \u2229 B) = "},
-        {&Events::statementAorB, "P(A or B) = ", "P(A \u222A B) = "},
-        {&Events::statementAgivenB, "P(A|B) = ", "P(A|B) = "},
-        {&Events::statementBgivenA, "P(B|A) = ", "P(B|A) = "},
-        {&Events::statementNotA, "P(not A) = ", "P(A^c) = "},
-        {&Events::statementNotB, "P(not B) = ", "P(B^c) = "},
+        {&Events::statementA, "[P]([A]) = ", "[P]([A]) = "},
+        {&Events::statementB, "[P]([B]) = ", "[P]([B]) = "},
+        {&Events::statementAandB, "[P]([A] and [B]) = ", "[P]([A] \u2229 [B]) = "},
+        {&Events::statementAorB, "[P]([A] or [B]) = ", "[P]([A] \u222A [B]) = "},
+        {&Events::statementAgivenB, "[P]([A]|[B]) = ", "[P]([A]|[B]) = "},
+        {&Events::statementBgivenA, "[P]([B]|[A]) = ", "[P]([B]|[A]) = "},
+        {&Events::statementNotA, "[P](not [A]) = ", "[P]([(A) ^ c]) = "},
+        {&Events::statementNotB, "[P](not [B]) = ", "[P]([(B) ^ c]) = "},
     };
     for (int symbols : {0, 1}) {
         for (int decimals : {0, 1}) {
@@ -185,7 +184,7 @@ TEST(EventProbabilitiesTest, ComplementSymbolIsASuperscriptOnTheEvent)
     for (int i = 0; i < line.itemCount(); ++i) {
         const MMathObject* item = line.itemAt(i);
         const MExpression* expression = item->expressionPayload();
-        if (expression && std::string(MMathList(*item).typedText().c_str()) == "A^c") {
+        if (expression && std::string(MMathList(*item).typedText().c_str()) == "[(A) ^ c]") {
             found = true;
             EXPECT_EQ(expression->kind(), ExpressionPower);
         }
@@ -206,7 +205,9 @@ TEST(EventProbabilitiesTest, DecimalsShowTheExactValue)
             for (const auto& [line, value] : lines) {
                 const std::string typed = eventsTyped(line);
                 const std::string shown = typed.substr(typed.rfind(" = ") + 3, std::string::npos);
-                const std::string digits = shown.substr(0, shown.size() - 2);
+                // "[0.2275]" and the two spaces.
+                ASSERT_GE(shown.size(), 4u) << typed;
+                const std::string digits = shown.substr(1, shown.size() - 4);
                 ASSERT_EQ(digits.find('/'), std::string::npos) << typed;
                 // Ten thousandths are the finest a value has.
                 const double exact = eventsNumber(value) * 10000;
