@@ -173,6 +173,8 @@ types=(
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
     "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
+    "independent and dependent|2|   Independent and dependent events|Probability of Independent and Dependent Events|independent-events"
+    "mutually exclusive|2|   Mutually exclusive events|Probability of Mutually Exclusive Events|mutually-exclusive-events"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
