@@ -247,9 +247,12 @@ ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.Sy
 def check_with_context(question, context):
     cls, (decimals, symbols) = context
     question["_decimals"], question["_symbols"] = decimals, symbols
-    description = question["description"]
-    if description not in DESCRIPTIONS[cls]:
-        raise Mismatch("description %r" % description)
+    # The directions and the description name the same complexity.
+    directions = list(DIRECTIONS[cls])
+    if question["directions"] not in directions:
+        raise Mismatch("directions %r" % question["directions"])
+    if question["description"] != DESCRIPTIONS[cls][directions.index(question["directions"])]:
+        raise Mismatch("description %r" % question["description"])
     check_question(question, cls)
 
 

@@ -145,7 +145,7 @@ std::unique_ptr<MExpQuestion> assembleQuestion(const Assembly& parts, const Buil
         }
     }
     question->scrambleChoices(true);
-    question->setSpaceAfter(kSpaceAfter);
+    question->setSpaceAfter(parts.spaceAfter);
     return question;
 }
 

@@ -31,7 +31,7 @@ constexpr int kComplexityIndex = 3;
 // Complexity 0 decides the relation; 1 and 2 ask a missing probability.
 constexpr int kDecide = 0;
 constexpr int kComplexityCount = 3;
-// Both types leave this much room after a question, in either format.
+// Both types start with this much room after a question, in either format.
 constexpr int kSpaceAfter = 800;
 // Bounds of the loops that draw until something suits: whole questions
 // per generateQuestion, and rebuilt problems offered for one wrong answer.
@@ -77,6 +77,8 @@ struct Assembly
     bool multipleChoice;
     int answersRevealed;
     bool deciding;
+    // The set's spacing after each question.
+    int spaceAfter;
 };
 
 // Builds a problem; false when its bounded draw gave up. With
@@ -87,7 +89,7 @@ using OtherDecision = std::function<MMathList(int relation)>;
 
 // The question of one problem: the answer, then either the other decision
 // (two choices) or the answers of four further problems that differ from
-// every earlier choice; scrambled once, with the types' spacing after it.
+// every earlier choice; scrambled once, with the set's spacing after it.
 // Null when a build gave up or no distinct wrong answer came within the
 // bound.
 std::unique_ptr<MExpQuestion> assembleQuestion(const Assembly& parts, const BuildProblem& build,

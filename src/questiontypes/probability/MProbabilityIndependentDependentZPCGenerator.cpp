@@ -333,7 +333,8 @@ std::unique_ptr<MExpQuestion> MProbabilityIndependentDependentZPCGenerator::gene
     clearCandidates();
     const Values& o = *m_options;
     const eventquestions::Assembly parts{kTypeCode, o.m_bMultipleChoice != 0, answersRevealed(),
-                                         eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide};
+                                         eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide,
+                                         spaceTrailing()};
     std::unique_ptr<MExpQuestion> question = sequencegenerators::firstBuilt(eventquestions::kMaxBuildAttempts, [&] {
         return eventquestions::assembleQuestion(
             parts, [this](eventquestions::Problem& p, bool withSignature) { return buildProblem(p, withSignature); },

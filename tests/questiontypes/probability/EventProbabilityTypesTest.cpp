@@ -272,7 +272,7 @@ TEST(EventProbabilityTypesTest, WrongAnswerSearchIsBounded)
         return true;
     };
     const eventquestions::OtherDecision none = [](int) { return MMathList(); };
-    const eventquestions::Assembly parts{568, true, 0, false};
+    const eventquestions::Assembly parts{568, true, 0, false, eventquestions::kSpaceAfter};
     EXPECT_EQ(eventquestions::assembleQuestion(parts, same, none), nullptr);
     EXPECT_EQ(builds, 1 + eventquestions::kMaxWrongAnswerBuilds);
 
@@ -285,7 +285,7 @@ TEST(EventProbabilityTypesTest, WrongAnswerSearchIsBounded)
     EXPECT_EQ(builds, 1);
 
     // A deciding question whose other word repeats the answer fails too.
-    const eventquestions::Assembly deciding{568, true, 0, true};
+    const eventquestions::Assembly deciding{568, true, 0, true, eventquestions::kSpaceAfter};
     EXPECT_EQ(eventquestions::assembleQuestion(deciding, same, [](int) { return MMathList(MMathObject("1/2")); }),
               nullptr);
 }
@@ -306,6 +306,13 @@ TEST(EventProbabilityTypesTest, AnswersAreBareValuesInTheChosenFormat)
             EXPECT_EQ(question->spaceAfter(), eventquestions::kSpaceAfter);
         }
     }
+    // A set whose spacing the teacher changed gives its questions that.
+    std::unique_ptr<Exclusion> set = eventTypesSet<Exclusion>({1, 0, 0, 1, 1, 0, 0, 0});
+    set->setSpaceAfter(1300);
+    threadSrand(4);
+    std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->spaceAfter(), 1300);
 }
 
 } // namespace eventprobabilitytypestest
