@@ -215,24 +215,25 @@ def cls_flags(question):
 # union; exclusive: addition, and, conditional, complement).
 def option_runs(cls):
     runs = []
-    for decimals in (0, 1):
-        for symbols in (0, 1):
-            for complexity in (0, 1, 2):
-                if cls == INDEPENDENT:
-                    rules = [(1, 0), (0, 1), (1, 1)] if complexity < 2 else [(0, 0)]
-                    extras = [(0, 0), (1, 1), (1, 0), (0, 1)]
-                    for r in rules:
-                        for e in extras:
-                            runs.append((0, decimals, symbols, complexity) + r + e)
-                else:
-                    rules = [(1, 0, 0), (0, 1, 0), (0, 0, 1), (1, 1, 1)] if complexity < 2 else [(0, 0, 0)]
-                    for r in rules:
-                        for e in (0, 1):
-                            runs.append((0, decimals, symbols, complexity) + r + (e,))
+    # The presets keep fractions and words; the two display flags are
+    # independent of each other and of the problem, so each is set once.
+    for decimals, symbols in ((1, 0), (0, 1)):
+        for complexity in (0, 1, 2):
+            if cls == INDEPENDENT:
+                rules = [(1, 0), (0, 1), (1, 1)] if complexity < 2 else [(0, 0)]
+                extras = [(0, 0), (1, 1), (1, 0), (0, 1)]
+                for r in rules:
+                    for e in extras:
+                        runs.append((0, decimals, symbols, complexity) + r + e)
+            else:
+                rules = [(1, 0, 0), (0, 1, 0), (0, 0, 1), (1, 1, 1)] if complexity < 2 else [(0, 0, 0)]
+                for r in rules:
+                    for e in (0, 1):
+                        runs.append((0, decimals, symbols, complexity) + r + (e,))
     return [",".join(map(str, run)) for run in runs]
 
 
-PRESET_FLAGS = (0, 0)  # the presets keep fractions and words
+PRESET_FLAGS = (0, 0)
 COUNT = 6
 SETTINGS = (
     [Setting(cls, ("--preset", p), p, (cls, PRESET_FLAGS)) for cls in (INDEPENDENT, EXCLUSIVE)
@@ -240,7 +241,205 @@ SETTINGS = (
     + [Setting(cls, ("--options", o), o, (cls, tuple(int(v) for v in o.split(",")[1:3])), 4)
        for cls in (INDEPENDENT, EXCLUSIVE) for o in option_runs(cls)]
 )
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 event_probabilities`.
+CI_SEEDS = {
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,0,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,0,1,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,0,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,1,1,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,0,1,2,0,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,0,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,0,1,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,0,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,1,1,1,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,0,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,0,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,0,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,0,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,1,0 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,1,0 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,1,1 --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator 0,1,0,2,0,0,1,1 --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator easy --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator easy --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator hard --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator hard --mc': (1,),
+    'MProbabilityIndependentDependentZPCGenerator medium --fr': (1,),
+    'MProbabilityIndependentDependentZPCGenerator medium --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,0,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,0,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,0,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,0,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,1,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,1,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,1,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,0,1,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,1,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,1,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,1,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,0,1,1,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,0,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,0,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,0,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,0,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,1,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,1,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,1,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,0,1,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,1,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,1,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,1,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,1,1,1,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,2,0,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,2,0,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,2,0,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,0,1,2,0,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,0,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,0,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,0,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,0,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,1,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,1,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,1,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,0,1,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,1,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,1,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,1,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,0,1,1,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,0,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,0,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,0,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,0,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,1,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,1,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,1,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,0,1,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,1,1,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,1,1,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,1,1,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,1,1,1,1,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,2,0,0,0,0 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,2,0,0,0,0 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,2,0,0,0,1 --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator 0,1,0,2,0,0,0,1 --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator easy --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator easy --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator hard --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator hard --mc': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator medium --fr': (1,),
+    'MProbabilityMutuallyExclusiveZPCGenerator medium --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.SympifyError)
 
 
