@@ -154,12 +154,11 @@ def fixed_value(equations, quantity):
     return values.pop(), found[0]
 
 
-def check_question(question, cls):
+def check_question(question, cls, decimals, symbols):
     typed = question["prompt"]["typed"]
     kind, rule = DIRECTIONS[cls].get(question["directions"], (None, None))
     if kind is None:
         raise Mismatch("directions %r" % question["directions"])
-    decimals, symbols = cls_flags(question)
     lines = parse_prompt(typed, decimals, symbols)
     for _, value in lines:
         if value is not None and not 0 <= value <= 1:
@@ -203,11 +202,6 @@ def check_question(question, cls):
     for i, choice in enumerate(choices):
         if i != question["correct"] and value_of(choice, decimals) == expected:
             raise Mismatch("choice %d equals the answer" % i)
-
-
-def cls_flags(question):
-    """Decimals and symbols as the question's context gives them."""
-    return question["_decimals"], question["_symbols"]
 
 
 # Saved options: multiple choice, decimals, symbols, complexity, then the
@@ -445,14 +439,13 @@ ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, SyntaxError, sp.Sy
 
 def check_with_context(question, context):
     cls, (decimals, symbols) = context
-    question["_decimals"], question["_symbols"] = decimals, symbols
     # The directions and the description name the same complexity.
     directions = list(DIRECTIONS[cls])
     if question["directions"] not in directions:
         raise Mismatch("directions %r" % question["directions"])
     if question["description"] != DESCRIPTIONS[cls][directions.index(question["directions"])]:
         raise Mismatch("description %r" % question["description"])
-    check_question(question, cls)
+    check_question(question, cls, decimals, symbols)
 
 
 def jobs(probe, full_seeds):
