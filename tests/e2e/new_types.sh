@@ -184,6 +184,8 @@ types=(
     "binomial|3|   The Binomial Theorem|The Binomial Theorem|binomial-theorem"
     "vs combinations|2|   Permutations vs combinations|Combinations vs Permutations|combinatorics-words"
     "induction|3|Induction|Mathematical Induction|induction"
+    "independent and dependent|2|   Independent and dependent events|Probability of Independent and Dependent Events|independent-events"
+    "mutually exclusive|2|   Mutually exclusive events|Probability of Mutually Exclusive Events|mutually-exclusive-events"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -996,6 +996,18 @@ const TypeRow kTypes[] = {
      // Proofs are free response whatever the format; a new set's summation
      // proofs number 195 distinct questions.
      true, false, true, 0b111, 100},
+    {"MProbabilityIndependentDependentZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
+     true, false},
+    {"MProbabilityMutuallyExclusiveZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 800 in either format.
+         return spacing == 800;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -143,6 +143,7 @@ CHECKS = [
     "limits_one_sided",
     "binomial_theorem",
     "combinatorics_words",
+    "event_probabilities",
 ]
 SHOWN_AT_MOST = 20
 
