@@ -173,6 +173,7 @@ types=(
     "permutations|4|   Permutations|Permutations|permutations"
     "combinations|6|   Combinations|Combinations|combinations"
     "parabolas|3|   Parabolas, writing equations|Equations of Parabolas|parabola-equations"
+    "parabolas|2|   Parabolas, graphing & properties|Properties of Parabolas|parabola-properties"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

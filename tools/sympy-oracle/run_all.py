@@ -134,6 +134,7 @@ CHECKS = [
     "partial_fractions",
     "counting",
     "parabolas",
+    "parabola_properties",
 ]
 SHOWN_AT_MOST = 20
 
