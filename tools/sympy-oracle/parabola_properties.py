@@ -28,7 +28,7 @@ y = a (x - h)^2 + k or x = a (y - k)^2 + h, and p = 1 / (4 a).
   the axis of symmetry, and the real intercepts on the perpendicular axis
   (or "None"); optional labels only when two are asked or a sketch is.
 - A sketch draws that parabola within -8..8, with exactly the asked marks
-  when marks are asked; the blank plane is empty and the red key draws the
+  that lie on the plane when marks are asked; the blank plane is empty and the red key draws the
   same parabola with the same label.
 - Every wrong choice differs: other values, or a sketch with another vertex
   or opening; the direction alone has the other three directions.
@@ -351,6 +351,10 @@ def wanted_marks(options, parabola):
         lines.append(("vertical", "x", float(h)) if vertical else ("horizontal", "y", float(k)))
     if options[10]:
         lines.append(("horizontal", "y", float(k - p)) if vertical else ("vertical", "x", float(h - p)))
+    # A mark off the -8..8 plane cannot be drawn (a directrix beyond a
+    # vertex near the edge): only those on it are.
+    points = [q for q in points if max(abs(q[0]), abs(q[1])) <= 8]
+    lines = [line for line in lines if abs(line[2]) <= 8]
     return points, lines
 
 
