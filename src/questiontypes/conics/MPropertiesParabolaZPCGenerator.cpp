@@ -430,21 +430,23 @@ std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
     m_formDrawn = o.equationForm;
     if (m_formDrawn == OptionValues::AnyForm)
         m_formDrawn = percentChance(parabolaprops::kAnyNamedPercent) ? randomIntInRange(0, 4, false) : kShuffledForm;
-    if (!drawRandomParabola(false, false))
-        return nullptr;
+    std::array<int, 3> hash{};
+    for (int draw = 0; draw <= kMaxRepeatRedraws; ++draw) {
+        if (!drawRandomParabola(false, false))
+            return nullptr;
+        m_parabola.hashCoefficients(hash[0], hash[1], hash[2]);
+        if (!m_builtParabolas.count(hash))
+            break;
+    }
+    m_builtParabolas.insert(hash);
     m_shownParabolas.clear();
     std::vector<double> shape;
     if (parabolaprops::parabolaPropsShape(m_parabola, shape))
         m_shownParabolas.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_parabola);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_parabola.hashCoefficients(h1, h2, h3);
-
     std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
+    question->setSignature(kTypeCode, hash[0], hash[1], hash[2], 0, 0, 0);
     updateTexts(*question);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },

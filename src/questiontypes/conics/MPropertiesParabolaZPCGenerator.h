@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 
 class MExpQuestion;
 class MGeometryGraph;
@@ -48,6 +49,9 @@ public:
     // times, and a set whose every build gave up reports the failure.
     static constexpr int kMaxChoiceTries = 400;
     static constexpr int kMaxBuilds = 20;
+    // A parabola this set has already built a question of is drawn again at
+    // most this many times.
+    static constexpr int kMaxRepeatRedraws = 50;
 
     MPropertiesParabolaZPCGenerator();
     ~MPropertiesParabolaZPCGenerator() override;
@@ -117,6 +121,11 @@ private:
     // that would look the same as one already shown is refused before its
     // graph is drawn.
     conicquestions::ShownShapes m_shownParabolas;
+    // The signatures of the parabolas this set (or this worker's copy of it)
+    // has built questions of: a set takes each parabola once, so a repeat is
+    // drawn again before its choices and graphs are made for nothing (the
+    // easy options allow only a few dozen parabolas).
+    std::set<std::array<int, 3>> m_builtParabolas;
     conicquestions::PlaneCache m_planes{kWindow};
 
     int m_multipleChoice = 0;

@@ -483,4 +483,22 @@ TEST(PropertiesParabolaGeneratorTest, MarksAreBlueAndOnlyForTheMarkablePropertie
     EXPECT_EQ(parabolaPropsTyped(labels[0]->content()).count(QStringLiteral("\r\n")), 4);
 }
 
+TEST(PropertiesParabolaGeneratorTest, AnEasySetDrawsAParabolaAgainRatherThanRepeatOne)
+{
+    // y = ax^2 fitting the plane leaves only a few dozen parabolas, the
+    // likeliest drawn a third of the time.
+    auto set = parabolaPropsSet(kEasy);
+    threadSrand(27);
+    std::set<std::array<int32_t, 7>> signatures;
+    for (int i = 0; i < 20; ++i) {
+        std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+        ASSERT_NE(question, nullptr);
+        const auto& signature = question->signature();
+        signatures.insert({signature[0], signature[1], signature[2], signature[3], signature[4], signature[5],
+                           signature[6]});
+        EXPECT_EQ(parabolaPropsTyped(question->prompt()).left(5), QStringLiteral("[y = "));
+    }
+    EXPECT_EQ(signatures.size(), size_t(20));
+}
+
 } // namespace propertiesparabolageneratortest
