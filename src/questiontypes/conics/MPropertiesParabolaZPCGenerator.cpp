@@ -110,8 +110,8 @@ bool MPropertiesParabolaZPCGenerator::setOptionValues(const std::array<int, kOpt
     // wrong choice that differs from them: it is read as the panel would
     // repair it, with the sketch on.
     std::array<int, kOptionCount> repaired = values;
-    repaired[kEquationFormIndex] = std::clamp(repaired[kEquationFormIndex], 0, kParabolaPropsMaximum[kEquationFormIndex]);
-    repaired[kOrientationIndex] = std::clamp(repaired[kOrientationIndex], 0, kParabolaPropsMaximum[kOrientationIndex]);
+    for (int index : {kEquationFormIndex, kOrientationIndex})
+        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, kParabolaPropsMaximum[size_t(index)]);
     if (!optionsAreValid(repaired))
         return false;
     const bool asksProperty = std::any_of(repaired.begin() + kSketchIndex + 1, repaired.end() - 1,
@@ -206,8 +206,8 @@ bool MPropertiesParabolaZPCGenerator::drawRandomParabola(bool keepOrientation, b
 {
     const OptionValues& o = *m_options;
     static const int kVerticalPercent[OptionValues::kOrientationCount] = {100, 0, 50};
-    const int percent = keepOrientation ? (vertical ? 100 : 0)
-                                        : kVerticalPercent[std::clamp(o.orientation, 0, OptionValues::kOrientationCount - 1)];
+    const int orientation = std::clamp(o.orientation, 0, OptionValues::kOrientationCount - 1);
+    const int percent = keepOrientation ? (vertical ? 100 : 0) : kVerticalPercent[orientation];
     const bool wantsIntercepts = m_formDrawn == OptionValues::InterceptForm || o.identifyHardIntercepts != 0;
     return m_parabola.setRandom(o.sketches() ? parabolaprops::kSketchRange : 0, percent, o.vertexAtOrigin != 0,
                                 wantsIntercepts, m_formDrawn != OptionValues::InterceptForm, false);
@@ -338,7 +338,8 @@ void MPropertiesParabolaZPCGenerator::updateTexts(MExpQuestion& question)
     if (o.sketches() && list.isEmpty()) {
         text = QStringLiteral("Graph: ");
         directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Parabolas Given ") + QString::fromLatin1(parabolaprops::kParabolaFormNames[form]);
+        description =
+            QStringLiteral("Graphing Parabolas Given ") + QString::fromLatin1(parabolaprops::kParabolaFormNames[form]);
     } else if (!o.sketches()) {
         text = QStringLiteral("Find the ") + list + QStringLiteral(": ");
         directions = QStringLiteral("Identify the ") + list + QStringLiteral(" of each.");

@@ -158,7 +158,8 @@ void MPropertiesParabolaZPCOptions::buildOvForm(OvForm& form)
     };
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), parabolaPropsTr("Options"));
-    OvWidget* columns = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_2")));
+    OvWidget* columns =
+        options->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_2")));
     OvWidget* left = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_6")));
     OvWidget* given = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Given_Equation")),
                                  parabolaPropsTr("Given Equation"));
@@ -174,7 +175,8 @@ void MPropertiesParabolaZPCOptions::buildOvForm(OvForm& form)
 
     OvWidget* student = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Student_has_to")),
                                    parabolaPropsTr("Student has to"));
-    OvWidget* studentColumn = student->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout")));
+    OvWidget* studentColumn =
+        student->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout")));
     OvWidget* sketchRow =
         studentColumn->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout")));
     check(sketchRow, kSketchCheck);

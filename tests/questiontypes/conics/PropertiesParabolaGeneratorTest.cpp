@@ -267,11 +267,11 @@ TEST(PropertiesParabolaGeneratorTest, HardAnswersAreFourLinesWithTheirLabels)
         const QString answer = parabolaPropsTyped(*question->choice(question->correctIndex()));
         const QStringList lines = answer.split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 4) << answer.toStdString();
-        const MParabola& p = set->parabola();
         // The parabola may have been drawn afresh for wrong choices: read
-        // the orientation from the question's own first label.
+        // the orientation from the question's own intercept label.
         const bool vertical = lines[2].startsWith(QStringLiteral("y-int: "));
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Min value = ")) || lines[0].startsWith(QStringLiteral("Max value = ")));
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Min value = "))
+                    || lines[0].startsWith(QStringLiteral("Max value = ")));
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Latus rectum: ")));
         EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" unit")) || lines[1].endsWith(QStringLiteral(" units")));
         EXPECT_TRUE(lines[2].startsWith(vertical ? QStringLiteral("y-int: ") : QStringLiteral("x-int: ")));
@@ -284,7 +284,6 @@ TEST(PropertiesParabolaGeneratorTest, HardAnswersAreFourLinesWithTheirLabels)
             EXPECT_EQ(other[2].left(7), lines[2].left(7));
             EXPECT_EQ(other[3].left(7), lines[3].left(7));
         }
-        (void)p;
     }
     EXPECT_EQ(forms.size(), size_t(6));
     EXPECT_GT(none, 0);
@@ -387,7 +386,8 @@ TEST(PropertiesParabolaGeneratorTest, TheDirectionAloneOffersTheOtherThreeDirect
 
 TEST(PropertiesParabolaGeneratorTest, FunctionNotationNamesTheVariableOfTheSolvedForm)
 {
-    auto set = parabolaPropsSet({0, 1, 2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // Vertex form, either way up, the vertex and the axis asked.
+    auto set = parabolaPropsSet({0, 1, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
     threadSrand(17);
     std::set<QString> heads;
     for (int i = 0; i < 30; ++i) {
@@ -397,6 +397,9 @@ TEST(PropertiesParabolaGeneratorTest, FunctionNotationNamesTheVariableOfTheSolve
         const QString answer = parabolaPropsTyped(*question->choice(question->correctIndex()));
         EXPECT_EQ(question->prompt().itemCount(), 5);
         heads.insert(prompt.left(8));
+        // f(x) for a parabola whose axis is a line x = h.
+        EXPECT_EQ(prompt.startsWith(QStringLiteral("f (x) = ")), answer.contains(QStringLiteral("Axis of Sym.: [x = ")))
+            << prompt.toStdString() << " " << answer.toStdString();
     }
     EXPECT_EQ(heads.size(), size_t(2));
     for (const QString& head : heads) {
@@ -415,7 +418,6 @@ TEST(PropertiesParabolaGeneratorTest, AttemptsCountOnAcrossQuestionsAndEveryTwen
     auto set = parabolaPropsSet({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     threadSrand(6);
     int redrawn = 0;
-    int previous = 0;
     for (int i = 0; i < 20; ++i) {
         // The next question's first attempt is the 20th.
         set->setWrongChoiceAttemptsForTesting(19 + 20 * i);
@@ -427,18 +429,16 @@ TEST(PropertiesParabolaGeneratorTest, AttemptsCountOnAcrossQuestionsAndEveryTwen
         int h1 = 0, h2 = 0, h3 = 0;
         set->parabola().hashCoefficients(h1, h2, h3);
         redrawn += question->signature()[1] != h1 || question->signature()[2] != h2 || question->signature()[3] != h3;
-        previous = set->wrongChoiceAttempts();
     }
     EXPECT_GT(redrawn, 12);
     // Without the preset count the attempts go on from one question to the
     // next instead of starting again.
     auto counting = parabolaPropsSet(kDefaults);
-    std::unique_ptr<MExpQuestion> first = counting->generateQuestion();
+    ASSERT_NE(counting->generateQuestion(), nullptr);
     const int afterFirst = counting->wrongChoiceAttempts();
-    std::unique_ptr<MExpQuestion> second = counting->generateQuestion();
+    ASSERT_NE(counting->generateQuestion(), nullptr);
     EXPECT_GE(afterFirst, 4);
     EXPECT_GE(counting->wrongChoiceAttempts(), afterFirst + 4);
-    (void)previous;
 }
 
 TEST(PropertiesParabolaGeneratorTest, AProvidedGraphWithoutASketchMakesNoPromptGraphs)
