@@ -1008,6 +1008,13 @@ const TypeRow kTypes[] = {
          return spacing == 800;
      },
      true, false},
+    {"MPropertiesParabolaZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 480 beside a blank plane, 2400 after a sketch without one, 500 a
+         // property (one to nine) without a sketch; either format.
+         return spacing == 480 || spacing == 2400 || (spacing > 0 && spacing % 500 == 0 && spacing <= 4500);
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -144,6 +144,7 @@ CHECKS = [
     "binomial_theorem",
     "combinatorics_words",
     "event_probabilities",
+    "parabola_properties",
 ]
 SHOWN_AT_MOST = 20
 

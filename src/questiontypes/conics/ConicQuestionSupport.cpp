@@ -19,8 +19,7 @@ namespace {
 
 // Colour (0x00BBGGRR) of the key over a blank plane.
 constexpr int kKeyRed = 0x0000FF;
-// The properties beside a graph: 7-point type, 204 twips right of centre.
-constexpr int kLabelFontSize = 140;
+// The properties beside a graph: 204 twips right of centre.
 constexpr int kLabelGap = 204;
 constexpr double kSameShapeTolerance = 1e-9;
 
@@ -84,9 +83,9 @@ std::unique_ptr<MGeometryGraph> PlaneCache::plane(double plot, const MPreference
     return std::make_unique<MGeometryGraph>(*made);
 }
 
-void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size)
+void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size, int fontSize)
 {
-    properties.setFontSize(kLabelFontSize);
+    properties.setFontSize(fontSize);
     const int half = int(size) / 2;
     auto label = std::make_unique<MLabel>(properties, MPoint(half + kLabelGap, half), MVector(0, 0), CString());
     label->setAlignment(0);

@@ -19,7 +19,7 @@ class MEllipse;
 class MGeometryGraph;
 class MMathObject;
 
-// What the circle and ellipse question types share: the given equation in
+// What the circle, ellipse and parabola question types share: the given equation in
 // one of its three forms, one-line values, the plain planes the property
 // types draw on, the properties label beside a graph, the red key that is
 // printed over a blank plane, and the refusal of a shape already shown.
@@ -61,8 +61,11 @@ private:
     mutable std::optional<MPreferences> m_planesUnder;
 };
 
-// The properties in small type beside the centre of a plot of the side.
-void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size);
+// The properties in small type beside the centre of a plot of the side;
+// 7-point type unless another size (in twentieths of a point) is given.
+inline constexpr int kPropertiesLabelFontSize = 140;
+void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size,
+                        int fontSize = kPropertiesLabelFontSize);
 
 // The key over a blank plane: the whole graph turned red, then the
 // plane's own first elements (its axes and grid) taken away, so that only
