@@ -947,6 +947,14 @@ const TypeRow kTypes[] = {
              || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
      },
      true, false},
+    {"MProbabilitySampleSpaceWordProblemsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1200 in either format.
+         return spacing == 1200;
+     },
+     // The signature is the problem number (and a many-stage problem's
+     // numbers): a new set's one-stage problems make 40 questions.
+     true, false, true, 0, 40, 40},
 };
 
 constexpr int kQuestionsPerSet = 12;
