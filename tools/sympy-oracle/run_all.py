@@ -135,6 +135,7 @@ CHECKS = [
     "counting",
     "parabolas",
     "probability_words",
+    "sample_spaces",
     "hyperbola_properties",
 ]
 SHOWN_AT_MOST = 20
