@@ -16,8 +16,6 @@ IMPLEMENT_RUNTIME_CLASS(MProbabilitySampleSpaceWordProblemsZPCGenerator, CObject
 
 namespace samplespacegenerator {
 
-
-
 // Wrong answers offered for one choice position before the build starts
 // over: the tables give every position a fresh one well within this.
 constexpr int kMaxTriesPerPosition = 200;
@@ -26,6 +24,18 @@ const char* prompt(const char* first, const char* other)
 {
     // The chess club and the band take turns at the same problem.
     return other && !percentChance(50) ? other : first;
+}
+
+// A wrong answer for the next position: refused when it repeats one taken
+// already.
+bool takeWrong(std::vector<MMathList>& wrong, MMathList&& candidate)
+{
+    for (const MMathList& taken : wrong) {
+        if (taken.equals(candidate))
+            return false;
+    }
+    wrong.push_back(std::move(candidate));
+    return true;
 }
 
 } // namespace samplespacegenerator
@@ -168,22 +178,6 @@ void MProbabilitySampleSpaceWordProblemsZPCGenerator::buildQuestion(bool /*keepP
     m_params[2] = problem.m;
 }
 
-namespace samplespacegenerator {
-
-// A wrong answer for the next position: refused when it repeats one taken
-// already.
-bool takeWrong(std::vector<MMathList>& wrong, MMathList&& candidate)
-{
-    for (const MMathList& taken : wrong) {
-        if (taken.equals(candidate))
-            return false;
-    }
-    wrong.push_back(std::move(candidate));
-    return true;
-}
-
-} // namespace samplespacegenerator
-
 void MProbabilitySampleSpaceWordProblemsZPCGenerator::makeWrongChoice(MMathList& /*out*/)
 {
     // Every wrong answer was queued with the problem; needing another means
@@ -216,7 +210,7 @@ bool MProbabilitySampleSpaceWordProblemsZPCGenerator::fillWrongSets(const Proble
 bool MProbabilitySampleSpaceWordProblemsZPCGenerator::fillWrongCounts(const Problem& problem,
                                                                      std::vector<MMathList>& wrong)
 {
-    const bool many = m_options->m_nStages == ManyStages;
+    const bool many = m_options->drawsManyStages();
     const MExpression count(problem.count);
     for (int position = 0; position < kChoices; ++position) {
         bool placed = false;

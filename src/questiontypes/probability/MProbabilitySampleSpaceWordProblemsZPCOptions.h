@@ -17,9 +17,11 @@ struct MProbabilitySampleSpaceWordProblemsZPCOptionFields
     int m_nStages = OneStage;
     int m_nComplexity = RepresentSampleSpace;
 
+    // Any value but one or two stages draws a problem of many stages.
+    bool drawsManyStages() const { return m_nStages != OneStage && m_nStages != TwoStages; }
     // What a question is built for: more than two stages have no sample
     // space short enough to list, so they always ask for the count.
-    bool asksForCount() const { return m_nComplexity != RepresentSampleSpace || m_nStages == ManyStages; }
+    bool asksForCount() const { return m_nComplexity != RepresentSampleSpace || drawsManyStages(); }
 };
 
 struct MProbabilitySampleSpaceWordProblemsZPCOptionValues

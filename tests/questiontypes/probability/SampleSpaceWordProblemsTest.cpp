@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -316,6 +318,43 @@ TEST(SampleSpaceWordProblemsTest, TwoStageAnswersListEveryPairOncePerFirstOutcom
         }
     }
     EXPECT_EQ(seen.size(), 50u);
+}
+
+// The wrong sets shown are the arrangements of pairs a student might write
+// that differ from the answer: which ones depends on whether the stages
+// share their labels, and two picks without putting back offer the pairs
+// with repetition among them.
+TEST(SampleSpaceWordProblemsTest, TwoStageWrongSetsByKindOfProblem)
+{
+    const struct
+    {
+        int problem;
+        std::array<int, 4> variants;
+    } cases[] = {
+        {1, {2, 5, 6, 7}},  {3, {2, 5, 6, 7}},  {4, {2, 3, 4, 5}},  {27, {2, 3, 4, 5}}, {28, {2, 5, 6, 7}},
+        {33, {2, 5, 6, 7}}, {34, {2, 3, 4, 5}}, {37, {2, 3, 4, 5}}, {40, {2, 5, 6, 7}}, {41, {1, 2, 5, 6}},
+        {50, {1, 2, 5, 6}},
+    };
+    SampleSpaceProbe set(SampleSpaces::TwoStages, SampleSpaces::RepresentSampleSpace);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const Built built = buildProblem(set, c.problem);
+        CString first;
+        CString second;
+        if (c.problem <= words::kProductProblemCount) {
+            first = CString(words::kProductProblems[size_t(c.problem - 1)].firstLabels);
+            second = CString(words::kProductProblems[size_t(c.problem - 1)].secondLabels);
+        } else {
+            first = second = CString(words::kPickTwoProblems[size_t(c.problem - 41)].labels);
+        }
+        QSet<QString> expected;
+        for (int variant : c.variants) {
+            MMathList list;
+            words::buildOutcomePairs(first, second, list, variant);
+            expected.insert(linesText(list));
+        }
+        EXPECT_EQ(QSet<QString>(built.wrong.begin(), built.wrong.end()), expected);
+    }
 }
 
 // The count answer is the number of outcomes the same problem lists; the
