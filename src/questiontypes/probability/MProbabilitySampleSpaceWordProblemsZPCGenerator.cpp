@@ -122,7 +122,8 @@ MProbabilitySampleSpaceWordProblemsZPCGenerator::buildProblem() const
         problem.count = sswords::countListedPairs(problem.answer);
     } else {
         problem.number = randomIntInRange(1, sswords::kManyStageCount, false);
-        const sswords::DrawnCount drawn = sswords::drawManyStage(sswords::kManyStageProblems[size_t(problem.number - 1)]);
+        const sswords::DrawnCount drawn =
+            sswords::drawManyStage(sswords::kManyStageProblems[size_t(problem.number - 1)]);
         problem.text = drawn.text;
         problem.count = drawn.count;
         problem.n = drawn.n;
@@ -148,7 +149,8 @@ void MProbabilitySampleSpaceWordProblemsZPCGenerator::buildWrongAnswer(int distr
             const sswords::ProductProblem& row = sswords::kProductProblems[size_t(problemNumber - 1)];
             sswords::buildOutcomePairs(CString(row.firstLabels), CString(row.secondLabels), out, distractor);
         } else {
-            const CString labels(sswords::kPickTwoProblems[size_t(problemNumber - sswords::kProductProblemCount - 1)].labels);
+            const size_t row = size_t(problemNumber - sswords::kProductProblemCount - 1);
+            const CString labels(sswords::kPickTwoProblems[row].labels);
             sswords::buildOutcomePairs(labels, labels, out, distractor);
         }
     }

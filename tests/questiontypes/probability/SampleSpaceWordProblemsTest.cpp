@@ -87,7 +87,8 @@ TEST(SampleSpaceWordProblemsTest, TablesHoldEveryProblemOnce)
         const bool club = i + 1 >= 25 && i + 1 <= 27;
         EXPECT_EQ(row.otherPrompt != nullptr, club);
         if (row.otherPrompt) {
-            EXPECT_EQ(qs(row.otherPrompt), qs(row.prompt).replace(QStringLiteral("The chess club"), QStringLiteral("The band")));
+            EXPECT_EQ(qs(row.otherPrompt),
+                      qs(row.prompt).replace(QStringLiteral("The chess club"), QStringLiteral("The band")));
         }
         const QStringList outcomes = setMembers(qs(row.outcomes));
         EXPECT_EQ(QSet<QString>(outcomes.begin(), outcomes.end()).size(), outcomes.size());
@@ -368,8 +369,9 @@ TEST(SampleSpaceWordProblemsTest, CountsAgreeWithTheListedOutcomes)
             const Built set = build(listing, seed);
             const Built count = build(counting, seed);
             ASSERT_EQ(set.number, count.number);
-            const int listed = stages == SampleSpaces::OneStage ? int(setMembers(QString(set.answer).remove('\n')).size())
-                                                                : int(pairsOf(set.answer).size());
+            const int listed = stages == SampleSpaces::OneStage
+                                   ? int(setMembers(QString(set.answer).remove('\n')).size())
+                                   : int(pairsOf(set.answer).size());
             EXPECT_EQ(count.answer.toInt(), listed) << set.answer.toStdString();
             QSet<int> wrong;
             for (const QString& text : count.wrong) {
@@ -407,7 +409,8 @@ TEST(SampleSpaceWordProblemsTest, ManyStageQuestionsAskTheCountWithWideWrongCoun
             EXPECT_LE(std::abs(value - count), spread);
         }
         if (built.number == 21) {
-            EXPECT_TRUE(built.prompt.contains(QStringLiteral("less than %1.").arg(built.m))) << built.prompt.toStdString();
+            EXPECT_TRUE(built.prompt.contains(QStringLiteral("less than %1.").arg(built.m)))
+                << built.prompt.toStdString();
         }
     }
     EXPECT_EQ(seen.size(), 24u);
