@@ -468,6 +468,35 @@ TEST(SampleSpaceWordProblemsTest, StoredRecordsLoadWithinThePanelsChoices)
     EXPECT_ANY_THROW(refused.serialize(ar));
 }
 
+// A build whose wrong answers go missing gives no question after the
+// frame's bounded attempts, rather than a question padded with made-up
+// choices or an endless search.
+class SampleSpaceLosingWrongAnswers : public SampleSpaceProbe
+{
+public:
+    SampleSpaceLosingWrongAnswers() : SampleSpaceProbe(SampleSpaces::OneStage, SampleSpaces::RepresentSampleSpace) {}
+    int builds = 0;
+
+protected:
+    void buildQuestion(bool keepParameters) override
+    {
+        ++builds;
+        SampleSpaceProbe::buildQuestion(keepParameters);
+        clearCandidates();
+    }
+};
+
+TEST(SampleSpaceWordProblemsTest, MissingWrongAnswersEndInTheFailurePath)
+{
+    SampleSpaceLosingWrongAnswers set;
+    threadSrand(9);
+    EXPECT_EQ(set.generateQuestion(), nullptr);
+    EXPECT_EQ(set.builds, MRestartGenerator::kMaxQuestionAttempts);
+    // The same set builds normally once its wrong answers stay.
+    SampleSpaceProbe sound(SampleSpaces::OneStage, SampleSpaces::RepresentSampleSpace);
+    EXPECT_NE(build(sound, 9).question, nullptr);
+}
+
 class SampleSpaceOptionsTest : public paneltest::PanelFixture<SampleSpaces>
 {
 protected:
