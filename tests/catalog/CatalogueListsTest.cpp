@@ -205,14 +205,13 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MProbabilitySampleSpaceWordProblemsZPCGenerator", "CObject", nullptr,
-                               kQuestionTypeSchema);
+    const CRuntimeClass landed("MDiffAppMotionLineZPCGenerator", "CObject", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0] + 1); // its line of the contents
     EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 1); // its one entry
     for (const QList<MTopicItem>& items : withLanded) {
         for (const MTopicItem& item : items) {
-            if (item.className == CString("MProbabilitySampleSpaceWordProblemsZPCGenerator")) {
+            if (item.className == CString("MDiffAppMotionLineZPCGenerator")) {
                 EXPECT_EQ(item.record, &landed);
             }
         }
@@ -351,9 +350,8 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Sample spaces and The Fundamental Counting Principle"),
-                               "MProbabilitySampleSpaceWordProblemsZPCGenerator"),
-         nullptr, true, true, "Sample spaces and The Fundamental Counting Principle"},
+        {makeIndentedTopicItem(QStringLiteral("Motion along a line"), "MDiffAppMotionLineZPCGenerator"), nullptr, true,
+         true, "Motion along a line"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},
         {makeTopicItem(QString(), CString()), nullptr, true, false, ""},

@@ -1015,6 +1015,14 @@ const TypeRow kTypes[] = {
          return spacing == 480 || spacing == 2400 || (spacing > 0 && spacing % 500 == 0 && spacing <= 4500);
      },
      true, false},
+    {"MProbabilitySampleSpaceWordProblemsZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1200 in either format.
+         return spacing == 1200;
+     },
+     // The signature is the problem number (and a many-stage problem's
+     // numbers): a new set's one-stage problems make 40 questions.
+     true, false, true, 0, 40, 40},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -136,6 +136,7 @@ CHECKS = [
     "induction",
     "parabolas",
     "probability_words",
+    "sample_spaces",
     "hyperbola_properties",
     "limits_basic",
     "limits_holes",
