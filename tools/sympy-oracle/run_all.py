@@ -136,6 +136,7 @@ CHECKS = [
     "parabolas",
     "probability_words",
     "hyperbola_properties",
+    "counting_probability",
 ]
 SHOWN_AT_MOST = 20
 

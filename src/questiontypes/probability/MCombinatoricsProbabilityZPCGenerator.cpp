@@ -2,7 +2,8 @@
 
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
-#include "core/ValueMathLists.h"
+#include "math/display/MApproximation.h"
+#include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
@@ -13,6 +14,8 @@
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MCombinatoricsProbabilityZPCGenerator, CObject, 1)
 
@@ -21,6 +24,7 @@ namespace combinatoricsprobabilitygen {
 // Percents to thousandths.
 constexpr int kThousandths = 1000;
 constexpr double kPercentScale = 100.0;
+constexpr double kTieTolerance = 1e-8;
 const char* const kDirections = "Find the probability of each event.";
 const char* const kDescription = "Probability with Combinatorics";
 
@@ -91,21 +95,41 @@ int MCombinatoricsProbabilityZPCGenerator::resolvedComplexity() const
     return complexity;
 }
 
+MCombinatoricsProbabilityZPCGenerator::Percent
+MCombinatoricsProbabilityZPCGenerator::percentOf(const MExpression& probability)
+{
+    Percent out;
+    double value = 0.0;
+    if (!probability.evaluate(&value))
+        return out;
+    // In thousandths of a percent the probability a / b lies at least 1 / b
+    // from a whole number or a half unless it is one, and b is below ten
+    // million for every problem, far beyond the error of the double: within
+    // the tolerance the value is exact, or a half that rounds up.
+    const double scaled = value * cpgen::kPercentScale * cpgen::kThousandths;
+    const double nearest = std::round(scaled);
+    out.exact = std::fabs(scaled - nearest) < cpgen::kTieTolerance;
+    out.thousandths = out.exact ? int64_t(nearest) : int64_t(std::floor(scaled + 0.5 + cpgen::kTieTolerance));
+    out.valid = true;
+    return out;
+}
+
 bool MCombinatoricsProbabilityZPCGenerator::setProbabilityChoice(MExpQuestion& question, int index,
                                                                  const MExpression& probability, bool correct,
                                                                  bool exact)
 {
+    const Percent percent = percentOf(probability);
+    if (!percent.valid)
+        return false;
+    const MExpression shown(MNumber(double(percent.thousandths) / cpgen::kThousandths, 0));
     MMathList list;
-    if (exact) {
-        list = roundedValueMathList(probability, cpgen::kThousandths, true);
-    } else {
-        double value = 0.0;
-        if (!probability.evaluate(&value))
-            return false;
-        const double percent = roundToFraction(value * cpgen::kPercentScale, cpgen::kThousandths);
-        list.append(MMathObject(MExpression(MNumber(percent, 0))));
-        list.append(MMathObject(CString("%")));
-    }
+    if (!exact)
+        list.append(MMathObject(shown));
+    else if (percent.exact)
+        list.append(MMathObject(MEquation(probability, shown)));
+    else
+        list.append(MMathObject(MApproximation(probability, shown)));
+    list.append(MMathObject(CString("%")));
     return question.setChoice(index, list, correct);
 }
 
@@ -131,14 +155,23 @@ std::unique_ptr<MExpQuestion> MCombinatoricsProbabilityZPCGenerator::buildQuesti
     question->setPrompt(prompt);
 
     const bool exact = o.m_bShowExactAnswer != 0;
+    std::vector<int64_t> percents = {percentOf(problem.probability).thousandths};
     if (!setProbabilityChoice(*question, 0, problem.probability, true, exact))
         return nullptr;
-    // Five choices always, whatever number the preferences show.
+    // Five choices always, whatever number the preferences show. A wrong
+    // probability whose percent reads as that of another choice would give
+    // the student two right percents, or two equal ones: it is drawn again.
     for (int index = 1; index < kChoiceCount; ++index) {
         bool placed = false;
-        for (int draw = 0; draw < kMaxWrongDraws && !placed; ++draw)
-            placed = setProbabilityChoice(*question, index, countingprobability::makeWrongAnswer(complexity), false,
-                                          exact);
+        for (int draw = 0; draw < kMaxWrongDraws && !placed; ++draw) {
+            const MExpression wrong = countingprobability::makeWrongAnswer(complexity);
+            const Percent percent = percentOf(wrong);
+            if (!percent.valid || std::ranges::find(percents, percent.thousandths) != percents.end())
+                continue;
+            placed = setProbabilityChoice(*question, index, wrong, false, exact);
+            if (placed)
+                percents.push_back(percent.thousandths);
+        }
         if (!placed)
             return nullptr;
     }

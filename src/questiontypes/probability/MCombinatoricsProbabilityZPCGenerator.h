@@ -62,9 +62,19 @@ public:
     bool setOptionValues(const std::array<int, kOptionCount>& values);
     static std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
 
+    // A probability in thousandths of a percent, rounded half up, and
+    // whether that is its value exactly; not valid without a value.
+    struct Percent
+    {
+        int64_t thousandths = 0;
+        bool exact = false;
+        bool valid = false;
+    };
+    static Percent percentOf(const MExpression& probability);
     // The choice of a probability: its percent rounded to thousandths and
-    // "%", after the exact value and = or ≈ when `exact` is set. False when
-    // the question refused it as equal to an earlier choice.
+    // "%", after the exact value and = (the percent is exact) or ≈ when
+    // `exact` is set. False when the question refused it as equal to an
+    // earlier choice, or when it has no value.
     static bool setProbabilityChoice(MExpQuestion& question, int index, const MExpression& probability, bool correct,
                                      bool exact);
     // The kind of the next question: the panel's, or one drawn for "Any".
