@@ -939,6 +939,12 @@ const TypeRow kTypes[] = {
          return spacing == 800;
      },
      true, false},
+    {"MCombinatoricsProbabilityZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1000 in either format.
+         return spacing == 1000;
+     },
+     true, false},
     {"MPropertiesHyperbolasZPCGenerator", 55,
      [](int spacing, bool) {
          // 480 beside a blank grid, 2400 (or 400 a property) after a sketch
