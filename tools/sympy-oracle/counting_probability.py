@@ -45,7 +45,7 @@ WORDS = {w: i for i, w in enumerate(
     "seventeen eighteen nineteen twenty".split())}
 W = r"([A-Za-z-]+)"
 Q = r"(exactly|at least|at most)"
-NAME = r"([A-Z][a-z]+)"
+NAME = r"([A-Z][A-Za-z'-]+)"
 PRONOUN = r"(?:he|she)"
 POSSESSIVE = r"(?:his|her)"
 
