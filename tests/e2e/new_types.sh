@@ -176,7 +176,7 @@ types=(
     "dependent events, word|2|   Independent and dependent events, word problems|Probability of Independent and Dependent Events, Word Problems|independence-word-problems"
     "exclusive events, word|2|   Mutually exclusive events, word problems|Probability of Mutually Exclusive Events, Word Problems|exclusive-word-problems"
     "hyperbolas|2|   Hyperbolas, graphing & properties|Properties of Hyperbolas|hyperbola-properties"
-    "with permutations|2|   With permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
+    "using permutations|2|   Using permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the
