@@ -4,6 +4,7 @@
 #include "math/expression/MExpression.h"
 
 #include <array>
+#include <initializer_list>
 
 // The word problems whose outcomes are counted with permutations and
 // combinations: one correct ordered or unordered selection, items of a type

@@ -147,7 +147,8 @@ std::unique_ptr<MExpQuestion> MCombinatoricsProbabilityZPCGenerator::buildQuesti
 
     MMathList prompt;
     prompt.setTextWrapped(problem.text, assignmentHalfWidthFigureSize());
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
+    std::unique_ptr<MExpQuestion> question =
+        sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
     const std::array<int, 6>& s = problem.signature;
     question->setSignature(kTypeCode, s[0], s[1], s[2], s[3], s[4], s[5]);
     setStandardDirections(CString(cpgen::kDirections));

@@ -207,6 +207,18 @@ TEST(CombinatoricsProbabilityTest, PercentsRoundHalfUpExactly)
     }
 }
 
+// A probability without a value is refused rather than shown as a percent.
+TEST(CombinatoricsProbabilityTest, AChoiceWithoutAValueIsRefused)
+{
+    const MExpression undefined = MExpression(1) / MExpression(0);
+    EXPECT_FALSE(Generator::percentOf(undefined).valid);
+    MExpQuestion question;
+    EXPECT_FALSE(Generator::setProbabilityChoice(question, 0, undefined, true, false));
+    EXPECT_FALSE(Generator::setProbabilityChoice(question, 0, undefined, true, true));
+    EXPECT_TRUE(Generator::setProbabilityChoice(question, 0, MExpression(1) / MExpression(8), true, true));
+    EXPECT_EQ(typedChoice(question, 0), "[1 / 8 = 12.5]%");
+}
+
 // Five choices of every kind, no two with the same percent, the set's
 // texts and its spacing in either format.
 TEST(CombinatoricsProbabilityTest, EveryKindFillsFiveChoicesOfDifferentPercents)
