@@ -188,6 +188,7 @@ types=(
     "mutually exclusive|2|   Mutually exclusive events|Probability of Mutually Exclusive Events|mutually-exclusive-events"
     "parabolas|2|   Parabolas, graphing & properties|Properties of Parabolas|parabola-properties"
     "sample spaces|2|   Sample spaces and The Fundamental Counting Principle|Sample Spaces and The Fundamental Counting Principle|sample-spaces"
+    "using permutations|2|   Using permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

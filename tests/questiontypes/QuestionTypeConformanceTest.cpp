@@ -1023,6 +1023,12 @@ const TypeRow kTypes[] = {
      // The signature is the problem number (and a many-stage problem's
      // numbers): a new set's one-stage problems make 40 questions.
      true, false, true, 0, 40, 40},
+    {"MCombinatoricsProbabilityZPCGenerator", 55,
+     [](int spacing, bool) {
+         // 1000 in either format.
+         return spacing == 1000;
+     },
+     true, false},
 };
 
 constexpr int kQuestionsPerSet = 12;

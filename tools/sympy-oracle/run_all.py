@@ -146,6 +146,7 @@ CHECKS = [
     "combinatorics_words",
     "event_probabilities",
     "parabola_properties",
+    "counting_probability",
 ]
 SHOWN_AT_MOST = 20
 
