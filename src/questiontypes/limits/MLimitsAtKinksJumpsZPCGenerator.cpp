@@ -374,12 +374,10 @@ void MLimitsAtKinksJumpsZPCGenerator::buildGraph(const Problem& problem, MExpQue
     const double middle = (valueOf(problem.left).value_or(0.0) + valueOf(problem.right).value_or(0.0)) * 0.5;
     const int cy = int(std::trunc(middle));
     const GraphWindow window{cx - 8, cx + 8, cy - 8, cy + 8};
-    const CurveDrawer draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
-        if (problem.kind == KindPiecewise)
-            problem.piecewise.drawOnGraph(graph, curve, false);
-        else
-            graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
-    };
+    CurveDrawer draw = functionCurve(problem.function);
+    if (problem.kind == KindPiecewise) {
+        draw = [&problem](MGeometryGraph& graph, int curve, int) { problem.piecewise.drawOnGraph(graph, curve, false); };
+    }
     attachLimitGraphs(question, window, o.m_bFunctionGraph != 0, draw, KeyGrid::Omitted);
 }
 
