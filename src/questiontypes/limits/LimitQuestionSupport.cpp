@@ -1,5 +1,6 @@
 #include "questiontypes/limits/LimitQuestionSupport.h"
 
+#include "catalog/RationalForms.h"
 #include "core/RandomHelpers.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MVerticalList.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace limitquestions {
@@ -37,19 +39,26 @@ long long leadingInteger(const CString& text)
     return negative ? -value : value;
 }
 
-} // namespace
-
-int coefficientBoundOf(const CString& text)
+std::unique_ptr<MGeometryGraph> newPlane(const GraphWindow& window)
 {
-    return int(std::clamp<long long>(leadingInteger(text), kSmallestBound, kLargestBound));
+    auto plane = std::make_unique<MGeometryGraph>(CString(""));
+    plane->setRanges(window.xMin, window.xMax, window.yMin, window.yMax, kPlaneSize, kPlaneSize);
+    return plane;
 }
 
-CString repairedCoefficientText(const CString& text)
+} // namespace
+
+int coefficientBoundOf(const CString& text, BoundRange range)
+{
+    return int(std::clamp<long long>(leadingInteger(text), range.smallest, range.largest));
+}
+
+CString repairedCoefficientText(const CString& text, BoundRange range)
 {
     const long long typed = leadingInteger(text);
-    if (typed >= kSmallestBound && typed <= kLargestBound)
+    if (typed >= range.smallest && typed <= range.largest)
         return text;
-    return CString(std::to_string(coefficientBoundOf(text)).c_str());
+    return CString(std::to_string(coefficientBoundOf(text, range)).c_str());
 }
 
 int randomSignedCoefficient(int n)
@@ -62,13 +71,18 @@ int randomNonzeroCoefficient(int n)
     return randomIntInRange(-std::max(n, 1), std::max(n, 1), true);
 }
 
+MExpression halved(const MExpression& value)
+{
+    MExpression half = value / MExpression(2);
+    half.simplify(MExpression::CommandSimplify);
+    return half;
+}
+
 MExpression halfStep(const MExpression& value, bool halfPoints)
 {
     if (!halfPoints || !percentChance(80))
         return value;
-    MExpression half = value / MExpression(2);
-    half.simplify(MExpression::CommandSimplify);
-    return half;
+    return halved(value);
 }
 
 std::optional<double> valueOf(const MExpression& expression)
@@ -88,9 +102,29 @@ bool sameValue(const MExpression& a, const MExpression& b)
     return a == b;
 }
 
-MExpression limitOf(const MExpression& x, const MExpression& a, const MExpression& f)
+int truncatedValue(const MExpression& expression)
 {
-    return MExpression::makeLimit(x, a, f, 0);
+    const std::optional<double> value = valueOf(expression);
+    if (!value)
+        return 0;
+    return int(std::clamp(std::trunc(*value), -1e6, 1e6));
+}
+
+MExpression settledLimit(const MExpression& limit)
+{
+    MExpression settled = limit;
+    settled.simplify(MExpression::CommandSimplify);
+    return settled;
+}
+
+MExpression noLimit()
+{
+    return settledLimit(nonexistentLimit());
+}
+
+MExpression limitOf(const MExpression& x, const MExpression& a, const MExpression& f, int side)
+{
+    return MExpression::makeLimit(x, a, f, side);
 }
 
 MMathList limitPrompt(const MMathList& line)
@@ -103,6 +137,13 @@ MMathList limitPrompt(const MMathList& line)
 MMathList doesNotExistAnswer()
 {
     return MMathList(MMathObject("Does not exist."));
+}
+
+MMathList limitChoice(const MExpression& value)
+{
+    if (value.isValid())
+        return MMathList(MMathObject(value));
+    return doesNotExistAnswer();
 }
 
 CString limitDirections(bool blankGraph, bool functionGraph)
@@ -122,29 +163,28 @@ void setQuestionDirections(MExpQuestion& question, const CString& directions)
 }
 
 void attachLimitGraphs(MExpQuestion& question, const GraphWindow& window, bool functionGraph,
-                       const CurveDrawer& draw)
+                       const CurveDrawer& draw, KeyGrid keyGrid)
 {
-    auto plane = std::make_unique<MGeometryGraph>(CString(""));
+    std::unique_ptr<MGeometryGraph> plane = newPlane(window);
     plane->setXAxisName(CString("x"));
     plane->setYAxisName(CString("f(x)"));
-    plane->setRanges(window.xMin, window.xMax, window.yMin, window.yMax, kPlaneSize, kPlaneSize);
-    plane->buildAxes(1, 1, window.equalScale, 1, window.xUnitKind, window.yUnitKind, 0);
+    plane->buildAxes(1, 1, window.equalScale, 1, window.xUnitKind, MGeometryGraph::UnitPlain, 0);
     if (functionGraph) {
         draw(*plane, kCurveColour, kMarkColour);
         question.setWorkShape(std::move(plane));
     } else {
         question.setWorkShape(std::move(plane));
-        // The overlay's axes give its curve the plane's units (radians on a
-        // plane in multiples of pi) and are removed once it is drawn: the
-        // key prints the overlay over the student's plane.
-        auto overlay = std::make_unique<MGeometryGraph>(CString(""));
-        overlay->setRanges(window.xMin, window.xMax, window.yMin, window.yMax, kPlaneSize, kPlaneSize);
-        overlay->buildAxes(1, 1, window.equalScale, 1, window.xUnitKind, window.yUnitKind, 0);
-        const int axisElements = overlay->elementCount();
-        draw(*overlay, kAnswerCurveColour, kAnswerMarkColour);
-        for (int i = 0; i < axisElements; ++i)
-            overlay->deleteElementAt(0);
-        question.setAnswerShape(std::move(overlay));
+        // A plane reads its curve in the unit of its x axis (radians on a
+        // plane marked in multiples of pi) and scales it as its axes do,
+        // which only building the axes sets: the key builds the plane's
+        // axes for their unit and scale and drops their lines, since it is
+        // printed over the student's plane.
+        std::unique_ptr<MGeometryGraph> key = newPlane(window);
+        key->buildAxes(0, keyGrid == KeyGrid::Described ? 1 : 0, window.equalScale, 0, window.xUnitKind,
+                       MGeometryGraph::UnitPlain, 0);
+        key->deleteAllElements();
+        draw(*key, kAnswerCurveColour, kAnswerMarkColour);
+        question.setAnswerShape(std::move(key));
     }
     question.setAlwaysShowWorkShape(1);
     question.setShowAnswerWithWorkShape(1);
@@ -155,14 +195,6 @@ CurveDrawer functionCurve(const MExpression& f)
     return [f](MGeometryGraph& graph, int curveColour, int markColour) {
         graph.graphFunction(f, curveColour, markColour, 1, 1, 1, 1, 0.01);
     };
-}
-
-int truncatedValue(const MExpression& expression)
-{
-    const std::optional<double> value = valueOf(expression);
-    if (!value)
-        return 0;
-    return int(std::clamp(std::trunc(*value), -1e6, 1e6));
 }
 
 } // namespace limitquestions

@@ -11,26 +11,36 @@ class MExpQuestion;
 class MGeometryGraph;
 
 // What the limit question types share: the bound on their random points
-// read from the options' text, the signed and non-zero draws from it, the
-// prompt of a limit, the answer of a limit that does not exist, the
-// directions and the coordinate planes given with a question.
+// read from the options' text, the draws from it, the values of constant
+// expressions, the limit and its answer as a question shows them, the
+// directions, and the coordinate planes given with a question.
 namespace limitquestions {
 
+// The range a type keeps its bound of random points in. A bound below 1
+// would leave the non-zero draws nothing to draw; one beyond the type's
+// largest would put its points and values off the plane.
+struct BoundRange
+{
+    int smallest;
+    int largest;
+};
+// The limits at a point and at holes take points from [-N, N], N up to 20.
+inline constexpr BoundRange kPointBounds{1, 20};
+
 // The bound N of the random points: the leading decimal integer of the
-// options' text, read without overflowing and kept in [1, 20]. A bound of
-// 0 would leave the non-zero draws nothing to draw, and a huge one would
-// overflow the draw's range and put the points off any plane.
-inline constexpr int kSmallestBound = 1;
-inline constexpr int kLargestBound = 20;
-int coefficientBoundOf(const CString& text);
-// The text as loaded, or the clamped bound written out when the text reads
-// outside [1, 20].
-CString repairedCoefficientText(const CString& text);
+// options' text (blanks, an optional sign, digits; none reads as 0), read
+// without overflowing and kept in the range.
+int coefficientBoundOf(const CString& text, BoundRange range);
+// The text as loaded, or the kept bound written out when the text reads
+// outside the range.
+CString repairedCoefficientText(const CString& text, BoundRange range);
 
 // An integer in [-n, n], 0 allowed.
 int randomSignedCoefficient(int n);
 // An integer in [-n, n] other than 0; n is at least 1, so the draw ends.
 int randomNonzeroCoefficient(int n);
+// value / 2, simplified.
+MExpression halved(const MExpression& value);
 // With the half-points option and 80 per cent chance, value / 2,
 // simplified; otherwise the value unchanged.
 MExpression halfStep(const MExpression& value, bool halfPoints);
@@ -40,18 +50,31 @@ std::optional<double> valueOf(const MExpression& expression);
 // Two constant expressions of equal value (within rounding), or of equal
 // form when either has no value.
 bool sameValue(const MExpression& a, const MExpression& b);
+// Truncated toward zero (kept within a million either way, so that the
+// conversion to int is defined), 0 for an expression without a value.
+int truncatedValue(const MExpression& expression);
 
-// lim (x -> a) f as the prompt shows it: one line of a vertical list.
-MExpression limitOf(const MExpression& x, const MExpression& a, const MExpression& f);
+// The limit as a question stores it: simplified, so that 1/0 becomes the
+// invalid expression.
+MExpression settledLimit(const MExpression& limit);
+// The limit that does not exist, settled: the invalid expression.
+MExpression noLimit();
+
+// lim (x -> a) f from the side (0 both sides, -1 from the left, 1 from the
+// right), as the prompt's first item shows it.
+MExpression limitOf(const MExpression& x, const MExpression& a, const MExpression& f, int side);
+// The prompt: one vertical list holding the line.
 MMathList limitPrompt(const MMathList& line);
 // "Does not exist."
 MMathList doesNotExistAnswer();
+// The answer or a choice: the value, or "Does not exist." for an invalid one.
+MMathList limitChoice(const MExpression& value);
 
 // The directions every limit type gives, with the sketching sentence when
 // the plane is blank.
 CString limitDirections(bool blankGraph, bool functionGraph);
-// The question's own directions: the set's without the closing full stop,
-// before a colon.
+// The question's own directions: the set's without their closing full
+// stops and blanks, followed by ": ".
 void setQuestionDirections(MExpQuestion& question, const CString& directions);
 
 // Colours (0x00BBGGRR) and size (twips) of the planes.
@@ -69,19 +92,21 @@ struct GraphWindow
     int yMin = -8;
     int yMax = 8;
     int equalScale = 1;
-    int xUnitKind = 1; // 3: multiples of pi
-    int yUnitKind = 1;
+    int xUnitKind = 1; // 3: radians, marked in multiples of pi
 };
+// How the key's plane describes itself to a reader of its alternative
+// text: with the gridlines of the plane it is printed over, or with its
+// window and curve alone.
+enum class KeyGrid { Described, Omitted };
 // Draws the curve on a plane in the given curve and mark colours.
 using CurveDrawer = std::function<void(MGeometryGraph& graph, int curveColour, int markColour)>;
 // With the function graph, the plane shows the curve to the student; with
 // a blank plane only, the plane is the student's and the curve goes on a
-// plane of the same window without axes, printed over it in the key.
+// plane of the same window and units without axes, printed over it in the
+// key.
 void attachLimitGraphs(MExpQuestion& question, const GraphWindow& window, bool functionGraph,
-                       const CurveDrawer& draw);
+                       const CurveDrawer& draw, KeyGrid keyGrid);
 // The curve of an expression in x, as every limit type draws it.
 CurveDrawer functionCurve(const MExpression& f);
-// Truncated toward zero, 0 for an expression without a value.
-int truncatedValue(const MExpression& expression);
 
 } // namespace limitquestions

@@ -88,7 +88,7 @@ bool MLimitsAtHolesZPCGenerator::setOptionValues(const Values& values)
     if (!optionsAreValid(values))
         return false;
     m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit);
+    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kPointBounds);
     return true;
 }
 
@@ -410,7 +410,7 @@ bool MLimitsAtHolesZPCGenerator::buildTrigProducts(Problem& problem) const
 bool MLimitsAtHolesZPCGenerator::drawProblem(int kind, Problem& problem) const
 {
     using namespace lhgen;
-    const int n = coefficientBoundOf(m_options->m_strCoefficientLimit);
+    const int n = coefficientBoundOf(m_options->m_strCoefficientLimit, kPointBounds);
     problem = Problem{};
     problem.kind = kind;
     problem.form = kind;
@@ -465,7 +465,7 @@ void MLimitsAtHolesZPCGenerator::buildGraph(const Problem& problem, MExpQuestion
         const MPiecewiseFunction& pieces = problem.pieces;
         attachLimitGraphs(question, window, functionGraph, [&pieces](MGeometryGraph& graph, int curve, int) {
             pieces.drawOnGraph(graph, curve, false);
-        });
+        }, KeyGrid::Described);
         return;
     }
     const std::optional<double> limit = valueOf(problem.limit);
@@ -482,7 +482,8 @@ void MLimitsAtHolesZPCGenerator::buildGraph(const Problem& problem, MExpQuestion
         window = GraphWindow{xa - 8, xa + 8, v - 8, v + 8};
     }
     const bool hasCurve = problem.curve.isValid() && !problem.curve.equalsInteger(0);
-    attachLimitGraphs(question, window, functionGraph, functionCurve(hasCurve ? problem.curve : problem.f));
+    attachLimitGraphs(question, window, functionGraph, functionCurve(hasCurve ? problem.curve : problem.f),
+                      KeyGrid::Described);
 }
 
 MExpression MLimitsAtHolesZPCGenerator::wrongCandidate(const Problem& problem) const
@@ -491,7 +492,8 @@ MExpression MLimitsAtHolesZPCGenerator::wrongCandidate(const Problem& problem) c
     if (problem.form == KindComplexFraction) {
         // j from [-1, 1] gives only three values, too few for four wrong
         // choices; [-2, 2] gives seven.
-        const int j = randomSignedCoefficient(std::max(2, coefficientBoundOf(m_options->m_strCoefficientLimit)));
+        const int bound = coefficientBoundOf(m_options->m_strCoefficientLimit, kPointBounds);
+        const int j = randomSignedCoefficient(std::max(2, bound));
         MExpression c = integer(j * j);
         if (percentChance(50) && j != 0)
             c = integer(1) / c;
@@ -534,7 +536,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtHolesZPCGenerator::buildQuestion()
     if (blankGraph)
         buildGraph(problem, *question);
 
-    const MExpression limit = limitOf(problem.x, problem.a, problem.f);
+    const MExpression limit = limitOf(problem.x, problem.a, problem.f, 0);
     MMathList line = MMathList(MMathObject(limit));
     if (kind == KindPiecewise) {
         line.append(MMathObject(", "));

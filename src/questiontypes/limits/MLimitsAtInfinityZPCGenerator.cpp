@@ -8,12 +8,10 @@
 #include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "graphs/MGeometryGraph.h"
-#include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/limits/LimitQuestionSupport.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
-
-#include <QString>
 
 #include <cmath>
 #include <vector>
@@ -26,18 +24,11 @@ namespace limitsinfgen {
 
 using Values = MLimitsAtInfinityZPCOptionValues;
 using CalculusBuilderSupport::integer;
+using namespace limitquestions;
 
-const char* const kDirections = "Evaluate each limit.";
-const char* const kSketchSentence = "  You may use the provided graph to sketch the function.";
 const char* const kDescription = "Limits - At Infinity";
 
-constexpr int kCurveColour = 0xAA0000;
-constexpr int kMarkColour = 0xFF0000;
-constexpr int kAnswerCurveColour = 0x0505F0;
-constexpr int kAnswerMarkColour = 0x0000FF;
-constexpr int kPlaneSize = 2880;
 constexpr int kHalfWindow = 8;
-constexpr double kSamplingStep = 0.01;
 
 // Wrong numbers of an answer that is not a whole number: its numbers move
 // by half its size, at least by 10, every number reached.
@@ -59,12 +50,6 @@ MExpression minusInfinity()
     return -infinityExpression();
 }
 
-// The limit that does not exist: 1/0 simplifies to the invalid expression.
-MExpression noLimit()
-{
-    return simplifiedValue(nonexistentLimit());
-}
-
 // k·x as one term.
 MExpression multipleOf(int k, const MExpression& x)
 {
@@ -84,14 +69,6 @@ MExpression cosine(const MExpression& argument)
 MExpression plusUnlessZero(const MExpression& f, int c)
 {
     return c == 0 ? f : f + integer(c);
-}
-
-int truncatedValue(const MExpression& value)
-{
-    const std::optional<double> number = CalculusBuilderSupport::numericValue(value);
-    if (!number || !std::isfinite(*number))
-        return 0;
-    return int(std::trunc(*number));
 }
 
 bool isInfinite(const MExpression& value)
@@ -504,46 +481,14 @@ void MLimitsAtInfinityZPCGenerator::buildGraph(Problem& problem, MExpQuestion& q
                       || problem.kind == Values::KindTrigInfinite;
     // Trigonometric functions get a fixed window marked in multiples of π;
     // the others a window centred on their asymptotes.
-    int xMin = -kHalfWindow;
-    int xMax = kHalfWindow;
-    int yMin = -kHalfWindow;
-    int yMax = kHalfWindow;
+    GraphWindow window{problem.centreX - kHalfWindow, problem.centreX + kHalfWindow, problem.centreY - kHalfWindow,
+                       problem.centreY + kHalfWindow};
     if (trig) {
         problem.function.setDisplayCodeTree(AngleRadians);
-    } else {
-        xMin = problem.centreX - kHalfWindow;
-        xMax = problem.centreX + kHalfWindow;
-        yMin = problem.centreY - kHalfWindow;
-        yMax = problem.centreY + kHalfWindow;
+        window = GraphWindow{-kHalfWindow, kHalfWindow, -kHalfWindow, kHalfWindow};
+        window.xUnitKind = MGeometryGraph::UnitRadians;
     }
-    auto plane = std::make_unique<MGeometryGraph>(CString(""));
-    plane->setXAxisName(CString("x"));
-    plane->setYAxisName(CString("f(x)"));
-    plane->setRanges(xMin, xMax, yMin, yMax, kPlaneSize, kPlaneSize);
-    plane->buildAxes(1, 1, 1, 1, trig ? MGeometryGraph::UnitRadians : MGeometryGraph::UnitPlain,
-                     MGeometryGraph::UnitPlain, 0);
-    if (o.m_bFunctionGraph) {
-        plane->graphFunction(problem.function, kCurveColour, kMarkColour, 1, 1, 1, 1, kSamplingStep);
-        question.setWorkShape(std::move(plane));
-    } else {
-        // The key's plane has the student's window and size and no axes: it
-        // is printed over the blank work plane.
-        auto key = std::make_unique<MGeometryGraph>(CString(""));
-        key->setRanges(xMin, xMax, yMin, yMax, kPlaneSize, kPlaneSize);
-        if (trig) {
-            // A plane reads trigonometric functions in the unit of its x
-            // axis, which only building the axes sets: the key builds bare
-            // axes for their unit and drops them.
-            key->buildAxes(0, 0, 0, 0, MGeometryGraph::UnitRadians, MGeometryGraph::UnitPlain, 0);
-            while (key->elementCount() > 0)
-                key->deleteElementAt(0);
-        }
-        key->graphFunction(problem.function, kAnswerCurveColour, kAnswerMarkColour, 1, 1, 1, 1, kSamplingStep);
-        question.setWorkShape(std::move(plane));
-        question.setAnswerShape(std::move(key));
-    }
-    question.setAlwaysShowWorkShape(1);
-    question.setShowAnswerWithWorkShape(1);
+    attachLimitGraphs(question, window, o.m_bFunctionGraph != 0, functionCurve(problem.function), KeyGrid::Omitted);
 }
 
 MMathList MLimitsAtInfinityZPCGenerator::choiceOf(const MExpression& value)
@@ -619,15 +564,10 @@ void MLimitsAtInfinityZPCGenerator::setTexts(MExpQuestion& question)
 {
     using namespace limitsinfgen;
     const Values& o = *m_options;
-    QString directions = QLatin1String(kDirections);
-    if (o.m_bBlankGraph && !o.m_bFunctionGraph)
-        directions += QLatin1String(kSketchSentence);
-    setStandardDirections(CString::fromQString(directions));
+    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
+    setStandardDirections(directions);
     setDescription(CString(kDescription));
-    QString own = directions;
-    while (!own.isEmpty() && (own.endsWith(QLatin1Char('.')) || own.endsWith(QLatin1Char(' '))))
-        own.chop(1);
-    question.setNumberSuffix(CString::fromQString(own + QStringLiteral(": ")));
+    setQuestionDirections(question, directions);
 }
 
 std::unique_ptr<MExpQuestion> MLimitsAtInfinityZPCGenerator::generateQuestion()
@@ -646,10 +586,8 @@ std::unique_ptr<MExpQuestion> MLimitsAtInfinityZPCGenerator::buildQuestion()
         return nullptr;
     buildGraph(problem, *question);
 
-    const MExpression limit = MExpression::makeLimit(problem.variable, problem.target, problem.function, 0);
-    MVerticalList lines;
-    lines.appendLine(MMathList(MMathObject(limit)));
-    const MMathList prompt{MMathObject(lines)};
+    const MExpression limit = limitOf(problem.variable, problem.target, problem.function, 0);
+    const MMathList prompt = limitPrompt(MMathList(MMathObject(limit)));
 
     question->setSignature(kTypeCode, int(limit.hashValue()), int(problem.answer.hashValue()), 0, 0, 0, 0);
     setTexts(*question);

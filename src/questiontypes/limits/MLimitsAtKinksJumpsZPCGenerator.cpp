@@ -21,6 +21,7 @@ IMPLEMENT_RUNTIME_CLASS(MLimitsAtKinksJumpsZPCGenerator, CObject, 1)
 namespace lkjgenerator {
 
 using namespace discontinuitylimits;
+using namespace limitquestions;
 using Values = MLimitsAtKinksJumpsZPCOptionValues;
 
 // The largest value of each int, in saved order; all start at 0. The
@@ -33,14 +34,6 @@ const char* const kDescription = "Limits at Jump Discontinuities and Kinks";
 constexpr double kLargestValue = 7.0;
 // The least step down of a piecewise function at its jump.
 constexpr double kSmallestStepDown = 0.9;
-
-std::optional<double> valueOf(const MExpression& expression)
-{
-    double value = 0.0;
-    if (!expression.evaluate(&value) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 MExpression simplifiedCopy(MExpression expression, int command = MExpression::CommandSimplify)
 {
@@ -93,7 +86,7 @@ bool MLimitsAtKinksJumpsZPCGenerator::setOptionValues(const Values& values)
     if (!optionsAreValid(values))
         return false;
     m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientLimit(values.m_strCoefficientLimit);
+    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kCoefficientLimits);
     // Greatest integers and exponential quotients only ever jump: asked
     // for kinks, a record gives them up as the panel does, or its
     // two-sided questions would have no limit.
@@ -206,7 +199,7 @@ bool MLimitsAtKinksJumpsZPCGenerator::buildAbsoluteValue(Problem& problem) const
         return true;
     }
     if (kink) {
-        const int g = randomSignedCoefficient(o.m_strCoefficientLimit);
+        const int g = randomSignedCoefficient(coefficientBoundOf(o.m_strCoefficientLimit, kCoefficientLimits));
         const MExpression corner = MExpression::abs(simplifiedCopy(x - a, MExpression::CommandDivideOut));
         problem.function = simplifiedCopy(percentChance(50) ? corner + integer(g) : -corner + integer(g));
         problem.limit = integer(g);
@@ -229,7 +222,7 @@ bool MLimitsAtKinksJumpsZPCGenerator::buildAbsoluteValue(Problem& problem) const
         f = integer(scale) * f;
     problem.function = simplifiedCopy(f);
     const int oneSided = problem.side == -1 ? -rightLimit * scale : rightLimit * scale;
-    problem.limit = problem.side == 0 ? settledLimit(nonexistentLimit()) : integer(oneSided);
+    problem.limit = problem.side == 0 ? noLimit() : integer(oneSided);
     problem.left = problem.right = integer(0);
     return true;
 }
@@ -273,7 +266,7 @@ bool MLimitsAtKinksJumpsZPCGenerator::buildGreatestInteger(Problem& problem) con
         else if (problem.side == 1)
             problem.limit = problem.right;
         else
-            problem.limit = settledLimit(nonexistentLimit());
+            problem.limit = noLimit();
         return true;
     }
     return false;
@@ -283,7 +276,7 @@ bool MLimitsAtKinksJumpsZPCGenerator::buildPiecewise(Problem& problem) const
 {
     using namespace lkjgenerator;
     const Values& o = *m_options;
-    const int n = coefficientLimitOf(o.m_strCoefficientLimit);
+    const int n = coefficientBoundOf(o.m_strCoefficientLimit, kCoefficientLimits);
     const bool kink = drawKink(75);
     for (int round = 0; round < kMaxProblemDraws; ++round) {
         const int p0 = randomIntInRange(-n, n, false);
@@ -351,7 +344,7 @@ void MLimitsAtKinksJumpsZPCGenerator::buildExponential(Problem& problem) const
     else if (problem.side == -1)
         problem.limit = integer(shift);
     else
-        problem.limit = settledLimit(nonexistentLimit());
+        problem.limit = noLimit();
     problem.left = integer(shift);
     problem.right = integer(scale + shift);
 }
@@ -380,14 +373,12 @@ void MLimitsAtKinksJumpsZPCGenerator::buildGraph(const Problem& problem, MExpQue
     const int cx = truncatedValue(problem.point);
     const double middle = (valueOf(problem.left).value_or(0.0) + valueOf(problem.right).value_or(0.0)) * 0.5;
     const int cy = int(std::trunc(middle));
-    PlaneWindow window{cx - 8, cx + 8, cy - 8, cy + 8, 1};
-    const DrawFunction draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
-        if (problem.kind == KindPiecewise)
-            problem.piecewise.drawOnGraph(graph, curve, false);
-        else
-            graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
-    };
-    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, draw);
+    const GraphWindow window{cx - 8, cx + 8, cy - 8, cy + 8};
+    CurveDrawer draw = functionCurve(problem.function);
+    if (problem.kind == KindPiecewise) {
+        draw = [&problem](MGeometryGraph& graph, int curve, int) { problem.piecewise.drawOnGraph(graph, curve, false); };
+    }
+    attachLimitGraphs(question, window, o.m_bFunctionGraph != 0, draw, KeyGrid::Omitted);
 }
 
 MMathList MLimitsAtKinksJumpsZPCGenerator::buildPrompt(const Problem& problem) const
@@ -401,7 +392,7 @@ MMathList MLimitsAtKinksJumpsZPCGenerator::buildPrompt(const Problem& problem) c
         line.append(text(" = "));
         line.appendList(problem.piecewise.toMathList());
     }
-    return promptOf(line);
+    return limitPrompt(line);
 }
 
 MExpression MLimitsAtKinksJumpsZPCGenerator::wrongCandidate(const Problem& problem, int attempt) const
@@ -410,7 +401,7 @@ MExpression MLimitsAtKinksJumpsZPCGenerator::wrongCandidate(const Problem& probl
     if (!problem.limit.isWellFormed())
         return integer(randomIntInRange(-10, 10, false));
     if (problem.side == 0 && attempt == 2)
-        return settledLimit(nonexistentLimit());
+        return noLimit();
     for (int round = 0; round < kMaxChoiceCandidates; ++round) {
         MExpression h = problem.limit;
         h.perturbByPercent(50, 10, 100, false);
@@ -435,7 +426,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtKinksJumpsZPCGenerator::buildQuestion()
     std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
     Problem problem;
     problem.variable = MExpression("x");
-    problem.point = integer(randomSignedCoefficient(o.m_strCoefficientLimit));
+    problem.point = integer(randomSignedCoefficient(coefficientBoundOf(o.m_strCoefficientLimit, kCoefficientLimits)));
     problem.kind = drawKind();
     if (o.m_bHalfPoints && percentChance(50))
         problem.point = halved(problem.point);

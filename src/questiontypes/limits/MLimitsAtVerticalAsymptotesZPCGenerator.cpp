@@ -22,6 +22,7 @@ IMPLEMENT_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator, CObject, 1)
 namespace lvagenerator {
 
 using namespace discontinuitylimits;
+using namespace limitquestions;
 using Values = MLimitsAtVerticalAsymptotesZPCOptionValues;
 
 // The largest value of each int, in saved order; all start at 0. The
@@ -42,19 +43,11 @@ MExpression integer(int value)
     return MExpression(value);
 }
 
-std::optional<double> valueOf(const MExpression& expression)
-{
-    double value = 0.0;
-    if (!expression.evaluate(&value) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // A point from [-N, N] other than 0; nullopt when the draws run out.
 std::optional<int> nonZeroPoint(int n)
 {
     for (int round = 0; round < kMaxProblemDraws; ++round) {
-        if (const int p = randomIntInRange(-n, n, false); p != 0)
+        if (const int p = randomSignedCoefficient(n); p != 0)
             return p;
     }
     return std::nullopt;
@@ -90,7 +83,7 @@ bool MLimitsAtVerticalAsymptotesZPCGenerator::setOptionValues(const Values& valu
     if (!optionsAreValid(values))
         return false;
     m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientLimit(values.m_strCoefficientLimit);
+    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kCoefficientLimits);
     return true;
 }
 
@@ -180,7 +173,7 @@ bool MLimitsAtVerticalAsymptotesZPCGenerator::buildRational(Problem& problem) co
 {
     using namespace lvagenerator;
     const Values& o = *m_options;
-    const int n = coefficientLimitOf(o.m_strCoefficientLimit);
+    const int n = coefficientBoundOf(o.m_strCoefficientLimit, kCoefficientLimits);
     const std::optional<double> va = valueOf(problem.point);
     if (!va)
         return false;
@@ -240,24 +233,20 @@ void MLimitsAtVerticalAsymptotesZPCGenerator::buildGraph(const Problem& problem,
     if (!o.m_bBlankGraph)
         return;
     const int cx = truncatedValue(problem.point);
-    PlaneWindow window;
+    GraphWindow window{cx - kRationalHalfWindow, cx + kRationalHalfWindow, problem.centreY - kRationalHalfWindow,
+                       problem.centreY + kRationalHalfWindow};
     if (problem.kind == KindTrigonometric) {
-        window = {cx - kTrigHalfWindow, cx + kTrigHalfWindow, -kTrigHalfWindow, kTrigHalfWindow, 3};
-    } else {
-        window = {cx - kRationalHalfWindow, cx + kRationalHalfWindow, problem.centreY - kRationalHalfWindow,
-                  problem.centreY + kRationalHalfWindow, 1};
+        window = GraphWindow{cx - kTrigHalfWindow, cx + kTrigHalfWindow, -kTrigHalfWindow, kTrigHalfWindow};
+        window.xUnitKind = MGeometryGraph::UnitRadians;
     }
-    const DrawFunction draw = [&problem](MGeometryGraph& graph, int curve, int marks) {
-        graph.graphFunction(problem.function, curve, marks, 1, 1, 1, 1, 0.01);
-    };
-    attachLimitPlane(question, window, o.m_bFunctionGraph != 0, draw);
+    attachLimitGraphs(question, window, o.m_bFunctionGraph != 0, functionCurve(problem.function), KeyGrid::Omitted);
 }
 
 MExpression MLimitsAtVerticalAsymptotesZPCGenerator::wrongCandidate(const Problem& problem, int attempt)
 {
     using namespace lvagenerator;
     if (problem.side == 0 && attempt == 2)
-        return settledLimit(nonexistentLimit());
+        return noLimit();
     if (attempt == 3)
         return settledLimit(infinityExpression());
     if (attempt == 4)
@@ -287,12 +276,11 @@ std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQues
     problem.distractor = o.m_nDistractors == Values::DistractorsOnly
                          || (o.m_nDistractors == Values::EitherPoints && !percentChance(66));
     problem.side = drawSide(o.m_nSides);
-    const std::optional<int> a = nonZeroPoint(coefficientLimitOf(o.m_strCoefficientLimit));
+    const std::optional<int> a = nonZeroPoint(coefficientBoundOf(o.m_strCoefficientLimit, kCoefficientLimits));
     if (!a)
         return nullptr;
     problem.point = integer(*a);
-    if (o.m_bHalfPoints && percentChance(80))
-        problem.point = halved(problem.point);
+    problem.point = halfStep(problem.point, o.m_bHalfPoints != 0);
     problem.kind = drawKind();
     const bool built = problem.kind == KindTrigonometric ? buildTrigonometric(problem) : buildRational(problem);
     if (!built)
@@ -307,7 +295,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQues
     setQuestionDirections(*question, directions);
     MMathList line;
     line.append(MMathObject(lim));
-    question->setPrompt(promptOf(line));
+    question->setPrompt(limitPrompt(line));
     question->setChoice(0, limitChoice(problem.limit), true);
     if (!addWrongChoices(*question, [&problem](int attempt) { return wrongCandidate(problem, attempt); }))
         return nullptr;

@@ -79,7 +79,7 @@ bool MLimitsBasicZPCGenerator::setOptionValues(const Values& values)
     if (!optionsAreValid(values))
         return false;
     m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit);
+    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kPointBounds);
     return true;
 }
 
@@ -233,11 +233,11 @@ bool MLimitsBasicZPCGenerator::drawProblem(int kind, Problem& problem) const
 {
     using namespace lbgen;
     const Values& o = *m_options;
-    const int n = coefficientBoundOf(o.m_strCoefficientLimit);
+    const int n = coefficientBoundOf(o.m_strCoefficientLimit, kPointBounds);
     problem.kind = kind;
     problem.x = MExpression("x");
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        problem.a = halfStep(MExpression(randomIntInRange(-n, n, false)), o.m_bHalfPoints != 0);
+        problem.a = halfStep(MExpression(randomSignedCoefficient(n)), o.m_bHalfPoints != 0);
         if (!buildFunction(problem))
             continue;
         // Direct evaluation asks for a value the function has at the point.
@@ -317,10 +317,10 @@ std::unique_ptr<MExpQuestion> MLimitsBasicZPCGenerator::buildQuestion()
             window.yMin = -8;
             window.yMax = 8;
         }
-        attachLimitGraphs(*question, window, functionGraph, functionCurve(problem.f));
+        attachLimitGraphs(*question, window, functionGraph, functionCurve(problem.f), KeyGrid::Described);
     }
 
-    const MExpression limit = limitOf(problem.x, problem.a, problem.f);
+    const MExpression limit = limitOf(problem.x, problem.a, problem.f, 0);
     question->setSignature(kTypeCode, int(limit.hashValue()), int(problem.limit.hashValue()), 0, 0, 0, 0);
     const CString directions = limitDirections(blankGraph, functionGraph);
     setStandardDirections(directions);

@@ -111,7 +111,8 @@ TEST(LimitsAtHolesTest, ABoundOfZeroOrAHugeOneStillGivesQuestions)
         v.m_bQuotientMultiply = 1;
         Generator set;
         loadOwnPart(set, ownPart(2, v));
-        const int bound = limitquestions::coefficientBoundOf(set.savedOptions().m_strCoefficientLimit);
+        const int bound = limitquestions::coefficientBoundOf(set.savedOptions().m_strCoefficientLimit,
+                                                             limitquestions::kPointBounds);
         EXPECT_TRUE(bound == 1 || bound == 20) << text;
         threadSrand(6);
         for (int i = 0; i < 20; ++i) {

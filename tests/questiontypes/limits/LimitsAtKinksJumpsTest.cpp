@@ -7,7 +7,7 @@
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
-#include "questiontypes/limits/DiscontinuityLimitParts.h"
+#include "questiontypes/limits/LimitQuestionSupport.h"
 #include "questiontypes/limits/MLimitsAtKinksJumpsZPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/PanelTestFixture.h"
@@ -263,7 +263,7 @@ TEST(LimitsAtKinksJumpsProblemTest, TheLimitIsWhatTheFunctionApproachesBesideThe
                         problem.point = MExpression(i % 11 - 5) / MExpression(2);
                     problem.side = side;
                     ASSERT_TRUE(set.buildProblem(c.kind, problem));
-                    const MExpression limit = discontinuitylimits::settledLimit(problem.limit);
+                    const MExpression limit = limitquestions::settledLimit(problem.limit);
                     const std::optional<double> left = besideValue(problem, -1);
                     const std::optional<double> right = besideValue(problem, 1);
                     ASSERT_TRUE(left && right);

@@ -160,7 +160,8 @@ TEST(LimitsAtVerticalAsymptotesRecordTest, ACoefficientLimitBelowOneIsClampedAnd
         values.m_nSides = Values::EitherSides;
         Generator set;
         load(set, withOwnPart(set, ownPart(2, values)));
-        const int n = discontinuitylimits::coefficientLimitOf(set.savedOptions().m_strCoefficientLimit);
+        const int n = limitquestions::coefficientBoundOf(set.savedOptions().m_strCoefficientLimit,
+                                                          discontinuitylimits::kCoefficientLimits);
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 7);
         threadSrand(3);
@@ -193,7 +194,7 @@ TEST(LimitsAtVerticalAsymptotesProblemTest, TheLimitIsWhatTheFunctionDoesBesideT
                     problem.side = side;
                     problem.variable = MExpression("x");
                     const int a = i % 9 - 4 == 0 ? 3 : i % 9 - 4;
-                    problem.point = i % 3 ? MExpression(a) : discontinuitylimits::halved(MExpression(a));
+                    problem.point = i % 3 ? MExpression(a) : limitquestions::halved(MExpression(a));
                     const bool built =
                         kind == Generator::KindRational ? set.buildRational(problem) : set.buildTrigonometric(problem);
                     ASSERT_TRUE(built);
@@ -217,8 +218,8 @@ TEST(LimitsAtVerticalAsymptotesProblemTest, TheLimitIsWhatTheFunctionDoesBesideT
                     }
                     const double beside = side < 0 ? *left : *right;
                     const MExpression expected = beside > 0 ? infinityExpression() : -infinityExpression();
-                    EXPECT_EQ(typed(discontinuitylimits::limitChoice(problem.limit)),
-                              typed(discontinuitylimits::limitChoice(discontinuitylimits::settledLimit(expected))));
+                    EXPECT_EQ(typed(limitquestions::limitChoice(problem.limit)),
+                              typed(limitquestions::limitChoice(limitquestions::settledLimit(expected))));
                 }
             }
             if (kind == Generator::KindRational && !distractor) {
