@@ -946,7 +946,12 @@ const TypeRow kTypes[] = {
          return spacing == 480 || (spacing >= 2400 && spacing % 400 == 0 && spacing <= 3200)
              || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
      },
-     true, false},
+     true, false},    {"MDifferentiationPowerRuleZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1500, or 2500 when the answer
+         // may take a second line.
+         return multipleChoice ? spacing == 400 : spacing == 1500 || spacing == 2500;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

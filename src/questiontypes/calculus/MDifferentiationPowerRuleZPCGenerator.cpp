@@ -287,7 +287,7 @@ MMathList MDifferentiationPowerRuleZPCGenerator::answerList(const Problem& probl
     return MMathList(MMathObject(lines));
 }
 
-QString MDifferentiationPowerRuleZPCGenerator::directions() const
+QString MDifferentiationPowerRuleZPCGenerator::directionsText() const
 {
     using namespace powerrulegen;
     const Values& o = *m_options;
@@ -327,7 +327,7 @@ std::unique_ptr<MExpQuestion> MDifferentiationPowerRuleZPCGenerator::questionFor
 
     question->setSignature(kTypeCode, int(problem.function.hashValue()), int(problem.derivative.hashValue()), 0, 0,
                            0, 0);
-    const QString text = directions();
+    const QString text = directionsText();
     setStandardDirections(CString::fromQString(text));
     setDescription(CString(kDescription));
     QString leadIn = text;

@@ -90,7 +90,7 @@ public:
     // filled.
     std::unique_ptr<MExpQuestion> questionFor(const Problem& problem);
     // The directions of the current options.
-    QString directions() const;
+    QString directionsText() const;
     // The spacing after a question in the current options.
     static int spacingFor(const Values& values);
 
