@@ -136,6 +136,7 @@ CHECKS = [
     "parabolas",
     "probability_words",
     "hyperbola_properties",
+    "power_rule",
 ]
 SHOWN_AT_MOST = 20
 

@@ -6,6 +6,7 @@
 #include "support/PanelTestFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,10 @@ TEST_F(DifferentiationPowerRuleOptionsTest, PresetsSetTheirFieldsAndClearTheHidd
         click("IDC_RADIO_THREE_TERM");
         click(c.button);
         EXPECT_EQ(boxStates(), c.boxes);
+        // Kept for a look by eye when a folder is named.
+        const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            panel().grab().save(folder + QStringLiteral("/power-rule-panel-%1.png").arg(QLatin1String(c.button)));
         EXPECT_TRUE(button(c.complexity)->isChecked());
         // The question type and the notation stay as they were.
         EXPECT_TRUE(button("multipleChoice")->isChecked());
