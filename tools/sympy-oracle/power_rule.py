@@ -333,7 +333,28 @@ SETTINGS = [
 ] + [Setting(CLASS, ("--options", values), run, context, 4) for run, (values, context) in RUNS.items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 power_rule`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MDifferentiationPowerRuleZPCGenerator constants only, three terms --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator constants only, three terms --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator easy --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator easy --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator every kind, largest bounds --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator every kind, largest bounds --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator every kind, lowest bounds --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator every kind, lowest bounds --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator hard --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator hard --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator letter exponents and coefficients, given variable --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator letter exponents and coefficients, given variable --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator medium --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator medium --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator negative and reciprocal powers, either notation, rewritten --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator negative and reciprocal powers, either notation, rewritten --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator radicals and radical coefficients, two forms --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator radicals and radical coefficients, two forms --mc': (1,),
+    'MDifferentiationPowerRuleZPCGenerator rational exponents with radical coefficients --fr': (1,),
+    'MDifferentiationPowerRuleZPCGenerator rational exponents with radical coefficients --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.PolynomialError)
 
 
