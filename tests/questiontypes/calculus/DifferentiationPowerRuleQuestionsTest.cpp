@@ -16,6 +16,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace powerrulequestionstest {
 
@@ -311,11 +312,12 @@ TEST_F(DifferentiationPowerRuleQuestionsTest, RefusedCodesPassToTheNextCode)
     {
         const char* function;
         int fewestCodes;
+        std::vector<const char*> kept; // right sides the codes 301..304 leave
     };
-    const Case cases[] = {
-        {"3xx", 6},  // 302 = 6x and 304 = 3x refused
-        {"5x", 5},   // 302 = 5x repeats 301; 303 = 5, the answer
-        {"4xxx", 4}, // 301..304 all differ
+    const std::vector<Case> cases = {
+        {"3xx", 6, {"6xx", "3x"}},                 // 302 = 6x and 304 = 3x refused
+        {"5x", 5, {"5x", "0"}},                    // 302 = 5x repeats 301; 303 = 5, the answer
+        {"4xxx", 4, {"12xxx", "12x", "4xx", "8xx"}}, // 301..304 all differ
     };
     Values v;
     v.m_nQuestionType = 1;
@@ -337,6 +339,10 @@ TEST_F(DifferentiationPowerRuleQuestionsTest, RefusedCodesPassToTheNextCode)
         for (int i = 0; i < 5; ++i) {
             ASSERT_NE(q->choice(i), nullptr);
             EXPECT_TRUE(seen.insert(typedOf(*q->choice(i))).second);
+        }
+        for (const char* right : c.kept) {
+            const std::string line = std::string("[leibniz(1, y, x) = ") + right + "]";
+            EXPECT_EQ(seen.count(line), 1u) << line;
         }
     }
 }
