@@ -189,6 +189,7 @@ types=(
     "parabolas|2|   Parabolas, graphing & properties|Properties of Parabolas|parabola-properties"
     "sample spaces|2|   Sample spaces and The Fundamental Counting Principle|Sample Spaces and The Fundamental Counting Principle|sample-spaces"
     "using permutations|2|   Using permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
+    "power rule|2|   Power rule for differentiation|Power Rule for Differentiation|power-rule"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -1029,6 +1029,12 @@ const TypeRow kTypes[] = {
          return spacing == 1000;
      },
      true, false},
+    {"MDifferentiationPowerRuleZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response 1500, or 2500 when the answer
+         // may take a second line.
+         return multipleChoice ? spacing == 400 : spacing == 1500 || spacing == 2500;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -147,6 +147,7 @@ CHECKS = [
     "event_probabilities",
     "parabola_properties",
     "counting_probability",
+    "power_rule",
 ]
 SHOWN_AT_MOST = 20
 
