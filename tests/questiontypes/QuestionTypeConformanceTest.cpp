@@ -959,6 +959,12 @@ const TypeRow kTypes[] = {
              || (spacing > 0 && spacing % 700 == 0 && spacing <= 5600);
      },
      true, false},
+    {"MIntegrationRiemannZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
     {"MLimitsBasicZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response 1300.

@@ -126,7 +126,7 @@ void attachLimitGraphs(MExpQuestion& question, const GraphWindow& window, bool f
 {
     auto plane = std::make_unique<MGeometryGraph>(CString(""));
     plane->setXAxisName(CString("x"));
-    plane->setYAxisName(CString("f(x)"));
+    plane->setYAxisName(CString(window.yAxisName));
     plane->setRanges(window.xMin, window.xMax, window.yMin, window.yMax, kPlaneSize, kPlaneSize);
     plane->buildAxes(1, 1, window.equalScale, 1, window.xUnitKind, window.yUnitKind, 0);
     if (functionGraph) {

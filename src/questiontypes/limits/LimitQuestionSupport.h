@@ -71,6 +71,8 @@ struct GraphWindow
     int equalScale = 1;
     int xUnitKind = 1; // 3: multiples of pi
     int yUnitKind = 1;
+    // The name of the plane's y axis.
+    const char* yAxisName = "f(x)";
 };
 // Draws the curve on a plane in the given curve and mark colours.
 using CurveDrawer = std::function<void(MGeometryGraph& graph, int curveColour, int markColour)>;
