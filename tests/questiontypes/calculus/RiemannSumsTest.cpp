@@ -312,6 +312,38 @@ TEST(RiemannSumsTest, ThePlanesAndSpacingFollowTheOptions)
     }
 }
 
+// A stored set without a function kind asks about quadratics.
+TEST(RiemannSumsTest, NoFunctionKindInAStoredSetAsksAboutQuadratics)
+{
+    Generator set;
+    Values v;
+    v.m_bLinear = 0;
+    v.m_bQuadratic = 0;
+    v.m_bRational = 0;
+    riemannLoad(set, riemannOwnPart(1, v));
+    threadSrand(21);
+    for (int i = 0; i < 10; ++i) {
+        std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+        ASSERT_NE(question, nullptr);
+        const std::string prompt = riemannText(question->prompt());
+        EXPECT_NE(prompt.find("xx"), std::string::npos) << prompt;
+    }
+}
+
+// The interval draws are bounded: a function too high for the plane at
+// every end gives the interval up, having counted every refused draw.
+TEST(RiemannSumsTest, AnIntervalThatCannotFitIsGivenUpAfterItsBoundedDraws)
+{
+    Generator set;
+    Generator::Problem problem;
+    problem.x = MExpression("x");
+    problem.f = MExpression("x^2+14");
+    problem.kind = Generator::KindQuadratic;
+    int rejected = 0;
+    EXPECT_FALSE(set.drawInterval(problem, &rejected));
+    EXPECT_EQ(rejected, Generator::kMaxIntervalDraws);
+}
+
 class RiemannSumsPanelTest : public paneltest::PanelFixture<Generator>
 {
 };
@@ -361,6 +393,33 @@ TEST_F(RiemannSumsPanelTest, NoFunctionLeftTicksLinearAndTheShadedGraphNeedsTheB
     choose("IDC_CHECK_GRAPH", false);
     EXPECT_EQ(states({"IDC_CHECK_GRAPH", "IDC_CHECK_SHADE"}), "0-");
     EXPECT_EQ(panel().m_bGraphOfFunction, 0);
+}
+
+// A stored set of inscribed rectangles (or another kind without a button)
+// shows Left endpoint, which the panel's field then holds: accepting the
+// panel stores it, cancelling keeps the stored kind.
+TEST_F(RiemannSumsPanelTest, AStoredKindWithoutAButtonIsKeptUnlessThePanelIsAccepted)
+{
+    for (int stored : {2, 3, 4, 5}) {
+        for (bool accept : {false, true}) {
+            Values v;
+            v.m_nSumKind = stored;
+            v.m_nComplexity = 1;
+            ASSERT_TRUE(m_set.setOptionValues(v));
+            m_set.pushOptions();
+            panel().updateData(false);
+            panel().optionsChanged();
+            EXPECT_EQ(states({"IDC_RADIO_LEFT_EP", "IDC_RADIO_RIGHT_EP"}), "10") << stored;
+            EXPECT_EQ(states(kRiemannRectangles), "010") << stored;
+            EXPECT_EQ(panel().m_nSumKind, 0) << stored;
+            if (accept)
+                ASSERT_TRUE(m_set.pullOptions());
+            else
+                m_set.pushOptions();
+            EXPECT_EQ(m_set.savedOptions().m_nSumKind, accept ? 0 : stored) << stored;
+            EXPECT_EQ(panel().m_nSumKind, accept ? 0 : stored) << stored;
+        }
+    }
 }
 
 } // namespace riemannsumstest
