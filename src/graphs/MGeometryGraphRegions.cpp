@@ -529,6 +529,12 @@ MShape* MGeometryGraph::shadeBoundedRegion(std::span<const MExpression> expressi
 
 // --- Riemann sums --------------------------------------------------------------------------
 
+namespace {
+// Points at which an inscribed or circumscribed strip looks for the
+// curve's least or greatest value.
+constexpr int kStripSearchSteps = 64;
+} // namespace
+
 MShape* MGeometryGraph::shadeUnderCurve(MExpression expression, int kind, double start, double stop, double width,
                                         int strokeColor, int strokeAlpha, int fillColor, int fillAlpha)
 {
@@ -587,7 +593,18 @@ MShape* MGeometryGraph::shadeUnderCurve(MExpression expression, int kind, double
         case BarsInscribed:
         case BarsCircumscribed:
             ok = valueOf(expression, variable, a, fa) && valueOf(expression, variable, b, fb);
-            leftHeight = rightHeight = kind == BarsInscribed ? std::min(fa, fb) : std::max(fa, fb);
+            leftHeight = kind == BarsInscribed ? std::min(fa, fb) : std::max(fa, fb);
+            // A curve that turns inside the strip (a parabola's vertex) has
+            // its least or greatest value there, not at an end: the strip is
+            // searched at evenly spaced points, which include every half and
+            // whole number inside a strip of width 1/2, 1 or 2.
+            for (int step = 1; ok && step < kStripSearchSteps; ++step) {
+                double inside = 0.0;
+                if (!valueOf(expression, variable, a + (b - a) * step / kStripSearchSteps, inside))
+                    continue;
+                leftHeight = kind == BarsInscribed ? std::min(leftHeight, inside) : std::max(leftHeight, inside);
+            }
+            rightHeight = leftHeight;
             break;
         default:
             break;

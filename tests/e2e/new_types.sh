@@ -190,6 +190,7 @@ types=(
     "sample spaces|2|   Sample spaces and The Fundamental Counting Principle|Sample Spaces and The Fundamental Counting Principle|sample-spaces"
     "using permutations|2|   Using permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
     "power rule|2|   Power rule for differentiation|Power Rule for Differentiation|power-rule"
+    "approximating area|2|   Approximating area under a curve|Approximating Area Under a Curve|riemann-sums"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

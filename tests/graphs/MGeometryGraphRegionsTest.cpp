@@ -305,6 +305,42 @@ TEST(MGeometryGraphRegionsTest, ShadingToTheAxisReachesTheIndependentAxis)
     }
 }
 
+// A parabola turning inside a strip has its least (greatest) value at the
+// vertex: the inscribed (circumscribed) bar stands at that height, not at
+// the lower (higher) end's.
+TEST(MGeometryGraphRegionsTest, InscribedAndCircumscribedBarsFindAVertexInsideTheStrip)
+{
+    struct Row
+    {
+        const char* f;
+        int kind;
+        double start;
+        double stop;
+        double width;
+        std::vector<double> heights;
+    };
+    const Row rows[] = {
+        {"x^2+1", MGeometryGraph::BarsInscribed, -2, 2, 2, {1, 1}},
+        {"x^2+1", MGeometryGraph::BarsInscribed, -1.5, 1.5, 1, {1.25, 1, 1.25}},
+        {"9-x^2", MGeometryGraph::BarsCircumscribed, -1, 3, 2, {9, 8}},
+        {"9-x^2", MGeometryGraph::BarsInscribed, -1, 3, 2, {8, 0}},
+        {"(x-1)^2+2", MGeometryGraph::BarsInscribed, 0.5, 2, 0.5, {2, 2, 2.25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.f);
+        auto plane = regionPlane();
+        MShape* bars = plane->shadeUnderCurve(MExpression(row.f), row.kind, row.start, row.stop, row.width,
+                                              kCurveColor, 255, kShadeColor, 80);
+        ASSERT_NE(bars, nullptr);
+        const auto strips = polygonsOf(*plane, *static_cast<const MShape*>(bars->elementAt(0)));
+        ASSERT_EQ(strips.size(), row.heights.size());
+        for (size_t i = 0; i < strips.size(); ++i) {
+            EXPECT_NEAR(strips[i][1].y, row.heights[i], 1e-9) << i;
+            EXPECT_NEAR(strips[i][2].y, row.heights[i], 1e-9) << i;
+        }
+    }
+}
+
 TEST(MGeometryGraphRegionsTest, RiemannBarsTakeTheirKindsHeights)
 {
     struct Row

@@ -1035,6 +1035,12 @@ const TypeRow kTypes[] = {
          // may take a second line.
          return multipleChoice ? spacing == 400 : spacing == 1500 || spacing == 2500;
      }},
+    {"MIntegrationRiemannZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

@@ -148,6 +148,7 @@ CHECKS = [
     "parabola_properties",
     "counting_probability",
     "power_rule",
+    "calculus_sums",
 ]
 SHOWN_AT_MOST = 20
 

@@ -167,7 +167,7 @@ void attachLimitGraphs(MExpQuestion& question, const GraphWindow& window, bool f
 {
     std::unique_ptr<MGeometryGraph> plane = newPlane(window);
     plane->setXAxisName(CString("x"));
-    plane->setYAxisName(CString("f(x)"));
+    plane->setYAxisName(CString(window.yAxisName));
     plane->buildAxes(1, 1, window.equalScale, 1, window.xUnitKind, MGeometryGraph::UnitPlain, 0);
     if (functionGraph) {
         draw(*plane, kCurveColour, kMarkColour);

@@ -93,6 +93,8 @@ struct GraphWindow
     int yMax = 8;
     int equalScale = 1;
     int xUnitKind = 1; // 3: radians, marked in multiples of pi
+    // The name of the plane's y axis.
+    const char* yAxisName = "f(x)";
 };
 // How the key's plane describes itself to a reader of its alternative
 // text: with the gridlines of the plane it is printed over, or with its
