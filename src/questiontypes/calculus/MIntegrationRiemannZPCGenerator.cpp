@@ -397,7 +397,8 @@ void MIntegrationRiemannZPCGenerator::attachGraphs(const Problem& problem, SumKi
                           graph.graphFunction(f, curveColour, markColour, 1, 1, 1, 1, 0.01);
                           graph.shadeUnderCurve(f, barKind, a, b, w, curveColour, kStrokeAlpha, markColour,
                                                 kFillAlpha);
-                      });
+                      },
+                      KeyGrid::Described);
 }
 
 void MIntegrationRiemannZPCGenerator::updateDirections(MExpQuestion& question)
