@@ -186,6 +186,7 @@ types=(
     "induction|3|Induction|Mathematical Induction|induction"
     "independent and dependent|2|   Independent and dependent events|Probability of Independent and Dependent Events|independent-events"
     "mutually exclusive|2|   Mutually exclusive events|Probability of Mutually Exclusive Events|mutually-exclusive-events"
+    "instantaneous|2|   Instantaneous rates of change|Instantaneous Rates of Change|instantaneous-rates"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

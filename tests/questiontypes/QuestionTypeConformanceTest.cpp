@@ -1008,6 +1008,12 @@ const TypeRow kTypes[] = {
          return spacing == 800;
      },
      true, false},
+    {"MDifferentiationInstROCZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;

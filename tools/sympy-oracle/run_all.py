@@ -144,6 +144,7 @@ CHECKS = [
     "binomial_theorem",
     "combinatorics_words",
     "event_probabilities",
+    "calculus_rates_motion",
 ]
 SHOWN_AT_MOST = 20
 
