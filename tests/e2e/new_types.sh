@@ -187,6 +187,7 @@ types=(
     "independent and dependent|2|   Independent and dependent events|Probability of Independent and Dependent Events|independent-events"
     "mutually exclusive|2|   Mutually exclusive events|Probability of Mutually Exclusive Events|mutually-exclusive-events"
     "instantaneous|2|   Instantaneous rates of change|Instantaneous Rates of Change|instantaneous-rates"
+    "motion along|2|   Motion along a line|Motion along a Line|motion-along-a-line"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

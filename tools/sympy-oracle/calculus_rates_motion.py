@@ -1,5 +1,5 @@
-"""Checks the questions of the instantaneous rates of change type against
-SymPy.
+"""Checks the questions of the instantaneous rates of change and the motion
+along a line types against SymPy.
 
 `PROBE generate MDifferentiationInstROCZPCGenerator ...` prints one question
 a line as JSON, for the three presets and for saved options that reach what
@@ -15,6 +15,18 @@ value a or a point (a, b):
 - in a tangent prompt the point's second coordinate equals f(a), and the
   answer y = m x + c is the line through (a, f(a)) with slope f'(a);
 - every wrong choice differs from the answer and from each other.
+
+`PROBE generate MDiffAppMotionLineZPCGenerator ...` likewise, each question
+worked out again from "s(t) = ..." (and "at t = d"):
+
+- s is a polynomial of a degree the options allow, with integer roots as
+  drawn: (t - a)(t - b), t(t - a)(t - b) or t^3 (t - b), up to sign, with
+  a in [-8, 15] and b in [8, 15]; its rest times (the zeros of s') are
+  rational;
+- the answer v(t) = ... equals s'(t), or v(d) = ... equals s'(d) with d the
+  prompt's time, in [2, 8];
+- every wrong choice (another velocity, or a plain integer) differs in
+  value from the answer and from each other.
 
 The directions and the description follow the problem and the graph options.
 Every disagreement fails the run.
@@ -181,14 +193,134 @@ RATE_SETTINGS = [
                                                   "kinds": ("quadratic", "rational")}),
 ] + [Setting(RATES, ("--options", options), run, context, 4) for run, (options, context) in RATE_RUNS.items()]
 
-SETTINGS = RATE_SETTINGS
+MOTION = "MDiffAppMotionLineZPCGenerator"
+T = sp.Symbol("t")
+MOTION_DESCRIPTION = "Motion Along a Line"
+MOTION_OPENING = ("A particle moves along a horizontal line.  Its position function is [eval(s,t)] for [t>=0].  "
+                  "For each problem, find ")
+MOTION_ASKED = {0: "the velocity function [eval(v,t)].", 1: "the velocity at the given value for [t]."}
+MOTION_GRAPHS = {
+    (1, 1): "  The graph of [eval(s,t)] is provided.  Use the blank graph to sketch [eval(v,t)].",
+    (1, 0): "  You may use the blank graphs to sketch [eval(s,t)] and [eval(v,t)].",
+}
+MOTION_PROMPT = re.compile(r"\[eval\(s, t\) = (.*?)\](;  at \[t\] = \[(\d+)\])?")
+VELOCITY = re.compile(r"\[eval\(v, (t|\d+)\) = (.*)\]")
+
+
+def motion_degree(s):
+    """The degree code (0 quadratic, 1 cubic, 2 quartic) of a position the
+    type may draw."""
+    poly = sp.Poly(s, T)
+    lead = poly.LC()
+    if lead not in (1, -1):
+        raise Mismatch("the leading coefficient of %s is not +-1" % s)
+    roots = sp.roots(poly)
+    if sum(roots.values()) != poly.degree() or not all(r.is_Integer for r in roots):
+        raise Mismatch("%s has roots that are not integers" % s)
+    listed = sorted(r for r, k in roots.items() for _ in range(k))
+    if poly.degree() == 2:
+        if not any(-8 <= a <= 15 and 8 <= b <= 15 for a, b in (listed, listed[::-1])):
+            raise Mismatch("the roots of %s are not a in [-8, 15] and b in [8, 15]" % s)
+        return 0
+    if poly.degree() == 3:
+        rest = list(listed)
+        if 0 not in rest:
+            raise Mismatch("%s has no root 0" % s)
+        rest.remove(0)
+        if not any(-8 <= a <= 15 and 8 <= b <= 15 for a, b in (rest, rest[::-1])):
+            raise Mismatch("the roots of %s are not 0, a in [-8, 15] and b in [8, 15]" % s)
+        return 1
+    if poly.degree() == 4:
+        if roots.get(sp.Integer(0), 0) != 3 or len(roots) != 2:
+            raise Mismatch("%s is not t^3 (t - b)" % s)
+        b = [r for r in roots if r != 0][0]
+        if not 8 <= b <= 15:
+            raise Mismatch("the root %s of %s is not in [8, 15]" % (b, s))
+        return 2
+    raise Mismatch("%s is of degree %d" % (s, poly.degree()))
+
+
+def check_motion(question, context):
+    complexity = context["complexity"]
+    graphs = context.get("graph", (0, 0))
+    directions = MOTION_OPENING + MOTION_ASKED[complexity] + MOTION_GRAPHS.get(graphs, "")
+    if question["directions"] != directions:
+        raise Mismatch("directions %r" % question["directions"])
+    if question["description"] != MOTION_DESCRIPTION:
+        raise Mismatch("description %r" % question["description"])
+    match = MOTION_PROMPT.fullmatch(question["prompt"]["typed"])
+    if not match:
+        raise Mismatch("prompt %r" % question["prompt"]["typed"])
+    s = value(match.group(1), "t")
+    degree = motion_degree(s)
+    if degree not in context["degrees"]:
+        raise Mismatch("degree code %d, asked %s" % (degree, context["degrees"]))
+    v = sp.expand(sp.diff(s, T))
+    for rest in sp.solve(v, T):
+        if not rest.is_Rational:
+            raise Mismatch("the rest time %s of %s is not rational" % (rest, s))
+    if (match.group(2) is not None) != (complexity == 1):
+        raise Mismatch("the prompt %r does not ask as the options do" % question["prompt"]["typed"])
+
+    def meaning(typed):
+        found = VELOCITY.fullmatch(typed)
+        if complexity == 0:
+            if not found or found.group(1) != "t":
+                raise Mismatch("not v(t) = ...: %r" % typed)
+            return sp.expand(value(found.group(2), "t"))
+        if found:
+            if found.group(1) != match.group(3):
+                raise Mismatch("%r is not at the prompt's time %s" % (typed, match.group(3)))
+            return number(found.group(2))
+        plain = number(typed)
+        if not plain.is_Integer:
+            raise Mismatch("%r is neither v(d) = ... nor an integer" % typed)
+        return plain
+
+    answer_typed = question["answer"]["typed"]
+    if complexity == 0:
+        answer = meaning(answer_typed)
+        if sp.expand(answer - v) != 0:
+            raise Mismatch("answer v(t) = %s, but s'(t) = %s" % (answer, v))
+    else:
+        d = int(match.group(3))
+        if not 2 <= d <= 8:
+            raise Mismatch("the time %d is not in [2, 8]" % d)
+        if not VELOCITY.fullmatch(answer_typed):
+            raise Mismatch("the answer %r is not v(d) = ..." % answer_typed)
+        answer = meaning(answer_typed)
+        if answer != v.subs(T, d):
+            raise Mismatch("answer v(%d) = %s, but s'(%d) = %s" % (d, answer, d, v.subs(T, d)))
+    distinct_choices(question, [answer], meaning)
+
+
+# Saved options: question type, blank graphs, function graph, quadratic,
+# cubic, quartic, complexity.
+MOTION_RUNS = {
+    "motion, every degree, blank graphs": ("0,1,0,1,1,1,0", {"complexity": 0, "degrees": (0, 1, 2),
+                                                             "graph": (1, 0)}),
+    "motion, quartic at a time, both graphs": ("0,1,1,0,0,1,1", {"complexity": 1, "degrees": (2,),
+                                                                 "graph": (1, 1)}),
+    "motion, quadratic at a time": ("0,0,0,1,0,0,1", {"complexity": 1, "degrees": (0,)}),
+    "motion, no degree": ("0,0,0,0,0,0,0", {"complexity": 0, "degrees": (0,)}),
+}
+MOTION_SETTINGS = [
+    Setting(MOTION, ("--preset", "easy"), "easy", {"complexity": 0, "degrees": (0,)}),
+    Setting(MOTION, ("--preset", "medium"), "medium", {"complexity": 0, "degrees": (1,)}),
+    Setting(MOTION, ("--preset", "hard"), "hard", {"complexity": 1, "degrees": (1,)}),
+] + [Setting(MOTION, ("--options", options), run, context, 4) for run, (options, context) in MOTION_RUNS.items()]
+
+SETTINGS = RATE_SETTINGS + MOTION_SETTINGS
 COUNT = 8
 CI_SEEDS = {}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.PolynomialError)
 
 
 def check_question(question, context):
-    check_rates(question, context)
+    if "degrees" in context:
+        check_motion(question, context)
+    else:
+        check_rates(question, context)
 
 
 def jobs(probe, full_seeds):
