@@ -77,6 +77,15 @@ int truncatedMagnitude(const MExpression& f, const MExpression& at)
     return int(std::min(std::trunc(std::fabs(*value)), 1e6));
 }
 
+// t(t - a)(t - b) rests where 3t² - 2(a + b)t + ab = 0, at rational
+// times exactly when a² - ab + b² is a perfect square.
+bool cubicRestsAreRational(int a, int b)
+{
+    const long long d = 1LL * a * a - 1LL * a * b + 1LL * b * b;
+    const long long root = std::llround(std::sqrt(double(d)));
+    return root * root == d;
+}
+
 bool anyRoot(const MSolutionSet& times)
 {
     MExpression time;
@@ -174,18 +183,25 @@ bool MDiffAppMotionLineZPCGenerator::drawMotion(int degree, Motion& motion)
     using namespace motiongen;
     const MExpression t = motionTime();
     for (int draw = 0; draw < kMaxPositionDraws; ++draw) {
-        MExpression s;
+        int a = 0;
+        int b = 0;
         if (degree == 2) {
-            const int b = randomIntInRange(8, 15, false);
-            s = t * t * t * (t - MExpression(b));
+            b = randomIntInRange(8, 15, false);
         } else {
-            const int a = randomIntInRange(-8, 15, false);
-            const int b = randomIntInRange(8, 15, false);
-            s = (t - MExpression(a)) * (t - MExpression(b));
-            if (degree == 1)
-                s = t * s;
+            a = randomIntInRange(-8, 15, false);
+            b = randomIntInRange(8, 15, false);
         }
-        if (percentChance(50))
+        const bool negated = percentChance(50);
+        // Most cubic draws rest at irrational times; they are told on
+        // integers, before any expression is built.
+        if (degree == 1 && !cubicRestsAreRational(a, b))
+            continue;
+        const MExpression ea(a);
+        const MExpression eb(b);
+        MExpression s = degree == 2 ? t * t * t * (t - eb) : (t - ea) * (t - eb);
+        if (degree == 1)
+            s = t * s;
+        if (negated)
             s = MExpression(-1) * s;
         s.simplify(MExpression::CommandDivideOut);
         Motion drawn;
