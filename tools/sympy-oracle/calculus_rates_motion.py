@@ -312,7 +312,39 @@ MOTION_SETTINGS = [
 
 SETTINGS = RATE_SETTINGS + MOTION_SETTINGS
 COUNT = 8
-CI_SEEDS = {}
+# Chosen by `run_all.py PROBE --choose-seeds 30 calculus_rates_motion`.
+CI_SEEDS = {
+    'MDiffAppMotionLineZPCGenerator easy --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator easy --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator hard --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator hard --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator medium --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator medium --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, every degree, blank graphs --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, every degree, blank graphs --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, no degree --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, no degree --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, quadratic at a time --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, quadratic at a time --mc': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, quartic at a time, both graphs --fr': (1,),
+    'MDiffAppMotionLineZPCGenerator motion, quartic at a time, both graphs --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator easy --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator easy --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator hard --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator hard --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator medium --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator medium --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, either notation, both graphs, tangents --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, either notation, both graphs, tangents --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, f notation, both kinds --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, f notation, both kinds --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, neither kind --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, neither kind --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, rational tangents, blank graph --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, rational tangents, blank graph --mc': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, y notation, blank graph --fr': (1,),
+    'MDifferentiationInstROCZPCGenerator rates, y notation, blank graph --mc': (1,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.PolynomialError)
 
 
