@@ -181,7 +181,7 @@ TEST(DiffAppMotionLineGraphTest, AQuarticRestsAtZeroAndThreeQuartersOfItsRootAnd
         MExpression time;
         kept.solutionAt(0, time);
         const double rest = motionAt(time, 0);
-        // s = ±t³(t - b) has s(4b/3·3/4 ...) : b = 4/3 of the rest time, in [8, 15].
+        // The root b is four thirds of the rest time, a whole number in [8, 15].
         const double b = rest * 4.0 / 3.0;
         EXPECT_NEAR(b, std::round(b), 1e-9);
         EXPECT_GE(b, 8);
