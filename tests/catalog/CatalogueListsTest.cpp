@@ -205,13 +205,13 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
 
     // A type that lands is offered wherever the lists name it, besides the
     // types that have landed already.
-    const CRuntimeClass landed("MDiffAppMotionLineZPCGenerator", "CObject", nullptr, kQuestionTypeSchema);
+    const CRuntimeClass landed("MIntegrationAreaByLimitsZPCGenerator", "CObject", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0] + 1); // its line of the contents
-    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 1); // its one entry
+    EXPECT_EQ(check(withLanded[1]), availableBefore[1] + 2); // its two entries
     for (const QList<MTopicItem>& items : withLanded) {
         for (const MTopicItem& item : items) {
-            if (item.className == CString("MDiffAppMotionLineZPCGenerator")) {
+            if (item.className == CString("MIntegrationAreaByLimitsZPCGenerator")) {
                 EXPECT_EQ(item.record, &landed);
             }
         }
@@ -350,8 +350,9 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Motion along a line"), "MDiffAppMotionLineZPCGenerator"), nullptr, true,
-         true, "Motion along a line"},
+        {makeIndentedTopicItem(QStringLiteral("Area under a curve by limit of sums"),
+                               "MIntegrationAreaByLimitsZPCGenerator"),
+         nullptr, true, true, "Area under a curve by limit of sums"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},
         {makeTopicItem(QString(), CString()), nullptr, true, false, ""},

@@ -191,6 +191,8 @@ types=(
     "using permutations|2|   Using permutations and combinations|Probability with Combinations and Permutations|combinatorics-probability"
     "power rule|2|   Power rule for differentiation|Power Rule for Differentiation|power-rule"
     "approximating area|2|   Approximating area under a curve|Approximating Area Under a Curve|riemann-sums"
+    "instantaneous|2|   Instantaneous rates of change|Instantaneous Rates of Change|instantaneous-rates"
+    "motion along|2|   Motion along a line|Motion along a Line|motion-along-a-line"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -149,6 +149,7 @@ CHECKS = [
     "counting_probability",
     "power_rule",
     "calculus_sums",
+    "calculus_rates_motion",
 ]
 SHOWN_AT_MOST = 20
 
