@@ -136,6 +136,7 @@ CHECKS = [
     "parabolas",
     "probability_words",
     "hyperbola_properties",
+    "calculus_definition_integrals",
 ]
 SHOWN_AT_MOST = 20
 
