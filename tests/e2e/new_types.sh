@@ -176,6 +176,8 @@ types=(
     "dependent events, word|2|   Independent and dependent events, word problems|Probability of Independent and Dependent Events, Word Problems|independence-word-problems"
     "exclusive events, word|2|   Mutually exclusive events, word problems|Probability of Mutually Exclusive Events, Word Problems|exclusive-word-problems"
     "hyperbolas|2|   Hyperbolas, graphing & properties|Properties of Hyperbolas|hyperbola-properties"
+    "definition of the derivative|2|   Definition of the derivative|Differentiation - Definition of the Derivative|derivative-definition"
+    "indefinite|2|   Indefinite integrals|Indefinite Integrals|indefinite-integrals"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

@@ -306,7 +306,38 @@ SETTINGS = [
 ] + [Setting(INTEGRALS, ("--options", options), run, context, 4) for run, (options, context) in INTEGRAL_RUNS.items()]
 COUNT = 8
 # Chosen by `run_all.py PROBE --choose-seeds 30 calculus_definition_integrals`.
-CI_SEEDS = {}
+CI_SEEDS = {
+    'MDifferentiationDefinitionZPCGenerator Lagrange, roots --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator Lagrange, roots --mc': (1,),
+    'MDifferentiationDefinitionZPCGenerator Leibniz, quotients, given variable 7 --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator Leibniz, quotients, given variable 7 --mc': (1,),
+    'MDifferentiationDefinitionZPCGenerator easy --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator easy --mc': (1,),
+    'MDifferentiationDefinitionZPCGenerator either notation, every kind, given variable --fr': (2,),
+    'MDifferentiationDefinitionZPCGenerator either notation, every kind, given variable --mc': (2,),
+    'MDifferentiationDefinitionZPCGenerator hard --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator hard --mc': (1,),
+    'MDifferentiationDefinitionZPCGenerator medium --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator medium --mc': (1,),
+    'MDifferentiationDefinitionZPCGenerator no kind --fr': (1,),
+    'MDifferentiationDefinitionZPCGenerator no kind --mc': (1,),
+    'MIntegrationIndefiniteZPCGenerator easy --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator easy --mc': (1,),
+    'MIntegrationIndefiniteZPCGenerator every kind, three terms, rewritten --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator every kind, three terms, rewritten --mc': (1,),
+    'MIntegrationIndefiniteZPCGenerator hard --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator hard --mc': (26,),
+    'MIntegrationIndefiniteZPCGenerator integer, three terms, rewritten --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator integer, three terms, rewritten --mc': (5,),
+    'MIntegrationIndefiniteZPCGenerator medium --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator medium --mc': (10,),
+    'MIntegrationIndefiniteZPCGenerator negative and integer, any count, sometimes rewritten --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator negative and integer, any count, sometimes rewritten --mc': (1,),
+    'MIntegrationIndefiniteZPCGenerator no kind, bound 4 --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator no kind, bound 4 --mc': (3,),
+    'MIntegrationIndefiniteZPCGenerator small rational and negative simplified, bound 7, rewritten --fr': (1,),
+    'MIntegrationIndefiniteZPCGenerator small rational and negative simplified, bound 7, rewritten --mc': (5,),
+}
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, AttributeError, sp.PolynomialError)
 
 

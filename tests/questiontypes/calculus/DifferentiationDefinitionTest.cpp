@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -309,6 +311,12 @@ TEST_F(DifferentiationDefinitionPanelTest, PresetsSetOnlyTheKinds)
                   c.kinds);
         EXPECT_EQ(panel().m_nNotationFormat, Values::Either);
         EXPECT_EQ(panel().m_nQuestionType, 1);
+        // Kept for a look by eye when a folder is named.
+        const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            panel().grab().save(folder + QStringLiteral("/derivative-definition-panel-") + QLatin1String(c.button)
+                                + QStringLiteral(".png"));
+        }
     }
     // After Hard the samples are full quadratics, roots and quotients only.
     threadSrand(2);

@@ -18,6 +18,8 @@
 
 #include <QRegularExpression>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -436,6 +438,12 @@ TEST_F(IntegrationIndefinitePanelTest, PresetsSetTheirFieldsAndResetTheHiddenOne
                   0);
         EXPECT_EQ(panel().m_nReserved, 4);
         EXPECT_EQ(panel().m_nQuestionType, 1);
+        // Kept for a look by eye when a folder is named.
+        const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            panel().grab().save(folder + QStringLiteral("/indefinite-integrals-panel-") + QLatin1String(c.button)
+                                + QStringLiteral(".png"));
+        }
     }
 }
 
