@@ -245,11 +245,7 @@ MMathList MIntegrationIndefiniteZPCGenerator::withConstant(const MExpression& an
         line.append(MMathObject(CString(" + ")));
     }
     line.append(MMathObject(MExpression("C")));
-    // One line of one item, so that the answer reads as one piece of
-    // mathematics wherever it is written out.
-    MVerticalList lines;
-    lines.appendLine(line);
-    return MMathList(MMathObject(lines));
+    return line;
 }
 
 MExpression MIntegrationIndefiniteZPCGenerator::wrongAntiderivative(const Problem& problem, int code)
