@@ -134,7 +134,8 @@ void MDifferentiationDefinitionZPCOptions::buildOvForm(OvForm& form)
     // The form selects the first notation; the data exchange then shows
     // the field.
     for (size_t i = 0; i < kNotationRadios.size(); ++i) {
-        OvWidget* radio = addOvRadio(form, options, kNotationRadios[i].name, kNotationGroup, tr_(kNotationRadios[i].text));
+        OvWidget* radio =
+            addOvRadio(form, options, kNotationRadios[i].name, kNotationGroup, tr_(kNotationRadios[i].text));
         radio->m_checked = i == 0;
     }
     OvWidget* complexity =

@@ -7,7 +7,6 @@
 #include "core/RandomHelpers.h"
 #include "math/display/MIntegral.h"
 #include "math/display/MMathList.h"
-#include "math/display/MVerticalList.h"
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
@@ -189,8 +188,9 @@ bool MIntegrationIndefiniteZPCGenerator::tryBuild(Problem& problem) const
             if (kind == RationalKind)
                 integrandTerm.simplify(MExpression::CommandPositiveExponentsSplit);
             // A term whose degree another already has is drawn again.
-            placed = (i == 0) || (i == 1 && !sameOrderingDegree(antiderivatives[1], antiderivatives[0]))
-                     || (i == 2 && !anyTwoSameOrderingDegree(antiderivatives[0], antiderivatives[1], antiderivatives[2]));
+            const MExpression* t = antiderivatives.data();
+            placed = (i == 0) || (i == 1 && !sameOrderingDegree(t[1], t[0]))
+                     || (i == 2 && !anyTwoSameOrderingDegree(t[0], t[1], t[2]));
         }
         if (!placed)
             return false;

@@ -242,7 +242,8 @@ TEST(IntegrationIndefiniteQuestionsTest, TheAnswerDifferentiatesBackToTheIntegra
             MExpression derivative = problem.antiderivative;
             derivative.differentiate('x', 0);
             for (double x : {0.7, 1.9, 3.1}) {
-                EXPECT_NEAR(valueAt(derivative, x), valueAt(problem.integrand, x), 1e-9 * (1 + std::fabs(valueAt(derivative, x))));
+                const double expected = valueAt(derivative, x);
+                EXPECT_NEAR(valueAt(problem.integrand, x), expected, 1e-9 * (1 + std::fabs(expected)));
             }
         }
     }
