@@ -193,6 +193,8 @@ types=(
     "approximating area|2|   Approximating area under a curve|Approximating Area Under a Curve|riemann-sums"
     "instantaneous|2|   Instantaneous rates of change|Instantaneous Rates of Change|instantaneous-rates"
     "motion along|2|   Motion along a line|Motion along a Line|motion-along-a-line"
+    "definition of the derivative|2|   Definition of the derivative|Differentiation - Definition of the Derivative|derivative-definition"
+    "indefinite|2|   Indefinite integrals|Indefinite Integrals|indefinite-integrals"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

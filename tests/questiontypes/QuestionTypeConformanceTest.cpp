@@ -20,6 +20,8 @@
 #include "model/OvFormRegistry.h"
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
+#include "questiontypes/calculus/MDifferentiationDefinitionZPCGenerator.h"
+#include "questiontypes/calculus/MIntegrationIndefiniteZPCGenerator.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -1053,6 +1055,18 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MDifferentiationDefinitionZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
+    {"MIntegrationIndefiniteZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
 };
 
 constexpr int kQuestionsPerSet = 12;
@@ -1472,5 +1486,112 @@ TEST_P(QuestionTypeConformanceTest, ThePanelBindsEveryStandardControl)
 
 INSTANTIATE_TEST_SUITE_P(RegisteredTypes, QuestionTypeConformanceTest, ::testing::ValuesIn(kTypes),
                          [](const testing::TestParamInfo<TypeRow>& info) { return std::string(info.param.className); });
+
+// Types with option fields that no control sets: a stored set carrying
+// other values keeps them through edits in the panel and new questions,
+// and through presets unless its presets reset them.
+struct HiddenFieldsRow
+{
+    const char* className;
+    // The type's own part of a stored record with hidden fields set.
+    QByteArray (*ownPart)();
+    // Whether the set holds the hidden values of ownPart.
+    bool (*holdsHidden)(MGenerator& set);
+    bool presetsResetThem;
+};
+
+const HiddenFieldsRow kHiddenFieldRows[] = {
+    {"MDifferentiationDefinitionZPCGenerator",
+     [] {
+         // The second wording of the directions, Lagrange, full quadratics.
+         return storeToBytes([](CArchive& ar) {
+             for (int value : {1, 0, 1, 1, 0, 0, 1, 0, 0})
+                 ar.writeInt(value);
+         });
+     },
+     [](MGenerator& set) {
+         const auto& options = dynamic_cast<MDifferentiationDefinitionZPCGenerator&>(set).savedOptions();
+         return options.m_bGivenVariable == 1;
+     },
+     false},
+    {"MIntegrationIndefiniteZPCGenerator",
+     [] {
+         // Bound 7, every hidden kind and the rewriting always.
+         return storeToBytes([](CArchive& ar) {
+             ar.writeInt(1);
+             ar.writeInt(0);
+             ar.writeString(CString("7"));
+             for (int value : {1, 0, 1, 1, 1, 0, 1, 2})
+                 ar.writeInt(value);
+         });
+     },
+     [](MGenerator& set) {
+         const auto& o = dynamic_cast<MIntegrationIndefiniteZPCGenerator&>(set).savedOptions();
+         return o.m_strMaxValue == "7" && o.m_bNegativeExponents == 1 && o.m_bSmallRationalExponents == 1
+                && o.m_bNegativeExponentsSimplified == 1 && o.m_nRewriteIntegrand == 2;
+     },
+     true},
+};
+
+class HiddenOptionFieldsTest : public ::testing::TestWithParam<HiddenFieldsRow>
+{
+protected:
+    std::unique_ptr<MGenerator> storedSet()
+    {
+        const CRuntimeClass* record = findRuntimeClass(CString(GetParam().className));
+        EXPECT_NE(record, nullptr);
+        if (!record)
+            return nullptr;
+        auto set = std::unique_ptr<MGenerator>(dynamic_cast<MGenerator*>(record->createObject()));
+        QByteArray bytes = serializedBytes(*set);
+        const QByteArray own = set->settingsFingerprint();
+        bytes = bytes.left(bytes.size() - own.size()) + GetParam().ownPart();
+        CArchive ar(&bytes, CArchive::Load);
+        set->serialize(ar);
+        return set;
+    }
+};
+
+TEST_P(HiddenOptionFieldsTest, AStoredSetKeepsItsHiddenFieldsThroughEditsAndQuestions)
+{
+    std::unique_ptr<MGenerator> set = storedSet();
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(GetParam().holdsHidden(*set));
+    for (int edit = 0; edit < 3; ++edit) {
+        set->pushOptions();
+        MQueryOptions* panel = set->optionsPanel();
+        panel->updateData(false);
+        panel->optionsChanged();
+        ASSERT_TRUE(set->pullOptions());
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        EXPECT_TRUE(question);
+        set->addQuestion(question);
+        EXPECT_TRUE(GetParam().holdsHidden(*set)) << "edit " << edit;
+    }
+    // A copy made the way workers make theirs keeps them too.
+    std::unique_ptr<MGenerator> copy = storedSet();
+    QByteArray bytes = serializedBytes(*set);
+    CArchive ar(&bytes, CArchive::Load);
+    copy->serialize(ar);
+    EXPECT_TRUE(GetParam().holdsHidden(*copy));
+}
+
+TEST_P(HiddenOptionFieldsTest, PresetsKeepOrResetTheHiddenFieldsAsTheTypeSays)
+{
+    for (void (MQueryOptions::*apply)() :
+         {&MQueryOptions::setEasyOptions, &MQueryOptions::setMediumOptions, &MQueryOptions::setHardOptions}) {
+        std::unique_ptr<MGenerator> set = storedSet();
+        ASSERT_TRUE(set);
+        set->pushOptions();
+        (set->optionsPanel()->*apply)();
+        ASSERT_TRUE(set->pullOptions());
+        EXPECT_EQ(GetParam().holdsHidden(*set), !GetParam().presetsResetThem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesWithHiddenFields, HiddenOptionFieldsTest, ::testing::ValuesIn(kHiddenFieldRows),
+                         [](const testing::TestParamInfo<HiddenFieldsRow>& info) {
+                             return std::string(info.param.className);
+                         });
 
 } // namespace

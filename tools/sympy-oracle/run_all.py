@@ -150,6 +150,7 @@ CHECKS = [
     "power_rule",
     "calculus_sums",
     "calculus_rates_motion",
+    "calculus_definition_integrals",
 ]
 SHOWN_AT_MOST = 20
 
