@@ -58,7 +58,8 @@ bool veyraSliceUsable(int offset)
 
 void warnUnusableVeyraKey(const char* entry)
 {
-    appLog().addFormatted(MLogFile::Warning, "The online service key entry %s/%s is unusable; the built-in value is used",
+    appLog().addFormatted(MLogFile::Warning,
+                          "The online service key entry %s/%s is unusable; the built-in value is used",
                           VeyraKeySetting::Group, entry);
 }
 
@@ -128,7 +129,8 @@ bool isKeyMatrixInvertible(const QByteArray& key)
 bool VeyraKeyMaterial::isUsable() const
 {
     return digestPieceA.size() == kDigestPieceBytes && digestPieceB.size() == kDigestPieceBytes &&
-           veyraCyclesUsable(digestCycles) && veyraSliceUsable(digestSliceOffset) && isKeyMatrixInvertible(credentialKey);
+           veyraCyclesUsable(digestCycles) && veyraSliceUsable(digestSliceOffset) &&
+           isKeyMatrixInvertible(credentialKey);
 }
 
 void VeyraKeyMaterial::scrub()
@@ -155,11 +157,12 @@ VeyraKeyMaterial readVeyraKeys(QSettings& settings)
     settings.beginGroup(QLatin1String(VeyraKeySetting::Group));
 
     keys.digestPieceA = readVeyraKeyHex(settings, VeyraKeySetting::DigestPieceA, VeyraKeyMaterial::kDigestPieceBytes,
-                                     keys.digestPieceA);
+                                        keys.digestPieceA);
     keys.digestPieceB = readVeyraKeyHex(settings, VeyraKeySetting::DigestPieceB, VeyraKeyMaterial::kDigestPieceBytes,
-                                     keys.digestPieceB);
-    keys.credentialKey = readVeyraKeyHex(settings, VeyraKeySetting::CredentialKey, VeyraKeyMaterial::kCredentialKeyBytes,
-                                      keys.credentialKey, &isKeyMatrixInvertible);
+                                        keys.digestPieceB);
+    keys.credentialKey = readVeyraKeyHex(settings, VeyraKeySetting::CredentialKey,
+                                         VeyraKeyMaterial::kCredentialKeyBytes, keys.credentialKey,
+                                         &isKeyMatrixInvertible);
 
     const QString cyclesKey = QLatin1String(VeyraKeySetting::DigestCycles);
     if (settings.contains(cyclesKey)) {

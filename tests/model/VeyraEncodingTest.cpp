@@ -234,7 +234,8 @@ TEST(VeyraEncodingTest, KeysComeFromTheSettingsWithTheBuiltInDefaults)
     ASSERT_TRUE(sandbox.isValid());
     const QByteArray data = "image bytes";
     EXPECT_EQ(keyedDigest(data), keyedDigest(data, builtInVeyraKeys()));
-    EXPECT_EQ(veyracredential::decode(encodeCredential(QStringLiteral("a@b.example")), builtInVeyraKeys().credentialKey),
+    EXPECT_EQ(veyracredential::decode(encodeCredential(QStringLiteral("a@b.example")),
+                                      builtInVeyraKeys().credentialKey),
               std::optional<QString>(QStringLiteral("a@b.example")));
 
     {
@@ -265,7 +266,8 @@ TEST(VeyraEncodingTest, UnusableKeyEntriesFallBackWithoutShowingValues)
     settings.beginGroup(QLatin1String(VeyraKeySetting::Group));
     // One byte short, a non-hex digit, a cycle that never returns, a slice
     // past the end.
-    settings.setValue(QLatin1String(VeyraKeySetting::DigestPieceA), QString::fromLatin1(mine.digestPieceA.toHex().left(72)));
+    settings.setValue(QLatin1String(VeyraKeySetting::DigestPieceA),
+                      QString::fromLatin1(mine.digestPieceA.toHex().left(72)));
     QByteArray badB = mine.digestPieceB.toHex();
     badB[5] = 'g';
     settings.setValue(QLatin1String(VeyraKeySetting::DigestPieceB), QString::fromLatin1(badB));

@@ -46,8 +46,10 @@ inline std::optional<QByteArray> inverseMod256(const QByteArray& key)
             const unsigned factor = m[size_t(i)][size_t(column)];
             if (i == column || factor == 0)
                 continue;
-            for (int j = 0; j < 2 * kSize; ++j)
-                m[size_t(i)][size_t(j)] = (m[size_t(i)][size_t(j)] + 256 * 256 - factor * m[size_t(column)][size_t(j)]) % 256;
+            for (int j = 0; j < 2 * kSize; ++j) {
+                const unsigned subtrahend = (factor * m[size_t(column)][size_t(j)]) % 256;
+                m[size_t(i)][size_t(j)] = (m[size_t(i)][size_t(j)] + 256 - subtrahend) % 256;
+            }
         }
     }
     QByteArray result(kSize * kSize, '\0');
