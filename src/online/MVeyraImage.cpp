@@ -7,6 +7,6 @@
 MVeyraImage::MVeyraImage(MPrintable& printable)
     : m_svg(printableToSvg(printable))
     , m_gzip(gzipBytes(m_svg, kGzipLevel))
-    , m_hash(veyraImageHash(m_gzip))
+    , m_hash(keyedDigest(m_gzip))
 {
 }

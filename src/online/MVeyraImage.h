@@ -6,7 +6,9 @@ class MPrintable;
 
 // A piece of mathematics or a whole question as the online service shows it
 // when no markup can carry it: the SVG drawing, its gzip form and the hash
-// that names it. All three are made once, by the constructor.
+// that names it (the keyed digest of the gzip bytes, so that identical
+// drawings share one name and the service can tell the upload is ours). All
+// three are made once, by the constructor.
 class MVeyraImage
 {
 public:
