@@ -21,6 +21,7 @@
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
 #include "questiontypes/calculus/MDifferentiationDefinitionZPCGenerator.h"
+#include "questiontypes/calculus/MDifferentiationPowerRuleZPCGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCGenerator.h"
 
 #include <QApplication>
@@ -1529,6 +1530,28 @@ const HiddenFieldsRow kHiddenFieldRows[] = {
          const auto& o = dynamic_cast<MIntegrationIndefiniteZPCGenerator&>(set).savedOptions();
          return o.m_strMaxValue == "7" && o.m_bNegativeExponents == 1 && o.m_bSmallRationalExponents == 1
                 && o.m_bNegativeExponentsSimplified == 1 && o.m_nRewriteIntegrand == 2;
+     },
+     true},
+    {"MDifferentiationPowerRuleZPCGenerator",
+     [] {
+         // Bounds 7 and 5, both answer forms, the second wording, and the
+         // term kinds without a box: negative exponents, radicals,
+         // reciprocal powers, letter exponents, radical and letter
+         // coefficients.
+         return storeToBytes([](CArchive& ar) {
+             ar.writeInt(1);
+             ar.writeInt(0);
+             ar.writeString(CString("7"));
+             ar.writeString(CString("5"));
+             for (int value : {3, 0, 2, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1})
+                 ar.writeInt(value);
+         });
+     },
+     [](MGenerator& set) {
+         const auto& o = dynamic_cast<MDifferentiationPowerRuleZPCGenerator&>(set).savedOptions();
+         return o.m_nAnswerForm == 2 && o.m_bGivenVariable == 1 && o.m_bNegativeExponents == 1 && o.m_bRadicals == 1
+                && o.m_bReciprocalPowers == 1 && o.m_bLetterExponents == 1 && o.m_bRadicalCoefficients == 1
+                && o.m_bLetterCoefficients == 1;
      },
      true},
 };

@@ -11,6 +11,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/calculus/MDifferentiationDefinitionZPCGenerator.h"
+#include "questiontypes/calculus/MDifferentiationPowerRuleZPCGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
@@ -365,8 +366,17 @@ TEST(CalculusDocumentTest, ADocumentWithOneSetOfEachTypeReopensWithEqualOptionsQ
     ASSERT_TRUE(integrals->setOptionValues(withKinds(1, 1, 0, 1, 0, Values::AnyTerms, Values::RewriteSometimes, "6")));
     integrals->pushOptions();
     integrals->setAnswerFormat(MQuestion::kMultipleChoice);
+    auto powerRule = std::make_unique<MDifferentiationPowerRuleZPCGenerator>();
+    MDifferentiationPowerRuleZPCOptionValues powerOptions;
+    powerOptions.m_strCoefficientMax = CString("7");
+    powerOptions.m_nComplexity = MDifferentiationPowerRuleZPCOptionValues::AnyTerms;
+    powerOptions.m_nAnswerForm = MDifferentiationPowerRuleZPCOptionValues::BothAnswers;
+    powerOptions.m_bRationalExponents = powerOptions.m_bLetterCoefficients = 1;
+    ASSERT_TRUE(powerRule->setOptionValues(powerOptions));
+    powerRule->pushOptions();
     threadSrand(40);
-    for (MGenerator* set : {static_cast<MGenerator*>(definition.get()), static_cast<MGenerator*>(integrals.get())}) {
+    for (MGenerator* set : {static_cast<MGenerator*>(definition.get()), static_cast<MGenerator*>(integrals.get()),
+                            static_cast<MGenerator*>(powerRule.get())}) {
         for (int i = 0; i < 20 && set->questionCount() < 5; ++i) {
             std::unique_ptr<MExpQuestion> question = set->makeQuestion();
             set->addQuestion(question);
@@ -377,18 +387,26 @@ TEST(CalculusDocumentTest, ADocumentWithOneSetOfEachTypeReopensWithEqualOptionsQ
     const QByteArray integralBytes = integrals->toByteArray();
     const QByteArray definitionPrint = definition->settingsFingerprint();
     const QByteArray integralPrint = integrals->settingsFingerprint();
+    const QByteArray powerBytes = powerRule->toByteArray();
+    const QByteArray powerPrint = powerRule->settingsFingerprint();
 
     MDocument document;
     document.appendSet(std::move(definition));
     document.appendSet(std::move(integrals));
+    document.appendSet(std::move(powerRule));
     QByteArray image;
     ASSERT_TRUE(document.saveToBytes(image));
     MDocument reopened;
     ASSERT_TRUE(reopened.loadFromBytes(image));
-    ASSERT_EQ(reopened.setCount(), 2);
+    ASSERT_EQ(reopened.setCount(), 3);
     auto* definitionBack = dynamic_cast<MDifferentiationDefinitionZPCGenerator*>(reopened.setAt(0));
     auto* integralsBack = dynamic_cast<Generator*>(reopened.setAt(1));
-    ASSERT_TRUE(definitionBack && integralsBack);
+    auto* powerBack = dynamic_cast<MDifferentiationPowerRuleZPCGenerator*>(reopened.setAt(2));
+    ASSERT_TRUE(definitionBack && integralsBack && powerBack);
+    EXPECT_EQ(powerBack->savedOptions().m_nAnswerForm, MDifferentiationPowerRuleZPCOptionValues::BothAnswers);
+    EXPECT_EQ(powerBack->savedOptions().m_bLetterCoefficients, 1);
+    EXPECT_EQ(powerBack->settingsFingerprint(), powerPrint);
+    EXPECT_EQ(powerBack->toByteArray(), powerBytes);
     EXPECT_TRUE(definitionBack->savedOptions() == definitionOptions);
     EXPECT_EQ(integralsBack->savedOptions().m_strMaxValue, CString("6"));
     EXPECT_EQ(definitionBack->settingsFingerprint(), definitionPrint);
