@@ -1,5 +1,6 @@
 #include "custom/MUserGraphElementListWidget.h"
 
+#include "core/OvWidget.h"
 #include "core/SystemHelpers.h"
 #include "custom/MUserGraphElementWidget.h"
 #include "platform/QtCompat.h"
@@ -78,8 +79,51 @@ void MUserGraphElementListWidget::addElementWidget()
     auto* row = new MUserGraphElementWidget(this);
     m_layout->insertWidget(m_layout->count() - 2, row);
     adoptRow(row);
+    if (m_layoutRecord) {
+        auto* container = new OvWidget(OvWidget::Container, QStringLiteral("MUserGraphElementWidget"));
+        m_layoutRecord->insertChild(int(m_layoutRecord->m_children.size()) - 2, container);
+        container->m_widget = row;
+        row->buildFormRecords(container);
+    }
     row->setColorSilently(MUserGraphElementWidget::colorOfValue(m_newRowColor));
     row->setFocus(Qt::OtherFocusReason);
+}
+
+void MUserGraphElementListWidget::buildFormRecords(OvWidget* record)
+{
+    if (!record || m_layoutRecord)
+        return;
+    m_layoutRecord = record->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
+    for (MUserGraphElementWidget* row : m_rows) {
+        OvWidget* container = m_layoutRecord->addChild(new OvWidget(OvWidget::Container, row->objectName()));
+        container->m_widget = row;
+        row->buildFormRecords(container);
+    }
+    OvWidget* linkRow = m_layoutRecord->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    OvWidget* spacer = linkRow->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
+    spacer->m_spacerWidth = 15;
+    spacer->m_spacerHeight = 10;
+    m_linkRecord = linkRow->addChild(new OvWidget(OvWidget::Label, m_addLink->objectName()));
+    m_linkRecord->m_text = m_addLink->text();
+    m_linkRecord->m_accessibleName = m_addLink->accessibleName();
+    m_linkRecord->m_widget = m_addLink;
+    m_layoutRecord->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
+}
+
+bool MUserGraphElementListWidget::handleControlChange(OvWidget* record, bool flag)
+{
+    if (!record)
+        return false;
+    if (record == m_linkRecord) {
+        if (flag)
+            addElementWidget();
+        return true;
+    }
+    for (MUserGraphElementWidget* row : m_rows) {
+        if (row->handleControlChange(record))
+            return true;
+    }
+    return false;
 }
 
 void MUserGraphElementListWidget::setAllColors(int color)

@@ -7,6 +7,7 @@
 
 class MGeometryGraph;
 class MUserGraphElementWidget;
+class OvWidget;
 class QLabel;
 class QVBoxLayout;
 
@@ -39,6 +40,13 @@ public:
     // element into its row; rows beyond keep what they hold.
     void loadElements(const MUserGraphElementList& stored);
 
+    // Describes the rows and the link as form records under the host's
+    // record of this list; rows added later get theirs as they come.
+    void buildFormRecords(OvWidget* record);
+    // The link's record adds a row when the flag is set and is handled either
+    // way; other records go to the rows in order.
+    bool handleControlChange(OvWidget* record, bool flag);
+
     int rowCount() const { return int(m_rows.size()); }
     MUserGraphElementWidget* rowAt(int index) const;
     QLabel* addLink() const { return m_addLink; }
@@ -60,4 +68,6 @@ private:
     QList<MUserGraphElementWidget*> m_rows;
     QVBoxLayout* m_layout = nullptr;
     QLabel* m_addLink = nullptr;
+    OvWidget* m_layoutRecord = nullptr;
+    OvWidget* m_linkRecord = nullptr;
 };

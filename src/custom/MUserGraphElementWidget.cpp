@@ -1,6 +1,7 @@
 #include "custom/MUserGraphElementWidget.h"
 
 #include "core/NumericUtilities.h"
+#include "core/OvWidget.h"
 #include "platform/QtCompat.h"
 #include "shell/MColorPickerWidget.h"
 #include "shell/MGlobalObject.h"
@@ -121,13 +122,63 @@ void MUserGraphElementWidget::setElement(const MUserGraphElement& element)
 void MUserGraphElementWidget::setColorSilently(const QColor& color)
 {
     m_element.setColor(colorValue(color));
-    m_color->setColor(colorOfValue(m_element.color()));
+    showColor();
+}
+
+void MUserGraphElementWidget::showColor()
+{
+    const QColor shown = colorOfValue(m_element.color());
+    if (m_records.color)
+        m_records.color->setColor(shown);
+    else
+        m_color->setColor(shown);
+}
+
+void MUserGraphElementWidget::buildFormRecords(OvWidget* container)
+{
+    if (!container)
+        return;
+    OvWidget* layout = container->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
+    const auto add = [this, layout](OvWidget::Kind kind, const char* name, QWidget* control) {
+        OvWidget* record = layout->addChild(new OvWidget(kind, QString::fromLatin1(name)));
+        record->m_widget = control;
+        return record;
+    };
+    m_records.warningLabel = add(OvWidget::WarningLabel, "warningLabel", m_warningLabel);
+    m_records.text = add(OvWidget::LineEdit, "text", m_text);
+    m_records.text->m_accessibleName = QStringLiteral("Graph element expression");
+    m_records.color = add(OvWidget::ColorPicker, "color", m_color);
+    m_records.color->m_toolTip = tr("Select color...");
+    m_records.color->m_accessibleName = tr("Color picker");
+    m_records.thicknessCombo = add(OvWidget::ComboBox, "thicknessCombo", m_thicknessCombo);
+    m_records.thicknessCombo->m_toolTip = tr("The thickness of the curve");
+    m_records.thicknessCombo->m_accessibleName = QStringLiteral("Line thickness");
+}
+
+bool MUserGraphElementWidget::handleControlChange(OvWidget* record)
+{
+    if (!record)
+        return false;
+    if (record == m_records.text) {
+        m_element.setCommandText(CString(record->text().toUtf8().constData()));
+    } else if (record == m_records.thicknessCombo) {
+        m_element.setThickness(thicknessOfIndex(record->currentIndex()));
+    } else if (record == m_records.color) {
+        m_element.setColor(colorValue(record->color()));
+        showColor();
+    } else {
+        return false;
+    }
+    Q_EMIT changedByUser();
+    return true;
 }
 
 void MUserGraphElementWidget::updateControls()
 {
     const QString error = QString::fromUtf8(m_element.errorText().data());
-    m_color->setColor(colorOfValue(m_element.color()));
+    if (m_records.warningLabel)
+        m_records.warningLabel->m_toolTip = error;
+    showColor();
     {
         const QSignalBlocker blocker(m_thicknessCombo);
         m_thicknessCombo->setCurrentIndex(indexOfThickness(m_element.thickness()));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class MColorPickerWidget;
+class OvWidget;
 class MSystemWatcher;
 class QComboBox;
 class QLabel;
@@ -35,6 +36,12 @@ public:
     // Stores the colour (opaque, 0x00BBGGRR) and shows it; emits nothing.
     void setColorSilently(const QColor& color);
 
+    // Describes the row's four controls as form records under the container
+    // (bound to the controls at once), for a host driven through its form.
+    void buildFormRecords(OvWidget* container);
+    // An edit reported through one of the row's records; false for others.
+    bool handleControlChange(OvWidget* record);
+
     static double thicknessOfIndex(int index);
     static int indexOfThickness(double thickness);
     // 0x00BBGGRR; the alpha is dropped.
@@ -61,6 +68,15 @@ public Q_SLOTS:
 
 private:
     void showWarning(bool shown);
+    void showColor();
+
+    struct Records
+    {
+        OvWidget* warningLabel = nullptr;
+        OvWidget* text = nullptr;
+        OvWidget* color = nullptr;
+        OvWidget* thicknessCombo = nullptr;
+    };
 
     MUserGraphElement m_element;
     QLabel* m_warningLabel = nullptr;
@@ -68,6 +84,7 @@ private:
     MColorPickerWidget* m_color = nullptr;
     QComboBox* m_thicknessCombo = nullptr;
     MSystemWatcher* m_watcher = nullptr;
+    Records m_records;
     QIcon m_warningIcon;
     QIcon m_lightIcons[3];
     QIcon m_darkIcons[3];

@@ -3,6 +3,7 @@
 #include "custom/MUserGraphElementWidget.h"
 
 #include "graphs/MGeometryGraph.h"
+#include "core/OvWidget.h"
 #include "shell/MColorPickerWidget.h"
 
 #include <QApplication>
@@ -264,6 +265,80 @@ TEST(MUserGraphElementRowsTest, CopiesOfTheRowsListAreIndependentAndNothingIsDel
     list.reset();
     EXPECT_EQ(commandOf(*assigned.elementAt(0)), "y = x") << "copies outlive the rows";
     EXPECT_EQ(commandOf(*copy.elementAt(0)), "changed");
+}
+
+} // namespace graphrowstest
+
+namespace graphrowstest {
+
+// A host driven through its form: the list's and rows' records hang under
+// the host's record of the list.
+struct FormHostedList
+{
+    OvWidget hostRecord{OvWidget::Container, "questionElements"};
+    MUserGraphElementListWidget list;
+    QSignalSpy changed{&list, &MUserGraphElementListWidget::changedByUser};
+
+    FormHostedList() { list.buildFormRecords(&hostRecord); }
+    OvWidget* record(const char* name, int n = 0) { return hostRecord.findNthByName(name, n); }
+};
+
+TEST(MUserGraphElementRowsTest, FormRecordsReachEachRowsControls)
+{
+    FormHostedList host;
+    OvWidget* secondText = host.record("text", 1);
+    ASSERT_NE(secondText, nullptr);
+    ASSERT_EQ(secondText->m_widget, host.list.rowAt(1)->textField());
+    host.list.rowAt(1)->textField()->blockSignals(true);
+    host.list.rowAt(1)->textField()->setText("y = -x");
+    host.list.rowAt(1)->textField()->blockSignals(false);
+    EXPECT_TRUE(host.list.handleControlChange(secondText, false));
+    EXPECT_EQ(commandOf(host.list.rowAt(1)->elementValue()), "y = -x");
+    EXPECT_TRUE(commandOf(host.list.rowAt(0)->elementValue()).isEmpty());
+
+    OvWidget* firstColour = host.record("color");
+    firstColour->setColor(QColor(0x10, 0x20, 0x30, 40));
+    EXPECT_TRUE(host.list.handleControlChange(firstColour, false));
+    EXPECT_EQ(host.list.rowAt(0)->elementValue().color(), 0x302010);
+    EXPECT_EQ(host.list.rowAt(0)->colorPicker()->color(), QColor(0x10, 0x20, 0x30)) << "shown opaque";
+
+    OvWidget* firstThickness = host.record("thicknessCombo");
+    host.list.rowAt(0)->thicknessCombo()->blockSignals(true);
+    host.list.rowAt(0)->thicknessCombo()->setCurrentIndex(2);
+    host.list.rowAt(0)->thicknessCombo()->blockSignals(false);
+    EXPECT_TRUE(host.list.handleControlChange(firstThickness, false));
+    EXPECT_EQ(host.list.rowAt(0)->elementValue().thickness(), 1.5);
+    EXPECT_EQ(host.changed.count(), 3);
+
+    EXPECT_FALSE(host.list.handleControlChange(host.record("warningLabel"), true));
+    OvWidget stranger(OvWidget::LineEdit, "text");
+    EXPECT_FALSE(host.list.handleControlChange(&stranger, true));
+    EXPECT_EQ(host.changed.count(), 3);
+}
+
+TEST(MUserGraphElementRowsTest, TheLinkRecordAddsARowOnlyWhenFlaggedAndTheNewRowGetsRecords)
+{
+    FormHostedList host;
+    OvWidget* link = host.record("addQuestionElement");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(host.list.handleControlChange(link, false));
+    EXPECT_EQ(host.list.rowCount(), 2);
+    EXPECT_TRUE(host.list.handleControlChange(link, true));
+    ASSERT_EQ(host.list.rowCount(), 3);
+    EXPECT_EQ(host.changed.count(), 0);
+    OvWidget* added = host.record("MUserGraphElementWidget");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_widget, host.list.rowAt(2));
+    OvWidget* layout = added->m_parent;
+    ASSERT_GE(layout->m_children.size(), 5);
+    EXPECT_EQ(layout->m_children[2], added) << "after the last row, before the link and the spacer";
+    OvWidget* thirdText = host.record("text", 2);
+    ASSERT_NE(thirdText, nullptr);
+    EXPECT_EQ(thirdText->m_widget, host.list.rowAt(2)->textField());
+
+    host.list.rowAt(0)->element()->setErrorText("Radius must be positive");
+    host.list.updateControls();
+    EXPECT_EQ(host.record("warningLabel")->m_toolTip, "Radius must be positive");
 }
 
 } // namespace graphrowstest
