@@ -336,8 +336,10 @@ void MGraphSettings::setControls(const MGraphSettingsControls& controls)
     for (auto [record, slot] : {std::pair<OvWidget*, PlainSlot>{c.bigger, &MGraphSettings::bigger_clicked},
                                 {c.smaller, &MGraphSettings::smaller_clicked},
                                 {c.resetPhysicalSize, &MGraphSettings::resetPhysicalSize_clicked}}) {
+        // Older compilers cannot capture a structured binding.
+        const PlainSlot handler = slot;
         if (auto* button = boundWidget<QAbstractButton>(record))
-            connect(button, &QAbstractButton::clicked, this, [this, slot] { (this->*slot)(); });
+            connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
     for (auto [record, slot] : {std::pair<OvWidget*, IntSlot>{c.xMin, &MGraphSettings::xMin_valueChanged},
                                 {c.xMax, &MGraphSettings::xMax_valueChanged},

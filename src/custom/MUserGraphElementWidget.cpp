@@ -139,7 +139,7 @@ void MUserGraphElementWidget::buildFormRecords(OvWidget* container)
     if (!container)
         return;
     OvWidget* layout = container->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    const auto add = [this, layout](OvWidget::Kind kind, const char* name, QWidget* control) {
+    const auto add = [layout](OvWidget::Kind kind, const char* name, QWidget* control) {
         OvWidget* record = layout->addChild(new OvWidget(kind, QString::fromLatin1(name)));
         record->m_widget = control;
         return record;
