@@ -8,6 +8,8 @@
 class MColorPickerWidget : public QWidget
 {
     Q_OBJECT
+    // Form records reach the colour through this property.
+    Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
     static constexpr int kSide = 20;
