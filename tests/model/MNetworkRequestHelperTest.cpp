@@ -1,3 +1,4 @@
+#include "core/MLogFile.h"
 #include "model/MPreferences.h"
 #include "online/MNetworkRequestHelper.h"
 #include "platform/ServiceEndpoints.h"
@@ -516,6 +517,51 @@ TEST_F(NetworkRequestFixture, TheMonitorFollowsARealReplyAndWritesItsBody)
     EXPECT_EQ(written.readAll(), QByteArray("first\nsecond\n"));
     MNetworkReplyInfo withoutReply(nullptr, nullptr, false);
     EXPECT_FALSE(withoutReply.writeToFile(path));
+}
+
+} // namespace netreqtest
+
+namespace netreqtest {
+
+// Sends the application log to a temporary file for one test.
+class AppLogCapture
+{
+public:
+    AppLogCapture() : m_saved(appLog().fileName()) { appLog().setFileName(CString(m_dir.filePath("debug.log"))); }
+    ~AppLogCapture() { appLog().setFileName(m_saved); }
+    AppLogCapture(const AppLogCapture&) = delete;
+    AppLogCapture& operator=(const AppLogCapture&) = delete;
+
+    QString text() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("debug.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    CString m_saved;
+};
+
+TEST(MNetworkReplyInfoTest, DiagnosticsLogErrorsRedirectsAndStatesButNoPassword)
+{
+    AppLogCapture log;
+    MNetworkReplyInfo monitor(nullptr, nullptr, true);
+    monitor.replyErrorOccurred(QNetworkReply::HostNotFoundError);
+    monitor.replyRedirected(QUrl(QStringLiteral("http://teacher:hunter2@elsewhere.example.net/take")));
+    monitor.replySslErrors({QSslError(QSslError::SelfSignedCertificate)});
+    monitor.replySslErrors({QSslError(QSslError::CertificateExpired), QSslError(QSslError::HostNameMismatch)});
+    monitor.replyMetaDataChanged();
+    monitor.replyStateChanged(monitor.state);
+
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Network connection error (3): Host not found -- "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Server responded with a redirect to http://elsewhere.example.net/take")));
+    EXPECT_FALSE(text.contains(QStringLiteral("hunter2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SSL/TLS session encountered 1 error:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SSL/TLS session encountered 2 errors:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("   Error 2: ") + QSslError(QSslError::HostNameMismatch).errorString()));
+    EXPECT_TRUE(text.contains(QStringLiteral("Connection state changed to: Downloading")));
 }
 
 } // namespace netreqtest
