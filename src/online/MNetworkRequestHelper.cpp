@@ -277,7 +277,8 @@ QString networkLocalIsoDate(const QDateTime& when)
 
 QString MNetworkReplyInfo::formatSslConfiguration(const QSslConfiguration& configuration)
 {
-    QString text = QStringLiteral("Session protocol: %1\n").arg(networkSslProtocolKey(int(configuration.sessionProtocol())));
+    const int protocol = int(configuration.sessionProtocol());
+    QString text = QStringLiteral("Session protocol: %1\n").arg(networkSslProtocolKey(protocol));
     text += QStringLiteral("  Session cipher: %1\n").arg(configuration.sessionCipher().name());
     const QList<QSslCertificate> chain = configuration.peerCertificateChain();
     text += QStringLiteral("Peer certificate chain has %1 %2\n")

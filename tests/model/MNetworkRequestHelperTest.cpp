@@ -438,7 +438,9 @@ TEST_F(NetworkRequestFixture, OnlyStatus200WithoutErrorIsASuccess)
         {500, "Internal Server Error", false},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<QNetworkReply> reply = fetch(httpReply(c.status, c.reason, c.status == 204 ? QByteArray() : QByteArray("body")));
+        // A 204 reply carries no body.
+        const QByteArray body = c.status == 204 ? QByteArray() : QByteArray("body");
+        const std::unique_ptr<QNetworkReply> reply = fetch(httpReply(c.status, c.reason, body));
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(MNetworkReplyInfo::isHttpSuccess(reply.get()), c.success) << c.status;
     }
@@ -555,7 +557,8 @@ TEST(MNetworkReplyInfoTest, DiagnosticsLogErrorsRedirectsAndStatesButNoPassword)
     monitor.replyStateChanged(monitor.state);
 
     const QString text = log.text();
-    EXPECT_TRUE(text.contains(QStringLiteral("Network connection error (3): Host not found -- "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Network connection error (3): Host not found -- ")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Server responded with a redirect to http://elsewhere.example.net/take")));
     EXPECT_FALSE(text.contains(QStringLiteral("hunter2")));
     EXPECT_TRUE(text.contains(QStringLiteral("SSL/TLS session encountered 1 error:")));
