@@ -221,14 +221,21 @@ TEST(MUserGraphsTest, RefusedChoiceRecordsLeaveTheGraphAsItWas)
     target.m_bBelow = 0;
     target.m_elements.append(commandElement("circle(1, 1, 1)"));
     const QByteArray before = serializedBytes(target);
-    for (auto [outer, settings, rows] : {std::tuple{2, 1, 1}, std::tuple{1, 3, 1}, std::tuple{1, 1, 2}}) {
+    struct Versions
+    {
+        int outer;
+        int settings;
+        int rows;
+    };
+    for (const Versions v : {Versions{2, 1, 1}, Versions{1, 3, 1}, Versions{1, 1, 2}}) {
         const QByteArray bytes = storeToBytes([&](CArchive& ar) {
-            ar.writeInt(outer);
+            ar.writeInt(v.outer);
             ar.writeInt(1);
-            writeSettingsRecord(ar, settings);
-            writeEmptyElementList(ar, rows);
+            writeSettingsRecord(ar, v.settings);
+            writeEmptyElementList(ar, v.rows);
         });
-        EXPECT_THROW(loadGraphBytes(target, bytes), MLoadingFutureVersionException) << outer << settings << rows;
+        EXPECT_THROW(loadGraphBytes(target, bytes), MLoadingFutureVersionException)
+            << v.outer << v.settings << v.rows;
         EXPECT_EQ(serializedBytes(target), before);
     }
 }
