@@ -32,14 +32,12 @@ ASAN_OPTIONS=detect_leaks=1:max_allocation_size_mb=512:allocator_may_return_null
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan -j"$jobs" --output-on-failure
 phase "sanitizer suites"
-# The release suites, then the outside checks (one pool over every core),
-# then the end-to-end tests (one at a time); a failure in one still lets
-# the others run.
+# The release suites, then the end-to-end tests (one at a time) with the
+# outside checks beside them (one pool over every core, at the lowest
+# priority); a failure in one still lets the others run.
 status=0
 ctest --test-dir build/release -j"$jobs" --output-on-failure -LE 'outside|e2e' || status=1
 phase "release suites"
-ctest --test-dir build/release --output-on-failure -L outside || status=1
-phase "outside checks"
-ctest --test-dir build/release --output-on-failure -L e2e || status=1
-phase "end-to-end tests"
+ctest --test-dir build/release -j2 --output-on-failure -L 'outside|e2e' || status=1
+phase "end-to-end tests and outside checks"
 exit $status

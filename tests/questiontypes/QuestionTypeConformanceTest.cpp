@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QRadioButton>
 #include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -1384,18 +1385,28 @@ TEST_P(QuestionTypeConformanceTest, AFreeResponseSetKeepsItsSpacingWhenMultipleC
     QTimer user;
     user.setInterval(10);
     const TypeRow& row = GetParam();
-    QObject::connect(&user, &QTimer::timeout, panel, [panel, &previewed, &user, &row] {
+    bool clicked = false;
+    QElapsedTimer looking;
+    QObject::connect(&user, &QTimer::timeout, panel, [panel, &previewed, &user, &row, &clicked, &looking] {
         // Only once the dialog runs its own loop: a dialog closed while it
         // is being shown would leave that loop waiting.
         if (QThread::currentThread()->loopLevel() < 1 || !panel->isVisible())
             return;
-        user.stop();
-        if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
-            multipleChoice->click();
+        if (!clicked) {
+            clicked = true;
+            looking.start();
+            if (auto* multipleChoice = panel->findChild<QRadioButton*>(QStringLiteral("multipleChoice")))
+                multipleChoice->click();
+        }
+        // The samples are drawn on the pool: on a busy machine the new one
+        // may come a little after the click.
         const MExpQuestion* sample = panel->example(0);
         previewed = sample && sample->answerFormat() == MQuestion::kMultipleChoice
             && row.spacingFits(sample->spaceAfter(), true);
-        panel->reject();
+        if (previewed || looking.elapsed() > 10000) {
+            user.stop();
+            panel->reject();
+        }
     });
     user.start();
     EXPECT_EQ(set->editOptions(1, 0, 4, CString()), 0);
