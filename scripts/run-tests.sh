@@ -17,7 +17,7 @@ scripts/install-deps.sh
 npm ci --prefix tools/markup-check --no-audit --no-fund --loglevel=error
 phase "set-up"
 
-cmake -S . -B build/release "${cmake_common[@]}" -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release "${cmake_common[@]}" -DCMAKE_BUILD_TYPE=Release -DZPC_TEST_SHARDS=8
 cmake --build build/release -j"$jobs"
 phase "release build"
 

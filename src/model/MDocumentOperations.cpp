@@ -74,8 +74,7 @@ void runRegeneration(MRegenerateThreadController& controller, int allowRetry)
 {
     if (controller.total() <= 0)
         return;
-    MGenerateProgress progress(&controller, QApplication::activeWindow(), allowRetry);
-    progress.exec();
+    MGenerateProgress::run(&controller, QApplication::activeWindow(), allowRetry);
 }
 
 MDocument::SetList::iterator findSet(MDocument::SetList& sets, const MGenerator* set)

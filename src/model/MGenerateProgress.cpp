@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -114,4 +115,12 @@ void MGenerateProgress::closeEvent(QCloseEvent* event)
     event->ignore();
     if (isVisible())
         requestStop();
+}
+
+int MGenerateProgress::run(MRegenerateThreadController* controller, QWidget* parent, int allowRetry)
+{
+    QPointer<MGenerateProgress> progress = new MGenerateProgress(controller, parent, allowRetry);
+    const int result = progress->exec();
+    delete progress.data();
+    return result;
 }

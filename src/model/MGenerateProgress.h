@@ -20,6 +20,13 @@ public:
     // The caller owns the controller and destroys it after exec returns.
     MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent, int allowRetry);
 
+    // Runs the controller's jobs in the modal dialog and returns exec's
+    // result. The dialog lives on the heap, watched: a parent that goes
+    // while it runs (a closing panel can still be the active window, its
+    // deletion waiting for the next turn of the event loop) takes the
+    // dialog with it, which would free a dialog on the caller's stack.
+    static int run(MRegenerateThreadController* controller, QWidget* parent, int allowRetry);
+
     QLabel* label() const { return m_label; }
     QProgressBar* progressBar() const { return m_progressBar; }
     QPushButton* cancelButton() const { return m_cancelButton; }

@@ -506,8 +506,7 @@ int MGenerator::editOptions(int optionsEdited, int showContinueButton, int quant
         pullOptions();
         MRegenerateThreadController controller(optionsEdited == 0 ? 1 : 0);
         controller.addJob(this, panel->m_quantity);
-        MGenerateProgress progress(&controller, panel->parentWidget(), 1);
-        progress.exec();
+        MGenerateProgress::run(&controller, panel->parentWidget(), 1);
         return result;
     }
     pushOptions();

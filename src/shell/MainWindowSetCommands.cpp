@@ -134,8 +134,7 @@ void MainWindow::onSetRegenerate()
         MRegenerateThreadController controller(1);
         controller.addJob(set, set->questionCount());
         if (controller.total() > 0) {
-            MGenerateProgress progress(&controller, this, 1);
-            progress.exec();
+            MGenerateProgress::run(&controller, this, 1);
         }
     }
     MDocument& doc = openDocument();

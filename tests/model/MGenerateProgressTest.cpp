@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -180,6 +181,23 @@ TEST(MGenerateProgressTest, TheCancelButtonStopsTheRun)
     EXPECT_TRUE(controller.isCancelled());
     EXPECT_LT(controller.completed(), 300);
     EXPECT_EQ(set->questionCount(), controller.completed());
+}
+
+// A window that is the parent when the run starts can go while it runs (a
+// panel whose deletion waits for the next turn of the event loop): it takes
+// the dialog with it, the run ends there, and the set keeps what was made.
+TEST(MGenerateProgressTest, AParentThatGoesWhileTheRunShowsTakesTheDialogSafely)
+{
+    MultiThreadedScope mode(true);
+    auto set = std::make_unique<FixedCostTestGenerator>(1000, 5000);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 300);
+    auto* parent = new QWidget;
+    QPointer<QWidget> watched = parent;
+    parent->deleteLater();
+    MGenerateProgress::run(&controller, parent, 1);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_LT(controller.completed(), 300);
 }
 
 // --- Exhausted-possibilities dialog ---------------------------------------------------------
