@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 const char* const kSnippetPictureFolder = ":/res/Math/";
 

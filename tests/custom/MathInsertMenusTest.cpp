@@ -2,12 +2,15 @@
 #include "custom/MathSnippetLibrary.h"
 
 #include "catalog/ProgramInfo.h"
+#include "core/CString.h"
+#include "core/MLogFile.h"
 #include "math/display/MMathList.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MResizingPlainTextEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -16,12 +19,14 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -407,6 +412,39 @@ TEST(MathInsertMenusTest, TheLibraryKnowsFifteenHundredFortyEightDistinctPicture
     EXPECT_TRUE(names.contains(QStringLiteral(":/res/Math/Division Dark (120px).png")));
     EXPECT_FALSE(library.hasPicture(QStringLiteral(":/res/Math/[PI] (45px).png")));
     EXPECT_TRUE(library.picture(QStringLiteral(":/res/Math/[PI] (45px).png")).isNull());
+}
+
+// Points the application log at a file of its own while it lives.
+class InsertMenusCapturedLog
+{
+public:
+    InsertMenusCapturedLog() : m_saved(appLog().fileName()) { appLog().setFileName(CString::fromQString(path())); }
+    ~InsertMenusCapturedLog() { appLog().setFileName(m_saved); }
+    InsertMenusCapturedLog(const InsertMenusCapturedLog&) = delete;
+    InsertMenusCapturedLog& operator=(const InsertMenusCapturedLog&) = delete;
+
+    QString text() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QString path() const { return m_dir.path() + QStringLiteral("/debug.log"); }
+
+    QTemporaryDir m_dir;
+    CString m_saved;
+};
+
+TEST(MathInsertMenusTest, APictureThatCannotBeFoundIsLoggedAndNothingIsDrawn)
+{
+    InsertMenusCapturedLog log;
+    MathSnippetLibrary& library = MathSnippetLibrary::instance();
+    const int before = library.renderedPictureCount();
+    const QString missing = QStringLiteral(":/res/Math/[PI] Dark (45px).png");
+    EXPECT_TRUE(library.picture(missing).isNull());
+    EXPECT_EQ(library.renderedPictureCount(), before);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Icon file not found: ") + missing)) << log.text().toStdString();
 }
 
 TEST(MathInsertMenusTest, IconsOfBothSetsAreNullOnlyForUnknownOrEmptyTexts)

@@ -112,11 +112,12 @@ int runInsertMenus(const QStringList& args)
     QCoreApplication::processEvents();
 
     const QPalette light = QApplication::palette();
-    // The submenus opened beside the Math menu: the longest list, the
-    // widest pictures and the smallest marks.
-    const QStringList opened = {QStringLiteral("Trigonometry"), QStringLiteral("Vectors"),
-                                QStringLiteral("Matrices"), QStringLiteral("Functions"),
-                                QStringLiteral("Special symbols")};
+    // Every submenu, each opened beside the Math menu.
+    QStringList opened;
+    for (QAction* action : menus->mathMenu()->actions()) {
+        if (QMenu* submenu = QMenu::menuInAction(action))
+            opened.append(submenu->title());
+    }
     bool ok = true;
     for (const bool dark : {false, true}) {
         QApplication::setPalette(dark ? darkDesktopPalette() : light);
@@ -129,6 +130,7 @@ int runInsertMenus(const QStringList& args)
             if (!submenu)
                 continue;
             QString stem = title.toLower();
+            stem.replace(QLatin1String(" && "), QLatin1String("-"));
             stem.replace(QLatin1Char(' '), QLatin1Char('-'));
             ok &= saveGrab(grabOpened(menus->mathMenu(), submenu), folder,
                            QStringLiteral("math-%1-%2.png").arg(stem, scheme));
