@@ -155,7 +155,7 @@ constexpr double kPicturePadPer40 = 2;
 // enlarged beyond this zoom per 40 pixels of side.
 constexpr double kMaxZoomPer40 = 1.5;
 // Rendering at 96 dots per inch is zoom 1.
-constexpr double kScreenDpi = 96.0;
+constexpr double kSnippetScreenDpi = 96.0;
 
 // An icon of the nine pictures of one snippet in one set. The pictures are
 // asked of the library when the icon is first drawn at a size.
@@ -388,7 +388,7 @@ QImage MathSnippetLibrary::renderSnippetPicture(const QString& snippet, int pixe
     // The zoom at which the run's whole extent fits the square inside its pad.
     MExtent extent;
     run.measure(extent);
-    const double pixelsPerUnit = kScreenDpi / MDrawContext::kLogicalUnitsPerInch;
+    const double pixelsPerUnit = kSnippetScreenDpi / MDrawContext::kLogicalUnitsPerInch;
     const double width = extent.width() * pixelsPerUnit;
     const double height = extent.height() * pixelsPerUnit;
     if (width <= 0 || height <= 0)
