@@ -808,4 +808,21 @@ TEST(MathInsertMenusTest, SwitchingTheSchemeSwapsEveryPictureAndTheSameSchemeTwi
     }
 }
 
+TEST(MathInsertMenusTest, ASchemeChangeBeforeTheFirstShowDecidesTheSetTheMenusStartWith)
+{
+    ASSERT_FALSE(MGlobalObject::isDarkMode());
+    auto window = std::make_unique<QWidget>();
+    auto* symbol = new QPushButton(QStringLiteral("Symbol"), window.get());
+    auto* math = new QPushButton(QStringLiteral("Math"), window.get());
+    auto* menus = new MathInsertMenus(window.get());
+    EXPECT_FALSE(menus->darkIcons());
+    DarkSchemeScope dark;
+    EXPECT_TRUE(menus->darkIcons());
+    menus->buildInsertMenus(symbol, math);
+    const MathSnippetLibrary& library = MathSnippetLibrary::instance();
+    for (QAction* action : menus->symbolMenu()->actions()) {
+        EXPECT_EQ(action->icon().cacheKey(), library.icon(action->data().toString(), true).cacheKey());
+    }
+}
+
 } // namespace insertmenustest
