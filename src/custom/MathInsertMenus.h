@@ -25,6 +25,11 @@ class QWidget;
 //
 // The menu pictures follow the colour scheme of the host: light pictures in
 // a light scheme, the " Dark" ones in a dark one.
+//
+// An editor makes one at its construction (the first one of the run builds
+// the snippet table), hands it its seven text fields with watchEditor, and
+// calls buildInsertMenus with its two buttons at every show; nothing else
+// is needed.
 class MathInsertMenus : public QObject
 {
     Q_OBJECT
