@@ -81,6 +81,8 @@ const ProbeCommand kCommands[] = {
      runConicRandom},
     {"preference-pictures", "preference-pictures FOLDER  the light and dark pictures of the Question Layout and Notation preference pages (resources/images), written into FOLDER",
      runPreferencePictures},
+    {"insert-menus", "insert-menus FOLDER  the Symbol and Math insert menus of the custom-question editor opened (each submenu beside the Math menu), light and then dark, grabbed into FOLDER",
+     runInsertMenus},
 };
 
 } // namespace
