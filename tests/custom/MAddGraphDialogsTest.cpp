@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -646,6 +647,103 @@ TEST(MAddGraphDialogsTest, RecordsDriveTheSameEditsAsTheControls)
     EXPECT_FALSE(question.record("below")->isEnabled());
     question.formWidgetNotified(question.record("logicalSizePresets"), 99);
     EXPECT_EQ(question.graph().m_settings.xMin(), -8) << "an unknown preset is the \u00B18 row";
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+// --- What the dialogs look like -----------------------------------------------
+
+// Saves a grab of each dialog as opened, after typing a circle and a
+// function, and in the dark scheme, for a person to look at: into
+// $ZPC_GRAB_DIR when set, else a temporary folder.
+QString grabFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("ZPC_GRAB_DIR")
+                               ? qEnvironmentVariable("ZPC_GRAB_DIR")
+                               : QDir::tempPath() + QStringLiteral("/zpc-graph-dialogs");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QImage grabShown(QDialog& dialog, const QString& file)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage image = dialog.grab().toImage();
+    image.save(grabFolder() + QLatin1Char('/') + file);
+    dialog.hide();
+    return image;
+}
+
+// The share of the preview's pixels that are not its light background: the
+// plane's gridlines, axes and curves.
+double inkIn(const QImage& image, const QRect& area)
+{
+    const QColor background = image.pixelColor(area.topLeft() + QPoint(2, 2));
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                ++ink;
+        }
+    }
+    return double(ink) / double(area.width() * area.height());
+}
+
+QRect areaIn(QWidget& dialog, QWidget* child)
+{
+    return QRect(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+}
+
+TEST(MAddGraphDialogsTest, GrabsShowThePlaneTheTypedCommandsAndTheDarkIcons)
+{
+    SettingsSandbox sandbox;
+    MAddGraphToQuestionDlg question;
+    MAddGraphToChoiceDlg choice;
+    const QImage questionOpened = grabShown(question, "question-default.png");
+    const QImage choiceOpened = grabShown(choice, "choice-default.png");
+    ASSERT_FALSE(questionOpened.isNull());
+    const double emptyQuestion = inkIn(questionOpened, areaIn(question, question.questionPartPreview()));
+    const double emptyChoice = inkIn(choiceOpened, areaIn(choice, choice.preview()));
+    EXPECT_GT(emptyQuestion, 0.01) << "the plane shows";
+    EXPECT_GT(emptyChoice, 0.01) << "the plane shows";
+
+    for (MUserGraphElementListWidget* list : {question.questionElements(), choice.graphElements()}) {
+        QTest::keyClicks(list->rowAt(0)->textField(), "circle(1, 2, 4)");
+        QTest::keyClicks(list->rowAt(1)->textField(), "y = x^2 - 3");
+    }
+    const QImage questionTyped = grabShown(question, "question-typed.png");
+    const QImage choiceTyped = grabShown(choice, "choice-typed.png");
+    EXPECT_GT(inkIn(questionTyped, areaIn(question, question.questionPartPreview())), emptyQuestion);
+    EXPECT_GT(inkIn(choiceTyped, areaIn(choice, choice.preview())), emptyChoice);
+
+    // As the work figure, with the answer's line over the question's.
+    childOf<QRadioButton>(question, "workShape")->click();
+    QTest::keyClicks(question.answerElements()->rowAt(0)->textField(), "y = -x + 1");
+    const QImage workFigure = grabShown(question, "question-work-figure.png");
+    EXPECT_GT(inkIn(workFigure, areaIn(question, question.answerPartPreview())),
+              inkIn(workFigure, areaIn(question, question.questionPartPreview())) * 0.8)
+        << "the key shows the question's commands too";
+
+    // The dark scheme arrives as a dark application palette (the scheme
+    // follows the window colour where Qt cannot name it).
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Link, QColor(0x4C, 0xA3, 0xFF));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QImage questionDark = grabShown(question, "question-dark.png");
+    grabShown(choice, "choice-dark.png");
+    QComboBox* thickness = question.questionElements()->rowAt(0)->thicknessCombo();
+    const QImage icon = thickness->itemIcon(1).pixmap(QSize(50, 10), 1.0).toImage();
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(icon.pixelColor(25, 4).rgb() & 0xFFFFFF, 0xEBEBEBu) << "the light bar on dark";
+    EXPECT_LT(questionDark.pixelColor(5, questionDark.height() / 2).lightness(), 128) << "the window is dark";
+    const QImage back = thickness->itemIcon(1).pixmap(QSize(50, 10), 1.0).toImage();
+    EXPECT_EQ(back.pixelColor(25, 4).rgb() & 0xFFFFFF, 0x036AB4u) << "and back";
 }
 
 } // namespace addgraphdlgtest
