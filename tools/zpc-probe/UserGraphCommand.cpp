@@ -85,8 +85,13 @@ int runUserGraph(const QStringList& args)
         std::printf("settings cannot be drawn: the plane stays empty\n");
     for (int i = 0; i < elements.count(); ++i) {
         const MUserGraphElement* element = elements.elementAt(i);
-        std::printf("%d\t%s\t%s\n", i + 1, element->commandText().data(),
-                    element->errorText().isEmpty() ? "ok" : element->errorText().data());
+        // One line a command: a message of several lines keeps its breaks
+        // as " / ".
+        QString outcome = QString::fromUtf8(element->errorText().data());
+        outcome.replace(QLatin1Char('\n'), QLatin1String(" / "));
+        if (outcome.isEmpty())
+            outcome = settings.isDrawable() ? QStringLiteral("ok") : QStringLiteral("not drawn");
+        std::printf("%d\t%s\t%s\n", i + 1, element->commandText().data(), outcome.toUtf8().constData());
     }
     MMathObject holder(static_cast<MShape*>(plane.release()));
     QImage image;
