@@ -46,30 +46,17 @@ const PreviewCase kPreviewCases[] = {
     {"1/(1+e^-2.0x)", false},
 };
 
-void BM_UserGraphPreviewKeystroke(benchmark::State& state)
+// Takes back the field's last character and types it again, in turn: each
+// redraw is of a text the user has just typed, painted as the screen
+// would paint it.
+void measureKeystrokes(benchmark::State& state, QLineEdit* field, MPrintableWidget* preview)
 {
-    ensureApplication();
-    const PreviewCase& c = kPreviewCases[state.range(0)];
-    state.SetLabel(c.command);
-    MAddGraphToQuestionDlg dialog;
-    if (c.radians) {
-        dialog.findChild<QComboBox*>(QStringLiteral("xUnits"))->setCurrentIndex(2);
-        dialog.findChild<QSpinBox*>(QStringLiteral("xMin"))->setValue(-12);
-        dialog.findChild<QSpinBox*>(QStringLiteral("xMax"))->setValue(12);
-        dialog.findChild<QSpinBox*>(QStringLiteral("yMin"))->setValue(-1);
-        dialog.findChild<QSpinBox*>(QStringLiteral("yMax"))->setValue(3);
-    }
-    QLineEdit* field = dialog.questionElements()->rowAt(0)->textField();
-    MPrintableWidget* preview = dialog.questionPartPreview();
     preview->resize(397, 408);
     QImage painted(preview->size(), QImage::Format_ARGB32_Premultiplied);
-    const QString full = QString::fromUtf8(c.command);
-    // The last keystroke of the command and taking it back, in turn: each
-    // redraw is of a text the user has just typed.
+    const QString full = field->text();
     const QString shorter = full.left(full.size() - 1);
-    field->setText(shorter);
     std::vector<double> times;
-    bool complete = false;
+    bool complete = true;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -85,8 +72,45 @@ void BM_UserGraphPreviewKeystroke(benchmark::State& state)
         state.counters["worst_ms"] = times.back();
     }
 }
+
+void BM_UserGraphPreviewKeystroke(benchmark::State& state)
+{
+    ensureApplication();
+    const PreviewCase& c = kPreviewCases[state.range(0)];
+    state.SetLabel(c.command);
+    MAddGraphToQuestionDlg dialog;
+    if (c.radians) {
+        dialog.findChild<QComboBox*>(QStringLiteral("xUnits"))->setCurrentIndex(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("xMin"))->setValue(-12);
+        dialog.findChild<QSpinBox*>(QStringLiteral("xMax"))->setValue(12);
+        dialog.findChild<QSpinBox*>(QStringLiteral("yMin"))->setValue(-1);
+        dialog.findChild<QSpinBox*>(QStringLiteral("yMax"))->setValue(3);
+    }
+    QLineEdit* field = dialog.questionElements()->rowAt(0)->textField();
+    MPrintableWidget* preview = dialog.questionPartPreview();
+    field->setText(QString::fromUtf8(c.command));
+    measureKeystrokes(state, field, preview);
+}
 BENCHMARK(BM_UserGraphPreviewKeystroke)
     ->DenseRange(0, int(std::size(kPreviewCases)) - 1)
     ->Unit(benchmark::kMillisecond);
+
+// The same keystroke with every command of the table on one plane (the
+// sine curve on the decimal axis): the redraw runs them all.
+void BM_UserGraphPreviewKeystrokeAllCommands(benchmark::State& state)
+{
+    ensureApplication();
+    MAddGraphToQuestionDlg dialog;
+    MUserGraphElementListWidget* list = dialog.questionElements();
+    const int count = int(std::size(kPreviewCases));
+    while (list->rowCount() < count)
+        list->addElementWidget();
+    for (int i = 0; i < count; ++i)
+        list->rowAt(i)->textField()->setText(QString::fromUtf8(kPreviewCases[i].command));
+    QLineEdit* field = list->rowAt(0)->textField();
+    MPrintableWidget* preview = dialog.questionPartPreview();
+    measureKeystrokes(state, field, preview);
+}
+BENCHMARK(BM_UserGraphPreviewKeystrokeAllCommands)->Unit(benchmark::kMillisecond);
 
 } // namespace
