@@ -747,3 +747,44 @@ TEST(MAddGraphDialogsTest, GrabsShowThePlaneTheTypedCommandsAndTheDarkIcons)
 }
 
 } // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+TEST(MAddGraphDialogsTest, GenericRecordsNameTheClassOfTheirWidget)
+{
+    SettingsSandbox sandbox;
+    MAddGraphToQuestionDlg question;
+    MAddGraphToChoiceDlg choice;
+    const struct
+    {
+        OvForm* form;
+        const char* record;
+        const char* className;
+    } cases[] = {
+        {&question.formObject().form(), "questionElements", "MUserGraphElementListWidget"},
+        {&question.formObject().form(), "answerElements", "MUserGraphElementListWidget"},
+        {&question.formObject().form(), "scrollArea", "QScrollArea"},
+        {&question.formObject().form(), "scrollArea_2", "QScrollArea"},
+        {&question.formObject().form(), "questionElement_1", "MUserGraphElementWidget"},
+        {&question.formObject().form(), "questionElement_2#1", "MUserGraphElementWidget"},
+        {&choice.formObject().form(), "graphElements", "MUserGraphElementListWidget"},
+        {&choice.formObject().form(), "scrollArea", "QScrollArea"},
+        {&choice.formObject().form(), "questionElement_2", "MUserGraphElementWidget"},
+    };
+    for (const auto& c : cases) {
+        OvWidget* record = c.form->findWidget(QLatin1String(c.record));
+        ASSERT_NE(record, nullptr) << c.record;
+        EXPECT_EQ(record->m_kind, OvWidget::Container) << c.record;
+        EXPECT_EQ(record->m_className, QLatin1String(c.className)) << c.record;
+        ASSERT_NE(record->m_widget, nullptr) << c.record;
+        EXPECT_TRUE(record->m_widget->inherits(c.className)) << c.record << " is bound to its class";
+    }
+    // A row added later describes itself the same way.
+    choice.formWidgetChanged(choice.formObject().form().findWidget("addQuestionElement"), 1);
+    OvWidget* added = choice.formObject().form().findWidget("MUserGraphElementWidget");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_className, "MUserGraphElementWidget");
+    EXPECT_TRUE(choice.formObject().form().findWidget("labelAxes")->m_className.isEmpty());
+}
+
+} // namespace addgraphdlgtest
