@@ -339,7 +339,20 @@ TEST(MAddGraphDialogsTest, OkReturnsTheChoiceGraphsSettingsPlacementAndEveryRow)
     ASSERT_EQ(dialog.graph().m_elements.count(), 2);
     EXPECT_TRUE(commandOf(dialog.graph().m_elements.elementAt(1)).isEmpty());
 
-    childOf<QRadioButton>(dialog, "above")->click();
+    // Clicking the button already checked stores the same value and redraws.
+    const struct
+    {
+        const char* button;
+        int below;
+        bool textFirst;
+    } clicks[] = {{"below", 1, true}, {"above", 0, false}, {"above", 0, false}};
+    for (const auto& click : clicks) {
+        const int redraws = dialog.redrawCount();
+        childOf<QRadioButton>(dialog, click.button)->click();
+        EXPECT_EQ(dialog.redrawCount() - redraws, 1) << click.button;
+        EXPECT_EQ(dialog.graph().m_bBelow, click.below) << click.button;
+        EXPECT_EQ(linesOf(dialog.preview()).texts.value(0) == "<Choice Text>", click.textFirst) << click.button;
+    }
     dialog.graphElements()->rowAt(1)->textField()->setText("y >= x^2");
     childOf<QSpinBox>(dialog, "xMin")->setValue(-2);
     childOf<QComboBox>(dialog, "yUnits")->setCurrentIndex(1);
