@@ -694,15 +694,20 @@ QImage grabShown(QDialog& dialog, const QString& file)
 // plane's gridlines, axes and curves.
 double inkIn(const QImage& image, const QRect& area)
 {
-    const QColor background = image.pixelColor(area.topLeft() + QPoint(2, 2));
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(pixels.rect());
+    if (inside.isEmpty())
+        return 0.0;
+    const QRgb background = pixels.pixel(inside.topLeft() + QPoint(2, 2));
     int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) != background)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (line[x] != background)
                 ++ink;
         }
     }
-    return double(ink) / double(area.width() * area.height());
+    return double(ink) / double(inside.width() * inside.height());
 }
 
 QRect areaIn(QWidget& dialog, QWidget* child)
