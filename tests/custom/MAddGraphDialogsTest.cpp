@@ -16,6 +16,7 @@
 #include "support/SettingsSandbox.h"
 #include "view/MPrintableWidget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -803,6 +804,61 @@ TEST(MAddGraphDialogsTest, GenericRecordsNameTheClassOfTheirWidget)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->m_className, "MUserGraphElementWidget");
     EXPECT_TRUE(choice.formObject().form().findWidget("labelAxes")->m_className.isEmpty());
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+// The records describe the widgets they are bound to: a name, text, tool tip
+// or range that differs between the two would drive the form wrongly.
+TEST(MAddGraphDialogsTest, EveryRecordIsBoundToAWidgetThatMatchesIt)
+{
+    SettingsSandbox sandbox;
+    MAddGraphToQuestionDlg question;
+    MAddGraphToChoiceDlg choice;
+    for (QDialog* dialog : {static_cast<QDialog*>(&question), static_cast<QDialog*>(&choice)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(qobject_cast<OvFormHost*>(dialog), dynamic_cast<OvFormHost*>(dialog));
+        OvForm& form = dialog == &question ? question.formObject().form() : choice.formObject().form();
+        EXPECT_EQ(form.m_objectName, dialog->objectName());
+        EXPECT_EQ(form.m_context, dialog->objectName());
+        int checked = 0;
+        QList<OvWidget*> pending{&form};
+        while (!pending.isEmpty()) {
+            OvWidget* record = pending.takeFirst();
+            // The rows describe themselves (their own tests cover them).
+            if (record->m_className != QLatin1String("MUserGraphElementListWidget"))
+                pending.append(record->m_children);
+            if (record == &form || record->isLayoutItem())
+                continue;
+            ++checked;
+            ASSERT_NE(record->m_widget, nullptr) << record->m_objectName.toStdString();
+            QWidget* widget = record->m_widget;
+            EXPECT_EQ(widget->objectName(), record->m_objectName);
+            if (!record->m_toolTip.isEmpty() || record->m_kind == OvWidget::SpinBox)
+                EXPECT_EQ(widget->toolTip(), record->m_toolTip) << record->m_objectName.toStdString();
+            if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+                EXPECT_EQ(spin->minimum(), record->m_minimum) << record->m_objectName.toStdString();
+                EXPECT_EQ(spin->maximum(), record->m_maximum) << record->m_objectName.toStdString();
+            } else if (auto* size = qobject_cast<QDoubleSpinBox*>(widget)) {
+                EXPECT_EQ(size->minimum(), record->m_minimum);
+                EXPECT_EQ(size->maximum(), record->m_maximum);
+                EXPECT_EQ(size->decimals(), record->m_decimals);
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items.append(combo->itemText(i));
+                EXPECT_EQ(items, record->m_items) << record->m_objectName.toStdString();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_EQ(button->text(), record->m_text) << record->m_objectName.toStdString();
+            } else if (auto* label = qobject_cast<QLabel*>(widget);
+                       label && record->m_kind == OvWidget::Label && !record->m_text.isEmpty()) {
+                EXPECT_EQ(label->text(), record->m_text) << record->m_objectName.toStdString();
+            }
+        }
+        EXPECT_GT(checked, 30);
+    }
 }
 
 } // namespace addgraphdlgtest
