@@ -184,6 +184,7 @@ void MAddGraphToChoiceDlg::setGraph(const MUserChoiceGraph& graph)
     m_graph = graph;
     m_graphElements->loadElements(m_graph.m_elements);
     updateControls();
+    m_host->keepShownRanges();
     redrawPreview();
 }
 

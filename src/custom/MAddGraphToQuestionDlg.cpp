@@ -311,6 +311,7 @@ void MAddGraphToQuestionDlg::setGraph(const MUserQuestionGraph& graph)
     m_questionElements->loadElements(m_graph.m_questionElements);
     m_answerElements->loadElements(m_graph.m_answerElements);
     updateControls();
+    m_host->keepShownRanges();
     redrawBothPreviews();
 }
 

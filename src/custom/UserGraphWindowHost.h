@@ -48,6 +48,10 @@ public:
     // Writes the shown size unit back for the next window and the page
     // set-up.
     void storeUnitsChoice() const;
+    // After the controls show a loaded graph: a range beyond the limits of
+    // its boxes is shown clamped, and the settings take the shown values,
+    // so that the preview and the graph handed back are what the user sees.
+    void keepShownRanges();
 
     // Builds the list's records under the form's record of the list's
     // object name and gives every row, present and future, the colour.

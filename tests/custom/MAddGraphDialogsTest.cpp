@@ -511,7 +511,8 @@ TEST(MAddGraphDialogsTest, RangesAreKeptAroundZero)
         EXPECT_EQ(fieldOf(choice.graph().m_settings, control), expected) << control;
     }
 
-    // A loaded graph beyond the limits is shown clamped.
+    // A loaded graph beyond the limits is shown clamped, and what is shown
+    // is what the preview draws and the dialog hands back.
     MUserChoiceGraph far;
     far.m_settings.setRanges(3, 20, -30, -4);
     choice.setGraph(far);
@@ -519,6 +520,26 @@ TEST(MAddGraphDialogsTest, RangesAreKeptAroundZero)
     EXPECT_EQ(childOf<QSpinBox>(choice, "xMax")->value(), 20);
     EXPECT_EQ(childOf<QSpinBox>(choice, "yMin")->value(), -30);
     EXPECT_EQ(childOf<QSpinBox>(choice, "yMax")->value(), 0);
+    const MGraphSettings kept = choice.graph().m_settings;
+    EXPECT_EQ(kept.xMin(), 0);
+    EXPECT_EQ(kept.xMax(), 20);
+    EXPECT_EQ(kept.yMin(), -30);
+    EXPECT_EQ(kept.yMax(), 0);
+    MUserQuestionGraph farQuestion;
+    farQuestion.m_settings.setRanges(-20, -5, 2, 9);
+    question.setGraph(farQuestion);
+    EXPECT_EQ(question.graph().m_settings.xMax(), 0);
+    EXPECT_EQ(question.graph().m_settings.yMin(), 0);
+    EXPECT_EQ(question.graph().m_settings.xMin(), -20);
+    EXPECT_EQ(far.m_settings.xMin(), 3) << "the caller's graph stays as it was";
+    // A graph within the limits comes back exactly.
+    MUserChoiceGraph near;
+    near.m_settings.setRanges(-1000000, 1000000, 0, 1);
+    choice.setGraph(near);
+    EXPECT_EQ(choice.graph().m_settings.xMin(), -1000000);
+    EXPECT_EQ(choice.graph().m_settings.xMax(), 1000000);
+    EXPECT_EQ(choice.graph().m_settings.yMin(), 0);
+    EXPECT_EQ(choice.graph().m_settings.yMax(), 1);
 }
 
 // --- The size unit ------------------------------------------------------------
