@@ -20,9 +20,10 @@ class OvWidget;
 // changed record to whoever owns it, and draws the lists' commands on the
 // settings' plane, leaving each outcome in its row.
 //
-// Order of use in a window's constructor, after its form is built and bound:
-// bindSettings, then attachList for each list; before the form goes:
-// storeUnitsChoice.
+// Use in a window's constructor, after its form is built and bound by name:
+// bindSettings and attachList for each list (in either order), then the
+// window's updateControls and first redraw; before the form goes,
+// storeUnitsChoice. The settings and the lists must outlive the host.
 class UserGraphWindowHost
 {
 public:
