@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -879,6 +880,37 @@ TEST(MAddGraphDialogsTest, EveryRecordIsBoundToAWidgetThatMatchesIt)
             }
         }
         EXPECT_GT(checked, 30);
+    }
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+// The editor's flow: the dialog runs modally and only the OK button
+// accepts it; Help leaves it running.
+TEST(MAddGraphDialogsTest, OkAcceptsCancelRejectsAndHelpKeepsTheDialogRunning)
+{
+    SettingsSandbox sandbox;
+    RecordingOpener recorder;
+    ScopedUrlOpener scope(recorder);
+    const struct
+    {
+        QDialogButtonBox::StandardButton button;
+        int result;
+    } cases[] = {{QDialogButtonBox::Ok, QDialog::Accepted}, {QDialogButtonBox::Cancel, QDialog::Rejected}};
+    for (const auto& c : cases) {
+        MAddGraphToChoiceDlg dialog;
+        auto* box = childOf<QDialogButtonBox>(dialog, "buttonBox");
+        QTimer::singleShot(0, &dialog, [&] {
+            box->button(QDialogButtonBox::Help)->click();
+            dialog.graphElements()->rowAt(0)->textField()->setText("y = 2");
+            box->button(c.button)->click();
+        });
+        EXPECT_EQ(dialog.exec(), c.result);
+        EXPECT_EQ(recorder.opened.size(), 1);
+        recorder.opened.clear();
+        EXPECT_EQ(commandOf(dialog.graph().m_elements.elementAt(0)), "y = 2") << "the dialog's own copy";
     }
 }
 
