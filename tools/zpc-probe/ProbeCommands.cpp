@@ -83,6 +83,7 @@ const ProbeCommand kCommands[] = {
      runPreferencePictures},
     {"insert-menus", "insert-menus FOLDER  the Symbol and Math insert menus of the custom-question editor opened (each submenu beside the Math menu), light and then dark, grabbed into FOLDER",
      runInsertMenus},
+    {"usergraph", "usergraph 'COMMAND; COMMAND...' OUT.png [--settings KEY=VALUE,...]  a user-drawn graph as a custom question shows it (keys width, height in inches, xmin, xmax, ymin, ymax, xunits, yunits, axes, grid, square, scale, fractional), with one line 'n<TAB>command<TAB>ok or the graph's error text' per command", runUserGraph},
 };
 
 } // namespace

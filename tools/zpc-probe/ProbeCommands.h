@@ -75,3 +75,4 @@ int runTrigLimit(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);
 int runInsertMenus(const QStringList& args);
+int runUserGraph(const QStringList& args);
