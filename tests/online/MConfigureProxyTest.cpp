@@ -271,7 +271,12 @@ TEST_F(ConfigureProxyTest, AFilledManualProxyIsStoredAppliedAndLoggedWithoutItsP
         EXPECT_EQ(applied.hostName(), QStringLiteral("proxy.lan"));
         EXPECT_EQ(applied.port(), c.value);
         EXPECT_EQ(applied.user(), QStringLiteral("ann"));
-        EXPECT_EQ(applied.password(), password);
+        // An HTTP proxy gets the UTF-8 bytes, as the exchange test shows.
+        if (c.applied == QNetworkProxy::Socks5Proxy) {
+            EXPECT_EQ(applied.password(), password);
+        } else {
+            EXPECT_EQ(applied.password().toLatin1(), password.toUtf8());
+        }
 
         EXPECT_TRUE(log.text().contains(QLatin1String("Using a custom proxy")));
         EXPECT_TRUE(log.text().contains(QLatin1String("Password: '***'")));
