@@ -165,9 +165,11 @@ QNetworkReply* postSignedJsonRequest(QNetworkAccessManager* manager, QJsonObject
     QNetworkRequest networkRequest(url);
     networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
-    if (compressed)
-        networkRequest.setRawHeader("Accept-Encoding", "gzip");
+    // Without a header of ours Qt would offer gzip on the plain path too and
+    // unpack the reply itself, outside the reply's cap.
+    networkRequest.setRawHeader("Accept-Encoding", compressed ? "gzip" : "identity");
     networkRequest.setRawHeader("Authorization", authorization);
+    serviceEndpoints().applyTls(networkRequest);
     // A signed request goes to the signing host and nowhere else.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return manager->post(networkRequest, body);

@@ -1,7 +1,10 @@
 #include "online/MDownloader.h"
+#include "support/FakeHttpsServer.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSslCertificate>
@@ -16,10 +19,10 @@ namespace downloadertest {
 
 // A reply the test drives by hand: progress, errors and the end come when
 // the test says so, and abort ends it the way Qt's replies end.
-class ScriptedReply : public QNetworkReply
+class HandDrivenReply : public QNetworkReply
 {
 public:
-    ScriptedReply() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    HandDrivenReply() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
     void abort() override { fail(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")); }
     void succeed()
@@ -87,7 +90,7 @@ TEST(DownloaderTest, AReplyThatFinishesWithinTheDelayNeverShowsTheDialog)
     };
     const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}, {false, false, 0}};
     for (const Case& c : cases) {
-        ScriptedReply reply;
+        HandDrivenReply reply;
         ManualDelayDownloader dialog(&reply, nullptr);
         dialog.closeWhenFinished = c.closeWhenFinished;
         dialog.showDelay = 2000;
@@ -106,7 +109,7 @@ TEST(DownloaderTest, AReplyThatFinishesWithinTheDelayNeverShowsTheDialog)
 TEST(DownloaderTest, TheDialogShowsOnceTheDelayIsOverOrAtOnceForNone)
 {
     for (const int delay : {2000, 0}) {
-        ScriptedReply reply;
+        HandDrivenReply reply;
         ManualDelayDownloader dialog(&reply, nullptr);
         dialog.showDelay = delay;
         bool shownBeforeTheEnd = false;
@@ -131,7 +134,7 @@ TEST(DownloaderTest, TheDialogShowsOnceTheDelayIsOverOrAtOnceForNone)
 
 TEST(DownloaderTest, ANegativeDelayNeverShowsTheDialog)
 {
-    ScriptedReply reply;
+    HandDrivenReply reply;
     ManualDelayDownloader dialog(&reply, nullptr);
     dialog.showDelay = -1;
     soon([&] { soon([&] { reply.succeed(); }); });
@@ -148,7 +151,7 @@ TEST(DownloaderTest, ANegativeDelayNeverShowsTheDialog)
 
 TEST(DownloaderTest, AReplyFinishedBeforeExecIsNotWaitedFor)
 {
-    ScriptedReply reply;
+    HandDrivenReply reply;
     reply.succeed();
     ManualDelayDownloader dialog(&reply, nullptr);
     dialog.showDelay = 2000;
@@ -181,7 +184,7 @@ TEST(DownloaderTest, ProgressShowsSizesPercentageAndTheBar)
         {false, huge / 2, huge, "Downloading...", " (50%)", int(huge >> 20), int(huge >> 21)},
     };
     for (const Case& c : cases) {
-        ScriptedReply reply;
+        HandDrivenReply reply;
         MDownloader dialog(&reply, nullptr);
         if (c.upload)
             reply.upload(c.done, c.total);
@@ -204,7 +207,7 @@ TEST(DownloaderTest, ProgressShowsSizesPercentageAndTheBar)
 TEST(DownloaderTest, CancelAbortsTheReply)
 {
     for (const bool closeWhenFinished : {true, false}) {
-        ScriptedReply reply;
+        HandDrivenReply reply;
         ManualDelayDownloader dialog(&reply, nullptr);
         dialog.closeWhenFinished = closeWhenFinished;
         auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"));
@@ -229,7 +232,7 @@ TEST(DownloaderTest, CancelAbortsTheReply)
 
 TEST(DownloaderTest, ErrorsAndCertificateProblemsAreListed)
 {
-    ScriptedReply reply;
+    HandDrivenReply reply;
     MDownloader dialog(&reply, nullptr);
     dialog.closeWhenFinished = false;
     const QList<QSslError> errors{QSslError(QSslError::SelfSignedCertificate),
@@ -248,7 +251,7 @@ TEST(DownloaderTest, ErrorsAndCertificateProblemsAreListed)
     EXPECT_EQ(text(dialog, "details"), QStringLiteral("SSL handshake failed\n") + lines.join(QLatin1Char('\n')));
 
     // A plain error shows the reply's text until the end, then its name.
-    ScriptedReply other;
+    HandDrivenReply other;
     MDownloader second(&other, nullptr);
     second.closeWhenFinished = false;
     Q_EMIT other.errorOccurred(QNetworkReply::ContentNotFoundError);
@@ -259,7 +262,7 @@ TEST(DownloaderTest, ErrorsAndCertificateProblemsAreListed)
 
 TEST(DownloaderTest, TheFormHasItsNamesAndStartState)
 {
-    ScriptedReply reply;
+    HandDrivenReply reply;
     MDownloader dialog(&reply, nullptr);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("MDownloader"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Downloading..."));
@@ -278,7 +281,7 @@ TEST(DownloaderTest, PicturesForALook)
     const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         GTEST_SKIP() << "ZPC_TEST_PNG_DIR names no folder";
-    ScriptedReply reply;
+    HandDrivenReply reply;
     MDownloader dialog(&reply, nullptr);
     dialog.closeWhenFinished = false;
     dialog.grab().save(folder + QStringLiteral("/downloader-connecting.png"));
@@ -288,4 +291,89 @@ TEST(DownloaderTest, PicturesForALook)
     dialog.grab().save(folder + QStringLiteral("/downloader-ssl.png"));
     reply.fail(QNetworkReply::SslHandshakeFailedError, QStringLiteral("handshake"));
     dialog.grab().save(folder + QStringLiteral("/downloader-error.png"));
+}
+
+// The same against the HTTPS fake: real replies, real certificates.
+class DownloaderExchangeTest : public ::testing::Test
+{
+protected:
+    DownloaderExchangeTest() : m_endpoints(m_server) {}
+
+    std::unique_ptr<QNetworkReply> post(const fakehttps::FakeHttpsServer& server)
+    {
+        QNetworkRequest request(server.url("/desktop"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        serviceEndpoints().applyTls(request);
+        return std::unique_ptr<QNetworkReply>(m_manager.manager()->post(request, QByteArray("{}")));
+    }
+
+    fakehttps::FakeHttpsServer m_server;
+    fakehttps::ScopedFakeEndpoints m_endpoints;
+    fakehttps::ScopedNetworkManager m_manager;
+};
+
+TEST_F(DownloaderExchangeTest, AQuickAnswerNeverShowsTheDialog)
+{
+    m_server.script("POST", "/desktop", fakehttps::ScriptedReply::json(200, "{}"));
+    const std::unique_ptr<QNetworkReply> reply = post(m_server);
+    ManualDelayDownloader dialog(reply.get(), nullptr);
+    dialog.showDelay = 2000;
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(dialog.shows, 0);
+    EXPECT_EQ(text(dialog, "status"), QStringLiteral("Done"));
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+TEST_F(DownloaderExchangeTest, AHeldAnswerShowsTheDialogAfterTheDelayAndCancelEndsIt)
+{
+    fakehttps::ScriptedReply held;
+    held.hold = true;
+    m_server.script("POST", "/desktop", held);
+    const std::unique_ptr<QNetworkReply> reply = post(m_server);
+    ManualDelayDownloader dialog(reply.get(), nullptr);
+    dialog.showDelay = 2000;
+    QObject::connect(&m_server, &fakehttps::FakeHttpsServer::requestRecorded, &dialog, [&] {
+        dialog.elapse();
+        soon([&] {
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    });
+    EXPECT_EQ(dialog.exec(), 0);
+    EXPECT_EQ(dialog.shows, 1);
+    EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+}
+
+TEST_F(DownloaderExchangeTest, CertificateErrorsAreListedAndTheReplyFails)
+{
+    auto impostor = std::make_unique<fakehttps::FakeHttpsServer>(fakehttps::untrustedIdentity());
+    const std::unique_ptr<QNetworkReply> reply = post(*impostor);
+    ManualDelayDownloader dialog(reply.get(), nullptr);
+    dialog.closeWhenFinished = false;
+    dialog.showDelay = -1;
+    QStringList listed;
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, &dialog, [&] {
+        listed = text(dialog, "details").split(QLatin1Char('\n'));
+        EXPECT_EQ(text(dialog, "status"), QStringLiteral("SSL Error"));
+    });
+    EXPECT_EQ(dialog.exec(), 0);
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_FALSE(listed.front().isEmpty());
+    EXPECT_EQ(reply->error(), QNetworkReply::SslHandshakeFailedError);
+    EXPECT_EQ(text(dialog, "details"), QStringLiteral("SSL handshake failed\n") + listed.join(QLatin1Char('\n')));
+    EXPECT_TRUE(impostor->requests().isEmpty());
+}
+
+TEST_F(DownloaderExchangeTest, AServerAskingForCredentialsGetsNone)
+{
+    fakehttps::ScriptedReply challenge = fakehttps::ScriptedReply::json(401, "{}");
+    challenge.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"signing\"")));
+    m_server.script("POST", "/desktop", challenge);
+    const std::unique_ptr<QNetworkReply> reply = post(m_server);
+    ManualDelayDownloader dialog(reply.get(), nullptr);
+    dialog.showDelay = -1;
+    EXPECT_EQ(dialog.exec(), 0);
+    EXPECT_EQ(reply->error(), QNetworkReply::AuthenticationRequiredError);
+    ASSERT_EQ(m_server.requests().size(), 1);
+    EXPECT_FALSE(m_server.requests().front().has("Authorization"));
 }

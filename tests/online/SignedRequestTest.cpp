@@ -1,12 +1,12 @@
 #include "core/Compression.h"
 #include "online/SignedRequest.h"
 #include "online/VeyraKeys.h"
+#include "online/SigningTestKey.h"
 #include "shell/LogCapture.h"
 #include "support/SettingsSandbox.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
@@ -17,35 +17,20 @@ namespace signedrequesttest {
 
 constexpr qint64 kNow = 1766200000;
 
-// A signing key of the tests' own, unrelated to the built-in one.
 QByteArray testSigningKey()
 {
-    QByteArray key;
-    for (int i = 0; i < SigningKeyMaterial::kKeyBytes; ++i)
-        key.append(char((37 * i + 11) % 256));
-    return key;
+    return signingtestkey::key();
 }
 
-// Qt's own HMAC, to check ours against an implementation that is not ours.
 QByteArray referenceMac(const QByteArray& key, const QByteArray& bytes)
 {
-    return QMessageAuthenticationCode::hash(bytes, key, QCryptographicHash::Sha256);
-}
-
-void writeSigningKey(const QByteArray& key, VeyraKeyMaterial::Cycle cycle)
-{
-    QSettings settings;
-    settings.beginGroup(QLatin1String(VeyraKeySetting::Group));
-    settings.setValue(QLatin1String(VeyraKeySetting::SigningKey),
-                      QString::fromLatin1(storedSigningKeyOrder(key, cycle).toHex()));
-    settings.setValue(QLatin1String(VeyraKeySetting::SigningCycle),
-                      QStringLiteral("%1,%2").arg(cycle.multiplier).arg(cycle.addend));
+    return signingtestkey::referenceMac(key, bytes);
 }
 
 class SignedRequestTest : public ::testing::Test
 {
 protected:
-    SignedRequestTest() { writeSigningKey(testSigningKey(), {9, 3}); }
+    SignedRequestTest() { signingtestkey::store(); }
 
     SettingsSandbox m_sandbox;
     LogCapture m_log;
