@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace veyraexportbench {
 
 constexpr int kSets = 4;
 constexpr int kQuestionsPerSet = 25;
@@ -91,4 +91,4 @@ void BM_VeyraExportAssignment(benchmark::State& state)
 }
 BENCHMARK(BM_VeyraExportAssignment)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace veyraexportbench

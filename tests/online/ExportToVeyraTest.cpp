@@ -1,4 +1,5 @@
 #include "core/CArchive.h"
+#include "math/values/MFonts.h"
 #include "online/MExportToVeyraProgressDlg.h"
 #include "online/MExportToVeyraThreadController.h"
 #include "online/MVeyraAssignment.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace exporttoveyratest {
@@ -357,6 +359,28 @@ TEST(ExportToVeyraTest, EscapeAndCloseDoNotEndTheExport)
     EXPECT_TRUE(assignment.exportQuestions(nullptr));
     EXPECT_EQ(stillShown, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(assignment.sets()[0]->questions().size(), 3u);
+}
+
+TEST(ExportToVeyraTest, SymbolsAreDrawnInTheTextFontOnlyWhileExporting)
+{
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        PreferencesGuard guard;
+        livePreferencesForTesting().multiThreaded = 1;
+        setUnicodeSymbolMode(before);
+        std::unique_ptr<MDocument> document = veyraexportdocs::exportDocument({3}, 5, false);
+        MVeyraAssignment assignment(*document);
+        std::atomic<int> seenOff = 0;
+        assignment.exportController().setExporter([&seenOff](const MExpQuestion& question) {
+            if (!unicodeSymbolMode())
+                ++seenOff;
+            return numberedRecord(question);
+        });
+        EXPECT_TRUE(assignment.exportQuestions(nullptr));
+        EXPECT_EQ(seenOff.load(), 0);
+        EXPECT_EQ(unicodeSymbolMode(), before);
+        setUnicodeSymbolMode(false);
+    }
 }
 
 } // namespace
