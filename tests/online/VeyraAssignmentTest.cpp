@@ -188,6 +188,46 @@ TEST(VeyraAssignmentTest, LineThicknessFactorIsAWholePercentText)
     }
 }
 
+// Every place in the object where a false or an empty array or object
+// stands, as a path.
+void collectFalseOrEmpty(const QJsonValue& value, const QString& path, QStringList& found)
+{
+    if (value.isBool() && !value.toBool())
+        found.append(path);
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            collectFalseOrEmpty(array[i], path + "[" + QString::number(i) + "]", found);
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.isEmpty())
+            found.append(path);
+        for (auto entry = object.begin(); entry != object.end(); ++entry)
+            collectFalseOrEmpty(entry.value(), path + "/" + entry.key(), found);
+    }
+}
+
+TEST(VeyraAssignmentTest, NoFlagIsEverWrittenAsFalse)
+{
+    PreferencesGuard guard;
+    std::unique_ptr<MDocument> document = veyraexportdocs::exportDocument({3, 2}, 31, true);
+    MVeyraAssignment assignment(*document);
+    exportNow(assignment);
+    assignment.courses = {{"c-1", "Algebra"}};
+    assignment.start = QDateTime(QDate(2026, 4, 1), QTime(9, 0), QTimeZone::utc());
+    QStringList found;
+    const QJsonObject object = assignment.toJson();
+    collectFalseOrEmpty(object, "", found);
+    EXPECT_TRUE(found.isEmpty()) << found.join(" ").toStdString();
+    EXPECT_EQ(object.keys(), (QStringList{"Courses", "Generator", "Options", "StartDate", "Subtitle", "Title"}));
+    const QJsonObject set = object.value("Generator").toArray()[0].toObject();
+    EXPECT_EQ(set.keys(),
+              (QStringList{"ClassName", "Description", "Directions", "Preferences", "Question", "Settings"}));
+    const QJsonObject question = set.value("Question").toArray()[0].toObject();
+    EXPECT_EQ(question.keys(), (QStringList{"AnswerIndex", "Body", "Choice", "IdConsts"}));
+}
+
 // --- Questions in the JSON ---------------------------------------------------------------------
 
 TEST(VeyraAssignmentTest, GraphQuestionsSendFourImagesOthersOneItem)
