@@ -7,7 +7,6 @@
 #include "online/MVeyraQuestionSetExport.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -29,9 +28,8 @@ MExportToVeyraThreadController::MExportToVeyraThreadController(QObject* parent)
 MExportToVeyraThreadController::~MExportToVeyraThreadController()
 {
     // A worker still holding a job would write into records about to go.
-    QMutexLocker lock(&m_mutex);
-    while (m_activeWorkers > 0)
-        m_retired.wait(&m_mutex);
+    std::unique_lock lock(m_mutex);
+    m_retired.wait(lock, [this] { return m_activeWorkers <= 0; });
 }
 
 void MExportToVeyraThreadController::addJobs(MGenerator* generator, MVeyraQuestionSetExport* setRecord)
@@ -39,7 +37,7 @@ void MExportToVeyraThreadController::addJobs(MGenerator* generator, MVeyraQuesti
     if (!generator || !setRecord)
         return;
     const bool custom = generator->isCustomQuestionSet();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     for (int i = 0; i < generator->questionCount(); ++i) {
         const MExpQuestion* question = generator->questionAt(i);
         if (!question)
@@ -50,21 +48,21 @@ void MExportToVeyraThreadController::addJobs(MGenerator* generator, MVeyraQuesti
         job->order = int(m_jobs.size());
         job->questionNumber = question->number();
         job->customSet = custom;
-        m_pending.append(job.get());
+        m_pending.push_back(job.get());
         m_jobs.push_back(std::move(job));
     }
 }
 
 void MExportToVeyraThreadController::setExporter(Exporter exporter)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (exporter)
         m_exporter = std::move(exporter);
 }
 
 void MExportToVeyraThreadController::start()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_finished)
         return;
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -83,7 +81,7 @@ void MExportToVeyraThreadController::start()
 void MExportToVeyraThreadController::startSync()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         if (m_finished || m_activeWorkers > 0)
             return;
         m_activeWorkers = 1;
@@ -113,14 +111,16 @@ void MExportToVeyraThreadController::exportJob(MVeyraExportJob& job) const
 
 MVeyraExportJob* MExportToVeyraThreadController::takeJob(MVeyraExportJob* previous)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (previous)
-        m_completed.append(previous);
+        m_completed.push_back(previous);
     MVeyraExportJob* next = nullptr;
-    if (!m_pending.isEmpty())
-        next = m_pending.takeFirst();
-    else
+    if (!m_pending.empty()) {
+        next = m_pending.front();
+        m_pending.pop_front();
+    } else {
         --m_activeWorkers;
+    }
 
     // A job in hand counts once per active worker until every worker holds
     // one; from then on the total is the number of jobs.
@@ -128,7 +128,7 @@ MVeyraExportJob* MExportToVeyraThreadController::takeJob(MVeyraExportJob* previo
     if (m_activeWorkers <= 0) {
         if (!m_finished)
             finishLocked();
-        m_retired.wakeAll();
+        m_retired.notify_all();
     } else {
         Q_EMIT progress(int(m_completed.size()), total);
     }
@@ -148,7 +148,7 @@ void MExportToVeyraThreadController::handOutResultsLocked()
     // Workers finish in any order; each set takes its questions in the
     // order they stand in the document. Ordering by position rather than by
     // question number keeps every record even where numbers repeat.
-    QList<MVeyraExportJob*> done = m_completed;
+    std::vector<MVeyraExportJob*> done = m_completed;
     std::stable_sort(done.begin(), done.end(),
                      [](const MVeyraExportJob* a, const MVeyraExportJob* b) { return a->order < b->order; });
     for (MVeyraExportJob* job : done) {
@@ -163,24 +163,24 @@ void MExportToVeyraThreadController::handOutResultsLocked()
 
 bool MExportToVeyraThreadController::isFinished() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return m_finished;
 }
 
 int MExportToVeyraThreadController::jobCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return int(m_jobs.size());
 }
 
 int MExportToVeyraThreadController::activeWorkers() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return m_activeWorkers;
 }
 
 QList<int> MExportToVeyraThreadController::failedQuestions() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return m_failed;
 }

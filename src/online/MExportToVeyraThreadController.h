@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -87,11 +88,13 @@ private:
     void handOutResultsLocked();
     void finishLocked();
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_retired;
+    // Standard locks rather than Qt's: thread checkers see every hand-over
+    // through them, the waits of the destructor included.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_retired;
     std::vector<std::unique_ptr<MVeyraExportJob>> m_jobs;
-    QList<MVeyraExportJob*> m_pending;
-    QList<MVeyraExportJob*> m_completed;
+    std::deque<MVeyraExportJob*> m_pending;
+    std::vector<MVeyraExportJob*> m_completed;
     QList<int> m_failed;
     bool m_finished = false;
     int m_activeWorkers = 0;

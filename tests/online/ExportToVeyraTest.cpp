@@ -9,23 +9,23 @@
 #include "view/PrintableSvg.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMutex>
 #include <QProgressBar>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWaitCondition>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace exporttoveyratest {
@@ -175,29 +175,26 @@ TEST(ExportToVeyraTest, ResultsFollowTheDocumentWhateverOrderTheyFinishIn)
 
     // A job may end only after every job before it in finishOrder has been
     // filed as completed, which the controller reports with its progress.
-    QMutex gate;
-    QWaitCondition moved;
+    std::mutex gate;
+    std::condition_variable moved;
     int completed = 0;
     std::vector<int> returned;
     bool timedOut = false;
     QObject::connect(
         &controller, &MExportToVeyraThreadController::progress, &controller,
         [&](int done, int) {
-            QMutexLocker lock(&gate);
+            std::lock_guard lock(gate);
             completed = done;
-            moved.wakeAll();
+            moved.notify_all();
         },
         Qt::DirectConnection);
     Reports reports;
     reports.listen(controller);
     controller.setExporter([&](const MExpQuestion& question) {
         const auto position = std::find(finishOrder.begin(), finishOrder.end(), question.number()) - finishOrder.begin();
-        QMutexLocker lock(&gate);
-        QDeadlineTimer deadline(2000);
-        while (completed < position && !timedOut) {
-            if (!moved.wait(&gate, deadline))
-                timedOut = true;
-        }
+        std::unique_lock lock(gate);
+        if (!moved.wait_for(lock, std::chrono::seconds(2), [&] { return completed >= position; }))
+            timedOut = true;
         returned.push_back(question.number());
         return numberedRecord(question);
     });
