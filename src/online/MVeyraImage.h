@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
 class MPrintable;
 
@@ -14,17 +15,27 @@ class MVeyraImage
 public:
     static constexpr int kGzipLevel = 9;
 
-    explicit MVeyraImage(MPrintable& printable);
+    // How the SVG bytes are compressed; empty bytes mean failure.
+    using Compressor = QByteArray (*)(const QByteArray& bytes, int level);
+
+    explicit MVeyraImage(MPrintable& printable, Compressor compress = nullptr);
     MVeyraImage(const MVeyraImage&) = delete;
     MVeyraImage& operator=(const MVeyraImage&) = delete;
 
     const QByteArray& svg() const { return m_svg; }
-    // Empty when compression failed; the image is still hashed.
+    // Empty when compression failed.
     const QByteArray& gzip() const { return m_gzip; }
+    // Empty when compression failed: empty bytes are never hashed, or every
+    // failed drawing would share one name and one upload.
     const QByteArray& hash() const { return m_hash; }
+    bool isComplete() const { return !m_hash.isEmpty(); }
 
 private:
     QByteArray m_svg;
     QByteArray m_gzip;
     QByteArray m_hash;
 };
+
+// The images of one post by hash; the items own them. One entry per
+// distinct drawing.
+using MVeyraImageTable = QHash<QByteArray, const MVeyraImage*>;

@@ -27,3 +27,9 @@ QJsonObject MVeyraMathItem::toJson() const
         return {{QStringLiteral("Image"), toBase64UrlText(m_image->hash())}};
     return {{QStringLiteral("Html"), m_text}};
 }
+
+void MVeyraMathItem::registerImage(MVeyraImageTable& table) const
+{
+    if (isImage() && m_image->isComplete())
+        table.insert(m_image->hash(), m_image.get());
+}

@@ -30,6 +30,13 @@ public:
     // {"Image": hash text} or {"Html": text}.
     QJsonObject toJson() const;
 
+    // Files the image of an image item under its hash; a drawing equal to
+    // one already filed replaces it, so the table keeps one per hash. An
+    // image whose compression failed is not filed.
+    void registerImage(MVeyraImageTable& table) const;
+    // False for an image item whose compression failed.
+    bool isComplete() const { return !isImage() || m_image->isComplete(); }
+
 private:
     QString m_text;
     std::unique_ptr<MVeyraImage> m_image;

@@ -109,3 +109,23 @@ QJsonObject MVeyraQuestionExport::toJson() const
         object.insert(QStringLiteral("ModifiedByUser"), true);
     return object;
 }
+
+void MVeyraQuestionExport::registerImages(MVeyraImageTable& table) const
+{
+    const int first = prompt() ? kPromptSlot : kFirstPartSlot;
+    const int last = prompt() ? kPromptSlot : kFirstChoiceSlot - 1;
+    for (int slot = first; slot <= last; ++slot) {
+        if (const MVeyraMathItem* item = m_slots[size_t(slot)])
+            item->registerImage(table);
+    }
+    for (int i = 0; i < kChoiceSlots; ++i) {
+        if (const MVeyraMathItem* item = choice(i))
+            item->registerImage(table);
+    }
+}
+
+bool MVeyraQuestionExport::isComplete() const
+{
+    return std::all_of(m_slots.begin(), m_slots.end(),
+                       [](const MVeyraMathItem* item) { return !item || item->isComplete(); });
+}

@@ -49,6 +49,13 @@ public:
     // "ModifiedByUser".
     QJsonObject toJson() const;
 
+    // The prompt, or the four renderings when there is none, then every
+    // choice.
+    void registerImages(MVeyraImageTable& table) const;
+    // False when one of its images could not be compressed: such a record
+    // cannot be posted.
+    bool isComplete() const;
+
 private:
     static constexpr int kPromptSlot = 0;
     static constexpr int kFirstPartSlot = 1;

@@ -1,10 +1,15 @@
 #include "online/MVeyraQuestionSetExport.h"
 
 #include "core/NumericUtilities.h"
+#include "model/MGenerator.h"
 #include "model/MPreferences.h"
+#include "model/MReadOnlyGenerator.h"
 #include "online/VeyraEncoding.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -69,4 +74,56 @@ QJsonObject MVeyraQuestionSetExport::toJson() const
     if (!m_additional.empty())
         object.insert(QStringLiteral("AdditionalQuestions"), questionsJson(m_additional));
     return object;
+}
+
+void MVeyraQuestionSetExport::registerImages(MVeyraImageTable& table) const
+{
+    for (const auto& question : m_questions)
+        question->registerImages(table);
+    for (const auto& question : m_additional)
+        question->registerImages(table);
+}
+
+QByteArray MVeyraQuestionSetExport::identityKey(const MVeyraQuestionExport& question) const
+{
+    return settings + question.identityConstants();
+}
+
+void MVeyraQuestionSetExport::addIdentities(QHash<QByteArray, QList<int>>& identities, int& counter) const
+{
+    for (const auto& question : m_questions)
+        identities[identityKey(*question)].append(++counter);
+}
+
+namespace {
+
+// Questions of these types are drawn with compass and straightedge: the
+// service has no way to offer them as choices.
+const char* const kConstructionClasses[] = {
+    "MConstructLineSegmentsGenerator", "MConstructMediansGenerator",      "MConstructPerpBisectorGenerator",
+    "MConstructTrianglesGenerator",    "MConstructAltitudesGenerator",    "MConstructAngleBisectorGenerator",
+    "MConstructAnglesGenerator",       "MConstructCirclesGenerator",
+};
+
+bool isConstructionClass(const QString& name)
+{
+    return std::any_of(std::begin(kConstructionClasses), std::end(kConstructionClasses),
+                       [&name](const char* construction) { return name == QLatin1String(construction); });
+}
+
+} // namespace
+
+void MVeyraQuestionSetExport::appendFreeResponseOnly(QStringList& numbers, int& counter) const
+{
+    const bool construction = isConstructionClass(className);
+    for (const auto& question : m_questions) {
+        ++counter;
+        if (construction || !question->choicesDistinct())
+            numbers.append(QString::number(counter));
+    }
+}
+
+bool MVeyraQuestionSetExport::canGenerateAdditional() const
+{
+    return generator && !dynamic_cast<const MReadOnlyGenerator*>(generator) && !generator->isCustomQuestionSet();
 }

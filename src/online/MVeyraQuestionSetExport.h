@@ -3,8 +3,11 @@
 #include "online/MVeyraQuestionExport.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +39,25 @@ public:
     // The preferences the questions depend on; the three notation styles
     // and the line thickness are those in effect when it is written.
     QJsonObject preferencesJson() const;
+
+    // The images of every question, then of every additional question.
+    void registerImages(MVeyraImageTable& table) const;
+
+    // What tells one problem of this set from another: the settings bytes
+    // followed by the question's identity constants. Two questions with one
+    // key are the same problem to the service.
+    QByteArray identityKey(const MVeyraQuestionExport& question) const;
+    // Numbers the questions on from `counter` (assignment-wide, first
+    // question 1) and files each number under its identity key.
+    void addIdentities(QHash<QByteArray, QList<int>>& identities, int& counter) const;
+    // Numbers the questions on from `counter` and lists, as decimal text,
+    // those that can be asked only as free response: every question of a
+    // construction set, and any question whose shown choices are not all
+    // different.
+    void appendFreeResponseOnly(QStringList& numbers, int& counter) const;
+    // Sets of other editions and custom question sets cannot draw further
+    // questions of their kind.
+    bool canGenerateAdditional() const;
 
     // Not owned.
     MGenerator* generator = nullptr;
