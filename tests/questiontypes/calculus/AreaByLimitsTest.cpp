@@ -452,7 +452,7 @@ TEST(AreaByLimitsTest, AnswersCarryTheWorkOnRequestAndWrongChoicesDiffer)
 // A blank plane alone: the student's plane, the curve and bars on an
 // overlay for the key, and the sketching sentence. With the function
 // graph: curve and bars on the student's plane. The lower sum's bars stand
-// on the left ends, the others' on the right.
+// on the left ends, the others' (the sums and limits too) on the right.
 TEST(AreaByLimitsTest, ThePlanesAndBarsFollowTheOptions)
 {
     struct Case
@@ -470,6 +470,9 @@ TEST(AreaByLimitsTest, ThePlanesAndBarsFollowTheOptions)
         {3, 1, 0, true, true, "left-endpoint rectangles"},
         {4, 1, 1, true, false, "right-endpoint rectangles"},
         {3, 1, 1, true, false, "left-endpoint rectangles"},
+        // Stored sets of sums or limits with a plane: right-endpoint sums.
+        {0, 1, 0, true, true, "right-endpoint rectangles"},
+        {1, 1, 1, true, false, "right-endpoint rectangles"},
     };
     for (const Case& c : cases) {
         Generator set;
