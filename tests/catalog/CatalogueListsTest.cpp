@@ -1,6 +1,7 @@
 #include "catalog/EditionRegistrations.h"
 #include "catalog/KeywordIndex.h"
 #include "catalog/TableOfContents.h"
+#include "support/RegistryTestSupport.h"
 
 #include <QListWidgetItem>
 #include <QRegularExpression>
@@ -199,12 +200,20 @@ TEST(CatalogueListsTest, EveryEntryNamesARegisteredClassOrIsMarkedNotAvailable)
         return QList<QList<MTopicItem>>{buildTableOfContents(), buildKeywordList(), customQuestionTail(),
                                         noMatchTopicItems()};
     };
+    QList<int> availableBuilt;
+    for (const QList<MTopicItem>& items : lists())
+        availableBuilt.append(check(items));
+
+    // A type that lands is offered wherever the lists name it, besides the
+    // types that have landed already. A built type's record is withdrawn to
+    // stand for a type not built yet, which then lands.
+    const WithdrawnClassRecord notYetBuilt("MIntegrationAreaByLimitsZPCGenerator");
+    ASSERT_NE(notYetBuilt.record(), nullptr);
     QList<int> availableBefore;
     for (const QList<MTopicItem>& items : lists())
         availableBefore.append(check(items));
-
-    // A type that lands is offered wherever the lists name it, besides the
-    // types that have landed already.
+    EXPECT_EQ(availableBefore[0], availableBuilt[0] - 1);
+    EXPECT_EQ(availableBefore[1], availableBuilt[1] - 2);
     const CRuntimeClass landed("MIntegrationAreaByLimitsZPCGenerator", "CObject", nullptr, kQuestionTypeSchema);
     const QList<QList<MTopicItem>> withLanded = lists();
     EXPECT_EQ(check(withLanded[0]), availableBefore[0] + 1); // its line of the contents
@@ -350,8 +359,8 @@ TEST(CatalogueListsTest, ListWidgetItemCarriesRecordTooltipAndLook)
     } cases[] = {
         {makeIndentedTopicItem(QStringLiteral("Mathematical induction"), "MInductionGenerator"), &landed, false, true,
          "Mathematical induction"},
-        {makeIndentedTopicItem(QStringLiteral("Area under a curve by limit of sums"),
-                               "MIntegrationAreaByLimitsZPCGenerator"),
+        // An entry whose class is not built (no record by that name).
+        {makeIndentedTopicItem(QStringLiteral("Area under a curve by limit of sums"), "MNotBuiltYetZPCGenerator"),
          nullptr, true, true, "Area under a curve by limit of sums"},
         {makeTopicItem(QStringLiteral("Vectors"), CString()), nullptr, true, true, "Vectors"},
         {makeIndentedTopicItem(QString(), CString()), nullptr, true, true, ""},

@@ -1,5 +1,6 @@
 #include "catalog/EditionRegistrations.h"
 #include "catalog/PresetVariants.h"
+#include "support/RegistryTestSupport.h"
 #include "types/AddIntegersTestOptions.h"
 
 #include <QSet>
@@ -100,7 +101,12 @@ TEST(EditionRegistrationsTest, FormHooksBelongToEveryPanelAndTheProblemsPage)
 TEST(EditionRegistrationsTest, RecordsThatDisagreeWithTheEditionAreReported)
 {
     EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
+    // A built type's record is withdrawn to stand for a listed type not
+    // built yet; it is put back when the test ends.
+    const WithdrawnClassRecord notYetBuilt("MIntegrationAreaByLimitsZPCGenerator");
+    ASSERT_NE(notYetBuilt.record(), nullptr);
     EXPECT_FALSE(isQuestionTypeAvailable("MIntegrationAreaByLimitsZPCGenerator"));
+    EXPECT_TRUE(registrationMismatches().isEmpty());
     {
         const CRuntimeClass wrongBase("MIntegrationAreaByLimitsZPCGenerator", "MGenerator", nullptr, kQuestionTypeSchema);
         const CRuntimeClass wrongSchema("MHeronsFormulaGeneratorZPC", "MLawOfSinesAreaGeneratorZPC", nullptr, 2);

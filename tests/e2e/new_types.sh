@@ -195,6 +195,7 @@ types=(
     "motion along|2|   Motion along a line|Motion along a Line|motion-along-a-line"
     "definition of the derivative|2|   Definition of the derivative|Differentiation - Definition of the Derivative|derivative-definition"
     "indefinite|2|   Indefinite integrals|Indefinite Integrals|indefinite-integrals"
+    "by limit of sums|2|   Area under a curve by limit of sums|Area Under a Curve by Limit of Sums|area-by-limits"
 )
 # A set takes some ten seconds, so the suite makes every sixth type of the
 # table and the last one, which keeps its time within budget as the

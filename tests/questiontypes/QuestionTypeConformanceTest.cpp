@@ -22,6 +22,7 @@
 #include "support/ArchiveTestSupport.h"
 #include "questiontypes/calculus/MDifferentiationDefinitionZPCGenerator.h"
 #include "questiontypes/calculus/MDifferentiationPowerRuleZPCGenerator.h"
+#include "questiontypes/calculus/MIntegrationAreaByLimitsZPCGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCGenerator.h"
 
 #include <QApplication>
@@ -1045,6 +1046,12 @@ const TypeRow kTypes[] = {
          // more.
          return multipleChoice ? spacing == 400 : spacing > 1000;
      }},
+    {"MIntegrationAreaByLimitsZPCGenerator", 55,
+     [](int spacing, bool multipleChoice) {
+         // Multiple choice 400; free response the answer's height and 1000
+         // more.
+         return multipleChoice ? spacing == 400 : spacing > 1000;
+     }},
     {"MDifferentiationInstROCZPCGenerator", 55,
      [](int spacing, bool multipleChoice) {
          // Multiple choice 400; free response the answer's height and 1000
@@ -1565,6 +1572,20 @@ const HiddenFieldsRow kHiddenFieldRows[] = {
                 && o.m_bLetterCoefficients == 1;
      },
      true},
+    {"MIntegrationAreaByLimitsZPCGenerator",
+     [] {
+         // The upper sum over an interval from 1 to 3 with the work lines,
+         // which no control shows or sets.
+         return storeToBytes([](CArchive& ar) {
+             ar.writeInt(1);
+             for (int value : {0, 2, 1, 1, 0, 1, 1, 0, 0, 1})
+                 ar.writeInt(value);
+         });
+     },
+     [](MGenerator& set) {
+         return dynamic_cast<MIntegrationAreaByLimitsZPCGenerator&>(set).savedOptions().m_bShowWork == 1;
+     },
+     false},
 };
 
 class HiddenOptionFieldsTest : public ::testing::TestWithParam<HiddenFieldsRow>

@@ -151,6 +151,7 @@ CHECKS = [
     "calculus_sums",
     "calculus_rates_motion",
     "calculus_definition_integrals",
+    "calculus_area_limits",
 ]
 SHOWN_AT_MOST = 20
 

@@ -12,6 +12,7 @@
 #include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/calculus/WrongValueLadder.h"
 #include "questiontypes/limits/LimitQuestionSupport.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -102,32 +103,8 @@ MMathObject rgText(const char* text)
 // D changed by one step of the ladder of wrong values, made positive.
 MExpression shiftedWrongValue(const MExpression& value)
 {
-    const MExpression third = MExpression(1) / MExpression(3);
-    MExpression d;
-    if (percentChance(9))
-        d = value - MExpression(1);
-    else if (percentChance(10))
-        d = value + MExpression(1);
-    else if (percentChance(12))
-        d = value - MExpression(2);
-    else if (percentChance(15))
-        d = value + MExpression(2);
-    else if (percentChance(17))
-        d = value - rgHalf();
-    else if (percentChance(20))
-        d = value + rgHalf();
-    else if (percentChance(25))
-        d = MExpression(2) * value;
-    else if (percentChance(33))
-        d = MExpression(3) * value;
-    else if (percentChance(50))
-        d = value + third;
-    else
-        d = value - third;
-    d = rgSimplified(d);
-    if (numericLess(d, MExpression(0)))
-        d = -d;
-    d = rgSimplified(d, MExpression::CommandDivideOut);
+    MExpression d = value;
+    wrongvalueladder::makeWrongValue(d, 0);
     return rgSimplified(d, MExpression::CommandPositiveExponentsJoined);
 }
 
