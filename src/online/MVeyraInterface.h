@@ -114,6 +114,9 @@ public:
     void signIn(const QString& emailAddress, const QString& password);
     void signOut();
     void signOutAndClearCourses();
+    // Shows the sign-in dialog over the main window; true when it was
+    // accepted, that is signed in.
+    bool runSignInDialog();
 
     void restoreFromSettings();
     void saveToSettings();
