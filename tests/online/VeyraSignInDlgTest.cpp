@@ -262,6 +262,7 @@ TEST_F(VeyraSignInDlgTest, GrabsForLooking)
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     dark.setColor(QPalette::Button, QColor(55, 55, 55));
     dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 180, 255));
     QApplication::setPalette(dark);
     QTest::qWait(20);
     dialog->grab().save(folder + QStringLiteral("/signin-refused-dark.png"));
