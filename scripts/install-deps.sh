@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 fonts-urw-base35 xvfb xauth qtkeychain-qt6-dev
     openbox xdotool x11-utils xclip imagemagick librsvg2-bin poppler-utils
     python3 dbus-daemon at-spi2-core python3-dbus libglib2.0-bin
+    libssl-dev
 )
 
 missing=()

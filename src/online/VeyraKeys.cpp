@@ -198,3 +198,101 @@ VeyraKeyMaterial readVeyraKeys()
     QSettings settings;
     return readVeyraKeys(settings);
 }
+
+namespace {
+
+// The signing key in its stored order, masked with the repeated mask.
+constexpr std::array<unsigned char, SigningKeyMaterial::kKeyBytes> kBuiltInSigningKey = {
+    0xd9, 0x37, 0xd4, 0x2e, 0x23, 0xaa, 0xf2, 0x3c, 0xab, 0x68, 0x00, 0xa0, 0x9f, 0x4c, 0x3c, 0xd8,
+    0x8e, 0xbd, 0x2e, 0x4e, 0x13, 0x29, 0x43, 0x92, 0xaa, 0x43, 0x90, 0x80, 0x40, 0xd0, 0xd8, 0x7f,
+    0x58, 0x85, 0x63, 0x26, 0x52, 0x19, 0x44, 0xc5, 0x1c, 0xd0, 0x21, 0xcd, 0x15, 0x65, 0x3e, 0x1b,
+    0xb0, 0xd5, 0x47, 0xe6, 0xa0, 0xab, 0x2e, 0xdf, 0x12, 0x52, 0xc7, 0x44, 0x9f, 0x9d, 0xd8, 0xc5};
+// A full cycle: every byte of the key moves.
+constexpr VeyraKeyMaterial::Cycle kBuiltInSigningCycle{5, 7};
+
+bool signingCycleUsable(VeyraKeyMaterial::Cycle cycle)
+{
+    QByteArray probe(SigningKeyMaterial::kKeyBytes, '\0');
+    return rearrangeKeyPiece(probe, cycle);
+}
+
+} // namespace
+
+bool SigningKeyMaterial::isUsable() const
+{
+    return storedKey.size() == kKeyBytes && signingCycleUsable(cycle);
+}
+
+void SigningKeyMaterial::scrub()
+{
+    scrubByteArray(storedKey);
+}
+
+SigningKeyMaterial builtInSigningKey()
+{
+    SigningKeyMaterial material;
+    material.storedKey = QByteArray(SigningKeyMaterial::kKeyBytes, '\0');
+    for (size_t i = 0; i < kBuiltInSigningKey.size(); ++i)
+        material.storedKey[qsizetype(i)] = char(kBuiltInSigningKey[i] ^ kVeyraKeyMask[i % kVeyraKeyMask.size()]);
+    material.cycle = kBuiltInSigningCycle;
+    return material;
+}
+
+SigningKeyMaterial readSigningKey(QSettings& settings)
+{
+    SigningKeyMaterial material = builtInSigningKey();
+    settings.beginGroup(QLatin1String(VeyraKeySetting::Group));
+    material.storedKey = readVeyraKeyHex(settings, VeyraKeySetting::SigningKey, SigningKeyMaterial::kKeyBytes,
+                                         material.storedKey);
+
+    const QString cycleKey = QLatin1String(VeyraKeySetting::SigningCycle);
+    if (settings.contains(cycleKey)) {
+        const QStringList numbers = settings.value(cycleKey).toString().split(QLatin1Char(','));
+        VeyraKeyMaterial::Cycle cycle;
+        bool ok = numbers.size() == 2;
+        if (ok)
+            cycle.multiplier = numbers[0].trimmed().toInt(&ok);
+        if (ok)
+            cycle.addend = numbers[1].trimmed().toInt(&ok);
+        if (ok && signingCycleUsable(cycle))
+            material.cycle = cycle;
+        else
+            warnUnusableVeyraKey(VeyraKeySetting::SigningCycle);
+    }
+    settings.endGroup();
+    return material;
+}
+
+SigningKeyMaterial readSigningKey()
+{
+    QSettings settings;
+    return readSigningKey(settings);
+}
+
+QByteArray restoreSigningKey(const SigningKeyMaterial& material)
+{
+    if (!material.isUsable())
+        return {};
+    QByteArray key = material.storedKey;
+    key.detach();
+    rearrangeKeyPiece(key, material.cycle);
+    return key;
+}
+
+QByteArray storedSigningKeyOrder(const QByteArray& key, VeyraKeyMaterial::Cycle cycle)
+{
+    if (key.size() != SigningKeyMaterial::kKeyBytes || !signingCycleUsable(cycle))
+        return {};
+    // The inverse of one step: every byte on the cycle moves to the next
+    // position, from which the restoring step takes it back.
+    QByteArray stored = key;
+    stored.detach();
+    const qint64 length = key.size();
+    qint64 p = 0;
+    do {
+        const qint64 next = (cycle.addend + qint64(cycle.multiplier) * p) % length;
+        stored[qsizetype(next)] = key[qsizetype(p)];
+        p = next;
+    } while (p != 0);
+    return stored;
+}

@@ -70,3 +70,40 @@ bool isKeyMatrixInvertible(const QByteArray& key);
 // Moves the bytes on the cycle of byte 0 one step along it, in place; false
 // (and the data unchanged) when the cycle does not come back to byte 0.
 bool rearrangeKeyPiece(QByteArray& piece, VeyraKeyMaterial::Cycle cycle);
+
+// The 64-byte key the request-signing server shares with this program, in
+// its stored (rearranged) order: one step along the cycle of byte 0 under
+// p -> (addend + multiplier * p) mod 64 gives the key itself. Like the rest
+// of the key material it is read from the settings (group "VeyraKeys",
+// "SigningKey" as hexadecimal text, "SigningCycle" as two comma-separated
+// numbers) with the built-in values as defaults, and never logged.
+struct SigningKeyMaterial
+{
+    static constexpr int kKeyBytes = 64;
+
+    QByteArray storedKey;
+    VeyraKeyMaterial::Cycle cycle;
+
+    // The key has its size and the cycle comes back to byte 0.
+    bool isUsable() const;
+    void scrub();
+};
+
+SigningKeyMaterial builtInSigningKey();
+// An entry that cannot be used falls back to its built-in value with a
+// warning naming the entry, never its value.
+SigningKeyMaterial readSigningKey(QSettings& settings);
+SigningKeyMaterial readSigningKey();
+
+// The key in the server's order, in a new buffer the caller scrubs; empty
+// when the material is unusable.
+QByteArray restoreSigningKey(const SigningKeyMaterial& material);
+// The stored order of a key, for whoever writes a new one to the settings:
+// restoreSigningKey of the result gives the key back. Empty when the key
+// has not 64 bytes or the cycle never returns.
+QByteArray storedSigningKeyOrder(const QByteArray& key, VeyraKeyMaterial::Cycle cycle);
+
+namespace VeyraKeySetting {
+inline constexpr const char* SigningKey = "SigningKey";
+inline constexpr const char* SigningCycle = "SigningCycle";
+} // namespace VeyraKeySetting

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
+
+class QNetworkRequest;
+class QSslConfiguration;
 
 // Where the maker's web services live: one record, so that tests can point
 // every client at a server on 127.0.0.1. Empty by default: this build talks
@@ -18,10 +23,32 @@ struct ServiceEndpoints
     QString notificationsPath;
     QString feedbackPath;
 
+    // The online assignment service: the host of its programming interface
+    // (port -1 for the default), its web site and its sign-up host, which
+    // users are sent to. Always reached over https.
+    QString onlineApiHost;
+    int onlineApiPort = -1;
+    QString onlineWebHost;
+    QString onlineSignUpHost;
+    // Authorities trusted in place of the system's for the maker's hosts.
+    // Empty in the program. Tests that run a TLS server on 127.0.0.1 put its
+    // authority here, so that the certificate is checked exactly as any
+    // other would be: trust comes from this list, never from ignoring errors.
+    QList<QSslCertificate> testCaCertificates;
+
     bool isAvailable() const { return !host.isEmpty(); }
     // The address of one service, or an empty URL when the record or the
     // path is empty.
     QUrl urlFor(const QString& path) const;
+    // The https address of one call of the online service; empty when no
+    // API host is set.
+    QUrl onlineServiceUrl(const QString& path) const;
+    // The TLS settings of a request to one of the maker's hosts: the
+    // system's, with the test authorities in place of its roots when any are
+    // set.
+    QSslConfiguration sslConfiguration() const;
+    // Gives the request those TLS settings.
+    void applyTls(QNetworkRequest& request) const;
 };
 
 // The record in use; GUI thread only.

@@ -6,6 +6,7 @@
 #include "graphs/MGeometryGraph.h"
 #include "math/expression/MExpression.h"
 #include "model/MPreferences.h"
+#include "online/MConfigureProxy.h"
 #include "platform/QtCompat.h"
 #include "prefs/PreferencePageSupport.h"
 #include "shell/MGlobalObject.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -304,14 +304,11 @@ MPreferencePageGeneral::ProxyDialogOpener& proxyDialogOpener()
     return opener;
 }
 
-// The proxy settings belong to the online service, which this version does
-// not include: the link says so instead of opening nothing.
-void showProxyNotice(QWidget* parent)
+// The proxy dialog runs modally on the stack and applies its choice itself.
+void runProxyDialog(QWidget* parent)
 {
-    QMessageBox::information(parent, trGeneral("Network settings"),
-                             trGeneral("The proxy is configured together with the Orvanta Works online service, "
-                                       "which is not part of this version."),
-                             QMessageBox::Ok);
+    MConfigureProxy dialog(parent);
+    dialog.exec();
 }
 
 } // namespace
@@ -459,7 +456,7 @@ void MPreferencePageGeneral::openProxySettings()
     if (proxyDialogOpener())
         proxyDialogOpener()(this);
     else
-        showProxyNotice(this);
+        runProxyDialog(this);
 }
 
 void MPreferencePageGeneral::updateColors()

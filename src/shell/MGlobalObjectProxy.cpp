@@ -56,6 +56,27 @@ void moveLegacyPassword(QSettings& settings)
     }
 }
 
+// Qt writes an HTTP proxy's user name and password into its Basic (and
+// Digest) answers one Latin-1 byte per character, so "€" went out as "?"
+// and "ä" as a byte no UTF-8 proxy reads. Given the UTF-8 bytes as
+// characters, it sends UTF-8, the charset RFC 7617 names for Basic.
+QString utf8AsLatin1Characters(const QString& text)
+{
+    QByteArray utf8 = text.toUtf8();
+    QString characters = QString::fromLatin1(utf8);
+    wipeBytes(utf8);
+    return characters;
+}
+
+QNetworkProxy withUtf8ProxyCredentials(QNetworkProxy proxy)
+{
+    QString password = proxy.password();
+    proxy.setUser(utf8AsLatin1Characters(proxy.user()));
+    proxy.setPassword(utf8AsLatin1Characters(password));
+    password.fill(QChar(0));
+    return proxy;
+}
+
 } // namespace
 
 QByteArray MGlobalObject::scrambleProxyPassword(const QString& password)
@@ -198,6 +219,8 @@ void MGlobalObject::applyProxySettings()
         }
         log.addFormatted(level, "%s", "Using a custom proxy");
         logProxy(proxy);
+        if (proxy.type() == QNetworkProxy::HttpProxy)
+            proxy = withUtf8ProxyCredentials(proxy);
         break;
     }
     default:

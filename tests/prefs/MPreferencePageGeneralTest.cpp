@@ -4,9 +4,11 @@
 #include "geometry/MShape.h"
 #include "graphs/MGeometryGraph.h"
 #include "model/MPreferences.h"
+#include "platform/SecretStore.h"
 #include "shell/MGlobalObject.h"
 #include "shell/ModalAnswerer.h"
 #include "support/PreferencesTestSupport.h"
+#include "support/SettingsSandbox.h"
 #include "view/MPrintableWidget.h"
 
 #include <QCheckBox>
@@ -238,11 +240,19 @@ TEST_F(GeneralPageTest, TheProxyLinkOpensByClickAndByKey)
     EXPECT_EQ(opened, expected + 1);
     MPreferencePageGeneral::setProxyDialogOpener(nullptr);
 
-    // Without the online service the link says why it opens nothing.
-    ModalAnswerer answerer;
+    // Without a recorder the link opens the proxy dialog, modally, on the page.
+    SettingsSandbox sandbox;
+    MemorySecretStore secrets;
+    ScopedSecretStore secretsInUse(secrets);
+    QWidget* dialogParent = nullptr;
+    ModalAnswerer answerer(QMessageBox::Ok, [&](QDialog& dialog) {
+        dialogParent = dialog.parentWidget();
+        dialog.reject();
+    });
     page->on_proxySettings_linkActivated(QString());
-    ASSERT_EQ(answerer.boxes().size(), 1);
-    EXPECT_EQ(answerer.boxes().front().title, QStringLiteral("Network settings"));
+    EXPECT_TRUE(answerer.boxes().isEmpty());
+    ASSERT_EQ(answerer.dialogTitles(), QStringList{QStringLiteral("Proxy Configuration")});
+    EXPECT_EQ(dialogParent, page.get());
 }
 
 } // namespace

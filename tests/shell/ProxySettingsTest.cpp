@@ -114,7 +114,8 @@ TEST_F(ProxySettingsTest, CustomProxyReachesTheManagerWithItsPasswordFromTheSecr
     EXPECT_EQ(applied.hostName(), "proxy.lan");
     EXPECT_EQ(applied.port(), 3128);
     EXPECT_EQ(applied.user(), "ann");
-    EXPECT_EQ(applied.password(), QStringLiteral("s3cr3t-pässword"));
+    // Handed to Qt as UTF-8 bytes, which it writes into the Basic answer.
+    EXPECT_EQ(applied.password().toLatin1(), QStringLiteral("s3cr3t-pässword").toUtf8());
     EXPECT_EQ(m_log.lines(), QStringList({"(I) Using a custom proxy",
                                           "(I) Host: 'proxy.lan'  /  Port: 3128  /  Type: HTTP  /  User Name: "
                                           "'ann'  /  Password: '***'"}));
