@@ -60,13 +60,18 @@ StartupCheckState currentStartupCheckState()
     return state;
 }
 
-void runStartupCheck(StartupCheck check, MLogFile& log)
+bool runStartupCheck(StartupCheck check, MLogFile& log)
 {
     const ServiceEndpoints& endpoints = serviceEndpoints();
-    if (check == StartupCheck::Updates && !endpoints.urlFor(endpoints.updatePath).isValid())
+    if (check == StartupCheck::Updates && !endpoints.urlFor(endpoints.updatePath).isValid()) {
         log.addFormatted(MLogFile::Information, "%s", "Update check unavailable: no update service is configured");
-    if (check == StartupCheck::Notifications && !endpoints.urlFor(endpoints.notificationsPath).isValid())
+        return false;
+    }
+    if (check == StartupCheck::Notifications && !endpoints.urlFor(endpoints.notificationsPath).isValid()) {
         log.addFormatted(MLogFile::Information, "%s", "Notifications unavailable: no notifications service is configured");
+        return false;
+    }
+    return check != StartupCheck::None;
 }
 
 SaveAnswer askSaveQuestion(QWidget* parent)

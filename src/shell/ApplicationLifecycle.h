@@ -39,10 +39,11 @@ StartupCheck chooseStartupCheck(const StartupCheckState& state, MLogFile& log);
 // The live preferences' state, with both dates read again from the store.
 StartupCheckState currentStartupCheckState();
 
-// Starts the chosen check. The maker's services are reached only through
-// the service endpoints; with none configured the check ends at once as
-// unavailable, without network traffic, and says so in the log.
-void runStartupCheck(StartupCheck check, MLogFile& log);
+// Whether the chosen check can start. The maker's services are reached only
+// through the service endpoints; with none configured the check ends at
+// once as unavailable, without network traffic, and says so in the log.
+// None gives false.
+bool runStartupCheck(StartupCheck check, MLogFile& log);
 
 enum class SaveAnswer {
     Save,

@@ -3,6 +3,8 @@
 #include "shell/MainWindowUi.h"
 
 #include "model/MDocument.h"
+#include "online/MNotificationsDlg.h"
+#include "online/MNotificationsTask.h"
 #include "shell/ApplicationLifecycle.h"
 #include "shell/MGlobalObject.h"
 #include "view/MScreenAssignment.h"
@@ -23,7 +25,6 @@ void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
 void MainWindow::updateAvailable() {}
-void MainWindow::notificationsTaskFinished() {}
 
 void MainWindow::closeAndRunInstaller(const QString&) {}
 
@@ -53,7 +54,42 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         openFile(path);
     }
-    runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
+    const StartupCheck check = chooseStartupCheck(currentStartupCheckState(), globalObject.log);
+    const bool configured = runStartupCheck(check, globalObject.log);
+    updateCheckStarted = configured && check == StartupCheck::Updates && startUpdateCheck();
+    // At most one of the two talks to the maker's host at start-up.
+    if (!updateCheckStarted && configured && check == StartupCheck::Notifications)
+        startNotificationsTask();
+}
+
+// The automatic update check starts here and says whether it did; until the
+// update check exists nothing starts, and start-up goes on without one.
+bool MainWindow::startUpdateCheck()
+{
+    return false;
+}
+
+void MainWindow::startNotificationsTask()
+{
+    auto* task = new MNotificationsTask(this);
+    notificationsTask = task;
+    connect(task, &MNotificationsTask::finished, this, &MainWindow::notificationsTaskFinished);
+    task->begin();
+}
+
+void MainWindow::notificationsTaskFinished()
+{
+    auto* task = qobject_cast<MNotificationsTask*>(sender());
+    if (!task)
+        return;
+    if (notificationsTask == task)
+        notificationsTask = nullptr;
+    if (task->outcome() == MNotificationsTask::Success) {
+        MNotificationsDlg dialog(task->image(), task->notification().clickUrl, this);
+        dialog.exec();
+    }
+    // The task may still be inside its own signal.
+    task->deleteLater();
 }
 
 bool MainWindow::askToSaveChanges()
