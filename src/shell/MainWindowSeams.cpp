@@ -54,18 +54,25 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         openFile(path);
     }
-    const StartupCheck check = chooseStartupCheck(currentStartupCheckState(), globalObject.log);
-    const bool configured = runStartupCheck(check, globalObject.log);
-    updateCheckStarted = configured && check == StartupCheck::Updates && startUpdateCheck();
-    // At most one of the two talks to the maker's host at start-up.
-    if (!updateCheckStarted && configured && check == StartupCheck::Notifications)
+    // At most one of the two talks to the maker's host at start-up: the
+    // notifications only when no update check started.
+    MLogFile& log = globalObject.log;
+    const StartupCheckState state = currentStartupCheckState();
+    updateCheckStarted = updateCheckDue(state, log) && startUpdateCheck();
+    if (updateCheckStarted) {
+        logNotificationsWaitForUpdates(log);
+        return;
+    }
+    if (notificationsDue(state, log) && runStartupCheck(StartupCheck::Notifications, log))
         startNotificationsTask();
 }
 
-// The automatic update check starts here and says whether it did; until the
-// update check exists nothing starts, and start-up goes on without one.
+// The automatic update check starts here and says whether it did. Until the
+// update check exists nothing starts, and the notifications get their turn.
 bool MainWindow::startUpdateCheck()
 {
+    if (!runStartupCheck(StartupCheck::Updates, globalObject.log))
+        return false;
     return false;
 }
 

@@ -273,6 +273,33 @@ TEST_F(StartupNotificationsTest, ASuccessfulTaskOpensTheDialogWithThePictureAndG
     EXPECT_TRUE(fakehttps::waitUntil([&] { return window->findChild<MNotificationsTask*>() == nullptr; }));
 }
 
+TEST_F(StartupNotificationsTest, AnUpdateCheckThatCannotStartLeavesTheTurnToTheNotifications)
+{
+    // The update check is due (never made), but this build has none to
+    // start: the feed is asked for all the same.
+    livePreferencesForTesting().autoCheckForUpdates = 1;
+    livePreferencesForTesting().setLastUpdateCheck(QDate());
+    server.script("GET", "/notifications/notifications.xml",
+                  ScriptedReply::withType(200, "application/xml", "<CurrentNotifications/>"));
+    window = std::make_unique<MainWindow>();
+    ModalAnswerer answerer;
+    window->completeStartup();
+    ASSERT_TRUE(fakehttps::waitUntil([&] {
+        return log.lines().contains(QStringLiteral("(I) Notifications task finished: NothingToShow"));
+    }));
+    const QStringList lines = log.lines();
+    const qsizetype due = lines.indexOf(QStringLiteral("(I) Never checked for updates.  Checking now..."));
+    const qsizetype unavailable = lines.indexOf(QStringLiteral("(I) Update check unavailable: no update service is configured"));
+    const qsizetype notifications = lines.indexOf(QStringLiteral("(I) Checking for notifications"));
+    EXPECT_GE(due, 0) << lines.join(u'\n').toStdString();
+    EXPECT_GT(unavailable, due);
+    EXPECT_GT(notifications, unavailable);
+    EXPECT_FALSE(lines.contains(QStringLiteral("(I) Not checking for notifications because we're checking for updates.")));
+    EXPECT_EQ(server.requests().size(), 1);
+    // The task is deleted once its end was handled.
+    EXPECT_TRUE(fakehttps::waitUntil([&] { return window->findChild<MNotificationsTask*>() == nullptr; }));
+}
+
 TEST_F(StartupNotificationsTest, NoTaskStartsWhenTheChoicesSayNo)
 {
     struct Case
