@@ -106,8 +106,18 @@ TEST(NotificationsDialogTest, ShowsThePictureAtItsOwnSizeWithOneCloseButton)
 
         // Kept for a look by eye when a folder is named.
         const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
             dialog.grab().save(folder + QStringLiteral("/notifications-dialog-%1x.png").arg(scale));
+            // The dialog has no colours of its own: in a dark palette only
+            // the frame and the button change.
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+            dark.setColor(QPalette::ButtonText, Qt::white);
+            dialog.setPalette(dark);
+            dialog.grab().save(folder + QStringLiteral("/notifications-dialog-%1x-dark.png").arg(scale));
+        }
     }
 }
 
