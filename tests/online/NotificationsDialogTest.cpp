@@ -246,6 +246,7 @@ TEST_F(StartupNotificationsTest, TheWindowStaysResponsiveWhileTheFeedIsDelayed)
     sampler.stop();
     EXPECT_GT(ticks, 20);
     EXPECT_LT(largestGap, 50);
+    RecordProperty("largestGapMs", int(largestGap));
     EXPECT_EQ(server.requests().size(), 1);
     auto* task = window->findChild<MNotificationsTask*>();
     ASSERT_NE(task, nullptr);
