@@ -34,17 +34,19 @@ QNetworkReply* MNetworkRequestHelper::get()
         url.setQuery(*query);
     }
     QNetworkRequest request(url);
-    // The maker's hosts are trusted as the endpoint record says (in tests,
-    // through its authority list only).
+    // The maker's hosts are trusted through the endpoint record's
+    // authorities when it names any, and the system's otherwise.
     serviceEndpoints().applyTls(request);
+    // These GETs fetch the update list, the installer and the feed with its
+    // pictures from the hosts the program names; a redirect would take them
+    // (and any credentials) to a host the server names instead. The caller
+    // sees the redirect status, which is no success.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!userAgent.isEmpty()) {
         request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     }
     if (!user.isEmpty() && !password.isEmpty()) {
         request.setRawHeader("Authorization", basicAuthorization(user, password));
-        // A redirect would hand the credentials to whatever host the server
-        // names; the caller sees the redirect status instead.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
     return manager->get(request);
 }

@@ -20,7 +20,8 @@ struct ServiceEndpoints
     // Paths of the services, each beginning with "/".
     QString signInPath;
     QString updatePath;
-    QString notificationsPath;
+    // The feed has one fixed place on the web host.
+    QString notificationsPath = QStringLiteral("/notifications/notifications.xml");
     QString feedbackPath;
 
     // The online assignment service: the host of its programming interface

@@ -11,40 +11,54 @@ QString startupFileArgument(const QStringList& arguments)
     return arguments.size() > 1 ? arguments.at(1) : QString();
 }
 
-StartupCheck chooseStartupCheck(const StartupCheckState& state, MLogFile& log)
+bool updateCheckDue(const StartupCheckState& state, MLogFile& log)
 {
     const int level = MLogFile::Information;
     constexpr qint64 kUpdateIntervalDays = 7;
-    bool checkUpdates = false;
     if (!state.autoCheckForUpdates) {
         log.addFormatted(level, "%s", "Not checking for updates.  Option is off.");
-    } else if (!state.lastUpdateCheck.isValid()) {
+        return false;
+    }
+    if (!state.lastUpdateCheck.isValid()) {
         log.addFormatted(level, "%s", "Never checked for updates.  Checking now...");
-        checkUpdates = true;
-    } else {
-        const int days = int(state.lastUpdateCheck.daysTo(state.today));
-        if (days >= kUpdateIntervalDays) {
-            log.addFormatted(level, "Last checked for updates %i days ago.  Checking...", days);
-            checkUpdates = true;
-        } else {
-            log.addFormatted(level, "Last checked for updates %i days ago.  Not checking.", days);
-        }
+        return true;
     }
+    const int days = int(state.lastUpdateCheck.daysTo(state.today));
+    if (days >= kUpdateIntervalDays) {
+        log.addFormatted(level, "Last checked for updates %i days ago.  Checking...", days);
+        return true;
+    }
+    log.addFormatted(level, "Last checked for updates %i days ago.  Not checking.", days);
+    return false;
+}
 
-    if (checkUpdates) {
-        log.addFormatted(level, "%s", "Not checking for notifications because we're checking for updates.");
-        return StartupCheck::Updates;
-    }
+bool notificationsDue(const StartupCheckState& state, MLogFile& log)
+{
+    const int level = MLogFile::Information;
     if (!state.showNotifications) {
         log.addFormatted(level, "%s", "Not checking for notifications.  The option is off.");
-        return StartupCheck::None;
+        return false;
     }
     if (state.nextNotificationCheck.isValid() && state.nextNotificationCheck > state.today) {
         log.addFormatted(level, "%s", "Not checking for notifications.  It hasn't been long enough.");
-        return StartupCheck::None;
+        return false;
     }
     log.addFormatted(level, "%s", "Checking for notifications");
-    return StartupCheck::Notifications;
+    return true;
+}
+
+void logNotificationsWaitForUpdates(MLogFile& log)
+{
+    log.addFormatted(MLogFile::Information, "%s", "Not checking for notifications because we're checking for updates.");
+}
+
+StartupCheck chooseStartupCheck(const StartupCheckState& state, MLogFile& log)
+{
+    if (updateCheckDue(state, log)) {
+        logNotificationsWaitForUpdates(log);
+        return StartupCheck::Updates;
+    }
+    return notificationsDue(state, log) ? StartupCheck::Notifications : StartupCheck::None;
 }
 
 StartupCheckState currentStartupCheckState()
@@ -61,13 +75,18 @@ StartupCheckState currentStartupCheckState()
     return state;
 }
 
-void runStartupCheck(StartupCheck check, MLogFile& log)
+bool runStartupCheck(StartupCheck check, MLogFile& log)
 {
     const ServiceEndpoints& endpoints = serviceEndpoints();
-    if (check == StartupCheck::Updates && !endpoints.urlFor(endpoints.updatePath).isValid())
+    if (check == StartupCheck::Updates && !endpoints.urlFor(endpoints.updatePath).isValid()) {
         log.addFormatted(MLogFile::Information, "%s", "Update check unavailable: no update service is configured");
-    if (check == StartupCheck::Notifications && !endpoints.urlFor(endpoints.notificationsPath).isValid())
+        return false;
+    }
+    if (check == StartupCheck::Notifications && !endpoints.urlFor(endpoints.notificationsPath).isValid()) {
         log.addFormatted(MLogFile::Information, "%s", "Notifications unavailable: no notifications service is configured");
+        return false;
+    }
+    return check != StartupCheck::None;
 }
 
 SaveAnswer askSaveQuestion(QWidget* parent)

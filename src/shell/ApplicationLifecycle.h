@@ -35,14 +35,22 @@ struct StartupCheckState
 
 // Decides the check and logs why.
 StartupCheck chooseStartupCheck(const StartupCheckState& state, MLogFile& log);
+// The two halves of that decision, each logging its own reasons: whether
+// the update check is due, and whether the notifications are (asked only
+// when no update check started).
+bool updateCheckDue(const StartupCheckState& state, MLogFile& log);
+bool notificationsDue(const StartupCheckState& state, MLogFile& log);
+// The line that says the notifications wait for the update check.
+void logNotificationsWaitForUpdates(MLogFile& log);
 
 // The live preferences' state, with both dates read again from the store.
 StartupCheckState currentStartupCheckState();
 
-// Starts the chosen check. The maker's services are reached only through
-// the service endpoints; with none configured the check ends at once as
-// unavailable, without network traffic, and says so in the log.
-void runStartupCheck(StartupCheck check, MLogFile& log);
+// Whether the chosen check can start. The maker's services are reached only
+// through the service endpoints; with none configured the check ends at
+// once as unavailable, without network traffic, and says so in the log.
+// None gives false.
+bool runStartupCheck(StartupCheck check, MLogFile& log);
 
 enum class SaveAnswer {
     Save,

@@ -220,6 +220,9 @@ private:
     // form, the update check and the online service's site stay off until
     // those parts of the program exist.
     void disableCommandsOfAbsentSubsystems();
+    // The network checks of start-up: at most one of them runs.
+    bool startUpdateCheck();
+    void startNotificationsTask();
 
     MCallbackList::Handle documentCallback = 0;
     bool askToSaveOnClose = true;

@@ -3,6 +3,8 @@
 #include "shell/MainWindowUi.h"
 
 #include "model/MDocument.h"
+#include "online/MNotificationsDlg.h"
+#include "online/MNotificationsTask.h"
 #include "shell/ApplicationLifecycle.h"
 #include "shell/MGlobalObject.h"
 #include "view/MScreenAssignment.h"
@@ -21,7 +23,6 @@ void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
 void MainWindow::updateAvailable() {}
-void MainWindow::notificationsTaskFinished() {}
 
 void MainWindow::closeAndRunInstaller(const QString&) {}
 
@@ -45,7 +46,49 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         openFile(path);
     }
-    runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
+    // At most one of the two talks to the maker's host at start-up: the
+    // notifications only when no update check started.
+    MLogFile& log = globalObject.log;
+    const StartupCheckState state = currentStartupCheckState();
+    updateCheckStarted = updateCheckDue(state, log) && startUpdateCheck();
+    if (updateCheckStarted) {
+        logNotificationsWaitForUpdates(log);
+        return;
+    }
+    if (notificationsDue(state, log) && runStartupCheck(StartupCheck::Notifications, log))
+        startNotificationsTask();
+}
+
+// The automatic update check starts here and says whether it did. Until the
+// update check exists nothing starts, and the notifications get their turn.
+bool MainWindow::startUpdateCheck()
+{
+    if (!runStartupCheck(StartupCheck::Updates, globalObject.log))
+        return false;
+    return false;
+}
+
+void MainWindow::startNotificationsTask()
+{
+    auto* task = new MNotificationsTask(this);
+    notificationsTask = task;
+    connect(task, &MNotificationsTask::finished, this, &MainWindow::notificationsTaskFinished);
+    task->begin();
+}
+
+void MainWindow::notificationsTaskFinished()
+{
+    auto* task = qobject_cast<MNotificationsTask*>(sender());
+    if (!task)
+        return;
+    if (notificationsTask == task)
+        notificationsTask = nullptr;
+    if (task->outcome() == MNotificationsTask::Success) {
+        MNotificationsDlg dialog(task->image(), task->notification().clickUrl, this);
+        dialog.exec();
+    }
+    // The task may still be inside its own signal.
+    task->deleteLater();
 }
 
 bool MainWindow::askToSaveChanges()

@@ -393,34 +393,31 @@ TEST_F(NetworkRequestFixture, TheGetCarriesItsQueryAgentAndAuthorizationOnlyWith
     }
 }
 
-TEST_F(NetworkRequestFixture, ARequestWithCredentialsDoesNotFollowARedirect)
+TEST_F(NetworkRequestFixture, NoGetFollowsARedirectWithOrWithoutCredentials)
 {
     FakeHttpServer elsewhere;
     const QByteArray redirect =
         httpReply(302, "Found", {}, "Location: " + elsewhere.url(QStringLiteral("/take")).toEncoded() + "\r\n");
-
-    // Without credentials the redirect is followed, which shows the second
-    // server would have seen the request.
-    server.reply = redirect;
+    const struct
     {
+        const char* user;
+        const char* password;
+    } cases[] = {{"", ""}, {"teacher", ""}, {"teacher", "secret"}};
+    for (const auto& c : cases) {
+        server.reply = redirect;
+        server.requests.clear();
         MNetworkRequestHelper helper(&manager);
         helper.url = server.url(QStringLiteral("/feed"));
+        helper.user = QString::fromLatin1(c.user);
+        helper.password = QString::fromLatin1(c.password);
         std::unique_ptr<QNetworkReply> reply(helper.get());
         ASSERT_TRUE(waitForReply(reply.get()));
-        EXPECT_EQ(elsewhere.requests.size(), 1);
+        spinEvents(50);
+        EXPECT_EQ(server.requests.size(), 1) << c.user;
+        EXPECT_TRUE(elsewhere.requests.isEmpty()) << c.user;
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302) << c.user;
+        EXPECT_FALSE(MNetworkReplyInfo::isHttpSuccess(reply.get())) << c.user;
     }
-    elsewhere.requests.clear();
-
-    MNetworkRequestHelper helper(&manager);
-    helper.url = server.url(QStringLiteral("/feed"));
-    helper.user = QStringLiteral("teacher");
-    helper.password = QStringLiteral("secret");
-    std::unique_ptr<QNetworkReply> reply(helper.get());
-    ASSERT_TRUE(waitForReply(reply.get()));
-    spinEvents(50);
-    EXPECT_TRUE(elsewhere.requests.isEmpty());
-    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
-    EXPECT_FALSE(MNetworkReplyInfo::isHttpSuccess(reply.get()));
 }
 
 TEST_F(NetworkRequestFixture, OnlyStatus200WithoutErrorIsASuccess)

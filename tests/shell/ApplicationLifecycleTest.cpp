@@ -104,6 +104,33 @@ TEST(Startup, ChecksWithoutServiceEndpointsEndAsUnavailable)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
+TEST(Startup, AChecksServiceMustBeConfiguredForItToStart)
+{
+    const ServiceEndpoints saved = serviceEndpoints();
+    serviceEndpoints().host = QStringLiteral("127.0.0.1");
+    serviceEndpoints().updatePath.clear();
+    struct Case
+    {
+        StartupCheck check;
+        bool starts;
+        QStringList logged;
+    };
+    const Case cases[] = {
+        // The feed has its fixed place on the web host.
+        {StartupCheck::Notifications, true, {}},
+        {StartupCheck::Updates, false, {"(I) Update check unavailable: no update service is configured"}},
+        {StartupCheck::None, false, {}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(runStartupCheck(c.check, globalObject.log), c.starts) << int(c.check);
+        EXPECT_EQ(log.lines(), c.logged) << int(c.check);
+    }
+    serviceEndpoints() = saved;
+    // Without a host nothing can start.
+    EXPECT_FALSE(runStartupCheck(StartupCheck::Notifications, globalObject.log));
+}
+
 TEST(ServiceEndpoints, EmptyRecordGivesNoAddresses)
 {
     ServiceEndpoints endpoints;
