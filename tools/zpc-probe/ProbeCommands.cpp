@@ -81,6 +81,10 @@ const ProbeCommand kCommands[] = {
      runConicRandom},
     {"preference-pictures", "preference-pictures FOLDER  the light and dark pictures of the Question Layout and Notation preference pages (resources/images), written into FOLDER",
      runPreferencePictures},
+    {"custom-examples", "custom-examples OUT.ov-zpc  the ten examples of the custom-question editor, one multiple-choice set each (free response without wrong choices), saved as an assignment",
+     runCustomExamples},
+    {"custom-editor", "custom-editor K OUT.png  the custom-question editor of a new set after its Example button gave example K, grabbed into a PNG",
+     runCustomEditor},
 };
 
 } // namespace

@@ -74,3 +74,5 @@ int runConicRandom(const QStringList& args);
 int runTrigLimit(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);
+int runCustomExamples(const QStringList& args);
+int runCustomEditor(const QStringList& args);
