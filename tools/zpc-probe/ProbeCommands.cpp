@@ -85,6 +85,7 @@ const ProbeCommand kCommands[] = {
      runCustomExamples},
     {"custom-editor", "custom-editor K OUT.png  the custom-question editor of a new set after its Example button gave example K, grabbed into a PNG",
      runCustomEditor},
+    {"usergraph", "usergraph 'COMMAND; COMMAND...' OUT.png [--settings KEY=VALUE,...]  a user-drawn graph as a custom question shows it (keys width, height in inches, xmin, xmax, ymin, ymax, xunits, yunits, axes, grid, square, scale, fractional), with one line 'n<TAB>command<TAB>ok or the graph's error text' per command", runUserGraph},
 };
 
 } // namespace

@@ -76,3 +76,4 @@ int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);
 int runCustomExamples(const QStringList& args);
 int runCustomEditor(const QStringList& args);
+int runUserGraph(const QStringList& args);
