@@ -3,6 +3,8 @@
 #include "catalog/ProgramInfo.h"
 #include "core/RandomHelpers.h"
 #include "core/SystemHelpers.h"
+#include "custom/MAddGraphToChoiceDlg.h"
+#include "custom/MAddGraphToQuestionDlg.h"
 #include "graphs/MUserGraphElement.h"
 #include "model/MDataExchange.h"
 #include "model/MPreferences.h"
@@ -360,13 +362,52 @@ void MCustomQuestionOptions::refresh()
 
 // --- Graphs -----------------------------------------------------------------------------------
 
-// The graph dialogs are not part of this build yet: the buttons do nothing.
-void MCustomQuestionOptions::on_configGraph_clicked() {}
-void MCustomQuestionOptions::on_answerConfigGraph_clicked() {}
-void MCustomQuestionOptions::on_choiceAConfigGraph_clicked() {}
-void MCustomQuestionOptions::on_choiceBConfigGraph_clicked() {}
-void MCustomQuestionOptions::on_choiceCConfigGraph_clicked() {}
-void MCustomQuestionOptions::on_choiceDConfigGraph_clicked() {}
+namespace customquestionpanel {
+
+// The dialog edits a copy; the graph takes it only when the dialog is
+// accepted. Whether the graph is attached stays with its add/remove button.
+template <class Dialog, class Graph>
+void editGraph(MCustomQuestionOptions& panel, Graph& graph)
+{
+    Dialog dialog(&panel);
+    dialog.setGraph(graph);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    graph = dialog.graph();
+    panel.updateExamples();
+}
+
+} // namespace customquestionpanel
+
+void MCustomQuestionOptions::on_configGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToQuestionDlg>(*this, m_questionGraph);
+}
+
+void MCustomQuestionOptions::on_answerConfigGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToChoiceDlg>(*this, m_answerGraph);
+}
+
+void MCustomQuestionOptions::on_choiceAConfigGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToChoiceDlg>(*this, m_choiceGraphs[0]);
+}
+
+void MCustomQuestionOptions::on_choiceBConfigGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToChoiceDlg>(*this, m_choiceGraphs[1]);
+}
+
+void MCustomQuestionOptions::on_choiceCConfigGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToChoiceDlg>(*this, m_choiceGraphs[2]);
+}
+
+void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
+{
+    customquestionpanel::editGraph<MAddGraphToChoiceDlg>(*this, m_choiceGraphs[3]);
+}
 
 // --- Examples and help ------------------------------------------------------------------------
 

@@ -61,7 +61,7 @@ public:
     static void forgetExamplePicksForTesting();
 
 public Q_SLOTS:
-    // The graph buttons open the graph dialogs, once they exist.
+    // Each opens its graph's dialog on a copy, kept when accepted.
     void on_configGraph_clicked();
     void on_answerConfigGraph_clicked();
     void on_choiceAConfigGraph_clicked();

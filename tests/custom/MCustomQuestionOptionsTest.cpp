@@ -1,8 +1,13 @@
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
 
+#include "custom/MAddGraphToChoiceDlg.h"
+#include "custom/MAddGraphToQuestionDlg.h"
+#include "custom/MUserGraphElementListWidget.h"
+#include "custom/MUserGraphElementWidget.h"
 #include "graphs/MUserGraphElement.h"
 #include "model/MExpQuestion.h"
+#include "model/MPreviewWidget.h"
 #include "platform/ThreadRandom.h"
 #include "shell/MResizingPlainTextEdit.h"
 #include "support/PanelTestFixture.h"
@@ -10,9 +15,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -47,6 +55,37 @@ protected:
         return panel().findChild<MResizingPlainTextEdit*>(QLatin1String(name));
     }
     const MExpQuestion* preview() { return panel().example(0); }
+};
+
+// Answers the graph dialog that the next click opens, from the loop it
+// runs: `act` gets the dialog once it is up, then it is accepted or
+// rejected.
+template <class Dialog>
+class GraphDialogAnswer
+{
+public:
+    GraphDialogAnswer(bool accept, std::function<void(Dialog&)> act)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, accept, act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || QThread::currentThread()->loopLevel() < 1)
+                return;
+            m_timer.stop();
+            m_seen = true;
+            act(*dialog);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    bool m_seen = false;
 };
 
 } // namespace customoptionstest
@@ -272,4 +311,56 @@ TEST(CustomQuestionEditorIcons, LargeToolbarIconsGiveTwentyFourPixelGraphButtons
         for (const char* name : kConfigButtons)
             EXPECT_EQ(set.options()->findChild<QToolButton*>(QLatin1String(name))->iconSize(), QSize(side, side));
     }
+}
+
+TEST_F(CustomQuestionEditorTest, AnAcceptedChoiceGraphDialogKeepsItsGraphAndRebuildsThePreview)
+{
+    m_set.content().m_strAnswer = CString("A");
+    m_set.content().m_strChoices[2] = CString("C");
+    m_set.content().m_bChoiceHasGraph[2] = 1;
+    m_set.content().m_bMultipleChoice = 1;
+    open();
+    ASSERT_NE(preview(), nullptr);
+    const QImage before = panel().preview()->grab().toImage();
+    {
+        GraphDialogAnswer<MAddGraphToChoiceDlg> answer(true, [](MAddGraphToChoiceDlg& dialog) {
+            QTest::keyClicks(dialog.graphElements()->rowAt(0)->textField(), "circle(1, 2, 3)");
+        });
+        click("choiceCConfigGraph");
+        EXPECT_TRUE(answer.seen());
+    }
+    ASSERT_GE(panel().m_choiceGraphs[2].m_elements.count(), 1);
+    EXPECT_EQ(panel().m_choiceGraphs[2].m_elements.elementAt(0)->commandText(), CString("circle(1, 2, 3)"));
+    // The set's own content changes only when the editor is accepted.
+    EXPECT_EQ(m_set.content().m_choiceGraphs[2].m_elements.count(), 0);
+    ASSERT_NE(preview(), nullptr);
+    // The preview shows the new graph.
+    QApplication::processEvents();
+    EXPECT_NE(panel().preview()->grab().toImage(), before);
+    // The flag is the button's alone.
+    EXPECT_EQ(panel().m_bChoiceHasGraph[2], 1);
+}
+
+TEST_F(CustomQuestionEditorTest, ACancelledGraphDialogLeavesTheGraphAndThePreview)
+{
+    m_set.content().m_bQuestionHasGraph = 1;
+    m_set.content().m_questionGraph.m_questionElements.append(new MUserGraphElement);
+    m_set.content().m_questionGraph.m_questionElements.elementAt(0)->setCommandText(CString("y = x"));
+    open();
+    const MExpQuestion* before = preview();
+    ASSERT_NE(before, nullptr);
+    const QImage drawn = panel().preview()->grab().toImage();
+    {
+        GraphDialogAnswer<MAddGraphToQuestionDlg> answer(false, [](MAddGraphToQuestionDlg& dialog) {
+            QLineEdit* field = dialog.questionElements()->rowAt(0)->textField();
+            field->selectAll();
+            QTest::keyClicks(field, "y = 2x");
+        });
+        click("configGraph");
+        EXPECT_TRUE(answer.seen());
+    }
+    EXPECT_EQ(panel().m_questionGraph.m_questionElements.elementAt(0)->commandText(), CString("y = x"));
+    EXPECT_EQ(preview(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(panel().preview()->grab().toImage(), drawn);
 }
