@@ -8,6 +8,8 @@
 #include "graphs/MUserGraphElement.h"
 #include "model/MDataExchange.h"
 #include "model/MPreferences.h"
+#include "platform/QtCompat.h"
+#include "shell/MSystemWatcher.h"
 #include "shell/MBiggerIconProxyStyle.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MMathTextSyntaxHighlighter.h"
@@ -45,6 +47,8 @@ T* named(T* object, const char* name)
 
 const char* const kIncludeGraphIcon = ":/res/Toolbar/Include Graph.svg";
 const char* const kConfigureGraphIcon = ":/res/Toolbar/Configure Graph.svg";
+const char* const kIncludeGraphDarkIcon = ":/res/Toolbar/Include Graph Dark.svg";
+const char* const kConfigureGraphDarkIcon = ":/res/Toolbar/Configure Graph Dark.svg";
 
 // The graph buttons of the question, the answer and the four wrong
 // choices, in the order of the data exchange.
@@ -174,6 +178,8 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent) : MQueryOptions(
         m_configButtons[i]->setIconSize(QSize(side, side));
         connect(m_hasGraphButtons[i], &QToolButton::toggled, m_configButtons[i], &QWidget::setEnabled);
     }
+    refreshGraphIcons();
+    connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MCustomQuestionOptions::refreshGraphIcons);
     for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
         new MMathTextSyntaxHighlighter(edit->document());
 
@@ -238,11 +244,9 @@ void MCustomQuestionOptions::buildForm()
         const GraphButtons& names = kGraphButtons[row];
         auto* hasGraph = named(new QToolButton(parent), names.hasGraph);
         hasGraph->setCheckable(true);
-        hasGraph->setIcon(QIcon(QLatin1String(kIncludeGraphIcon)));
         hasGraph->setToolTip(tr_(names.hasGraphTip));
         hasGraph->setAccessibleName(tr_(names.hasGraphName));
         auto* configure = named(new QToolButton(parent), names.configure);
-        configure->setIcon(QIcon(QLatin1String(kConfigureGraphIcon)));
         configure->setToolTip(tr_(names.configureTip));
         configure->setAccessibleName(tr_(names.configureName));
         configure->setEnabled(false);
@@ -310,6 +314,18 @@ void MCustomQuestionOptions::buildForm()
     outer->addLayout(bottom, 1);
 
     QMetaObject::connectSlotsByName(this);
+}
+
+void MCustomQuestionOptions::refreshGraphIcons()
+{
+    using namespace customquestionpanel;
+    const bool dark = QtCompat::isDarkColorScheme();
+    const QIcon include(QLatin1String(dark ? kIncludeGraphDarkIcon : kIncludeGraphIcon));
+    const QIcon configure(QLatin1String(dark ? kConfigureGraphDarkIcon : kConfigureGraphIcon));
+    for (size_t i = 0; i < m_hasGraphButtons.size(); ++i) {
+        m_hasGraphButtons[i]->setIcon(include);
+        m_configButtons[i]->setIcon(configure);
+    }
 }
 
 void MCustomQuestionOptions::exchangeData(MDataExchange& dx)

@@ -70,6 +70,8 @@ public Q_SLOTS:
     void on_choiceDConfigGraph_clicked();
     void on_example_clicked();
     void on_help_clicked();
+    // The graph buttons' icons of the colour scheme shown.
+    void refreshGraphIcons();
 
 protected:
     void showEvent(QShowEvent* event) override;

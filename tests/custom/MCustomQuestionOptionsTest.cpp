@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPalette>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -363,4 +364,25 @@ TEST_F(CustomQuestionEditorTest, ACancelledGraphDialogLeavesTheGraphAndThePrevie
     EXPECT_EQ(preview(), before);
     QApplication::processEvents();
     EXPECT_EQ(panel().preview()->grab().toImage(), drawn);
+}
+
+TEST(CustomQuestionEditorIcons, TheGraphButtonsFollowTheColourScheme)
+{
+    const QPalette light = QApplication::palette();
+    MCustomQuestionGenerator set;
+    auto* addGraph = set.options()->findChild<QToolButton*>(QStringLiteral("addGraph"));
+    // The vertical axis of the picture: grey on light, light grey on dark.
+    const auto axisLightness = [addGraph] {
+        return addGraph->icon().pixmap(QSize(16, 16)).toImage().pixelColor(2, 8).lightness();
+    };
+    const int onLight = axisLightness();
+    // The dark scheme arrives as a dark application palette.
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const int onDark = axisLightness();
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    EXPECT_GT(onDark, onLight + 40);
+    EXPECT_EQ(axisLightness(), onLight);
 }

@@ -7,6 +7,7 @@
 #include "platform/ThreadRandom.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -44,13 +45,21 @@ int runCustomExamples(const QStringList& args)
 }
 
 // The editor of a new custom set after its Example button gave example K
-// (its picks steered to K), grabbed into a PNG.
+// (its picks steered to K), grabbed into a PNG; with --dark in the dark
+// scheme.
 int runCustomEditor(const QStringList& args)
 {
+    QStringList rest = args;
+    // The dark scheme arrives as a dark application palette.
+    if (rest.removeAll(QStringLiteral("--dark")) > 0) {
+        QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Link, QColor(0x4C, 0xA3, 0xFF));
+        QApplication::setPalette(dark);
+    }
     bool isNumber = false;
-    const int wanted = args.size() == 2 ? args[0].toInt(&isNumber) : 0;
+    const int wanted = rest.size() == 2 ? rest[0].toInt(&isNumber) : 0;
     if (!isNumber || wanted < 1 || wanted > MCustomQuestionOptions::kExampleCount)
-        return probeBadArgument(QStringLiteral("custom-editor takes K (1 to 10) and OUT.png"));
+        return probeBadArgument(QStringLiteral("custom-editor takes K (1 to 10), OUT.png and --dark"));
     MCustomQuestionGenerator set;
     MCustomQuestionOptions* panel = set.options();
     if (!panel)
@@ -61,10 +70,10 @@ int runCustomEditor(const QStringList& args)
     for (int click = 0; click < 100 && MCustomQuestionOptions::lastExamplePicks()[0] != wanted; ++click)
         example->click();
     QApplication::processEvents();
-    const bool saved = panel->grab().save(args[1]);
+    const bool saved = panel->grab().save(rest[1]);
     panel->hide();
     if (!saved) {
-        std::fprintf(stderr, "zpc-probe: could not write %s\n", args[1].toUtf8().constData());
+        std::fprintf(stderr, "zpc-probe: could not write %s\n", rest[1].toUtf8().constData());
         return ProbeFailed;
     }
     std::printf("example=%d\n", MCustomQuestionOptions::lastExamplePicks()[0]);
