@@ -217,14 +217,16 @@ bool applyEditedQuestion(MQuestion* target, MGenerator& edited)
     const MExpQuestion* result = edited.questionCount() > 0 ? edited.questionAt(0) : nullptr;
     if (!question || !result)
         return false;
-    question->setAnswerFormat(result->answerFormat());
-    question->setPrompt(result->prompt());
-    question->setNumChoicesAvailable(result->numChoicesAvailable());
-    question->setNumChoicesShown(result->numChoicesShown());
-    for (int i = 0; i < MExpQuestion::kSlotCount; ++i) {
-        if (const MMathList* choice = result->choice(i))
-            question->setChoice(i, *choice, i == result->correctIndex());
-    }
+    // All five slots come from the edit. Writing them one by one would
+    // refuse a slot equal to an earlier one (the unused slots all hold 0)
+    // and leave the old choice there, which a later switch to multiple
+    // choice would show again.
+    MExpQuestion rewritten(*result);
+    static_cast<MQuestion&>(rewritten) = static_cast<const MQuestion&>(*question);
+    rewritten.setAnswerFormat(result->answerFormat());
+    rewritten.setNumChoicesAvailable(result->numChoicesAvailable());
+    rewritten.MQuestion::setNumChoicesShown(result->numChoicesShown());
+    *question = rewritten;
     return true;
 }
 

@@ -81,6 +81,7 @@ std::unique_ptr<MCustomQuestionGenerator> customGeneratorFromQuestion(const MQue
 // true when the question changed.
 bool editCustomQuestion(MQuestion* question);
 // The first question of the edited set into the target: its answer
-// format, prompt, choice counts and choices, the correct one where the
-// edited question has it. Number, spacing, signature and the rest stay.
+// format, prompt, choice counts and all five choice slots, the correct one
+// where the edited question has it. The target's number, spacing,
+// signature, lead-in and the rest of its question fields stay.
 bool applyEditedQuestion(MQuestion* target, MGenerator& edited);

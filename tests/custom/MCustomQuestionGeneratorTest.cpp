@@ -604,3 +604,29 @@ TEST(CustomQuestionEditing, TheEditedQuestionIsWrittenBackKeepingNumberAndSignat
     MCustomQuestionGenerator empty;
     EXPECT_FALSE(applyEditedQuestion(&target, empty));
 }
+
+TEST(CustomQuestionEditing, AnEditWithFewerChoicesLeavesNoOldChoiceBehind)
+{
+    MExpQuestion target;
+    target.setPrompt(MMathList(MMathObject(CString("Pick one."))));
+    const char* old[] = {"A", "B", "C", "D", "E"};
+    for (int i = 0; i < 5; ++i)
+        target.setChoice(i, MMathList(MMathObject(CString(old[i]))), i == 0);
+    target.setAnswerFormat(MQuestion::kMultipleChoice);
+    target.setNumberSuffix(CString("Choose: "));
+
+    // The teacher keeps only the answer: the edit is free response.
+    std::unique_ptr<MCustomQuestionGenerator> edited = setWith(textContent("Say it.", "A", {}, true));
+    std::unique_ptr<MExpQuestion> built = edited->makeQuestion();
+    ASSERT_TRUE(edited->addQuestion(built));
+    ASSERT_TRUE(applyEditedQuestion(&target, *edited));
+    EXPECT_EQ(target.answerFormat(), MQuestion::kFreeResponse);
+    EXPECT_EQ(typed(target.choice(target.correctIndex())), "A");
+    for (int i = 0; i < 5; ++i) {
+        for (const char* stale : {"B", "C", "D", "E"})
+            EXPECT_NE(typed(target.choice(i)), stale) << i;
+    }
+    // Nothing is left to offer as multiple choice.
+    EXPECT_FALSE(target.setAnswerFormatChecked(MQuestion::kMultipleChoice));
+    EXPECT_EQ(target.numberSuffix(), CString("Choose: "));
+}
