@@ -9,6 +9,7 @@
 #include "model/MExpQuestion.h"
 #include "model/MPreviewWidget.h"
 #include "platform/ThreadRandom.h"
+#include "platform/UrlOpener.h"
 #include "shell/MResizingPlainTextEdit.h"
 #include "support/PanelTestFixture.h"
 #include "support/PreferencesTestSupport.h"
@@ -87,6 +88,17 @@ public:
 private:
     QTimer m_timer;
     bool m_seen = false;
+};
+
+class CustomEditorRecordingOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
 };
 
 } // namespace customoptionstest
@@ -385,4 +397,15 @@ TEST(CustomQuestionEditorIcons, TheGraphButtonsFollowTheColourScheme)
     QApplication::processEvents();
     EXPECT_GT(onDark, onLight + 40);
     EXPECT_EQ(axisLightness(), onLight);
+}
+
+TEST_F(CustomQuestionEditorTest, HelpOpensTheCustomQuestionPageAndTheEditorStaysOpen)
+{
+    CustomEditorRecordingOpener recorder;
+    ScopedUrlOpener scope(recorder);
+    open();
+    click("help");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened.first().fragment(), QStringLiteral("/features/custom-question"));
+    EXPECT_TRUE(panel().isVisible());
 }
