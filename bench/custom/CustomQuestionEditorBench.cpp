@@ -2,7 +2,8 @@
 // under 150 ms; from a keystroke's text change to the preview rebuilt under
 // 30 ms median and 60 ms at the 95th percentile). The keystrokes are those
 // that type the ten examples into the question, answer and choice editors
-// of an open editor, one character at a time.
+// of an open editor, one character at a time (example 10 with its work
+// figure attached).
 
 #include "BenchSupport.h"
 
@@ -55,6 +56,12 @@ void BM_CustomEditorKeystrokeToPreview(benchmark::State& state)
         for (int k = 1; k <= MCustomQuestionOptions::kExampleCount; ++k) {
             MCustomQuestionData example;
             MCustomQuestionOptions::writeExample(k, example);
+            if (example.m_bQuestionHasGraph) {
+                // Example 10 is typed with its work figure attached, as the
+                // Example button leaves it: every key redraws the plane.
+                MCustomQuestionOptions::writeExample(k, *panel);
+                panel->updateData(false);
+            }
             const CString* texts[] = {&example.m_strQuestion,  &example.m_strAnswer,    &example.m_strChoices[0],
                                       &example.m_strChoices[1], &example.m_strChoices[2], &example.m_strChoices[3]};
             for (size_t e = 0; e < std::size(editors); ++e) {
