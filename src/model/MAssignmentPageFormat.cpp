@@ -34,6 +34,12 @@ std::optional<int>& publishedHalfWidthFigure()
     return twips;
 }
 
+std::optional<int>& publishedFullWidthFigure()
+{
+    static std::optional<int> twips;
+    return twips;
+}
+
 } // namespace
 
 int figureSizeForPrintableWidth(int width)
@@ -100,6 +106,7 @@ void clearAssignmentPageFormat()
     QMutexLocker locker(&formatLock());
     publishedFormat().reset();
     publishedHalfWidthFigure().reset();
+    publishedFullWidthFigure().reset();
 }
 
 MAssignmentPageFormatScope::MAssignmentPageFormatScope(const MAssignmentPageFormat& format)
@@ -118,4 +125,26 @@ MAssignmentPageFormatScope::~MAssignmentPageFormatScope()
         publishedFormat() = m_previous;
     else
         publishedFormat().reset();
+}
+
+int assignmentFullWidthFigureSize()
+{
+    {
+        QMutexLocker locker(&formatLock());
+        if (publishedFullWidthFigure())
+            return *publishedFullWidthFigure();
+    }
+    const MPreferences& preferences = currentPreferences();
+    const QSizeF millimetres =
+        QPageSize(QPageSize::PageSizeId(preferences.defaultPageSize)).size(QPageSize::Millimeter);
+    const double side =
+        preferences.defaultPageOrientation == MPreferences::kLandscape ? millimetres.height() : millimetres.width();
+    const int64_t width = int64_t(millimetresToTwips(side)) - preferences.margins.left - preferences.margins.right;
+    return figureSizeForPrintableWidth(saturateToInt(width));
+}
+
+void publishAssignmentFullWidthFigureSize(int twips)
+{
+    QMutexLocker locker(&formatLock());
+    publishedFullWidthFigure() = twips;
 }

@@ -37,6 +37,10 @@ MAssignmentPageFormat defaultAssignmentPageFormat();
 // that of a new assignment made from the preferences.
 int assignmentHalfWidthFigureSize();
 void publishAssignmentHalfWidthFigureSize(int twips);
+// The same for a figure across the whole printable width
+// (MDocument::fullWidthFigureSize).
+int assignmentFullWidthFigureSize();
+void publishAssignmentFullWidthFigureSize(int twips);
 // A figure's width for a printable width: the small figure up to the small
 // limit, else the width less the inset (MDocument's figure sizes).
 int figureSizeForPrintableWidth(int width);

@@ -136,6 +136,7 @@ void MDocument::publishPageFormat() const
     if (m_publishesPageFormat) {
         publishAssignmentPageFormat(pageFormat());
         publishAssignmentHalfWidthFigureSize(halfWidthFigureSize());
+        publishAssignmentFullWidthFigureSize(fullWidthFigureSize());
     }
 }
 

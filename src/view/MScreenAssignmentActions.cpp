@@ -6,6 +6,7 @@
 #include "view/MScreenAssignment.h"
 
 #include "core/ImageHelpers.h"
+#include "custom/MCustomQuestionGenerator.h"
 #include "math/values/MDrawContext.h"
 #include "model/DocumentSets.h"
 #include "model/MDocument.h"
@@ -19,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDateTime>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
@@ -147,9 +149,9 @@ void MScreenAssignment::updateQuestionActionStates()
     const bool one = singleSelection(single, set);
 
     actionChangeOptions->setEnabled(facts.setCount == 1 && !facts.someReadOnly);
-    // Only custom sets are edited from here: text editing of single
-    // questions belongs to the custom-question editor.
-    actionEdit->setEnabled(one && set->isCustomQuestionSet());
+    // A custom set is edited in its editor; a question of another type
+    // whose content is all text is edited in place in the same editor.
+    actionEdit->setEnabled(one && (set->isCustomQuestionSet() || canEditAsCustomQuestion(single)));
     actionMoveUp->setEnabled(neighbourInSet(-1) != nullptr);
     actionMoveDown->setEnabled(neighbourInSet(1) != nullptr);
     actionRegenerate->setEnabled(!facts.allReadOnly);
@@ -247,10 +249,15 @@ void MScreenAssignment::onActionQuestionEdit()
 {
     MExpQuestion* question = nullptr;
     MGenerator* set = nullptr;
-    if (!singleSelection(question, set) || !set->isCustomQuestionSet())
+    if (!singleSelection(question, set))
         return;
-    if (!isReadOnlySet(*set) && m_document->editSet(set)) {
-        m_document->renumber();
+    if (set->isCustomQuestionSet()) {
+        if (!isReadOnlySet(*set) && m_document->editSet(set)) {
+            m_document->renumber();
+            m_document->markChanged(true);
+        }
+    } else if (canEditAsCustomQuestion(question) && editCustomQuestion(question)) {
+        question->setLastModified(QDateTime::currentDateTime());
         m_document->markChanged(true);
     }
     clearAllOutlineRects();

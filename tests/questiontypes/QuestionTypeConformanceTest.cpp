@@ -10,6 +10,8 @@
 #include "catalog/TableOfContents.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "custom/MCustomQuestionGenerator.h"
+#include "custom/MCustomQuestionOptions.h"
 #include "geometry/MLabel.h"
 #include "geometry/MShape.h"
 #include "math/values/MMathObject.h"
@@ -1650,3 +1652,200 @@ INSTANTIATE_TEST_SUITE_P(TypesWithHiddenFields, HiddenOptionFieldsTest, ::testin
                          });
 
 } // namespace
+
+// The custom question cannot take a row of kTypes: it has no presets and
+// no form records, its set holds the one question the teacher wrote, and
+// its fingerprint is a digest of its record rather than the record. It
+// joins with stored records of the editor's examples as its rows instead
+// of presets, and each check below is the one of kTypes that applies.
+namespace customconformance {
+
+struct CustomRecordRow
+{
+    const char* name;
+    int example;
+    int format;
+};
+
+const CustomRecordRow kCustomRecordRows[] = {
+    {"Example1MultipleChoice", 1, MQuestion::kMultipleChoice},
+    {"Example2FreeResponse", 2, MQuestion::kFreeResponse},
+    {"Example3MultipleChoice", 3, MQuestion::kMultipleChoice},
+    {"Example6MultipleChoice", 6, MQuestion::kMultipleChoice},
+    {"Example8FreeResponse", 8, MQuestion::kFreeResponse},
+    {"Example9MultipleChoice", 9, MQuestion::kMultipleChoice},
+    {"Example10WorkFigure", 10, MQuestion::kFreeResponse},
+};
+
+class CustomQuestionConformanceTest : public ::testing::TestWithParam<CustomRecordRow>
+{
+protected:
+    // The record of a set holding the row's example, as a document stores it.
+    static QByteArray storedRecord()
+    {
+        MCustomQuestionGenerator set;
+        MCustomQuestionOptions::writeExample(GetParam().example, set.content());
+        set.setAnswerFormat(GetParam().format);
+        set.pushOptions();
+        return serializedBytes(set);
+    }
+    static std::unique_ptr<MCustomQuestionGenerator> storedSet()
+    {
+        auto set = std::make_unique<MCustomQuestionGenerator>();
+        QByteArray bytes = storedRecord();
+        CArchive ar(&bytes, CArchive::Load);
+        set->serialize(ar);
+        return set;
+    }
+    static int expectedFormat()
+    {
+        MCustomQuestionData content;
+        MCustomQuestionOptions::writeExample(GetParam().example, content);
+        return GetParam().format == MQuestion::kMultipleChoice && content.anyWrongChoicePresent()
+                   ? MQuestion::kMultipleChoice
+                   : MQuestion::kFreeResponse;
+    }
+    // What a question shows whatever the order of its choices.
+    static QString shownContent(const MExpQuestion& question)
+    {
+        QStringList choices;
+        for (int i = 0; i < question.numChoicesShown(); ++i)
+            choices << question.choice(i)->typedText().toQString();
+        choices.sort();
+        return question.prompt().typedText().toQString() + QLatin1Char('|')
+             + question.choice(question.correctIndex())->typedText().toQString() + QLatin1Char('|')
+             + choices.join(QLatin1Char('|'));
+    }
+};
+
+TEST_P(CustomQuestionConformanceTest, IsRegisteredWithAPanelAndOfferedByTheCatalogue)
+{
+    const CString name("MCustomQuestionGenerator");
+    ASSERT_TRUE(isQuestionTypeAvailable(name));
+    EXPECT_TRUE(registrationMismatches().isEmpty()) << registrationMismatches().join(QLatin1Char('\n')).toStdString();
+    std::unique_ptr<CObject> object(findRuntimeClass(name)->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->typeName(), name);
+    EXPECT_TRUE(set->isCustomQuestionSet());
+    ASSERT_NE(set->optionsPanel(), nullptr);
+    EXPECT_EQ(set->optionsPanel()->generator(), set);
+    // Its editor is built in code: no form hooks.
+    EXPECT_FALSE(editionFormHookOwners().contains(QLatin1String(set->optionsPanel()->metaObject()->className())));
+    int offered = 0;
+    for (const QList<MTopicItem>& list : {buildTableOfContents(), buildKeywordList()}) {
+        for (const MTopicItem& item : list)
+            offered += item.className == name ? 1 : 0;
+    }
+    EXPECT_GT(offered, 0);
+}
+
+TEST_P(CustomQuestionConformanceTest, WorkerCopiesBuildWithoutAPanel)
+{
+    std::unique_ptr<MCustomQuestionGenerator> set = storedSet();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    std::vector<std::unique_ptr<MGenerator>> copies = set->makeClones(2);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& copy : copies) {
+        EXPECT_EQ(copy->existingOptionsPanel(), nullptr);
+        EXPECT_EQ(copy->settingsFingerprint(), set->settingsFingerprint());
+    }
+    std::unique_ptr<MExpQuestion> built;
+    MQueryOptions* panelOnWorker = nullptr;
+    MGenerator& copy = *copies.front();
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        threadSrand(20261220);
+        panelOnWorker = copy.optionsPanel();
+        built = copy.makeQuestion();
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(panelOnWorker, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->answerFormat(), expectedFormat());
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+TEST_P(CustomQuestionConformanceTest, SaveLoadPushAndPullKeepTheRecord)
+{
+    const QByteArray stored = storedRecord();
+    std::unique_ptr<MCustomQuestionGenerator> set = storedSet();
+    EXPECT_EQ(serializedBytes(*set), stored);
+    EXPECT_EQ(set->existingOptionsPanel(), nullptr);
+    ASSERT_NE(set->optionsPanel(), nullptr);
+    EXPECT_TRUE(set->liveContent() == set->content());
+    ASSERT_TRUE(set->pushOptions());
+    ASSERT_TRUE(set->pullOptions());
+    EXPECT_EQ(serializedBytes(*set), stored);
+    MCustomQuestionGenerator fresh;
+    EXPECT_NE(fresh.settingsFingerprint(), set->settingsFingerprint());
+}
+
+TEST_P(CustomQuestionConformanceTest, ARecordOfANewerSchemaIsRefused)
+{
+    std::unique_ptr<MCustomQuestionGenerator> set = storedSet();
+    QByteArray bytes = serializedBytes(*set);
+    const QByteArray own = storeToBytes([&](CArchive& ar) { set->content().store(ar); });
+    ASSERT_TRUE(bytes.endsWith(own));
+    const QByteArray newer = storeToBytes([](CArchive& ar) { ar.writeInt(MCustomQuestionData::kRecordSchema + 1); });
+    bytes.replace(bytes.size() - own.size(), newer.size(), newer);
+    MCustomQuestionGenerator fresh;
+    CArchive ar(&bytes, CArchive::Load);
+    EXPECT_THROW(fresh.serialize(ar), MLoadingFutureVersionException);
+}
+
+// Nothing but the order of the choices is drawn: every seed gives the same
+// prompt, answer and choices, and the set takes one question only.
+TEST_P(CustomQuestionConformanceTest, QuestionsDifferOnlyInTheOrderOfTheirChoices)
+{
+    std::unique_ptr<MCustomQuestionGenerator> set = storedSet();
+    QString first;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->answerFormat(), expectedFormat());
+        EXPECT_GE(question->correctIndex(), 0);
+        EXPECT_LT(question->correctIndex(), question->numChoicesAvailable());
+        EXPECT_FALSE(question->hasDuplicateChoices(false));
+        const QString shown = shownContent(*question);
+        if (first.isEmpty())
+            first = shown;
+        EXPECT_EQ(shown, first) << seed;
+        if (seed == 1) {
+            EXPECT_TRUE(set->addQuestion(question));
+        } else {
+            EXPECT_FALSE(set->addQuestion(question));
+        }
+    }
+    EXPECT_EQ(set->questionCount(), 1);
+    EXPECT_LE(set->description().length(), 55);
+    EXPECT_TRUE(set->effectiveDirections().isEmpty());
+}
+
+TEST_P(CustomQuestionConformanceTest, ASetInADocumentReopensWithEqualContentAndQuestion)
+{
+    std::unique_ptr<MCustomQuestionGenerator> set = storedSet();
+    std::unique_ptr<MExpQuestion> question = set->makeQuestion();
+    ASSERT_TRUE(set->addQuestion(question));
+    const QByteArray stored = set->toByteArray();
+    const QByteArray fingerprint = set->settingsFingerprint();
+    MDocument document;
+    document.appendSet(std::move(set));
+    QByteArray image;
+    ASSERT_TRUE(document.saveToBytes(image));
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromBytes(image));
+    ASSERT_EQ(reopened.setCount(), 1);
+    EXPECT_EQ(reopened.setAt(0)->typeName(), CString("MCustomQuestionGenerator"));
+    EXPECT_EQ(reopened.setAt(0)->settingsFingerprint(), fingerprint);
+    EXPECT_EQ(reopened.setAt(0)->toByteArray(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredExamples, CustomQuestionConformanceTest, ::testing::ValuesIn(kCustomRecordRows),
+                         [](const testing::TestParamInfo<CustomRecordRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace customconformance

@@ -5,6 +5,7 @@
 #include "view/ViewTestSupport.h"
 
 #include "core/ImageHelpers.h"
+#include "custom/MCustomQuestionOptions.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "model/MGenerator.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -94,14 +96,14 @@ TEST_F(ActionsFixture, ContextMenuListsTheActionsInOrderWithStatesOfTheSelection
          {1},
          1,
          single,
-         {"Change options for set", "Change directions for set", "Move down", "Regenerate", "Delete",
+         {"Change options for set", "Change directions for set", "Edit", "Move down", "Regenerate", "Delete",
           "Change to multiple-choice", "Increase space", "Decrease space", "Show in presentation mode\tF11",
           "Export to clipboard as bitmap"}},
         {"last of a set: no move down across the boundary",
          {4},
          4,
          single,
-         {"Change options for set", "Change directions for set", "Move up", "Regenerate", "Delete",
+         {"Change options for set", "Change directions for set", "Edit", "Move up", "Regenerate", "Delete",
           "Change to multiple-choice", "Increase space", "Decrease space", "Show in presentation mode\tF11",
           "Export to clipboard as bitmap"}},
         {"two of one set: options enabled, no moves, no export",
@@ -321,6 +323,37 @@ TEST_F(ActionsFixture, ChangeDirectionsEditsTheSetOfTheOneSelectedQuestion)
         EXPECT_EQ(int(answerer.dialogTitles().size()), c.dialogs) << c.name;
         EXPECT_EQ(document->setAt(0)->effectiveDirections() != before, c.changed) << c.name;
         EXPECT_EQ(document->isModified(), c.changed) << c.name;
+    }
+}
+
+// A question of another type whose content is all text (the test types'
+// are) is edited in place in the custom-question editor: an accepted edit
+// rewrites it, keeps its number, dates it and marks the document; a
+// cancelled one changes nothing.
+TEST_F(ActionsFixture, EditRewritesAPlainTextQuestionInPlace)
+{
+    for (const bool accept : {true, false}) {
+        showDocument({3});
+        select({2});
+        auto* target = static_cast<MExpQuestion*>(question(2));
+        const CString before = target->prompt().typedText();
+        ModalAnswerer answerer(QMessageBox::Ok, [accept](QDialog& dialog) {
+            auto* editor = qobject_cast<MCustomQuestionOptions*>(&dialog);
+            if (!editor)
+                return;
+            if (!accept) {
+                dialog.reject();
+                return;
+            }
+            editor->findChild<QPlainTextEdit*>(QStringLiteral("questionText"))
+                ->setPlainText(QStringLiteral("Rewritten by hand."));
+            editor->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        view->actionEdit->trigger();
+        EXPECT_EQ(target->prompt().typedText(), accept ? CString("Rewritten by hand.") : before) << accept;
+        EXPECT_EQ(target->number(), 2);
+        EXPECT_EQ(target->lastModifiedDateTime().isValid(), accept);
+        EXPECT_EQ(document->isModified(), accept);
     }
 }
 

@@ -83,6 +83,10 @@ const ProbeCommand kCommands[] = {
      runPreferencePictures},
     {"insert-menus", "insert-menus FOLDER  the Symbol and Math insert menus of the custom-question editor opened (each submenu beside the Math menu), light and then dark, grabbed into FOLDER",
      runInsertMenus},
+    {"custom-examples", "custom-examples OUT.ov-zpc  the ten examples of the custom-question editor, one multiple-choice set each (free response without wrong choices), saved as an assignment",
+     runCustomExamples},
+    {"custom-editor", "custom-editor K OUT.png [--dark]  the custom-question editor of a new set after its Example button gave example K, grabbed into a PNG (in the dark scheme with --dark)",
+     runCustomEditor},
     {"usergraph", "usergraph 'COMMAND; COMMAND...' OUT.png [--settings KEY=VALUE,...]  a user-drawn graph as a custom question shows it (keys width, height in inches, xmin, xmax, ymin, ymax, xunits, yunits, axes, grid, square, scale, fractional), with one line 'n<TAB>command<TAB>ok or the graph's error text' per command", runUserGraph},
 };
 

@@ -75,4 +75,6 @@ int runTrigLimit(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);
 int runInsertMenus(const QStringList& args);
+int runCustomExamples(const QStringList& args);
+int runCustomEditor(const QStringList& args);
 int runUserGraph(const QStringList& args);
