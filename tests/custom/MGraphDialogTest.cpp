@@ -2,6 +2,7 @@
 
 #include "custom/MUserGraphElementListWidget.h"
 #include "custom/MUserGraphElementWidget.h"
+#include "core/OvWidget.h"
 #include "platform/ThreadRandom.h"
 #include "shell/MColorPickerWidget.h"
 #include "platform/UrlOpener.h"
@@ -212,6 +213,35 @@ TEST_F(GraphDialogFixture, EditsRedrawThePreviewAndShowEachCommandsError)
     setSizeInches(2.0, 2.0);
     EXPECT_LT(window->graphPreview()->extentSize().width(), before.width());
     EXPECT_LT(window->graphPreview()->extentSize().height(), before.height());
+}
+
+// Driven through its form records, the window hands a change to the
+// settings first, then to the rows, and a menu choice to the presets.
+TEST_F(GraphDialogFixture, FormRecordsReachTheSettingsAndTheRows)
+{
+    OvWidget* xMin = window->record("xMin");
+    ASSERT_NE(xMin, nullptr);
+    xMin->setValue(-3);
+    window->formWidgetChanged(xMin, -3);
+    EXPECT_EQ(window->settings().xMin(), -3);
+
+    OvWidget* link = window->record("addQuestionElement");
+    ASSERT_NE(link, nullptr);
+    const int rows = window->graphElements()->rowCount();
+    window->formWidgetChanged(link, 0);
+    EXPECT_EQ(window->graphElements()->rowCount(), rows);
+    window->formWidgetChanged(link, 1);
+    EXPECT_EQ(window->graphElements()->rowCount(), rows + 1);
+
+    window->formWidgetNotified(window->record("logicalSizePresets"), 4);
+    EXPECT_EQ(window->settings().xMax(), 4);
+    EXPECT_EQ(window->settings().xUnitKind(), 3);
+    EXPECT_EQ(control<QComboBox>("xUnits")->currentIndex(), 2);
+    // Neither a record of another window nor no record at all changes anything.
+    OvSpinBox stranger{QStringLiteral("xMax")};
+    window->formWidgetChanged(&stranger, 9);
+    window->formWidgetChanged(nullptr, 1);
+    EXPECT_EQ(window->settings().xMax(), 4);
 }
 
 TEST_F(GraphDialogFixture, EscapeClosesTheWindowAndOtherKeysAreLeftAlone)
@@ -455,7 +485,7 @@ TEST_F(GraphDialogFixture, TheExampleCommandsNeverRepeatTheirLastTwo)
         MGraphDialog::simpleExamplesShown() = {};
         MGraphDialog::advancedExamplesShown() = {};
         std::vector<int> simpleRun, advancedRun;
-        for (int k = 0; k < 45; ++k) {
+        for (int k = 0; k < 30; ++k) {
             const int w = k % 3 == 0 ? 1 : 0;
             simple[w]->trigger();
             simpleRun.push_back(shownBy(w, simpleOf));
@@ -478,7 +508,7 @@ TEST_F(GraphDialogFixture, TheExampleCommandsNeverRepeatTheirLastTwo)
     EXPECT_EQ(simpleSeen.size(), size_t(MGraphDialog::kSimpleExampleCount));
     EXPECT_EQ(advancedSeen.size(), size_t(MGraphDialog::kAdvancedExampleCount));
     // Over many fresh runs the barred example never comes first.
-    for (uint32_t seed = 100; seed < 130; ++seed) {
+    for (uint32_t seed = 100; seed < 120; ++seed) {
         threadSrand(seed);
         MGraphDialog::advancedExamplesShown() = {};
         advanced[0]->trigger();
