@@ -81,6 +81,7 @@ const ProbeCommand kCommands[] = {
      runConicRandom},
     {"preference-pictures", "preference-pictures FOLDER  the light and dark pictures of the Question Layout and Notation preference pages (resources/images), written into FOLDER",
      runPreferencePictures},
+    {"usergraph", "usergraph 'COMMAND; COMMAND...' OUT.png [--settings KEY=VALUE,...]  a user-drawn graph as a custom question shows it (keys width, height in inches, xmin, xmax, ymin, ymax, xunits, yunits, axes, grid, square, scale, fractional), with one line 'n<TAB>command<TAB>ok or the graph's error text' per command", runUserGraph},
 };
 
 } // namespace

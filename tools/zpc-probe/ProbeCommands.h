@@ -74,3 +74,4 @@ int runConicRandom(const QStringList& args);
 int runTrigLimit(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runPreferencePictures(const QStringList& args);
+int runUserGraph(const QStringList& args);
