@@ -6,13 +6,13 @@
 #include "core/SystemHelpers.h"
 #include "custom/MUserGraphElementListWidget.h"
 #include "custom/MUserGraphElementWidget.h"
+#include "custom/UserGraphWindowHost.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
 #include "view/MPrintableWidget.h"
-#include "view/MarginConversions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +47,6 @@ QString graphDialogTr(const char* text)
 
 constexpr int kGraphDialogWidth = 800;
 constexpr int kGraphDialogHeight = 665;
-constexpr int kGraphPreviewMargin = 5;
 constexpr int kGraphToolButtonSide = 24;
 // A plane of four inches square from -10 to 10 on both axes.
 constexpr double kGraphStandardInches = 4.0;
@@ -345,31 +344,6 @@ MFormHooks graphDialogHooks;
 const MFormHooksSetter kGraphDialogHooksSetter(kGraphDialogContext, graphDialogHooks,
                                                &createHostQtForm<GraphDialogUi, QMainWindow>, &freeQtFormObject);
 
-// --- Hosting the graph options and the rows ----------------------------------------------
-// What every graph window does with its MGraphSettings and its element
-// rows; kept together so that the windows can share it.
-
-MGraphSettingsControls graphOptionsControls(OvForm& form)
-{
-    const auto find = [&form](const char* name) { return form.findWidget(QLatin1String(name)); };
-    return {find("physicalWidth"), find("physicalHeight"), find("physicalUnits"), find("bigger"),
-            find("smaller"),       find("resetPhysicalSize"), find("xMin"),       find("xMax"),
-            find("xUnits"),        find("yMin"),           find("yMax"),          find("yUnits"),
-            find("logicalSizePresets"), find("labelAxes"), find("labelScale"),    find("drawGrid"),
-            find("fractionalGridlines"), find("squareAspectRatio")};
-}
-
-// The settings' plane with the rows' commands drawn on it, owned by the
-// caller. A plane the settings cannot describe stays empty: its commands
-// would map through a window of no size.
-MGeometryGraph* drawnPlaneOfRows(const MGraphSettings& settings, MUserGraphElementListWidget& rows)
-{
-    std::unique_ptr<MGeometryGraph> plane(settings.makeGraph());
-    if (settings.isDrawable())
-        rows.drawAll(*plane);
-    return plane.release();
-}
-
 // --- The examples --------------------------------------------------------------------------
 
 struct GraphExampleRow
@@ -547,19 +521,17 @@ MGraphDialog::MGraphDialog(QWidget* parent)
     }
     m_printOne = findChild<QAction*>(QStringLiteral("actionPrint_one_graph"));
     m_printMany = findChild<QAction*>(QStringLiteral("actionPrint_as_many_as_possible"));
-    if (OvWidget* rows = form.findWidget(QStringLiteral("graphElements")))
-        m_graphElements->buildFormRecords(rows);
-    m_graphPreview->setSizeHintMargin(kGraphPreviewMargin);
+    // The rows take their records and the new-row colour from the host,
+    // then one more row and the first three rows' own colours.
+    m_host = std::make_unique<UserGraphWindowHost>(form, m_settings);
+    m_host->attachList(m_graphElements, kGraphNewRowColor);
+    UserGraphWindowHost::preparePreview(m_graphPreview);
     m_graphPreview->updateGeometry();
 
-    if (OvWidget* units = record("physicalUnits"))
-        units->setCurrentIndex(MarginConversions::storedMarginUnit());
-    m_settings.setStandardSize(kGraphStandardInches, kGraphStandardInches);
-    m_settings.setControls(graphOptionsControls(form));
+    m_host->bindSettings(kGraphStandardInches, kGraphStandardInches);
     m_settings.setPhysicalSize(kGraphStandardTwips, kGraphStandardTwips);
     m_settings.setRanges(-kGraphStandardRange, kGraphStandardRange, -kGraphStandardRange, kGraphStandardRange);
 
-    m_graphElements->setNewRowColor(kGraphNewRowColor);
     m_graphElements->addElementWidget();
     for (int i = 0; i < 3 && i < m_graphElements->rowCount(); ++i)
         m_graphElements->rowAt(i)->setColorSilently(MUserGraphElementWidget::colorOfValue(graphRowColor(i)));
@@ -578,8 +550,7 @@ MGraphDialog::~MGraphDialog()
 {
     // The rows go with the window's widgets, after this object's own parts.
     disconnect(m_graphElements, nullptr, this, nullptr);
-    OvWidget* units = record("physicalUnits");
-    MarginConversions::storeMarginUnit(MarginConversions::unitOfIndex(units ? units->currentIndex() : 0));
+    m_host->storeUnitsChoice();
 }
 
 OvWidget* MGraphDialog::record(const char* name) const
@@ -596,23 +567,20 @@ void MGraphDialog::setPrintTargetFactory(PrintTargetFactory factory)
 
 void MGraphDialog::formWidgetChanged(OvWidget* changed, int value)
 {
-    if (!changed)
-        return;
-    if (!m_settings.handleControlChange(changed))
-        m_graphElements->handleControlChange(changed, value != 0);
+    m_host->controlChanged(changed, value);
 }
 
 void MGraphDialog::formWidgetNotified(OvWidget* changed, int value)
 {
     if (changed)
-        m_settings.handleMenuChoice(changed, value);
+        m_host->menuItemChosen(changed, value);
 }
 
 // --- Drawing ---------------------------------------------------------------------------------
 
 MGeometryGraph* MGraphDialog::buildGraph()
 {
-    return drawnPlaneOfRows(m_settings, *m_graphElements);
+    return m_host->drawnPlane(m_host->lists());
 }
 
 void MGraphDialog::showGraph()

@@ -18,6 +18,7 @@ class MPrintableWidget;
 class MUserGraphElementListWidget;
 class QAction;
 class QKeyEvent;
+class UserGraphWindowHost;
 
 // "Graphing and Graph Paper Utility": a window of its own in which a
 // coordinate plane is drawn from graph commands and printed, once in the
@@ -98,6 +99,8 @@ private:
 
     std::unique_ptr<MFormObject> m_form;
     MGraphSettings m_settings;
+    // Binds the settings and the rows to the form; after both.
+    std::unique_ptr<UserGraphWindowHost> m_host;
     MUserGraphElementListWidget* m_graphElements = nullptr;
     MPrintableWidget* m_graphPreview = nullptr;
     QAction* m_printOne = nullptr;

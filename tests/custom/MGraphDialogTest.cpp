@@ -198,6 +198,9 @@ TEST_F(GraphDialogFixture, OpensOnAFourInchPlaneWithThreeColouredRows)
     EXPECT_EQ(row(3)->elementValue().color(), 0x0505F0);
     EXPECT_EQ(window->graphPreview()->sizeHintMargin(), 5);
     EXPECT_NE(window->graphPreview()->printable(), nullptr);
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QStringLiteral("/graph-utility-new.png"));
 }
 
 // Each keystroke redraws, and the redraw leaves the command's outcome in
