@@ -302,6 +302,31 @@ TEST_F(GraphDialogFixture, PrintIconsFollowTheColourScheme)
         EXPECT_EQ(imageOf(window->printOneAction()->icon()), imageOf(scheme == 2 ? dark : light)) << scheme;
         EXPECT_EQ(imageOf(window->printManyAction()->icon()), imageOf(scheme == 2 ? manyDark : manyLight)) << scheme;
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Before Qt 6.5 a dark application palette is how the dark scheme
+    // arrives; the window follows it at once and back.
+    const QPalette saved = QApplication::palette();
+    QPalette darkPalette = saved;
+    darkPalette.setColor(QPalette::Window, QColor(32, 32, 32));
+    darkPalette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    darkPalette.setColor(QPalette::Base, QColor(45, 45, 45));
+    darkPalette.setColor(QPalette::Text, QColor(230, 230, 230));
+    darkPalette.setColor(QPalette::Button, QColor(50, 50, 50));
+    darkPalette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    window->updateForDarkLightMode(1);
+    QApplication::setPalette(darkPalette);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imageOf(window->printOneAction()->icon()), imageOf(dark));
+    EXPECT_EQ(imageOf(window->printManyAction()->icon()), imageOf(manyDark));
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+    if (!folder.isEmpty()) {
+        window->showAdvancedExample(8);
+        window->grab().save(folder + QStringLiteral("/graph-utility-dark.png"));
+    }
+    QApplication::setPalette(saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imageOf(window->printOneAction()->icon()), imageOf(light));
+#endif
 }
 
 TEST_F(GraphDialogFixture, HelpOpensTheGraphTopic)
