@@ -22,15 +22,15 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace usergraphpreviewbench {
 
-struct PreviewCase
+struct UserGraphPreviewCase
 {
     const char* command;
     bool radians; // x from -12 to 12 radians, y from -1 to 3
 };
 
-const PreviewCase kPreviewCases[] = {
+const UserGraphPreviewCase kUserGraphPreviewCases[] = {
     {"circle(2, 1, 3)", false},
     {"system(y < x+1, y >= -2x)", false},
     {"sin(2x)/x", true},
@@ -49,7 +49,7 @@ const PreviewCase kPreviewCases[] = {
 // Takes back the field's last character and types it again, in turn: each
 // redraw is of a text the user has just typed, painted as the screen
 // would paint it.
-void measureKeystrokes(benchmark::State& state, QLineEdit* field, MPrintableWidget* preview)
+void measureUserGraphKeystrokes(benchmark::State& state, QLineEdit* field, MPrintableWidget* preview)
 {
     preview->resize(397, 408);
     QImage painted(preview->size(), QImage::Format_ARGB32_Premultiplied);
@@ -76,7 +76,7 @@ void measureKeystrokes(benchmark::State& state, QLineEdit* field, MPrintableWidg
 void BM_UserGraphPreviewKeystroke(benchmark::State& state)
 {
     ensureApplication();
-    const PreviewCase& c = kPreviewCases[state.range(0)];
+    const UserGraphPreviewCase& c = kUserGraphPreviewCases[state.range(0)];
     state.SetLabel(c.command);
     MAddGraphToQuestionDlg dialog;
     if (c.radians) {
@@ -89,10 +89,10 @@ void BM_UserGraphPreviewKeystroke(benchmark::State& state)
     QLineEdit* field = dialog.questionElements()->rowAt(0)->textField();
     MPrintableWidget* preview = dialog.questionPartPreview();
     field->setText(QString::fromUtf8(c.command));
-    measureKeystrokes(state, field, preview);
+    measureUserGraphKeystrokes(state, field, preview);
 }
 BENCHMARK(BM_UserGraphPreviewKeystroke)
-    ->DenseRange(0, int(std::size(kPreviewCases)) - 1)
+    ->DenseRange(0, int(std::size(kUserGraphPreviewCases)) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The same keystroke with every command of the table on one plane (the
@@ -102,15 +102,15 @@ void BM_UserGraphPreviewKeystrokeAllCommands(benchmark::State& state)
     ensureApplication();
     MAddGraphToQuestionDlg dialog;
     MUserGraphElementListWidget* list = dialog.questionElements();
-    const int count = int(std::size(kPreviewCases));
+    const int count = int(std::size(kUserGraphPreviewCases));
     while (list->rowCount() < count)
         list->addElementWidget();
     for (int i = 0; i < count; ++i)
-        list->rowAt(i)->textField()->setText(QString::fromUtf8(kPreviewCases[i].command));
+        list->rowAt(i)->textField()->setText(QString::fromUtf8(kUserGraphPreviewCases[i].command));
     QLineEdit* field = list->rowAt(0)->textField();
     MPrintableWidget* preview = dialog.questionPartPreview();
-    measureKeystrokes(state, field, preview);
+    measureUserGraphKeystrokes(state, field, preview);
 }
 BENCHMARK(BM_UserGraphPreviewKeystrokeAllCommands)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace usergraphpreviewbench

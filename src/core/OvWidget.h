@@ -195,6 +195,10 @@ public:
     QString m_placeholderText;
     QString m_toolTip;
     QString m_accessibleName;
+    // The class of widget a generic record stands for (an element pane, a
+    // scroll area); empty for a plain container and for the other kinds,
+    // whose kind names their class.
+    QString m_className;
 
     // Radio buttons of one group name form a group in the form's group table.
     QString m_groupName;

@@ -125,9 +125,11 @@ void buildChoiceGraphRecords(OvForm& form)
     }
     addUserGraphOptionsRecords(column, kChoiceGraphContext);
     column->addChild(new OvLabel(QStringLiteral("label_7")))->m_text = choiceGraphTr("Add to the graph");
-    column->addChild(new OvWidget(OvWidget::Container, QStringLiteral("graphElements")));
+    column->addChild(new OvWidget(OvWidget::Container, QStringLiteral("graphElements")))->m_className =
+        QStringLiteral("MUserGraphElementListWidget");
     column->addChild(new OvWidget(OvWidget::ExpandingSpacer, QString()));
-    row->addChild(new OvWidget(OvWidget::Container, QStringLiteral("scrollArea")));
+    row->addChild(new OvWidget(OvWidget::Container, QStringLiteral("scrollArea")))->m_className =
+        QStringLiteral("QScrollArea");
 }
 
 } // namespace
@@ -182,6 +184,7 @@ void MAddGraphToChoiceDlg::setGraph(const MUserChoiceGraph& graph)
     m_graph = graph;
     m_graphElements->loadElements(m_graph.m_elements);
     updateControls();
+    m_host->keepShownRanges();
     redrawPreview();
 }
 

@@ -202,8 +202,11 @@ void buildQuestionGraphRecords(OvForm& form)
         OvWidget* label = column->addChild(new OvLabel(QLatin1String(labelName)));
         label->m_text = questionGraphTr(labelText);
         label->m_enabled = enabled;
-        column->addChild(new OvWidget(OvWidget::Container, QLatin1String(listName)))->m_enabled = enabled;
-        column->addChild(new OvWidget(OvWidget::Container, QLatin1String(areaName)));
+        OvWidget* list = column->addChild(new OvWidget(OvWidget::Container, QLatin1String(listName)));
+        list->m_enabled = enabled;
+        list->m_className = QStringLiteral("MUserGraphElementListWidget");
+        column->addChild(new OvWidget(OvWidget::Container, QLatin1String(areaName)))->m_className =
+            QStringLiteral("QScrollArea");
     };
     addColumn("label_7", "Add to graph as part of the question:", "questionElements", "scrollArea", true);
     addColumn("answerElementsLabel", "Add to graph as the answer:", "answerElements", "scrollArea_2", false);
@@ -308,6 +311,7 @@ void MAddGraphToQuestionDlg::setGraph(const MUserQuestionGraph& graph)
     m_questionElements->loadElements(m_graph.m_questionElements);
     m_answerElements->loadElements(m_graph.m_answerElements);
     updateControls();
+    m_host->keepShownRanges();
     redrawBothPreviews();
 }
 

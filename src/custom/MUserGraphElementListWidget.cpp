@@ -93,6 +93,7 @@ void MUserGraphElementListWidget::buildFormRecords(OvWidget* record)
 {
     if (!record || m_layoutRecord)
         return;
+    record->m_className = QStringLiteral("MUserGraphElementListWidget");
     m_layoutRecord = record->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     for (MUserGraphElementWidget* row : m_rows) {
         OvWidget* container = m_layoutRecord->addChild(new OvWidget(OvWidget::Container, row->objectName()));

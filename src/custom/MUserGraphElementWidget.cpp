@@ -138,6 +138,7 @@ void MUserGraphElementWidget::buildFormRecords(OvWidget* container)
 {
     if (!container)
         return;
+    container->m_className = QStringLiteral("MUserGraphElementWidget");
     OvWidget* layout = container->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     const auto add = [layout](OvWidget::Kind kind, const char* name, QWidget* control) {
         OvWidget* record = layout->addChild(new OvWidget(kind, QString::fromLatin1(name)));

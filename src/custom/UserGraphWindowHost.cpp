@@ -70,6 +70,14 @@ void UserGraphWindowHost::attachList(MUserGraphElementListWidget* list, int colo
     m_lists.append(list);
 }
 
+void UserGraphWindowHost::keepShownRanges()
+{
+    const MGraphSettingsControls& c = m_settings.controls();
+    if (!c.xMin || !c.xMax || !c.yMin || !c.yMax)
+        return;
+    m_settings.setRanges(c.xMin->value(), c.xMax->value(), c.yMin->value(), c.yMax->value());
+}
+
 bool UserGraphWindowHost::controlChanged(OvWidget* record, int flag)
 {
     if (!record)

@@ -20,9 +20,10 @@ class OvWidget;
 // changed record to whoever owns it, and draws the lists' commands on the
 // settings' plane, leaving each outcome in its row.
 //
-// Order of use in a window's constructor, after its form is built and bound:
-// bindSettings, then attachList for each list; before the form goes:
-// storeUnitsChoice.
+// Use in a window's constructor, after its form is built and bound by name:
+// bindSettings and attachList for each list (in either order), then the
+// window's updateControls and first redraw; before the form goes,
+// storeUnitsChoice. The settings and the lists must outlive the host.
 class UserGraphWindowHost
 {
 public:
@@ -48,6 +49,10 @@ public:
     // Writes the shown size unit back for the next window and the page
     // set-up.
     void storeUnitsChoice() const;
+    // After the controls show a loaded graph: a range beyond the limits of
+    // its boxes is shown clamped, and the settings take the shown values,
+    // so that the preview and the graph handed back are what the user sees.
+    void keepShownRanges();
 
     // Builds the list's records under the form's record of the list's
     // object name and gives every row, present and future, the colour.

@@ -16,6 +16,7 @@
 #include "support/SettingsSandbox.h"
 #include "view/MPrintableWidget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -339,7 +341,20 @@ TEST(MAddGraphDialogsTest, OkReturnsTheChoiceGraphsSettingsPlacementAndEveryRow)
     ASSERT_EQ(dialog.graph().m_elements.count(), 2);
     EXPECT_TRUE(commandOf(dialog.graph().m_elements.elementAt(1)).isEmpty());
 
-    childOf<QRadioButton>(dialog, "above")->click();
+    // Clicking the button already checked stores the same value and redraws.
+    const struct
+    {
+        const char* button;
+        int below;
+        bool textFirst;
+    } clicks[] = {{"below", 1, true}, {"above", 0, false}, {"above", 0, false}};
+    for (const auto& click : clicks) {
+        const int redraws = dialog.redrawCount();
+        childOf<QRadioButton>(dialog, click.button)->click();
+        EXPECT_EQ(dialog.redrawCount() - redraws, 1) << click.button;
+        EXPECT_EQ(dialog.graph().m_bBelow, click.below) << click.button;
+        EXPECT_EQ(linesOf(dialog.preview()).texts.value(0) == "<Choice Text>", click.textFirst) << click.button;
+    }
     dialog.graphElements()->rowAt(1)->textField()->setText("y >= x^2");
     childOf<QSpinBox>(dialog, "xMin")->setValue(-2);
     childOf<QComboBox>(dialog, "yUnits")->setCurrentIndex(1);
@@ -497,7 +512,8 @@ TEST(MAddGraphDialogsTest, RangesAreKeptAroundZero)
         EXPECT_EQ(fieldOf(choice.graph().m_settings, control), expected) << control;
     }
 
-    // A loaded graph beyond the limits is shown clamped.
+    // A loaded graph beyond the limits is shown clamped, and what is shown
+    // is what the preview draws and the dialog hands back.
     MUserChoiceGraph far;
     far.m_settings.setRanges(3, 20, -30, -4);
     choice.setGraph(far);
@@ -505,6 +521,26 @@ TEST(MAddGraphDialogsTest, RangesAreKeptAroundZero)
     EXPECT_EQ(childOf<QSpinBox>(choice, "xMax")->value(), 20);
     EXPECT_EQ(childOf<QSpinBox>(choice, "yMin")->value(), -30);
     EXPECT_EQ(childOf<QSpinBox>(choice, "yMax")->value(), 0);
+    const MGraphSettings kept = choice.graph().m_settings;
+    EXPECT_EQ(kept.xMin(), 0);
+    EXPECT_EQ(kept.xMax(), 20);
+    EXPECT_EQ(kept.yMin(), -30);
+    EXPECT_EQ(kept.yMax(), 0);
+    MUserQuestionGraph farQuestion;
+    farQuestion.m_settings.setRanges(-20, -5, 2, 9);
+    question.setGraph(farQuestion);
+    EXPECT_EQ(question.graph().m_settings.xMax(), 0);
+    EXPECT_EQ(question.graph().m_settings.yMin(), 0);
+    EXPECT_EQ(question.graph().m_settings.xMin(), -20);
+    EXPECT_EQ(far.m_settings.xMin(), 3) << "the caller's graph stays as it was";
+    // A graph within the limits comes back exactly.
+    MUserChoiceGraph near;
+    near.m_settings.setRanges(-1000000, 1000000, 0, 1);
+    choice.setGraph(near);
+    EXPECT_EQ(choice.graph().m_settings.xMin(), -1000000);
+    EXPECT_EQ(choice.graph().m_settings.xMax(), 1000000);
+    EXPECT_EQ(choice.graph().m_settings.yMin(), 0);
+    EXPECT_EQ(choice.graph().m_settings.yMax(), 1);
 }
 
 // --- The size unit ------------------------------------------------------------
@@ -681,15 +717,20 @@ QImage grabShown(QDialog& dialog, const QString& file)
 // plane's gridlines, axes and curves.
 double inkIn(const QImage& image, const QRect& area)
 {
-    const QColor background = image.pixelColor(area.topLeft() + QPoint(2, 2));
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(pixels.rect());
+    if (inside.isEmpty())
+        return 0.0;
+    const QRgb background = pixels.pixel(inside.topLeft() + QPoint(2, 2));
     int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) != background)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (line[x] != background)
                 ++ink;
         }
     }
-    return double(ink) / double(area.width() * area.height());
+    return double(ink) / double(inside.width() * inside.height());
 }
 
 QRect areaIn(QWidget& dialog, QWidget* child)
@@ -744,6 +785,133 @@ TEST(MAddGraphDialogsTest, GrabsShowThePlaneTheTypedCommandsAndTheDarkIcons)
     EXPECT_LT(questionDark.pixelColor(5, questionDark.height() / 2).lightness(), 128) << "the window is dark";
     const QImage back = thickness->itemIcon(1).pixmap(QSize(50, 10), 1.0).toImage();
     EXPECT_EQ(back.pixelColor(25, 4).rgb() & 0xFFFFFF, 0x036AB4u) << "and back";
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+TEST(MAddGraphDialogsTest, GenericRecordsNameTheClassOfTheirWidget)
+{
+    SettingsSandbox sandbox;
+    MAddGraphToQuestionDlg question;
+    MAddGraphToChoiceDlg choice;
+    const struct
+    {
+        OvForm* form;
+        const char* record;
+        const char* className;
+    } cases[] = {
+        {&question.formObject().form(), "questionElements", "MUserGraphElementListWidget"},
+        {&question.formObject().form(), "answerElements", "MUserGraphElementListWidget"},
+        {&question.formObject().form(), "scrollArea", "QScrollArea"},
+        {&question.formObject().form(), "scrollArea_2", "QScrollArea"},
+        {&question.formObject().form(), "questionElement_1", "MUserGraphElementWidget"},
+        {&question.formObject().form(), "questionElement_2#1", "MUserGraphElementWidget"},
+        {&choice.formObject().form(), "graphElements", "MUserGraphElementListWidget"},
+        {&choice.formObject().form(), "scrollArea", "QScrollArea"},
+        {&choice.formObject().form(), "questionElement_2", "MUserGraphElementWidget"},
+    };
+    for (const auto& c : cases) {
+        OvWidget* record = c.form->findWidget(QLatin1String(c.record));
+        ASSERT_NE(record, nullptr) << c.record;
+        EXPECT_EQ(record->m_kind, OvWidget::Container) << c.record;
+        EXPECT_EQ(record->m_className, QLatin1String(c.className)) << c.record;
+        ASSERT_NE(record->m_widget, nullptr) << c.record;
+        EXPECT_TRUE(record->m_widget->inherits(c.className)) << c.record << " is bound to its class";
+    }
+    // A row added later describes itself the same way.
+    choice.formWidgetChanged(choice.formObject().form().findWidget("addQuestionElement"), 1);
+    OvWidget* added = choice.formObject().form().findWidget("MUserGraphElementWidget");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_className, "MUserGraphElementWidget");
+    EXPECT_TRUE(choice.formObject().form().findWidget("labelAxes")->m_className.isEmpty());
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+// The records describe the widgets they are bound to: a name, text, tool tip
+// or range that differs between the two would drive the form wrongly.
+TEST(MAddGraphDialogsTest, EveryRecordIsBoundToAWidgetThatMatchesIt)
+{
+    SettingsSandbox sandbox;
+    MAddGraphToQuestionDlg question;
+    MAddGraphToChoiceDlg choice;
+    for (QDialog* dialog : {static_cast<QDialog*>(&question), static_cast<QDialog*>(&choice)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(qobject_cast<OvFormHost*>(dialog), dynamic_cast<OvFormHost*>(dialog));
+        OvForm& form = dialog == &question ? question.formObject().form() : choice.formObject().form();
+        EXPECT_EQ(form.m_objectName, dialog->objectName());
+        EXPECT_EQ(form.m_context, dialog->objectName());
+        int checked = 0;
+        QList<OvWidget*> pending{&form};
+        while (!pending.isEmpty()) {
+            OvWidget* record = pending.takeFirst();
+            // The rows describe themselves (their own tests cover them).
+            if (record->m_className != QLatin1String("MUserGraphElementListWidget"))
+                pending.append(record->m_children);
+            if (record == &form || record->isLayoutItem())
+                continue;
+            ++checked;
+            ASSERT_NE(record->m_widget, nullptr) << record->m_objectName.toStdString();
+            QWidget* widget = record->m_widget;
+            EXPECT_EQ(widget->objectName(), record->m_objectName);
+            if (!record->m_toolTip.isEmpty() || record->m_kind == OvWidget::SpinBox)
+                EXPECT_EQ(widget->toolTip(), record->m_toolTip) << record->m_objectName.toStdString();
+            if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+                EXPECT_EQ(spin->minimum(), record->m_minimum) << record->m_objectName.toStdString();
+                EXPECT_EQ(spin->maximum(), record->m_maximum) << record->m_objectName.toStdString();
+            } else if (auto* size = qobject_cast<QDoubleSpinBox*>(widget)) {
+                EXPECT_EQ(size->minimum(), record->m_minimum);
+                EXPECT_EQ(size->maximum(), record->m_maximum);
+                EXPECT_EQ(size->decimals(), record->m_decimals);
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items.append(combo->itemText(i));
+                EXPECT_EQ(items, record->m_items) << record->m_objectName.toStdString();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_EQ(button->text(), record->m_text) << record->m_objectName.toStdString();
+            } else if (auto* label = qobject_cast<QLabel*>(widget);
+                       label && record->m_kind == OvWidget::Label && !record->m_text.isEmpty()) {
+                EXPECT_EQ(label->text(), record->m_text) << record->m_objectName.toStdString();
+            }
+        }
+        EXPECT_GT(checked, 30);
+    }
+}
+
+} // namespace addgraphdlgtest
+
+namespace addgraphdlgtest {
+
+// The editor's flow: the dialog runs modally and only the OK button
+// accepts it; Help leaves it running.
+TEST(MAddGraphDialogsTest, OkAcceptsCancelRejectsAndHelpKeepsTheDialogRunning)
+{
+    SettingsSandbox sandbox;
+    RecordingOpener recorder;
+    ScopedUrlOpener scope(recorder);
+    const struct
+    {
+        QDialogButtonBox::StandardButton button;
+        int result;
+    } cases[] = {{QDialogButtonBox::Ok, QDialog::Accepted}, {QDialogButtonBox::Cancel, QDialog::Rejected}};
+    for (const auto& c : cases) {
+        MAddGraphToChoiceDlg dialog;
+        auto* box = childOf<QDialogButtonBox>(dialog, "buttonBox");
+        QTimer::singleShot(0, &dialog, [&] {
+            box->button(QDialogButtonBox::Help)->click();
+            dialog.graphElements()->rowAt(0)->textField()->setText("y = 2");
+            box->button(c.button)->click();
+        });
+        EXPECT_EQ(dialog.exec(), c.result);
+        EXPECT_EQ(recorder.opened.size(), 1);
+        recorder.opened.clear();
+        EXPECT_EQ(commandOf(dialog.graph().m_elements.elementAt(0)), "y = 2") << "the dialog's own copy";
+    }
 }
 
 } // namespace addgraphdlgtest
