@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "custom/MGraphDialog.h"
 
 #include "model/DocumentTestSupport.h"
 #include "model/MDocument.h"
@@ -330,11 +331,33 @@ TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
     for (bool withQuestions : {false, true}) {
         if (withQuestions)
             useSets({2});
-        for (QAction* action : {form().actionGraphAndGraphPaper, form().actionFeedback,
-                                form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
+        for (QAction* action : {form().actionFeedback, form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
         EXPECT_TRUE(form().actionPreferences->isEnabled()) << withQuestions;
+        // The graphing window is built: its command is on with or without questions.
+        EXPECT_TRUE(form().actionGraphAndGraphPaper->isEnabled()) << withQuestions;
     }
+}
+
+// Each use of the graph command opens one more graphing window of its own,
+// which does not block the assignment and goes away when it is closed.
+TEST_F(AssignmentCommandsTest, TheGraphCommandOpensAGraphingWindowEachTime)
+{
+    for (int opened = 1; opened <= 2; ++opened) {
+        form().actionGraphAndGraphPaper->trigger();
+        const QList<MGraphDialog*> graphs = window->findChildren<MGraphDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(graphs.size(), opened);
+        MGraphDialog* newest = graphs.last();
+        EXPECT_TRUE(newest->isWindow());
+        EXPECT_TRUE(newest->isVisible());
+        EXPECT_FALSE(newest->isModal());
+        EXPECT_TRUE(newest->testAttribute(Qt::WA_DeleteOnClose));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    for (MGraphDialog* graph : window->findChildren<MGraphDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        graph->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->findChildren<MGraphDialog*>().isEmpty());
 }
 
 // A new default title reaches an assignment that still shows the old
