@@ -5,6 +5,7 @@
 #include "core/SystemHelpers.h"
 #include "custom/MAddGraphToChoiceDlg.h"
 #include "custom/MAddGraphToQuestionDlg.h"
+#include "custom/MathInsertMenus.h"
 #include "graphs/MUserGraphElement.h"
 #include "model/MDataExchange.h"
 #include "model/MPreferences.h"
@@ -167,6 +168,15 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent) : MQueryOptions(
     using namespace customquestionpanel;
     buildForm();
     setExampleCount(1);
+    // Snippets go into the field the user last typed in, the directions
+    // included; the menus themselves are filled when the panel first shows.
+    m_insertMenus = new MathInsertMenus(this);
+    m_insertMenus->watchEditor(m_questionText);
+    m_insertMenus->watchEditor(m_answerText);
+    for (MResizingPlainTextEdit* choice : m_choiceTexts)
+        m_insertMenus->watchEditor(choice);
+    if (QWidget* directions = findChild<QWidget*>(QStringLiteral("directions")))
+        m_insertMenus->watchEditor(directions);
     if (MBiggerIconProxyStyle* style = globalObject.biggerIconStyle.get())
         style->watchColorScheme(qApp);
 
@@ -354,6 +364,8 @@ void MCustomQuestionOptions::showEvent(QShowEvent* event)
     if (!m_bShownOnce) {
         m_bShownOnce = true;
         MQueryOptions::connectTextEdits(this);
+        m_insertMenus->buildInsertMenus(findChild<QPushButton*>(QStringLiteral("insertSymbol")),
+                                        findChild<QPushButton*>(QStringLiteral("insertMath")));
     }
     MQueryOptions::showEvent(event);
 }

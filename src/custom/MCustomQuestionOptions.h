@@ -5,6 +5,7 @@
 
 #include <array>
 
+class MathInsertMenus;
 class MResizingPlainTextEdit;
 class QComboBox;
 class QPushButton;
@@ -88,5 +89,7 @@ private:
     std::array<QToolButton*, 1 + kStoredChoiceCount> m_hasGraphButtons{};
     std::array<QToolButton*, 1 + kStoredChoiceCount> m_configButtons{};
     QPushButton* m_exampleButton = nullptr;
+    // The Symbol and Math menus, and the field they insert into.
+    MathInsertMenus* m_insertMenus = nullptr;
     bool m_bShownOnce = false;
 };

@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QPalette>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
@@ -177,6 +179,35 @@ TEST_F(CustomQuestionEditorTest, TypingUpdatesTheRecordAndThePreviewInTheEditors
     EXPECT_EQ(preview()->correctIndex(), 0);
     EXPECT_EQ(preview()->numChoicesShown(), 2);
     EXPECT_EQ(preview()->answerFormat(), MQuestion::kMultipleChoice);
+}
+
+// The two menus are the buttons' own, and a chosen entry goes into the
+// field the user left last (here the answer, left for a wrong choice), at
+// its cursor; the record and the preview follow as after typing.
+TEST_F(CustomQuestionEditorTest, InsertMenusPutTheirSnippetIntoTheFieldLeftLast)
+{
+    open();
+    auto* symbol = panel().findChild<QPushButton*>(QStringLiteral("insertSymbol"));
+    auto* math = panel().findChild<QPushButton*>(QStringLiteral("insertMath"));
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(math, nullptr);
+    ASSERT_NE(symbol->menu(), nullptr);
+    ASSERT_NE(math->menu(), nullptr);
+    QAction* degrees = nullptr;
+    for (QAction* action : symbol->menu()->actions()) {
+        if (action->data().toString() == QStringLiteral("\u00B0"))
+            degrees = action;
+    }
+    ASSERT_NE(degrees, nullptr);
+
+    editor("answerText")->setFocus();
+    QTest::keyClicks(editor("answerText"), "90");
+    editor("choiceAText")->setFocus();
+    QApplication::processEvents();
+    degrees->trigger();
+    EXPECT_EQ(editor("answerText")->toPlainText(), QStringLiteral("90\u00B0"));
+    EXPECT_TRUE(editor("choiceAText")->toPlainText().isEmpty());
+    EXPECT_EQ(panel().m_strAnswer, CString(QStringLiteral("90\u00B0")));
 }
 
 TEST_F(CustomQuestionEditorTest, TabMovesTheFocusInsteadOfTypingATab)
