@@ -693,11 +693,11 @@ namespace addgraphdlgtest {
 
 // Saves a grab of each dialog as opened, after typing a circle and a
 // function, and in the dark scheme, for a person to look at: into
-// $ZPC_GRAB_DIR when set, else a temporary folder.
+// $ZPC_TEST_PNG_DIR when set, else a temporary folder.
 QString grabFolder()
 {
-    const QString folder = qEnvironmentVariableIsSet("ZPC_GRAB_DIR")
-                               ? qEnvironmentVariable("ZPC_GRAB_DIR")
+    const QString folder = qEnvironmentVariableIsSet("ZPC_TEST_PNG_DIR")
+                               ? qEnvironmentVariable("ZPC_TEST_PNG_DIR")
                                : QDir::tempPath() + QStringLiteral("/zpc-graph-dialogs");
     QDir().mkpath(folder);
     return folder;

@@ -238,13 +238,13 @@ TEST_F(VeyraSignInDlgTest, AcceptedCloseKeepsOrDropsTheSharedClientsToken)
     EXPECT_FALSE(secrets.readSecret(QLatin1String(MVeyraInterface::kTokenSecret)).has_value());
 }
 
-// Set ZPC_GRAB_DIR to a folder to get pictures of the dialog, empty and
+// Set ZPC_TEST_PNG_DIR to a folder to get pictures of the dialog, empty and
 // after a refusal, in the light and the dark scheme.
 TEST_F(VeyraSignInDlgTest, GrabsForLooking)
 {
-    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (folder.isEmpty()) {
-        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+        GTEST_SKIP() << "ZPC_TEST_PNG_DIR not set";
     }
     showAndActivate();
     dialog->grab().save(folder + QStringLiteral("/signin-empty.png"));

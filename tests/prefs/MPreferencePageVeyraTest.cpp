@@ -113,13 +113,13 @@ TEST_F(VeyraPageTest, AcceptedDialogPassesTheChangeToTheOnlineClient)
     globalObject.veyraInterface.reset();
 }
 
-// Set ZPC_GRAB_DIR to a folder to get a picture of the page in the
+// Set ZPC_TEST_PNG_DIR to a folder to get a picture of the page in the
 // preferences dialog.
 TEST_F(VeyraPageTest, GrabsForLooking)
 {
-    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (folder.isEmpty()) {
-        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+        GTEST_SKIP() << "ZPC_TEST_PNG_DIR not set";
     }
     MPreferencesDlg dialog;
     dialog.findChild<QListWidget*>(QStringLiteral("listWidget"))->setCurrentRow(int(MPreferencePageRow::Veyra));
