@@ -249,7 +249,7 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::disableCommandsOfAbsentSubsystems()
 {
-    for (QAction* action : {ui->actionGraphAndGraphPaper, ui->actionFeedback, ui->actionCheckForUpdates,
+    for (QAction* action : {ui->actionGraphAndGraphPaper, ui->actionCheckForUpdates,
                             ui->actionAboutOrvantaWorks})
         action->setEnabled(false);
 }
