@@ -448,3 +448,16 @@ TEST_F(FeedbackDlgTest, PicturesForALook)
     m_dialog->setPalette(palette);
     m_dialog->grab().save(folder + QStringLiteral("/feedback-error-dark.png"));
 }
+
+// The error line stands out from the window in a light and a dark palette.
+TEST_F(FeedbackDlgTest, TheErrorLineReadsOnLightAndDarkWindows)
+{
+    for (const QColor& window : {QColor(0xf0, 0xf0, 0xf0), QColor(0x2b, 0x2b, 0x2b)}) {
+        QPalette palette = m_dialog->palette();
+        palette.setColor(QPalette::Window, window);
+        m_dialog->setPalette(palette);
+        const QColor line = errorLine()->palette().color(QPalette::WindowText);
+        EXPECT_GT(qAbs(line.lightness() - window.lightness()), 90) << window.name().toStdString();
+        EXPECT_GT(line.red(), 2 * line.green()) << line.name().toStdString();
+    }
+}
