@@ -391,7 +391,8 @@ QStringList MFeedbackDlg::fontInfoReport(const QString& family) const
     QStringList lines{
         QStringLiteral("Info For Font '%1'").arg(family),
         QStringLiteral("--------------------"),
-        QStringLiteral("fontInfo.exactMatch: %1").arg(info.exactMatch() ? QStringLiteral("true") : QStringLiteral("false")),
+        QStringLiteral("fontInfo.exactMatch: %1")
+            .arg(info.exactMatch() ? QStringLiteral("true") : QStringLiteral("false")),
         QStringLiteral("fontInfo.pointSize: %1 (%2)").arg(info.pointSize()).arg(shortestNumber(info.pointSizeF())),
         QStringLiteral("fontInfo.pixelSize: %1").arg(info.pixelSize()),
         QStringLiteral("fontInfo.family: '%1'").arg(info.family()),

@@ -67,7 +67,8 @@ protected:
         // is its id known.
         m_server.requestCheck = [this](const RecordedRequest& request) {
             const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            m_server.script("POST", "/desktop", feedbackAnswer(body.value(QStringLiteral("requestId")).toString(), m_answer));
+            const QString id = body.value(QStringLiteral("requestId")).toString();
+            m_server.script("POST", "/desktop", feedbackAnswer(id, m_answer));
         };
         m_dialog = std::make_unique<MFeedbackDlg>(nullptr);
         m_dialog->show();
@@ -191,7 +192,8 @@ TEST_F(FeedbackDlgTest, TheFormStartsWithTheSystemReportAndSendOff)
     EXPECT_EQ(shown, joinReport(m_dialog->systemReport()));
     const QStringList lines = shown.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith(programInfo().m_trFullName + QStringLiteral(" (Version "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(programInfo().m_trFullName + QStringLiteral(" (Version ")))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Default printer: "))) << lines.last().toStdString();
     // One screen offscreen: no count, no number, no " Primary".
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
@@ -421,6 +423,7 @@ TEST_F(FeedbackDlgTest, AMessageWithoutAnAddressIsSentOnlyAfterYes)
         sends += c.sent ? 1 : 0;
         EXPECT_EQ(m_server.requests().size(), sends) << c.text;
         EXPECT_EQ(m_dialog->result() == QDialog::Accepted, c.sent) << c.text;
+        EXPECT_EQ(m_dialog->isVisible(), !c.sent) << c.text;
         EXPECT_EQ(message()->toPlainText(), QLatin1String(c.text));
         EXPECT_TRUE(errorLine()->isHidden()) << c.text;
     }
