@@ -249,6 +249,6 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::disableCommandsOfAbsentSubsystems()
 {
-    for (QAction* action : {ui->actionFeedback, ui->actionCheckForUpdates, ui->actionAboutOrvantaWorks})
+    for (QAction* action : {ui->actionCheckForUpdates, ui->actionAboutOrvantaWorks})
         action->setEnabled(false);
 }

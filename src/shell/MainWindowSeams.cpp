@@ -20,7 +20,6 @@
 void MainWindow::on_actionVeyraPostAssignment_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
-void MainWindow::on_actionFeedback_triggered() {}
 void MainWindow::updateAvailable() {}
 
 void MainWindow::closeAndRunInstaller(const QString&) {}

@@ -331,11 +331,13 @@ TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
     for (bool withQuestions : {false, true}) {
         if (withQuestions)
             useSets({2});
-        for (QAction* action : {form().actionFeedback, form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
+        for (QAction* action : {form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
         EXPECT_TRUE(form().actionPreferences->isEnabled()) << withQuestions;
-        // The graphing window is built: its command is on with or without questions.
+        // The graphing window and the feedback form are built: their
+        // commands are on with or without questions.
         EXPECT_TRUE(form().actionGraphAndGraphPaper->isEnabled()) << withQuestions;
+        EXPECT_TRUE(form().actionFeedback->isEnabled()) << withQuestions;
     }
 }
 
@@ -358,6 +360,21 @@ TEST_F(AssignmentCommandsTest, TheGraphCommandOpensAGraphingWindowEachTime)
         graph->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->findChildren<MGraphDialog*>().isEmpty());
+}
+
+// Send feedback opens the feedback form over this window, modally; Cancel
+// closes it with nothing sent.
+TEST_F(AssignmentCommandsTest, SendFeedbackOpensTheFeedbackFormOverTheWindow)
+{
+    QWidget* parentSeen = nullptr;
+    ModalAnswerer answerer(QMessageBox::Ok, [&](QDialog& dialog) {
+        parentSeen = dialog.parentWidget();
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("MFeedbackDlg"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    form().actionFeedback->trigger();
+    EXPECT_EQ(answerer.dialogTitles(), QStringList{QStringLiteral("Send Feedback")});
+    EXPECT_EQ(parentSeen, window.get());
 }
 
 // A new default title reaches an assignment that still shows the old
