@@ -77,6 +77,7 @@ private:
     struct Form;
 
     QDateTime now() const;
+    void setPresetDates(const QDateTime& start, const QDateTime& due);
     // The message for dates that conflict with the selected courses; empty
     // when none does.
     QString dateConflictMessage(const QDateTime& start, const QDateTime& due);

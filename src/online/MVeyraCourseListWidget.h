@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -71,6 +72,7 @@ public:
     QSortFilterProxyModel& proxy() { return m_proxy; }
     QTableView* tableView() const;
     QString noticeText() const;
+    const QTimer& noticeTimer() const { return m_noticeTimer; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +103,6 @@ private:
     QIcon m_createIconDark;
     QIcon m_refreshIconDark;
     MSystemWatcher* m_watcher = nullptr;
-    // Bumped by every notice, so that only the last one's timer clears it.
-    int m_noticeGeneration = 0;
+    // Clears the notice; a later notice starts it afresh.
+    QTimer m_noticeTimer;
 };
