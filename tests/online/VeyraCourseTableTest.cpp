@@ -524,3 +524,63 @@ TEST_F(CourseTableFixture, CreateCourseDialogGrabsToPng)
 }
 
 } // namespace veyracoursetabletest
+
+namespace veyracoursetabletest {
+
+// The application's palette dark for as long as it lives.
+class CourseTableDarkScope
+{
+public:
+    CourseTableDarkScope() : m_saved(QApplication::palette())
+    {
+        QPalette dark = m_saved;
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+    }
+    ~CourseTableDarkScope() { QApplication::setPalette(m_saved); }
+    CourseTableDarkScope(const CourseTableDarkScope&) = delete;
+    CourseTableDarkScope& operator=(const CourseTableDarkScope&) = delete;
+
+private:
+    QPalette m_saved;
+};
+
+QImage courseTableIconImage(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A scheme change while the table is open turns the notice tomato and the
+// buttons to their dark pictures, and back.
+TEST_F(CourseTableFixture, DarkSchemeRecoloursTheNoticeAndTheButtons)
+{
+    loadThree();
+    MVeyraCourseListWidget widget(client);
+    widget.show();
+    auto* notice = widget.findChild<QLabel*>(QStringLiteral("notice"));
+    auto* refresh = widget.findChild<QToolButton*>(QStringLiteral("refreshButton"));
+    const QImage light = courseTableIconImage(refresh->icon());
+    EXPECT_EQ(notice->styleSheet(), QStringLiteral("color:red"));
+    {
+        CourseTableDarkScope dark;
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(MGlobalObject::isDarkMode());
+        EXPECT_EQ(notice->styleSheet(), QStringLiteral("color:tomato"));
+        EXPECT_EQ(courseTableIconImage(refresh->icon()),
+                  courseTableIconImage(QIcon(QStringLiteral(":/res/Toolbar/Refresh Dark.svg"))));
+        EXPECT_NE(courseTableIconImage(refresh->icon()), light);
+        MVeyraAddCourseDlg dialog(client.courses, nullptr, QDate(2027, 2, 1));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->styleSheet(),
+                  QStringLiteral("color:lightblue"));
+        const QString folder = qEnvironmentVariable("ZPC_PNG_DIR");
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(widget.grab().save(folder + QStringLiteral("/course-table-dark.png")));
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice->styleSheet(), QStringLiteral("color:red"));
+    EXPECT_EQ(courseTableIconImage(refresh->icon()), light);
+}
+
+} // namespace veyracoursetabletest
