@@ -2,6 +2,7 @@
 #include "online/MVeyraCourseListWidget.h"
 #include "online/VeyraClientTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -9,12 +10,14 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -280,6 +283,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "The assignment start date and due date do not occur during these courses:\n   Spring "
                       "Algebra\n   April Trig"}),
     [](const ::testing::TestParamInfo<DateCheckCase>& info) { return std::string(info.param.name); });
+
+// The "More..." link shows the full text of the conflict.
+TEST_F(OptionsDlgFixture, MoreLinkShowsTheConflictingCourses)
+{
+    open();
+    selectCourses({"c-spring", "c-april"});
+    setDates(localAt(2027, 2, 15, 8), localAt(2027, 4, 10, 22));
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    Q_EMIT child<QLabel>("errorMsg")->linkActivated(QStringLiteral("1"));
+    EXPECT_EQ(shown, QStringLiteral("The assignment start date and due date do not occur during these courses:\n"
+                                    "   Spring Algebra\n   April Trig"));
+}
 
 TEST_F(OptionsDlgFixture, UncheckingTheDatesClearsTheMessageAndAllowsThePost)
 {
