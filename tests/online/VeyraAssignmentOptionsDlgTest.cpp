@@ -1,3 +1,4 @@
+#include "model/MDocument.h"
 #include "online/MVeyraAssignmentOptionsDlg.h"
 #include "online/MVeyraCourseListWidget.h"
 #include "online/VeyraClientTestSupport.h"
@@ -419,6 +420,16 @@ TEST_F(OptionsDlgFixture, AcceptanceTakesTheChoicesAndCopiesTheCourses)
     ASSERT_EQ(dialog->selectedCourses().size(), 1);
     EXPECT_EQ(dialog->selectedCourses().front().courseId, QStringLiteral("c-april"));
     EXPECT_EQ(dialog->selectedCourses().front().title, QStringLiteral("April Trig"));
+
+    MDocument document;
+    MVeyraAssignment assignment(document);
+    dialog->applyTo(assignment);
+    EXPECT_EQ(assignment.options.percentRequired, 75);
+    EXPECT_EQ(assignment.options.choiceDelay, 45);
+    EXPECT_EQ(assignment.start, localAt(2027, 4, 2, 8));
+    EXPECT_EQ(assignment.due, localAt(2027, 4, 9, 22));
+    ASSERT_EQ(assignment.courses.size(), 1);
+    EXPECT_EQ(assignment.courses.front().courseId, QStringLiteral("c-april"));
 }
 
 TEST_F(OptionsDlgFixture, CancelLeavesTheDefaults)
