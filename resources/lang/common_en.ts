@@ -48,4 +48,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>MVeyraAddCourseDlg</name>
+    <message numerus="yes">
+        <source>%n seat(s)/student</source>
+        <translation>
+            <numerusform>%n seat/student</numerusform>
+            <numerusform>%n seats/student</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
