@@ -34,6 +34,9 @@ QNetworkReply* MNetworkRequestHelper::get()
         url.setQuery(*query);
     }
     QNetworkRequest request(url);
+    // The maker's hosts are trusted as the endpoint record says (in tests,
+    // through its authority list only).
+    serviceEndpoints().applyTls(request);
     if (!userAgent.isEmpty()) {
         request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     }

@@ -103,7 +103,12 @@ public:
     static QString endpointPath(Endpoint endpoint);
     static QJsonObject appInfoJson();
     static QString userAgent();
-    // Reads and judges a finished reply (see the source for the rules).
+    // Reads and judges a finished reply. A network error (HTTP error
+    // statuses among them) fails with its name; otherwise a status other
+    // than 200 and 201 fails with "HTTP Code <status>", and the content type
+    // is taken in lower case without its parameters. A failed reply's body
+    // goes to `body` unparsed; a good one is parsed only when it is
+    // application/json, and a parse error fails with the parser's text.
     static void checkReply(MVeyraActionResult& result, QNetworkReply* reply, QJsonDocument& doc,
                            QByteArray* body = nullptr);
 
@@ -114,6 +119,9 @@ public:
     void signIn(const QString& emailAddress, const QString& password);
     void signOut();
     void signOutAndClearCourses();
+    // Shows the sign-in dialog over the main window; true when it was
+    // accepted, that is signed in.
+    bool runSignInDialog();
 
     void restoreFromSettings();
     void saveToSettings();

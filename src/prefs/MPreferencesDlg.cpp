@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDocument.h"
 #include "model/MHeading.h"
+#include "online/MVeyraInterface.h"
 #include "prefs/MPreferencePage.h"
 #include "shell/MGlobalObject.h"
 
@@ -243,6 +244,10 @@ void MPreferencesDlg::wasAccepted()
         if (MPreferencePage* accepted = page(index))
             accepted->storeOwnSettings();
     }
+    // The online client drops what the new choices no longer let it keep.
+    if (before.veyraRememberEmail != globalObject.preferences.veyraRememberEmail ||
+        before.veyraAutoSignOut != globalObject.preferences.veyraAutoSignOut)
+        globalObject.veyra().applyPreferenceChanges();
 }
 
 void MPreferencesDlg::applyToDocument(const MPreferences& before, const MPreferences& after, MDocument& document)

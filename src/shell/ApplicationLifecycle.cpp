@@ -1,5 +1,6 @@
 #include "shell/ApplicationLifecycle.h"
 
+#include "online/MVeyraInterface.h"
 #include "platform/ServiceEndpoints.h"
 #include "shell/MGlobalObject.h"
 
@@ -96,6 +97,10 @@ bool askToSaveChanges(bool modified, const std::function<SaveAnswer()>& ask, con
 
 void finishAcceptedClose()
 {
+    // The online sign-in is kept (or dropped) before the preferences that
+    // decide it are written.
+    if (globalObject.veyraInterface)
+        globalObject.veyraInterface->saveToSettings();
     globalObject.preferences.save();
     if (globalObject.document)
         globalObject.document->reset();

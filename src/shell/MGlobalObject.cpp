@@ -2,6 +2,7 @@
 
 #include "core/CObject.h"
 #include "core/SystemHelpers.h"
+#include "online/MVeyraInterface.h"
 #include "platform/QtCompat.h"
 #include "shell/MBiggerIconProxyStyle.h"
 #include "view/svg/SvgAttributeTable.h"
@@ -84,6 +85,7 @@ MGlobalObject::~MGlobalObject()
     // test) still must not leak it.
     document.reset();
     biggerIconStyle.reset();
+    veyraInterface.reset();
     // The class records themselves are statics; only the name map goes, so
     // that lookups made during the rest of shutdown find nothing.
     releaseRuntimeClassRegistry();
@@ -95,6 +97,13 @@ CString logFilePathIn(const QString& appLocalDataFolder)
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return CString::fromQString(path + QStringLiteral("debug.log"));
+}
+
+MVeyraInterface& MGlobalObject::veyra()
+{
+    if (!veyraInterface)
+        veyraInterface = std::make_unique<MVeyraInterface>();
+    return *veyraInterface;
 }
 
 MDocument& MGlobalObject::ensureDocument()
@@ -128,6 +137,9 @@ void MGlobalObject::initialize()
     networkManager = new QNetworkAccessManager(QCoreApplication::instance());
     applyProxySettings();
     logNetworkSupport();
+    // After the preferences, before the main window: the window reads the
+    // sign-in state when it is built.
+    veyra().restoreFromSettings();
 
     // Loads the PNG writer now rather than in the middle of the first export.
     QImage warmUp(5, 5, QImage::Format_ARGB32_Premultiplied);
@@ -138,6 +150,7 @@ void MGlobalObject::initialize()
 
 void MGlobalObject::shutdown()
 {
+    veyraInterface.reset();
     document.reset();
     biggerIconStyle.reset();
     mainWindow = nullptr;

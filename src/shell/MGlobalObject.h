@@ -13,6 +13,7 @@
 #include <memory>
 
 class MBiggerIconProxyStyle;
+class MVeyraInterface;
 class QMainWindow;
 class QNetworkAccessManager;
 class QSettings;
@@ -112,6 +113,11 @@ public:
     QMainWindow* mainWindow = nullptr;
     // Made by initialize; owned by the application object.
     QNetworkAccessManager* networkManager = nullptr;
+    // The one client of the online assignment service: made by initialize
+    // (or first use), which restores the sign-in of the last run, and
+    // destroyed by shutdown, after the event loop.
+    std::unique_ptr<MVeyraInterface> veyraInterface;
+    MVeyraInterface& veyra();
     // Menus and buttons with 40-pixel icons (the custom-question editor's)
     // use this style; made by initialize, destroyed by shutdown.
     std::unique_ptr<MBiggerIconProxyStyle> biggerIconStyle;

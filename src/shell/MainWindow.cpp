@@ -123,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent)
     for (QObject* object : filteredObjects())
         object->installEventFilter(this);
 
+    connectVeyraClient();
     updateVeyraSignedInStatus();
     disableCommandsOfAbsentSubsystems();
 

@@ -208,6 +208,8 @@ private:
     void updateRecentFileActions();
     void setAssignmentZoom(int percent);
     bool isVeyraSignedIn() const;
+    // The sign-in entries follow the online client's signedIn and signedOut.
+    void connectVeyraClient();
     // The merge question and the read-only notice as this window's dialogs
     // while it exists.
     void setDocumentDialogsInstalled(bool installed);

@@ -16,9 +16,7 @@
 // all in place and reach their handler.
 
 void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
-void MainWindow::on_actionVeyraSignIn_triggered() {}
 void MainWindow::on_actionVeyraPostAssignment_triggered() {}
-void MainWindow::on_actionVeyraSignOut_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
@@ -26,12 +24,6 @@ void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
 
 void MainWindow::closeAndRunInstaller(const QString&) {}
-
-// Without the online client nobody is signed in.
-bool MainWindow::isVeyraSignedIn() const
-{
-    return false;
-}
 
 // The window's saved settings have been read by now; only the optional
 // start-up work waits.

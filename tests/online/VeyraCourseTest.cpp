@@ -78,8 +78,10 @@ TEST(VeyraCourseTest, DatesBeyondAnyCalendarReadAsNoDate)
 TEST(VeyraCourseTest, CloneSourcesAreTheValidCoursesByTitleIgnoringCaseInTheServiceOrder)
 {
     MVeyraCourseList list;
-    list.replaceFromJson(QJsonDocument::fromJson(R"([{"courseId":"1","title":"beta"},{"courseId":"2","title":"Alpha"},)"
-                                                 R"({"courseId":"","title":"Aardvark"},{"courseId":"3","title":"alpha"}])")
+    list.replaceFromJson(QJsonDocument::fromJson(R"([{"courseId":"1","title":"beta"},)"
+                                                 R"({"courseId":"2","title":"Alpha"},)"
+                                                 R"({"courseId":"","title":"Aardvark"},)"
+                                                 R"({"courseId":"3","title":"alpha"}])")
                              .array());
     QStringList order;
     for (const MVeyraCourse* course : list.validCoursesByTitle())

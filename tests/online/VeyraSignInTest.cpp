@@ -1,6 +1,8 @@
 #include "online/VeyraClientTestSupport.h"
 
+#include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSslConfiguration>
 
 namespace veyrasignintest {
 
@@ -10,6 +12,84 @@ using veyraclienttest::VeyraClientFixture;
 class VeyraSignInTest : public VeyraClientFixture
 {
 };
+
+// --- Requests ----------------------------------------------------------------------
+
+// Every call goes over https to the API host whatever the record's scheme
+// or a stored "UseHttps" of 2 say, follows no redirect, trusts what the
+// endpoint record trusts, and carries the bearer token on all but the
+// sign-in.
+TEST_F(VeyraSignInTest, EveryEndpointIsHttpsWithoutRedirectsAndBearerOnAllButSignIn)
+{
+    const struct
+    {
+        MVeyraInterface::Endpoint endpoint;
+        const char* path;
+        bool bearer;
+    } rows[] = {
+        {MVeyraInterface::QueryImages, "/assignment_/queryimages", true},
+        {MVeyraInterface::UploadImages, "/assignment_/uploadimages", true},
+        {MVeyraInterface::PostAssignment, "/assignment_/post", true},
+        {MVeyraInterface::SignIn, "/authentication_/signin", false},
+        {MVeyraInterface::RefreshToken, "/account_/refreshtoken", true},
+        {MVeyraInterface::GetCourses, "/faculty_/orvantagetcourses", true},
+        {MVeyraInterface::AddCourse, "/faculty_/orvantaaddcourse", true},
+    };
+    serviceEndpoints().scheme = QStringLiteral("http");
+    globalObject.preferences.useHttps = MPreferences::kUseHttpsNo;
+    client.token = QStringLiteral("abc.def.ghi");
+    for (const auto& row : rows) {
+        const QNetworkRequest request = client.buildRequest(row.endpoint);
+        EXPECT_EQ(request.url().scheme(), QStringLiteral("https")) << row.path;
+        EXPECT_EQ(request.url().host(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(request.url().port(), service.server.port());
+        EXPECT_EQ(request.url().path(), QString::fromLatin1(row.path));
+        EXPECT_FALSE(request.url().hasQuery());
+        EXPECT_EQ(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+                  int(QNetworkRequest::ManualRedirectPolicy))
+            << row.path;
+        EXPECT_EQ(request.rawHeader("Orvanta-Client"), "Win Desktop/1.1");
+        EXPECT_EQ(request.hasRawHeader("Authorization"), row.bearer) << row.path;
+        if (row.bearer) {
+            EXPECT_EQ(request.rawHeader("Authorization"), "Bearer abc.def.ghi");
+        }
+        EXPECT_EQ(request.sslConfiguration().caCertificates(),
+                  QList<QSslCertificate>{fakehttps::trustedIdentity().caCertificate});
+    }
+    globalObject.preferences.useHttps = MPreferences::kUseHttpsUnset;
+}
+
+// With no service configured a call ends in its one failing signal and
+// nothing goes out.
+TEST_F(VeyraSignInTest, WithoutAnApiHostEveryCallFailsWithoutTouchingTheNetwork)
+{
+    serviceEndpoints().onlineApiHost.clear();
+    holdToken(7200);
+    QSignalSpy courses(&client, &MVeyraInterface::doneUpdateCourseList);
+    QSignalSpy images(&client, &MVeyraInterface::doneQueryImages);
+    client.updateCourseList();
+    client.queryImages({});
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return courses.count() == 1 && images.count() == 1; }));
+    EXPECT_FALSE(courses.front().at(0).toBool());
+    EXPECT_TRUE(images.front().at(0).value<MVeyraActionResult>().failed);
+    EXPECT_EQ(service.server.connectionsAccepted(), 0);
+}
+
+// The timer is wired at start-up: a kept token near its end is renewed as
+// soon as the event loop runs.
+TEST_F(VeyraSignInTest, RestoredTokenNearItsEndIsRenewedByTheTimer)
+{
+    const QString kept = veyrafake::makeToken(expIn(300));
+    secrets.writeSecret(QLatin1String(MVeyraInterface::kTokenSecret), kept);
+    service.expectedToken = kept;
+    const QString renewed = veyrafake::makeToken(expIn(9000), "renewed");
+    service.server.script("GET", "/account_/refreshtoken",
+                          ScriptedReply::json(200, R"({"Token":")" + renewed.toLatin1() + "\"}"));
+    client.restoreFromSettings();
+    EXPECT_TRUE(client.isSignedIn());
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return client.token == renewed; }));
+    EXPECT_EQ(client.refreshTimer.interval(), (9000 - 1 - 1200) * 1000);
+}
 
 // --- Reading the token and arming its renewal --------------------------------
 

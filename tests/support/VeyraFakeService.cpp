@@ -116,6 +116,27 @@ void VeyraFakeService::check(const fakehttps::RecordedRequest& request)
         EXPECT_EQ(request.header("Authorization"), ("Bearer " + expectedToken.toLatin1()).trimmed())
             << path.constData();
     }
+    // The call's own headers in the order it sets them (the network layer
+    // adds a multipart body's type after them).
+    {
+        static const QByteArrayList own{"Orvanta-Client", "Authorization", "Content-Type", "User-Agent",
+                                        "Orvanta-HMAC"};
+        QByteArrayList names;
+        for (const auto& header : request.headers) {
+            if (own.contains(header.first))
+                names << header.first;
+        }
+        QByteArrayList expected{"Orvanta-Client", "Authorization", "Content-Type", "User-Agent"};
+        if (signIn)
+            expected = {"Orvanta-Client", "Content-Type", "User-Agent"};
+        else if (request.method == "GET")
+            expected = {"Orvanta-Client", "Authorization", "User-Agent"};
+        else if (path == "/assignment_/uploadimages")
+            expected = {"Orvanta-Client", "Authorization", "User-Agent", "Content-Type"};
+        else if (path == "/assignment_/post")
+            expected = {"Orvanta-Client", "Authorization", "User-Agent", "Orvanta-HMAC", "Content-Type"};
+        EXPECT_EQ(names.join(", "), expected.join(", ")) << "header order of " << path.constData();
+    }
     if (request.method == "GET") {
         EXPECT_TRUE(request.body.isEmpty()) << path.constData();
         return;

@@ -15,7 +15,8 @@
 // On every request: a path of the service with its method; "Orvanta-Client:
 // Win Desktop/1.1"; a user agent "PC v<major>.<minor> on <system>";
 // "Authorization: Bearer <expectedToken>" on all but the sign-in, which has
-// none; JSON bodies compact, typed application/json and carrying "AppInfo".
+// none; the call's own headers in the order it sets them; JSON bodies
+// compact, typed application/json and carrying "AppInfo".
 // Per call: the sign-in's credentials decoded with the inverse key matrix
 // equal the expected plain texts; image hashes are 43 characters of the URL
 // alphabet; each uploaded image is named by the keyed digest of its bytes,
