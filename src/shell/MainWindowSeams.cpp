@@ -16,7 +16,6 @@
 // all in place and reach their handler.
 
 void MainWindow::on_actionGraphAndGraphPaper_triggered() {}
-void MainWindow::on_actionVeyraPostAssignment_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
