@@ -6,7 +6,12 @@
 #include "online/VeyraExportDocuments.h"
 #include "support/PreferencesTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -173,6 +178,49 @@ TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(f.assignment->sets()[1]->additionalQuestions().size(), 5u);
+}
+
+// Exports run side by side: two workers are inside the export step at once,
+// which they could not be if it ran under the controller's lock.
+class OverlapController : public Controller
+{
+public:
+    using Controller::Controller;
+    std::atomic<int> inside = 0;
+    std::atomic<int> most = 0;
+
+protected:
+    void prepareQuestion(MExpQuestion& question) override
+    {
+        const int now = ++inside;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        // Wait a little for a second worker to come in.
+        QElapsedTimer waited;
+        waited.start();
+        while (most.load() < 2 && waited.elapsed() < 300)
+            QThread::yieldCurrentThread();
+        Controller::prepareQuestion(question);
+        --inside;
+    }
+};
+
+TEST(VeyraAdditionalQuestionsTest, WorkersExportOutsideTheControllersLock)
+{
+    const int savedThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(2, savedThreads));
+    AdditionalFixture f(74);
+    auto identities = f.assignment->identities();
+    OverlapController controller(&identities, true, true);
+    controller.addSet(f.assignment->sets()[1].get());
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.start();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(1500));
+    QThreadPool::globalInstance()->setMaxThreadCount(savedThreads);
+    EXPECT_GE(controller.most.load(), 2);
+    EXPECT_EQ(f.assignment->sets()[1]->additionalQuestions().size(), 12u);
+    expectNoRepeats(*f.assignment);
 }
 
 } // namespace
