@@ -180,6 +180,20 @@ TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
     EXPECT_EQ(f.assignment->sets()[1]->additionalQuestions().size(), 5u);
 }
 
+TEST(VeyraAdditionalQuestionsTest, GrabsForLooking)
+{
+    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+    }
+    MVeyraGenerateAdditionalQuestionsDialog dialog;
+    dialog.show();
+    dialog.onProgress(7, 40);
+    dialog.grab().save(folder + QStringLiteral("/additional-progress.png"));
+    dialog.onProgress(40, 40);
+    dialog.grab().save(folder + QStringLiteral("/additional-full.png"));
+}
+
 // Exports run side by side: two workers are inside the export step at once,
 // which they could not be if it ran under the controller's lock.
 class OverlapController : public Controller
