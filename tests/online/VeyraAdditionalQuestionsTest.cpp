@@ -160,6 +160,28 @@ TEST(VeyraAdditionalQuestionsTest, ShortRunAsksAndTheAnswerDecidesThePost)
     }
 }
 
+// On workers a retry wakes them again and the dialog hears the end once more.
+TEST(VeyraAdditionalQuestionsTest, RetryOnWorkersRunsAgainAndAsksAgain)
+{
+    PreferencesGuard guard;
+    livePreferencesForTesting().multiThreaded = 1;
+    AdditionalFixture f(75);
+    auto identities = f.assignment->identities();
+    Controller controller(&identities, true, false);
+    controller.setStallLimitMs(30);
+    controller.addSet(f.assignment->sets()[0].get());
+    MVeyraGenerateAdditionalQuestionsDialog dialog;
+    dialog.setController(&controller);
+    QStringList informative;
+    dialog.setMissingChoice([&](const QString& info, const QString&) {
+        informative.append(info);
+        return informative.size() == 1 ? QMessageBox::Retry : QMessageBox::Ok;
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(informative, (QStringList{"Generated 2 of 6.", "Generated 2 of 6."}));
+    EXPECT_EQ(f.assignment->sets()[0]->additionalQuestions().size(), 2u);
+}
+
 TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
 {
     PreferencesGuard guard;

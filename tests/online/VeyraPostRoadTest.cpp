@@ -357,5 +357,39 @@ TEST_F(VeyraPostRoadTest, SuccessfulPostEndsWithOneInformationBox)
     EXPECT_TRUE(assignment.isNull());
 }
 
+// Different questions for every student: the road makes the extra questions
+// on its own dialog and they travel with their sets.
+TEST_F(VeyraPostRoadTest, DifferentQuestionsPostTheAdditionalQuestionsOfEachSet)
+{
+    service.server.script("POST", "/assignment_/post", ScriptedReply::json(200, "{}"));
+    std::unique_ptr<MDocument> doc = veyraexportdocs::exportDocument({2, 1}, 46, false);
+    RoadRecord record;
+    MVeyraPostSteps steps = MVeyraPostSteps::defaults();
+    const MVeyraPostSteps recording = recordingSteps(record, true, true);
+    steps.exportQuestions = recording.exportQuestions;
+    steps.message = recording.message;
+    steps.signIn = recording.signIn;
+    steps.options = recording.options; // content 1: different questions
+    QPointer<MVeyraAssignment> assignment = new MVeyraAssignment(*doc);
+    ASSERT_TRUE(assignment->prepareAndPost(client, nullptr, steps));
+    EXPECT_TRUE(record.additionalOffered);
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return !record.messages.isEmpty(); }));
+    EXPECT_EQ(record.messages, QStringList{"Orvanta Works|Assignment successfully posted."});
+    ASSERT_EQ(service.postedJson.size(), 1);
+    const QJsonArray sets = QJsonDocument::fromJson(service.postedJson.front())
+                                .object()
+                                .value(QLatin1String("Assignment"))
+                                .toObject()
+                                .value(QLatin1String("Generator"))
+                                .toArray();
+    ASSERT_EQ(sets.size(), 2);
+    // Three times the set's questions, but at least five.
+    EXPECT_EQ(sets[0].toObject().value(QLatin1String("AdditionalQuestions")).toArray().size(), 6);
+    EXPECT_EQ(sets[1].toObject().value(QLatin1String("AdditionalQuestions")).toArray().size(), 5);
+    drainDeletes();
+    drainDeletes();
+    EXPECT_TRUE(assignment.isNull());
+}
+
 } // namespace
 } // namespace veyrapostroadtest
