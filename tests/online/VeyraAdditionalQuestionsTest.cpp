@@ -6,7 +6,10 @@
 #include "online/VeyraExportDocuments.h"
 #include "support/PreferencesTestSupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QThread>
 #include <QThreadPool>
@@ -214,6 +217,27 @@ TEST(VeyraAdditionalQuestionsTest, GrabsForLooking)
     dialog.grab().save(folder + QStringLiteral("/additional-progress.png"));
     dialog.onProgress(40, 40);
     dialog.grab().save(folder + QStringLiteral("/additional-full.png"));
+
+    // The question about a short run, as the teacher sees it.
+    PreferencesGuard guard;
+    livePreferencesForTesting().multiThreaded = 0;
+    AdditionalFixture f(76);
+    auto identities = f.assignment->identities();
+    Controller controller(&identities, true, false);
+    controller.setStallLimitMs(30);
+    controller.addSet(f.assignment->sets()[0].get());
+    MVeyraGenerateAdditionalQuestionsDialog running;
+    running.setController(&controller);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&folder] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->grab().save(folder + QStringLiteral("/additional-missing.png"));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start(20);
+    EXPECT_EQ(running.exec(), 0);
 }
 
 // Exports run side by side: two workers are inside the export step at once,

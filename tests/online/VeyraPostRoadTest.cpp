@@ -5,7 +5,10 @@
 #include "online/VeyraEncoding.h"
 #include "online/VeyraExportDocuments.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -238,6 +241,37 @@ TEST_F(VeyraPostRoadTest, AnswersToCallsTheTaskDidNotMakeAreIgnored)
     Q_EMIT client.doneQueryImages(refused, {});
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(task->errorText(), "Connection refused");
+    drainDeletes();
+}
+
+TEST_F(VeyraPostRoadTest, GrabsForLooking)
+{
+    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+    }
+    service.server.script("POST", "/assignment_/post", ScriptedReply::json(500, "{}"));
+    std::unique_ptr<MDocument> doc = veyraexportdocs::exportDocument({1}, 47, false);
+    MVeyraPostSteps steps = MVeyraPostSteps::defaults();
+    steps.exportQuestions = [](MVeyraAssignment& a, QWidget*) {
+        a.exportController().startSync();
+        return true;
+    };
+    steps.options = [](MVeyraAssignment&, bool, QWidget*) { return true; };
+    bool grabbed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->grab().save(folder + QStringLiteral("/post-failed.png"));
+        grabbed = true;
+        box->accept();
+    });
+    poll.start(20);
+    auto* assignment = new MVeyraAssignment(*doc);
+    ASSERT_TRUE(assignment->prepareAndPost(client, nullptr, steps));
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return grabbed; }, 1500));
     drainDeletes();
 }
 
