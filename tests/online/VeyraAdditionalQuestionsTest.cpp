@@ -185,6 +185,24 @@ TEST(VeyraAdditionalQuestionsTest, RetryOnWorkersRunsAgainAndAsksAgain)
     EXPECT_EQ(f.assignment->sets()[0]->additionalQuestions().size(), 2u);
 }
 
+// No set to fill: no worker starts, and the dialog still ends (a dialog that
+// Escape cannot close must never wait for a finish that cannot come).
+TEST(VeyraAdditionalQuestionsTest, NothingToMakeEndsAtOnceInBothModes)
+{
+    for (int multiThreaded : {0, 1}) {
+        SCOPED_TRACE(multiThreaded);
+        PreferencesGuard guard;
+        livePreferencesForTesting().multiThreaded = multiThreaded;
+        QHash<QByteArray, QList<int>> identities;
+        Controller controller(&identities, true, true);
+        MVeyraGenerateAdditionalQuestionsDialog dialog;
+        dialog.setController(&controller);
+        constexpr int kStuck = 7;
+        QTimer::singleShot(1000, &dialog, [&dialog] { dialog.done(kStuck); });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    }
+}
+
 TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
 {
     PreferencesGuard guard;
