@@ -271,6 +271,8 @@ void MGeneratorThreadController::wakeParked(int n)
 void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGenerator* clone,
                                                 std::unique_ptr<MExpQuestion> owned)
 {
+    if (owned)
+        prepareQuestion(*owned);
     QMutexLocker lock(&m_mutex);
     const auto entry = m_cloneJobs.find(clone);
     if (entry == m_cloneJobs.end())
@@ -326,6 +328,8 @@ void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGener
         Q_EMIT finished(m_completed, m_total);
     }
 }
+
+void MGeneratorThreadController::prepareQuestion(MExpQuestion&) {}
 
 void MGeneratorThreadController::setStallLimitMs(int64_t ms)
 {

@@ -124,6 +124,10 @@ protected:
     // took it. The question is handed over either way; a refused one is the
     // implementation's to delete or keep.
     virtual bool acceptQuestion(MGenerator* set, std::unique_ptr<MExpQuestion> question) = 0;
+    // On the worker that built the question, before the mutex is taken: slow
+    // work a subclass needs for its accept step goes here, so that workers
+    // do it side by side. Does nothing unless overridden.
+    virtual void prepareQuestion(MExpQuestion& question);
     // Ends every worker and waits for the ones still building. A subclass
     // whose acceptQuestion uses its own members calls it first in its
     // destructor; calling it again does nothing.

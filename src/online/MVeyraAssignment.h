@@ -10,15 +10,47 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class MDocument;
+class MPostVeyraAssignmentTask;
+class MVeyraInterface;
 class MVeyraQuestionSetExport;
 class QWidget;
+class MVeyraAssignment;
+
+// The steps of a post that talk to the teacher, one function each, so that
+// the road can be run without the real dialogs. `defaults` gives the
+// program's own steps except `options`, which the caller supplies (the
+// posting options dialog).
+struct MVeyraPostSteps
+{
+    // Runs the export under its progress dialog; false when it failed (it
+    // has told the user why).
+    std::function<bool(MVeyraAssignment&, QWidget* parent)> exportQuestions;
+    // One message box: information or warning, with an optional detailed
+    // text. Modal.
+    std::function<void(bool warning, const QString& title, const QString& text, const QString& details,
+                       QWidget* parent)>
+        message;
+    // True when signed in, after asking for it when needed.
+    std::function<bool(MVeyraInterface&)> signIn;
+    // Asks for the posting options (additional questions offered or not) and
+    // on acceptance hands the options, dates and courses to the assignment;
+    // false when the teacher cancelled. Left empty, the post cannot go on.
+    std::function<bool(MVeyraAssignment&, bool additionalAvailable, QWidget* parent)> options;
+    // Makes the extra questions; false when the teacher cancelled.
+    std::function<bool(MVeyraAssignment&, bool differentQuestions, bool askAdditionalQuestions, QWidget* parent)>
+        additionalQuestions;
+
+    static MVeyraPostSteps defaults();
+};
 
 // A course the assignment goes to, copied when the teacher accepts the
 // posting options: the client's course list may be reloaded or cleared by
@@ -68,6 +100,21 @@ public:
     // The "Assignment" object the service receives.
     QJsonObject toJson() const;
 
+    // The whole post, from the export to the start of the network task. True
+    // when the task was started (its end shows the final message and deletes
+    // the assignment); false when the post ended early, and the assignment
+    // then deletes itself through the event loop.
+    bool prepareAndPost(MVeyraInterface& client, QWidget* parent, const MVeyraPostSteps& steps);
+    // Extra questions for every set that can make them, under their progress
+    // dialog; false when the teacher cancelled the post.
+    bool generateAdditionalQuestions(bool differentQuestions, bool askAdditionalQuestions, QWidget* parent);
+    // The post's file: the document as written into memory. Set by the
+    // caller, which holds the document.
+    void setDocumentFile(const QByteArray& bytes) { m_documentFile = bytes; }
+    const QByteArray& documentFile() const { return m_documentFile; }
+    // The running network task; null before the post and after its end.
+    MPostVeyraAssignmentTask* postTask() const { return m_postTask; }
+
     MExportToVeyraThreadController& exportController() { return m_controller; }
     const std::vector<std::unique_ptr<MVeyraQuestionSetExport>>& sets() const { return m_sets; }
 
@@ -79,10 +126,20 @@ public:
     QDateTime start;
     QDateTime due;
 
+public Q_SLOTS:
+    // The final message, then the assignment goes.
+    void postingFinished(bool success);
+
 private:
+    bool endEarly();
+
     std::vector<std::unique_ptr<MVeyraQuestionSetExport>> m_sets;
     MExportToVeyraThreadController m_controller;
     MVeyraImageTable m_images;
     QHash<QByteArray, QList<int>> m_identities;
     QStringList m_identicalGroups;
+    QByteArray m_documentFile;
+    MPostVeyraAssignmentTask* m_postTask = nullptr;
+    QPointer<QWidget> m_messageParent;
+    std::function<void(bool, const QString&, const QString&, const QString&, QWidget*)> m_message;
 };

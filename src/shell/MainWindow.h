@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ class MDrawContext;
 class MGenerator;
 class MPrintOptionsDlg;
 class MSystemWatcher;
+class MVeyraAssignment;
+struct MVeyraPostSteps;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
@@ -174,6 +177,13 @@ public Q_SLOTS:
     void closeAndRunInstaller(const QString& installerPath);
     void updateVeyraSignedInStatus();
 
+public:
+    // The steps the post action runs; the program's own unless a test gives
+    // others.
+    void setVeyraPostSteps(std::shared_ptr<const MVeyraPostSteps> steps) { veyraPostSteps = std::move(steps); }
+    // True while a post is on its way: the post action stays off meanwhile.
+    bool isVeyraPostRunning() const { return !veyraPost.isNull(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // True when the assignment may be discarded: unmodified, the user said
@@ -261,6 +271,9 @@ private:
     QMenu* questionSetMenu = nullptr;
     QObject* updateCheckTask = nullptr;
     QObject* notificationsTask = nullptr;
+    // The assignment being posted; it deletes itself at the end of its post.
+    QPointer<MVeyraAssignment> veyraPost;
+    std::shared_ptr<const MVeyraPostSteps> veyraPostSteps;
     int assignmentScrollPosition = 0;
     // A shortcut override travels up the widget tree as one event, and the
     // application filter sees it at every step: it is acted on once.

@@ -118,6 +118,9 @@ void MainWindow::updateActionStates()
     for (QAction* action : {f.actionToggleAnswers, f.actionScrambleChoices, f.actionPresentation_View,
                             f.actionVeyraPostAssignment})
         action->setEnabled(any);
+    // One post at a time.
+    if (isVeyraPostRunning())
+        f.actionVeyraPostAssignment->setEnabled(false);
     for (QWidget* widget : {static_cast<QWidget*>(f.onePageLonger), static_cast<QWidget*>(f.respaceWithinEachPage),
                             static_cast<QWidget*>(desiredLengthButton)})
         widget->setEnabled(any);

@@ -17,7 +17,6 @@
 // the window whole and does nothing, so that menus, keys and buttons are
 // all in place and reach their handler.
 
-void MainWindow::on_actionVeyraPostAssignment_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
 void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::updateAvailable() {}

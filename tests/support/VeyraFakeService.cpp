@@ -1,5 +1,7 @@
 #include "support/VeyraFakeService.h"
 
+#include "core/Compression.h"
+
 #include "online/VeyraEncoding.h"
 #include "support/VeyraCredentialCodec.h"
 #include "support/VeyraTestKeys.h"
@@ -215,6 +217,10 @@ void VeyraFakeService::checkUpload(const fakehttps::RecordedRequest& request)
         EXPECT_EQ(part.header("Content-Encoding"), "gzip");
         // The service names each image itself from what arrived.
         EXPECT_EQ(part.dispositionParameter("filename"), urlText(serviceDigest(part.body)));
+        // What was named must be a drawing the service can show.
+        const QByteArray svg = gunzipBytes(part.body);
+        EXPECT_TRUE(svg.contains("<svg") && svg.trimmed().endsWith("</svg>"))
+            << "image " << part.dispositionParameter("filename").constData() << " is not a gzip SVG document";
         uploadedNames.append(part.dispositionParameter("filename"));
     }
 }
