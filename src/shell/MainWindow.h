@@ -181,6 +181,9 @@ public:
     // The steps the post action runs; the program's own unless a test gives
     // others.
     void setVeyraPostSteps(std::shared_ptr<const MVeyraPostSteps> steps) { veyraPostSteps = std::move(steps); }
+    // The program's own steps: those of the road, with the "Post Assignment"
+    // dialog of the application's client asking for the options.
+    static MVeyraPostSteps programVeyraPostSteps();
     // True while a post is on its way: the post action stays off meanwhile.
     bool isVeyraPostRunning() const { return !veyraPost.isNull(); }
 

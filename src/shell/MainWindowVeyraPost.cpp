@@ -15,11 +15,7 @@
 // client hands each answer to whoever listens and a second post would take
 // the first one's answers.
 
-namespace {
-
-// The program's own steps, with the "Post Assignment" dialog of the
-// application's client asking for the options.
-MVeyraPostSteps programPostSteps()
+MVeyraPostSteps MainWindow::programVeyraPostSteps()
 {
     MVeyraPostSteps steps = MVeyraPostSteps::defaults();
     steps.options = [](MVeyraAssignment& assignment, bool additionalAvailable, QWidget* parent) {
@@ -33,8 +29,6 @@ MVeyraPostSteps programPostSteps()
     return steps;
 }
 
-} // namespace
-
 void MainWindow::on_actionVeyraPostAssignment_triggered()
 {
     if (veyraPost)
@@ -47,6 +41,6 @@ void MainWindow::on_actionVeyraPostAssignment_triggered()
     veyraPost = assignment;
     ui->actionVeyraPostAssignment->setEnabled(false);
     connect(assignment, &QObject::destroyed, this, [this] { updateActionStates(); });
-    const MVeyraPostSteps steps = veyraPostSteps ? *veyraPostSteps : programPostSteps();
+    const MVeyraPostSteps steps = veyraPostSteps ? *veyraPostSteps : programVeyraPostSteps();
     assignment->prepareAndPost(globalObject.veyra(), this, steps);
 }

@@ -4,10 +4,12 @@
 #include "online/MVeyraAssignment.h"
 #include "platform/SecretStore.h"
 #include "shell/MGlobalObject.h"
+#include "shell/ModalAnswerer.h"
 #include "support/SettingsSandbox.h"
 #include "types/AddIntegersTestGenerator.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,29 @@ protected:
     std::unique_ptr<MainWindow> window;
     QAction* post = nullptr;
 };
+
+// The program's road asks for the options in the "Post Assignment" dialog;
+// cancelling it ends the post with nothing sent and no further message.
+TEST_F(MainWindowVeyraPostTest, TheProgramsRoadAsksForTheOptionsInThePostDialog)
+{
+    auto steps = std::make_shared<MVeyraPostSteps>(MainWindow::programVeyraPostSteps());
+    ASSERT_TRUE(steps->options);
+    steps->exportQuestions = [](MVeyraAssignment&, QWidget*) { return true; };
+    steps->signIn = [](MVeyraInterface&) { return true; };
+    bool additionalAsked = false;
+    steps->additionalQuestions = [&](MVeyraAssignment&, bool, bool, QWidget*) {
+        additionalAsked = true;
+        return false;
+    };
+    window->setVeyraPostSteps(steps);
+    ModalAnswerer answerer(QMessageBox::Ok, [](QDialog& dialog) { dialog.reject(); });
+    post->trigger();
+    EXPECT_EQ(answerer.dialogTitles(), QStringList{QStringLiteral("Post Assignment")});
+    EXPECT_TRUE(answerer.boxes().isEmpty());
+    EXPECT_FALSE(additionalAsked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window->isVeyraPostRunning());
+}
 
 // While one post is on its way the action is off and a second trigger starts
 // nothing; once the assignment is gone the action is back.
