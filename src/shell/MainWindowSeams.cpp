@@ -20,12 +20,8 @@ void MainWindow::on_actionVeyraSignIn_triggered() {}
 void MainWindow::on_actionVeyraPostAssignment_triggered() {}
 void MainWindow::on_actionVeyraSignOut_triggered() {}
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
-void MainWindow::on_actionCheckForUpdates_triggered() {}
 void MainWindow::on_actionFeedback_triggered() {}
-void MainWindow::updateAvailable() {}
 void MainWindow::notificationsTaskFinished() {}
-
-void MainWindow::closeAndRunInstaller(const QString&) {}
 
 // Without the online client nobody is signed in.
 bool MainWindow::isVeyraSignedIn() const
@@ -53,7 +49,10 @@ void MainWindow::completeStartup()
         globalObject.log.addFormatted(MLogFile::Information, "%s", "Opening assignment passed as command line parameter");
         openFile(path);
     }
-    runStartupCheck(chooseStartupCheck(currentStartupCheckState(), globalObject.log), globalObject.log);
+    const StartupCheck check = chooseStartupCheck(currentStartupCheckState(), globalObject.log);
+    runStartupCheck(check, globalObject.log);
+    if (check == StartupCheck::Updates)
+        beginAutomaticUpdateCheck();
 }
 
 bool MainWindow::askToSaveChanges()

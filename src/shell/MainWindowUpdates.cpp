@@ -1,0 +1,56 @@
+#include "shell/MainWindow.h"
+
+#include "online/MWinUpdateAvailableDlg.h"
+#include "online/MWinUpdateCheckTask.h"
+#include "online/MWinUpdateWizard.h"
+#include "platform/InstallerLauncher.h"
+
+// The update check of start-up, the "Check for updates..." command and the
+// hand-over of a downloaded installer.
+
+void MainWindow::beginAutomaticUpdateCheck()
+{
+    if (updateCheckTask != nullptr)
+        return;
+    auto* task = new MWinUpdateCheckTask(this);
+    updateCheckTask = task;
+    connect(task, &MWinUpdateCheckTask::updateAvailable, this, &MainWindow::updateAvailable);
+    task->begin();
+}
+
+void MainWindow::updateAvailable()
+{
+    auto* task = qobject_cast<MWinUpdateCheckTask*>(updateCheckTask);
+    if (task == nullptr)
+        return;
+    bool updateNow = false;
+    {
+        // The dialog stores the automatic-check choice as it goes.
+        MWinUpdateAvailableDlg dialog(this);
+        dialog.setVersion(task->newVersion.print(2).toQString());
+        updateNow = dialog.exec() == QDialog::Accepted;
+    }
+    if (updateNow)
+        runUpdateWizard(this, task, [this](const QString& path) { closeAndRunInstaller(path); });
+}
+
+void MainWindow::on_actionCheckForUpdates_triggered()
+{
+    runUpdateWizard(this, nullptr, [this](const QString& path) { closeAndRunInstaller(path); });
+}
+
+void MainWindow::closeAndRunInstaller(const QString& installerPath)
+{
+    InstallerLauncher& launcher = installerLauncher();
+    if (!launcher.startsInstaller()) {
+        // Nothing will replace the running program: the user keeps working.
+        launcher.launch(installerPath, this);
+        return;
+    }
+    if (!askToSaveChanges())
+        return;
+    if (launcher.launch(installerPath, this)) {
+        askToSaveOnClose = false;
+        close();
+    }
+}
