@@ -19,9 +19,9 @@ namespace updatechecktest {
 using fakehttps::FakeHttpsServer;
 using fakehttps::ScriptedReply;
 
-constexpr char kListPath[] = "/updates/ZPC-X.txt";
+constexpr char kCheckListPath[] = "/updates/ZPC-X.txt";
 // The running build is 3.7.
-constexpr char kAgent[] = "Updater for Zerirev Precalculus (Orvanta v3.07 WIN)";
+constexpr char kCheckAgent[] = "Updater for Zerirev Precalculus (Orvanta v3.07 WIN)";
 
 // What one check did: the signals in the order they came.
 struct CheckRun
@@ -39,7 +39,7 @@ protected:
         livePreferencesForTesting().lastUpdateCheck = QDate();
         m_server.requestCheck = [](const fakehttps::RecordedRequest& request) {
             EXPECT_EQ(request.method, "GET");
-            EXPECT_EQ(request.header("User-Agent"), kAgent);
+            EXPECT_EQ(request.header("User-Agent"), kCheckAgent);
             EXPECT_FALSE(request.has("Authorization"));
         };
     }
@@ -56,7 +56,7 @@ protected:
     // Runs one check against the scripted answer and waits for its end.
     CheckRun check(MWinUpdateCheckTask& task, const ScriptedReply& answer)
     {
-        m_server.script("GET", kListPath, answer);
+        m_server.script("GET", kCheckListPath, answer);
         CheckRun run;
         watch(task, run);
         task.begin();
@@ -142,7 +142,7 @@ TEST_F(UpdateCheckTest, ListsAreReadComparedAndRemembered)
     }
     ASSERT_EQ(m_server.requests().size(), qsizetype(cases.size()));
     for (const auto& request : m_server.requests()) {
-        EXPECT_EQ(request.target, kListPath);
+        EXPECT_EQ(request.target, kCheckListPath);
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(UpdateCheckTest, CancelActsOnlyWhileTheRequestRuns)
 {
     ScriptedReply held;
     held.hold = true;
-    m_server.script("GET", kListPath, held);
+    m_server.script("GET", kCheckListPath, held);
     MWinUpdateCheckTask running(nullptr);
     CheckRun cancelledRun;
     watch(running, cancelledRun);
