@@ -294,6 +294,8 @@ void MWinUpdateWizardPageDownload::beginDownload()
         return;
     }
     monitor = new MNetworkReplyInfo(reply, this, false);
+    // The monitor reports only changes; its first phase is shown at once.
+    state->setText(monitor->stateText());
     connect(owner, &QDialog::rejected, this, [this] {
         m_cancelled = true;
         if (reply != nullptr)

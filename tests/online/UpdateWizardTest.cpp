@@ -194,6 +194,7 @@ TEST_F(UpdateWizardTest, ACheckThatFindsAnUpdateLeadsToTheSavedInstaller)
     EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
     EXPECT_FALSE(backEnabled(wizard));
     EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
+    EXPECT_EQ(labelText(*wizard.currentPage(), "state"), QStringLiteral("Connecting"));
     savePicture(wizard, "wizard-download");
     m_downloads.releaseHeld(ScriptedReply::withType(200, "application/octet-stream", installer));
 
@@ -456,4 +457,29 @@ TEST_F(UpdateWizardTest, TheUpdateAvailableDialogSaysWhatItOffersAndKeepsTheAuto
     dialog.on_details_linkActivated(QStringLiteral("1"));
     ASSERT_EQ(m_pages.opened.size(), 1);
     EXPECT_EQ(m_pages.opened.first(), m_server.url("/update/zpcsingleupdates.html"));
+}
+
+TEST_F(UpdateWizardTest, TheWizardTakesTheDarkSchemeWhenItIsBuilt)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(32, 32, 32));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    QApplication::setPalette(dark);
+    {
+        m_server.script("GET", kWizardListPath, ScriptedReply::withType(404, "text/plain", ""));
+        MWinUpdateWizard wizard(nullptr, nullptr);
+        EXPECT_TRUE(wizard.darkApplied());
+        wizard.show();
+        EXPECT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() == MWinUpdateWizard::CannotConnectPage; }));
+        savePicture(wizard, "wizard-cannot-connect-dark");
+        MWinUpdateAvailableDlg dialog;
+        dialog.setVersion(QStringLiteral("3.08"));
+        dialog.show();
+        savePicture(dialog, "update-available-dialog-dark");
+    }
+    QApplication::setPalette(saved);
 }
