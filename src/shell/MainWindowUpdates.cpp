@@ -14,7 +14,9 @@ void MainWindow::beginAutomaticUpdateCheck()
         return;
     auto* task = new MWinUpdateCheckTask(this);
     updateCheckTask = task;
-    connect(task, &MWinUpdateCheckTask::updateAvailable, this, &MainWindow::updateAvailable);
+    // Queued: the dialog and the wizard run their own loops, which must not
+    // start inside the reply's finished signal.
+    connect(task, &MWinUpdateCheckTask::updateAvailable, this, &MainWindow::updateAvailable, Qt::QueuedConnection);
     task->begin();
 }
 

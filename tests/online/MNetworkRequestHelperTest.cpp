@@ -399,17 +399,27 @@ TEST_F(NetworkRequestFixture, ARequestWithCredentialsDoesNotFollowARedirect)
     const QByteArray redirect =
         httpReply(302, "Found", {}, "Location: " + elsewhere.url(QStringLiteral("/take")).toEncoded() + "\r\n");
 
-    // Without credentials the redirect is followed, which shows the second
-    // server would have seen the request.
+    // A plain request of the manager follows the redirect, which shows the
+    // second server would have seen the request.
     server.reply = redirect;
+    {
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(server.url(QStringLiteral("/feed")))));
+        ASSERT_TRUE(waitForReply(reply.get()));
+        EXPECT_EQ(elsewhere.requests.size(), 1);
+    }
+    elsewhere.requests.clear();
+
+    // The helper's requests go only where they were sent, even without
+    // credentials: the update list, the installer and the feed included.
     {
         MNetworkRequestHelper helper(&manager);
         helper.url = server.url(QStringLiteral("/feed"));
         std::unique_ptr<QNetworkReply> reply(helper.get());
         ASSERT_TRUE(waitForReply(reply.get()));
-        EXPECT_EQ(elsewhere.requests.size(), 1);
+        spinEvents(50);
+        EXPECT_TRUE(elsewhere.requests.isEmpty());
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
     }
-    elsewhere.requests.clear();
 
     MNetworkRequestHelper helper(&manager);
     helper.url = server.url(QStringLiteral("/feed"));

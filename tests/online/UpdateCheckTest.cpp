@@ -8,7 +8,9 @@
 
 #include <QDate>
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -298,4 +300,29 @@ TEST_F(UpdateCheckTest, TheInstallerIsChosenByProcessorAndPresentPaths)
         task.arm64Path = QLatin1String(c.arm64Path);
         EXPECT_EQ(task.downloadUrl(), QUrl(QLatin1String(c.expected)));
     }
+}
+
+TEST_F(UpdateCheckTest, ASlowListLeavesTheEventLoopFree)
+{
+    ScriptedReply held;
+    held.hold = true;
+    m_server.script("GET", kCheckListPath, held);
+    MWinUpdateCheckTask task(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    task.begin();
+    EXPECT_LT(clock.elapsed(), 50);
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return m_server.requests().size() == 1; }));
+    // While the server sits on the request, queued work still runs at once.
+    for (int round = 0; round < 5; ++round) {
+        bool ran = false;
+        clock.restart();
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        ASSERT_TRUE(fakehttps::waitUntil([&] { return ran; }));
+        EXPECT_LT(clock.elapsed(), 50);
+    }
+    EXPECT_EQ(task.outcome, MWinUpdateCheckTask::NoOutcome);
+    task.cancel();
+    ASSERT_TRUE(fakehttps::waitUntil([&] { return task.outcome != MWinUpdateCheckTask::NoOutcome; }));
+    EXPECT_EQ(task.outcome, MWinUpdateCheckTask::Cancelled);
 }
