@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -482,4 +483,56 @@ TEST_F(UpdateWizardTest, TheWizardTakesTheDarkSchemeWhenItIsBuilt)
         savePicture(dialog, "update-available-dialog-dark");
     }
     QApplication::setPalette(saved);
+}
+
+TEST(InstallerFileName, KeepsOnlyPlainNameCharacters)
+{
+    struct Case
+    {
+        QString segment;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("zpc-3.8_x64.msi"), QStringLiteral("zpc-3.8_x64.msi")},
+        {QString(), QStringLiteral("installer")},
+        {QStringLiteral(".."), QStringLiteral("_.")},
+        {QStringLiteral("."), QStringLiteral("_")},
+        {QStringLiteral("..\\..\\evil.msi"), QStringLiteral("_._.._evil.msi")},
+        {QStringLiteral("Mise \u00e0 jour.msi"), QStringLiteral("Mise___jour.msi")},
+        {QStringLiteral("a;rm -rf ~.msi"), QStringLiteral("a_rm_-rf__.msi")},
+        {QString(150, QLatin1Char('a')), QString(100, QLatin1Char('a'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment.toStdString());
+        EXPECT_EQ(safeInstallerFileName(c.segment), c.expected);
+    }
+}
+
+TEST_F(UpdateWizardTest, TheReportingLauncherSaysWhereAndStartsNothing)
+{
+    // An executable file that would leave a mark if anything ran it.
+    const QString mark = m_temporary.path() + QStringLiteral("/ran");
+    const QString script = m_temporary.path() + QStringLiteral("/setup.sh");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\ntouch '" + mark.toLocal8Bit() + "'\n");
+    }
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+        }
+    });
+    ReportingInstallerLauncher launcher;
+    EXPECT_FALSE(launcher.startsInstaller());
+    EXPECT_FALSE(launcher.launch(script, nullptr));
+    EXPECT_EQ(shown, QStringLiteral("The update was downloaded to %1.").arg(script));
+    EXPECT_TRUE(m_log.text().contains(script));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(mark));
 }
