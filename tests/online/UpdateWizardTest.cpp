@@ -107,7 +107,7 @@ void savePicture(QWidget& widget, const char* name)
 {
     const QPixmap picture = widget.grab();
     EXPECT_FALSE(picture.isNull()) << name;
-    const QString folder = qEnvironmentVariable("ZPC_UPDATE_PNG_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
         picture.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
