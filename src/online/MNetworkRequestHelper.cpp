@@ -63,8 +63,10 @@ bool MNetworkRequestHelper::upgradeToHttps()
     }
     // The maker's own hosts are always reached over https: an older "never"
     // choice stays in the settings file but no longer downgrades them.
-    const QString makerHost = serviceEndpoints().host;
-    const bool makerAddress = !makerHost.isEmpty() && url.host().compare(makerHost, Qt::CaseInsensitive) == 0;
+    const auto isHost = [this](const QString& host) {
+        return !host.isEmpty() && url.host().compare(host, Qt::CaseInsensitive) == 0;
+    };
+    const bool makerAddress = isHost(serviceEndpoints().host) || isHost(serviceEndpoints().downloadHost);
     if (!makerAddress && currentPreferences().useHttps == MPreferences::kUseHttpsNo) {
         return false;
     }

@@ -52,3 +52,16 @@ ServiceEndpoints& serviceEndpoints()
     static ServiceEndpoints endpoints;
     return endpoints;
 }
+
+QUrl ServiceEndpoints::downloadUrlFor(const QString& path) const
+{
+    if (downloadHost.isEmpty() || path.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(downloadHost);
+    if (downloadPort >= 0)
+        url.setPort(downloadPort);
+    url.setPath(path);
+    return url;
+}

@@ -50,6 +50,14 @@ struct ServiceEndpoints
     QSslConfiguration sslConfiguration() const;
     // Gives the request those TLS settings.
     void applyTls(QNetworkRequest& request) const;
+
+    // The maker's download host, where installers of updates live (port -1
+    // for the default); empty: the installers are not offered.
+    QString downloadHost;
+    int downloadPort = -1;
+    // The address of a file on the download host in the record's scheme, or
+    // an empty URL when the host or the path is empty.
+    QUrl downloadUrlFor(const QString& path) const;
 };
 
 // The record in use; GUI thread only.

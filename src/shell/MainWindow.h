@@ -175,6 +175,8 @@ public Q_SLOTS:
     void updateAvailable();
     void notificationsTaskFinished();
     void closeAndRunInstaller(const QString& installerPath);
+    // The update check of start-up; the window shows nothing unless it finds an update.
+    bool beginAutomaticUpdateCheck();
     void updateVeyraSignedInStatus();
 
 public:

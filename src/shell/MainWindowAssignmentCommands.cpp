@@ -249,6 +249,5 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::disableCommandsOfAbsentSubsystems()
 {
-    for (QAction* action : {ui->actionCheckForUpdates, ui->actionAboutOrvantaWorks})
-        action->setEnabled(false);
+    ui->actionAboutOrvantaWorks->setEnabled(false);
 }

@@ -18,10 +18,6 @@
 // all in place and reach their handler.
 
 void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
-void MainWindow::on_actionCheckForUpdates_triggered() {}
-void MainWindow::updateAvailable() {}
-
-void MainWindow::closeAndRunInstaller(const QString&) {}
 
 // The window's saved settings have been read by now; only the optional
 // start-up work waits.
@@ -56,13 +52,13 @@ void MainWindow::completeStartup()
         startNotificationsTask();
 }
 
-// The automatic update check starts here and says whether it did. Until the
-// update check exists nothing starts, and the notifications get their turn.
+// The automatic update check starts here and says whether it did; one that
+// cannot ask (no host) leaves the turn to the notifications.
 bool MainWindow::startUpdateCheck()
 {
     if (!runStartupCheck(StartupCheck::Updates, globalObject.log))
         return false;
-    return false;
+    return beginAutomaticUpdateCheck();
 }
 
 void MainWindow::startNotificationsTask()

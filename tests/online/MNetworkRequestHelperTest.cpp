@@ -398,6 +398,19 @@ TEST_F(NetworkRequestFixture, NoGetFollowsARedirectWithOrWithoutCredentials)
     FakeHttpServer elsewhere;
     const QByteArray redirect =
         httpReply(302, "Found", {}, "Location: " + elsewhere.url(QStringLiteral("/take")).toEncoded() + "\r\n");
+
+    // A plain request of the manager follows the redirect, which shows the
+    // second server would have seen the request.
+    server.reply = redirect;
+    {
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(server.url(QStringLiteral("/feed")))));
+        ASSERT_TRUE(waitForReply(reply.get()));
+        EXPECT_EQ(elsewhere.requests.size(), 1);
+    }
+    elsewhere.requests.clear();
+
+    // The helper's requests go only where they were sent, with or without
+    // credentials: the update list, the installer and the feed included.
     const struct
     {
         const char* user;

@@ -331,13 +331,12 @@ TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
     for (bool withQuestions : {false, true}) {
         if (withQuestions)
             useSets({2});
-        for (QAction* action : {form().actionCheckForUpdates, form().actionAboutOrvantaWorks})
-            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
+        EXPECT_FALSE(form().actionAboutOrvantaWorks->isEnabled()) << withQuestions;
         EXPECT_TRUE(form().actionPreferences->isEnabled()) << withQuestions;
-        // The graphing window and the feedback form are built: their
-        // commands are on with or without questions.
-        EXPECT_TRUE(form().actionGraphAndGraphPaper->isEnabled()) << withQuestions;
-        EXPECT_TRUE(form().actionFeedback->isEnabled()) << withQuestions;
+        // The graphing window, the feedback form and the update wizard are
+        // built: their commands are on with or without questions.
+        for (QAction* action : {form().actionGraphAndGraphPaper, form().actionFeedback, form().actionCheckForUpdates})
+            EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
     }
 }
 

@@ -498,10 +498,21 @@ void FakeHttpsServer::writeReply(QSslSocket* socket, const ScriptedReply& reply)
                        (reply.reason.isEmpty() ? reasonPhrase(reply.status) : reply.reason) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         bytes += name + ": " + value + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.chunkSize > 0)
+        bytes += "Transfer-Encoding: chunked\r\n";
+    else
+        bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     // One request per connection keeps the record of connections readable.
     bytes += "Connection: close\r\n\r\n";
-    bytes += reply.body;
+    if (reply.chunkSize > 0) {
+        for (qsizetype at = 0; at < reply.body.size(); at += reply.chunkSize) {
+            const QByteArray chunk = reply.body.mid(at, reply.chunkSize);
+            bytes += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        bytes += "0\r\n\r\n";
+    } else {
+        bytes += reply.body;
+    }
     socket->write(bytes);
     socket->disconnectFromHost();
 }

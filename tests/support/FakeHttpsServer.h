@@ -80,6 +80,10 @@ struct ScriptedReply
     // Never answered: the connection stays open until the server goes.
     bool hold = false;
 
+    // Sent with "Transfer-Encoding: chunked" in chunks of this many bytes,
+    // without a Content-Length; 0: in one piece with its length.
+    int chunkSize = 0;
+
     static ScriptedReply json(int status, const QByteArray& body);
     static ScriptedReply withType(int status, const QByteArray& contentType, const QByteArray& body);
     static ScriptedReply redirect(int status, const QUrl& location);
