@@ -139,10 +139,8 @@ public:
     }
 };
 
-QString noticeText(MPreferencePageRow row)
+QString noticeText()
 {
-    if (row == MPreferencePageRow::Veyra)
-        return trDlg("The Orvanta Works online service is not part of this version, so it has no settings here yet.");
     return trDlg("These settings are not part of this version yet.");
 }
 
@@ -193,7 +191,7 @@ void MPreferencesDlg::createPages()
         if (MPreferencePageFactory factory = preferencePageFactory(row))
             page = factory(&m_editedPreferences, this);
         else
-            page = new MPreferencePageNotice(noticeText(row), &m_editedPreferences, this);
+            page = new MPreferencePageNotice(noticeText(), &m_editedPreferences, this);
         stack->addPage(page);
     }
 }
