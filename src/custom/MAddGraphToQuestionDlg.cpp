@@ -35,7 +35,7 @@ QString questionGraphTr(const char* text)
     return QCoreApplication::translate(kQuestionGraphContext, text);
 }
 
-struct ModeSpec
+struct ModeRow
 {
     const char* name;
     const char* text;
@@ -44,7 +44,7 @@ struct ModeSpec
 };
 
 // From top to bottom; the indented choices belong to the one above them.
-constexpr ModeSpec kModes[6] = {
+constexpr ModeRow kModes[6] = {
     {"workShape", "The answer to the question goes on the graph", false, "primaryMode"},
     {"freeResponseOnly", "Only show the graph in free response mode", true, "workShapeMode"},
     {"always", "Always show the graph", true, "workShapeMode"},
@@ -111,10 +111,10 @@ struct QuestionGraphUi
         workShapeMode = new QButtonGroup(dialog);
         workShapeMode->setObjectName(QStringLiteral("workShapeMode"));
         for (int i = 0; i < 6; ++i) {
-            const ModeSpec& spec = kModes[i];
-            modes[i] = new QRadioButton(questionGraphTr(spec.text), groupBox);
-            modes[i]->setObjectName(QLatin1String(spec.name));
-            if (!spec.indented) {
+            const ModeRow& row = kModes[i];
+            modes[i] = new QRadioButton(questionGraphTr(row.text), groupBox);
+            modes[i]->setObjectName(QLatin1String(row.name));
+            if (!row.indented) {
                 modeColumn->addWidget(modes[i]);
             } else {
                 auto* indented = new QHBoxLayout;
@@ -176,16 +176,16 @@ void buildQuestionGraphRecords(OvForm& form)
     OvWidget* mode = topRow->addChild(new OvGroupBox(QStringLiteral("groupBox")));
     mode->m_text = questionGraphTr("Mode");
     OvWidget* modeColumn = mode->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
-    for (const ModeSpec& spec : kModes) {
+    for (const ModeRow& row : kModes) {
         OvWidget* parent = modeColumn;
-        if (spec.indented) {
+        if (row.indented) {
             parent = modeColumn->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
             OvWidget* spacer = parent->addChild(new OvWidget(OvWidget::FixedSpacer, QString()));
             spacer->m_spacerWidth = kIndent;
         }
-        OvWidget* radio = parent->addChild(new OvRadioButton(QLatin1String(spec.name)));
-        radio->m_text = questionGraphTr(spec.text);
-        radio->m_groupName = QLatin1String(spec.group);
+        OvWidget* radio = parent->addChild(new OvRadioButton(QLatin1String(row.name)));
+        radio->m_text = questionGraphTr(row.text);
+        radio->m_groupName = QLatin1String(row.group);
         form.addToGroup(radio);
     }
     for (const char* name : {"freeResponseOnly", "partOfQuestion", "below"})
