@@ -24,7 +24,7 @@ using Ui = UserGraphOptionsUi;
 const char* const kTimesHeight = "\u00D7 H";
 const char* const kMinusSign = "\u2212";
 
-struct RangeSpec
+struct RangeBox
 {
     const char* name;
     const char* toolTip;
@@ -33,7 +33,7 @@ struct RangeSpec
     int value;
 };
 
-constexpr RangeSpec kRanges[4] = {
+constexpr RangeBox kRanges[4] = {
     {"xMin", "The minimum value of x", -Ui::kRangeLimit, 0, -8},
     {"xMax", "The maximum value of x", 0, Ui::kRangeLimit, 8},
     {"yMin", "The minimum value of y", -Ui::kRangeLimit, 0, -8},
@@ -88,12 +88,12 @@ QDoubleSpinBox* makeSize(const char* name, const QString& toolTip, QWidget* pare
     return spin;
 }
 
-QSpinBox* makeRange(const RangeSpec& spec, const char* context, QWidget* parent)
+QSpinBox* makeRange(const RangeBox& box, const char* context, QWidget* parent)
 {
-    auto* spin = named(new QSpinBox(parent), spec.name);
-    spin->setRange(spec.minimum, spec.maximum);
-    spin->setValue(spec.value);
-    spin->setToolTip(trIn(context, spec.toolTip));
+    auto* spin = named(new QSpinBox(parent), box.name);
+    spin->setRange(box.minimum, box.maximum);
+    spin->setValue(box.value);
+    spin->setToolTip(trIn(context, box.toolTip));
     return spin;
 }
 
