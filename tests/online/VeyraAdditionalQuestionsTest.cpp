@@ -225,9 +225,9 @@ TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
 
 TEST(VeyraAdditionalQuestionsTest, GrabsForLooking)
 {
-    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (folder.isEmpty()) {
-        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+        GTEST_SKIP() << "ZPC_TEST_PNG_DIR not set";
     }
     MVeyraGenerateAdditionalQuestionsDialog dialog;
     dialog.show();

@@ -462,7 +462,7 @@ TEST_F(OptionsDlgFixture, BothPagesGrabToPng)
     dialog->show();
     selectCourses({"c-spring"});
     setDates(localAt(2027, 2, 15, 8), localAt(2027, 7, 5, 22));
-    const QString folder = qEnvironmentVariable("ZPC_PNG_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     for (int page : {0, 1}) {
         child<QTabWidget>("tabWidget")->setCurrentIndex(page);
         const QPixmap picture = dialog->grab();

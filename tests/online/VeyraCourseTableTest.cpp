@@ -517,7 +517,7 @@ TEST_F(CourseTableFixture, CreateCourseDialogGrabsToPng)
     dialog.show();
     const QPixmap picture = dialog.grab();
     EXPECT_FALSE(picture.isNull());
-    const QString folder = qEnvironmentVariable("ZPC_PNG_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (!folder.isEmpty()) {
         EXPECT_TRUE(picture.save(folder + QStringLiteral("/create-course.png")));
     }
@@ -573,7 +573,7 @@ TEST_F(CourseTableFixture, DarkSchemeRecoloursTheNoticeAndTheButtons)
         MVeyraAddCourseDlg dialog(client.courses, nullptr, QDate(2027, 2, 1));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->styleSheet(),
                   QStringLiteral("color:lightblue"));
-        const QString folder = qEnvironmentVariable("ZPC_PNG_DIR");
+        const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
         if (!folder.isEmpty()) {
             EXPECT_TRUE(widget.grab().save(folder + QStringLiteral("/course-table-dark.png")));
         }

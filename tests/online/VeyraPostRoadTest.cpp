@@ -246,9 +246,9 @@ TEST_F(VeyraPostRoadTest, AnswersToCallsTheTaskDidNotMakeAreIgnored)
 
 TEST_F(VeyraPostRoadTest, GrabsForLooking)
 {
-    const QString folder = qEnvironmentVariable("ZPC_GRAB_DIR");
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
     if (folder.isEmpty()) {
-        GTEST_SKIP() << "ZPC_GRAB_DIR not set";
+        GTEST_SKIP() << "ZPC_TEST_PNG_DIR not set";
     }
     service.server.script("POST", "/assignment_/post", ScriptedReply::json(500, "{}"));
     std::unique_ptr<MDocument> doc = veyraexportdocs::exportDocument({1}, 47, false);
