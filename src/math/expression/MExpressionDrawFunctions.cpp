@@ -26,6 +26,15 @@ constexpr char kLogName[] = "log";
 constexpr char kNaturalLogName[] = "ln";
 constexpr char kLimitName[] = "lim";
 
+// A function's argument that begins with a minus is enclosed as well as a
+// sum or product: "log₄ −3x" and "sin −3x" read as differences. The typed
+// and markup forms enclose such arguments already.
+bool enclosesFunctionArgument(const MExpression& argument)
+{
+    const int kind = argument.kind();
+    return kind == ExpressionSum || kind == ExpressionProduct || argument.startsNegative();
+}
+
 // Limits: the subscript font is 12/20 of the node's, the arrow's half of
 // it; the direction mark is 9/12 of the subscript's symbol face. Lengths
 // in the row are fractions of a space f.
@@ -185,7 +194,7 @@ MExtent paintLog(MExpression& node, MDrawContext& context, IntPoint origin, cons
     }
     row.gap(2 * g);
     PaintFlags argumentFlags = flags.child();
-    argumentFlags.parenthesize = argument.kind() == ExpressionSum || argument.kind() == ExpressionProduct;
+    argumentFlags.parenthesize = enclosesFunctionArgument(argument);
     row.node(argument, font, argumentFlags);
 
     const MExtent& extent = row.extent();
@@ -210,9 +219,7 @@ MExtent paintTrig(MExpression& node, MDrawContext& context, IntPoint origin, con
 
     MExpression& argument = *node.child(0);
     PaintFlags argumentFlags = flags.child();
-    const int argumentKind = argument.kind();
-    argumentFlags.parenthesize =
-        argumentKind == ExpressionSum || argumentKind == ExpressionProduct || isTrigKind(argumentKind);
+    argumentFlags.parenthesize = enclosesFunctionArgument(argument) || isTrigKind(argument.kind());
     row.node(argument, font, argumentFlags);
     return row.extent();
 }

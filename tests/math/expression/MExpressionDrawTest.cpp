@@ -494,6 +494,37 @@ TEST(ExpressionDrawTest, LogarithmsShowOnlyUnusualBases)
     EXPECT_EQ(natural.height(), common.height());
 }
 
+// A function's argument is enclosed when it is a sum or product or begins
+// with a minus: "sin −3x" would read as a difference.
+TEST(ExpressionDrawTest, FunctionArgumentsThatBeginWithAMinusAreEnclosed)
+{
+    const auto argumentWidth = [](const char* text, bool enclosed) {
+        MExpression argument(text);
+        MDrawContext context;
+        context.setZoom(0, 1);
+        IntPoint position;
+        MExtent extent;
+        argument.drawNode(extent, context, position, cachedTimesFont(), enclosed, false, false, 1, false);
+        return extent.width();
+    };
+    struct Case
+    {
+        const char* argument;
+        bool enclosed;
+    };
+    const Case cases[] = {{"-3x", true}, {"-3", true}, {"-x", true}, {"x+1", true}, {"3x", false}, {"x", false}};
+    for (const char* function : {"log(4,%1)", "ln(%1)", "sin(%1)", "cos(%1)", "asin(%1)"}) {
+        const QString pattern = QString::fromLatin1(function);
+        const int name = measuredExpression(pattern.arg(QStringLiteral("y")).toLatin1().constData()).width()
+                         - measuredExpression("y").width();
+        for (const Case& c : cases) {
+            const QByteArray text = pattern.arg(QString::fromLatin1(c.argument)).toLatin1();
+            EXPECT_EQ(measuredExpression(text.constData()).width(), name + argumentWidth(c.argument, c.enclosed))
+                << text.constData();
+        }
+    }
+}
+
 TEST(ExpressionDrawTest, InverseAndPowersOfTrigonometricFunctionsRaiseAnExponent)
 {
     const MExtent sine = measuredExpression("sin(x)");
