@@ -59,6 +59,10 @@ constexpr int kAbsBarUnits = 12;
 // three quarters of the hook, at four fifths of the radical's height.
 constexpr int kRadicalLeadDivisor = 6;
 constexpr int kRadicalPadDivisor = 10;
+// The bar is the radical's top ink: its box keeps a clear band above it
+// (d/5), or under a fraction bar or below a line of text the two strokes
+// run together and read as one thick bar.
+constexpr int kRadicalClearanceDivisor = 5;
 constexpr int kIndexAlignNumerator = 3;
 constexpr int kIndexAlignDenominator = 4;
 constexpr int kIndexRaiseNumerator = 4;
@@ -327,6 +331,7 @@ MExtent paintRoot(MExpression& node, MDrawContext& context, IntPoint origin, con
     const int d = mWidth(context, font);
     const int lead = d / kRadicalLeadDivisor;
     const int pad = d / kRadicalPadDivisor;
+    const int clearance = d / kRadicalClearanceDivisor;
     const int height = 2 * pad + inner.height();
     const int alignWidth = kIndexAlignNumerator * d / kIndexAlignDenominator;
     // A wide index pushes the whole radical to the right.
@@ -345,7 +350,7 @@ MExtent paintRoot(MExpression& node, MDrawContext& context, IntPoint origin, con
         paintNode(radicand, context, IntPoint(origin.x + shift + lead + pad + d, origin.y), font, flags.child());
     }
     // The index's box may stand above the radical's.
-    const int totalHeight = std::max(height, indexBottom + indexExtent.height());
+    const int totalHeight = std::max(height + clearance, indexBottom + indexExtent.height());
     return MExtent(shift + lead + d + inner.width() + 2 * pad, totalHeight, inner.descent());
 }
 

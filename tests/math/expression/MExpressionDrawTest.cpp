@@ -173,6 +173,34 @@ TEST(ExpressionDrawTest, InkStaysWithinTheMeasuredExtent)
     }
 }
 
+// Under a fraction bar a radical's own bar must not merge with it: a column
+// through both meets two strokes with clear space between them.
+TEST(ExpressionDrawTest, RadicalInADenominatorKeepsClearOfTheFractionBar)
+{
+    constexpr double kZoom = 4;
+    constexpr int kMinimumGapPixels = 10;
+    for (const char* text : {"1/sqrt(2x+3)", "1/(2sqrt(x+5))", "3/sqrt(x)"}) {
+        SCOPED_TRACE(text);
+        MExpression expression(text);
+        const Rendering r = render(expression, kZoom);
+        ASSERT_TRUE(r.hasInk);
+        const int column = r.image.width() * 3 / 4;
+        std::vector<std::pair<int, int>> strokes; // runs of inked rows, top down
+        for (int y = 0; y < r.image.height(); ++y) {
+            if (qAlpha(r.image.pixel(column, y)) < 128)
+                continue;
+            if (!strokes.empty() && strokes.back().second == y - 1)
+                strokes.back().second = y;
+            else
+                strokes.emplace_back(y, y);
+        }
+        // The numerator ends left of the column; the fraction bar and the
+        // radical's bar come first.
+        ASSERT_GE(strokes.size(), 2u);
+        EXPECT_GE(strokes[1].first - strokes[0].second - 1, kMinimumGapPixels);
+    }
+}
+
 TEST(ExpressionDrawTest, MeasuringUsesTheCacheUntilTheNodeChanges)
 {
     MExpression expression("(x+1)/2");
