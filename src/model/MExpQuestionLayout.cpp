@@ -442,11 +442,16 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
 
     // The space under the prompt and its figures: the question's space
     // after, or, for an answer below the prompt that is taller, the answer.
+    // A shown answer keeps half of E clear below it: fractions, radicals and
+    // matrices have no leading of their own and would butt what follows.
     int64_t room = spaceAfter();
     if (answer.shown) {
+        const int64_t clearance = threeFifths / 2;
         IntPoint where;
         if (answer.beside) {
             where = at(px + head.width() + threeFifths, cy);
+            if (answer.extent.descent() > head.descent())
+                room = std::max(room, clearance);
         } else {
             room = std::max<int64_t>(room, answer.extent.height());
             // Below the prompt in the space left for the answer, a third of
@@ -454,6 +459,7 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
             const int64_t drop = std::min<int64_t>((room - answer.extent.height()) / 3, threeFifths);
             where = at(px + 3 * int64_t(threeFifths), cy - drop - head.descent() - answer.extent.ascent());
             right = std::max<int64_t>(right, int64_t(where.x) + answer.extent.width());
+            room = std::max(room, drop + answer.extent.height() + clearance);
         }
         if (!measureOnly) {
             MMathList shown(freeResponseAnswer());
@@ -531,7 +537,8 @@ IntPoint MExpQuestion::drawAnswer(MDrawContext& context, const IntPoint& positio
         return IntPoint(kAnswerEntryMinWidth, 0);
     }
 
-    MExtent entry = context.measureText(font, text);
+    const MExtent label = context.measureText(font, text);
+    MExtent entry = label;
     if (answer)
         entry += measuredExtent(*answer, context);
     if (!measureOnly) {
@@ -541,8 +548,11 @@ IntPoint MExpQuestion::drawAnswer(MDrawContext& context, const IntPoint& positio
         if (answer)
             answer->draw(drawn, context, pen, 0);
     }
+    // An entry taller than its label's line (a fraction, a matrix, a graph)
+    // keeps half of E below it, clear of the row under it.
+    const int64_t clearance = entry.height() > label.height() ? fontLineHeightThreeFifths(font) / 2 : 0;
     return IntPoint(std::max(saturateToInt(int64_t(entry.width()) + kAnswerEntryRoom), kAnswerEntryMinWidth),
-                    entry.height());
+                    saturateToInt(entry.height() + clearance));
 }
 
 // --- Fitting to a page ----------------------------------------------------------------------

@@ -617,7 +617,9 @@ TEST(MExpQuestionLayoutTest, AnswerKeyEntryFollowsTheFormat)
         if (c.format == MQuestion::kFreeResponse && c.numbered)
             extent += listExtent(*target->choice(2));
         EXPECT_EQ(entry.texts.front().at, QPointF(kOrigin.x, kOrigin.y - extent.ascent()));
-        EXPECT_EQ(entry.size, IntPoint(std::max(extent.width() + 360, 2592), extent.height()));
+        // An entry taller than its label's line keeps half of E clear below.
+        const int clearance = extent.height() > textExtent(c.text).height() ? threeFifths() / 2 : 0;
+        EXPECT_EQ(entry.size, IntPoint(std::max(extent.width() + 360, 2592), extent.height() + clearance));
         for (const DrawnText& t : entry.texts)
             EXPECT_EQ(t.colour, QColor(Qt::black)) << t.text.toStdString();
     }
@@ -828,6 +830,9 @@ struct ShownAnswerCase
     int spaceAfter;  // 0 as "fit to shortest" leaves it
     int columns;
     bool beside;
+    // The answer reaches lower than the prompt's line and must keep clear
+    // of what follows the block.
+    bool keepsClear;
 };
 
 void PrintTo(const ShownAnswerCase& c, std::ostream* out)
@@ -854,6 +859,9 @@ TEST_P(ShownAnswer, EveryInkOfTheQuestionStaysInsideItsMeasuredBlock)
     EXPECT_GE(ink.top, -kInkTolerance);
     EXPECT_LE(ink.right, measured.x + kInkTolerance);
     EXPECT_LE(ink.bottom, measured.y + kInkTolerance);
+    if (c.keepsClear) {
+        EXPECT_LE(ink.bottom, measured.y - threeFifths() / 2 + kInkTolerance);
+    }
     // The least width is the question's column: the answer keeps clear of
     // the next column's question by the room on the right.
     const int column = c.columns == 1 ? 10080 : 4320;
@@ -877,15 +885,16 @@ TEST_P(ShownAnswer, EveryInkOfTheQuestionStaysInsideItsMeasuredBlock)
 
 INSTANTIATE_TEST_SUITE_P(
     MExpQuestionLayoutTest, ShownAnswer,
-    ::testing::Values(ShownAnswerCase{"ShortBesideTwoColumns", "42", 0, 2, true},
-                      ShownAnswerCase{"LongBelowTwoColumns", kLongAnswer, 0, 2, false},
-                      ShownAnswerCase{"LongBesideOneColumn", kLongAnswer, 0, 1, true},
-                      ShownAnswerCase{"LongerBelowOneColumn", kLongerAnswer, 0, 1, false},
-                      ShownAnswerCase{"RaisedBesideTwoColumns", kRaisedAnswer, 0, 2, true},
-                      ShownAnswerCase{"TallBelowTwoColumns", kTallAnswer, 0, 2, false},
-                      ShownAnswerCase{"TallBesideOneColumn", kTallAnswer, 0, 1, true},
-                      ShownAnswerCase{"ShortInTheAnswerSpace", "42", 480, 2, false},
-                      ShownAnswerCase{"LongerInTheAnswerSpaceTwoColumns", kLongerAnswer, 2000, 2, false}),
+    ::testing::Values(ShownAnswerCase{"ShortBesideTwoColumns", "42", 0, 2, true, false},
+                      ShownAnswerCase{"LongBelowTwoColumns", kLongAnswer, 0, 2, false, true},
+                      ShownAnswerCase{"LongBesideOneColumn", kLongAnswer, 0, 1, true, false},
+                      ShownAnswerCase{"LongerBelowOneColumn", kLongerAnswer, 0, 1, false, true},
+                      ShownAnswerCase{"RaisedBesideTwoColumns", kRaisedAnswer, 0, 2, true, false},
+                      ShownAnswerCase{"TallBelowTwoColumns", kTallAnswer, 0, 2, false, true},
+                      ShownAnswerCase{"TallBesideOneColumn", kTallAnswer, 0, 1, true, true},
+                      ShownAnswerCase{"TallJustFillingItsSpace", kTallAnswer, 560, 2, false, true},
+                      ShownAnswerCase{"ShortInTheAnswerSpace", "42", 480, 2, false, true},
+                      ShownAnswerCase{"LongerInTheAnswerSpaceTwoColumns", kLongerAnswer, 2000, 2, false, true}),
     [](const ::testing::TestParamInfo<ShownAnswerCase>& info) { return std::string(info.param.name); });
 
 // A text answer of a question with a figure under its prompt goes below
