@@ -125,7 +125,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     connectVeyraClient();
     updateVeyraSignedInStatus();
-    disableCommandsOfAbsentSubsystems();
+    enableOnlineServiceSite();
 
     toggleLightDarkMode();
     connect(systemWatcher, &MSystemWatcher::paletteChanged, this, &MainWindow::toggleLightDarkMode);
@@ -502,11 +502,13 @@ void MainWindow::retranslateUi()
     f.statusNumSetsLabel->setText(tr("Current question sets:"));
     f.currentGenerators->setAccessibleName(tr("Current question sets"));
 
+    // Each menu opens by its own Alt key. Alt+M changes the current set to
+    // multiple choice, so Modify takes its D.
     f.menu_File->setTitle(tr("&File"));
-    f.menuEdit->setTitle(tr("Edit"));
-    f.menuView->setTitle(tr("View"));
-    f.menuModify->setTitle(tr("Modify"));
-    f.menuUtilities->setTitle(tr("Utilities"));
-    f.menuOrvantaWorks->setTitle(tr("Orvanta Works"));
-    f.menuHelp->setTitle(tr("Help"));
+    f.menuEdit->setTitle(tr("&Edit"));
+    f.menuView->setTitle(tr("&View"));
+    f.menuModify->setTitle(tr("Mo&dify"));
+    f.menuUtilities->setTitle(tr("&Utilities"));
+    f.menuOrvantaWorks->setTitle(tr("&Orvanta Works"));
+    f.menuHelp->setTitle(tr("&Help"));
 }

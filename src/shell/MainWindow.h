@@ -231,10 +231,8 @@ private:
     // One version's file; an existing file is replaced only when the user
     // agrees. False when nothing was written.
     bool saveVersionFile(const QString& path);
-    // The commands that open the preferences, the graph tools, the update
-    // check and the online service's site stay off until
-    // those parts of the program exist.
-    void disableCommandsOfAbsentSubsystems();
+    // "Using Orvanta Works..." is on only when there is a site to open.
+    void enableOnlineServiceSite();
     // The network checks of start-up: at most one of them runs.
     bool startUpdateCheck();
     void startNotificationsTask();

@@ -195,8 +195,10 @@ void MainWindow::createQuestionSetActions()
          &MainWindow::onSetDelete},
         {&MainWindow::actionSetChangeDirections, QT_TR_NOOP("Change the directions"), {},
          &MainWindow::onSetChangeDirections},
-        {&MainWindow::actionSetToFreeResponse, QT_TR_NOOP("Change to free response"),
-         {QKeySequence(Qt::ALT | Qt::Key_F)}, &MainWindow::onSetToFreeResponse},
+        // No key: Alt+F opens the File menu, and a second owner of it in the
+        // window would leave both unanswered.
+        {&MainWindow::actionSetToFreeResponse, QT_TR_NOOP("Change to free response"), {},
+         &MainWindow::onSetToFreeResponse},
         {&MainWindow::actionSetToMultipleChoice, QT_TR_NOOP("Change to multiple choice"),
          {QKeySequence(Qt::ALT | Qt::Key_M)}, &MainWindow::onSetToMultipleChoice},
         {&MainWindow::actionSetScrambleQuestions, QT_TR_NOOP("Scramble questions"),

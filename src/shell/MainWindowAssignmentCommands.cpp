@@ -246,8 +246,3 @@ void MainWindow::on_actionHelp_triggered()
 {
     openHelpPage(HelpTopicHome);
 }
-
-void MainWindow::disableCommandsOfAbsentSubsystems()
-{
-    ui->actionAboutOrvantaWorks->setEnabled(false);
-}

@@ -447,20 +447,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
         const int key = keyEvent->key();
-        QAction* action = nullptr;
-        if (modifiers == Qt::AltModifier && key == Qt::Key_F) {
-            action = actionSetToFreeResponse;
-        } else if ((modifiers == Qt::AltModifier || modifiers == (Qt::AltModifier | Qt::ShiftModifier))
-                   && (key == Qt::Key_Plus || key == Qt::Key_Equal)
-                   && ui->scrollAreaWidgetContents->selection().isEmpty()) {
-            action = actionSetIncreaseSpace;
-        }
-        if (action) {
+        if ((modifiers == Qt::AltModifier || modifiers == (Qt::AltModifier | Qt::ShiftModifier))
+            && (key == Qt::Key_Plus || key == Qt::Key_Equal) && ui->scrollAreaWidgetContents->selection().isEmpty()) {
             const bool seen = event == handledShortcutOverride && keyEvent->timestamp() == handledShortcutOverrideTime;
             if (!seen) {
                 handledShortcutOverride = event;
                 handledShortcutOverrideTime = keyEvent->timestamp();
-                Q_EMIT action->triggered();
+                Q_EMIT actionSetIncreaseSpace->triggered();
             }
             return true;
         }

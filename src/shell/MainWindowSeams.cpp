@@ -12,13 +12,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-// The window's commands, its topic list, its file handling and its online
-// entries are built on their own. Until then each entry point below keeps
-// the window whole and does nothing, so that menus, keys and buttons are
-// all in place and reach their handler.
-
-void MainWindow::on_actionAboutOrvantaWorks_triggered() {}
-
 // The window's saved settings have been read by now; only the optional
 // start-up work waits.
 void MainWindow::applicationStartup()

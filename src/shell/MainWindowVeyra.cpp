@@ -3,10 +3,13 @@
 #include "shell/MainWindowUi.h"
 
 #include "online/MVeyraInterface.h"
+#include "online/MVeyraSignInDlg.h"
+#include "platform/UrlOpener.h"
 #include "shell/MGlobalObject.h"
 
 // The window's entries of the online service: signing in through the
-// client's dialog and signing out, which also forgets the courses.
+// client's dialog, signing out, which also forgets the courses, and the
+// service's web site.
 
 bool MainWindow::isVeyraSignedIn() const
 {
@@ -28,4 +31,28 @@ void MainWindow::on_actionVeyraSignIn_triggered()
 void MainWindow::on_actionVeyraSignOut_triggered()
 {
     globalObject.veyra().signOutAndClearCourses();
+}
+
+namespace {
+
+// The online service's web site, or an empty address when the endpoint
+// record names no web host. The sign-in dialog's "about" link leads to the
+// same page.
+QUrl onlineServiceSite()
+{
+    return MVeyraSignInDlg::aboutUrl();
+}
+
+} // namespace
+
+void MainWindow::enableOnlineServiceSite()
+{
+    ui->actionAboutOrvantaWorks->setEnabled(!onlineServiceSite().isEmpty());
+}
+
+void MainWindow::on_actionAboutOrvantaWorks_triggered()
+{
+    const QUrl site = onlineServiceSite();
+    if (!site.isEmpty())
+        urlOpener().openUrl(site);
 }

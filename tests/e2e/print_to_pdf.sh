@@ -38,8 +38,8 @@ wait_window() {
 wait_gone() {
     e2e_wait_for 60 "the window '$1' to close" bash -c "! xdotool search --all --onlyvisible --pid $e2e_app_pid --name '^$1\$'"
 }
-# File ▸ Print to PDF…: the seventh entry of the File menu, which opens on a
-# click (Alt+F belongs to a set command).
+# File ▸ Print to PDF…: the seventh entry of the File menu, opened by a
+# click on its title.
 open_print_to_pdf() {
     xdotool windowactivate --sync "$wid"
     xdotool mousemove --window "$wid" 18 10 click 1

@@ -74,8 +74,8 @@ settle_and_shoot() {
 xdotool windowactivate --sync "$wid"
 settle_and_shoot opened
 
-# Save As (the fifth entry of the File menu, which opens on a click: Alt+F
-# belongs to a set command) under a name with another extension.
+# Save As (the fifth entry of the File menu, opened by a click on its
+# title) under a name with another extension.
 xdotool windowactivate --sync "$wid"
 xdotool mousemove --window "$wid" 18 10 click 1
 sleep 0.5

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The program starts in a fresh session, shows its main window, closes on
-# Ctrl+Q, and leaves the banner, the closing line and its settings behind.
-# Arguments: the program, and a folder for the screenshot.
+# The program starts in a fresh session, shows its main window, opens each
+# menu by its Alt key, closes on Ctrl+Q, and leaves the banner, the closing
+# line and its settings behind.
+# Arguments: the program, and a folder for the screenshots.
 set -euo pipefail
 app=$1
 shots=${2:-}
@@ -9,7 +10,7 @@ source "$(dirname "$0")/session.sh"
 
 e2e_begin
 e2e_seed_quiet_settings
-e2e_start_app "$app"
+e2e_start_app "$app" 2>"$e2e_root/stderr"
 
 title="Assignment - Zerirev Precalculus"
 e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
@@ -22,16 +23,22 @@ if [[ -n "$shots" ]]; then
     import -window root "$shots/startup.png"
 fi
 
-# The File menu opens on a click on its title (Alt+F belongs to a set
-# command): a second visible window of the program (the menu's popup)
-# appears, and Escape closes it again.
+# Each menu opens by its Alt key: a second visible window of the program
+# (the menu's popup) appears, and Escape closes it again. The File and the
+# Orvanta Works menus are shot as opened.
 count_windows() { xdotool search --onlyvisible --pid "$e2e_app_pid" 2>/dev/null | wc -l; }
 before=$(count_windows)
-xdotool windowactivate --sync "$wid"
-xdotool mousemove --window "$wid" 18 10 click 1
-e2e_wait_for 10 "the File menu" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) > $before ))"
-xdotool key Escape
-e2e_wait_for 10 "the File menu to close" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) == $before ))"
+for menu in f:file e:edit v:view d:modify u:utilities o:orvanta-works h:help; do
+    xdotool windowactivate --sync "$wid"
+    xdotool key --clearmodifiers "alt+${menu%%:*}"
+    e2e_wait_for 10 "the ${menu#*:} menu" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) > $before ))"
+    if [[ -n "$shots" && ( "${menu#*:}" == file || "${menu#*:}" == orvanta-works ) ]]; then
+        sleep 0.3
+        import -window root "$shots/menu-${menu#*:}.png"
+    fi
+    xdotool key Escape
+    e2e_wait_for 10 "the ${menu#*:} menu to close" bash -c "(( \$(xdotool search --onlyvisible --pid $e2e_app_pid | wc -l) == $before ))"
+done
 
 xdotool windowactivate --sync "$wid" key --clearmodifiers ctrl+q
 e2e_wait_app_exit 20
@@ -59,4 +66,8 @@ for key in 'Auto%20check%20for%20updates=0' 'ShowNotifications=0' 'ProxyChoice=0
 done
 grep -q '^Design=' "$e2e_settings" && e2e_fail "a password is in the settings file"
 grep -q '^(!)' <<<"$lines" && e2e_fail "error lines in the log"
+# A key with two owners in the window is answered by neither.
+if grep -qi 'ambiguous' "$e2e_root/stderr" "$e2e_log"; then
+    e2e_fail "an ambiguous shortcut: $(grep -hi ambiguous "$e2e_root/stderr" "$e2e_log")"
+fi
 echo "PASS"

@@ -118,6 +118,28 @@ TEST(DocumentPagesTest, AnswerKeyTitle)
     }
 }
 
+// An assignment without questions is its heading alone, and the answer key
+// after it is its title alone, on a page of its own: the screen, which
+// always shows the key, shows two pages.
+TEST(DocumentPagesTest, AnEmptyAssignmentHasItsHeadingPageAndTheKeysTitlePage)
+{
+    auto document = documentOfSets({});
+    MHeading heading = document->heading();
+    heading.m_title = "Assignment";
+    heading.m_includeVersion = true;
+    heading.m_version = 1;
+    document->setHeading(heading);
+    EXPECT_EQ(int(std::ceil(document->measureLength(false, false))), 1);
+    EXPECT_EQ(int(std::ceil(document->measureLength(true, false))), 2);
+    for (int pageNumber : {1, 2}) {
+        RecordedPage page;
+        document->drawScreenPage(*page.context, pageNumber);
+        EXPECT_EQ(drewText(page.texts(), QStringLiteral("Answers to Assignment (ID: 1)")), pageNumber == 2)
+            << pageNumber;
+        EXPECT_TRUE(drawnNumbers(page.texts()).empty()) << pageNumber;
+    }
+}
+
 // Drawing a run of pages in one pass gives each page exactly what drawing
 // that page alone gives.
 TEST(DocumentPagesTest, PageRangeDrawsWhatEachPageDrawsAlone)

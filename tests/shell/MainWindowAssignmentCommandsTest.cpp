@@ -5,6 +5,7 @@
 #include "model/MDocument.h"
 #include "model/MPreferences.h"
 #include "model/MHeading.h"
+#include "platform/ServiceEndpoints.h"
 #include "platform/UrlOpener.h"
 #include "prefs/MPreferencePage.h"
 #include "prefs/MPreferencesDlg.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -311,32 +313,75 @@ TEST_F(AssignmentCommandsTest, PunchHolesFlipTheSavedPreference)
     EXPECT_EQ(window->undoCount(), 0);
 }
 
-TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndAbsentToolsStayOff)
+// Records the pages that would have been shown instead of starting a browser.
+struct RecordingUrlOpener : UrlOpener
 {
-    struct Recorder : UrlOpener
+    bool openUrl(const QUrl& url) override
     {
-        bool openUrl(const QUrl& url) override
-        {
-            opened << url;
-            return true;
-        }
-        QList<QUrl> opened;
-    } recorder;
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+TEST_F(AssignmentCommandsTest, HelpOpensTheHelpSiteAndTheToolsAreOn)
+{
+    RecordingUrlOpener recorder;
     ScopedUrlOpener scope(recorder);
     form().actionHelp->trigger();
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_TRUE(UrlOpener::isWebUrl(recorder.opened.front())) << recorder.opened.front().toString().toStdString();
 
-    // An assignment with questions leaves them off too.
     for (bool withQuestions : {false, true}) {
         if (withQuestions)
             useSets({2});
-        EXPECT_FALSE(form().actionAboutOrvantaWorks->isEnabled()) << withQuestions;
         EXPECT_TRUE(form().actionPreferences->isEnabled()) << withQuestions;
         // The graphing window, the feedback form and the update wizard are
         // built: their commands are on with or without questions.
         for (QAction* action : {form().actionGraphAndGraphPaper, form().actionFeedback, form().actionCheckForUpdates})
             EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString() << " " << withQuestions;
+    }
+}
+
+// "Using Orvanta Works..." opens the service's site from the endpoint
+// record's web host, and stays off while the record names none, with or
+// without questions.
+TEST_F(AssignmentCommandsTest, UsingOrvantaWorksOpensTheServiceSiteWhenItHasOne)
+{
+    const ServiceEndpoints saved = serviceEndpoints();
+    const auto restore = qScopeGuard([saved] { serviceEndpoints() = saved; });
+    const struct
+    {
+        const char* webHost;
+        const char* opens; // null: the command is off and opens nothing
+    } rows[] = {
+        {"", nullptr},
+        {"works.example.org", "https://works.example.org"},
+    };
+    for (const auto& row : rows) {
+        serviceEndpoints() = ServiceEndpoints();
+        serviceEndpoints().onlineWebHost = QLatin1String(row.webHost);
+        // Whether there is a site is settled when the window is built.
+        globalObject.mainWindow = nullptr;
+        window.reset();
+        document().reset();
+        window = std::make_unique<MainWindow>();
+        globalObject.mainWindow = window.get();
+        RecordingUrlOpener recorder;
+        ScopedUrlOpener scope(recorder);
+        for (bool withQuestions : {false, true}) {
+            if (withQuestions)
+                useSets({2});
+            EXPECT_EQ(form().actionAboutOrvantaWorks->isEnabled(), row.opens != nullptr)
+                << row.webHost << " " << withQuestions;
+            form().actionAboutOrvantaWorks->trigger();
+            // Even when reached past the menu, an absent site opens nothing.
+            window->on_actionAboutOrvantaWorks_triggered();
+        }
+        const QList<QUrl> expected =
+            row.opens ? QList<QUrl>(4, QUrl(QLatin1String(row.opens))) : QList<QUrl>();
+        EXPECT_EQ(recorder.opened, expected) << row.webHost;
+        EXPECT_EQ(window->undoCount(), 0) << row.webHost;
     }
 }
 

@@ -518,7 +518,7 @@ TEST_F(MainWindowFilesTest, SearchFieldKeysMoveThroughTheTopicList)
     }
 }
 
-TEST_F(MainWindowFilesTest, AltShortcutsReachTheSetActionsOncePerKeyPress)
+TEST_F(MainWindowFilesTest, AltPlusReachesTheSetActionOncePerKeyPressAndAltFPassesOn)
 {
     QAction* freeResponse = setAction("Change to free response");
     QAction* increase = setAction("Increase space");
@@ -537,13 +537,14 @@ TEST_F(MainWindowFilesTest, AltShortcutsReachTheSetActionsOncePerKeyPress)
         int freeCount;
         int increaseCount;
     };
+    // Alt+F passes on to the menu bar, which opens the File menu with it.
     const Row rows[] = {
-        {Qt::Key_F, Qt::AltModifier, false, true, 1, 0},
-        {Qt::Key_Equal, Qt::AltModifier, false, true, 1, 1},
-        {Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier, false, true, 1, 2},
-        {Qt::Key_Equal, Qt::AltModifier, true, false, 1, 2},
-        {Qt::Key_F, Qt::AltModifier, true, true, 2, 2},
-        {Qt::Key_F, Qt::ControlModifier, false, false, 2, 2},
+        {Qt::Key_F, Qt::AltModifier, false, false, 0, 0},
+        {Qt::Key_Equal, Qt::AltModifier, false, true, 0, 1},
+        {Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier, false, true, 0, 2},
+        {Qt::Key_Equal, Qt::AltModifier, true, false, 0, 2},
+        {Qt::Key_F, Qt::AltModifier, true, false, 0, 2},
+        {Qt::Key_F, Qt::ControlModifier, false, false, 0, 2},
     };
     quint64 time = 1000;
     MScreenAssignment* view = window->form().scrollAreaWidgetContents;

@@ -12,9 +12,12 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMultiMap>
 #include <QPushButton>
 #include <QSettings>
+#include <QSet>
 #include <QShortcut>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -191,7 +194,7 @@ TEST_F(MainWindowTest, ActionsCarryTextToolTipShortcutAndIcon)
 
 TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder)
 {
-    const QStringList titles{"&File", "Edit", "View", "Modify", "Utilities", "Orvanta Works", "Help"};
+    const QStringList titles{"&File", "&Edit", "&View", "Mo&dify", "&Utilities", "&Orvanta Works", "&Help"};
     QStringList shown;
     for (QAction* entry : window->menuBar()->actions())
         shown << entry->text();
@@ -345,7 +348,7 @@ TEST_F(MainWindowTest, QuestionSetActionsWorkAnywhereInTheWindow)
         {"Regenerate this set", {QKeySequence("Alt+8")}},
         {"Delete this set", {QKeySequence("Alt+Del")}},
         {"Change the directions", {}},
-        {"Change to free response", {QKeySequence("Alt+F")}},
+        {"Change to free response", {}}, // Alt+F is the File menu's
         {"Change to multiple choice", {QKeySequence("Alt+M")}},
         {"Scramble questions", {QKeySequence("Alt+Q")}},
         {"Scramble choices", {QKeySequence("Alt+C")}},
@@ -366,6 +369,133 @@ TEST_F(MainWindowTest, QuestionSetActionsWorkAnywhereInTheWindow)
             << rows[i].text;
     }
     EXPECT_EQ(child<QListWidget>("currentGenerators")->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// Where a key is active: the whole window, or only while one widget (or,
+// for some, one of its children) has the focus.
+struct ShortcutOwner
+{
+    QString name;
+    const QObject* scope; // null: the whole window
+};
+
+// Every key of the window and who answers it. A menu title's mnemonic and a
+// window-wide action or shortcut answer anywhere in the window; a
+// widget-bound key answers only in its widget.
+QMultiMap<QKeySequence, ShortcutOwner> windowKeys(MainWindow& window)
+{
+    QMultiMap<QKeySequence, ShortcutOwner> keys;
+    for (QAction* entry : window.menuBar()->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+        if (!mnemonic.isEmpty())
+            keys.insert(mnemonic, {QStringLiteral("menu ") + entry->text(), nullptr});
+    }
+    for (QAction* action : window.findChildren<QAction*>()) {
+        const QList<QObject*> places = action->associatedObjects();
+        if (places.isEmpty() || action->menu())
+            continue;
+        const bool windowWide = action->shortcutContext() == Qt::WindowShortcut
+            || action->shortcutContext() == Qt::ApplicationShortcut;
+        for (const QKeySequence& key : action->shortcuts())
+            keys.insert(key, {QStringLiteral("action ") + action->text(), windowWide ? nullptr : places.first()});
+    }
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+        const bool windowWide =
+            shortcut->context() == Qt::WindowShortcut || shortcut->context() == Qt::ApplicationShortcut;
+        for (const QKeySequence& key : shortcut->keys())
+            keys.insert(key, {QStringLiteral("shortcut of ") + shortcut->parent()->objectName(),
+                              windowWide ? nullptr : shortcut->parent()});
+    }
+    return keys;
+}
+
+// Two keys clash when both can answer at once: either of them window-wide,
+// or both bound to the same widget. The toolkit then runs neither and only
+// logs an ambiguous overload.
+TEST_F(MainWindowTest, NoTwoKeysOfTheWindowClashAndEveryMenuHasItsOwnMnemonic)
+{
+    QSet<QKeySequence> mnemonics;
+    for (QAction* entry : window->menuBar()->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+        EXPECT_FALSE(mnemonic.isEmpty()) << entry->text().toStdString();
+        if (mnemonic.isEmpty())
+            continue;
+        EXPECT_FALSE(mnemonics.contains(mnemonic)) << entry->text().toStdString();
+        mnemonics.insert(mnemonic);
+    }
+
+    const QMultiMap<QKeySequence, ShortcutOwner> keys = windowKeys(*window);
+    for (const QKeySequence& key : keys.uniqueKeys()) {
+        const QList<ShortcutOwner> owners = keys.values(key);
+        for (qsizetype i = 0; i < owners.size(); ++i)
+            for (qsizetype j = i + 1; j < owners.size(); ++j) {
+                const bool clash = !owners[i].scope || !owners[j].scope || owners[i].scope == owners[j].scope;
+                EXPECT_FALSE(clash) << key.toString().toStdString() << ": " << owners[i].name.toStdString()
+                                    << " and " << owners[j].name.toStdString();
+            }
+    }
+
+    // Inside each open menu its entries' mnemonics pick one entry each.
+    QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
+    menus << child<QAction>("actionScrambleQuestions")->menu();
+    for (const QMenu* menu : menus) {
+        QSet<QKeySequence> entries;
+        for (QAction* entry : menu->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+            if (mnemonic.isEmpty())
+                continue;
+            EXPECT_FALSE(entries.contains(mnemonic)) << menu->title().toStdString() << ": " << entry->text().toStdString();
+            entries.insert(mnemonic);
+        }
+    }
+}
+
+// Collects the toolkit's warnings while it lives.
+class WarningCapture
+{
+public:
+    WarningCapture() : m_previous(qInstallMessageHandler(&WarningCapture::handle)) { s_warnings.clear(); }
+    ~WarningCapture() { qInstallMessageHandler(m_previous); }
+    WarningCapture(const WarningCapture&) = delete;
+    WarningCapture& operator=(const WarningCapture&) = delete;
+    QStringList warnings() const { return s_warnings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << text;
+    }
+    static inline QStringList s_warnings;
+    QtMessageHandler m_previous;
+};
+
+TEST_F(MainWindowTest, EveryMenuOpensByItsMnemonic)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    int setCommands = 0;
+    for (QAction* action : window->actions())
+        QObject::connect(action, &QAction::triggered, [&setCommands] { ++setCommands; });
+
+    WarningCapture capture;
+    for (QAction* entry : window->menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        ASSERT_NE(menu, nullptr);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+        EXPECT_FALSE(mnemonic.isEmpty()) << entry->text().toStdString();
+        if (mnemonic.isEmpty())
+            continue;
+        window->form().searchFilter->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->form().searchFilter, mnemonic[0].key(), mnemonic[0].keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << entry->text().toStdString();
+        menu->hide();
+        QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000);
+    }
+    EXPECT_EQ(setCommands, 0);
+    EXPECT_TRUE(capture.warnings().filter(QStringLiteral("Ambiguous")).isEmpty())
+        << capture.warnings().join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, TitleFollowsTheCurrentFileAndModifiedMark)
