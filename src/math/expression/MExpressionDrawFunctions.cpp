@@ -156,14 +156,14 @@ QPen compositionCirclePen(const QFont& font, const QColor& colour)
 
 QFont halfSizeSymbolFont(const QFont& font)
 {
-    return scaledFont(symbolFont(font, QFont::StyleNormal), 1, 2);
+    return legibleScaledFont(symbolFont(font, QFont::StyleNormal), 1, 2);
 }
 
 QFont threeFifthsFont(const QFont& font)
 {
     constexpr int kNumerator = 12;
     constexpr int kDenominator = 20;
-    return scaledFont(font, kNumerator, kDenominator);
+    return legibleScaledFont(font, kNumerator, kDenominator);
 }
 
 // --- Logarithms ---------------------------------------------------------------------------

@@ -107,9 +107,27 @@ QFont uprightFont(const QFont& font)
     return withStyle(font, QFont::StyleNormal);
 }
 
+namespace {
+
+// Scripts of small type (the 7-point feature lists beside graphs, labels on
+// figures) would shrink below what can be read on screen or on paper: a
+// script keeps at least 6 points, or the size of its base where that is
+// smaller.
+constexpr int kLeastScriptPixelSize = 120;
+
+} // namespace
+
 QFont scriptFont(const QFont& font)
 {
-    return scaledFont(font, 2, 3);
+    return legibleScaledFont(font, 2, 3);
+}
+
+QFont legibleScaledFont(const QFont& font, int num, int den)
+{
+    const int size = fontPixelSize(font);
+    const QFont scaled = scaledFont(font, num, den);
+    const int least = std::min(size, kLeastScriptPixelSize);
+    return fontPixelSize(scaled) < least ? withPixelSize(font, least) : scaled;
 }
 
 QFont scaledFont(const QFont& font, int num, int den)

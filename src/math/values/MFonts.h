@@ -64,6 +64,9 @@ QFont uprightFont(const QFont& font);
 QFont scriptFont(const QFont& font);
 // num x size / den, truncated.
 QFont scaledFont(const QFont& font, int num, int den);
+// The same for a script (an exponent, a subscript, a limit's row), never
+// smaller than the least size that stays legible.
+QFont legibleScaledFont(const QFont& font, int num, int den);
 int fontPixelSize(const QFont& font);
 // The family begins with "Symbol", letter case significant.
 bool isSymbolFont(const QFont& font);

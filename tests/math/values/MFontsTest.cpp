@@ -267,10 +267,32 @@ TEST_F(DrawTextTest, MeasuredLengthsFollowTheirDefinitions)
 TEST(MFontsTest, ScriptAndScaledSizesTruncate)
 {
     EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 240))), 160);
-    EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 140))), 93);
     EXPECT_EQ(fontPixelSize(scaledFont(fontOf(kTimesFamily, 240), 5, 7)), 171);
+    EXPECT_EQ(fontPixelSize(scaledFont(fontOf(kTimesFamily, 140), 2, 3)), 93);
     // A size that would truncate to nothing stays drawable.
     EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 1))), 1);
+}
+
+// Scripts of small type keep 6 points (120), or their base's size where
+// that is smaller; larger type scales as before.
+TEST(MFontsTest, ScriptsOfSmallTypeStayLegible)
+{
+    struct Case
+    {
+        int base;
+        int num;
+        int den;
+        int expected;
+    };
+    const Case cases[] = {
+        {240, 2, 3, 160}, {180, 2, 3, 120}, {140, 2, 3, 120}, {140, 12, 20, 120},
+        {240, 12, 20, 144}, {240, 1, 2, 120}, {100, 2, 3, 100}, {1, 2, 3, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fontPixelSize(legibleScaledFont(fontOf(kTimesFamily, c.base), c.num, c.den)), c.expected)
+            << c.base << " x " << c.num << "/" << c.den;
+    }
+    EXPECT_EQ(fontPixelSize(scriptFont(fontOf(kTimesFamily, 140))), 120);
 }
 
 TEST(MFontsTest, FontLengthsAtTheDefaultSize)
