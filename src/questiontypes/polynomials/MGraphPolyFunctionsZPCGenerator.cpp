@@ -449,6 +449,9 @@ MMathList MGraphPolyFunctionsZPCGenerator::buildTextAnswer(const MExpression& p,
         m_zeros.removeNonReal();
         if (perturb && percentChance(50))
             m_zeros.transformEach(600, 2, 40, 0);
+        // The solver lists zeros factor by factor; a reader looks for them
+        // from left to right.
+        m_zeros.sort();
         if (o.m_bFindZeros) {
             std::vector<long long> pairs;
             for (int i = 0; i < m_zeros.count(); ++i) {

@@ -224,6 +224,31 @@ TEST(PolynomialGraphsGeneratorTest, InterceptRowsSplitTheZerosByTheParityOfTheir
     EXPECT_NE(answer.find("approaches [ INFINITY ] of [ eval(f, x) ]) = -INFINITY]"), std::string::npos) << answer;
 }
 
+// Zeros are listed from the least to the greatest, whatever order the
+// factors come in, and so are the intercepts of each parity.
+TEST(PolynomialGraphsGeneratorTest, ZerosAndInterceptsAreListedInAscendingOrder)
+{
+    struct Case
+    {
+        const char* polynomial;
+        const char* zeros;
+        const char* crosses;
+    };
+    const Case cases[] = {
+        {"(x - 4)(x - 2)(x - 1)", "Real zeros: {[ 1 ], [ 2 ], [ 4 ]}", "x-int, crosses: [1], [2], [4]"},
+        {"x (x + 3) (x + 1)^2", "Real zeros: {[ -3 ], [ -1 ] mult. 2, [ 0 ]}", "x-int, crosses: [-3], [0]"},
+        {"(2x - 3)(x + 5)(x - 1)", "Real zeros: {[ -5 ], [ 1 ], [ 3 / 2 ]}", "x-int, crosses: [-5], [1], [3 / 2]"},
+    };
+    OpenGraphSet set;
+    setFlags(set, {0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.polynomial);
+        const std::string answer = set.textAnswer(c.polynomial);
+        EXPECT_NE(answer.find(c.zeros), std::string::npos) << answer;
+        EXPECT_NE(answer.find(c.crosses), std::string::npos) << answer;
+    }
+}
+
 TEST(PolynomialGraphsGeneratorTest, FactoredPolynomialsStayInViewWithSmallCoefficientsAndAllowedDegrees)
 {
     EXPECT_TRUE(GraphSet::staysInView(MExpression("xx - 4")));
