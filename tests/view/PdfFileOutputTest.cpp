@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,22 @@ protected:
         target = folder.filePath(QStringLiteral("Quiz.pdf"));
     }
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    // Writes with room for `room` bytes in a file: the write fails and says
+    // why, and the old file stays byte for byte with nothing beside it.
+    void expectOldFileKept(const QByteArray& old, rlim_t room, const std::function<bool(QString&)>& write)
+    {
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit full(room);
+            ASSERT_TRUE(full.isActive());
+            written = write(error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(fileBytes(target) == old) << fileBytes(target).size() << " bytes";
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Quiz.pdf")});
+    }
 
     QTemporaryDir folder;
     QString target;
@@ -188,17 +205,7 @@ TEST_F(PdfOutputFixture, AFullDiskKeepsTheOldPdfAndSaysWhy)
         SCOPED_TRACE(room);
         PdfFileOutput pdf(target);
         ASSERT_TRUE(paintPages(pdf.writer()));
-        QString error;
-        bool written = true;
-        {
-            FileSizeLimit full(room);
-            ASSERT_TRUE(full.isActive());
-            written = pdf.commit(&error);
-        }
-        EXPECT_FALSE(written);
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(fileBytes(target) == old);
-        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Quiz.pdf")});
+        expectOldFileKept(old, room, [&](QString& error) { return pdf.commit(&error); });
     }
 }
 
@@ -277,18 +284,10 @@ TEST_F(PdfOutputFixture, APrinterOnAFullDiskKeepsTheOldFileAndSaysWhy)
         const std::unique_ptr<QPrinter> printer = pdfPrinter(target);
         PrinterFileOutput output(*printer);
         ASSERT_TRUE(output.isReady());
-        QString error;
-        bool written = true;
-        {
-            FileSizeLimit full(room);
-            ASSERT_TRUE(full.isActive());
+        expectOldFileKept(old, room, [&](QString& error) {
             paintPages(*printer);
-            written = output.commit(&error);
-        }
-        EXPECT_FALSE(written);
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(fileBytes(target) == old);
-        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Quiz.pdf")});
+            return output.commit(&error);
+        });
     }
 }
 
