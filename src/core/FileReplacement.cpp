@@ -1,7 +1,12 @@
 #include "core/FileReplacement.h"
 
+#include "core/MLogFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QSaveFile>
 
 #include <cstring>
@@ -84,4 +89,33 @@ bool replaceFileContents(const QString& path, std::initializer_list<QByteArrayVi
         return false;
     }
     return !options.readBack || holdsExactly(path, parts, total, error);
+}
+
+bool replaceFileWithImage(const QString& path, const QImage& image, const char* format, QString* errorText)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) {
+        if (errorText)
+            *errorText = writer.errorString();
+        return false;
+    }
+    return replaceFileContents(path, {encoded}, {}, errorText);
+}
+
+bool reportFileNotWritten(const QString& path, const QString& reason, QString* errorText)
+{
+    appLog().addFormatted(MLogFile::Warning, "Could not write to file '%s': %s", path.toUtf8().constData(),
+                          reason.toUtf8().constData());
+    if (errorText)
+        *errorText = reason;
+    return false;
+}
+
+QString fileNotWrittenText(const QString& path, const QString& reason)
+{
+    // The document save's own message, under its translation context.
+    return QCoreApplication::translate("MainWindow", "Could not write to file %1\n\n%2").arg(path, reason);
 }

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+class QImage;
+
 // How replaceFileContents writes.
 struct FileReplacementOptions
 {
@@ -35,3 +37,18 @@ struct FileReplacementOptions
 // already gone; the failure is reported all the same.
 bool replaceFileContents(const QString& path, std::initializer_list<QByteArrayView> parts,
                          const FileReplacementOptions& options = {}, QString* errorText = nullptr);
+
+// Replaces the file at `path` with the image encoded in `format` ("PNG"),
+// the same way: the encoding is made in memory and only a complete one is
+// written. False, with the reason in errorText, when the image cannot be
+// encoded or the file cannot be replaced.
+bool replaceFileWithImage(const QString& path, const QImage& image, const char* format,
+                          QString* errorText = nullptr);
+
+// Logs that the file at `path` could not be written, with the reason, and
+// gives the reason to errorText. Always false, for the caller to return.
+bool reportFileNotWritten(const QString& path, const QString& reason, QString* errorText);
+
+// What a window says when a file it writes could not be written: the file's
+// path and the reason.
+QString fileNotWrittenText(const QString& path, const QString& reason);

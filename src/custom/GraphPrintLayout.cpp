@@ -1,5 +1,10 @@
 #include "custom/GraphPrintLayout.h"
 
+#include "core/FileReplacement.h"
+#include "shell/MGlobalObject.h"
+#include "view/PrinterFileOutput.h"
+
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -104,11 +109,30 @@ public:
         // dialog belongs to this print alone.
         QPrintDialog dialog(&m_printer, nullptr);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        return dialog.exec() == QDialog::Accepted;
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        m_output = std::make_unique<PrinterFileOutput>(m_printer);
+        if (m_output->isReady())
+            return true;
+        // A file that cannot be written aside is not printed at all; the
+        // user is told why.
+        finish();
+        return false;
+    }
+
+    bool finish() override
+    {
+        QString error;
+        if (!m_output || m_output->commit(&error))
+            return true;
+        QMessageBox::warning(nullptr, globalObject.programInfo.m_trFullName,
+                             fileNotWrittenText(m_output->targetPath(), error));
+        return false;
     }
 
 private:
     QPrinter m_printer;
+    std::unique_ptr<PrinterFileOutput> m_output;
 };
 
 } // namespace

@@ -92,8 +92,15 @@ public:
     virtual QPagedPaintDevice* device() = 0;
     // False when the user cancelled: nothing is printed.
     virtual bool confirm() = 0;
+    // Once the page is painted and the painter has ended: puts a file the
+    // device wrote in place. False when it could not be written, which the
+    // target has told the user; the old file then stays. A device that
+    // writes no file of its own has nothing to put in place.
+    virtual bool finish() { return true; }
 };
 
 // A high-resolution printer confirmed in the print dialog, without page
-// ranges: the graph is always one page.
+// ranges: the graph is always one page. Printed to a file, the page is
+// written aside and replaces the old file only when complete; a failure
+// says so in a message box.
 std::unique_ptr<GraphPrintTarget> makePrinterTarget();

@@ -741,23 +741,30 @@ std::optional<graphprintlayout::CopyGrid> MGraphDialog::printGraphs(bool asManyA
     if (!target->confirm())
         return std::nullopt;
 
-    MDrawContext context(device);
-    if (!context.painter()->isActive()) {
-        globalObject.log.addFormatted(MLogFile::Warning, "%s",
-                                      "MGraphDialog::printGraphs() - The printer could not be painted on.");
-        return std::nullopt;
-    }
-    context.setZoom(0, 1.0);
-    const QRectF printed = device->pageLayout().paintRect(QPageLayout::Inch);
-    const PaintArea area = choosePaintArea(original, printed);
-    if (area.source != AreaSource::Printed)
-        globalObject.log.addFormatted(MLogFile::Warning, "%s", warningFor(area.source));
+    CopyGrid grid;
+    {
+        // The painter ends with the context, which completes the page.
+        MDrawContext context(device);
+        if (!context.painter()->isActive()) {
+            globalObject.log.addFormatted(MLogFile::Warning, "%s",
+                                          "MGraphDialog::printGraphs() - The printer could not be painted on.");
+            return std::nullopt;
+        }
+        context.setZoom(0, 1.0);
+        const QRectF printed = device->pageLayout().paintRect(QPageLayout::Inch);
+        const PaintArea area = choosePaintArea(original, printed);
+        if (area.source != AreaSource::Printed)
+            globalObject.log.addFormatted(MLogFile::Warning, "%s", warningFor(area.source));
 
-    CopyGrid grid = layoutCopies(area, graph, asManyAsPossible);
-    for (const IntPoint& place : std::as_const(grid.places)) {
-        IntPoint position = place;
-        MExtent drawn;
-        list.draw(drawn, context, position, 0);
+        grid = layoutCopies(area, graph, asManyAsPossible);
+        for (const IntPoint& place : std::as_const(grid.places)) {
+            IntPoint position = place;
+            MExtent drawn;
+            list.draw(drawn, context, position, 0);
+        }
     }
+    // A page that did not reach its file is no printout.
+    if (!target->finish())
+        return std::nullopt;
     return grid;
 }

@@ -69,8 +69,8 @@ public:
 
     // Where printGraphs prints; the printer and its dialog unless replaced.
     void setPrintTargetFactory(PrintTargetFactory factory);
-    // The grid that was printed; nothing when the user cancelled or the
-    // device could not be painted on.
+    // The grid that was printed; nothing when the user cancelled, the
+    // device could not be painted on or its file could not be written.
     std::optional<graphprintlayout::CopyGrid> printGraphs(bool asManyAsPossible);
 
     // The example commands' first step: the standard plane and empty rows.

@@ -6,6 +6,7 @@
 #include "shell/MainWindowUi.h"
 #include "shell/PrintoutPages.h"
 
+#include "core/FileReplacement.h"
 #include "core/MLogFile.h"
 #include "math/values/MDrawContext.h"
 #include "model/MDocument.h"
@@ -13,13 +14,14 @@
 #include "shell/MGlobalObject.h"
 #include "view/MPrintOptionsDlg.h"
 #include "view/MScreenAssignment.h"
+#include "view/PdfFileOutput.h"
+#include "view/PrinterFileOutput.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -289,7 +291,14 @@ void MainWindow::on_actionPrint_triggered()
         from = printer.fromPage();
         to = printer.toPage();
     }
-    printToDevice(&printer, options, from, to);
+    // The dialog's "print to file" is written aside and replaces the old
+    // file only when complete.
+    PrinterFileOutput output(printer);
+    if (output.isReady() && !printToDevice(&printer, options, from, to))
+        return;
+    QString error;
+    if (!output.commit(&error))
+        QMessageBox::warning(this, printingTitle(), fileNotWrittenText(output.targetPath(), error));
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()
@@ -307,7 +316,10 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
         return;
 
     const MDocument& document = globalObject.ensureDocument();
-    QPdfWriter writer(files.first());
+    // Drawn in memory and written only when complete: a failure keeps the
+    // old file.
+    PdfFileOutput pdf(files.first());
+    QPdfWriter& writer = pdf.writer();
     writer.setPageSize(pageSizeOf(document));
     writer.setPageOrientation(pageOrientationOf(document));
     // The document keeps its own margins: the writer paints from the sheet's
@@ -315,7 +327,11 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(globalObject.programInfo.m_strFullName.toQString() + QStringLiteral(" - ")
                     + document.heading().m_title.toQString());
-    printToDevice(&writer, options, 1, 0);
+    if (!printToDevice(&writer, options, 1, 0))
+        return;
+    QString error;
+    if (!pdf.commit(&error))
+        QMessageBox::warning(this, printingTitle(), fileNotWrittenText(pdf.path(), error));
 }
 
 void MainWindow::on_actionPageSetup_triggered()

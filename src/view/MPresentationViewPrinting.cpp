@@ -4,16 +4,19 @@
 
 #include "view/MPresentationView.h"
 
+#include "core/FileReplacement.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "model/MDocument.h"
 #include "shell/MGlobalObject.h"
 #include "view/MPresentationViewWidget.h"
+#include "view/PrinterFileOutput.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -76,7 +79,15 @@ void MPresentationView::on_actionPrint_triggered()
     }
     if (printer.resolution() >= kHighestUsefulDpi)
         printer.setResolution(kPrintDpi);
-    printPanes(&printer);
+    // Printed to a file, the page is written aside and replaces the old
+    // file only when complete.
+    PrinterFileOutput output(printer);
+    if (output.isReady())
+        printPanes(&printer);
+    QString error;
+    if (!output.commit(&error))
+        QMessageBox::warning(this, globalObject.programInfo.m_trFullName,
+                             fileNotWrittenText(output.targetPath(), error));
 }
 
 void MPresentationView::printPanes(QPaintDevice* device)

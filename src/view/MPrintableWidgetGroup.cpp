@@ -1,9 +1,11 @@
 #include "view/MPrintableWidgetGroup.h"
 
+#include "core/FileReplacement.h"
 #include "math/values/MDrawContext.h"
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
 #include "view/MPrintableWidget.h"
+#include "view/PrinterFileOutput.h"
 #include "view/printtests/PrintTestPages.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpacerItem>
@@ -227,15 +230,24 @@ void MPrintableWidgetGroup::on_printButton_clicked()
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The context's painter ends with it, which completes the job.
-    MDrawContext context(&printer);
-    // A printer that could not start its job has nothing to draw on; the
-    // platform has said why.
-    if (!context.painter()->isActive())
-        return;
-    const int index = m_ui->printTestCombo->currentIndex();
-    if (index == PrintTests::kCurrentView)
-        m_ui->printableWidget->renderInto(context, true);
-    else
-        PrintTests::printEntry(context, index);
+    // Printed to a file, the pages are written aside and replace the old
+    // file only when complete.
+    PrinterFileOutput output(printer);
+    if (output.isReady()) {
+        // The context's painter ends with it, which completes the job.
+        MDrawContext context(&printer);
+        // A printer that could not start its job has nothing to draw on;
+        // the platform has said why.
+        if (!context.painter()->isActive())
+            return;
+        const int index = m_ui->printTestCombo->currentIndex();
+        if (index == PrintTests::kCurrentView)
+            m_ui->printableWidget->renderInto(context, true);
+        else
+            PrintTests::printEntry(context, index);
+    }
+    QString error;
+    if (!output.commit(&error))
+        QMessageBox::warning(this, globalObject.programInfo.m_trFullName,
+                             fileNotWrittenText(output.targetPath(), error));
 }

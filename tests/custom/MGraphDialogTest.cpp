@@ -7,11 +7,16 @@
 #include "shell/MColorPickerWidget.h"
 #include "platform/UrlOpener.h"
 #include "shell/LogCapture.h"
+#include "shell/ModalAnswerer.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintToFile.h"
 #include "support/SettingsSandbox.h"
 #include "view/MPrintableWidget.h"
+#include "view/PdfCompleteness.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImage>
@@ -674,6 +679,38 @@ TEST_F(GraphDialogFixture, BadPaintRectanglesAreReplacedWithAWarning)
         }
         EXPECT_TRUE(QFileInfo(path).size() > 0) << c.name;
     }
+}
+
+// The printer and its dialog, printing to a file: the page replaces an
+// older printout only when whole. On a disk with room for half of it the
+// window says the file could not be written and printed nothing, and the
+// older printout stays byte for byte with nothing beside it.
+TEST_F(GraphDialogFixture, ThePrinterReplacesAFileOnlyWithAWholePage)
+{
+    const QString path = folder.filePath(QStringLiteral("graph.pdf"));
+    const auto printToFile = [&](QDialog& dialog) {
+        if (!acceptPrintingToFile(dialog, path))
+            dialog.reject();
+    };
+    {
+        ModalAnswerer answerer(QMessageBox::Ok, printToFile);
+        EXPECT_TRUE(window->printGraphs(true).has_value());
+        EXPECT_TRUE(answerer.boxes().isEmpty());
+    }
+    const QByteArray old = fileBytes(path);
+    ASSERT_TRUE(isCompletePdf(old)) << old.size() << " bytes";
+
+    ModalAnswerer answerer(QMessageBox::Ok, printToFile);
+    {
+        FileSizeLimit full(rlim_t(old.size() / 2));
+        ASSERT_TRUE(full.isActive());
+        EXPECT_FALSE(window->printGraphs(true).has_value());
+    }
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(QStringLiteral("Could not write to file %1\n\n").arg(path)))
+        << answerer.boxes()[0].text.toStdString();
+    EXPECT_TRUE(fileBytes(path) == old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graph.pdf")});
 }
 
 } // namespace graphdialogtest

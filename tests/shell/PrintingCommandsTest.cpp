@@ -8,6 +8,8 @@
 #include "shell/MGlobalObject.h"
 #include "shell/ModalAnswerer.h"
 #include "shell/PrintoutPages.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintToFile.h"
 #include "support/SettingsSandbox.h"
 #include "view/MPrintOptionsDlg.h"
 
@@ -352,6 +354,50 @@ TEST_F(PrintingCommandsTest, PrintToPdfWritesTheTitledPrintoutWithQuestionsAndAn
     EXPECT_TRUE(text.contains(QStringLiteral("Answers to Quiz (ID: 5)")));
     EXPECT_TRUE(answerer.boxes().isEmpty());
     EXPECT_FALSE(doc().isModified());
+}
+
+// Print to PDF, and Print with the print dialog's "print to file", over an
+// older PDF on a disk with room for half of the new one: each says that the
+// file could not be written, as a failed save does, and the older PDF stays
+// byte for byte with nothing beside it.
+TEST_F(PrintingCommandsTest, PrintingToAFileOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const QString pdf = path(QStringLiteral("out.pdf"));
+    ASSERT_GT(printToPdf(pdf, {0, 0}), 0);
+    const QByteArray old = fileBytes(pdf);
+    const auto handler = [&](QDialog& dialog) {
+        if (auto* options = qobject_cast<MPrintOptionsDlg*>(&dialog)) {
+            choose(*options, {0, 0});
+            options->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            // The user agrees to replace the older file.
+            files->setOption(QFileDialog::DontConfirmOverwrite);
+            typeFileName(*files, pdf);
+        } else if (!acceptPrintingToFile(dialog, pdf)) {
+            dialog.reject();
+        }
+    };
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"Print to PDF", &MainWindow::on_actionPrint_to_PDF_triggered},
+        {"Print to a file", &MainWindow::on_actionPrint_triggered},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        ModalAnswerer answerer = printAnswerer(QMessageBox::Ok, handler);
+        {
+            FileSizeLimit full(rlim_t(old.size() / 2));
+            ASSERT_TRUE(full.isActive());
+            (window.get()->*command)();
+        }
+        ASSERT_EQ(answerer.boxes().size(), 1);
+        EXPECT_EQ(answerer.boxes()[0].title, globalObject.programInfo.m_trFullName);
+        const QString opening = QStringLiteral("Could not write to file %1\n\n").arg(pdf);
+        EXPECT_TRUE(answerer.boxes()[0].text.startsWith(opening)) << answerer.boxes()[0].text.toStdString();
+        EXPECT_GT(answerer.boxes()[0].text.size(), opening.size()) << "the reason is given";
+        EXPECT_TRUE(fileBytes(pdf) == old) << fileBytes(pdf).size() << " bytes";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+        EXPECT_FALSE(doc().isModified());
+    }
 }
 
 // The print dialog offers the printout's pages for one version and no page

@@ -5,6 +5,8 @@
 
 #include "model/DocumentTestSupport.h"
 #include "shell/ModalAnswerer.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintToFile.h"
 #include "support/SettingsSandbox.h"
 
 #include "model/MDocument.h"
@@ -13,6 +15,7 @@
 #include "view/MPresentationViewWidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
@@ -348,6 +351,38 @@ TEST_F(PrintFixture, PrintCommandSetsUpThePrinterAndRemembersTheOrientation)
             EXPECT_EQ(points.width() < points.height(), c.choose == QPageLayout::Portrait) << c.name;
         }
     }
+}
+
+// Printed to a file over an older printout, on a disk with room for half
+// of the new one: the window says the file could not be written, and the
+// older printout stays byte for byte with nothing beside it.
+TEST_F(PrintFixture, PrintingToAFileOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    openShown(MPresentationView::kFourQuestions);
+    const QString path = folder.filePath(QStringLiteral("panes.pdf"));
+    const auto printToFile = [&](QDialog& dialog) {
+        if (!acceptPrintingToFile(dialog, path))
+            dialog.reject();
+    };
+    {
+        ModalAnswerer answerer(QMessageBox::Ok, printToFile);
+        view->on_actionPrint_triggered();
+        EXPECT_TRUE(answerer.boxes().isEmpty());
+    }
+    const QByteArray old = fileBytes(path);
+    ASSERT_GT(old.size(), 1000);
+
+    ModalAnswerer answerer(QMessageBox::Ok, printToFile);
+    {
+        FileSizeLimit full(rlim_t(old.size() / 2));
+        ASSERT_TRUE(full.isActive());
+        view->on_actionPrint_triggered();
+    }
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(QStringLiteral("Could not write to file %1\n\n").arg(path)))
+        << answerer.boxes()[0].text.toStdString();
+    EXPECT_TRUE(fileBytes(path) == old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("panes.pdf")});
 }
 
 // One pane keeps its proportions: it fills the page's width or its height,

@@ -7,10 +7,13 @@
 #include "math/values/MNumber.h"
 #include "shell/MGlobalObject.h"
 #include "shell/ModalAnswerer.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintToFile.h"
 #include "view/MPrintableWidget.h"
 #include "view/printtests/PrintTestPages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QApplication>
 #include <QFile>
@@ -237,6 +240,38 @@ TEST(MPrintableWidgetGroup, CancellingThePrintDialogPrintsNothing)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(combo->currentIndex(), PrintTests::kAllTestPages);
     EXPECT_EQ(child<QSpinBox>(viewer, "zoom")->value(), 150);
+}
+
+// Printed to a file over an older printout, on a disk with room for half
+// of the new one: the viewer says the file could not be written, and the
+// older printout stays byte for byte with nothing beside it.
+TEST(MPrintableWidgetGroup, PrintingToAFileOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    MPrintableWidgetGroup viewer;
+    child<QComboBox>(viewer, "printTestCombo")->setCurrentIndex(PrintTests::kAllTestPages);
+    bool sawPrintDialog = false;
+    {
+        ModalAnswerer answerer(QMessageBox::Ok, printToFile(path, true, &sawPrintDialog));
+        viewer.on_printButton_clicked();
+        EXPECT_TRUE(answerer.boxes().isEmpty());
+    }
+    const QByteArray old = fileBytes(path);
+    ASSERT_EQ(pdfPageCount(path), 24);
+
+    ModalAnswerer answerer(QMessageBox::Ok, printToFile(path, true, &sawPrintDialog));
+    {
+        FileSizeLimit full(rlim_t(old.size() / 2));
+        ASSERT_TRUE(full.isActive());
+        viewer.on_printButton_clicked();
+    }
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(QStringLiteral("Could not write to file %1\n\n").arg(path)))
+        << answerer.boxes()[0].text.toStdString();
+    EXPECT_TRUE(fileBytes(path) == old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("printed.pdf")});
 }
 
 struct PrintCase

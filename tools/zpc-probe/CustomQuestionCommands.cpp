@@ -70,12 +70,10 @@ int runCustomEditor(const QStringList& args)
     for (int click = 0; click < 100 && MCustomQuestionOptions::lastExamplePicks()[0] != wanted; ++click)
         example->click();
     QApplication::processEvents();
-    const bool saved = panel->grab().save(rest[1]);
+    const bool saved = writeProbePng(panel->grab().toImage(), rest[1]);
     panel->hide();
-    if (!saved) {
-        std::fprintf(stderr, "zpc-probe: could not write %s\n", rest[1].toUtf8().constData());
+    if (!saved)
         return ProbeFailed;
-    }
     std::printf("example=%d\n", MCustomQuestionOptions::lastExamplePicks()[0]);
     return ProbeOk;
 }

@@ -5,10 +5,9 @@
 #include "model/MHeading.h"
 #include "math/values/MDrawContext.h"
 #include "shell/MGlobalObject.h"
+#include "view/PdfFileOutput.h"
 
-#include <QFileInfo>
 #include <QPageSize>
-#include <QPdfWriter>
 
 #include <cstdio>
 #include <memory>
@@ -200,26 +199,20 @@ int runDocPdf(const QStringList& args)
     document.measureLength(false, false);
     const int pages = document.printPageCount(0, true);
 
-    QPdfWriter writer(args[1]);
-    writer.setPageSize(QPageSize(document.physicalPageSize(), QPageSize::Millimeter));
-    writer.setPageOrientation(document.orientation() == MDocument::kLandscape ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait);
-    // Page coordinates start at the sheet's corner; the document keeps its
-    // own margins.
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // As the program writes its PDFs: complete, or the old file stays.
+    PdfFileOutput pdf(args[1]);
+    setUpPrintoutPdf(pdf.writer(), document);
     {
-        MDrawContext context(&writer);
+        MDrawContext context(&pdf.writer());
         if (!context.painter()->isActive()) {
-            std::fprintf(stderr, "could not write %s\n", args[1].toUtf8().constData());
+            std::fprintf(stderr, "zpc-probe: could not write '%s'\n", args[1].toUtf8().constData());
             return ProbeFailed;
         }
         context.setZoom(0, 1.0);
         document.printPages(context, 1, pages, false, true);
     }
-    if (QFileInfo(args[1]).size() <= 0) {
-        std::fprintf(stderr, "could not write %s\n", args[1].toUtf8().constData());
+    if (!commitProbePdf(pdf))
         return ProbeFailed;
-    }
     printField("pages", pages);
     return ProbeOk;
 }

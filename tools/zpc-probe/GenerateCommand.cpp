@@ -364,7 +364,7 @@ bool writeQuestionPng(MExpQuestion& question, const QString& path)
         context.deviceToLogical(origin);
         question.drawQuestion(context, origin, false, true, false);
     }
-    return image.save(path, "PNG");
+    return writeProbePng(image, path);
 }
 
 } // namespace

@@ -72,10 +72,12 @@ QImage grabOpened(QMenu* menu, QMenu* submenu)
 bool saveGrab(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
-    if (image.isNull() || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+    if (image.isNull()) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s': nothing was grabbed\n", path.toUtf8().constData());
         return false;
     }
+    if (!writeProbePng(image, path))
+        return false;
     std::printf("%s %dx%d\n", name.toUtf8().constData(), image.width(), image.height());
     return true;
 }

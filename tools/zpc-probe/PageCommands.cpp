@@ -8,8 +8,8 @@
 #include "model/MDocument.h"
 #include "model/MHeading.h"
 #include "shell/PrintoutPages.h"
+#include "view/PdfFileOutput.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -114,11 +114,8 @@ bool writeScreenPages(MDocument& document, const PageOptions& options, int pages
             context.setZoom(0, options.zoom / 100);
             document.drawScreenPage(context, page);
         }
-        const QString path = QStringLiteral("%1-%2.png").arg(options.prefix).arg(page);
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
+        if (!writeProbePng(image, QStringLiteral("%1-%2.png").arg(options.prefix).arg(page)))
             return false;
-        }
     }
     return true;
 }
@@ -126,21 +123,12 @@ bool writeScreenPages(MDocument& document, const PageOptions& options, int pages
 // The printout: the assignment with its answer key, or with --in-context
 // the assignment followed by its copy with the answers shown, as the print
 // options' modes run it.
-bool writePrintout(MDocument& document, const PageOptions& options, int& printed)
+void drawPrintout(MDrawContext& context, MDocument& document, const PageOptions& options, int& printed)
 {
-    QPdfWriter writer(options.pdf);
-    writer.setPageSize(QPageSize(document.physicalPageSize(), QPageSize::Millimeter));
-    writer.setPageOrientation(document.orientation() == MDocument::kLandscape ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    MDrawContext context(&writer);
-    if (!context.painter()->isActive())
-        return false;
-    context.setZoom(0, 1.0);
     if (!options.inContext) {
         printed = document.printPageCount(0, true);
         document.printPages(context, 1, printed, false, true);
-        return true;
+        return;
     }
     const int assignmentPages = document.printPageCount(3, true);
     printed = document.printPageCount(kAnswersInContext, true);
@@ -152,10 +140,29 @@ bool writePrintout(MDocument& document, const PageOptions& options, int& printed
         first = false;
     }
     document.setAnswersRevealed(revealed);
-    return true;
 }
 
 } // namespace
+
+void setUpPrintoutPdf(QPdfWriter& writer, const MDocument& document)
+{
+    writer.setPageSize(QPageSize(document.physicalPageSize(), QPageSize::Millimeter));
+    writer.setPageOrientation(document.orientation() == MDocument::kLandscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+    // Page coordinates start at the sheet's corner; the document keeps its
+    // own margins.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+bool commitProbePdf(PdfFileOutput& pdf)
+{
+    QString error;
+    if (pdf.commit(&error))
+        return true;
+    std::fprintf(stderr, "zpc-probe: could not write '%s': %s\n", pdf.path().toUtf8().constData(),
+                 error.toUtf8().constData());
+    return false;
+}
 
 int runDocPages(const QStringList& args)
 {
@@ -178,10 +185,19 @@ int runDocPages(const QStringList& args)
 
     if (!options.pdf.isEmpty()) {
         int printed = 0;
-        if (!writePrintout(document, options, printed) || QFileInfo(options.pdf).size() <= 0) {
-            std::fprintf(stderr, "zpc-probe: could not write %s\n", options.pdf.toUtf8().constData());
-            return ProbeFailed;
+        PdfFileOutput pdf(options.pdf);
+        setUpPrintoutPdf(pdf.writer(), document);
+        {
+            MDrawContext context(&pdf.writer());
+            if (!context.painter()->isActive()) {
+                std::fprintf(stderr, "zpc-probe: could not write '%s'\n", options.pdf.toUtf8().constData());
+                return ProbeFailed;
+            }
+            context.setZoom(0, 1.0);
+            drawPrintout(context, document, options, printed);
         }
+        if (!commitProbePdf(pdf))
+            return ProbeFailed;
         std::printf("printedPages=%d\n", printed);
     }
     return ProbeOk;

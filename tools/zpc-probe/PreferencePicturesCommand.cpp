@@ -70,10 +70,8 @@ bool savePair(const QImage& light, const QImage& dark, const QDir& folder, const
 {
     const QString lightPath = folder.filePath(QLatin1String(name) + QLatin1String(".png"));
     const QString darkPath = folder.filePath(QLatin1String(name) + QLatin1String(" Dark.png"));
-    if (!light.save(lightPath, "PNG") || !dark.save(darkPath, "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write into '%s'\n", folder.path().toUtf8().constData());
+    if (!writeProbePng(light, lightPath) || !writeProbePng(dark, darkPath))
         return false;
-    }
     std::printf("%s %dx%d\n", name, light.width(), light.height());
     return true;
 }

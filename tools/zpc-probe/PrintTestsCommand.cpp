@@ -1,6 +1,7 @@
 #include "ProbeCommands.h"
 
 #include "math/values/MDrawContext.h"
+#include "view/PrinterFileOutput.h"
 #include "view/printtests/PrintTestPages.h"
 
 #include <QPrinter>
@@ -20,17 +21,25 @@ int runPrintTests(const QStringList& args)
                                         .arg(PrintTests::kEntryCount - 1));
     }
 
-    // The viewer's printer, with the file the print dialog would name.
+    // The viewer's printer, with the file the print dialog would name,
+    // written as the viewer writes it.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(args.at(0));
-    {
+    PrinterFileOutput output(printer);
+    if (output.isReady()) {
         MDrawContext context(&printer);
         if (!context.painter()->isActive()) {
             std::fprintf(stderr, "zpc-probe: could not write '%s'\n", args.at(0).toUtf8().constData());
             return ProbeFailed;
         }
         PrintTests::printEntry(context, index);
+    }
+    QString error;
+    if (!output.commit(&error)) {
+        std::fprintf(stderr, "zpc-probe: could not write '%s': %s\n", args.at(0).toUtf8().constData(),
+                     error.toUtf8().constData());
+        return ProbeFailed;
     }
     return ProbeOk;
 }

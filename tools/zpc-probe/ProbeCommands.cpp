@@ -1,5 +1,6 @@
 #include "ProbeCommands.h"
 
+#include "core/FileReplacement.h"
 #include "core/ImageHelpers.h"
 #include "core/IntGeometry.h"
 #include "math/values/MPrintable.h"
@@ -120,11 +121,17 @@ bool saveOnWhite(const QImage& image, const QString& path)
     QImage onWhite(image.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, image);
-    if (!onWhite.save(path, "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", path.toUtf8().constData());
-        return false;
-    }
-    return true;
+    return writeProbePng(onWhite, path);
+}
+
+bool writeProbePng(const QImage& image, const QString& path)
+{
+    QString error;
+    if (replaceFileWithImage(path, image, "PNG", &error))
+        return true;
+    std::fprintf(stderr, "zpc-probe: could not write '%s': %s\n", path.toUtf8().constData(),
+                 error.toUtf8().constData());
+    return false;
 }
 
 bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, const char* what)

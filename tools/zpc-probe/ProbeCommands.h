@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+class MDocument;
 class MPrintable;
+class PdfFileOutput;
 class QImage;
+class QPdfWriter;
 
 enum ProbeExitCode { ProbeOk = 0, ProbeFailed = 1, ProbeBadArgument = 2 };
 
@@ -35,6 +38,17 @@ bool renderForProbe(MPrintable& printable, double zoomPercent, QImage& image, co
 // Writes a transparent rendering as a PNG on white, as people look at it.
 // False, with the reason on standard error, when the file is not written.
 bool saveOnWhite(const QImage& image, const QString& path);
+// Writes the image as a PNG through the checked file replacement, as the
+// program writes its files: an old file stays unless the new one is
+// complete. False, with the reason on standard error, when it is not
+// written.
+bool writeProbePng(const QImage& image, const QString& path);
+// The printout's PDF page: the document's sheet, turned as the document is,
+// painted from the sheet's corner.
+void setUpPrintoutPdf(QPdfWriter& writer, const MDocument& document);
+// Writes a painted PDF to its file; false, with the reason on standard
+// error, when it is not written (an old file then stays).
+bool commitProbePdf(PdfFileOutput& pdf);
 
 int runDump(const QStringList& args);
 int runCrc16(const QStringList& args);

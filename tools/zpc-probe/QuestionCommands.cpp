@@ -74,9 +74,5 @@ int runQuestionPng(const QStringList& args)
     }
     std::printf("size %d x %d twips; painted %d x %d pixels at %g%%\n", size.x, size.y, bounds.width(),
                 bounds.height(), kQuestionZoomPercent);
-    if (!image.save(rest.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", rest.at(1).toUtf8().constData());
-        return ProbeFailed;
-    }
-    return ProbeOk;
+    return writeProbePng(image, rest.at(1)) ? ProbeOk : ProbeFailed;
 }

@@ -52,9 +52,5 @@ int runRenderTerm(const QStringList& args)
     QImage image;
     if (!renderForProbe(term, kRenderZoomPercent, image, "term"))
         return ProbeFailed;
-    if (!image.save(args.at(1), "PNG")) {
-        std::fprintf(stderr, "zpc-probe: could not write '%s'\n", args.at(1).toUtf8().constData());
-        return ProbeFailed;
-    }
-    return ProbeOk;
+    return writeProbePng(image, args.at(1)) ? ProbeOk : ProbeFailed;
 }
