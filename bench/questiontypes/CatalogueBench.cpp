@@ -1,0 +1,163 @@
+// Every registered question type at once, against the speed targets: a set
+// of 30 questions of every preset in both answer formats, on the calling
+// thread and on the workers, and one refresh of the panel's samples for each
+// preset. Each row's counters say the target and the ratio to it, so that a
+// run filtered to one type (--benchmark_filter=BM_Catalogue/MPowerFunctions)
+// is that type's row of the table, and a whole run is the table:
+//
+//   build/release/bench/zpc_bench --benchmark_filter=BM_Catalogue --benchmark_format=csv
+//
+// (type, preset, format and path are the parts of the name; the real time in
+// milliseconds and the ratio its columns).
+
+#include "BenchSupport.h"
+#include "SequenceBenchSupport.h"
+
+#include "catalog/EditionRegistrations.h"
+#include "core/CObject.h"
+#include "model/MExpQuestion.h"
+#include "model/MGenerator.h"
+#include "model/MQueryOptions.h"
+#include "model/MQuestion.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kSetQuestions = 30;
+constexpr double kSetTargetMs = 100;
+constexpr double kRefreshTargetMs = 50;
+// Proofs and types that draw figures refresh within this.
+constexpr double kHeavyRefreshTargetMs = 150;
+
+std::unique_ptr<MGenerator> makeSet(const char* className)
+{
+    const CRuntimeClass* record = findRuntimeClass(CString(className));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    return std::unique_ptr<MGenerator>(set);
+}
+
+// The preset taken through the panel, as a teacher picks it.
+bool applyPreset(MGenerator& set, int preset)
+{
+    MQueryOptions* panel = set.optionsPanel();
+    if (!panel)
+        return false;
+    set.pushOptions();
+    if (preset == 0)
+        panel->setEasyOptions();
+    else if (preset == 1)
+        panel->setMediumOptions();
+    else
+        panel->setHardOptions();
+    set.pullOptions();
+    return true;
+}
+
+void reportRatio(benchmark::State& state, double milliseconds, double target)
+{
+    state.counters["target_ms"] = target;
+    state.counters["ratio"] = milliseconds / target;
+}
+
+// range: the preset; the name carries the class, the format and the path.
+void catalogueSet(benchmark::State& state, const char* className, int format, bool pool)
+{
+    ensureApplication();
+    std::unique_ptr<MGenerator> prototype = makeSet(className);
+    if (!prototype || !applyPreset(*prototype, int(state.range(0)))) {
+        state.SkipWithError("the type has no set with a panel");
+        return;
+    }
+    prototype->setAnswerFormat(format);
+    QElapsedTimer clock;
+    clock.start();
+    sequencebench::runCopies(state, *prototype, kSetQuestions, pool);
+    const double perSet =
+        double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    reportRatio(state, perSet, kSetTargetMs);
+}
+
+// Whether the type's samples are of the kind allowed the longer refresh:
+// questions with figures or graphs, or proofs (free response whatever the
+// format asked).
+bool isHeavySample(MGenerator& set)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+        if (!question)
+            continue;
+        return question->hasGraphicElements() || question->answerFormat() != MQuestion::kMultipleChoice;
+    }
+    return false;
+}
+
+void catalogueRefresh(benchmark::State& state, const char* className)
+{
+    ensureApplication();
+    std::unique_ptr<MGenerator> set = makeSet(className);
+    if (!set || !applyPreset(*set, int(state.range(0)))) {
+        state.SkipWithError("the type has no set with a panel");
+        return;
+    }
+    set->setAnswerFormat(MQuestion::kMultipleChoice);
+    MQueryOptions* panel = set->optionsPanel();
+    panel->updateData(false);
+    const double target = isHeavySample(*set) ? kHeavyRefreshTargetMs : kRefreshTargetMs;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state)
+        panel->optionsChanged();
+    const double perRefresh =
+        double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    reportRatio(state, perRefresh, target);
+    set.reset();
+    flushDeferredDeletions();
+}
+
+// Registered from the edition's table, so that a type built later joins
+// the table by its registration alone.
+const bool kRegistered = [] {
+    for (const MRegistrationRow& row : editionRegistrations()) {
+        if (row.kind == MRegistrationKind::Custom)
+            continue;
+        const char* className = row.className;
+        for (const auto& [formatName, format] :
+             {std::pair{"mc", MQuestion::kMultipleChoice}, std::pair{"fr", MQuestion::kFreeResponse}}) {
+            for (const auto& [pathName, pool] : {std::pair{"calling", false}, std::pair{"workers", true}}) {
+                const std::string name = std::string("BM_Catalogue/") + className + "/" + formatName + "/" + pathName;
+                benchmark::RegisterBenchmark(name.c_str(),
+                                             [className, format = format, pool = pool](benchmark::State& state) {
+                                                 catalogueSet(state, className, format, pool);
+                                             })
+                    ->ArgName("preset")
+                    ->DenseRange(0, 2)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+        }
+        const std::string refresh = std::string("BM_CatalogueRefresh/") + className;
+        benchmark::RegisterBenchmark(refresh.c_str(),
+                                     [className](benchmark::State& state) { catalogueRefresh(state, className); })
+            ->ArgName("preset")
+            ->DenseRange(0, 2)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+
+} // namespace
