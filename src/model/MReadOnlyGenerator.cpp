@@ -23,6 +23,16 @@ constexpr const char* kKeyOriginalClass = "OriginalClass";
 constexpr const char* kKeyOriginalSettings = "OriginalSettingsForVeyra";
 constexpr const char* kKeyOriginalOptions = "OriginalOptions";
 
+// The options are left out where the set had none to give.
+constexpr MSerializeHelper::RecordKey kRecordKeys[] = {
+    {kKeyProblemType, MSerializableData::TypeInt, true},
+    {kKeyImportedFrom, MSerializableData::TypeString, true},
+    {kKeyOriginalDescription, MSerializableData::TypeString, true},
+    {kKeyOriginalClass, MSerializableData::TypeString, true},
+    {kKeyOriginalSettings, MSerializableData::TypeBuffer, true},
+    {kKeyOriginalOptions, MSerializableData::TypeBuffer, false},
+};
+
 constexpr const char* kReadOnlyPrefix = "RO-";
 constexpr int kUnknownEditionCodeLength = 16;
 
@@ -253,7 +263,8 @@ void MReadOnlyGenerator::serialize(CArchive& ar)
     if (schema < kSchema)
         MArchiveUnknownSchema().raise();
     ScopedKeyedList keyed;
-    MSerializeHelper::load(keyed.list, ar);
+    if (MSerializeHelper::load(keyed.list, ar))
+        MSerializeHelper::checkRecordKeys(keyed.list, kRecordKeys, ar);
     Origin loaded;
     int problemType = 0;
     if (MSerializeHelper::getInt(keyed.list, kKeyProblemType, problemType))

@@ -72,6 +72,27 @@ inline QByteArray documentFileAround(const QByteArray& storedBody, int32_t versi
     return bytes.bytes();
 }
 
+// Where the datum key `key` is stored in a body (the offset of its length
+// byte), at each occurrence in order.
+inline std::vector<qsizetype> keyOffsets(const QByteArray& body, const char* key)
+{
+    const QByteArray stored = char(qstrlen(key)) + QByteArray(key);
+    std::vector<qsizetype> offsets;
+    for (qsizetype at = body.indexOf(stored); at >= 0; at = body.indexOf(stored, at + 1))
+        offsets.push_back(at);
+    return offsets;
+}
+
+// The body with one letter of the key stored at `offset` changed, as one
+// damaged byte would change it.
+inline QByteArray withKeyLetterChanged(const QByteArray& body, qsizetype offset)
+{
+    QByteArray damaged = body;
+    const qsizetype last = offset + uchar(body[offset]);
+    damaged[last] = damaged[last] == 'x' ? 'y' : 'x';
+    return damaged;
+}
+
 // An uncompressed body: version, an empty-field heading, then the keyed
 // list the caller writes (header included).
 inline QByteArray bodyWith(const RecordBytes& keyedList, int32_t version = 1)
