@@ -13,20 +13,26 @@
 #include <memory>
 #include <vector>
 
-// A set of the test type holding `count` questions, made the way generation
-// makes them, with a bound.
+// Questions added to a set until it holds `count`, made the way generation
+// makes them from its options, within `attempts` tries.
+inline void fillWithQuestions(MGenerator& set, int count, int attempts = 500)
+{
+    set.pushOptions();
+    for (int attempt = 0; attempt < attempts && set.questionCount() < count; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+        if (question)
+            set.addQuestion(question);
+    }
+}
+
+// A set of the test type holding `count` questions.
 inline std::unique_ptr<AddIntegersTestGenerator> testSetOf(int count, int maxOperand = 9, bool multipleChoice = false)
 {
     auto set = std::make_unique<AddIntegersTestGenerator>();
     set->maxOperand = maxOperand;
     set->setStartNumber(1);
     set->setMultipleChoice(multipleChoice ? 1 : 0);
-    set->pushOptions();
-    for (int attempt = 0; attempt < 500 && set->questionCount() < count; ++attempt) {
-        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-        if (question)
-            set->addQuestion(question);
-    }
+    fillWithQuestions(*set, count);
     return set;
 }
 

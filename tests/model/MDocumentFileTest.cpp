@@ -467,6 +467,24 @@ QByteArray withUnknownVersion(const QByteArray& body, const char* key, Damage da
     return damaged;
 }
 
+// A body that must not open: refused as a corrupted file, leaving the open
+// assignment as it was, and refused by undo too (undo reads bodies without
+// messages).
+void expectRefusedAsCorrupted(const QByteArray& body)
+{
+    std::unique_ptr<MDocument> document = openDocument();
+    CapturedMessages messages;
+    EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(body))));
+    EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
+    ASSERT_EQ(messages.titles.size(), 1u);
+    EXPECT_EQ(messages.titles[0], kCorrupted);
+    EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
+    expectUntouched(*document);
+    MDocument undone;
+    EXPECT_FALSE(undone.readBody(body, false));
+    EXPECT_EQ(undone.setCount(), 0);
+}
+
 } // namespace
 
 // A record of another version cannot be read, and nothing after it can be
@@ -495,19 +513,7 @@ TEST(MDocumentFileTest, RecordsOfAnUnknownVersionFailTheFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<MDocument> document = openDocument();
-        CapturedMessages messages;
-        EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(withUnknownVersion(body, c.key, c.damage)))));
-        EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
-        ASSERT_EQ(messages.titles.size(), 1u);
-        EXPECT_EQ(messages.titles[0], kCorrupted);
-        EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
-        expectUntouched(*document);
-
-        // Undo reads bodies without messages; it is refused all the same.
-        MDocument undone;
-        EXPECT_FALSE(undone.readBody(withUnknownVersion(body, c.key, c.damage), false));
-        EXPECT_EQ(undone.setCount(), 0);
+        expectRefusedAsCorrupted(withUnknownVersion(body, c.key, c.damage));
     }
 
     // A set's options travel as bytes of their own beside its read-only
@@ -581,12 +587,7 @@ std::unique_ptr<MDocument> documentOfManyTypes()
         }
     }
     for (auto& set : sets) {
-        set->pushOptions();
-        for (int attempt = 0; attempt < 200 && set->questionCount() < 2; ++attempt) {
-            std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-            if (question)
-                set->addQuestion(question);
-        }
+        fillWithQuestions(*set, 2, 200);
         document->appendSet(std::move(set));
     }
     document->renumber();
@@ -612,23 +613,6 @@ std::vector<std::pair<qsizetype, qsizetype>> optionsRanges(const QByteArray& bod
         ranges.emplace_back(begin, begin + qsizetype(ar.readInt64()));
     }
     return ranges;
-}
-
-// A body that must not open: refused as a corrupted file, leaving the open
-// assignment as it was, and refused by undo too.
-void expectRefusedAsCorrupted(const QByteArray& body)
-{
-    std::unique_ptr<MDocument> document = openDocument();
-    CapturedMessages messages;
-    EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(body))));
-    EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
-    ASSERT_EQ(messages.titles.size(), 1u);
-    EXPECT_EQ(messages.titles[0], kCorrupted);
-    EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
-    expectUntouched(*document);
-    MDocument undone;
-    EXPECT_FALSE(undone.readBody(body, false));
-    EXPECT_EQ(undone.setCount(), 0);
 }
 
 // A datum inserted in front of the one whose key is at `keyAt`, in its list.
