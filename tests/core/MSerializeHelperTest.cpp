@@ -602,3 +602,52 @@ TEST(MSerializableDataTest, DetachForgetsTheValue)
 }
 
 } // namespace
+
+// A record's list is readable when it holds its required keys with their
+// types; a key one byte from one of its keys, or one of its keys with
+// another type, is damage; other keys are a newer version's and pass.
+TEST_F(MSerializeHelperTest, RecordKeysTellDamageFromNewerFields)
+{
+    const MSerializeHelper::RecordKey keys[] = {
+        {"startNum", Data::TypeInt, true},
+        {"title", Data::TypeString, true},
+        {"options", Data::TypeBuffer, false},
+    };
+    using Build = std::function<void(CObList&)>;
+    const auto required = [](CObList& list) {
+        MSerializeHelper::addInt(list, "startNum", 1);
+        MSerializeHelper::addString(list, "title", "Quiz");
+    };
+    struct Case
+    {
+        const char* name;
+        Build build;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"required keys", required, true},
+        {"with the optional key", [&](CObList& l) { required(l); MSerializeHelper::addBuffer(l, "options", QByteArray("x")); }, true},
+        {"with a newer key", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "lineHeight", 3); }, true},
+        {"with a key two bytes from one", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "startNix", 3); }, true},
+        {"with a longer key", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "startNums", 3); }, true},
+        {"a required key missing", [](CObList& l) { MSerializeHelper::addInt(l, "startNum", 1); }, false},
+        {"a required key one byte off",
+         [](CObList& l) {
+             MSerializeHelper::addInt(l, "startNum", 1);
+             MSerializeHelper::addString(l, "titlx", "Quiz");
+         },
+         false},
+        {"the optional key one byte off", [&](CObList& l) { required(l); MSerializeHelper::addBuffer(l, "optionz", QByteArray("x")); }, false},
+        {"the optional key of another type", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "options", 2); }, false},
+        {"a required key also of another type", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "title", 2); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedList list;
+        c.build(list.list);
+        QByteArray bytes;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::checkRecordKeys(list.list, keys, ar), c.readable);
+        EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
+    }
+}
