@@ -613,38 +613,39 @@ TEST_F(MSerializeHelperTest, RecordKeysTellDamageFromNewerFields)
         {"title", Data::TypeString, true},
         {"options", Data::TypeBuffer, false},
     };
-    using Build = std::function<void(CObList&)>;
-    const auto required = [](CObList& list) {
-        MSerializeHelper::addInt(list, "startNum", 1);
-        MSerializeHelper::addString(list, "title", "Quiz");
-    };
+    // Each list holds "startNum", "title" unless left out, and one datum more.
     struct Case
     {
         const char* name;
-        Build build;
+        bool withTitle;
+        const char* extraKey;
+        Data::Type extraType;
         bool readable;
     };
     const Case cases[] = {
-        {"required keys", required, true},
-        {"with the optional key", [&](CObList& l) { required(l); MSerializeHelper::addBuffer(l, "options", QByteArray("x")); }, true},
-        {"with a newer key", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "lineHeight", 3); }, true},
-        {"with a key two bytes from one", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "startNix", 3); }, true},
-        {"with a longer key", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "startNums", 3); }, true},
-        {"a required key missing", [](CObList& l) { MSerializeHelper::addInt(l, "startNum", 1); }, false},
-        {"a required key one byte off",
-         [](CObList& l) {
-             MSerializeHelper::addInt(l, "startNum", 1);
-             MSerializeHelper::addString(l, "titlx", "Quiz");
-         },
-         false},
-        {"the optional key one byte off", [&](CObList& l) { required(l); MSerializeHelper::addBuffer(l, "optionz", QByteArray("x")); }, false},
-        {"the optional key of another type", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "options", 2); }, false},
-        {"a required key also of another type", [&](CObList& l) { required(l); MSerializeHelper::addInt(l, "title", 2); }, false},
+        {"required keys", true, nullptr, Data::TypeNone, true},
+        {"with the optional key", true, "options", Data::TypeBuffer, true},
+        {"with a newer key", true, "lineHeight", Data::TypeInt, true},
+        {"with a key two bytes from one", true, "startNix", Data::TypeInt, true},
+        {"with a longer key", true, "startNums", Data::TypeInt, true},
+        {"a required key missing", false, nullptr, Data::TypeNone, false},
+        {"a required key one byte off", false, "titlx", Data::TypeString, false},
+        {"the optional key one byte off", true, "optionz", Data::TypeBuffer, false},
+        {"the optional key of another type", true, "options", Data::TypeInt, false},
+        {"a required key also of another type", true, "title", Data::TypeInt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyedList list;
-        c.build(list.list);
+        MSerializeHelper::addInt(list.list, "startNum", 1);
+        if (c.withTitle)
+            MSerializeHelper::addString(list.list, "title", "Quiz");
+        if (c.extraType == Data::TypeInt)
+            MSerializeHelper::addInt(list.list, c.extraKey, 3);
+        else if (c.extraType == Data::TypeString)
+            MSerializeHelper::addString(list.list, c.extraKey, "Quiz");
+        else if (c.extraType == Data::TypeBuffer)
+            MSerializeHelper::addBuffer(list.list, c.extraKey, QByteArray("x"));
         QByteArray bytes;
         CArchive ar(&bytes, CArchive::Load);
         EXPECT_EQ(MSerializeHelper::checkRecordKeys(list.list, keys, ar), c.readable);
