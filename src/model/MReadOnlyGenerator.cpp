@@ -23,13 +23,14 @@ constexpr const char* kKeyOriginalClass = "OriginalClass";
 constexpr const char* kKeyOriginalSettings = "OriginalSettingsForVeyra";
 constexpr const char* kKeyOriginalOptions = "OriginalOptions";
 
-// The options are left out where the set had none to give.
+// The options are left out where the set had none to give, and copies made
+// before sets had a settings fingerprint carry none (their type name says so).
 constexpr MSerializeHelper::RecordKey kRecordKeys[] = {
     {kKeyProblemType, MSerializableData::TypeInt, true},
     {kKeyImportedFrom, MSerializableData::TypeString, true},
     {kKeyOriginalDescription, MSerializableData::TypeString, true},
     {kKeyOriginalClass, MSerializableData::TypeString, true},
-    {kKeyOriginalSettings, MSerializableData::TypeBuffer, true},
+    {kKeyOriginalSettings, MSerializableData::TypeBuffer, false},
     {kKeyOriginalOptions, MSerializableData::TypeBuffer, false},
 };
 
