@@ -726,6 +726,23 @@ TEST(MDocumentFileTest, SetRecordsThatLostAKeyFailTheFile)
     expectSameDocument(read, *sample);
 }
 
+// A heading may lack its keys (a field keeps its default then), but one of
+// them damaged in a byte would lose that field without a word: the file is
+// refused as a corrupted one.
+TEST(MDocumentFileTest, HeadingKeysOneByteOffFailTheFile)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray body = uncompressBytes(sample->compressedBody());
+    for (const char* key : {"Subtitle", "Title", "NameLabel", "DateLabel", "PeriodLabel", "AdditionalLabel", "Version",
+                            "IncludeName", "IncludeDate", "IncludePeriod", "IncludeAdditional", "IncludeVersion"}) {
+        SCOPED_TRACE(key);
+        const std::vector<qsizetype> offsets = keyOffsets(body, key);
+        ASSERT_FALSE(offsets.empty());
+        // The heading comes first in the body.
+        expectRefusedAsCorrupted(withKeyLetterChanged(body, offsets.front()));
+    }
+}
+
 // The format version of the current layout may be any up to this one's: a
 // header that says 1 or 2 holds a current file, read as one.
 TEST(MDocumentFileTest, OlderFormatVersionsInTheHeaderReadAsCurrentFiles)
