@@ -2,6 +2,7 @@
 
 #include "core/MException.h"
 #include "core/MLogFile.h"
+#include "core/StoredNumbers.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -391,7 +392,7 @@ void CArchive::readTransform(QTransform& transform)
         throwFutureVersion();
     double m[9];
     for (double& value : m)
-        value = readDouble();
+        value = readBoundedDouble(*this);
     transform.setMatrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
 }
 

@@ -244,6 +244,34 @@ std::unique_ptr<CObject> loadObjectValue(CArchive& ar)
     return object;
 }
 
+// Same length and one byte apart.
+bool isOneByteFrom(const CString& key, const char* known)
+{
+    const int length = int(qstrlen(known));
+    if (key.length() != length)
+        return false;
+    int differences = 0;
+    for (int i = 0; i < length; ++i) {
+        if (key.charAt(i) != known[i])
+            ++differences;
+    }
+    return differences == 1;
+}
+
+// Whether one datum of a record's list is where the record can place it.
+bool datumFits(const Data& datum, std::span<const MSerializeHelper::RecordKey> keys)
+{
+    for (const MSerializeHelper::RecordKey& known : keys) {
+        if (datum.key() == CString(known.key))
+            return datum.type() == known.type;
+    }
+    for (const MSerializeHelper::RecordKey& known : keys) {
+        if (isOneByteFrom(datum.key(), known.key))
+            return false;
+    }
+    return true;
+}
+
 void skipValue(CArchive& ar)
 {
     const int64_t length = ar.readInt64();
@@ -370,6 +398,28 @@ std::unique_ptr<CObject> getObject(CObList& list, const CString& key, bool take)
     if (take && datum->ownsValue())
         return std::unique_ptr<CObject>(datum->takeObject());
     return std::unique_ptr<CObject>(cloneObject(datum->object()));
+}
+
+bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArchive& ar)
+{
+    bool readable = true;
+    for (POSITION position = list.getHeadPosition(); position && readable;) {
+        const auto* datum = static_cast<const Data*>(list.getNextValue(position));
+        if (datum && !datum->isEmpty() && !datumFits(*datum, keys)) {
+            appLog().addFormatted(MLogFile::Warning, "Helper - Loading - key '%s' (%s) has no place in its record",
+                                  datum->key().c_str(), Data::typeName(datum->type()).c_str());
+            readable = false;
+        }
+    }
+    for (const RecordKey& known : keys) {
+        if (readable && known.required && !findDatum(list, known.key, known.type)) {
+            appLog().addFormatted(MLogFile::Warning, "Helper - Loading - record lacks its key '%s'", known.key);
+            readable = false;
+        }
+    }
+    if (!readable)
+        ar.noteUnreadableRecord();
+    return readable;
 }
 
 bool store(const CObList& list, CArchive& ar)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <span>
 
 class CArchive;
 
@@ -56,6 +57,27 @@ std::unique_ptr<CObject> getObject(CObList& list, const CString& key, bool take)
 bool store(const CObList& list, CArchive& ar);
 // The version a stored keyed list starts with.
 constexpr int32_t kListVersion = 1;
+
+// A key that a record reads from its keyed list, with the type it is stored
+// as; `required` when every record of that kind has held it since the record
+// became keyed.
+struct RecordKey
+{
+    const char* key;
+    MSerializableData::Type type;
+    bool required;
+};
+
+// Whether a record's loaded list can be read as that record: every required
+// key is there with its type, no key of `keys` is stored with another type,
+// and no other key differs from one of `keys` in a single byte, which is a
+// key damaged rather than a field of a newer version (those come with names
+// of their own). Any other key is passed over, so that a record that a newer
+// version gave more fields stays readable. A list that fails is noted on the
+// archive as an unreadable record (CArchive::noteUnreadableRecord): reading
+// it as the record would lose a field without a word, and a later save would
+// write that loss over the file.
+bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArchive& ar);
 
 // False, reading nothing, unless the archive is loading. Destroys the data
 // already in the list first. False with an empty list when the stored list

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MLineSegment.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void MSolidDimensions<LeadingCounts, Lengths, TrailingCounts>::serialize(CArchiv
             if (storing)
                 ar.writeDouble(value);
             else
-                value = ar.readDouble();
+                value = readBoundedDouble(ar);
         } else {
             if (storing)
                 ar.writeInt(value);

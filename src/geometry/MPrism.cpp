@@ -5,6 +5,7 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLineSegment.h"
 
@@ -86,9 +87,9 @@ void MPrism::serialize(CArchive& ar)
         ar.writeDouble(m_tiltY);
     } else {
         readSolidSchema(ar, kSchema);
-        m_height = ar.readDouble();
-        m_tiltX = ar.readDouble();
-        m_tiltY = ar.readDouble();
+        m_height = readBoundedDouble(ar);
+        m_tiltX = readBoundedDouble(ar);
+        m_tiltY = readBoundedDouble(ar);
     }
     m_base.serialize(ar);
 }
@@ -236,8 +237,8 @@ void MPyramid::serialize(CArchive& ar)
         ar.writeDouble(m_second);
     } else {
         readSolidSchema(ar, kSchema);
-        m_height = ar.readDouble();
-        m_second = ar.readDouble();
+        m_height = readBoundedDouble(ar);
+        m_second = readBoundedDouble(ar);
     }
     m_base.serialize(ar);
 }

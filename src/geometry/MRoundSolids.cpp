@@ -5,6 +5,7 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MBezierFigure.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLabel.h"
@@ -56,7 +57,7 @@ void serializeDoubles(CArchive& ar, double* values, int count)
         if (ar.isStoring())
             ar.writeDouble(values[i]);
         else
-            values[i] = ar.readDouble();
+            values[i] = readBoundedDouble(ar);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/GeometryHelpers.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/PointTransforms.h"
 #include "math/values/MDrawContext.h"
@@ -78,9 +79,9 @@ void MSimpleArc::serialize(CArchive& ar)
     }
     if (ar.readInt() > kSchema)
         throwFutureVersion();
-    m_radius = ar.readDouble();
-    m_startAngle = ar.readDouble();
-    m_endAngle = ar.readDouble();
+    m_radius = readBoundedDouble(ar);
+    m_startAngle = readBoundedDouble(ar);
+    m_endAngle = readBoundedDouble(ar);
     m_centre.serialize(ar);
 }
 

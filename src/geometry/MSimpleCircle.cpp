@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/PointTransforms.h"
 #include "math/values/MDrawContext.h"
@@ -55,7 +56,7 @@ void MSimpleCircle::serialize(CArchive& ar)
     }
     if (ar.readInt() > kSchema)
         throwFutureVersion();
-    m_radius = ar.readDouble();
+    m_radius = readBoundedDouble(ar);
     m_centre.serialize(ar);
 }
 

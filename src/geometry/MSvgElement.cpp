@@ -4,6 +4,7 @@
 #include "core/ClipArt.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MVector.h"
@@ -251,7 +252,7 @@ void MSvgElement::serialize(CArchive& ar)
     const int32_t id = ar.readInt();
     if (id < NoPicture || id > LastPicture)
         throwFutureVersion();
-    const double scale = ar.readDouble();
+    const double scale = readBoundedDouble(ar);
     MPoint anchor;
     anchor.serialize(ar);
     QTransform transform;

@@ -4,6 +4,7 @@
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MQuadrilaterals.h"
@@ -70,10 +71,10 @@ void MTriangularPrismEx::serialize(CArchive& ar)
     }
     if (ar.readInt() > kSchema)
         throwFutureVersion();
-    m_sideA = ar.readDouble();
-    m_sideB = ar.readDouble();
-    m_sideC = ar.readDouble();
-    m_length = ar.readDouble();
+    m_sideA = readBoundedDouble(ar);
+    m_sideB = readBoundedDouble(ar);
+    m_sideC = readBoundedDouble(ar);
+    m_length = readBoundedDouble(ar);
 }
 
 std::unique_ptr<MShape> MTriangularPrismEx::makeNet(MLabel side1Label, MLabel side2Label, MLabel side3Label,

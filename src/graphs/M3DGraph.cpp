@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLineSegment.h"
@@ -121,7 +122,7 @@ void M3DGraph::serialize(CArchive& ar)
     } else {
         if (ar.readInt() > kSchema)
             throwFutureVersion();
-        m_size = ar.readDouble();
+        m_size = readBoundedDouble(ar);
         m_unitCount = ar.readInt();
     }
     m_x.serialize(ar);

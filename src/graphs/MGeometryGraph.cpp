@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 
@@ -87,8 +88,8 @@ void MGeometryGraph::serialize(CArchive& ar)
     const int32_t version = ar.readInt();
     if (version > kRecordVersion)
         throwFutureVersion();
-    const double plotWidth = ar.readDouble();
-    const double plotHeight = ar.readDouble();
+    const double plotWidth = readBoundedDouble(ar);
+    const double plotHeight = readBoundedDouble(ar);
     const int32_t xMin = ar.readInt();
     const int32_t xMax = ar.readInt();
     const int32_t yMin = ar.readInt();

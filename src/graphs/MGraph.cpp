@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MLabel.h"
 #include "graphs/MGraphFunction.h"
 #include "graphs/MGraphPoint.h"
@@ -682,8 +683,8 @@ void MGraph::serialize(CArchive& ar)
     const int xMax = ar.readInt();
     const int yMin = ar.readInt();
     const int yMax = ar.readInt();
-    const double heightInches = ar.readDouble();
-    const double widthInches = ar.readDouble();
+    const double heightInches = readBoundedDouble(ar);
+    const double widthInches = readBoundedDouble(ar);
     const int showGrid = ar.readInt();
     const int showScaleLabels = ar.readInt();
     auto functions = loadItems<MGraphFunction>(ar);

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "graphs/MGraph.h"
 #include "math/display/MInterval.h"
 #include "math/values/MDrawContext.h"
@@ -310,7 +311,7 @@ void MLineGraph::serialize(CArchive& ar)
     // leaves the line as it was.
     const int minimum = ar.readInt();
     const int maximum = ar.readInt();
-    const double widthInches = ar.readDouble();
+    const double widthInches = readBoundedDouble(ar);
     const int colorMode = ar.readInt();
     const uint32_t count = ar.readCount();
     ar.requireCount(count, CArchive::MinObjectReferenceBytes);

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "graphs/MGraphCommands.h"
 
 void MUserGraphElement::serialize(CArchive& ar)
@@ -18,7 +19,7 @@ void MUserGraphElement::serialize(CArchive& ar)
         throwFutureVersion();
     ar.readString(m_commandText);
     m_color = ar.readInt();
-    m_thickness = ar.readDouble();
+    m_thickness = readBoundedDouble(ar);
     ar.readString(m_description);
     m_errorText = CString();
     m_drawnShape = nullptr;

@@ -1,9 +1,18 @@
 #include "graphs/MVerticalLine.h"
 
 #include "core/CArchive.h"
+#include "core/StoredNumbers.h"
 #include "math/display/MInequality.h"
 
 IMPLEMENT_RUNTIME_CLASS(MVerticalLine, MGraphFeature, MVerticalLine::kSchema)
+
+namespace {
+
+// In graph units: a graph's x range is one of ints, and a line beyond the
+// int range lies on no graph.
+constexpr double kMaxGraphCoordinate = 2147483648.0;
+
+} // namespace
 
 MVerticalLine::MVerticalLine() = default;
 
@@ -33,6 +42,6 @@ void MVerticalLine::serialize(CArchive& ar)
         return;
     }
     readItemSchema(ar, kSchema);
-    m_x = ar.readDouble();
+    m_x = readBoundedDouble(ar, kMaxGraphCoordinate);
     m_relation = ar.readInt();
 }

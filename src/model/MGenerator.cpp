@@ -31,6 +31,18 @@ constexpr const char* kKeyUseCustomDirections = "p_bUseCustomDirections";
 constexpr const char* kKeyDescription = "description";
 constexpr const char* kKeyQuestionList = "questionList";
 
+// Every keyed record of a set has held all seven since the record became
+// keyed: one without any of them has lost it.
+constexpr MSerializeHelper::RecordKey kRecordKeys[] = {
+    {kKeyStartNum, MSerializableData::TypeInt, true},
+    {kKeyDirections, MSerializableData::TypeString, true},
+    {kKeySpaceTrailing, MSerializableData::TypeInt, true},
+    {kKeyCustomDirections, MSerializableData::TypeString, true},
+    {kKeyUseCustomDirections, MSerializableData::TypeInt, true},
+    {kKeyDescription, MSerializableData::TypeString, true},
+    {kKeyQuestionList, MSerializableData::TypeObject, true},
+};
+
 constexpr const char* kDefaultLetters = "ABCDE";
 constexpr const char* kAddContinueText = "Add && Continue";
 
@@ -640,7 +652,9 @@ void MGenerator::serialize(CArchive& ar)
         loadOlderSchema(ar, schema);
     } else {
         ScopedKeyedList keyed;
-        MSerializeHelper::load(keyed.list, ar);
+        // A list of an unknown version is noted by the load itself.
+        if (MSerializeHelper::load(keyed.list, ar))
+            MSerializeHelper::checkRecordKeys(keyed.list, kRecordKeys, ar);
         int value = 0;
         if (MSerializeHelper::getInt(keyed.list, kKeyStartNum, value))
             m_startNum = value;

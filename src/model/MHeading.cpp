@@ -32,6 +32,23 @@ constexpr const char* kHeadingKeyIncludePeriod = "IncludePeriod";
 constexpr const char* kHeadingKeyIncludeAdditional = "IncludeAdditional";
 constexpr const char* kHeadingKeyIncludeVersion = "IncludeVersion";
 
+// A heading may lack any of its keys (each keeps its default then); one of
+// them damaged is refused.
+constexpr MSerializeHelper::RecordKey kHeadingKeys[] = {
+    {kHeadingKeySubtitle, MSerializableData::TypeString, false},
+    {kHeadingKeyTitle, MSerializableData::TypeString, false},
+    {kHeadingKeyNameLabel, MSerializableData::TypeString, false},
+    {kHeadingKeyDateLabel, MSerializableData::TypeString, false},
+    {kHeadingKeyPeriodLabel, MSerializableData::TypeString, false},
+    {kHeadingKeyAdditionalLabel, MSerializableData::TypeString, false},
+    {kHeadingKeyVersion, MSerializableData::TypeInt, false},
+    {kHeadingKeyIncludeName, MSerializableData::TypeBool, false},
+    {kHeadingKeyIncludeDate, MSerializableData::TypeBool, false},
+    {kHeadingKeyIncludePeriod, MSerializableData::TypeBool, false},
+    {kHeadingKeyIncludeAdditional, MSerializableData::TypeBool, false},
+    {kHeadingKeyIncludeVersion, MSerializableData::TypeBool, false},
+};
+
 constexpr const char* kHeadingFieldSeparator = "  ";
 
 QString labelWithRule(const CString& label, int underscores)
@@ -131,7 +148,8 @@ void MHeading::serialize(CArchive& ar)
     if (ar.readInt() > kSchema)
         throwFutureVersion();
     ScopedKeyedList keyed;
-    MSerializeHelper::load(keyed.list, ar);
+    if (MSerializeHelper::load(keyed.list, ar))
+        MSerializeHelper::checkRecordKeys(keyed.list, kHeadingKeys, ar);
     MSerializeHelper::getString(keyed.list, kHeadingKeySubtitle, m_subtitle);
     MSerializeHelper::getString(keyed.list, kHeadingKeyTitle, m_title);
     MSerializeHelper::getString(keyed.list, kHeadingKeyNameLabel, m_nameLabel);

@@ -23,6 +23,17 @@ constexpr const char* kKeyOriginalClass = "OriginalClass";
 constexpr const char* kKeyOriginalSettings = "OriginalSettingsForVeyra";
 constexpr const char* kKeyOriginalOptions = "OriginalOptions";
 
+// The options are left out where the set had none to give, and copies made
+// before sets had a settings fingerprint carry none (their type name says so).
+constexpr MSerializeHelper::RecordKey kRecordKeys[] = {
+    {kKeyProblemType, MSerializableData::TypeInt, true},
+    {kKeyImportedFrom, MSerializableData::TypeString, true},
+    {kKeyOriginalDescription, MSerializableData::TypeString, true},
+    {kKeyOriginalClass, MSerializableData::TypeString, true},
+    {kKeyOriginalSettings, MSerializableData::TypeBuffer, false},
+    {kKeyOriginalOptions, MSerializableData::TypeBuffer, false},
+};
+
 constexpr const char* kReadOnlyPrefix = "RO-";
 constexpr int kUnknownEditionCodeLength = 16;
 
@@ -253,7 +264,8 @@ void MReadOnlyGenerator::serialize(CArchive& ar)
     if (schema < kSchema)
         MArchiveUnknownSchema().raise();
     ScopedKeyedList keyed;
-    MSerializeHelper::load(keyed.list, ar);
+    if (MSerializeHelper::load(keyed.list, ar))
+        MSerializeHelper::checkRecordKeys(keyed.list, kRecordKeys, ar);
     Origin loaded;
     int problemType = 0;
     if (MSerializeHelper::getInt(keyed.list, kKeyProblemType, problemType))

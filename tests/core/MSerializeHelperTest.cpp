@@ -602,3 +602,53 @@ TEST(MSerializableDataTest, DetachForgetsTheValue)
 }
 
 } // namespace
+
+// A record's list is readable when it holds its required keys with their
+// types; a key one byte from one of its keys, or one of its keys with
+// another type, is damage; other keys are a newer version's and pass.
+TEST_F(MSerializeHelperTest, RecordKeysTellDamageFromNewerFields)
+{
+    const MSerializeHelper::RecordKey keys[] = {
+        {"startNum", Data::TypeInt, true},
+        {"title", Data::TypeString, true},
+        {"options", Data::TypeBuffer, false},
+    };
+    // Each list holds "startNum", "title" unless left out, and one datum more.
+    struct Case
+    {
+        const char* name;
+        bool withTitle;
+        const char* extraKey;
+        Data::Type extraType;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"required keys", true, nullptr, Data::TypeNone, true},
+        {"with the optional key", true, "options", Data::TypeBuffer, true},
+        {"with a newer key", true, "lineHeight", Data::TypeInt, true},
+        {"with a key two bytes from one", true, "startNix", Data::TypeInt, true},
+        {"with a longer key", true, "startNums", Data::TypeInt, true},
+        {"a required key missing", false, nullptr, Data::TypeNone, false},
+        {"a required key one byte off", false, "titlx", Data::TypeString, false},
+        {"the optional key one byte off", true, "optionz", Data::TypeBuffer, false},
+        {"the optional key of another type", true, "options", Data::TypeInt, false},
+        {"a required key also of another type", true, "title", Data::TypeInt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedList list;
+        MSerializeHelper::addInt(list.list, "startNum", 1);
+        if (c.withTitle)
+            MSerializeHelper::addString(list.list, "title", "Quiz");
+        if (c.extraType == Data::TypeInt)
+            MSerializeHelper::addInt(list.list, c.extraKey, 3);
+        else if (c.extraType == Data::TypeString)
+            MSerializeHelper::addString(list.list, c.extraKey, "Quiz");
+        else if (c.extraType == Data::TypeBuffer)
+            MSerializeHelper::addBuffer(list.list, c.extraKey, QByteArray("x"));
+        QByteArray bytes;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::checkRecordKeys(list.list, keys, ar), c.readable);
+        EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
+    }
+}

@@ -3,6 +3,8 @@
 // overflow anywhere on these paths fails the test.
 
 #include "core/CArchive.h"
+#include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLabel.h"
 #include "geometry/MPointElement.h"
@@ -89,7 +91,11 @@ TEST(ExtremeSizeTest, LabelSidesSaturateAtFarAnchors)
     for (const MPoint& anchor : anchors) {
         SCOPED_TRACE(anchor.x);
         MLabel original("x", anchor, MLabel::AlignLeft | MLabel::AlignBottom, CString());
-        MLabel loaded = reloaded(original);
+        // A file holds no anchor beyond the bound; one can still be set.
+        const bool storable = std::abs(anchor.x) <= kMaxStoredMagnitude && std::abs(anchor.y) <= kMaxStoredMagnitude;
+        if (!storable)
+            EXPECT_THROW(reloaded(original), MArchiveValueOutOfRange);
+        MLabel loaded = storable ? reloaded(original) : original;
         int left = 0, right = 0, bottom = 0, top = 0;
         ASSERT_TRUE(loaded.getExtent(IntPoint(7, 7), left, right, bottom, top, false));
         EXPECT_LE(left, right);
@@ -121,10 +127,15 @@ TEST(ExtremeSizeTest, FarPointWithExtremeWidthDrawsInALine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        MPointElement original(c.position, CString());
+        MPointElement original(MPoint(5, 5), CString());
         original.style().setWidth(c.width);
         MPointElement loaded = reloaded(original);
         EXPECT_EQ(loaded.style().width(), c.loadedWidth);
+        // A file holds no position beyond the bound; one can still be set.
+        original.setPosition(c.position);
+        if (std::abs(c.position.x) > kMaxStoredMagnitude)
+            EXPECT_THROW(reloaded(original), MArchiveValueOutOfRange);
+        loaded.setPosition(c.position);
 
         MMathList run;
         run.appendShape(new MShape(new MPointElement(loaded), CString()));
@@ -154,7 +165,9 @@ TEST(ExtremeSizeTest, HugeFiguresInARunKeepThePenInRange)
     run.appendShape(hugeShape());
     run.append(MMathObject("x"));
     run.appendShape(hugeShape());
-    MMathList loaded = reloaded(run);
+    // A file holds no such figure; one can still be built.
+    EXPECT_THROW(reloaded(run), MArchiveValueOutOfRange);
+    MMathList& loaded = run;
 
     MExtent text;
     textRun("x").measure(text);

@@ -6,7 +6,12 @@
 #include "core/CObList.h"
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
+#include "core/StoredNumbers.h"
+#include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
+#include "geometry/MSimpleArc.h"
+#include "geometry/MSimpleBezierFigure.h"
+#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "math/display/MEvaluation.h"
 #include "math/display/MFancyText.h"
@@ -23,9 +28,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <QImage>
+
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -596,11 +606,13 @@ TEST(LoaderFaultTest, RunningOutOfMemoryIsAnArchiveError)
 
 // A figure spanning the whole int range: its size saturates instead of
 // overflowing, and its anchored extent stops at the largest a line takes.
+// A file cannot hold one (its coordinates are refused where they are read);
+// a figure can still be built so.
 TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
 {
-    MShape original;
-    original.addElement(new MSimpleLineSegment(MPoint(-1e12, -1e12), MPoint(1e12, 1e12), CString()));
-    MShape loaded = reloaded(original);
+    MShape loaded;
+    loaded.addElement(new MSimpleLineSegment(MPoint(-1e12, -1e12), MPoint(1e12, 1e12), CString()));
+    EXPECT_THROW(reloaded(loaded), MArchiveValueOutOfRange);
 
     const IntPoint size = loaded.extentSize();
     EXPECT_EQ(size.x, INT_MAX);
@@ -614,6 +626,97 @@ TEST(LoaderFaultTest, ShapeExtentOfExtremeCoordinatesSaturates)
         loaded.drawAnchored(extent, context, position, true);
         EXPECT_EQ(extent.width(), MShape::kMaxAnchoredExtent);
         EXPECT_GT(extent.height(), 0);
+    }
+}
+
+// A figure whose every number is one of these, each once.
+MShape figureOfMarkedNumbers(std::vector<double>& markers)
+{
+    markers.clear();
+    double next = 10.5;
+    const auto marked = [&] {
+        markers.push_back(next);
+        next += 1.0;
+        return markers.back();
+    };
+    const auto point = [&] {
+        const double x = marked();
+        return MPoint(x, marked());
+    };
+    MShape shape;
+    const MPoint start = point();
+    const MPoint end = point();
+    shape.addElement(new MSimpleLineSegment(start, end, CString()));
+    auto* curve = new MSimpleBezierFigure();
+    const MPoint from = point();
+    const MPoint control1 = point();
+    const MPoint control2 = point();
+    curve->addCurve(from, control1, control2, point());
+    shape.addElement(curve);
+    const MPoint centre = point();
+    shape.addElement(new MSimpleCircle(centre, marked(), CString()));
+    const MPoint arcCentre = point();
+    const double radius = marked();
+    const double startAngle = marked();
+    shape.addElement(new MSimpleArc(arcCentre, radius, startAngle, marked(), CString(), false));
+    shape.addElement(new MPointElement(point(), CString()));
+    return shape;
+}
+
+// Numbers that no figure the program makes holds: each refuses the figure
+// where it is read, so that no measuring or drawing sees it. Numbers up to
+// the bound are read as stored, and such a figure measures and draws in
+// int arithmetic without overflow (the sanitizer build checks).
+TEST(LoaderFaultTest, FigureNumbersBeyondTheBoundRefuseTheFigure)
+{
+    std::vector<double> markers;
+    MShape original = figureOfMarkedNumbers(markers);
+    const QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeObject(&original); });
+    const auto withNumber = [&](double marker, double value) {
+        QByteArray stored(sizeof marker, Qt::Uninitialized);
+        std::memcpy(stored.data(), &marker, sizeof marker);
+        const qsizetype at = bytes.indexOf(stored);
+        EXPECT_GE(at, 0) << marker;
+        EXPECT_EQ(bytes.indexOf(stored, at + 1), -1) << marker;
+        QByteArray damaged = bytes;
+        std::memcpy(damaged.data() + at, &value, sizeof value);
+        return damaged;
+    };
+    const auto load = [](QByteArray stored) {
+        CArchive ar(&stored, CArchive::Load);
+        return std::unique_ptr<MShape>(readOwnedObject<MShape>(ar));
+    };
+    ASSERT_NE(load(bytes), nullptr);
+
+    const double hostile[] = {
+        1.7e308, -1.7e308, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), std::nextafter(kMaxStoredMagnitude, 1e300), -1e12,
+    };
+    for (double marker : markers) {
+        for (double value : hostile) {
+            SCOPED_TRACE(testing::Message() << marker << " stored as " << value);
+            EXPECT_THROW(load(withNumber(marker, value)), MArchiveValueOutOfRange);
+        }
+        for (double value : {kMaxStoredMagnitude, -kMaxStoredMagnitude}) {
+            SCOPED_TRACE(testing::Message() << marker << " stored as " << value);
+            std::unique_ptr<MShape> shape = load(withNumber(marker, value));
+            ASSERT_NE(shape, nullptr);
+            int left = 0, right = 0, bottom = 0, top = 0;
+            EXPECT_TRUE(shape->getExtent(IntPoint(1000, -1000), left, right, bottom, top, true));
+            EXPECT_LE(left, right);
+            EXPECT_LE(bottom, top);
+            const IntPoint size = shape->extentSize();
+            EXPECT_GT(size.x, 0);
+            QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            MDrawContext context(&image);
+            context.setZoom(0, 0.1);
+            shape->drawAtTopLeft(context, IntPoint(5, 5), true);
+            shape->drawAtTopLeft(context, IntPoint(5, 5), false);
+            MExtent extent;
+            IntPoint position(5, 5);
+            shape->drawAnchored(extent, context, position, false);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "PrimitiveTestSupport.h"
 #include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "math/values/MDrawContext.h"
 
@@ -88,17 +89,25 @@ TEST(MSimpleArcTest, ExtentSamplesWholeDegreesFromTheStart)
     EXPECT_EQ(extentOf(partial), (Extent{1000, 1000, 0, 0}));
 }
 
-TEST(MSimpleArcTest, LoadedAnglesAreTakenAsStoredButMeasuringStaysBounded)
+// An angle far beyond any a figure has is damage and refuses the record; the
+// largest a file may hold is taken as stored, and measuring stays bounded.
+TEST(MSimpleArcTest, LoadedAnglesAreBoundedAndMeasuringStaysBounded)
 {
     MSimpleArc arc(MPoint(0, 0), 100, 0, 90, "", false);
     QByteArray bytes = recordOf(arc);
     // The end angle sits after the radius and the start.
     const qsizetype endOffset = ownSchemaOffset(arc) + 4 + 8 + 8;
-    const double hugeEnd = 1e300;
-    memcpy(bytes.data() + endOffset, &hugeEnd, sizeof hugeEnd);
+    const auto withEnd = [&](double end) {
+        QByteArray damaged = bytes;
+        memcpy(damaged.data() + endOffset, &end, sizeof end);
+        return damaged;
+    };
+    MSimpleArc refused;
+    EXPECT_THROW(loadRecordInto(withEnd(1e300), refused), MArchiveValueOutOfRange);
+
     MSimpleArc loaded;
-    EXPECT_EQ(loadRecordInto(bytes, loaded), 0);
-    EXPECT_EQ(loaded.endAngle(), hugeEnd);
+    EXPECT_EQ(loadRecordInto(withEnd(kMaxStoredMagnitude), loaded), 0);
+    EXPECT_EQ(loaded.endAngle(), kMaxStoredMagnitude);
     EXPECT_EQ(extentOf(loaded), (Extent{-100, 100, -100, 100}));
 }
 

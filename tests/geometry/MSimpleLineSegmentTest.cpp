@@ -158,14 +158,14 @@ TEST(MSimpleLineSegmentTest, DrawsTheTruncatedLineWithTheStylePenAndPutsThePenBa
 
 TEST(MSimpleLineSegmentTest, RecordRoundTripsAndRefusesANewerSchema)
 {
-    MSimpleLineSegment s(1.25, -2.5, 3.75, 4e9, "");
+    MSimpleLineSegment s(1.25, -2.5, 3.75, 4e7, "");
     s.style().setColor(0x123456, 77);
     const QByteArray bytes = recordOf(s);
 
     MSimpleLineSegment loaded;
     EXPECT_EQ(loadRecordInto(bytes, loaded), 0);
     EXPECT_EQ(loaded.point1().x, 1.25);
-    EXPECT_EQ(loaded.point2().y, 4e9);
+    EXPECT_EQ(loaded.point2().y, 4e7);
     EXPECT_EQ(loaded.style(), s.style());
     EXPECT_BYTES_EQ(recordOf(loaded), bytes);
 

@@ -13,20 +13,26 @@
 #include <memory>
 #include <vector>
 
-// A set of the test type holding `count` questions, made the way generation
-// makes them, with a bound.
+// Questions added to a set until it holds `count`, made the way generation
+// makes them from its options, within `attempts` tries.
+inline void fillWithQuestions(MGenerator& set, int count, int attempts = 500)
+{
+    set.pushOptions();
+    for (int attempt = 0; attempt < attempts && set.questionCount() < count; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+        if (question)
+            set.addQuestion(question);
+    }
+}
+
+// A set of the test type holding `count` questions.
 inline std::unique_ptr<AddIntegersTestGenerator> testSetOf(int count, int maxOperand = 9, bool multipleChoice = false)
 {
     auto set = std::make_unique<AddIntegersTestGenerator>();
     set->maxOperand = maxOperand;
     set->setStartNumber(1);
     set->setMultipleChoice(multipleChoice ? 1 : 0);
-    set->pushOptions();
-    for (int attempt = 0; attempt < 500 && set->questionCount() < count; ++attempt) {
-        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-        if (question)
-            set->addQuestion(question);
-    }
+    fillWithQuestions(*set, count);
     return set;
 }
 
@@ -70,6 +76,27 @@ inline QByteArray documentFileAround(const QByteArray& storedBody, int32_t versi
     const quint16 crc = crc16(storedBody.constData(), int(storedBody.size()));
     bytes.byte(crc & 0xFF).byte(crc >> 8).raw(extraHeader).int32(int32_t(storedBody.size())).raw(storedBody);
     return bytes.bytes();
+}
+
+// Where the datum key `key` is stored in a body (the offset of its length
+// byte), at each occurrence in order.
+inline std::vector<qsizetype> keyOffsets(const QByteArray& body, const char* key)
+{
+    const QByteArray stored = char(qstrlen(key)) + QByteArray(key);
+    std::vector<qsizetype> offsets;
+    for (qsizetype at = body.indexOf(stored); at >= 0; at = body.indexOf(stored, at + 1))
+        offsets.push_back(at);
+    return offsets;
+}
+
+// The body with one letter of the key stored at `offset` changed, as one
+// damaged byte would change it.
+inline QByteArray withKeyLetterChanged(const QByteArray& body, qsizetype offset)
+{
+    QByteArray damaged = body;
+    const qsizetype last = offset + uchar(body[offset]);
+    damaged[last] = damaged[last] == 'x' ? 'y' : 'x';
+    return damaged;
 }
 
 // An uncompressed body: version, an empty-field heading, then the keyed

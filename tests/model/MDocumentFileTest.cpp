@@ -9,6 +9,7 @@
 #include "model/MReadOnlyGenerator.h"
 #include "support/FileSizeLimit.h"
 #include "support/PreferencesTestSupport.h"
+#include "types/FixedCostTestGenerator.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -465,6 +467,24 @@ QByteArray withUnknownVersion(const QByteArray& body, const char* key, Damage da
     return damaged;
 }
 
+// A body that must not open: refused as a corrupted file, leaving the open
+// assignment as it was, and refused by undo too (undo reads bodies without
+// messages).
+void expectRefusedAsCorrupted(const QByteArray& body)
+{
+    std::unique_ptr<MDocument> document = openDocument();
+    CapturedMessages messages;
+    EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(body))));
+    EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
+    ASSERT_EQ(messages.titles.size(), 1u);
+    EXPECT_EQ(messages.titles[0], kCorrupted);
+    EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
+    expectUntouched(*document);
+    MDocument undone;
+    EXPECT_FALSE(undone.readBody(body, false));
+    EXPECT_EQ(undone.setCount(), 0);
+}
+
 } // namespace
 
 // A record of another version cannot be read, and nothing after it can be
@@ -493,19 +513,7 @@ TEST(MDocumentFileTest, RecordsOfAnUnknownVersionFailTheFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<MDocument> document = openDocument();
-        CapturedMessages messages;
-        EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(withUnknownVersion(body, c.key, c.damage)))));
-        EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
-        ASSERT_EQ(messages.titles.size(), 1u);
-        EXPECT_EQ(messages.titles[0], kCorrupted);
-        EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
-        expectUntouched(*document);
-
-        // Undo reads bodies without messages; it is refused all the same.
-        MDocument undone;
-        EXPECT_FALSE(undone.readBody(withUnknownVersion(body, c.key, c.damage), false));
-        EXPECT_EQ(undone.setCount(), 0);
+        expectRefusedAsCorrupted(withUnknownVersion(body, c.key, c.damage));
     }
 
     // A set's options travel as bytes of their own beside its read-only
@@ -545,6 +553,194 @@ TEST(MDocumentFileTest, RecordsOfAnUnknownVersionFailTheFile)
     ASSERT_EQ(messages.titles.size(), 1u);
     EXPECT_EQ(messages.titles[0], kCorrupted);
     expectUntouched(*document);
+}
+
+namespace {
+
+// Question types of the registry whose sets go into the document of many
+// types below: a figure, a graph, matrices, a conic, word problems, trigonometry,
+// limits and a custom-question set.
+const char* const kRealTypes[] = {
+    "MVectorDiagramGenerator", "MGraphLogsZPCGenerator", "MDeterminantsZPCGenerator",
+    "MEquationsEllipseZPCGenerator", "MCompoundInterestGenerator", "MTrigEquationsGenerator",
+    "MLimitsBasicZPCGenerator", "MCustomQuestionGenerator",
+};
+
+// Two sets of the test types and one of each type above, each with up to
+// two questions.
+std::unique_ptr<MDocument> documentOfManyTypes()
+{
+    auto document = std::make_unique<MDocument>();
+    threadSrand(17);
+    document->appendSet(testSetOf(2));
+    std::vector<std::unique_ptr<MGenerator>> sets;
+    sets.push_back(std::make_unique<FixedCostTestGenerator>(50, 0));
+    for (const char* name : kRealTypes) {
+        const CRuntimeClass* record = findRuntimeClass(name);
+        EXPECT_NE(record, nullptr) << name;
+        if (!record)
+            continue;
+        std::unique_ptr<CObject> object(record->createObject());
+        if (auto* set = dynamic_cast<MGenerator*>(object.get())) {
+            object.release();
+            sets.emplace_back(set);
+        }
+    }
+    for (auto& set : sets) {
+        fillWithQuestions(*set, 2, 200);
+        document->appendSet(std::move(set));
+    }
+    document->renumber();
+    return document;
+}
+
+// The key of every set record, and of the read-only copy each set is saved as.
+const char* const kSetRecordKeys[] = {
+    "startNum", "directions", "m_nSpaceTrailing", "p_strCustomDirections", "p_bUseCustomDirections", "description",
+    "questionList", "ProblemType", "ImportedFrom", "OriginalDescription", "OriginalClass",
+    "OriginalSettingsForVeyra", "OriginalOptions",
+};
+
+// The body's bytes of each set's original options, in set order.
+std::vector<std::pair<qsizetype, qsizetype>> optionsRanges(const QByteArray& body)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    for (qsizetype at : keyOffsets(body, "OriginalOptions")) {
+        const qsizetype lengthAt = at + 1 + qsizetype(qstrlen("OriginalOptions"));
+        QByteArray lengthBytes = body.mid(lengthAt, 8);
+        CArchive ar(&lengthBytes, CArchive::Load);
+        const qsizetype begin = lengthAt + 8;
+        ranges.emplace_back(begin, begin + qsizetype(ar.readInt64()));
+    }
+    return ranges;
+}
+
+// A datum inserted in front of the one whose key is at `keyAt`, in its list.
+QByteArray withDatumBefore(const QByteArray& body, qsizetype keyAt, const QByteArray& datum)
+{
+    // Version and type code before the key; the list's count before the datum.
+    const qsizetype datumAt = keyAt - 8;
+    QByteArray bytes = body;
+    QByteArray countBytes = bytes.mid(datumAt - 4, 4);
+    CArchive ar(&countBytes, CArchive::Load);
+    const int32_t count = ar.readInt();
+    bytes.replace(datumAt - 4, 4, RecordBytes().int32(count + 1).bytes());
+    bytes.insert(datumAt, datum);
+    return bytes;
+}
+
+} // namespace
+
+// One damaged byte in a key of a set's record would open the set without
+// that field (without its questions, for the question list) and a save would
+// write the loss over the file: a set record that lacks one of its keys, or
+// holds a key one byte from one of them, or one of its keys with another
+// type, is refused as a corrupted file. In the options a set's copy carries,
+// the same damage leaves that set read-only with its questions.
+TEST(MDocumentFileTest, SetRecordsThatLostAKeyFailTheFile)
+{
+    std::unique_ptr<MDocument> sample = documentOfManyTypes();
+    const int sets = sample->setCount();
+    ASSERT_EQ(sets, 2 + int(std::size(kRealTypes)));
+    EXPECT_GE(sample->questionCount(), 2 * sets - 1);
+    const QByteArray body = uncompressBytes(sample->compressedBody());
+    MDocument whole;
+    ASSERT_TRUE(whole.readBody(body, false));
+    for (int i = 0; i < sets; ++i)
+        EXPECT_FALSE(isReadOnlySet(*whole.setAt(i))) << i;
+    ASSERT_EQ(whole.setCount(), sets);
+
+    const std::vector<std::pair<qsizetype, qsizetype>> options = optionsRanges(body);
+    ASSERT_EQ(options.size(), size_t(sets));
+    const auto optionsOf = [&](qsizetype at) {
+        for (size_t i = 0; i < options.size(); ++i) {
+            if (at >= options[i].first && at < options[i].second)
+                return int(i);
+        }
+        return -1;
+    };
+
+    for (const char* key : kSetRecordKeys) {
+        int inRecords = 0;
+        int inOptions = 0;
+        for (qsizetype at : keyOffsets(body, key)) {
+            SCOPED_TRACE(testing::Message() << key << " at " << at);
+            const QByteArray damaged = withKeyLetterChanged(body, at);
+            const int set = optionsOf(at);
+            if (set < 0) {
+                ++inRecords;
+                expectRefusedAsCorrupted(damaged);
+                continue;
+            }
+            ++inOptions;
+            MDocument partly;
+            CapturedMessages messages;
+            ASSERT_TRUE(partly.loadFromBytes(documentFileAround(compressBytes(damaged)))) << messages.titles.size();
+            ASSERT_EQ(partly.setCount(), sets);
+            EXPECT_TRUE(isReadOnlySet(*partly.setAt(set)));
+            EXPECT_EQ(partly.setAt(set)->questionCount(), whole.setAt(set)->questionCount());
+        }
+        EXPECT_EQ(inRecords, sets) << key;
+        // The original options hold a set's own record, not a copy's.
+        EXPECT_EQ(inOptions, key[0] == 'O' || key[0] == 'P' || key[0] == 'I' ? 0 : sets) << key;
+    }
+
+    // The question list stored under a type no reader knows (skipped by its
+    // length), or as bytes instead of an object.
+    for (int32_t type : {12099, int32_t(MSerializableData::TypeBuffer)}) {
+        for (qsizetype at : keyOffsets(body, "questionList")) {
+            if (optionsOf(at) >= 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "question list stored as type " << type << " at " << at);
+            QByteArray damaged = body;
+            damaged.replace(at - 4, 4, RecordBytes().int32(type).bytes());
+            expectRefusedAsCorrupted(damaged);
+        }
+    }
+
+    // A key of its own, as a newer version may add, is passed over in either
+    // record: the document opens as it was saved.
+    std::vector<qsizetype> firstKeys;
+    for (const char* first : {"startNum", "ProblemType"}) {
+        for (qsizetype at : keyOffsets(body, first)) {
+            if (optionsOf(at) < 0)
+                firstKeys.push_back(at);
+        }
+    }
+    // From the end, so that the offsets before stay where they were.
+    std::sort(firstKeys.rbegin(), firstKeys.rend());
+    const QByteArray added = RecordBytes().keyedInt("lineHeight", 3).bytes();
+    QByteArray newer = body;
+    for (qsizetype at : firstKeys)
+        newer = withDatumBefore(newer, at, added);
+    // The sets are bytes of the set list's datum, which grew as much.
+    const qsizetype listLengthAt = keyOffsets(newer, "GenericList").front() + 1 + qsizetype(qstrlen("GenericList"));
+    QByteArray listLength = newer.mid(listLengthAt, 8);
+    CArchive lengthReader(&listLength, CArchive::Load);
+    const int64_t grown = lengthReader.readInt64() + int64_t(added.size() * qsizetype(firstKeys.size()));
+    newer.replace(listLengthAt, 8, RecordBytes().int64(grown).bytes());
+    ASSERT_EQ(keyOffsets(newer, "lineHeight").size(), size_t(2 * sets));
+    MDocument read;
+    CapturedMessages messages;
+    ASSERT_TRUE(read.loadFromBytes(documentFileAround(compressBytes(newer))));
+    expectSameDocument(read, *sample);
+}
+
+// A heading may lack its keys (a field keeps its default then), but one of
+// them damaged in a byte would lose that field without a word: the file is
+// refused as a corrupted one.
+TEST(MDocumentFileTest, HeadingKeysOneByteOffFailTheFile)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray body = uncompressBytes(sample->compressedBody());
+    for (const char* key : {"Subtitle", "Title", "NameLabel", "DateLabel", "PeriodLabel", "AdditionalLabel", "Version",
+                            "IncludeName", "IncludeDate", "IncludePeriod", "IncludeAdditional", "IncludeVersion"}) {
+        SCOPED_TRACE(key);
+        const std::vector<qsizetype> offsets = keyOffsets(body, key);
+        ASSERT_FALSE(offsets.empty());
+        // The heading comes first in the body.
+        expectRefusedAsCorrupted(withKeyLetterChanged(body, offsets.front()));
+    }
 }
 
 // The format version of the current layout may be any up to this one's: a

@@ -423,6 +423,34 @@ TEST_F(MainWindowFilesTest, MergeAppendsTheSetsOfEachReadableFileAsOneStep)
     EXPECT_EQ(questionNumbers(document()).back(), 17);
 }
 
+// A file whose set lost a key to one damaged byte (the checksum made anew)
+// is one that could not be read: merging it brings nothing.
+TEST_F(MainWindowFilesTest, MergeRefusesAFileWhoseSetLostAKey)
+{
+    MDocument saved;
+    saved.appendSet(testSetOf(3));
+    const QByteArray body = uncompressBytes(saved.compressedBody());
+    const std::vector<qsizetype> keys = keyOffsets(body, "questionList");
+    ASSERT_FALSE(keys.empty());
+    writeBytes(path("damaged-key.ov-zpc"), documentFileAround(compressBytes(withKeyLetterChanged(body, keys.front()))));
+    writeBytes(path("whole.ov-zpc"), documentFileAround(compressBytes(body)));
+    globalObject.preferences.mergeMethod = MPreferences::kMergeAppend;
+    document().markChanged(false);
+    const int undoSteps = window->undoCount();
+
+    ModalAnswerer answerer;
+    window->mergeFiles({path("damaged-key.ov-zpc")});
+    EXPECT_EQ(setSizes(document()), std::vector<int>({5, 6}));
+    EXPECT_EQ(window->undoCount(), undoSteps);
+    EXPECT_FALSE(window->isWindowModified());
+    ASSERT_FALSE(answerer.boxes().isEmpty());
+    EXPECT_TRUE(answerer.boxes().last().text.contains(QLatin1String("could not be merged:\n\ndamaged-key.ov-zpc")))
+        << answerer.boxes().last().text.toStdString();
+
+    window->mergeFiles({path("whole.ov-zpc")});
+    EXPECT_EQ(setSizes(document()), std::vector<int>({5, 6, 3}));
+}
+
 // Open and Merge start from menus or keys pressed anywhere, often while the
 // topic filter has the keyboard; the undo keys must then reach the change.
 TEST_F(MainWindowFilesTest, OpenAndMergeHandTheKeyboardToTheAssignment)

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "core/NumericUtilities.h"
+#include "core/StoredNumbers.h"
 #include "math/values/MVector.h"
 
 #include <algorithm>
@@ -80,6 +81,9 @@ void MPoint::swapXY()
     std::swap(x, y);
 }
 
+// A point read from a file is already within what drawing holds it to.
+static_assert(double(MPoint::kDrawingLimit) == kMaxStoredMagnitude);
+
 IntPoint MPoint::toPoint() const
 {
     const auto held = [](double v) { return std::clamp(truncateToInt(v), -kDrawingLimit, kDrawingLimit); };
@@ -101,6 +105,6 @@ void MPoint::serializeCoordinates(CArchive& ar, double& first, double& second)
     }
     if (ar.readInt() > kSchema)
         throwFutureVersion();
-    first = ar.readDouble();
-    second = ar.readDouble();
+    first = readBoundedDouble(ar);
+    second = readBoundedDouble(ar);
 }

@@ -1,5 +1,6 @@
 #include "core/CObList.h"
 #include "core/MException.h"
+#include "core/StoredNumbers.h"
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 #include "support/ArchiveTestSupport.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -106,6 +108,25 @@ TEST(MPointArchive, OlderSchemaLoadsAndNewerIsRefused)
 
     EXPECT_THROW(loadFrom<MPoint>(pointRecord(2, 0.0, 0.0)), MLoadingFutureVersionException);
     EXPECT_THROW(loadFrom<MVector>(pointRecord(2, 0.0, 0.0)), MLoadingFutureVersionException);
+}
+
+// A stored coordinate that is not finite or lies beyond the bound no figure
+// comes near is damage, refused where it is read; one at the bound is read
+// as stored. Points and vectors share the form.
+TEST(MPointArchive, CoordinatesBeyondTheBoundAreRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {1.7e308, -1.7e308, inf, -inf, std::nan(""), std::nextafter(kMaxStoredMagnitude, inf)}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(loadFrom<MPoint>(pointRecord(1, bad, 0.0)), MArchiveValueOutOfRange);
+        EXPECT_THROW(loadFrom<MPoint>(pointRecord(1, 0.0, bad)), MArchiveValueOutOfRange);
+        EXPECT_THROW(loadFrom<MVector>(pointRecord(1, bad, 0.0)), MArchiveValueOutOfRange);
+        EXPECT_THROW(loadFrom<MVector>(pointRecord(1, 0.0, -bad)), MArchiveValueOutOfRange);
+    }
+    const MPoint far = loadFrom<MPoint>(pointRecord(1, kMaxStoredMagnitude, -kMaxStoredMagnitude));
+    EXPECT_EQ(far.x, kMaxStoredMagnitude);
+    EXPECT_EQ(far.y, -kMaxStoredMagnitude);
+    EXPECT_EQ(far.toPoint(), IntPoint(MPoint::kDrawingLimit, -MPoint::kDrawingLimit));
 }
 
 TEST(MPointArchive, ListOfTwoPointsRoundTripsByteExactly)
