@@ -71,7 +71,7 @@ qreal MNotificationsTask::devicePixelRatio() const
     return 1.0;
 }
 
-QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentName)
+QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentName, qint64 maxBytes)
 {
     // Without a host (no web host configured) nothing is sent.
     if (!isAbsoluteHttpUrl(address))
@@ -85,6 +85,7 @@ QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentN
     if (helper.url.scheme() != QLatin1String("https"))
         helper.url.setScheme(QStringLiteral("https"));
     helper.userAgent = globalObject.programInfo.userAgent(QLatin1String(agentName));
+    helper.limits = callReplyLimits(maxBytes);
     QNetworkReply* reply = helper.get();
     if (reply)
         reply->setParent(this);
@@ -99,7 +100,7 @@ void MNotificationsTask::begin()
     globalObject.log.addFormatted(MLogFile::Information, "%s", "Beginning notifications task");
 
     const ServiceEndpoints& endpoints = serviceEndpoints();
-    QNetworkReply* reply = fetch(endpoints.urlFor(endpoints.notificationsPath), "Notification check");
+    QNetworkReply* reply = fetch(endpoints.urlFor(endpoints.notificationsPath), "Notification check", kMaxFeedBytes);
     if (!reply) {
         setNextCheck(kNextCheckDays);
         finish(CannotConnect);
@@ -119,7 +120,7 @@ void MNotificationsTask::feedFinished()
 
     if (!MNetworkReplyInfo::isHttpSuccess(reply)) {
         globalObject.log.addFormatted(MLogFile::Information, "Error getting notification file: %s",
-                                      MNetworkReplyInfo::errorName(reply->error()).toLocal8Bit().constData());
+                                      ReplyLimiter::failureText(reply).toLocal8Bit().constData());
         setNextCheck(kNextCheckDays);
         finish(CannotConnect);
         return;
@@ -168,7 +169,7 @@ void MNotificationsTask::feedFinished()
     m_notification = *chosen;
     const QUrl address = m_notification.imageUrlForRatio(devicePixelRatio());
     const bool doubleResolution = !m_notification.image2xUrl.isEmpty() && m_notification.image2xUrl == address;
-    QNetworkReply* imageReply = fetch(address, "Notification getting image");
+    QNetworkReply* imageReply = fetch(address, "Notification getting image", kMaxImageBytes);
     if (!imageReply) {
         finish(ImageUnavailable);
         return;
@@ -189,7 +190,7 @@ void MNotificationsTask::imageFinished(bool doubleResolution)
     const bool fetched = MNetworkReplyInfo::isHttpSuccess(reply);
     if (!fetched || !image.loadFromData(reply->readAll())) {
         globalObject.log.addFormatted(MLogFile::Warning, "Error getting notification image: %s",
-                                      MNetworkReplyInfo::errorName(reply->error()).toLocal8Bit().constData());
+                                      ReplyLimiter::failureText(reply).toLocal8Bit().constData());
         finish(ImageUnavailable);
         return;
     }
