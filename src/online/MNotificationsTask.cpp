@@ -84,6 +84,11 @@ QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentN
     // where they could be changed on the way.
     if (helper.url.scheme() != QLatin1String("https"))
         helper.url.setScheme(QStringLiteral("https"));
+    if (!isMakerWebUrl(helper.url)) {
+        globalObject.log.addFormatted(MLogFile::Warning, "Not fetching %s: the address is not on the maker's hosts",
+                                      agentName);
+        return nullptr;
+    }
     helper.userAgent = globalObject.programInfo.userAgent(QLatin1String(agentName));
     helper.limits = callReplyLimits(maxBytes);
     QNetworkReply* reply = helper.get();

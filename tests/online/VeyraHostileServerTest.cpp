@@ -153,7 +153,7 @@ TEST_P(VeyraHostileCallTest, AnAnswerAfterTheTimeLimitChangesNothing)
     late.delayMs = fakehttps::shortTimeLimits().callMs + 100;
     QSignalSpy signedIn(&client, &MVeyraInterface::signedIn);
     const QString tokenBefore = call.path == "/authentication_/signin" ? QString() : client.token;
-    EXPECT_EQ(run(call, late, 2000, nullptr, 400), QStringList{QString::fromLatin1(call.timedOut)});
+    EXPECT_EQ(run(call, late, 2000, nullptr, 200), QStringList{QString::fromLatin1(call.timedOut)});
     EXPECT_EQ(signedIn.count(), 0);
     EXPECT_EQ(client.token, tokenBefore);
 }

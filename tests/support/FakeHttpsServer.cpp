@@ -550,11 +550,11 @@ quint16 SilentTcpServer::port() const
 RequestTimeLimits shortTimeLimits()
 {
     RequestTimeLimits limits;
-    limits.connectMs = 250;
-    limits.callMs = 400;
-    limits.uploadMs = 400;
-    limits.downloadIdleMs = 250;
-    limits.downloadMs = 600;
+    limits.connectMs = 200;
+    limits.callMs = 300;
+    limits.uploadMs = 300;
+    limits.downloadIdleMs = 200;
+    limits.downloadMs = 500;
     return limits;
 }
 
