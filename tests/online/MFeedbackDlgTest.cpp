@@ -397,8 +397,7 @@ TEST_F(FeedbackDlgTest, NoServerToReachKeepsTheMessage)
 TEST_F(FeedbackDlgTest, AStalledOrFloodingServerKeepsTheMessage)
 {
     const fakehttps::ScopedTimeLimits limits;
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     ScriptedReply flood = ScriptedReply::json(200, QByteArray(kMaxSignedReplyBytes + 1, ' '));
     flood.chunkSize = 65536;
     const struct

@@ -405,8 +405,7 @@ TEST_F(NotificationsTaskTest, APictureOnAnotherHostIsNotFetched)
 TEST_F(NotificationsTaskTest, AStalledOrFloodingHostEndsTheTaskWithinItsLimits)
 {
     fakehttps::ScopedTimeLimits limits;
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     ScriptedReply floodedFeed = ScriptedReply::withType(200, "application/xml",
                                                         QByteArray(MNotificationsTask::kMaxFeedBytes + 1, ' '));
     // A small body that unpacks past the cap.
@@ -518,8 +517,7 @@ TEST_F(NotificationsTaskTest, WithoutAHostTheTaskEndsInsideBeginAndRunsOnlyOnce)
 
 TEST_F(NotificationsTaskTest, ATaskDeletedWhileItWaitsSendsNothingMore)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     server.script("GET", kFeedPath, held);
     int signals = 0;
     {

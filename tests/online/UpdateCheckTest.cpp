@@ -157,8 +157,7 @@ TEST_F(UpdateCheckTest, FailedExchangesEndInErrorAndLeaveTheDateAlone)
     };
     const QUrl elsewhere = m_server.url("/updates/other.txt");
     const fakehttps::ScopedTimeLimits limits;
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     // A list that goes on past its few lines, and one that only says so.
     ScriptedReply flood = ScriptedReply::withType(200, "text/plain", "3.8\n/web/zpc.msi\n" + QByteArray(70000, '\n'));
     ScriptedReply announced = ScriptedReply::withType(200, "text/plain", "3.8\n");
@@ -261,8 +260,7 @@ TEST_F(UpdateCheckTest, NoServerOrRefusedTrustEndsInError)
 
 TEST_F(UpdateCheckTest, CancelActsOnlyWhileTheRequestRuns)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     m_server.script("GET", kCheckListPath, held);
     MWinUpdateCheckTask running(nullptr);
     CheckRun cancelledRun;
@@ -318,8 +316,7 @@ TEST_F(UpdateCheckTest, TheInstallerIsChosenByProcessorAndPresentPaths)
 
 TEST_F(UpdateCheckTest, ASlowListLeavesTheEventLoopFree)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     m_server.script("GET", kCheckListPath, held);
     MWinUpdateCheckTask task(nullptr);
     QElapsedTimer clock;

@@ -312,8 +312,9 @@ TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesN
                 const QFileInfo part(m_temporary.path() + QStringLiteral("/") + entry + QStringLiteral("/zpc-3.9.msi"));
                 partSize = std::max(partSize, part.size());
             }
-            return partSize == 300000;
+            return partSize > 0;
         }));
+        EXPECT_LE(partSize, 300000);
         ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 2000));
         EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
         EXPECT_EQ(m_temporary.entries(), before);

@@ -5,7 +5,6 @@
 #include "online/VeyraClientTestSupport.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 
 #include <functional>
 
@@ -130,8 +129,7 @@ class VeyraHostileCallTest : public VeyraHostileServerTest, public ::testing::Wi
 TEST_P(VeyraHostileCallTest, AServerThatNeverAnswersEndsTheCallAtItsTimeLimit)
 {
     const ClientCall& call = GetParam();
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     qint64 elapsed = 0;
     EXPECT_EQ(run(call, held, 2000, &elapsed), QStringList{QString::fromLatin1(call.timedOut)});
     const int limit = fakehttps::shortTimeLimits().callMs;
@@ -250,15 +248,6 @@ TEST_F(VeyraHostileServerTest, AReplyOfExactlyTheLimitIsRead)
 
 // --- Sign-in without the service --------------------------------------------------------------
 
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 struct UnreachableCase
 {
     const char* name;
@@ -278,10 +267,9 @@ TEST_P(VeyraUnreachableSignInTest, ASignInThatCannotReachTheServiceIsAConnection
     if (c.kind == UnreachableCase::NoHost)
         serviceEndpoints().onlineApiHost.clear();
     if (c.kind == UnreachableCase::Refused)
-        serviceEndpoints().onlineApiPort = closedPort();
+        serviceEndpoints().onlineApiPort = fakehttps::closedLoopbackPort();
     if (c.kind == UnreachableCase::Held) {
-        ScriptedReply held;
-        held.hold = true;
+        const ScriptedReply held = ScriptedReply::held();
         service.server.script("POST", "/authentication_/signin", held);
     }
     service.expectedPassword = QStringLiteral("secret-pw");
@@ -322,8 +310,7 @@ TEST_F(VeyraHostileServerTest, ARefusalByTheServiceBlamesTheCredentials)
 // follows and the answer, good as it is, signs nobody in.
 TEST_F(VeyraHostileServerTest, ACancelledSignInIgnoresItsLateAnswer)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     service.server.script("POST", "/authentication_/signin", held);
     QSignalSpy done(&client, &MVeyraInterface::doneSignIn);
     QSignalSpy signedIn(&client, &MVeyraInterface::signedIn);

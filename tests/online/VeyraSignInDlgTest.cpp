@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -207,8 +206,7 @@ class VeyraSignInDlgWayOutTest : public VeyraSignInDlgTest, public ::testing::Wi
 TEST_P(VeyraSignInDlgWayOutTest, LeavingWhileWaitingGivesTheSignInUp)
 {
     showAndActivate();
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     service.server.script("POST", "/authentication_/signin", held);
     service.expectedEmail = QStringLiteral("t@school.example");
     service.expectedPassword = QStringLiteral("pw");
@@ -247,15 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, VeyraSignInDlgWayOutTest,
                                            WayOutCase{"Close", WayOutCase::CloseButton}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-quint16 portWithNothingListening()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 struct NoServiceCase
 {
     const char* name;
@@ -274,7 +263,7 @@ TEST_P(VeyraSignInDlgNoServiceTest, ASignInThatReachesNoServiceSaysItCouldNotCon
 {
     const NoServiceCase& c = GetParam();
     if (c.hostInRecord)
-        serviceEndpoints().onlineApiPort = portWithNothingListening();
+        serviceEndpoints().onlineApiPort = fakehttps::closedLoopbackPort();
     else
         serviceEndpoints().onlineApiHost.clear();
     showAndActivate();

@@ -303,6 +303,13 @@ ScriptedReply ScriptedReply::redirect(int status, const QUrl& location)
     return reply;
 }
 
+ScriptedReply ScriptedReply::held()
+{
+    ScriptedReply reply;
+    reply.hold = true;
+    return reply;
+}
+
 QByteArray MultipartPart::dispositionParameter(const QByteArray& parameter) const
 {
     const QList<QByteArray> pieces = header("Content-Disposition").split(';');
@@ -545,6 +552,15 @@ SilentTcpServer::~SilentTcpServer() = default;
 quint16 SilentTcpServer::port() const
 {
     return m_server->serverPort();
+}
+
+quint16 closedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }
 
 RequestTimeLimits shortTimeLimits()

@@ -94,6 +94,8 @@ struct ScriptedReply
     static ScriptedReply json(int status, const QByteArray& body);
     static ScriptedReply withType(int status, const QByteArray& contentType, const QByteArray& body);
     static ScriptedReply redirect(int status, const QUrl& location);
+    // A request that is never answered (until releaseHeld).
+    static ScriptedReply held();
 };
 
 // One part of a multipart/form-data body.
@@ -194,6 +196,10 @@ private:
     int m_accepted = 0;
     int m_closedByClient = 0;
 };
+
+// A port on 127.0.0.1 that nothing listens on (it was free a moment ago):
+// a connection there is refused.
+quint16 closedLoopbackPort();
 
 // Time limits short enough that a test of a server that never answers
 // ends in a few hundred milliseconds.
