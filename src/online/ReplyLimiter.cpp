@@ -64,11 +64,11 @@ ReplyLimiter::ReplyLimiter(QNetworkReply* reply, const ReplyLimits& limits)
     if (reply->isFinished())
         return;
     if (limits.maxBytes >= 0) {
-        // The reply's own buffer stops taking from the socket once full, so
-        // a flood waits in the network instead of in memory; one byte past
-        // the limit is enough to know it was passed.
-        const qint64 window = limits.streamed ? kStreamWindowBytes : limits.maxBytes + 1;
-        reply->setReadBufferSize(qMin(window, limits.maxBytes + 1));
+        // Qt's network thread stops taking from the socket once the reply
+        // holds this much, so a flood waits in the network instead of in
+        // memory. The window reaches past the limit, so that a reply that
+        // passes it is seen to and aborted, never left waiting for a reader.
+        reply->setReadBufferSize(limits.streamed ? kStreamWindowBytes : limits.maxBytes + kStreamWindowBytes);
         connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyLimiter::checkAnnouncedSize);
         // Progress comes at most every tenth of a second; the bytes waiting
         // to be read are known at every arrival. A streamed reply is read as

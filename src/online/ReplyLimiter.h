@@ -60,7 +60,8 @@ public:
     // than an answer of the server's.
     static bool isConnectionFailure(const QNetworkReply* reply);
 
-    // The read window of a streamed reply.
+    // The read window of a streamed reply, and how far past its limit a
+    // reply read at its end may be buffered.
     static constexpr qint64 kStreamWindowBytes = qint64(1) << 20;
 
 private:
