@@ -212,7 +212,7 @@ void MDownloader::replyFinished()
     form->okButton->show();
     if (reply && reply->error() != QNetworkReply::NoError) {
         form->status->setText(downloaderTr("Error"));
-        QString text = MNetworkReplyInfo::errorName(reply->error());
+        QString text = ReplyLimiter::failureText(reply);
         // The certificate problems stay in view below the error's name.
         if (!sslErrorLines.isEmpty())
             text += QLatin1Char('\n') + sslErrorLines;

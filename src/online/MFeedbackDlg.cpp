@@ -243,7 +243,7 @@ bool MFeedbackDlg::send(const QString& message)
     if (!reply->isFinished())
         reply->abort();
     if (reply->error() != QNetworkReply::NoError) {
-        const QByteArray name = MNetworkReplyInfo::errorName(reply->error()).toLatin1();
+        const QByteArray name = ReplyLimiter::failureText(reply.get()).toLatin1();
         logFeedbackFailure(name.constData());
         return false;
     }

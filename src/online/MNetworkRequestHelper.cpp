@@ -18,7 +18,10 @@
 #include <array>
 #include <utility>
 
-MNetworkRequestHelper::MNetworkRequestHelper(QNetworkAccessManager* manager) : manager(manager) {}
+MNetworkRequestHelper::MNetworkRequestHelper(QNetworkAccessManager* manager)
+    : manager(manager), limits(callReplyLimits(kDefaultMaxReplyBytes))
+{
+}
 
 MNetworkRequestHelper::~MNetworkRequestHelper()
 {
@@ -48,7 +51,9 @@ QNetworkReply* MNetworkRequestHelper::get()
     if (!user.isEmpty() && !password.isEmpty()) {
         request.setRawHeader("Authorization", basicAuthorization(user, password));
     }
-    return manager->get(request);
+    QNetworkReply* reply = manager->get(request);
+    ReplyLimiter::attach(reply, limits);
+    return reply;
 }
 
 QByteArray MNetworkRequestHelper::basicAuthorization(const QString& user, const QString& password)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/ReplyLimiter.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -42,6 +44,11 @@ public:
     QString password;
     QString userAgent;
     QUrlQuery* query = nullptr; // owned
+    // What the reply may take; by default a short call of at most
+    // kDefaultMaxReplyBytes.
+    ReplyLimits limits;
+
+    static constexpr qint64 kDefaultMaxReplyBytes = qint64(1) << 20;
 };
 
 // Watches one reply: its phase, its progress and its speed; can save the

@@ -2,6 +2,7 @@
 
 #include "catalog/ProgramInfo.h"
 #include "online/TextDigest.h"
+#include "platform/ServiceEndpoints.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -294,6 +295,21 @@ bool isAbsoluteHttpUrl(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https")
         && !url.host(QUrl::FullyDecoded).isEmpty();
+}
+
+bool isMakerWebUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+        return false;
+    const QString host = url.host(QUrl::FullyDecoded);
+    if (host.isEmpty())
+        return false;
+    const ServiceEndpoints& endpoints = serviceEndpoints();
+    for (const QString* maker : {&endpoints.host, &endpoints.downloadHost, &endpoints.onlineWebHost}) {
+        if (!maker->isEmpty() && host.compare(*maker, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString urlHash(const QUrl& url)

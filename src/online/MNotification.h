@@ -85,5 +85,12 @@ bool parseNotificationsFeed(const QByteArray& body, QList<MNotification>& notifi
 // point pictures at.
 bool isAbsoluteHttpUrl(const QUrl& url);
 
+// An https address on one of the maker's hosts that the endpoint record
+// names (its web host, its download host, the online service's site): the
+// only kind of feed address that is opened or fetched. The feed's hashes are
+// plain digests anybody can compute, so they say nothing of where an address
+// leads; a feed that names another host is not followed there.
+bool isMakerWebUrl(const QUrl& url);
+
 // The URL hash of an address, taken over its display text as UTF-8.
 QString urlHash(const QUrl& url);

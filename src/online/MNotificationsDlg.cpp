@@ -1,5 +1,6 @@
 #include "online/MNotificationsDlg.h"
 
+#include "online/MNotification.h"
 #include "platform/UrlOpener.h"
 #include "shell/MClickableLabel.h"
 
@@ -63,9 +64,9 @@ MNotificationsDlg::MNotificationsDlg(const QPixmap& image, const QUrl& clickUrl,
     // The pixmap keeps its device pixel ratio, so a double-size picture is
     // drawn at half its pixel size and sharp on a double-density screen.
     m_form->imageLabel->setPixmap(image);
-    // Only a web address is ever opened, so only then does the picture look
-    // like a link.
-    if (UrlOpener::isWebUrl(m_clickUrl))
+    // Only an address of the maker's is ever opened, so only then does the
+    // picture look like a link.
+    if (isMakerWebUrl(m_clickUrl))
         m_form->imageLabel->setCursor(Qt::PointingHandCursor);
     connect(m_form->imageLabel, &MClickableLabel::clicked, this, &MNotificationsDlg::imageLabel_clicked);
     setMacFixedSize();
@@ -85,8 +86,8 @@ QDialogButtonBox* MNotificationsDlg::buttonBox() const
 
 void MNotificationsDlg::imageLabel_clicked()
 {
-    // The address comes from the feed: the opener hands only http and https
-    // addresses to the browser.
-    if (UrlOpener::isWebUrl(m_clickUrl))
+    // The address comes from the feed: only an https one on the maker's
+    // hosts goes to the browser.
+    if (isMakerWebUrl(m_clickUrl))
         urlOpener().openUrl(m_clickUrl);
 }

@@ -71,7 +71,7 @@ qreal MNotificationsTask::devicePixelRatio() const
     return 1.0;
 }
 
-QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentName)
+QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentName, qint64 maxBytes)
 {
     // Without a host (no web host configured) nothing is sent.
     if (!isAbsoluteHttpUrl(address))
@@ -84,7 +84,13 @@ QNetworkReply* MNotificationsTask::fetch(const QUrl& address, const char* agentN
     // where they could be changed on the way.
     if (helper.url.scheme() != QLatin1String("https"))
         helper.url.setScheme(QStringLiteral("https"));
+    if (!isMakerWebUrl(helper.url)) {
+        globalObject.log.addFormatted(MLogFile::Warning, "Not fetching %s: the address is not on the maker's hosts",
+                                      agentName);
+        return nullptr;
+    }
     helper.userAgent = globalObject.programInfo.userAgent(QLatin1String(agentName));
+    helper.limits = callReplyLimits(maxBytes);
     QNetworkReply* reply = helper.get();
     if (reply)
         reply->setParent(this);
@@ -99,7 +105,7 @@ void MNotificationsTask::begin()
     globalObject.log.addFormatted(MLogFile::Information, "%s", "Beginning notifications task");
 
     const ServiceEndpoints& endpoints = serviceEndpoints();
-    QNetworkReply* reply = fetch(endpoints.urlFor(endpoints.notificationsPath), "Notification check");
+    QNetworkReply* reply = fetch(endpoints.urlFor(endpoints.notificationsPath), "Notification check", kMaxFeedBytes);
     if (!reply) {
         setNextCheck(kNextCheckDays);
         finish(CannotConnect);
@@ -119,7 +125,7 @@ void MNotificationsTask::feedFinished()
 
     if (!MNetworkReplyInfo::isHttpSuccess(reply)) {
         globalObject.log.addFormatted(MLogFile::Information, "Error getting notification file: %s",
-                                      MNetworkReplyInfo::errorName(reply->error()).toLocal8Bit().constData());
+                                      ReplyLimiter::failureText(reply).toLocal8Bit().constData());
         setNextCheck(kNextCheckDays);
         finish(CannotConnect);
         return;
@@ -168,7 +174,7 @@ void MNotificationsTask::feedFinished()
     m_notification = *chosen;
     const QUrl address = m_notification.imageUrlForRatio(devicePixelRatio());
     const bool doubleResolution = !m_notification.image2xUrl.isEmpty() && m_notification.image2xUrl == address;
-    QNetworkReply* imageReply = fetch(address, "Notification getting image");
+    QNetworkReply* imageReply = fetch(address, "Notification getting image", kMaxImageBytes);
     if (!imageReply) {
         finish(ImageUnavailable);
         return;
@@ -189,7 +195,7 @@ void MNotificationsTask::imageFinished(bool doubleResolution)
     const bool fetched = MNetworkReplyInfo::isHttpSuccess(reply);
     if (!fetched || !image.loadFromData(reply->readAll())) {
         globalObject.log.addFormatted(MLogFile::Warning, "Error getting notification image: %s",
-                                      MNetworkReplyInfo::errorName(reply->error()).toLocal8Bit().constData());
+                                      ReplyLimiter::failureText(reply).toLocal8Bit().constData());
         finish(ImageUnavailable);
         return;
     }

@@ -47,6 +47,11 @@ public:
     // The settings key of the last notification shown.
     static const char* lastReceivedKey();
 
+    // The most the feed and a picture may be: the feed is a few kilobytes
+    // of text, a picture at double size a few hundred kilobytes.
+    static constexpr qint64 kMaxFeedBytes = qint64(1) << 20;
+    static constexpr qint64 kMaxImageBytes = qint64(16) << 20;
+
 Q_SIGNALS:
     void finished();
 
@@ -62,9 +67,9 @@ private:
     void imageFinished(bool doubleResolution);
     void finish(Outcome outcome);
     void setNextCheck(int days);
-    // A GET of the address over https with the task's agent; null when no
-    // request could be made.
-    QNetworkReply* fetch(const QUrl& address, const char* agentName);
+    // A GET of the address over https with the task's agent, whose reply may
+    // hold at most maxBytes; null when no request could be made.
+    QNetworkReply* fetch(const QUrl& address, const char* agentName, qint64 maxBytes);
 
     MNotification m_notification;
     QPixmap m_image;

@@ -4,6 +4,7 @@
 #include "core/SystemHelpers.h"
 #include "online/MNetworkRequestHelper.h"
 #include "online/MVeyraImage.h"
+#include "online/ReplyLimiter.h"
 #include "online/VeyraEncoding.h"
 #include "platform/SecretStore.h"
 #include "platform/ServiceEndpoints.h"
@@ -217,7 +218,8 @@ void MVeyraInterface::checkReply(MVeyraActionResult& result, QNetworkReply* repl
     result = MVeyraActionResult();
     doc = QJsonDocument();
     if (reply->error() != QNetworkReply::NoError) {
-        result.setError(MNetworkReplyInfo::errorName(reply->error()));
+        // A reply stopped at its limits says which, not "Operation canceled".
+        result.setError(ReplyLimiter::failureText(reply));
     } else {
         result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (result.httpStatus != 200 && result.httpStatus != 201)
@@ -328,7 +330,7 @@ void MVeyraInterface::jwtRefreshTriggered()
     }
     QNetworkRequest request = buildRequest(RefreshToken);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
-    QNetworkReply* reply = send(request, "GET", QByteArray());
+    QNetworkReply* reply = send(RefreshToken, request, "GET", QByteArray());
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedRefreshToken);
 }
 
@@ -374,7 +376,10 @@ void MVeyraInterface::replyFinishedRefreshToken()
 
 void MVeyraInterface::signIn(const QString& emailAddress, const QString& password)
 {
+    // A new sign-in replaces one still out: only the last one counts.
+    cancelSignIn();
     signOut();
+    signInFailure.clear();
     if (globalObject.preferences.veyraRememberEmail != 0) {
         email = emailAddress;
         eraseStoredValue(QLatin1String(kEmailKey));
@@ -390,7 +395,8 @@ void MVeyraInterface::signIn(const QString& emailAddress, const QString& passwor
     body.insert(QStringLiteral("password"), encodedPassword);
     body.insert(QStringLiteral("userType"), QStringLiteral("faculty"));
     QByteArray bytes = compact(body);
-    QNetworkReply* reply = send(request, "POST", bytes);
+    QNetworkReply* reply = send(SignIn, request, "POST", bytes);
+    m_signInReply = reply;
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedSignIn);
 
     scrubString(encodedPassword);
@@ -402,19 +408,53 @@ void MVeyraInterface::signIn(const QString& emailAddress, const QString& passwor
         body.insert(QStringLiteral("password"), QString(length, QLatin1Char('-')));
 }
 
+void MVeyraInterface::cancelSignIn()
+{
+    QNetworkReply* reply = m_signInReply;
+    m_signInReply = nullptr;
+    if (!reply)
+        return;
+    // Whatever the server sends later finds no reply to carry it and no
+    // slot to read it.
+    reply->disconnect(this);
+    if (!reply->isFinished())
+        reply->abort();
+    reply->deleteLater();
+    globalObject.log.addFormatted(MLogFile::Information, "%s", "Sign-in cancelled");
+}
+
+bool MVeyraInterface::isSigningIn() const
+{
+    return !m_signInReply.isNull();
+}
+
 void MVeyraInterface::replyFinishedSignIn()
 {
     QNetworkReply* reply = takeSender();
     if (!reply)
         return;
+    reply->deleteLater();
+    // Only the sign-in that is out ends it; one given up changes nothing.
+    if (reply != m_signInReply)
+        return;
+    m_signInReply = nullptr;
     MVeyraActionResult result;
     QJsonDocument doc;
     QByteArray body;
     checkReply(result, reply, doc, &body);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool success = false;
     SignInNextStep nextStep = None;
-    if (result.failed) {
-        nextStep = nextStepOf(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), body);
+    if (ReplyLimiter::isConnectionFailure(reply)) {
+        nextStep = ConnectionFailed;
+        signInFailure = result.errorText;
+    } else if (result.failed && ReplyLimiter::stopOf(reply) == ReplyLimiter::NotStopped && status >= 400 &&
+               status < 500) {
+        // The service looked at the credentials and said no.
+        nextStep = nextStepOf(status, body);
+    } else if (result.failed) {
+        nextStep = ServiceFailed;
+        signInFailure = result.errorText;
     } else {
         token = doc.object().value(QLatin1String("Token")).toString();
         if (parseWebToken()) {
@@ -422,11 +462,20 @@ void MVeyraInterface::replyFinishedSignIn()
             user.fillFromJson(doc.object());
             success = true;
         } else {
+            // A success without a token it can use is no judgement of the
+            // credentials either.
             scrubString(token);
+            nextStep = ServiceFailed;
+            signInFailure = QStringLiteral("The reply holds no usable token");
         }
     }
     scrubByteArray(body);
-    reply->deleteLater();
+    if (!signInFailure.isEmpty()) {
+        globalObject.log.addFormatted(MLogFile::Warning, "Sign-in failed: %s -- %s",
+                                      nextStep == ConnectionFailed ? "the service could not be reached"
+                                                                   : "the service gave no usable answer",
+                                      signInFailure.toUtf8().constData());
+    }
     Q_EMIT doneSignIn(success, nextStep);
 }
 
@@ -538,13 +587,33 @@ QNetworkAccessManager* MVeyraInterface::networkManager()
     return m_ownManager;
 }
 
-QNetworkReply* MVeyraInterface::send(const QNetworkRequest& request, const QByteArray& verb,
+QNetworkReply* MVeyraInterface::send(Endpoint endpoint, const QNetworkRequest& request, const QByteArray& verb,
                                      const QByteArray& body)
 {
     QNetworkAccessManager* manager = networkManager();
-    if (verb == "GET")
-        return manager->get(request);
-    return manager->post(request, body);
+    return limited(endpoint, verb == "GET" ? manager->get(request) : manager->post(request, body));
+}
+
+QNetworkReply* MVeyraInterface::limited(Endpoint endpoint, QNetworkReply* reply)
+{
+    switch (endpoint) {
+    case SignIn:
+    case RefreshToken:
+        ReplyLimiter::attach(reply, callReplyLimits(kMaxTokenReplyBytes));
+        break;
+    case UploadImages:
+    case PostAssignment:
+        ReplyLimiter::attach(reply, uploadReplyLimits(kMaxCallReplyBytes));
+        break;
+    case GetCourses:
+        ReplyLimiter::attach(reply, callReplyLimits(kMaxCourseListReplyBytes));
+        break;
+    case QueryImages:
+    case AddCourse:
+        ReplyLimiter::attach(reply, callReplyLimits(kMaxCallReplyBytes));
+        break;
+    }
+    return reply;
 }
 
 QNetworkReply* MVeyraInterface::takeSender()
@@ -562,7 +631,7 @@ void MVeyraInterface::queryImages(const QList<QByteArray>& hashes)
     for (const QByteArray& hash : hashes)
         texts.append(toBase64UrlText(hash));
     body.insert(QStringLiteral("ImageHash"), texts);
-    QNetworkReply* reply = send(request, "POST", compact(body));
+    QNetworkReply* reply = send(QueryImages, request, "POST", compact(body));
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedQueryImages);
 }
 
@@ -608,7 +677,7 @@ void MVeyraInterface::uploadImages(const QHash<QByteArray, const MVeyraImage*>& 
         part.setBody(it.value() ? it.value()->gzip() : QByteArray());
         multipart->append(part);
     }
-    QNetworkReply* reply = networkManager()->post(request, multipart);
+    QNetworkReply* reply = limited(UploadImages, networkManager()->post(request, multipart));
     multipart->setParent(reply);
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedUploadImages);
 }
@@ -637,7 +706,7 @@ void MVeyraInterface::postAssignment(const QJsonObject& assignment, const QByteA
     QNetworkReply* reply = nullptr;
     if (documentFile.isEmpty()) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        reply = send(request, "POST", json);
+        reply = send(PostAssignment, request, "POST", json);
     } else {
         auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart jsonPart;
@@ -653,7 +722,7 @@ void MVeyraInterface::postAssignment(const QJsonObject& assignment, const QByteA
                                .arg(QString::fromLatin1(keyedDigest(documentFile).toHex())));
         filePart.setBody(documentFile);
         multipart->append(filePart);
-        reply = networkManager()->post(request, multipart);
+        reply = limited(PostAssignment, networkManager()->post(request, multipart));
         multipart->setParent(reply);
     }
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedPostAssignment);
@@ -675,7 +744,7 @@ void MVeyraInterface::updateCourseList()
 {
     QNetworkRequest request = buildRequest(GetCourses);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
-    QNetworkReply* reply = send(request, "GET", QByteArray());
+    QNetworkReply* reply = send(GetCourses, request, "GET", QByteArray());
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedUpdateCourseList);
 }
 
@@ -707,7 +776,7 @@ void MVeyraInterface::addCourse(const QString& title, const QDate& start, const 
     body.insert(QStringLiteral("title"), title);
     if (!cloneFrom.isEmpty())
         body.insert(QStringLiteral("cloneFrom"), cloneFrom);
-    QNetworkReply* reply = send(request, "POST", compact(body));
+    QNetworkReply* reply = send(AddCourse, request, "POST", compact(body));
     connect(reply, &QNetworkReply::finished, this, &MVeyraInterface::replyFinishedAddCourse);
 }
 

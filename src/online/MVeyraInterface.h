@@ -10,6 +10,7 @@
 #include <QList>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -72,10 +73,18 @@ class MVeyraInterface : public QObject
     Q_OBJECT
 
 public:
+    // What the user is to do after a failed sign-in: the service's own
+    // word (None, SignInOnWeb, UpdateApp) when it refused the credentials;
+    // otherwise the sign-in never got the service's judgement, and the
+    // credentials are not to blame: no connection (ConnectionFailed) or an
+    // answer that was no answer (ServiceFailed). signInFailure says what
+    // happened in the last two cases.
     enum SignInNextStep : int {
         None = 0,
         SignInOnWeb = 1,
         UpdateApp = 2,
+        ConnectionFailed = 3,
+        ServiceFailed = 4,
     };
     Q_ENUM(SignInNextStep)
 
@@ -88,6 +97,13 @@ public:
         GetCourses = 5,
         AddCourse = 6,
     };
+
+    // The most each call's reply may hold. The sign-in and the renewal carry
+    // a token and a few names; the course list grows with the teacher's
+    // courses.
+    static constexpr qint64 kMaxTokenReplyBytes = qint64(64) << 10;
+    static constexpr qint64 kMaxCallReplyBytes = qint64(1) << 20;
+    static constexpr qint64 kMaxCourseListReplyBytes = qint64(4) << 20;
 
     // The longest single wait of the refresh timer. A token valid for longer
     // than the timer can count (about 24.8 days) is renewed after several
@@ -117,6 +133,10 @@ public:
     bool isSignedIn() const;
 
     void signIn(const QString& emailAddress, const QString& password);
+    // Gives up the sign-in that is out, if any: its request is aborted, no
+    // doneSignIn follows and nothing it might still bring is used.
+    void cancelSignIn();
+    bool isSigningIn() const;
     void signOut();
     void signOutAndClearCourses();
     // Shows the sign-in dialog over the main window; true when it was
@@ -147,6 +167,10 @@ public:
     QString email;
     QDateTime tokenExpiry;
     QTimer refreshTimer;
+    // Why the last sign-in ended in ConnectionFailed or ServiceFailed, as
+    // the network error names have it ("Timeout", "Connection refused");
+    // empty otherwise. Holds no credential.
+    QString signInFailure;
 
 Q_SIGNALS:
     void doneQueryImages(MVeyraActionResult result, QList<QByteArray> neededImages);
@@ -170,7 +194,10 @@ public Q_SLOTS:
 
 private:
     QNetworkAccessManager* networkManager();
-    QNetworkReply* send(const QNetworkRequest& request, const QByteArray& verb, const QByteArray& body);
+    QNetworkReply* send(Endpoint endpoint, const QNetworkRequest& request, const QByteArray& verb,
+                        const QByteArray& body);
+    // Holds the reply of the endpoint's call to its time and size limits.
+    static QNetworkReply* limited(Endpoint endpoint, QNetworkReply* reply);
     QNetworkReply* takeSender();
     // Moves an old token out of the settings file into the secret store.
     void migrateStoredToken();
@@ -181,6 +208,9 @@ private:
     bool m_refreshTimerIsStep = false;
     bool m_timerConnected = false;
     QNetworkAccessManager* m_ownManager = nullptr; // child
+    // The sign-in that is out; its finished signal is the only one that
+    // ends a sign-in.
+    QPointer<QNetworkReply> m_signInReply;
 };
 
 Q_DECLARE_METATYPE(MVeyraInterface::SignInNextStep)

@@ -144,9 +144,14 @@ void MVeyraSignInDlg::setEmail(const QString& email)
         ui->passwordEdit->setFocus(Qt::OtherFocusReason);
 }
 
-QString MVeyraSignInDlg::refusalMessage(MVeyraInterface::SignInNextStep nextStep)
+QString MVeyraSignInDlg::refusalMessage(MVeyraInterface::SignInNextStep nextStep, const QString& failure)
 {
     switch (nextStep) {
+    case MVeyraInterface::ConnectionFailed:
+        return signInTr("Orvanta Works could not be reached (%1). Check the internet connection and try again.")
+            .arg(failure);
+    case MVeyraInterface::ServiceFailed:
+        return signInTr("Orvanta Works could not answer the sign-in (%1). Try again later.").arg(failure);
     case MVeyraInterface::SignInOnWeb:
         return signInTr("Sign in once at %1, then try again.").arg(serviceEndpoints().onlineWebHost);
     case MVeyraInterface::UpdateApp:
@@ -171,7 +176,8 @@ QUrl MVeyraSignInDlg::signUpUrl()
 
 void MVeyraSignInDlg::on_buttonBox_accepted()
 {
-    ui->buttonBox->setEnabled(false);
+    // Only OK waits: Cancel stays the way out of a sign-in that takes long.
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     QString email = ui->emailEdit->text();
     QString password = ui->passwordEdit->text();
     globalObject.veyra().signIn(email, password);
@@ -185,11 +191,16 @@ void MVeyraSignInDlg::doneSignIn(bool success, MVeyraInterface::SignInNextStep n
         accept();
         return;
     }
-    const QString message = refusalMessage(nextStep);
-    ui->emailEdit->setStyleSheet(QLatin1String(kErrorStyle));
-    ui->passwordEdit->setStyleSheet(QLatin1String(kErrorStyle));
-    ui->passwordEdit->selectAll();
+    const QString message = refusalMessage(nextStep, globalObject.veyra().signInFailure);
+    // Red fields say the credentials were refused; a sign-in that never
+    // reached the service leaves them as they are.
+    const bool refused = nextStep != MVeyraInterface::ConnectionFailed && nextStep != MVeyraInterface::ServiceFailed;
+    ui->emailEdit->setStyleSheet(refused ? QLatin1String(kErrorStyle) : QString());
+    ui->passwordEdit->setStyleSheet(refused ? QLatin1String(kErrorStyle) : QString());
+    if (refused)
+        ui->passwordEdit->selectAll();
     ui->buttonBox->setEnabled(true);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     ui->label_2->setAccessibleName(signInTr("Information. %1").arg(message));
     ui->label_2->setText(message);
     // A long message needs more lines: the dialog grows to show them, and
@@ -240,6 +251,13 @@ bool MVeyraSignInDlg::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void MVeyraSignInDlg::reject()
+{
+    if (globalObject.veyra().isSigningIn())
+        globalObject.veyra().cancelSignIn();
+    QDialog::reject();
 }
 
 bool MVeyraInterface::runSignInDialog()

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr qsizetype kShortestPath = 5;
+// The list is four short lines.
+constexpr qint64 kMaxUpdateListBytes = qint64(64) << 10;
 
 bool isPresentPath(const QString& path)
 {
@@ -63,6 +65,7 @@ void MWinUpdateCheckTask::begin()
     MNetworkRequestHelper helper(globalObject.networkManager);
     helper.url = httpsOnlyUpdateUrl(withHttpScheme(endpoints.urlFor(programInfo().m_updateLists[0])));
     helper.userAgent = programInfo().userAgent(checkAgentName());
+    helper.limits = callReplyLimits(kMaxUpdateListBytes);
     reply = helper.get();
     if (reply == nullptr) {
         finish(Error);

@@ -258,6 +258,7 @@ void MWinUpdateWizardPageDownload::dropReply()
         reply->abort();
     reply->deleteLater();
     reply = nullptr;
+    m_file.reset();
 }
 
 void MWinUpdateWizardPageDownload::initializePage()
@@ -288,11 +289,14 @@ void MWinUpdateWizardPageDownload::beginDownload()
     MNetworkRequestHelper helper(globalObject.networkManager);
     helper.url = address;
     helper.userAgent = programInfo().userAgent(MWinUpdateCheckTask::downloadAgentName());
+    // The installer goes to its file as it arrives, never whole into memory.
+    helper.limits = downloadReplyLimits(kMaxInstallerBytes);
     reply = helper.get();
     if (reply == nullptr) {
         owner->next();
         return;
     }
+    m_file = std::make_unique<PrivateInstallerFile>(address.fileName(QUrl::FullyDecoded));
     monitor = new MNetworkReplyInfo(reply, this, false);
     // The monitor reports only changes; its first phase is shown at once.
     state->setText(monitor->stateText());
@@ -302,6 +306,7 @@ void MWinUpdateWizardPageDownload::beginDownload()
             reply->abort();
     });
     connect(reply, &QNetworkReply::downloadProgress, this, &MWinUpdateWizardPageDownload::downloadProgress);
+    connect(reply, &QNetworkReply::readyRead, this, &MWinUpdateWizardPageDownload::downloadReadyRead);
     connect(reply, &QNetworkReply::finished, this, &MWinUpdateWizardPageDownload::downloadFinished);
     connect(monitor, &MNetworkReplyInfo::stateChanged, this, &MWinUpdateWizardPageDownload::stateChanged);
 }
@@ -325,20 +330,35 @@ void MWinUpdateWizardPageDownload::downloadProgress(qint64 received, qint64 tota
     speed->setText(monitor->currentSpeedText());
 }
 
+void MWinUpdateWizardPageDownload::downloadReadyRead()
+{
+    const QByteArray bytes = reply->readAll();
+    // Only the installer itself goes to the file, not an error page.
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    if (m_file == nullptr || !m_file->write(bytes)) {
+        appLog().addFormatted(MLogFile::Warning, "%s", "The update could not be written to its file");
+        reply->abort();
+    }
+}
+
 void MWinUpdateWizardPageDownload::downloadFinished()
 {
     m_nextId = MWinUpdateWizard::CannotConnectPage;
     MWinUpdateWizard* owner = updateWizard();
     if (!m_cancelled && MNetworkReplyInfo::isHttpSuccess(reply)) {
-        const QString name = safeInstallerFileName(address.fileName(QUrl::FullyDecoded));
-        const QString saved = saveInstallerPrivately(reply->readAll(), name);
+        downloadReadyRead();
+        const QString saved = m_file != nullptr ? m_file->keep() : QString();
         if (!saved.isEmpty()) {
             m_nextId = MWinUpdateWizard::SuccessPage;
             owner->downloadedFile = saved;
         }
     }
-    if (m_nextId != MWinUpdateWizard::SuccessPage)
-        appLog().addFormatted(MLogFile::Information, "%s", "The update could not be downloaded");
+    m_file.reset();
+    if (m_nextId != MWinUpdateWizard::SuccessPage) {
+        appLog().addFormatted(MLogFile::Information, "The update could not be downloaded: %s",
+                              ReplyLimiter::failureText(reply).toLocal8Bit().constData());
+    }
     reply->deleteLater();
     reply = nullptr;
     if (!m_cancelled)

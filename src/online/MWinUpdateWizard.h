@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/MNetworkRequestHelper.h"
+#include "platform/InstallerLauncher.h"
 #include "shell/MDarkableWizard.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QWizardPage>
 
 #include <functional>
+#include <memory>
 
 class MWinUpdateCheckTask;
 class QLabel;
@@ -132,12 +134,20 @@ public Q_SLOTS:
     void beginDownload();
     void stateChanged(MNetworkReplyInfo::State state);
     void downloadProgress(qint64 received, qint64 total);
+    void downloadReadyRead();
     void downloadFinished();
+
+public:
+    // The largest installer taken; the download stops past it.
+    static constexpr qint64 kMaxInstallerBytes = qint64(1) << 30;
 
 private:
     void dropReply();
 
     QNetworkReply* reply = nullptr;
+    // Where the installer goes as it arrives; it goes away unless the
+    // download succeeds.
+    std::unique_ptr<PrivateInstallerFile> m_file;
     MNetworkReplyInfo* monitor = nullptr; // child of the page
     QUrl address;
     int m_nextId = MWinUpdateWizard::CannotConnectPage;

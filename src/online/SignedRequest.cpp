@@ -5,6 +5,7 @@
 #include "core/MLogFile.h"
 #include "core/SystemHelpers.h"
 #include "online/VeyraEncoding.h"
+#include "online/ReplyLimiter.h"
 #include "online/VeyraKeys.h"
 #include "platform/ServiceEndpoints.h"
 #include "shell/MGlobalObject.h"
@@ -172,7 +173,10 @@ QNetworkReply* postSignedJsonRequest(QNetworkAccessManager* manager, QJsonObject
     serviceEndpoints().applyTls(networkRequest);
     // A signed request goes to the signing host and nowhere else.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return manager->post(networkRequest, body);
+    QNetworkReply* reply = manager->post(networkRequest, body);
+    // Held to the cap while it arrives, not only when it is read.
+    ReplyLimiter::attach(reply, callReplyLimits(kMaxSignedReplyBytes));
+    return reply;
 }
 
 std::optional<QJsonObject> signedReplyObject(const QByteArray& body, bool gzipEncoded)

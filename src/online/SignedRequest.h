@@ -53,8 +53,9 @@ QUrl signedRequestUrl(bool compressed);
 // Signs the object and posts it on the application's shared network
 // manager (or the given one); the caller owns the reply and keeps the
 // object, which now holds its "requestId" and "timestamp", for the reply
-// check. Redirects are never followed. Null, with nothing sent, when no
-// host is configured or the object cannot be signed.
+// check. Redirects are never followed. The reply is held to the time limits
+// of a short call and to kMaxSignedReplyBytes while it arrives. Null, with
+// nothing sent, when no host is configured or the object cannot be signed.
 QNetworkReply* postSignedJsonRequest(QJsonObject& request, const QString& userAgent, bool compressed);
 QNetworkReply* postSignedJsonRequest(QNetworkAccessManager* manager, QJsonObject& request, const QString& userAgent,
                                      bool compressed);

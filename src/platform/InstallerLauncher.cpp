@@ -70,28 +70,56 @@ QString safeInstallerFileName(const QString& lastSegment)
 
 QString saveInstallerPrivately(const QByteArray& bytes, const QString& fileName)
 {
-    if (bytes.isEmpty())
-        return {};
-    // A folder of our own: a name somebody else made in the shared
-    // temporary folder (a link to the user's files, say) is never written
-    // through.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zpc-update-XXXXXX"));
-    if (!folder.isValid())
-        return {};
-    const QString folderPath = folder.path();
+    PrivateInstallerFile file(fileName);
+    file.write(bytes);
+    return file.keep();
+}
+
+// A folder of our own: a name somebody else made in the shared temporary
+// folder (a link to the user's files, say) is never written through.
+PrivateInstallerFile::PrivateInstallerFile(const QString& fileName)
+    : m_folder(QDir::tempPath() + QStringLiteral("/zpc-update-XXXXXX"))
+{
+    if (!m_folder.isValid())
+        return;
+    const QString folderPath = m_folder.path();
     if (!QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return {};
-    const QString path = folderPath + QLatin1Char('/') + safeInstallerFileName(fileName);
-    QFile file(path);
+        return;
+    m_file.setFileName(folderPath + QLatin1Char('/') + safeInstallerFileName(fileName));
     // NewOnly fails on any existing entry, a dangling link included.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+PrivateInstallerFile::~PrivateInstallerFile()
+{
+    if (m_file.isOpen()) {
+        m_file.close();
+        m_file.remove();
+    }
+}
+
+bool PrivateInstallerFile::write(const QByteArray& bytes)
+{
+    if (m_failed || !m_file.isOpen())
+        return false;
+    if (m_file.write(bytes) != bytes.size()) {
+        m_failed = true;
+        return false;
+    }
+    m_size += bytes.size();
+    return true;
+}
+
+QString PrivateInstallerFile::keep()
+{
+    if (!m_file.isOpen())
         return {};
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
+    const bool written = !m_failed && m_size > 0 && m_file.flush();
+    m_file.close();
     if (!written) {
-        file.remove();
+        m_file.remove();
         return {};
     }
-    folder.setAutoRemove(false);
-    return path;
+    m_folder.setAutoRemove(false);
+    return m_file.fileName();
 }

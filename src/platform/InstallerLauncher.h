@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 class QWidget;
 
@@ -64,3 +66,32 @@ QString safeInstallerFileName(const QString& lastSegment);
 // file or link). The full path, or empty when nothing could be saved; a
 // failed or empty save leaves neither the file nor the folder behind.
 QString saveInstallerPrivately(const QByteArray& bytes, const QString& fileName);
+
+// An installer saved as it arrives, in the same kind of private folder and
+// new file as saveInstallerPrivately makes. Unless keep() succeeds, the file
+// and its folder go with the object.
+class PrivateInstallerFile
+{
+public:
+    // The name is made safe (safeInstallerFileName) before use.
+    explicit PrivateInstallerFile(const QString& fileName);
+    ~PrivateInstallerFile();
+    PrivateInstallerFile(const PrivateInstallerFile&) = delete;
+    PrivateInstallerFile& operator=(const PrivateInstallerFile&) = delete;
+
+    // Whether the folder and the file were made; writes fail otherwise.
+    bool isOpen() const { return m_file.isOpen(); }
+    // Appends the bytes; false (and every later write and keep fail) when
+    // they could not all be written.
+    bool write(const QByteArray& bytes);
+    qint64 size() const { return m_size; }
+    // Closes the file and keeps it with its folder: the full path, or empty
+    // when nothing was written or a write failed (then both are removed).
+    QString keep();
+
+private:
+    QTemporaryDir m_folder;
+    QFile m_file;
+    qint64 m_size = 0;
+    bool m_failed = false;
+};

@@ -8,6 +8,31 @@
 class QNetworkRequest;
 class QSslConfiguration;
 
+// How long one request to the maker's services may take, in milliseconds.
+// No figure comes from the services themselves; each is chosen so that a
+// working connection never meets it and a dead one is given up long before a
+// user would. Tests shorten them all, so that a server that never answers
+// costs a fraction of a second.
+struct RequestTimeLimits
+{
+    // From the start of the request until the TLS session is up (through a
+    // proxy, if one is set): far above a handshake across the world, far
+    // below the two minutes an unanswered TCP connect can take.
+    int connectMs = 15000;
+    // The whole of a call that sends little: the sign-in, the token renewal,
+    // the image query, the course calls, the update list, the notifications
+    // feed and its picture, and feedback. Half the token renewal's retry
+    // time, so a renewal that hangs is over before the next try.
+    int callMs = 60000;
+    // The whole of a call that sends images or the document file: a few
+    // megabytes over a slow line.
+    int uploadMs = 300000;
+    // The installer download: the longest pause without a byte, and the
+    // whole download.
+    int downloadIdleMs = 60000;
+    int downloadMs = 1800000;
+};
+
 // Where the maker's web services live: one record, so that tests can point
 // every client at a server on 127.0.0.1. Empty by default: this build talks
 // to no outside service, and every call through an empty record ends as
@@ -58,6 +83,8 @@ struct ServiceEndpoints
     // The address of a file on the download host in the record's scheme, or
     // an empty URL when the host or the path is empty.
     QUrl downloadUrlFor(const QString& path) const;
+
+    RequestTimeLimits timeLimits;
 };
 
 // The record in use; GUI thread only.

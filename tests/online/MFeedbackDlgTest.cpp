@@ -1,6 +1,7 @@
 #include "catalog/ProgramInfo.h"
 #include "online/FeedbackReports.h"
 #include "online/MFeedbackDlg.h"
+#include "online/SignedRequest.h"
 #include "online/SigningTestKey.h"
 #include "shell/LogCapture.h"
 #include "shell/ModalAnswerer.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
@@ -387,6 +389,40 @@ TEST_F(FeedbackDlgTest, NoServerToReachKeepsTheMessage)
             << log.text().toStdString();
     }
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+// A server that takes the feedback and never answers, or answers with far
+// more than a signed reply may be: the send fails within its limits, says
+// why in the log, and keeps the message for another try.
+TEST_F(FeedbackDlgTest, AStalledOrFloodingServerKeepsTheMessage)
+{
+    const fakehttps::ScopedTimeLimits limits;
+    const ScriptedReply held = ScriptedReply::held();
+    ScriptedReply flood = ScriptedReply::json(200, QByteArray(kMaxSignedReplyBytes + 1, ' '));
+    flood.chunkSize = 65536;
+    const struct
+    {
+        const char* name;
+        ScriptedReply reply;
+        QLatin1String logged;
+    } cases[] = {
+        {"held", held, QLatin1String("(W) Feedback not sent: Timeout")},
+        {"flood", flood, QLatin1String("(W) Feedback not sent: Reply larger than 1.0 MB")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.requestCheck = [this, &c](const RecordedRequest&) { m_server.script("POST", "/desktop", c.reply); };
+        type(kWithAddress);
+        const LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        send();
+        EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().callMs + 300);
+        EXPECT_NE(m_dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(errorLine()->isVisible());
+        EXPECT_EQ(message()->toPlainText(), kWithAddress);
+        EXPECT_TRUE(log.text().contains(c.logged)) << log.text().toStdString();
+    }
 }
 
 // Without an address the user is asked first; only Yes sends.

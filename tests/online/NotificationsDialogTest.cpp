@@ -121,16 +121,26 @@ TEST(NotificationsDialogTest, ShowsThePictureAtItsOwnSizeWithOneCloseButton)
     }
 }
 
-TEST(NotificationsDialogTest, OnlyAWebClickAddressOpensAndEveryClickOpensItAgain)
+// The feed's hashes are plain digests, so a hostile feed can name any
+// address with a matching hash: only https on the maker's own hosts opens.
+TEST(NotificationsDialogTest, OnlyAnHttpsAddressOfTheMakersOpensAndEveryClickOpensItAgain)
 {
     struct Case
     {
         const char* address;
         bool opens;
     };
+    const ServiceEndpoints saved = serviceEndpoints();
+    serviceEndpoints().host = QStringLiteral("www.example.org");
+    serviceEndpoints().onlineWebHost = QStringLiteral("works.example.org");
     const Case cases[] = {
         {"https://www.example.org/news?from=notice", true},
-        {"http://www.example.org/news", true},
+        {"https://WWW.Example.org/news", true},
+        {"https://works.example.org/", true},
+        {"http://www.example.org/news", false},
+        {"https://elsewhere.example/news", false},
+        {"https://www.example.org.elsewhere.example/news", false},
+        {"https://www.example.org@elsewhere.example/news", false},
         {"", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
@@ -153,6 +163,7 @@ TEST(NotificationsDialogTest, OnlyAWebClickAddressOpensAndEveryClickOpensItAgain
         EXPECT_TRUE(dialog.isVisible()) << c.address;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.address;
     }
+    serviceEndpoints() = saved;
 }
 
 TEST(NotificationsDialogTest, CloseAndEscapeBothEndItRejected)
@@ -257,7 +268,7 @@ TEST_F(StartupNotificationsTest, TheWindowStaysResponsiveWhileTheFeedIsDelayed)
 TEST_F(StartupNotificationsTest, ASuccessfulTaskOpensTheDialogWithThePictureAndGoesAway)
 {
     const QUrl picture = server.url("/pictures/notice.png");
-    const QUrl click(QStringLiteral("https://www.example.org/graph-paper"));
+    const QUrl click = server.url("/graph-paper");
     server.script("GET", "/notifications/notifications.xml",
                   ScriptedReply::withType(200, "application/xml", feedWith(31, picture, click)));
     server.script("GET", "/pictures/notice.png", ScriptedReply::withType(200, "image/png", pngBytes(noticePicture(1))));

@@ -1,3 +1,4 @@
+#include "core/Compression.h"
 #include "model/MPreferences.h"
 #include "online/MNotificationsTask.h"
 #include "shell/LogCapture.h"
@@ -6,6 +7,7 @@
 #include "support/SettingsSandbox.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 
@@ -370,18 +372,89 @@ TEST_F(NotificationsTaskTest, EveryRequestGoesOverHttpsWhateverTheStoredChoiceOr
                           + "</hURL></Notification></CurrentNotifications>";
     scriptFeed(feed);
     server.script("GET", "/pictures/40.png", ScriptedReply::withType(200, "image/png", pngOf(10, 10, Qt::green)));
-    // Once the feed is asked for, the record names another host as the
-    // maker's: the picture's host is then a stranger, which the stored
-    // choice alone would leave in clear.
-    QObject::connect(&server, &FakeHttpsServer::requestRecorded, [this] {
-        if (server.requests().size() == 1)
-            serviceEndpoints().host = QStringLiteral("maker.example.org");
-    });
     SeamedNotificationsTask task;
     const RunResult result = run(task);
     EXPECT_EQ(result.outcome, MNotificationsTask::Success);
     EXPECT_EQ(requestedTargets(), QStringList({QString::fromLatin1(kFeedPath), QStringLiteral("/pictures/40.png")}));
     EXPECT_EQ(server.handshakesCompleted(), 2);
+}
+
+// The feed's hashes are digests anybody can compute: a feed that names a
+// picture on another host, hash and all, does not send the program there.
+TEST_F(NotificationsTaskTest, APictureOnAnotherHostIsNotFetched)
+{
+    FakeHttpsServer elsewhere;
+    QUrl stranger = elsewhere.url("/pictures/50.png");
+    stranger.setHost(QStringLiteral("localhost"));
+    const QByteArray feed = "<CurrentNotifications><Notification><ID>50</ID><ImageURL>" + stranger.toEncoded() +
+                            "</ImageURL><hURL>" + urlHash(stranger).toLatin1() +
+                            "</hURL></Notification></CurrentNotifications>";
+    scriptFeed(feed);
+    SeamedNotificationsTask task;
+    const RunResult result = run(task);
+    EXPECT_EQ(result.outcome, MNotificationsTask::ImageUnavailable);
+    EXPECT_EQ(requestedTargets(), QStringList{QString::fromLatin1(kFeedPath)});
+    EXPECT_EQ(elsewhere.connectionsAccepted(), 0);
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("(W) Not fetching Notification getting image: the address is not on the maker's hosts")))
+        << log.lines().join(u'\n').toStdString();
+}
+
+// A feed or picture that never comes or comes too large ends the task
+// within its limits, through its usual failure, and says why in the log.
+TEST_F(NotificationsTaskTest, AStalledOrFloodingHostEndsTheTaskWithinItsLimits)
+{
+    fakehttps::ScopedTimeLimits limits;
+    const ScriptedReply held = ScriptedReply::held();
+    ScriptedReply floodedFeed = ScriptedReply::withType(200, "application/xml",
+                                                        QByteArray(MNotificationsTask::kMaxFeedBytes + 1, ' '));
+    // A small body that unpacks past the cap.
+    ScriptedReply packedFeed = ScriptedReply::withType(200, "application/xml",
+                                                       gzipBytes(QByteArray(64 << 20, ' ')));
+    packedFeed.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    ScriptedReply hugePicture = ScriptedReply::withType(200, "image/png", "PNG");
+    hugePicture.announcedLength = qint64(1) << 32;
+    hugePicture.keepOpen = true;
+    struct Case
+    {
+        const char* name;
+        ScriptedReply feed;
+        ScriptedReply picture; // status 0: not asked for
+        MNotificationsTask::Outcome outcome;
+        QString logged;
+    };
+    const QByteArray goodFeed = feedOf({{60, "/pictures/60.png"}});
+    ScriptedReply none;
+    none.status = 0;
+    const Case cases[] = {
+        {"feed never answers", held, none, MNotificationsTask::CannotConnect,
+         QStringLiteral("(I) Error getting notification file: Timeout")},
+        {"feed too large", floodedFeed, none, MNotificationsTask::CannotConnect,
+         QStringLiteral("(I) Error getting notification file: Reply larger than 1.0 MB")},
+        {"feed unpacks too large", packedFeed, none, MNotificationsTask::CannotConnect,
+         QStringLiteral("(I) Error getting notification file: Reply larger than 1.0 MB")},
+        {"picture never comes", ScriptedReply::withType(200, "application/xml", goodFeed), held,
+         MNotificationsTask::ImageUnavailable, QStringLiteral("(W) Error getting notification image: Timeout")},
+        {"picture announced huge", ScriptedReply::withType(200, "application/xml", goodFeed), hugePicture,
+         MNotificationsTask::ImageUnavailable,
+         QStringLiteral("(W) Error getting notification image: Reply larger than 16.0 MB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script("GET", kFeedPath, c.feed);
+        if (c.picture.status != 0)
+            server.script("GET", "/pictures/60.png", c.picture);
+        QElapsedTimer clock;
+        clock.start();
+        SeamedNotificationsTask task;
+        const RunResult result = run(task);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.finishedSignals, 1);
+        EXPECT_LT(clock.elapsed(), 2 * fakehttps::shortTimeLimits().callMs + 300);
+        EXPECT_TRUE(log.lines().contains(c.logged)) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(fakehttps::waitUntil([this] { return server.heldCount() == 0; }));
+    }
+    EXPECT_EQ(server.pendingScripts(), 0);
 }
 
 TEST_F(NotificationsTaskTest, UnreachableOrUntrustedFeedsCannotConnect)
@@ -444,8 +517,7 @@ TEST_F(NotificationsTaskTest, WithoutAHostTheTaskEndsInsideBeginAndRunsOnlyOnce)
 
 TEST_F(NotificationsTaskTest, ATaskDeletedWhileItWaitsSendsNothingMore)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     server.script("GET", kFeedPath, held);
     int signals = 0;
     {

@@ -156,15 +156,28 @@ TEST_F(UpdateCheckTest, FailedExchangesEndInErrorAndLeaveTheDateAlone)
         ScriptedReply answer;
     };
     const QUrl elsewhere = m_server.url("/updates/other.txt");
+    const fakehttps::ScopedTimeLimits limits;
+    const ScriptedReply held = ScriptedReply::held();
+    // A list that goes on past its few lines, and one that only says so.
+    ScriptedReply flood = ScriptedReply::withType(200, "text/plain", "3.8\n/web/zpc.msi\n" + QByteArray(70000, '\n'));
+    ScriptedReply announced = ScriptedReply::withType(200, "text/plain", "3.8\n");
+    announced.announcedLength = qint64(1) << 31;
+    announced.keepOpen = true;
     const std::vector<Case> cases = {
         {"not found", ScriptedReply::withType(404, "text/plain", "3.8\n/web/zpc.msi\n")},
         {"server error", ScriptedReply::withType(500, "text/plain", "3.8\n/web/zpc.msi\n")},
         {"redirect", ScriptedReply::redirect(302, elsewhere)},
+        {"never answers", held},
+        {"too long", flood},
+        {"announced too long", announced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MWinUpdateCheckTask task(nullptr);
+        QElapsedTimer clock;
+        clock.start();
         const CheckRun run = check(task, c.answer);
+        EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().callMs + 300);
         EXPECT_EQ(run.finishedOutcomes, std::vector<int>{MWinUpdateCheckTask::Error});
         EXPECT_EQ(run.updateAvailableSignals, 0);
         EXPECT_FALSE(storedLastCheck().isValid());
@@ -247,8 +260,7 @@ TEST_F(UpdateCheckTest, NoServerOrRefusedTrustEndsInError)
 
 TEST_F(UpdateCheckTest, CancelActsOnlyWhileTheRequestRuns)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     m_server.script("GET", kCheckListPath, held);
     MWinUpdateCheckTask running(nullptr);
     CheckRun cancelledRun;
@@ -304,8 +316,7 @@ TEST_F(UpdateCheckTest, TheInstallerIsChosenByProcessorAndPresentPaths)
 
 TEST_F(UpdateCheckTest, ASlowListLeavesTheEventLoopFree)
 {
-    ScriptedReply held;
-    held.hold = true;
+    const ScriptedReply held = ScriptedReply::held();
     m_server.script("GET", kCheckListPath, held);
     MWinUpdateCheckTask task(nullptr);
     QElapsedTimer clock;

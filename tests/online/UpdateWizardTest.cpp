@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -269,6 +271,75 @@ TEST_F(UpdateWizardTest, DownloadsSaveWhatCameUnderASafeNameOrNothing)
         EXPECT_EQ(file.readAll(), bytes);
     }
     EXPECT_EQ(m_downloads.pendingScripts(), 0);
+}
+
+// The installer goes to its file as it arrives: a download larger than the
+// read window is saved whole, and one that stops half-way is already on disk
+// in part, then given up at its idle limit with nothing left behind; one
+// announced past the cap stops at once.
+TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesNothing)
+{
+    const fakehttps::ScopedTimeLimits limits;
+    const QByteArray large = QByteArray("installer bytes\x01\x02\x7f").repeated(
+        int(3 * ReplyLimiter::kStreamWindowBytes / 18));
+    {
+        SCOPED_TRACE("larger than the window");
+        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-3.8.msi");
+        m_downloads.script("GET", "/dl/zpc-3.8.msi", ScriptedReply::withType(200, "application/octet-stream", large));
+        MWinUpdateWizard wizard(nullptr, task.get());
+        wizard.show();
+        ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 3000));
+        ASSERT_EQ(wizard.currentId(), MWinUpdateWizard::SuccessPage);
+        QFile file(wizard.downloadedFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), large);
+    }
+    {
+        SCOPED_TRACE("stops half-way");
+        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-3.9.msi");
+        ScriptedReply partial = ScriptedReply::withType(200, "application/octet-stream", large.left(300000));
+        partial.announcedLength = large.size();
+        partial.keepOpen = true;
+        m_downloads.script("GET", "/dl/zpc-3.9.msi", partial);
+        const QStringList before = m_temporary.entries();
+        MWinUpdateWizard wizard(nullptr, task.get());
+        wizard.show();
+        // Part of it is on disk while the server says nothing more.
+        qint64 partSize = 0;
+        EXPECT_TRUE(fakehttps::waitUntil([&] {
+            partSize = 0;
+            for (const QString& entry : m_temporary.entries()) {
+                const QFileInfo part(m_temporary.path() + QStringLiteral("/") + entry + QStringLiteral("/zpc-3.9.msi"));
+                partSize = std::max(partSize, part.size());
+            }
+            return partSize > 0;
+        }));
+        EXPECT_LE(partSize, 300000);
+        ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 2000));
+        EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
+        EXPECT_EQ(m_temporary.entries(), before);
+        EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Timeout")))
+            << m_log.lines().join(u'\n').toStdString();
+    }
+    {
+        SCOPED_TRACE("announced past the cap");
+        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-4.0.msi");
+        ScriptedReply huge = ScriptedReply::withType(200, "application/octet-stream", "MSI");
+        huge.announcedLength = MWinUpdateWizardPageDownload::kMaxInstallerBytes + 1;
+        huge.keepOpen = true;
+        m_downloads.script("GET", "/dl/zpc-4.0.msi", huge);
+        const QStringList before = m_temporary.entries();
+        MWinUpdateWizard wizard(nullptr, task.get());
+        wizard.show();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 2000));
+        EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().downloadIdleMs);
+        EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
+        EXPECT_EQ(m_temporary.entries(), before);
+        EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Reply larger than 1.0 GB")))
+            << m_log.lines().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(UpdateWizardTest, TheLauncherGetsThePrivateInstallerOnceAfterFinishAndNoLinkIsFollowed)

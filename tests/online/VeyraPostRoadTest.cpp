@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QJsonArray>
 #include <QPointer>
@@ -389,6 +394,57 @@ TEST_F(VeyraPostRoadTest, SuccessfulPostEndsWithOneInformationBox)
     drainDeletes();
     drainDeletes();
     EXPECT_TRUE(assignment.isNull());
+}
+
+// Posting while signed out opens the sign-in dialog; with no service to
+// reach, it says it could not connect instead of blaming the credentials,
+// and closing it ends the post with nothing sent.
+TEST_F(VeyraPostRoadTest, SignInOnTheRoadWithNoServiceSaysItCouldNotConnect)
+{
+    serviceEndpoints().onlineApiHost.clear();
+    MVeyraInterface& shared = globalObject.veyra();
+    shared.setClock([this] { return clockNow; });
+    ASSERT_FALSE(shared.isSignedIn());
+    std::unique_ptr<MDocument> doc = veyraexportdocs::exportDocument({2}, 48, false);
+    RoadRecord record;
+    MVeyraPostSteps steps = MVeyraPostSteps::defaults();
+    const MVeyraPostSteps recording = recordingSteps(record, true, true);
+    steps.exportQuestions = recording.exportQuestions;
+    steps.message = recording.message;
+    steps.options = recording.options;
+    QString shown;
+    qint64 answeredAfter = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("MVeyraSignInDlg"))
+            return;
+        poll.stop();
+        dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText(QStringLiteral("t@school.example"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QStringLiteral("pw"));
+        auto* line = dialog->findChild<QLabel*>(QStringLiteral("label_2"));
+        QElapsedTimer clock;
+        clock.start();
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        fakehttps::waitUntil([line] { return !line->text().isEmpty(); });
+        answeredAfter = clock.elapsed();
+        shown = line->text();
+        dialog->reject();
+    });
+    poll.start(10);
+    QPointer<MVeyraAssignment> assignment = new MVeyraAssignment(*doc);
+    EXPECT_FALSE(assignment->prepareAndPost(shared, nullptr, steps));
+    EXPECT_EQ(shown, QStringLiteral("Orvanta Works could not be reached (No service address is set). Check the "
+                                    "internet connection and try again."));
+    EXPECT_GE(answeredAfter, 0);
+    EXPECT_LT(answeredAfter, 300);
+    EXPECT_EQ(record.optionsShown, 0);
+    EXPECT_TRUE(record.messages.isEmpty());
+    EXPECT_TRUE(logText().contains("Sign-in failed: the service could not be reached -- No service address is set"));
+    EXPECT_TRUE(service.server.requests().isEmpty());
+    drainDeletes();
+    EXPECT_TRUE(assignment.isNull());
+    globalObject.veyraInterface.reset();
 }
 
 // Different questions for every student: the road makes the extra questions

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,9 +111,9 @@ TEST_F(VeyraSignInDlgTest, OkSignsInOnceAndASuccessfulReplyAcceptsTheDialog)
     email->setText(service.expectedEmail);
     password->setText(service.expectedPassword);
     buttons->button(QDialogButtonBox::Ok)->click();
-    // A second press is impossible while the reply is out.
-    EXPECT_FALSE(buttons->isEnabled());
-    EXPECT_FALSE(buttons->button(QDialogButtonBox::Ok)->isEnabled() && buttons->isEnabled());
+    // A second press is impossible while the reply is out; Cancel stays.
+    EXPECT_FALSE(buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(buttons->button(QDialogButtonBox::Cancel)->isEnabled());
     ASSERT_TRUE(fakehttps::waitUntil([this] { return dialog->result() == QDialog::Accepted; }));
     EXPECT_EQ(service.server.requests().size(), 1);
     EXPECT_EQ(service.decodedPasswords, QList<QString>{QStringLiteral("hunter two")});
@@ -188,6 +189,110 @@ TEST_F(VeyraSignInDlgTest, ReturnOnTheSignUpLinkOpensTheSignUpPageAndDoesNotSign
     EXPECT_TRUE(service.server.requests().isEmpty());
 }
 
+// The ways out of a dialog that waits for its answer.
+struct WayOutCase
+{
+    const char* name;
+    enum Way { CancelButton, EscapeKey, CloseButton } way;
+};
+
+class VeyraSignInDlgWayOutTest : public VeyraSignInDlgTest, public ::testing::WithParamInterface<WayOutCase>
+{
+};
+
+// While the sign-in is out only OK is off: Cancel, Escape and the close
+// button give the sign-in up, its connection is closed, and the answer the
+// server sends afterwards signs nobody in.
+TEST_P(VeyraSignInDlgWayOutTest, LeavingWhileWaitingGivesTheSignInUp)
+{
+    showAndActivate();
+    const ScriptedReply held = ScriptedReply::held();
+    service.server.script("POST", "/authentication_/signin", held);
+    service.expectedEmail = QStringLiteral("t@school.example");
+    service.expectedPassword = QStringLiteral("pw");
+    email->setText(service.expectedEmail);
+    password->setText(service.expectedPassword);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(fakehttps::waitUntil([this] { return service.server.heldCount() == 1; }));
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    ASSERT_TRUE(cancel->isEnabled());
+    switch (GetParam().way) {
+    case WayOutCase::CancelButton:
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        break;
+    case WayOutCase::EscapeKey:
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        break;
+    case WayOutCase::CloseButton:
+        dialog->close();
+        break;
+    }
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(globalObject.veyra().isSigningIn());
+    ASSERT_TRUE(fakehttps::waitUntil([this] { return service.server.clientDisconnects() == 1; }));
+    QSignalSpy signedIn(&globalObject.veyra(), &MVeyraInterface::signedIn);
+    service.server.releaseHeld(
+        ScriptedReply::json(200, R"({"Token":")" + veyrafake::makeToken(expIn(7200)).toLatin1() + R"("})"));
+    fakehttps::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(signedIn.count(), 0);
+    EXPECT_FALSE(globalObject.veyra().isSignedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, VeyraSignInDlgWayOutTest,
+                         ::testing::Values(WayOutCase{"Cancel", WayOutCase::CancelButton},
+                                           WayOutCase{"Escape", WayOutCase::EscapeKey},
+                                           WayOutCase{"Close", WayOutCase::CloseButton}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoServiceCase
+{
+    const char* name;
+    bool hostInRecord;
+    const char* message;
+};
+
+class VeyraSignInDlgNoServiceTest : public VeyraSignInDlgTest, public ::testing::WithParamInterface<NoServiceCase>
+{
+};
+
+// With no service to reach, the dialog says at once that it could not
+// connect, leaves the fields as they were typed and lets OK try again; the
+// log says the same. The credentials are not blamed.
+TEST_P(VeyraSignInDlgNoServiceTest, ASignInThatReachesNoServiceSaysItCouldNotConnect)
+{
+    const NoServiceCase& c = GetParam();
+    if (c.hostInRecord)
+        serviceEndpoints().onlineApiPort = fakehttps::closedLoopbackPort();
+    else
+        serviceEndpoints().onlineApiHost.clear();
+    showAndActivate();
+    email->setText(QStringLiteral("t@school.example"));
+    password->setText(QStringLiteral("pw"));
+    QElapsedTimer clock;
+    clock.start();
+    buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(fakehttps::waitUntil([this] { return !information->text().isEmpty(); }));
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(information->text().toStdString(), c.message);
+    EXPECT_NE(information->text(), MVeyraSignInDlg::refusalMessage(MVeyraInterface::None));
+    EXPECT_TRUE(email->styleSheet().isEmpty());
+    EXPECT_TRUE(password->styleSheet().isEmpty());
+    EXPECT_TRUE(buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(logText().contains("Sign-in failed: the service could not be reached"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, VeyraSignInDlgNoServiceTest,
+    ::testing::Values(NoServiceCase{"NoHostInThisBuild", false,
+                                    "Orvanta Works could not be reached (No service address is set). Check the "
+                                    "internet connection and try again."},
+                      NoServiceCase{"NothingListening", true,
+                                    "Orvanta Works could not be reached (Connection refused). Check the internet "
+                                    "connection and try again."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Closed while the reply is out: the answer that comes later reaches no
 // dialog.
 TEST_F(VeyraSignInDlgTest, ReplyAfterTheDialogClosedReachesNoDialog)
@@ -252,6 +357,18 @@ TEST_F(VeyraSignInDlgTest, GrabsForLooking)
     password->setText(QStringLiteral("secret"));
     dialog->doneSignIn(false, MVeyraInterface::UpdateApp);
     dialog->grab().save(folder + QStringLiteral("/signin-refused.png"));
+    {
+        // The answer of a sign-in that reached no service.
+        MVeyraSignInDlg unreachable;
+        unreachable.show();
+        unreachable.findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText(QStringLiteral("teacher@school.example"));
+        unreachable.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QStringLiteral("secret"));
+        serviceEndpoints().onlineApiHost.clear();
+        unreachable.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        auto* line = unreachable.findChild<QLabel*>(QStringLiteral("label_2"));
+        ASSERT_TRUE(fakehttps::waitUntil([line] { return !line->text().isEmpty(); }));
+        unreachable.grab().save(folder + QStringLiteral("/signin-unreachable.png"));
+    }
     // A dark palette, as a dark colour scheme gives: the red must stay
     // readable on it.
     const QPalette light = QApplication::palette();

@@ -244,6 +244,8 @@ struct RefusalCase
     const char* name;
     ScriptedReply reply;
     MVeyraInterface::SignInNextStep step;
+    // What signInFailure says: empty for the service's own refusals.
+    const char* failure = "";
 };
 
 class VeyraSignInRefusalTest : public VeyraClientFixture, public ::testing::WithParamInterface<RefusalCase>
@@ -262,6 +264,7 @@ TEST_P(VeyraSignInRefusalTest, RefusedSignInReportsFailureAndTheNextStepOnlyFor4
     ASSERT_TRUE(waitFor(done));
     EXPECT_FALSE(done.front().at(0).toBool());
     EXPECT_EQ(done.front().at(1).value<MVeyraInterface::SignInNextStep>(), c.step);
+    EXPECT_EQ(client.signInFailure.toStdString(), c.failure);
     EXPECT_EQ(signedIn.count(), 0);
     EXPECT_FALSE(client.isSignedIn());
     EXPECT_TRUE(client.token.isEmpty());
@@ -278,14 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
                     MVeyraInterface::None},
         RefusalCase{"StepNotText", ScriptedReply::json(400, R"({"nextStep":2})"), MVeyraInterface::None},
         RefusalCase{"StepWith401", ScriptedReply::json(401, R"({"nextStep":"update-app"})"), MVeyraInterface::None},
-        RefusalCase{"StepWith500", ScriptedReply::json(500, R"({"nextStep":"update-app"})"), MVeyraInterface::None},
+        // The service did not judge the credentials: its trouble is no
+        // refusal of them.
+        RefusalCase{"StepWith500", ScriptedReply::json(500, R"({"nextStep":"update-app"})"),
+                    MVeyraInterface::ServiceFailed, "Internal server error"},
         RefusalCase{"UnreadableBody", ScriptedReply::withType(400, "text/html", "<p>nextStep</p>"),
                     MVeyraInterface::None},
-        RefusalCase{"TokenTooShort", ScriptedReply::json(200, R"({"Token":"a.b"})"), MVeyraInterface::None},
-        RefusalCase{"NoToken", ScriptedReply::json(201, R"({"FirstName":"Ada"})"), MVeyraInterface::None},
+        RefusalCase{"TokenTooShort", ScriptedReply::json(200, R"({"Token":"a.b"})"), MVeyraInterface::ServiceFailed,
+                    "The reply holds no usable token"},
+        RefusalCase{"NoToken", ScriptedReply::json(201, R"({"FirstName":"Ada"})"), MVeyraInterface::ServiceFailed,
+                    "The reply holds no usable token"},
         RefusalCase{"PortalPage", ScriptedReply::withType(200, "text/html", "<html>Welcome</html>"),
-                    MVeyraInterface::None},
-        RefusalCase{"NoContent", ScriptedReply::json(204, ""), MVeyraInterface::None}),
+                    MVeyraInterface::ServiceFailed, "The reply holds no usable token"},
+        RefusalCase{"NoContent", ScriptedReply::json(204, ""), MVeyraInterface::ServiceFailed, "HTTP Code 204"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VeyraSignInTest, SigningInWhileSignedInSignsOutFirstAndErasesTheKeptToken)

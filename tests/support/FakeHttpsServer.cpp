@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <openssl/evp.h>
@@ -301,6 +303,13 @@ ScriptedReply ScriptedReply::redirect(int status, const QUrl& location)
     return reply;
 }
 
+ScriptedReply ScriptedReply::held()
+{
+    ScriptedReply reply;
+    reply.hold = true;
+    return reply;
+}
+
 QByteArray MultipartPart::dispositionParameter(const QByteArray& parameter) const
 {
     const QList<QByteArray> pieces = header("Content-Disposition").split(';');
@@ -434,7 +443,8 @@ void FakeHttpsServer::accept()
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QSslSocket::disconnected, this, [this, socket] {
             m_pending.remove(socket);
-            m_held.removeAll(socket);
+            if (m_held.removeAll(socket) > 0)
+                ++m_clientDisconnects;
             socket->deleteLater();
         });
         if (socket->bytesAvailable() > 0)
@@ -501,7 +511,8 @@ void FakeHttpsServer::writeReply(QSslSocket* socket, const ScriptedReply& reply)
     if (reply.chunkSize > 0)
         bytes += "Transfer-Encoding: chunked\r\n";
     else
-        bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        bytes += "Content-Length: " +
+                 QByteArray::number(reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size()) + "\r\n";
     // One request per connection keeps the record of connections readable.
     bytes += "Connection: close\r\n\r\n";
     if (reply.chunkSize > 0) {
@@ -514,7 +525,64 @@ void FakeHttpsServer::writeReply(QSslSocket* socket, const ScriptedReply& reply)
         bytes += reply.body;
     }
     socket->write(bytes);
-    socket->disconnectFromHost();
+    if (!reply.keepOpen)
+        socket->disconnectFromHost();
+}
+
+SilentTcpServer::SilentTcpServer()
+    : m_server(std::make_unique<QTcpServer>())
+{
+    QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+            ++m_accepted;
+            // Read and dropped, so that the client's handshake never waits
+            // on a full buffer; nothing is ever answered.
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                ++m_closedByClient;
+                socket->deleteLater();
+            });
+        }
+    });
+    m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+SilentTcpServer::~SilentTcpServer() = default;
+
+quint16 SilentTcpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+quint16 closedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+RequestTimeLimits shortTimeLimits()
+{
+    RequestTimeLimits limits;
+    limits.connectMs = 200;
+    limits.callMs = 300;
+    limits.uploadMs = 300;
+    limits.downloadIdleMs = 200;
+    limits.downloadMs = 500;
+    return limits;
+}
+
+ScopedTimeLimits::ScopedTimeLimits(const RequestTimeLimits& limits)
+    : m_saved(serviceEndpoints().timeLimits)
+{
+    serviceEndpoints().timeLimits = limits;
+}
+
+ScopedTimeLimits::~ScopedTimeLimits()
+{
+    serviceEndpoints().timeLimits = m_saved;
 }
 
 ScopedFakeEndpoints::ScopedFakeEndpoints(const FakeHttpsServer& server)

@@ -18,6 +18,7 @@
 
 class QNetworkAccessManager;
 class QSslSocket;
+class QTcpServer;
 
 // TLS fakes of the maker's services for the tests: everything listens on
 // 127.0.0.1 at a port the system picks, with certificates made when the test
@@ -83,10 +84,18 @@ struct ScriptedReply
     // Sent with "Transfer-Encoding: chunked" in chunks of this many bytes,
     // without a Content-Length; 0: in one piece with its length.
     int chunkSize = 0;
+    // The Content-Length sent in place of the body's own (a server that
+    // announces more than it sends); negative: the body's.
+    qint64 announcedLength = -1;
+    // After the reply the connection stays open instead of closing: with a
+    // longer announced length, a server that stops half-way.
+    bool keepOpen = false;
 
     static ScriptedReply json(int status, const QByteArray& body);
     static ScriptedReply withType(int status, const QByteArray& contentType, const QByteArray& body);
     static ScriptedReply redirect(int status, const QUrl& location);
+    // A request that is never answered (until releaseHeld).
+    static ScriptedReply held();
 };
 
 // One part of a multipart/form-data body.
@@ -141,6 +150,10 @@ public:
 
     // Answers every held request now with the given reply.
     void releaseHeld(const ScriptedReply& reply);
+    // Held requests whose connection the client still keeps open.
+    int heldCount() const { return int(m_held.size()); }
+    // Connections the client closed.
+    int clientDisconnects() const { return m_clientDisconnects; }
 
 Q_SIGNALS:
     // After a request was recorded (before it is answered).
@@ -160,6 +173,49 @@ private:
     int m_connectionsAccepted = 0;
     int m_handshakesCompleted = 0;
     int m_handshakeFailures = 0;
+    int m_clientDisconnects = 0;
+};
+
+// A TCP server on 127.0.0.1 that accepts every connection and never says a
+// word, not even the TLS handshake: a host that takes the call and hangs.
+class SilentTcpServer
+{
+public:
+    SilentTcpServer();
+    ~SilentTcpServer();
+    SilentTcpServer(const SilentTcpServer&) = delete;
+    SilentTcpServer& operator=(const SilentTcpServer&) = delete;
+
+    quint16 port() const;
+    // Connections taken, and those the client has closed since.
+    int accepted() const { return m_accepted; }
+    int closedByClient() const { return m_closedByClient; }
+
+private:
+    std::unique_ptr<QTcpServer> m_server;
+    int m_accepted = 0;
+    int m_closedByClient = 0;
+};
+
+// A port on 127.0.0.1 that nothing listens on (it was free a moment ago):
+// a connection there is refused.
+quint16 closedLoopbackPort();
+
+// Time limits short enough that a test of a server that never answers
+// ends in a few hundred milliseconds.
+RequestTimeLimits shortTimeLimits();
+
+// Puts time limits in force for the guard's lifetime.
+class ScopedTimeLimits
+{
+public:
+    explicit ScopedTimeLimits(const RequestTimeLimits& limits = shortTimeLimits());
+    ~ScopedTimeLimits();
+    ScopedTimeLimits(const ScopedTimeLimits&) = delete;
+    ScopedTimeLimits& operator=(const ScopedTimeLimits&) = delete;
+
+private:
+    RequestTimeLimits m_saved;
 };
 
 // Points the online service's API host and the maker's host at the server
