@@ -1,5 +1,6 @@
 #include "online/MNetworkRequestHelper.h"
 
+#include "core/FileReplacement.h"
 #include "core/MLogFile.h"
 #include "model/MPreferences.h"
 #include "platform/ServiceEndpoints.h"
@@ -348,14 +349,10 @@ bool MNetworkReplyInfo::writeToFile(const QString& fileName)
     if (reply == nullptr || reply->bytesAvailable() <= 0) {
         return false;
     }
+    // Written aside and put in place only when whole, as every file the
+    // program writes: a full disk leaves the old file as it was.
     const QByteArray bytes = reply->readAll();
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written;
+    return replaceFileContents(fileName, {bytes});
 }
 
 void MNetworkReplyInfo::replyErrorOccurred(QNetworkReply::NetworkError code)

@@ -2,10 +2,12 @@
 #include "model/MPreferences.h"
 #include "online/MNetworkRequestHelper.h"
 #include "platform/ServiceEndpoints.h"
+#include "support/FileSizeLimit.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
@@ -527,6 +529,19 @@ TEST_F(NetworkRequestFixture, TheMonitorFollowsARealReplyAndWritesItsBody)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("first\nsecond\n"));
+    written.close();
+
+    // On a full disk the write fails and the file keeps what it held.
+    const std::unique_ptr<QNetworkReply> third = fetch(httpReply(200, "OK", "a third body, longer than the room"));
+    MNetworkReplyInfo thirdMonitor(third.get(), nullptr, false);
+    {
+        const FileSizeLimit full(5);
+        ASSERT_TRUE(full.isActive());
+        EXPECT_FALSE(thirdMonitor.writeToFile(path));
+    }
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("first\nsecond\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("feed.txt")});
     MNetworkReplyInfo withoutReply(nullptr, nullptr, false);
     EXPECT_FALSE(withoutReply.writeToFile(path));
 }
