@@ -221,6 +221,28 @@ MMathList triangleNotation(const CString& label)
     return notationList(*shape, "[triangle " + label + "]");
 }
 
+NotationSign notationSign(const CString& typed)
+{
+    struct Row
+    {
+        const char* typedPrefix;
+        char16_t character;
+        int left;
+    };
+    static constexpr Row kRows[] = {
+        {"[angle ", 0x2220, 0},
+        {"[measure of angle ", 0x2220, 0},
+        {"[triangle ", 0x25B3, 0},
+        {"[circle ", 0x2299, int(kCircleCentreX - kCircleRadius)},
+    };
+    const QString text = typed.toQString();
+    for (const Row& row : kRows) {
+        if (text.startsWith(QLatin1String(row.typedPrefix)))
+            return NotationSign{QString(QChar(row.character)), row.left};
+    }
+    return NotationSign();
+}
+
 MMathObject congruenceSymbol()
 {
     const CString sign = CString::fromQString(symbolText(SymbolCongruent));

@@ -2,6 +2,8 @@
 
 #include "core/CString.h"
 
+#include <QString>
+
 class MMathList;
 class MMathObject;
 
@@ -33,6 +35,16 @@ MMathList angleNotation(const CString& label, bool measure);
 MMathList circleNotation(const CString& label);
 // The triangle sign and the label.
 MMathList triangleNotation(const CString& label);
+// The character that a notation figure's sign stands for, and the sign's
+// left edge from the figure's origin, found from the figure's typed form
+// ("[angle A]" gives the angle sign at 0): the sign is drawn as strokes, and
+// copied text needs the character. Empty for a figure without such a sign.
+struct NotationSign
+{
+    QString character;
+    int left = 0;
+};
+NotationSign notationSign(const CString& typed);
 // The congruence sign as a figure item; it has no typed form of its own.
 MMathObject congruenceSymbol();
 

@@ -1,6 +1,7 @@
 #include "geometry/MShape.h"
 
 #include "core/CArchive.h"
+#include "core/GeometryNotation.h"
 #include "core/MException.h"
 #include "geometry/MLabel.h"
 #include "geometry/MLabelLayout.h"
@@ -465,6 +466,12 @@ MExtent& MShape::drawAnchored(MExtent& extent, MDrawContext& context, IntPoint& 
                      std::clamp(descent, -kMaxAnchoredExtent, kMaxAnchoredExtent));
     if (!measureOnly) {
         drawElement(context, at, false);
+        if (isManualEdit()) {
+            const NotationSign sign = notationSign(manualEditText());
+            if (!sign.character.isEmpty())
+                context.drawTextForCopying(cachedTimesFont(), sign.character,
+                                           IntPoint(saturated(double(at.x) + sign.left), at.y));
+        }
         position.x = saturated(double(position.x) + extent.width());
     }
     return extent;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -32,6 +33,8 @@ struct FamilyMap
     QString symbol = QString::fromLatin1(kSymbolFamily);
     // Which characters the symbol face has, indexed by code.
     std::vector<bool> symbolCoverage;
+    // Which of them share their glyph with a lower code.
+    std::vector<bool> symbolSharesGlyph;
 };
 
 // A face can stand for the symbol family only when it reaches the Greek
@@ -98,8 +101,20 @@ FamilyMap lookUpFamilies()
     }
     const QRawFont symbolFace = QRawFont::fromFont(QFont(map.symbol));
     map.symbolCoverage.resize(kLastSymbolFaceCharacter + 1);
-    for (char16_t c = 0; c <= kLastSymbolFaceCharacter; ++c)
+    map.symbolSharesGlyph.resize(kLastSymbolFaceCharacter + 1);
+    QSet<quint32> reachedGlyphs;
+    for (char16_t c = 0; c <= kLastSymbolFaceCharacter; ++c) {
         map.symbolCoverage[c] = symbolFace.isValid() && symbolFace.supportsCharacter(QChar(c));
+        // Control characters are never drawn; the face may map some of them
+        // onto the space.
+        if (!map.symbolCoverage[c] || QChar(c).category() == QChar::Other_Control)
+            continue;
+        const QList<quint32> glyphs = symbolFace.glyphIndexesForString(QString(QChar(c)));
+        if (glyphs.size() != 1)
+            continue;
+        map.symbolSharesGlyph[c] = reachedGlyphs.contains(glyphs.first());
+        reachedGlyphs.insert(glyphs.first());
+    }
     return map;
 }
 
@@ -168,4 +183,10 @@ QList<FaceRun> platformRuns(const QFont& logical, const QString& text)
     if (runs.isEmpty())
         runs.append(FaceRun{face, QString()});
     return runs;
+}
+
+bool symbolGlyphHasLowerCode(QChar c)
+{
+    const std::vector<bool>& shared = families().symbolSharesGlyph;
+    return c.unicode() < shared.size() && shared[c.unicode()];
 }

@@ -38,3 +38,9 @@ struct FaceRun
 // characters the symbol face lacks (the en dash, bracket pieces) are shown
 // in the text face at the same size; text in any other font is one run.
 QList<FaceRun> platformRuns(const QFont& logical, const QString& text);
+
+// Whether the symbol face's glyph for `c` is also reached through a lower
+// character code (the face has one glyph for the micro sign and the Greek
+// mu). A PDF's text layer names a glyph by its lowest code, so such a glyph
+// copies as the other character.
+bool symbolGlyphHasLowerCode(QChar c);

@@ -5,6 +5,7 @@
 #include "model/MExpQuestion.h"
 
 #include <algorithm>
+#include <cmath>
 
 MPresentationViewWidget::MPresentationViewWidget(QWidget* parent) : QWidget(parent) {}
 
@@ -54,36 +55,73 @@ void MPresentationViewWidget::showAnswers(bool show)
     update();
 }
 
+MPresentationViewWidget::Placement MPresentationViewWidget::place(MDrawContext& context, bool grid)
+{
+    Placement placement;
+    int zoom = m_zoom;
+    for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+        placement = Placement();
+        placement.zoom = zoom;
+        context.setZoom(0, zoom / 100.0);
+        const int widthTwips = context.deviceToLogicalX(width());
+        if (!m_directions.isEmpty()) {
+            placement.directions = std::make_unique<MMathList>();
+            placement.directions->setTextWrapped(m_directions, widthTwips, nullptr);
+            placement.directions->measure(placement.directionsExtent);
+            placement.top = placement.directionsExtent.height() + kDirectionsGap;
+        }
+        // The position comes from what the question paints with its answer,
+        // so that showing the answer never moves it.
+        const int revealed = m_question->answersRevealed();
+        m_question->setAnswersRevealed(1);
+        placement.painted = m_question->paintedBounds(zoom, grid);
+        m_question->setAnswersRevealed(revealed);
+
+        // What the question paints, in pixels from the widget's top-left
+        // corner: it is drawn below the directions and moved down when it
+        // would paint above its origin.
+        IntPoint offset(kLeft, placement.top);
+        context.logicalToDeviceSize(offset);
+        const QRect& painted = placement.painted;
+        const qint64 neededWidth = qint64(offset.x) + painted.left() + painted.width();
+        const qint64 neededHeight = qint64(offset.y) + std::max(painted.top(), 0) + painted.height();
+        if ((neededWidth <= width() && neededHeight <= height()) || zoom <= kSmallestFitZoom)
+            break;
+        // The drawing scales nearly with the zoom; the next attempt checks
+        // what rounding and the rewrapped directions make of the estimate.
+        const double scale = std::min(double(width()) / double(std::max<qint64>(neededWidth, 1)),
+                                      double(height()) / double(std::max<qint64>(neededHeight, 1)));
+        const int estimate = int(std::floor(zoom * scale));
+        zoom = std::max(kSmallestFitZoom, std::min(zoom - 1, estimate));
+    }
+    return placement;
+}
+
 void MPresentationViewWidget::paintEvent(QPaintEvent*)
 {
     MDrawContext context(this);
     if (!m_question)
         return;
-    context.setZoom(0, m_zoom / 100.0);
-    const int widthTwips = context.deviceToLogicalX(width());
-    const int heightTwips = context.deviceToLogicalX(height());
-
-    // The directions hang from the top edge; the question starts below them.
-    int top = 0;
-    if (!m_directions.isEmpty()) {
-        MMathList directions;
-        directions.setTextWrapped(m_directions, widthTwips, nullptr);
-        MExtent extent;
-        directions.measure(extent);
-        top = extent.height() + kDirectionsGap;
-        IntPoint at(0, -extent.ascent());
-        directions.draw(extent, context, at, 0);
-    }
 
     m_question->setAnswersRevealed(m_showAnswers);
     m_question->resetLayout();
     const bool grid = m_question->choicesFitInTwoByTwoGrid(kGridWidth);
-    // The position comes from what the question paints with its answer, so
-    // that showing the answer never moves it.
-    const int revealed = m_question->answersRevealed();
-    m_question->setAnswersRevealed(1);
-    const QRect painted = m_question->paintedBounds(m_zoom, grid);
-    m_question->setAnswersRevealed(revealed);
+    // A question taller or wider than the pane at the chosen zoom is shown
+    // whole at the largest zoom that fits it: the pane cannot scroll, and the
+    // window prints the panes as they stand.
+    Placement placement = place(context, grid);
+    m_shownZoom = placement.zoom;
+    const int widthTwips = context.deviceToLogicalX(width());
+    const int heightTwips = context.deviceToLogicalX(height());
+
+    // The directions hang from the top edge; the question starts below them.
+    const int top = placement.top;
+    if (placement.directions) {
+        IntPoint at(0, -placement.directionsExtent.ascent());
+        placement.directions->draw(placement.directionsExtent, context, at, 0);
+    }
+
+    const QRect& painted = placement.painted;
     IntPoint shift(-painted.left(), -painted.top());
     context.deviceToLogical(shift);
     const int y0 = std::min(shift.y, 0) - top;

@@ -5,6 +5,7 @@
 
 #include "model/DocumentTestSupport.h"
 #include "shell/ModalAnswerer.h"
+#include "support/RandomTestSupport.h"
 #include "support/SettingsSandbox.h"
 
 #include "model/MDocument.h"
@@ -16,6 +17,7 @@
 #include "view/MPresentationViewWidget.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -225,6 +227,90 @@ TEST_F(PresentationFixture, LayoutsShowTheirFramesAndCheckTheirAction)
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 3}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(action(kLayoutActions[i])->isChecked(), i == 2) << kLayoutActions[i];
+}
+
+// The box of everything drawn that is not the white background.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 235)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// A polar-graph question answered by a graph and five lines of text, larger
+// at the default zoom than a pane of the window: shown with its answer, it
+// is drawn whole, at the chosen zoom or smaller, in one pane and in two.
+TEST_F(PresentationFixture, AQuestionTallerThanItsPaneIsShownWhole)
+{
+    const CRuntimeClass* record = findRuntimeClass(CString("MPolarGraphingGenerator"));
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* polar = dynamic_cast<MGenerator*>(object.get());
+    ASSERT_NE(polar, nullptr);
+    object.release();
+    std::unique_ptr<MGenerator> set(polar);
+    set->setAnswerFormat(MQuestion::kFreeResponse);
+    threadSrand(1);
+    for (int attempt = 0; attempt < 10 && set->questionCount() < 2; ++attempt) {
+        std::unique_ptr<MExpQuestion> made = set->makeQuestion();
+        set->addQuestion(made);
+    }
+    ASSERT_EQ(set->questionCount(), 2);
+    document().appendSet(std::move(set));
+    document().renumber();
+    document().markChanged(false);
+    writeSetting("DrawLines", 0);
+    writeSetting("PrintDirections", 0);
+    constexpr int kDefaultSize = 7;
+    writeSetting("Size", kDefaultSize);
+    const int chosenZoom = 100 + 25 * kDefaultSize;
+
+    struct Case
+    {
+        const char* name;
+        int layout;
+        std::vector<int> panes;
+    };
+    const Case cases[] = {{"one-up", 0, {0}}, {"two-up", 1, {0, 1}}};
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+    for (const Case& c : cases) {
+        view.reset();
+        writeSetting("N-up", c.layout);
+        openShown(1);
+        view->showNormal();
+        view->resize(1204, 586);
+        action("actionShowAnswers")->setChecked(true);
+        QCoreApplication::processEvents();
+        if (!folder.isEmpty())
+            view->grab().save(QDir(folder).filePath(QStringLiteral("presentation-%1.png").arg(c.name)));
+        for (int index : c.panes) {
+            MPresentationViewWidget* shown = pane(index);
+            ASSERT_NE(shown->question(), nullptr) << c.name;
+            const QImage image = shown->grab().toImage();
+            const QRect ink = inkBox(image);
+            ASSERT_FALSE(ink.isEmpty()) << c.name << " pane " << index;
+            EXPECT_LE(shown->shownZoom(), chosenZoom) << c.name;
+            EXPECT_GE(shown->shownZoom(), MPresentationViewWidget::kSmallestFitZoom) << c.name;
+
+            // The same question at the same zoom in a pane with room to
+            // spare draws the same ink: nothing of it was cut off.
+            MPresentationViewWidget roomy;
+            roomy.setAttribute(Qt::WA_DontShowOnScreen);
+            roomy.resize(6000, 6000);
+            roomy.setAutoFillBackground(true);
+            roomy.setPalette(QPalette(Qt::white));
+            roomy.setZoom(shown->shownZoom());
+            roomy.showAnswers(true);
+            roomy.setQuestion(shown->question());
+            const QRect whole = inkBox(roomy.grab().toImage());
+            EXPECT_EQ(roomy.shownZoom(), shown->shownZoom()) << c.name;
+            EXPECT_NEAR(ink.width(), whole.width(), 2) << c.name << " pane " << index;
+            EXPECT_NEAR(ink.height(), whole.height(), 2) << c.name << " pane " << index;
+        }
+    }
 }
 
 TEST_F(PresentationFixture, ZoomKeysStepTheSliderWithinItsRange)

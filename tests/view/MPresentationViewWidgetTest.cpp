@@ -158,6 +158,31 @@ TEST_F(PresentationWidgetFixture, RuledLinesReachTheBottom)
     EXPECT_GE(zoomed, fullWidthLines(shot) * 4 / 10);
 }
 
+// A question that fits keeps the chosen zoom; in a pane too small for it,
+// with directions above it, it shrinks until all of it shows.
+TEST_F(PresentationWidgetFixture, TheZoomShrinksOnlyWhenTheQuestionWouldNotFit)
+{
+    widget.setQuestion(question());
+    widget.setZoom(275);
+    const QRect roomy = boxWhere(image(), isInk);
+    EXPECT_EQ(widget.shownZoom(), 275);
+
+    widget.setDirections(CString("Add."));
+    widget.resize(roomy.right() * 2 / 3, roomy.bottom() * 2 / 3);
+    const QImage cramped = image();
+    EXPECT_LT(widget.shownZoom(), 275);
+    EXPECT_GT(widget.shownZoom(), MPresentationViewWidget::kSmallestFitZoom);
+    const QRect ink = boxWhere(cramped, isInk);
+    EXPECT_LT(ink.bottom(), cramped.height() - 1);
+    EXPECT_LT(ink.right(), cramped.width() - 1);
+
+    // Room again: the chosen zoom comes back.
+    widget.resize(600, 500);
+    widget.setDirections(CString());
+    EXPECT_EQ(boxWhere(image(), isInk), roomy);
+    EXPECT_EQ(widget.shownZoom(), 275);
+}
+
 TEST_F(PresentationWidgetFixture, RepaintsOnlyOnAChange)
 {
     PaintCounter counter;

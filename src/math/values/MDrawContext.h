@@ -137,6 +137,15 @@ public:
     // A bracket made of two strokes, a space wide, around vector components.
     MExtent& drawAngleBracket(MExtent& extent, const MExtent& content, bool left, IntPoint& position,
                               const QFont& font, int measureOnly);
+    // On a device that keeps a text layer (a PDF, a printer), `text` at the
+    // pen position in the text face, drawn in transparent ink: a mark drawn
+    // as strokes or as an outline is then copied and found as the character
+    // it stands for. Nothing shows, and other devices get nothing. With
+    // `endsAtPosition` the text ends at the position instead of starting
+    // there, so that it reads as one word with what follows.
+    void drawTextForCopying(const QFont& font, const QString& text, IntPoint position, bool endsAtPosition = false);
+    // Whether the device keeps drawn text as text (a PDF, a printer).
+    bool keepsTextLayer() const;
     // The radical's check mark and bar as one filled shape in the current pen
     // colour. The hook is hookWidth wide; the bar runs over box.width() to
     // the right of it with its top edge box.height() above origin.

@@ -40,6 +40,11 @@ constexpr double kRadicalVertexOfDescent = 0.75;
 constexpr double kRadicalThickStroke = 1.5;
 constexpr int kRadicalThinDivisor = 25;
 
+// The characters that the marks drawn as strokes stand for.
+constexpr char16_t kRadicalSign = 0x221A;
+constexpr char16_t kLeftAngleBracket = 0x27E8;
+constexpr char16_t kRightAngleBracket = 0x27E9;
+
 QPointF unitVectorAtDegrees(double degrees)
 {
     const double radians = degreesToRadians(degrees);
@@ -217,6 +222,7 @@ MExtent& MDrawContext::drawAngleBracket(MExtent& extent, const MExtent& content,
     m_painter.setPen(QPen(kept.color(), stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     m_painter.drawPolyline(bracket);
     m_painter.setPen(kept);
+    drawTextForCopying(font, left ? QString(QChar(kLeftAngleBracket)) : QString(QChar(kRightAngleBracket)), position);
     position.x += s;
     return extent;
 }
@@ -234,6 +240,9 @@ void MDrawContext::drawRadicalSign(const QFont& font, IntPoint origin, int hookW
     m_painter.setBrush(colour);
     m_painter.drawPolygon(outline->translated(origin.x, origin.y));
     m_painter.restore();
+    // On the radicand's baseline, ending where the radicand starts.
+    drawTextForCopying(font, QString(QChar(kRadicalSign)), IntPoint(origin.x + hookWidth, origin.y + box.descent()),
+                       true);
 }
 
 void drawTextWithDecoys(MDrawContext& context, const QFont& font, const QString& text, IntPoint& position,

@@ -6,6 +6,8 @@
 #include "platform/FontSetup.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
@@ -137,11 +139,21 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
             const double left = double(position.x) + double(advance);
             if (!outsideRasterDevice(left, double(position.y), laidOutRun.advance, line)) {
                 m_painter.setFont(run.face);
+                // A glyph that a text layer would name by another character
+                // is drawn as its outline, and the character it shows is
+                // laid under it for copying.
+                const bool misnamed = isSymbolFont(font)
+                                      && std::any_of(run.text.cbegin(), run.text.cend(), symbolGlyphHasLowerCode)
+                                      && run.face.family() == platformFamily(QString::fromLatin1(kSymbolFamily))
+                                      && keepsTextLayer();
                 m_painter.save();
                 m_painter.scale(1, -1);
                 const QPointF at(left, -double(position.y));
-                drawFaceText(m_painter, at, run.face, run.text, fontPixelSize(run.face) > kMaxGlyphImagePixelSize);
+                drawFaceText(m_painter, at, run.face, run.text,
+                             misnamed || fontPixelSize(run.face) > kMaxGlyphImagePixelSize);
                 m_painter.restore();
+                if (misnamed)
+                    drawTextForCopying(font, run.text, IntPoint(saturateToInt(int64_t(left)), position.y));
             }
             advance += laidOutRun.advance;
         }
@@ -155,6 +167,26 @@ MExtent& MDrawContext::drawText(MExtent& extent, const QFont& font, const QStrin
     if (!measureOnly)
         position.x = saturateToInt(int64_t(position.x) + width);
     return extent;
+}
+
+bool MDrawContext::keepsTextLayer() const
+{
+    const int kind = deviceKind();
+    return kind == DevicePdfWriter || kind == DevicePrinter;
+}
+
+void MDrawContext::drawTextForCopying(const QFont& font, const QString& text, IntPoint position, bool endsAtPosition)
+{
+    if (!keepsTextLayer())
+        return;
+    QFont textFace(font);
+    textFace.setFamily(QString::fromLatin1(kTimesFamily));
+    if (endsAtPosition)
+        position.x = saturateToInt(int64_t(position.x) - measureText(textFace, text).width());
+    const MPenGuard penGuard(&m_painter);
+    m_painter.setPen(QPen(QColor(Qt::transparent)));
+    MExtent extent;
+    drawText(extent, textFace, text, position, 0);
 }
 
 bool MDrawContext::outsideRasterDevice(double left, double baseline, int advance, const MExtent& line) const

@@ -1,3 +1,5 @@
+#include "core/GeometryNotation.h"
+#include "math/display/MMathList.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "platform/FontSetup.h"
@@ -102,6 +104,17 @@ bool hasGlyphs(const QFont& logical, const QString& text)
     return true;
 }
 
+// The words pdftotext reads from a PDF, in reading order.
+QStringList pdfWords(const QString& pdftotext, const QString& pdf)
+{
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {QStringLiteral("pdftotext did not finish")};
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
 class SymbolGlyphTest : public ::testing::TestWithParam<bool>
 {
 };
@@ -169,15 +182,75 @@ TEST_P(SymbolGlyphTest, PdfTextOfEverySymbolCodeIsItsIntendedCharacter)
             ++index;
         }
     }
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
     // The symbol face has one glyph for the Greek mu and the micro sign, and
-    // a PDF names a glyph by the lower of its codes: the two look alike.
-    text.replace(QChar(0x00B5), QChar(0x03BC));
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    EXPECT_EQ(words, intended);
+    // a PDF names a glyph by the lower of its codes: mu must still copy as mu.
+    EXPECT_EQ(pdfWords(pdftotext, pdf), intended);
+}
+
+// The marks drawn as strokes or filled shapes (the radical sign, the
+// vector's angle brackets, the angle, triangle and circle signs) copy from a
+// PDF as their characters, in reading order, and add nothing to an image.
+TEST(DrawnMarkTextTest, MarksDrawnAsShapesCopyFromAPdfAsTheirCharacters)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is needed";
+    QFont font(QString::fromLatin1(kTimesFamily));
+    font.setPixelSize(kDefaultFontPixelSize);
+    constexpr int kRowPitch = 600;
+    struct Mark
+    {
+        const char* name;
+        std::function<void(MDrawContext&, IntPoint)> draw;
+        QString copied;
+    };
+    const auto drawList = [](MMathList list) {
+        return [list](MDrawContext& context, IntPoint at) mutable {
+            MExtent extent;
+            list.draw(extent, context, at, 0);
+        };
+    };
+    const Mark marks[] = {
+        {"radical",
+         [&font](MDrawContext& context, IntPoint at) {
+             context.drawRadicalSign(font, at, 200, MExtent(300, 300, 60));
+         },
+         QStringLiteral("\u221A")},
+        {"angle brackets",
+         [&font](MDrawContext& context, IntPoint at) {
+             const MExtent content = context.measureText(font, QStringLiteral("8"));
+             MExtent extent;
+             context.drawAngleBracket(extent, content, true, at, font, 0);
+             context.drawText(extent, font, QStringLiteral("8"), at, 0);
+             context.drawAngleBracket(extent, content, false, at, font, 0);
+         },
+         QStringLiteral("\u27E88\u27E9")},
+        {"angle", drawList(angleNotation(CString("A"), false)), QStringLiteral("\u2220A")},
+        {"measure of an angle", drawList(angleNotation(CString("B"), true)), QStringLiteral("m\u2220B")},
+        {"triangle", drawList(triangleNotation(CString("ABC"))), QStringLiteral("\u25B3ABC")},
+        {"circle", drawList(circleNotation(CString("O"))), QStringLiteral("\u2299O")},
+    };
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("marks.pdf"));
+    QStringList intended;
+    {
+        QPdfWriter writer(pdf);
+        MDrawContext context(&writer);
+        context.setZoom(0, 1);
+        int row = 0;
+        for (const Mark& mark : marks) {
+            mark.draw(context, IntPoint(1000, -1000 - kRowPitch * row++));
+            intended << mark.copied;
+        }
+    }
+    EXPECT_EQ(pdfWords(pdftotext, pdf), intended);
+
+    // An image gets nothing of the text laid under the marks.
+    EXPECT_TRUE(isBlank(render([&font](MDrawContext& context) {
+        context.drawTextForCopying(font, QStringLiteral("\u221A\u2220"), kBaseline);
+    })));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SymbolGlyphTest, ::testing::Values(false, true),
