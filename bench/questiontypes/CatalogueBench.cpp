@@ -48,23 +48,6 @@ std::unique_ptr<MGenerator> makeSet(const char* className)
     return std::unique_ptr<MGenerator>(set);
 }
 
-// The preset taken through the panel, as a teacher picks it.
-bool applyPreset(MGenerator& set, int preset)
-{
-    MQueryOptions* panel = set.optionsPanel();
-    if (!panel)
-        return false;
-    set.pushOptions();
-    if (preset == 0)
-        panel->setEasyOptions();
-    else if (preset == 1)
-        panel->setMediumOptions();
-    else
-        panel->setHardOptions();
-    set.pullOptions();
-    return true;
-}
-
 void reportRatio(benchmark::State& state, double milliseconds, double target)
 {
     state.counters["target_ms"] = target;
@@ -76,7 +59,7 @@ void catalogueSet(benchmark::State& state, const char* className, int format, bo
 {
     ensureApplication();
     std::unique_ptr<MGenerator> prototype = makeSet(className);
-    if (!prototype || !applyPreset(*prototype, int(state.range(0)))) {
+    if (!prototype || !sequencebench::applyPreset(*prototype, int(state.range(0)))) {
         state.SkipWithError("the type has no set with a panel");
         return;
     }
@@ -107,7 +90,7 @@ void catalogueRefresh(benchmark::State& state, const char* className)
 {
     ensureApplication();
     std::unique_ptr<MGenerator> set = makeSet(className);
-    if (!set || !applyPreset(*set, int(state.range(0)))) {
+    if (!set || !sequencebench::applyPreset(*set, int(state.range(0)))) {
         state.SkipWithError("the type has no set with a panel");
         return;
     }

@@ -5,6 +5,8 @@
 // controller.
 
 #include "BenchSupport.h"
+#include "model/MGenerator.h"
+#include "model/MQueryOptions.h"
 #include "model/MRegenerateThreadController.h"
 
 #include <QSemaphore>
@@ -17,12 +19,14 @@
 
 namespace sequencebench {
 
-// 0 easy, 1 medium, 2 hard.
-template <class Set>
-void applyPreset(Set& set, int preset)
+// The preset taken through the set's panel, as a teacher picks it: 0 easy,
+// 1 medium, 2 hard. False for a set without a panel.
+inline bool applyPreset(MGenerator& set, int preset)
 {
+    MQueryOptions* panel = set.optionsPanel();
+    if (!panel)
+        return false;
     set.pushOptions();
-    auto* panel = set.options();
     if (preset == 0)
         panel->setEasyOptions();
     else if (preset == 1)
@@ -30,6 +34,7 @@ void applyPreset(Set& set, int preset)
     else
         panel->setHardOptions();
     set.pullOptions();
+    return true;
 }
 
 // The arguments runSet reads: the preset (easy, medium, hard), then the
