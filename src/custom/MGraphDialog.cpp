@@ -544,6 +544,10 @@ MGraphDialog::MGraphDialog(QWidget* parent)
     m_settings.updateControls();
     m_graphElements->setFocus();
     redrawPreview();
+    // The form's width leaves the preview narrower than the standard plane
+    // with its arrows and end numbers, whose right edge then hid behind a
+    // scroll bar: the window opens wide enough for the graph it starts with.
+    resize(std::max(width(), sizeHint().width()), height());
 }
 
 MGraphDialog::~MGraphDialog()

@@ -445,23 +445,24 @@ void MLabel::clearBackground(MDrawContext& context, const IntPoint& position) co
     clearToBackground(context, QRectF(left, bottom, double(right) - left, double(top) - bottom));
 }
 
-void clearToBackground(MDrawContext& context, const QRectF& box)
+QRectF clearToBackground(MDrawContext& context, const QRectF& box)
 {
     QPainter* painter = context.painter();
     const QTransform toDevice = painter->combinedTransform();
     if (!toDevice.isInvertible())
-        return;
+        return {};
     const QRectF device = toDevice.mapRect(box.normalized());
     const double left = std::ceil(device.left());
     const double top = std::ceil(device.top());
     const double right = std::floor(device.right());
     const double bottom = std::floor(device.bottom());
     if (!(left < right) || !(top < bottom))
-        return;
+        return {};
     const QRectF inner = toDevice.inverted().mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
     MDrawStateGuard guard(context);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(inner, painter->background());
+    return inner;
 }
 
 bool MLabel::getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,

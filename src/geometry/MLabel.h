@@ -185,8 +185,9 @@ private:
 // Paints the device pixels that lie wholly inside `box` (logical units) in
 // the painter's background brush: whatever was drawn there before is gone,
 // while a line that only borders the box, such as an axis beside its
-// numbers, keeps every pixel of its ink.
-void clearToBackground(MDrawContext& context, const QRectF& box);
+// numbers, keeps every pixel of its ink. Returns the area cleared (logical
+// units), empty when no whole pixel lay inside.
+QRectF clearToBackground(MDrawContext& context, const QRectF& box);
 
 // Holds back the drawing of labels for a scope on the calling thread: every
 // label drawn while it is open is recorded with its position and the

@@ -1,5 +1,6 @@
 #include "geometry/MLabelLayout.h"
 
+#include "core/NumericUtilities.h"
 #include "geometry/MLabel.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
@@ -35,9 +36,14 @@ bool isAxisNumberName(const CString& name)
     return false;
 }
 
-// An axis number keeps this far from every label shown: two texts whose
-// boxes merely touch read as one ("-π/4-0.5").
+// An axis number keeps this far from a label shown beside it on one line:
+// two texts whose boxes merely touch read as one ("-π/4-0.5").
 constexpr int kNumberClearance = 30;
+
+// A line that a label's box stops stops this far short of the label, so
+// that it does not run on into a fraction bar or a minus sign of the label
+// as if it were part of it.
+constexpr int kClearedMargin = 60;
 
 // Pairs of boxes (and of boxes and segments) one layout may compare. A
 // plane from a file may hold any number of labels and lines, and comparing
@@ -52,6 +58,47 @@ bool boxesMeet(const IntRect& a, const IntRect& b, int apart)
     // Wide: a box read from a file may reach the ends of the int range.
     const int64_t d = apart;
     return a.left < b.right + d && b.left < a.right + d && a.bottom < b.top + d && b.bottom < a.top + d;
+}
+
+// Whether two boxes sit side by side on one line: the shorter one reaches
+// across the middle of the taller one, where a one-line text has its body
+// and a fraction its bar. A short number beside only the numerator or the
+// denominator of a tall fraction does not run on into it.
+bool sideBySideOnOneLine(const IntRect& a, const IntRect& b)
+{
+    const int64_t heightA = int64_t(a.top) - a.bottom;
+    const int64_t heightB = int64_t(b.top) - b.bottom;
+    const IntRect& shorter = heightA <= heightB ? a : b;
+    const IntRect& taller = heightA <= heightB ? b : a;
+    const int64_t middle2 = int64_t(taller.top) + taller.bottom;
+    return 2 * int64_t(shorter.bottom) <= middle2 && middle2 <= 2 * int64_t(shorter.top);
+}
+
+// Whether an axis number must give way to a label shown before it: their
+// boxes overlap, or they come closer than the clearance on one line.
+bool numberMeetsShownLabel(const IntRect& number, const IntRect& shown)
+{
+    if (boxesMeet(number, shown, 0))
+        return true;
+    return boxesMeet(number, shown, kNumberClearance) && sideBySideOnOneLine(number, shown);
+}
+
+QRectF rectOf(const IntRect& box)
+{
+    return QRectF(QPointF(box.left, box.bottom), QPointF(box.right, box.top));
+}
+
+// Inclusive: a straight line's extent may have no width or no height.
+bool areaMeets(const QRectF& area, const IntRect& extent)
+{
+    return area.left() <= extent.right && extent.left <= area.right() && area.top() <= extent.top &&
+           extent.bottom <= area.bottom();
+}
+
+IntRect grownBy(const IntRect& box, int margin)
+{
+    return IntRect(saturateToInt(int64_t(box.left) - margin), saturateToInt(int64_t(box.top) + margin),
+                   saturateToInt(int64_t(box.right) + margin), saturateToInt(int64_t(box.bottom) - margin));
 }
 
 // Whether the segment passes through the inside of the box (Liang-Barsky
@@ -101,8 +148,8 @@ void collectLabelsAndSegments(const MShape& shape, std::vector<std::pair<const M
 
 // Curves and dots are what the plane shows, and a gap cut into a curve
 // where it passes a number would read as a break in it: they are drawn
-// again over the cleared boxes they meet. Filled polygons (shading,
-// arrowheads) are not, nor are straight lines.
+// again over the labels in the cleared boxes they meet. Filled polygons
+// (shading, arrowheads) and straight lines come back under the labels.
 bool isDrawnOverLabels(const MGeometryElement& element)
 {
     return dynamic_cast<const MSimpleBezierFigure*>(&element) || dynamic_cast<const MSimplePolyLine*>(&element) ||
@@ -110,13 +157,62 @@ bool isDrawnOverLabels(const MGeometryElement& element)
            dynamic_cast<const MSimpleEllipse*>(&element) || dynamic_cast<const MPointElement*>(&element);
 }
 
-void collectDrawnOver(const MShape& shape, std::vector<MGeometryElement*>& leaves)
+void collectLeaves(const MShape& shape, std::vector<MGeometryElement*>& leaves)
 {
     for (const auto& child : shape.elements()) {
         if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectDrawnOver(*nested, leaves);
-        else if (isDrawnOverLabels(*child))
+            collectLeaves(*nested, leaves);
+        else if (!dynamic_cast<const MLabel*>(child.get()))
             leaves.push_back(child.get());
+    }
+}
+
+// The area cleared behind a label, and the label's own box in the figure's
+// drawing units, which tells the lines striking through the label from
+// those that only pass near it.
+struct ClearedArea {
+    // In logical units, on whole device pixels.
+    QRectF area;
+    IntRect label;
+    // The label's box where it is drawn.
+    IntRect drawn;
+};
+
+// Draws again, inside the cleared areas each meets, the curves and dots
+// (`curves`) or everything else but the straight lines that run through
+// the label itself. A device without clipping draws the whole leaf again,
+// on itself.
+void redrawInCleared(MDrawContext& context, const IntPoint& position, const std::vector<MGeometryElement*>& leaves,
+                     const std::vector<ClearedArea>& cleared, bool curves)
+{
+    for (MGeometryElement* leaf : leaves) {
+        if (isDrawnOverLabels(*leaf) != curves)
+            continue;
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!leaf->getExtent(position, left, right, bottom, top, true))
+            continue;
+        const IntRect extent(left, top, right, bottom);
+        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf);
+        // Areas of neighbouring labels may overlap: their union.
+        QPainterPath within;
+        within.setFillRule(Qt::WindingFill);
+        QPainterPath struck;
+        for (const ClearedArea& box : cleared) {
+            if (!areaMeets(box.area, extent))
+                continue;
+            if (segment && segmentEntersBox(*segment, box.label))
+                struck.addRect(rectOf(box.drawn));
+            else
+                within.addRect(box.area);
+        }
+        // Nor where the areas of two labels overlap, through the other one.
+        if (!struck.isEmpty())
+            within = within.subtracted(struck);
+        if (within.isEmpty())
+            continue;
+        MDrawStateGuard guard(context);
+        context.painter()->setClipPath(within, Qt::IntersectClip);
+        leaf->drawElement(context, position, false);
     }
 }
 
@@ -169,7 +265,7 @@ std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
                 entry.box = label->boundingRect(IntPoint());
                 if (axisNumber) {
                     entry.shown = std::none_of(placement.begin(), placement.end(), [&](const MPlacedLabel& p) {
-                        return p.shown && boxesMeet(p.box, entry.box, kNumberClearance);
+                        return p.shown && numberMeetsShownLabel(entry.box, p.box);
                     });
                 }
             }
@@ -200,41 +296,36 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
 
     QPainter* painter = context.painter();
-    std::vector<IntRect> cleared;
+    std::vector<ClearedArea> cleared;
+    std::vector<const MLabelDrawDeferral::Entry*> shown;
     for (const MLabelDrawDeferral::Entry& entry : deferred) {
         const auto found = byLabel.find(entry.label);
         const MPlacedLabel* place = found == byLabel.end() ? nullptr : found->second;
         if (place && !place->shown)
             continue;
-        MDrawStateGuard guard(context);
-        painter->setWorldTransform(entry.transform);
+        shown.push_back(&entry);
         if (place && place->clearsBackground) {
-            entry.label->clearBackground(context, entry.position);
-            cleared.push_back(entry.label->boundingRect(entry.position));
+            const IntRect drawn = entry.label->boundingRect(entry.position);
+            const IntRect area = grownBy(drawn, kClearedMargin);
+            MDrawStateGuard guard(context);
+            painter->setWorldTransform(entry.transform);
+            const QRectF done = clearToBackground(context, rectOf(area));
+            if (!done.isEmpty())
+                cleared.push_back({done, place->box, drawn});
         }
-        entry.label->drawElement(context, entry.position, false);
     }
-    if (cleared.empty())
-        return;
 
     std::vector<MGeometryElement*> leaves;
-    collectDrawnOver(figure, leaves);
-    for (MGeometryElement* leaf : leaves) {
-        int left = 0, right = 0, bottom = 0, top = 0;
-        if (!leaf->getExtent(position, left, right, bottom, top, true))
-            continue;
-        const IntRect extent(left, top, right, bottom);
-        QPainterPath within;
-        for (const IntRect& box : cleared) {
-            if (boxesMeet(box, extent, 0))
-                within.addRect(QRectF(QPointF(box.left, box.bottom), QPointF(box.right, box.top)));
-        }
-        if (within.isEmpty())
-            continue;
-        // Only inside the boxes; a device without clipping draws the whole
-        // leaf again, on itself.
+    if (!cleared.empty())
+        collectLeaves(figure, leaves);
+    // What a cleared area took away and no label crosses comes back first,
+    // under the labels: shading, axes and lines passing beside the label.
+    redrawInCleared(context, position, leaves, cleared, false);
+
+    for (const MLabelDrawDeferral::Entry* entry : shown) {
         MDrawStateGuard guard(context);
-        painter->setClipPath(within, Qt::IntersectClip);
-        leaf->drawElement(context, position, false);
+        painter->setWorldTransform(entry->transform);
+        entry->label->drawElement(context, entry->position, false);
     }
+    redrawInCleared(context, position, leaves, cleared, true);
 }

@@ -173,8 +173,18 @@ private:
     void drawChoiceEntry(MDrawContext& context, const QFont& font, int position, IntPoint at, const MExtent& star);
     bool layoutChoicesInRow(const EntryExtents& entries, const IntPoint& cursor, int64_t width, ChoiceBlock& block,
                             bool force) const;
-    bool layoutChoicesInGrid(const EntryExtents& entries, const IntPoint& cursor, int64_t width, ChoiceBlock& block,
-                             bool force) const;
+    // The gap between two rows of choices: the usual one, and half of E
+    // where a row is taller than a line of text (fractions, matrices), so
+    // that the rows do not touch.
+    struct ChoiceRowGaps {
+        // The height beyond which a row counts as tall.
+        int64_t lineHeight = 0;
+        int64_t tallGap = 0;
+        int64_t between(const MExtent& above, const MExtent& below) const;
+    };
+    ChoiceRowGaps choiceRowGaps(MDrawContext& context, const QFont& font) const;
+    bool layoutChoicesInGrid(const EntryExtents& entries, const IntPoint& cursor, int64_t width,
+                             const ChoiceRowGaps& gaps, ChoiceBlock& block, bool force) const;
     const MMathList& correctList() const;
     // What the red free-response answer shows: the special answer or the
     // correct choice.

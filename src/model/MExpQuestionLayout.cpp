@@ -95,8 +95,10 @@ MShape pairedShapes(const MShape& work, const MShape* answer)
 // Places the entries in up to three rows (the first `first`, the next
 // `second`, then the rest) in columns as wide as their widest entry.
 // Unless forced, fails when the block is wider than `width`.
+// `gap` gives the room between two rows from their extents.
+template <class Gap>
 bool placeChoiceRows(int first, int second, const std::array<MExtent, 5>& entries, const IntPoint& cursor,
-                     int64_t width, bool force, std::array<IntPoint, 5>& positions, IntPoint& size)
+                     int64_t width, const Gap& gap, bool force, std::array<IntPoint, 5>& positions, IntPoint& size)
 {
     constexpr int kRows = 3;
     const int starts[kRows + 1] = {0, first, first + second, int(entries.size())};
@@ -121,9 +123,10 @@ bool placeChoiceRows(int first, int second, const std::array<MExtent, 5>& entrie
     int64_t baseline = int64_t(cursor.y) - rows[0].ascent();
     for (int r = 0; r < kRows; ++r) {
         if (r > 0) {
+            const int64_t between = gap(rows[size_t(r - 1)], rows[size_t(r)]);
             if (rows[size_t(r)].height() > 0)
-                height += rows[size_t(r)].height() + kChoiceRowGap;
-            baseline -= int64_t(rows[size_t(r - 1)].descent()) + kChoiceRowGap + rows[size_t(r)].ascent();
+                height += rows[size_t(r)].height() + between;
+            baseline -= int64_t(rows[size_t(r - 1)].descent()) + between + rows[size_t(r)].ascent();
         }
         int64_t x = cursor.x;
         for (int i = starts[r]; i < starts[r + 1]; ++i) {
@@ -229,11 +232,29 @@ bool MExpQuestion::layoutChoicesInRow(const EntryExtents& entries, const IntPoin
     return true;
 }
 
-bool MExpQuestion::layoutChoicesInGrid(const EntryExtents& entries, const IntPoint& cursor, int64_t width,
-                                       ChoiceBlock& block, bool force) const
+int64_t MExpQuestion::ChoiceRowGaps::between(const MExtent& above, const MExtent& below) const
 {
+    const bool tall = above.height() > lineHeight || below.height() > lineHeight;
+    return tall ? std::max<int64_t>(kChoiceRowGap, tallGap) : kChoiceRowGap;
+}
+
+MExpQuestion::ChoiceRowGaps MExpQuestion::choiceRowGaps(MDrawContext& context, const QFont& font) const
+{
+    ChoiceRowGaps gaps;
+    // Taller than a line of text by more than E: exponents stay within it,
+    // built-up fractions and matrices go beyond.
+    const int threeFifths = fontLineHeightThreeFifths(font);
+    gaps.lineHeight = int64_t(context.measureText(font, choiceLabel(0)).height()) + threeFifths;
+    gaps.tallGap = threeFifths / 2;
+    return gaps;
+}
+
+bool MExpQuestion::layoutChoicesInGrid(const EntryExtents& entries, const IntPoint& cursor, int64_t width,
+                                       const ChoiceRowGaps& gaps, ChoiceBlock& block, bool force) const
+{
+    const auto gap = [&](const MExtent& above, const MExtent& below) { return gaps.between(above, below); };
     ChoiceBlock twoTwo;
-    const bool twoTwoFits = placeChoiceRows(2, 2, entries, cursor, width, force, twoTwo.positions, twoTwo.size);
+    const bool twoTwoFits = placeChoiceRows(2, 2, entries, cursor, width, gap, force, twoTwo.positions, twoTwo.size);
     if (force || numChoicesShown() == 4) {
         if (twoTwoFits)
             block = twoTwo;
@@ -242,7 +263,7 @@ bool MExpQuestion::layoutChoicesInGrid(const EntryExtents& entries, const IntPoi
     // Of the arrangements that fit, the lower; 2 + 2 on a tie.
     ChoiceBlock threeTwo;
     const bool threeTwoFits =
-        placeChoiceRows(3, 2, entries, cursor, width, false, threeTwo.positions, threeTwo.size);
+        placeChoiceRows(3, 2, entries, cursor, width, gap, false, threeTwo.positions, threeTwo.size);
     if (twoTwoFits && !(threeTwoFits && threeTwo.size.y < twoTwo.size.y)) {
         block = twoTwo;
         return true;
@@ -258,9 +279,10 @@ bool MExpQuestion::choicesFitInTwoByTwoGrid(int width)
 {
     MDrawContext context;
     context.setZoom(0, 1);
-    const EntryExtents entries = measureChoiceEntries(context, cachedTimesFont());
+    const QFont& font = cachedTimesFont();
+    const EntryExtents entries = measureChoiceEntries(context, font);
     ChoiceBlock block;
-    layoutChoicesInGrid(entries, IntPoint(), kUnboundedChoiceWidth, block, true);
+    layoutChoicesInGrid(entries, IntPoint(), kUnboundedChoiceWidth, choiceRowGaps(context, font), block, true);
     return block.size.x < width;
 }
 
@@ -479,10 +501,11 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
         const IntPoint cursor = at(px + kChoiceIndent, cy);
         const EntryExtents entries = measureChoiceEntries(context, font);
         const int shown = std::clamp(numChoicesShown(), 0, kSlotCount);
+        const ChoiceRowGaps gaps = choiceRowGaps(context, font);
         ChoiceBlock block;
         bool placed = !forceGrid && layoutChoicesInRow(entries, cursor, available, block, false);
         if (!placed)
-            placed = layoutChoicesInGrid(entries, cursor, available, block, forceGrid);
+            placed = layoutChoicesInGrid(entries, cursor, available, gaps, block, forceGrid);
         if (placed) {
             cy -= block.size.y;
             if (forceGrid)
@@ -498,7 +521,8 @@ IntPoint MExpQuestion::drawQuestion(MDrawContext& context, const IntPoint& posit
                 cy -= entry.ascent();
                 if (!measureOnly)
                     drawChoiceEntry(context, font, i, at(px + kChoiceIndent, cy), star);
-                cy -= int64_t(entry.descent()) + kChoiceRowGap;
+                const bool last = i + 1 == shown;
+                cy -= int64_t(entry.descent()) + (last ? kChoiceRowGap : gaps.between(entry, entries[size_t(i + 1)]));
                 right = std::max<int64_t>(right, px + kChoiceIndent + entry.width());
             }
         }

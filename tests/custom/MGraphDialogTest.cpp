@@ -208,6 +208,23 @@ TEST_F(GraphDialogFixture, OpensOnAFourInchPlaneWithThreeColouredRows)
         window->grab().save(folder + QStringLiteral("/graph-utility-new.png"));
 }
 
+// The window opens on its standard plane shown whole: no scroll bar hides
+// its right edge.
+TEST_F(GraphDialogFixture, OpensWideEnoughForItsStandardGraph)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* scroll = control<QScrollArea>("scrollArea");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scroll->viewport()->width(), window->graphPreview()->sizeHint().width());
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(window->width(), 800);
+    EXPECT_EQ(window->height(), 665);
+    const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QStringLiteral("/graph-utility-opened.png"));
+}
+
 // Each keystroke redraws, and the redraw leaves the command's outcome in
 // its row; the settings' controls redraw too.
 TEST_F(GraphDialogFixture, EditsRedrawThePreviewAndShowEachCommandsError)

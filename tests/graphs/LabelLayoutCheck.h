@@ -93,19 +93,40 @@ inline void expectLabelsApart(const MShape& plane)
     }
 }
 
-// The plane drawn on white with every label's text white too, and its
-// curves, dots and shading (which may pass over a label): inside a shown
-// label's box, whatever ink lies along a straight line of the plane is that
-// line striking through the text.
-inline void expectNoLineThroughLabels(const MShape& plane)
-{
-    constexpr double kZoom = 2.0;
+// A figure drawn on white at zoom 2 (a pixel is 7.5 twips), with the way
+// from its drawing units to the image's pixels.
+struct RenderedFigure {
+    static constexpr double kZoom = 2.0;
     // At zoom 2 on a 96 dpi image a pixel is 7.5 twips.
-    constexpr double kTwipsPerPixel = 15.0 / kZoom;
-    // The box edges are left alone: an axis runs just outside each number.
-    constexpr int kInset = 23;
-    constexpr int kPad = 300;
+    static constexpr double kTwipsPerPixel = 15.0 / kZoom;
+    static constexpr int kPad = 300;
 
+    QImage image;
+    IntPoint at;
+
+    explicit RenderedFigure(MShape& figure)
+    {
+        const IntRect bounds = figure.boundingRect(IntPoint());
+        const int width = bounds.right - bounds.left + 2 * kPad;
+        const int height = bounds.top - bounds.bottom + 2 * kPad;
+        image = QImage(int(width / kTwipsPerPixel) + 1, int(height / kTwipsPerPixel) + 1, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        at = IntPoint(kPad - bounds.left, -kPad - bounds.top);
+        MDrawContext context(&image);
+        context.setZoom(0, kZoom);
+        figure.drawElement(context, at, false);
+    }
+
+    QPoint pixelAt(double x, double y) const
+    {
+        return QPoint(int(std::floor((x + at.x) / kTwipsPerPixel)), int(std::floor(-(y + at.y) / kTwipsPerPixel)));
+    }
+};
+
+// A copy of the plane whose labels, curves, dots and shading are white: on
+// white, only its straight lines leave ink.
+inline MShape onlyStraightLinesInk(const MShape& plane)
+{
     MShape copy(plane);
     forEachLeaf(copy, [](MGeometryElement& element) {
         if (auto* label = dynamic_cast<MLabel*>(&element))
@@ -113,20 +134,22 @@ inline void expectNoLineThroughLabels(const MShape& plane)
         else if (!dynamic_cast<MSimpleLineSegment*>(&element))
             element.style().setColor(0xFFFFFF, 255);
     });
-    const IntRect bounds = copy.boundingRect(IntPoint());
-    const int width = bounds.right - bounds.left + 2 * kPad;
-    const int height = bounds.top - bounds.bottom + 2 * kPad;
-    QImage image(int(width / kTwipsPerPixel) + 1, int(height / kTwipsPerPixel) + 1, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    const IntPoint at(kPad - bounds.left, -kPad - bounds.top);
-    {
-        MDrawContext context(&image);
-        context.setZoom(0, kZoom);
-        copy.drawElement(context, at, false);
-    }
-    const auto pixelAt = [&](double x, double y) {
-        return QPoint(int(std::floor((x + at.x) / kTwipsPerPixel)), int(std::floor(-(y + at.y) / kTwipsPerPixel)));
-    };
+    return copy;
+}
+
+// The plane drawn on white with every label's text white too, and its
+// curves, dots and shading (which may pass over a label): inside a shown
+// label's box, whatever ink lies along a straight line of the plane is that
+// line striking through the text.
+inline void expectNoLineThroughLabels(const MShape& plane)
+{
+    // The box edges are left alone: an axis runs just outside each number.
+    constexpr int kInset = 23;
+
+    MShape copy = onlyStraightLinesInk(plane);
+    const RenderedFigure rendered(copy);
+    const QImage& image = rendered.image;
+    const auto pixelAt = [&](double x, double y) { return rendered.pixelAt(x, y); };
 
     const std::vector<MSimpleLineSegment> segments = segmentsOf(plane);
     for (const auto& entry : placeFigureLabels(plane)) {

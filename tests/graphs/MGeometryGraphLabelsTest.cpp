@@ -4,7 +4,10 @@
 #include "geometry/MLabel.h"
 #include "geometry/MLabelLayout.h"
 #include "geometry/MShape.h"
+#include "math/display/MInequality.h"
 #include "math/expression/MExpression.h"
+
+#include <QColor>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,99 @@ TEST(PlaneLabels, CollidingNumberNearOriginIsLeftOutAndTheOthersStay)
     EXPECT_GT(numbers, 20);
     EXPECT_GE(hidden, 1);
     EXPECT_LE(hidden, 2);
+}
+
+// On a small radian plane the number -2 sits beside the denominator of -π/2,
+// closer than the clearance but with the boxes apart: it reads on its own
+// and stays; a number beside a fraction's bar would run on into it.
+TEST(PlaneLabels, ANumberBesideOnlyADenominatorStays)
+{
+    MGeometryGraph plane(-4, 4, -6, 6, 2160, 2160, 1, 1, 1, 1, CString(""), kRadians, kPlain, 0);
+    int numbers = 0;
+    for (const auto& entry : placeFigureLabels(plane)) {
+        numbers += entry.axisNumber;
+        EXPECT_TRUE(entry.shown) << entry.label->name().data();
+    }
+    EXPECT_GE(numbers, 10);
+}
+
+// The grid line y = -1 runs through the fraction -3π/2 below the x axis at
+// the height of its bar: it stops well short of the label on both sides,
+// not at its box, where it would read as the bar drawn long.
+TEST(PlaneLabels, ALineThroughAFractionStopsShortOfIt)
+{
+    MGeometryGraph plane(-6, 6, -6, 6, kQuestion, kQuestion, 1, 1, 1, 1, CString(""), kRadians, kPlain, 0);
+    MShape copy = labelcheck::onlyStraightLinesInk(plane);
+    const labelcheck::RenderedFigure rendered(copy);
+    const double gridY = -kQuestion / 12;
+    bool found = false;
+    for (const auto& entry : placeFigureLabels(plane)) {
+        if (entry.label->name() != CString("x = -3PI / 2 Label"))
+            continue;
+        found = true;
+        ASSERT_TRUE(entry.shown);
+        ASSERT_TRUE(entry.clearsBackground);
+        ASSERT_LT(entry.box.bottom, gridY);
+        constexpr int kShort = 40;
+        int ink = 0;
+        for (int d = 0; d <= kShort; d += 4) {
+            for (const int x : {entry.box.left - d, entry.box.right + d}) {
+                const QColor colour(rendered.image.pixel(rendered.pixelAt(x, gridY)));
+                ink += std::min({colour.red(), colour.green(), colour.blue()}) < 240;
+            }
+        }
+        EXPECT_EQ(ink, 0) << "the grid line runs up to the label";
+    }
+    EXPECT_TRUE(found);
+}
+
+// A shaded plane: the areas cleared behind the numbers get the shading and
+// the axes back, so no hole shows in the region and the axes run on
+// unbroken past their numbers.
+TEST(PlaneLabels, ClearedNumbersLeaveShadingAndAxesWhole)
+{
+    MGeometryGraph plane(-10, 10, -10, 10, kLarge, kLarge, 1, 1, 1, 1, CString(""), kPlain, kPlain, 0);
+    plane.graphInequality(MInequality("y<=9"), 0xAA0000, 0xAA0000, 0xAA0000, 80, 1, 1, 1, 0.01);
+    // Drawing units of y = 8, below which the shading covers the window.
+    constexpr int kShadedBelow = int(kLarge * 8 / 20);
+    constexpr int kHalf = int(kLarge / 2);
+    constexpr int kAround = 40;
+    // Grey text: an untouched white pixel is then background showing
+    // through the shading.
+    labelcheck::forEachLeaf(plane, [](MGeometryElement& element) {
+        if (auto* label = dynamic_cast<MLabel*>(&element))
+            label->setTextColor(0x808080);
+    });
+    const labelcheck::RenderedFigure rendered(plane);
+    int cleared = 0;
+    for (const auto& entry : placeFigureLabels(plane)) {
+        // Around it, with the margin looked at, inside the shaded window.
+        const IntRect around(entry.box.left - kAround, entry.box.top + kAround, entry.box.right + kAround,
+                             entry.box.bottom - kAround);
+        const bool inside = around.left > -kHalf && around.right < kHalf && around.bottom > -kHalf &&
+                            around.top < kShadedBelow;
+        if (!entry.shown || !entry.clearsBackground || !inside)
+            continue;
+        ++cleared;
+        int holes = 0;
+        for (int x = around.left; x <= around.right; x += 8) {
+            for (int y = around.bottom; y <= around.top; y += 8) {
+                const QPoint pixel = rendered.pixelAt(x, y);
+                holes += rendered.image.rect().contains(pixel) && rendered.image.pixel(pixel) == qRgb(255, 255, 255);
+            }
+        }
+        EXPECT_EQ(holes, 0) << entry.label->name().data() << ": a hole in the shading";
+    }
+    EXPECT_GT(cleared, 30);
+    // Along both axes, inside the window, every pixel is the axis's ink.
+    int gaps = 0;
+    for (int t = -2800; t <= 2800; t += 8) {
+        for (const QPoint pixel : {rendered.pixelAt(t, 0), rendered.pixelAt(0, t)}) {
+            const QColor colour(rendered.image.pixel(pixel));
+            gaps += std::min({colour.red(), colour.green(), colour.blue()}) > 100;
+        }
+    }
+    EXPECT_EQ(gaps, 0) << "an axis breaks";
 }
 
 // A plane is known by its axes and its numbers by their names, which a

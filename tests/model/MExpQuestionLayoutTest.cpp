@@ -269,6 +269,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrangementCase{"WideInARowOnAOneColumnPage", kWide, 1, false, {4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows of built-up fractions would touch with the usual gap: they keep half
+// of E between them, in a grid and one a line.
+TEST(MExpQuestionLayoutTest, RowsOfTallChoicesKeepHalfAnEApart)
+{
+    const struct {
+        std::vector<const char*> choices;
+        size_t rows;
+    } cases[] = {{{"1/2", "3/4", "5/6", "7/8"}, 2},
+                 {{"(x^2 + 13x - 10)/(x + 1)", "(x^2 + 13x - 20)/(x + 1)", "(x^2 + 13x - 30)/(x + 1)",
+                   "(x^2 + 13x - 40)/(x + 1)"},
+                  4}};
+    for (const auto& c : cases) {
+        PageFormatScope page(2, 14832);
+        auto q = choiceQuestion(c.choices);
+        const Drawing drawing = drawQuestion(*q);
+        const std::vector<DrawnText> labels = drawing.labels();
+        ASSERT_EQ(labels.size(), c.choices.size());
+        std::vector<int> baselines;
+        std::vector<MExtent> rows;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const MExtent entry = textExtent(QString::asprintf("%c)  ", char('A' + i))) + listExtent(*q->choice(int(i)));
+            if (baselines.empty() || labels[i].at.y() != baselines.back()) {
+                baselines.push_back(int(labels[i].at.y()));
+                rows.push_back(MExtent());
+            }
+            rows.back() += entry;
+        }
+        ASSERT_EQ(rows.size(), c.rows) << c.choices.front();
+        for (size_t r = 1; r < rows.size(); ++r) {
+            EXPECT_EQ(baselines[r - 1] - baselines[r],
+                      rows[r - 1].descent() + threeFifths() / 2 + rows[r].ascent())
+                << c.choices.front() << ": rows " << r - 1 << " and " << r;
+        }
+    }
+}
+
 TEST(MExpQuestionLayoutTest, TwoByTwoGridFitsOnlyWhenNarrowerThanTheWidth)
 {
     auto q = choiceQuestion(kWide);
