@@ -194,6 +194,22 @@ TEST(MGeometryGraphCurvesTest, APoleGetsADashedAsymptoteAndArrowsWhereTheCurveLe
     EXPECT_EQ(unmarked->elementCount(), kAxes + 1);
 }
 
+TEST(MGeometryGraphCurvesTest, AnExponentialGetsItsDashedHorizontalAsymptote)
+{
+    auto plane = bareplane(-10, 10, -10, 10);
+    ASSERT_NE(plot(*plane, "3*2^(x-1)-4"), nullptr);
+    const auto* horizontal = dynamic_cast<const MLineSegment*>(plane->findElement("Horizontal Asymptote Group"));
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_DOUBLE_EQ(horizontal->startPoint().y, plane->yToDrawingUnits(-4));
+    EXPECT_DOUBLE_EQ(horizontal->endPoint().y, plane->yToDrawingUnits(-4));
+    EXPECT_EQ(horizontal->segment()->style().penStyle() & 0xF, 1);
+
+    // An asymptote off the plane is not drawn.
+    auto low = bareplane(-10, 10, -10, 10);
+    ASSERT_NE(plot(*low, "(1/2)^x-12"), nullptr);
+    EXPECT_EQ(low->findElement("Horizontal Asymptote Group"), nullptr);
+}
+
 TEST(MGeometryGraphCurvesTest, AHoleGetsAnOpenCircleAtItsLimit)
 {
     auto plane = bareplane(-5, 5, -5, 5);

@@ -28,7 +28,8 @@ function:
 
 Every answer and choice words the kinds the options enable by the names they
 choose (Jump or Step, Removable or Point, Infinite or Essential; a kind left
-out may appear in a wrong choice under either name); every wrong choice states
+out may appear in a wrong choice under either name); every line of every choice is
+worded as the answer's are ("... at ", no colon); every wrong choice states
 something else than the answer (another set of classed discontinuities, or
 other intervals). The directions and description follow the question form.
 Every disagreement fails the run.
@@ -178,7 +179,10 @@ def read_line(line, names):
     wording = items[0][1]
     if wording.strip() == "Continuous" and len(items) == 1:
         return "continuous", []
-    match = re.fullmatch(r"(Continuous|(\w+) (discontinuity|discontinuities)) at:? ", wording)
+    # Every line of the answer and of each choice is worded alike ("... at "):
+    # a wording only the wrong choices had ("... at: ") would give the
+    # answer away.
+    match = re.fullmatch(r"(Continuous|(\w+) (discontinuity|discontinuities)) at ", wording)
     if not match:
         raise Mismatch("wording %r" % wording)
     points = read_points(items[1:])

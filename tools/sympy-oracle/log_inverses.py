@@ -16,7 +16,11 @@ its prompt "y = f(x)" and its answer "y = g(x)":
 - the texts follow the options.
 
 Every wrong choice must be another function than the answer and than each
-other choice (defined at other sample points, or of other values there).
+other choice (defined at other sample points, or of other values there), and
+of the answer's kind: a logarithm when the answer shows one, else an
+exponential function (a power whose exponent holds x) when the answer is
+one; an answer that simplified to neither (log_3(3^x) = x) was a logarithm.
+A bare y = x or any other wrong choice of neither kind fails.
 Every disagreement fails the run.
 """
 
@@ -111,6 +115,17 @@ def check_bases(text, base, given):
             raise Mismatch("base %r outside family %d in %r" % (shown, base, text))
 
 
+def kind_of(text, expression):
+    """'logarithmic', 'exponential' or None, from the right side as printed."""
+    if "log(" in text:
+        return "logarithmic"
+    powers = expression.atoms(sp.Pow)
+    if any(X in power.exp.free_symbols for power in powers) or any(
+            X in power.free_symbols for power in expression.atoms(sp.exp)):
+        return "exponential"
+    return None
+
+
 def check_question(question, context):
     steps, base, given = context["steps"], context["base"], context["given"]
     if question["leadIn"] != LEAD_IN:
@@ -135,10 +150,15 @@ def check_question(question, context):
     undoes(logarithm, exponential)
 
     functions = [answer]
+    answer_kind = kind_of(answer_text, answer) or "logarithmic"
     for choice in choices:
         if choice == question["answer"]["typed"]:
             continue
-        _, wrong = function_of(choice)
+        wrong_text, wrong = function_of(choice)
+        wrong_kind = kind_of(wrong_text, wrong)
+        if wrong_kind != answer_kind:
+            raise Mismatch("the wrong choice %r is %s, the answer %r %s" % (
+                choice, wrong_kind or "of neither kind", question["answer"]["typed"], answer_kind))
         for earlier in functions:
             if not differs(earlier, wrong):
                 raise Mismatch("the wrong choice %r is the answer or another choice" % choice)

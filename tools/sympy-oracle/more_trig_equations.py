@@ -20,6 +20,8 @@ its prompt alone:
   found is named as a rational multiple of pi and confirmed at 50 digits;
   every family p + q n of the answer must be linear in n, give a root for
   every n, and together the families must cover every root of the period;
+- in degrees every angle of the answer and of each choice carries its degree
+  sign on each number (30° + 360°n), in radians none;
 - no wrong choice stands for the answer's set of values, the choices differ,
   and the correct index is the answer.
 
@@ -35,14 +37,14 @@ import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
 from sequence_common import Mismatch, check_generated, generate_jobs, option_settings, preset_settings
-from trig_equations import ITEM, TRANSFORMS, solve_one_turn, to_sympy_text
+from trig_equations import DEG, ITEM, TRANSFORMS, read_angle, solve_one_turn, to_sympy_text
 
 CLASS = "MMoreTrigEquationsGenerator"
 T = sp.Symbol("t", real=True)
 X = sp.Symbol("x", real=True)
 N = sp.Symbol("n", integer=True)
 U = sp.Symbol("u", real=True)
-NAMES = {"t": T, "x": X, "n": N, "pi": sp.pi, "sqrt": sp.sqrt, "sin": sp.sin, "cos": sp.cos, "tan": sp.tan}
+NAMES = {"DEG": DEG, "t": T, "x": X, "n": N, "pi": sp.pi, "sqrt": sp.sqrt, "sin": sp.sin, "cos": sp.cos, "tan": sp.tan}
 DIRECTIONS = {
     (3, 1): "Solve each equation using radians.  For equations that use [theta], restrict your answers to "
             "\\[[0], [2pi]).  For ones that use [x], provide all solutions.",
@@ -65,13 +67,14 @@ def read(text):
     return parse_expr(to_sympy_text(text), local_dict=NAMES, transformations=TRANSFORMS)
 
 
-def read_set(typed):
+def read_set(typed, degrees):
+    """The listed angles, each with its degree sign in degrees."""
     typed = typed.strip()
     if typed == "No solution.":
         return []
     if not (typed.startswith("{") and typed.endswith("}")):
         raise Mismatch("not a solution set: %r" % typed)
-    return [read(item) for item in ITEM.findall(typed)]
+    return [read_angle(item, degrees, read) for item in ITEM.findall(typed)]
 
 
 def sides_of(typed):
@@ -107,7 +110,7 @@ def same_values(a, b):
 def check_one_turn(question, left, right, radians):
     difference = left - right
     truth = one_turn_truth(difference)
-    answer = read_set(question["answer"]["typed"])
+    answer = read_set(question["answer"]["typed"], not radians)
     scale = 1 if radians else sp.pi / 180
     in_radians = [a * scale for a in answer]
     for value in in_radians:
@@ -121,7 +124,7 @@ def check_one_turn(question, left, right, radians):
     def meaning(values):
         return frozenset(sp.nsimplify(v * scale / sp.pi) for v in values)
 
-    return meaning(answer), lambda typed: meaning(read_set(typed))
+    return meaning(answer), lambda typed: meaning(read_set(typed, not radians))
 
 
 # ---- All solutions -------------------------------------------------------------------------
@@ -200,7 +203,7 @@ def family_values(item, unit):
 
 def meaning_of_general(typed, unit):
     out = set()
-    for item in read_set(typed):
+    for item in read_set(typed, unit != sp.pi):
         out |= family_values(item, unit)
     return frozenset(out)
 

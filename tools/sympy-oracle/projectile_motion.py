@@ -16,7 +16,8 @@ y = h + v sin(a) t - g t^2 / 2, worked exactly. What is checked:
   options allow (30, 45, 60; or 31..84 and no multiple of 5);
 - the sub-questions are the ones the options ask, in order, labelled
   "i) " ... only when two or more are asked;
-- the parametric equations equal x and y above; the time in the air is the
+- the parametric equations equal x and y above, each angle read as printed
+  (in degrees only with its degree sign); the time in the air is the
   positive root of y = 0, the distance x at that time, the time of the
   maximum height v sin(a)/g and the maximum height y there, each rounded
   half away from zero to hundredths, with its unit;
@@ -90,12 +91,12 @@ RUN = re.compile(r"t{2,}")
 
 
 def typed_value(text):
-    """Typed mathematics as SymPy: tt is t^2, root(k, a) the k-th root,
-    sin and cos of degrees."""
+    """Typed mathematics as SymPy: tt is t^2, root(k, a) the k-th root.
+    An angle is read as printed: in degrees only with its degree sign, so
+    cos(78) is the cosine of 78 radians."""
     text = RUN.sub(lambda m: "(t**%d)" % len(m.group(0)), text)
-    text = text.replace("root(", "ROOT(").replace("cos(", "COSD(").replace("sin(", "SIND(")
-    local = {"t": T, "ROOT": lambda n, a: a ** (sp.Integer(1) / n),
-             "COSD": lambda a: sp.cos(a * sp.pi / 180), "SIND": lambda a: sp.sin(a * sp.pi / 180)}
+    text = text.replace("root(", "ROOT(").replace("DEGREES", " DEG ")
+    local = {"t": T, "ROOT": lambda n, a: a ** (sp.Integer(1) / n), "DEG": sp.pi / 180}
     return sp.sympify(parse_expr(text, local_dict=local, transformations=TRANSFORMS))
 
 

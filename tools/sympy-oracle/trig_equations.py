@@ -12,6 +12,8 @@ Each question is worked out again from its prompt alone:
   side has no value are dropped;
 - the answer set must equal that set exactly (exact values), every listed
   value lies on the turn, and no listed value leaves a side undefined;
+- every angle of the answer and of each choice carries the degree sign in
+  degrees and none in radians;
 - no wrong choice is the answer's set, the choices differ, and the correct
   index is the answer.
 
@@ -32,7 +34,9 @@ T = sp.Symbol("t", real=True)
 S = sp.Symbol("s", real=True)
 C = sp.Symbol("c", real=True)
 TRANSFORMS = standard_transformations + (convert_xor, implicit_multiplication)
-NAMES = {"t": T, "pi": sp.pi, "sqrt": sp.sqrt, "sin": sp.sin, "cos": sp.cos, "tan": sp.tan, "csc": sp.csc,
+# The degree sign, read as a factor.
+DEG = sp.Symbol("DEG", positive=True)
+NAMES = {"DEG": DEG, "t": T, "pi": sp.pi, "sqrt": sp.sqrt, "sin": sp.sin, "cos": sp.cos, "tan": sp.tan, "csc": sp.csc,
          "sec": sp.sec, "cot": sp.cot}
 ROOT = re.compile(r"root\(2, ")
 ITEM = re.compile(r"\[ (.*?) \]")
@@ -55,13 +59,30 @@ def read(text):
     return parse_expr(to_sympy_text(text), local_dict=NAMES, transformations=TRANSFORMS)
 
 
-def read_set(typed):
+def read_angle(item, degrees, reader=None):
+    """One listed angle, read by `reader` (this module's read unless
+    given). In radians it carries no degree sign; in degrees every summand
+    carries exactly one, on its number (30° + 360°n, 180°/7, never 360n or
+    180°/7°): with the sign read as a factor DEG, the angle is DEG times
+    its value in degrees."""
+    reader = reader or read
+    if not degrees:
+        if "DEGREES" in item:
+            raise Mismatch("the radian angle %r has a degree sign" % item)
+        return reader(item)
+    value = sp.expand(reader(item.replace("DEGREES", "*DEG")))
+    if sp.expand(value.subs(DEG, 0)) != 0 or sp.diff(value, DEG, 2) != 0:
+        raise Mismatch("the angle %r is not written with one degree sign on each number" % item)
+    return sp.expand(value.subs(DEG, 1))
+
+
+def read_set(typed, degrees):
     typed = typed.strip()
     if typed == "No solution.":
         return []
     if not (typed.startswith("{") and typed.endswith("}")):
         raise Mismatch("not a solution set: %r" % typed)
-    return [read(item) for item in ITEM.findall(typed)]
+    return [read_angle(item, degrees) for item in ITEM.findall(typed)]
 
 
 def sides_of(typed):
@@ -139,7 +160,7 @@ def check_question(question, options):
     # sin(theta) of theta degrees is sin(t) of t = theta pi / 180 radians:
     # the equation reads alike, only the answer's values are scaled.
     truth = solve_one_turn(left, right)
-    answer = read_set(answer_text)
+    answer = read_set(answer_text, not radians)
     in_radians = [a * sp.pi / 180 for a in answer] if not radians else answer
     for value in in_radians:
         if not (0 <= sp.N(value) < sp.N(2 * sp.pi) - 1e-12):
@@ -160,7 +181,7 @@ def check_question(question, options):
         for i, choice in enumerate(choices):
             if i == question["correct"]:
                 continue
-            wrong = read_set(choice)
+            wrong = read_set(choice, not radians)
             if same_set(wrong, answer):
                 raise Mismatch("the wrong choice %s equals the answer" % choice)
 

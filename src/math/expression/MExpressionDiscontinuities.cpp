@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -141,10 +142,138 @@ void collectLogarithmPoles(const MExpression& function, const MExpression& node,
     }
 }
 
+// Growth rates closer to 0 than this are taken for none: the summand
+// neither dies out nor grows.
+constexpr double kLeastExponentialRate = 1e-12;
+
+// The rate r of a summand c·b^(p·x + q)·...: a product or quotient of
+// constants and powers of positive constant bases other than 1 whose
+// exponents are linear in the variable, which behaves as C·e^(r·x)
+// (r the sum of p·ln b over the powers, those of a divisor taken
+// negatively). False for anything else.
+bool exponentialRate(const MExpression& node, double& rate)
+{
+    if (node.variableCount(kSkipE, kSkipPi) == 0) {
+        rate = 0.0;
+        return true;
+    }
+    switch (node.kind()) {
+    case ExpressionPower: {
+        if (node.childCount() != 2)
+            return false;
+        const MExpression& base = *node.child(0);
+        const MExpression& exponent = *node.child(1);
+        double b = 0.0;
+        constexpr bool piConstant = true;
+        constexpr bool eConstant = true;
+        if (base.variableCount(kSkipE, kSkipPi) != 0 || !base.evaluate(&b) || !(b > 0.0) || b == 1.0
+            || exponent.degree(piConstant, eConstant) != 1)
+            return false;
+        MExpression slope;
+        double p = 0.0;
+        if (!exponent.coefficientOf(slope, 1, piConstant, eConstant).evaluate(&p) || !std::isfinite(p))
+            return false;
+        rate = p * std::log(b);
+        return true;
+    }
+    case ExpressionProduct: {
+        double sum = 0.0;
+        for (const MExpression* factor : node.childArray()) {
+            double r = 0.0;
+            if (!exponentialRate(*factor, r))
+                return false;
+            sum += r;
+        }
+        rate = sum;
+        return true;
+    }
+    case ExpressionQuotient: {
+        double numerator = 0.0;
+        double denominator = 0.0;
+        if (node.childCount() != 2 || !exponentialRate(*node.child(0), numerator)
+            || !exponentialRate(*node.child(1), denominator))
+            return false;
+        rate = numerator - denominator;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A summand of an exponential form and its rate (0 for a constant).
+struct ExponentialPart
+{
+    MExpression summand;
+    double rate = 0.0;
+};
+
+// The summands of `node` with their rates; the simplifier writes
+// e^(-x) - 5 as (1 - 5e^x)/e^x, so a quotient of a sum by an exponential
+// product is taken summand by summand. False when a summand is of no
+// exponential form.
+bool exponentialParts(const MExpression& node, std::vector<ExponentialPart>& parts)
+{
+    if (node.kind() == ExpressionSum) {
+        for (const MExpression* summand : node.childArray()) {
+            if (!exponentialParts(*summand, parts))
+                return false;
+        }
+        return true;
+    }
+    double denominatorRate = 0.0;
+    if (node.kind() == ExpressionQuotient && node.childCount() == 2 && node.child(0)->kind() == ExpressionSum
+        && exponentialRate(*node.child(1), denominatorRate)) {
+        for (const MExpression* summand : node.child(0)->childArray()) {
+            double rate = 0.0;
+            if (!exponentialRate(*summand, rate))
+                return false;
+            parts.push_back({*summand / *node.child(1), rate - denominatorRate});
+        }
+        return true;
+    }
+    double rate = 0.0;
+    if (!exponentialRate(node, rate))
+        return false;
+    parts.push_back({node, rate});
+    return true;
+}
+
+// a·b^x + k and its kin: a sum of constants and of summands c·b^(p·x + q)
+// that all die out towards the same end levels off at the sum of the rest.
+bool exponentialAsymptote(const MExpression& simplified, MExpression& out)
+{
+    std::vector<ExponentialPart> parts;
+    if (!exponentialParts(simplified, parts))
+        return false;
+    MExpression level(0);
+    int direction = 0;
+    for (const ExponentialPart& part : parts) {
+        if (std::fabs(part.rate) < kLeastExponentialRate) {
+            // A constant, or a quotient such as 5e^x/e^x that is one.
+            level = level + part.summand;
+            continue;
+        }
+        const int sign = part.rate > 0.0 ? 1 : -1;
+        if (direction != 0 && sign != direction)
+            return false;
+        direction = sign;
+    }
+    if (direction == 0)
+        return false;
+    level.applyCommand(MExpression::CommandSimplify);
+    if (level.variableCount(kSkipE, kSkipPi) != 0)
+        return false;
+    out = level;
+    return true;
+}
+
 } // namespace
 
 // --- Horizontal asymptote ----------------------------------------------------------------------
 
+// Besides the rational functions, the exponential forms a·b^(p·x + q) + k
+// level off (at y = k): their summands die out towards one end.
 int MExpression::horizontalAsymptote(MExpression& out) const
 {
     MExpression simplified(*this);
@@ -155,7 +284,7 @@ int MExpression::horizontalAsymptote(MExpression& out) const
     const MExpression denominatorPart =
         isQuotient && simplified.childCount() == 2 ? simplified.childCopy(1) : MExpression(1);
     if (!numeratorPart.isPolynomial() || !denominatorPart.isPolynomial())
-        return AsymptoteNotRational;
+        return exponentialAsymptote(simplified, out) ? AsymptoteFound : AsymptoteNotRational;
 
     // pi and e are numbers: (pi x + 1)/(x + 1) levels off at y = pi.
     constexpr bool piConstant = true;

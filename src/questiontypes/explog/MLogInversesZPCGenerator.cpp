@@ -71,6 +71,19 @@ bool holdsVariable(const MExpression& expression)
     return expression.variableCount(kSkipE, kSkipPi) > 0;
 }
 
+// A power whose exponent holds the variable: b^x, u^(A/(x - D)).
+bool hasVariableExponent(const MExpression& expression)
+{
+    if (expression.kind() == ExpressionPower && expression.childCount() == 2
+        && holdsVariable(*expression.child(1)))
+        return true;
+    for (int i = 0; i < expression.childCount(); ++i) {
+        if (hasVariableExponent(*expression.child(i)))
+            return true;
+    }
+    return false;
+}
+
 MMathList logInversesEquation(const MExpression& rightSide)
 {
     return MMathList(MMathObject(MEquation(MExpression("y"), rightSide)));
@@ -430,6 +443,20 @@ MExpression MLogInversesZPCGenerator::answerSide() const
                                                                           : exponentialForm();
 }
 
+MLogInversesZPCGenerator::FunctionKind MLogInversesZPCGenerator::kindOf(const MExpression& side)
+{
+    if (side.hasNodeOfKind(ExpressionLog))
+        return LogarithmicKind;
+    return hasVariableExponent(side) ? ExponentialKind : NeitherKind;
+}
+
+MLogInversesZPCGenerator::FunctionKind MLogInversesZPCGenerator::answerKind() const
+{
+    if (m_options->m_nGivenFunction == OptionValues::GivenExponential || holdsVariable(m_exponent))
+        return LogarithmicKind;
+    return ExponentialKind;
+}
+
 MMathList MLogInversesZPCGenerator::answerFor() const
 {
     return logInversesEquation(answerSide());
@@ -501,12 +528,17 @@ std::unique_ptr<MExpQuestion> MLogInversesZPCGenerator::buildQuestion()
     // 2^(2/x) and 4^(1/x)): a wrong choice must differ in value from every
     // choice taken.
     std::vector<std::vector<double>> taken = {logInversesValues(m_answerSide)};
+    // A wrong choice of another kind than the answer (or of none, such as a
+    // bare y = x) is ruled out at a glance.
+    const FunctionKind kind = answerKind();
     for (int index = 1; index < kChoiceCount; ++index) {
         bool placed = false;
         for (int offer = 0; offer < m_maxChoiceOffers && !placed; ++offer) {
             if (!drawParameters())
                 continue;
             const MExpression wrongSide = answerSide();
+            if (kindOf(wrongSide) != kind)
+                continue;
             const std::vector<double> values = logInversesValues(wrongSide);
             if (std::any_of(taken.begin(), taken.end(),
                             [&](const std::vector<double>& earlier) { return logInversesSameValues(earlier, values); }))

@@ -53,6 +53,17 @@ public:
         VariableExponent = 1,
         VariableBase = 2,
     };
+    // What an inverse is: a logarithm, or an exponential function (a power
+    // whose exponent holds the variable); a simplified one may be neither
+    // (log_3(3^x) is x).
+    enum FunctionKind {
+        NeitherKind = 0,
+        ExponentialKind = 1,
+        LogarithmicKind = 2,
+    };
+    // The kind of a right side as it is printed: a logarithm anywhere makes
+    // it logarithmic.
+    static FunctionKind kindOf(const MExpression& side);
 
     // Bounds of the loops that draw until something suits. A draw of a step
     // kind, a coefficient or a placement succeeds in a few tries; a whole
@@ -99,6 +110,10 @@ public:
     // The inverse of the given function, and "y = " with it.
     MExpression answerSide() const;
     MMathList answerFor() const;
+    // The kind answerSide is built as: a logarithm of the exponent's
+    // variable (log_u(...)) or of a given exponential function, else an
+    // exponential function.
+    FunctionKind answerKind() const;
     // A new function, its prompt and answer, and the six signature values.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
     void setTexts(MExpQuestion& question);

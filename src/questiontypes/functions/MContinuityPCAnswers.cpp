@@ -289,6 +289,8 @@ MContinuityPCGenerator::Candidate MContinuityPCGenerator::makeCandidate(const Pr
     if (o.m_nComplexity == Values::Intervals)
         candidate.list = intervals(sets, [](const MExpression&) { return percentChance(50) ? "], (" : "), ["; });
     else
+        // Worded as the answer is: a wording of the wrong choices' own would
+        // tell the answer from them at a glance.
         candidate.list = classificationLines(sets, nullptr);
     return candidate;
 }

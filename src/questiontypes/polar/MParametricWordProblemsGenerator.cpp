@@ -159,6 +159,17 @@ std::unique_ptr<MGeometryGraph> planeWithAxes(const char* name, int range, doubl
     return graph;
 }
 
+// x(t) = (u·cos θ)·t and y(t) = (−g/2)·t² + (u·sin θ)·t + h0, simplified.
+void motionEquations(double u, double g, double h0, const MExpression& theta, MExpression& x, MExpression& y)
+{
+    const MExpression t("t");
+    x = (MExpression(u) * MExpression::cos(theta)) * t;
+    x.simplify(MExpression::CommandDivideOut);
+    y = (MExpression(-0.5) * MExpression(g)) * MExpression("t^2") + (MExpression(u) * MExpression::sin(theta)) * t
+      + MExpression(h0);
+    y.simplify(MExpression::CommandDivideOut);
+}
+
 } // namespace projectilemotion
 
 namespace pm = projectilemotion;
@@ -442,12 +453,12 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
     const double g = m_gravity;
     const double h0 = m_height;
     const MExpression theta{double(m_angle)};
-    const MExpression t("t");
-    m_xOfT = (MExpression(u) * MExpression::cos(theta)) * t;
-    m_xOfT.simplify(MExpression::CommandDivideOut);
-    m_yOfT = (MExpression(-0.5) * MExpression(g)) * MExpression("t^2") + (MExpression(u) * MExpression::sin(theta)) * t
-           + MExpression(h0);
-    m_yOfT.simplify(MExpression::CommandDivideOut);
+    pm::motionEquations(u, g, h0, theta, m_xOfT, m_yOfT);
+    // The printed equations carry the angle's degree sign; the plain pair
+    // above is the one evaluated, since a degree sign reads as a symbol.
+    MExpression shownX;
+    MExpression shownY;
+    pm::motionEquations(u, g, h0, MExpression::withDegreeSigns(theta), shownX, shownY);
     const MExpression xVar("x");
     const MExpression run = xVar / (MExpression(u) * MExpression::cos(theta));
     m_path = xVar * MExpression::tan(theta) - (MExpression(0.5) * MExpression(g)) * (run * run) + MExpression(h0);
@@ -484,9 +495,9 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
         ask(CString("Write a set of parametric equations for the motion of the ") + name + CString("."));
         if (labelled)
             answerLines.appendToLine(c, subQuestionLabel(c));
-        answerLines.appendItemToLine(c, MMathObject(MEquation(MExpression("x"), m_xOfT)));
+        answerLines.appendItemToLine(c, MMathObject(MEquation(MExpression("x"), shownX)));
         answerLines.appendItemToLine(c, pm::text(pm::kSeparator));
-        answerLines.appendItemToLine(c, MMathObject(MEquation(MExpression("y"), m_yOfT)));
+        answerLines.appendItemToLine(c, MMathObject(MEquation(MExpression("y"), shownY)));
         ++c;
     }
     if (asked.askTimeInAir) {

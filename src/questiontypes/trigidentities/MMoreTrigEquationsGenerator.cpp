@@ -235,13 +235,13 @@ void MMoreTrigEquationsGenerator::buildQuestion(bool keep)
     applyAngleUnit();
     const bool oneTurn = family <= HalfAngle;
     finishSolutionSet(oneTurn);
-    m_answer = MMathList(MMathObject(solutions));
+    m_answer = printedSolutions(solutions);
     if (keep) {
         // An answer of other families with the same angles is the right
         // answer written otherwise (one-turn lists are written one way only): it goes in as the answer itself, which
         // the question refuses as a repeated choice.
         if (!oneTurn && mteq::sameAngles(solutions, m_freshSolutions, turn()))
-            m_answer = MMathList(MMathObject(m_freshSolutions));
+            m_answer = printedSolutions(m_freshSolutions);
         return;
     }
     m_freshSolutions = solutions;

@@ -168,7 +168,7 @@ void MTrigEquationsGenerator::buildQuestion(bool keep)
         return;
     applyAngleUnit();
     finishSolutionSet(true);
-    m_answer = MMathList(MMathObject(solutions));
+    m_answer = printedSolutions(solutions);
     if (keep)
         return;
     m_prompt = MMathList(MMathObject(equation));

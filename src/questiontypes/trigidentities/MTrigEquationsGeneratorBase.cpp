@@ -106,6 +106,41 @@ std::vector<MExpression> parsedTable(int functionCode, const std::vector<const c
     return table;
 }
 
+// An angle in degrees as printed: its constants with the degree sign, and
+// the step k·n of a general solution as k°·n (addDegreeSigns leaves a term
+// that holds a variable alone).
+// A constant angle with its degree sign: on the numerator of a quotient
+// (180°/7, not 180°/7°).
+MExpression constantInDegrees(const MExpression& angle)
+{
+    if (angle.kind() == ExpressionQuotient && angle.childCount() == 2)
+        return MExpression::withDegreeSigns(*angle.child(0)) / *angle.child(1);
+    return MExpression::withDegreeSigns(angle);
+}
+
+MExpression withDegreeSignsShown(const MExpression& value)
+{
+    const char parameterText[] = {char(kParameterLetter), '\0'};
+    const MExpression parameter(parameterText);
+    auto summandShown = [&](const MExpression& summand) {
+        if (summand.variableCount(kSkipE, kSkipPi) == 0)
+            return constantInDegrees(summand);
+        // k·n or k·n/m: the step is its value at n = 1.
+        MExpression step(summand);
+        step.substitute(char(kParameterLetter), MExpression(1), true);
+        step.simplify(MExpression::CommandSimplify);
+        if (step.variableCount(kSkipE, kSkipPi) != 0)
+            return MExpression::withDegreeSigns(summand);
+        return constantInDegrees(step) * parameter;
+    };
+    if (value.kind() != ExpressionSum)
+        return summandShown(value);
+    MExpression shown = summandShown(*value.child(0));
+    for (int i = 1; i < value.childCount(); ++i)
+        shown = shown + summandShown(*value.child(i));
+    return shown;
+}
+
 } // namespace trigequationsbase
 
 namespace teqbase = trigequationsbase;
@@ -281,5 +316,18 @@ void MTrigEquationsGeneratorBase::addAlteredSolutionChoice(bool allowEmpty)
 void MTrigEquationsGeneratorBase::offerSolutionSet(const MSolutionSet& set)
 {
     if (owner)
-        owner->addCandidate(MMathList(MMathObject(set)));
+        owner->addCandidate(printedSolutions(set));
+}
+
+MMathList MTrigEquationsGeneratorBase::printedSolutions(const MSolutionSet& set) const
+{
+    if (angleUnit != kDegrees)
+        return MMathList(MMathObject(set));
+    MSolutionSet shown(set);
+    shown.removeAll();
+    MExpression value;
+    for (int i = 0; set.solutionAt(i, value); ++i)
+        shown.appendSolution(teqbase::withDegreeSignsShown(value));
+    shown.invalidateLayout();
+    return MMathList(MMathObject(shown));
 }

@@ -96,6 +96,9 @@ public:
     void addAlteredSolutionChoice(bool allowEmpty);
     // Offers the set to `owner` as a one-item wrong answer.
     void offerSolutionSet(const MSolutionSet& set);
+    // The set as a one-item list to print: in degrees every angle carries
+    // its degree sign, a general solution's step too (30° + 360°n).
+    MMathList printedSolutions(const MSolutionSet& set) const;
 
     MExpression zeroForm;
     MExpression displayForm;

@@ -272,6 +272,41 @@ TEST(MExpressionHorizontalAsymptote, LogarithmsOfConstantsAreCoefficients)
     }
 }
 
+// a·b^x + k levels off at y = k towards the end where b^x dies out; forms
+// whose parts die out at opposite ends, or that hold the variable outside
+// an exponent, have none.
+TEST(MExpressionHorizontalAsymptote, ExponentialFormsLevelOffAtTheirConstant)
+{
+    struct Row
+    {
+        const char* function;
+        int result;
+        double asymptote;
+    };
+    const Row rows[] = {
+        {"2^x+3", MExpression::AsymptoteFound, 3.0},
+        {"2*(1/3)^x", MExpression::AsymptoteFound, 0.0},
+        {"-3*2^(x-1)+4", MExpression::AsymptoteFound, 4.0},
+        {"e^(-x)-5", MExpression::AsymptoteFound, -5.0},
+        {"1/(2^(x+7))", MExpression::AsymptoteFound, 0.0},
+        {"(6^x)/4+1/2", MExpression::AsymptoteFound, 0.5},
+        {"2^x+3^x-pi", MExpression::AsymptoteFound, -M_PI},
+        {"2^x+2^(-x)", MExpression::AsymptoteNotRational, 77.0},
+        {"2^x+x", MExpression::AsymptoteNotRational, 77.0},
+        {"x*2^x", MExpression::AsymptoteNotRational, 77.0},
+        {"2^(x^2)+1", MExpression::AsymptoteNotRational, 77.0},
+        {"log(2,x)+1", MExpression::AsymptoteNotRational, 77.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.function);
+        MExpression out(77);
+        ASSERT_EQ(MExpression(row.function).horizontalAsymptote(out), row.result);
+        double value = 0.0;
+        ASSERT_TRUE(out.evaluate(&value)) << typedTextOf(out);
+        EXPECT_NEAR(value, row.asymptote, 1e-9);
+    }
+}
+
 // --- Sample hash -----------------------------------------------------------------------------------
 
 TEST(MExpressionSampleHash, MatchesTheFoldOfRoundedSamples)

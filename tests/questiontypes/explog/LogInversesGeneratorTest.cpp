@@ -306,6 +306,59 @@ TEST(LogInversesGeneratorTest, ChoicesAreDifferentFunctions)
     }
 }
 
+TEST(LogInversesGeneratorTest, KindsOfPrintedSides)
+{
+    struct Case {
+        const char* side;
+        Generator::FunctionKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"2^x/4", Generator::ExponentialKind},
+        {"(e^((x - 3)/2) + 1)^(1/3)", Generator::ExponentialKind},
+        {"5^(1/(x + 2))", Generator::ExponentialKind},
+        {"log(2, e^x)", Generator::LogarithmicKind},
+        {"log(3, (10^(x - 4) + 10)/2)", Generator::LogarithmicKind},
+        {"x", Generator::NeitherKind},
+        {"(x - 3)^(1/5)", Generator::NeitherKind},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Generator::kindOf(MExpression(c.side)), c.kind) << c.side;
+}
+
+// With the variable in the exponent a given logarithm has a logarithm for
+// its inverse; the wrong choices follow the answer's kind and never offer
+// a side of neither kind (log_3(3^x) simplified to x).
+TEST(LogInversesGeneratorTest, WrongChoicesAreOfTheAnswersKind)
+{
+    const std::vector<Values> settings = {{1, 2, 3, 0}, {1, 5, 2, 0}, {1, 6, 3, 0}, {1, 3, 3, 1}, {1, 2, 2, 1}};
+    int logarithmicAnswersOfGivenLogarithms = 0;
+    for (const Values& options : settings) {
+        std::unique_ptr<Generator> set = logInversesSet(options);
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MExpQuestion> question = set->generateQuestion();
+            ASSERT_NE(question, nullptr);
+            ASSERT_NE(question->choice(question->correctIndex()), nullptr);
+            const bool answerIsLogarithm =
+                logInversesTyped(*question->choice(question->correctIndex())).contains(QStringLiteral("log("));
+            if (answerIsLogarithm && options[3] == 0)
+                ++logarithmicAnswersOfGivenLogarithms;
+            for (int i = 0; i < Generator::kChoiceCount; ++i) {
+                if (i == question->correctIndex())
+                    continue;
+                ASSERT_NE(question->choice(i), nullptr);
+                const QString text = logInversesTyped(*question->choice(i));
+                EXPECT_EQ(text.contains(QStringLiteral("log(")), answerIsLogarithm) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("^")) || text.contains(QStringLiteral("log(")))
+                    << text.toStdString();
+                EXPECT_NE(text, QStringLiteral("[y = x]"));
+            }
+        }
+    }
+    // The rare kind was reached.
+    EXPECT_GT(logarithmicAnswersOfGivenLogarithms, 0);
+}
+
 TEST(LogInversesGeneratorTest, WrongChoicesThatRunOutOfOffersFailTheQuestion)
 {
     std::unique_ptr<Generator> set = logInversesSet({1, 2, 3, 0});

@@ -245,7 +245,7 @@ TEST(ContinuityQuestionsTest, WrongChoicesThatCannotBeFoundFailTheBuild)
 
 // The set of every preset: no wrong choice states the answer's
 // discontinuities, under whatever name or wording, nor those of another
-// choice.
+// choice, and every choice is worded as the answer is.
 TEST(ContinuityQuestionsTest, NoWrongChoiceStatesTheAnswersDiscontinuities)
 {
     struct Case
@@ -277,6 +277,8 @@ TEST(ContinuityQuestionsTest, NoWrongChoiceStatesTheAnswersDiscontinuities)
                 if (k == question->correctIndex())
                     continue;
                 const QString text = typed(*question->choice(k));
+                // A wording of their own would mark the wrong choices.
+                EXPECT_FALSE(text.contains(QStringLiteral(" at: "))) << text.toStdString();
                 const auto choice = stated(text);
                 for (const auto& earlier : seen) {
                     EXPECT_NE(choice, earlier) << text.toStdString() << " | answer " << answerText.toStdString();

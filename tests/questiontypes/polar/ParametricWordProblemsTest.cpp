@@ -220,6 +220,31 @@ TEST(ParametricWordProblemsGeneratorTest, NumbersSolveTheMotion)
     EXPECT_TRUE(sawRaised);
 }
 
+// Read as written, cos(78) is the cosine of 78 radians: every angle of the
+// printed equations carries its degree sign, easy and harder angles alike.
+TEST(ParametricWordProblemsGeneratorTest, TheEquationsPrintTheAngleWithItsDegreeSign)
+{
+    constexpr int kEasyAngles = 0;
+    constexpr int kHarderAngles = 1;
+    for (const int mode : {kEasyAngles, kHarderAngles}) {
+        OpenSet set;
+        Fields& live = *set.options();
+        live.launchAngleMode = mode;
+        setAsked(live, {true, false, false, false, false, false});
+        threadSrand(87919);
+        for (int i = 0; i < 20; ++i) {
+            set.startQuestion();
+            set.buildQuestion(false);
+            ASSERT_FALSE(set.restartAsked());
+            const std::string answer = text(set.builtAnswer());
+            const std::string angle = std::to_string(set.launchAngle());
+            EXPECT_NE(answer.find("cos(" + angle + "DEGREES)"), std::string::npos) << answer;
+            EXPECT_NE(answer.find("sin(" + angle + "DEGREES)"), std::string::npos) << answer;
+            EXPECT_EQ(answer.find("(" + angle + ")"), std::string::npos) << answer;
+        }
+    }
+}
+
 // The text of the labels a choice's graph carries, the plane's own axis
 // labels left out.
 void collectSketchLabels(const MShape& shape, std::string& out)

@@ -373,6 +373,8 @@ std::set<long long> moreAnglesOnATurn(const MSolutionSet& set, double turn)
     for (int i = 0; i < set.count(); ++i) {
         MExpression family;
         set.solutionAt(i, family);
+        // A printed angle in degrees carries its degree signs.
+        family.removeDegreeSymbols();
         for (int n = -60; n <= 60; ++n) {
             double v = NAN;
             EXPECT_TRUE(family.evaluate(&v, 'n', double(n)));

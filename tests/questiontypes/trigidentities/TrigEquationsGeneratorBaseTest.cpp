@@ -64,6 +64,8 @@ std::vector<double> valuesOf(const MSolutionSet& set)
     for (int i = 0; i < set.count(); ++i) {
         MExpression e;
         set.solutionAt(i, e);
+        // A printed angle in degrees carries its degree sign.
+        e.removeDegreeSymbols();
         double v = NAN;
         e.evaluate(&v);
         values.push_back(v);
@@ -224,12 +226,45 @@ TEST(TrigEquationsGeneratorBaseTest, SquaringRejectsExtraneousCandidatesAndMayOf
                 MSolutionSet all = h.base.solutions;
                 all.unite(h.base.rejectedSolutions);
                 all.sort();
-                EXPECT_EQ(texts.front(), std::string(MMathList(MMathObject(all)).plainText().c_str()));
+                EXPECT_EQ(texts.front(), std::string(h.base.printedSolutions(all).plainText().c_str()));
             }
         }
         // About three in four.
         EXPECT_GT(offered, kRuns * 6 / 10);
         EXPECT_LT(offered, kRuns * 9 / 10);
+    }
+}
+
+// In degrees every number of an answer carries the degree sign, the step
+// of a general solution too and a quotient's on its numerator only; in
+// radians the set prints as it is.
+TEST(TrigEquationsGeneratorBaseTest, DegreeAnswersCarryTheDegreeSignOnEachNumber)
+{
+    struct Case
+    {
+        int unit;
+        std::vector<const char*> values;
+        const char* printed; // nullptr: as the plain set prints
+    };
+    const Case cases[] = {
+        {Base::kDegrees, {"30", "150"}, "{[ 30DEGREES ], [ 150DEGREES ]}"},
+        {Base::kDegrees, {"60n"}, "{[ 60DEGREES * n ]}"},
+        {Base::kDegrees, {"45 + 90n"}, "{[ 45DEGREES + (90DEGREES * n) ]}"},
+        {Base::kDegrees, {"45/2 + 90n"}, "{[ (45DEGREES / 2) + (90DEGREES * n) ]}"},
+        {Base::kDegrees, {"90/7 + 180n/7"}, "{[ (90DEGREES / 7) + ((180DEGREES / 7) * n) ]}"},
+        {Base::kRadians, {"PI/6", "5PI/6"}, nullptr},
+        {Base::kRadians, {"PI/4 + PI*n/2"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values.front());
+        Harness h(c.unit);
+        MSolutionSet set;
+        for (const char* value : c.values)
+            set.appendSolution(MExpression(value));
+        const QString printed = h.base.printedSolutions(set).typedText().toQString();
+        const QString expected =
+            c.printed ? QString::fromLatin1(c.printed) : MMathList(MMathObject(set)).typedText().toQString();
+        EXPECT_EQ(printed.toStdString(), expected.toStdString());
     }
 }
 
@@ -397,7 +432,8 @@ TEST(TrigEquationsGeneratorBaseTest, AlteredAnswersDifferFromTheAnswerAndAreEmpt
                 h.base.addAlteredSolutionChoice(c.allowEmpty);
                 ASSERT_EQ(h.owner.candidateCount(), 1);
                 MExpQuestion question;
-                question.setChoice(0, MMathList(MMathObject(h.base.solutions)), true);
+                const MMathList answer = h.base.printedSolutions(h.base.solutions);
+                question.setChoice(0, answer, true);
                 int index = 1;
                 h.owner.fillDeferredChoices(index, &question, MDeferredChoicesGenerator::kInOrder, 100);
                 // The question refuses a choice equal to the answer.
@@ -405,7 +441,7 @@ TEST(TrigEquationsGeneratorBaseTest, AlteredAnswersDifferFromTheAnswerAndAreEmpt
                 const MMathObject* item = question.choice(1)->itemAt(0);
                 const auto* set = item ? item->payloadAs<MSolutionSet>() : nullptr;
                 ASSERT_NE(set, nullptr);
-                EXPECT_FALSE(set->equals(h.base.solutions));
+                EXPECT_FALSE(set->equals(*answer.itemAt(0)->payloadAs<MSolutionSet>()));
                 if (set->count() == 0)
                     sawEmpty = true;
                 EXPECT_TRUE(c.allowEmpty || set->count() > 0);

@@ -274,7 +274,7 @@ TEST(TrigEquationsGeneratorTest, ThePositiveRootOfSecantSquaredMinusOneIsZeroAlo
             continue;
         ++checked;
         MExpQuestion question;
-        question.setChoice(0, MMathList(MMathObject(set.solutions)), true);
+        question.setChoice(0, set.printedSolutions(set.solutions), true);
         int index = 1;
         set.fillDeferredChoices(index, &question, MDeferredChoicesGenerator::kInOrder, 100);
         ASSERT_GE(index, 2);
@@ -283,6 +283,8 @@ TEST(TrigEquationsGeneratorTest, ThePositiveRootOfSecantSquaredMinusOneIsZeroAlo
         ASSERT_EQ(first->count(), 1);
         MExpression zero;
         first->solutionAt(0, zero);
+        // 0° as printed.
+        EXPECT_TRUE(zero.removeDegreeSymbols());
         double v = -1;
         EXPECT_TRUE(zero.evaluate(&v));
         EXPECT_EQ(v, 0.0);
