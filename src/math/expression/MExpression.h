@@ -1822,7 +1822,9 @@ public:
         AsymptoteNone = -1,        // numerator of higher degree, or a constant
     };
     // The horizontal asymptote y = out of a rational function, from the
-    // degrees and leading coefficients; `out` changes only when one is found.
+    // degrees and leading coefficients, or of a sum of constants and
+    // exponentials c·b^(px + q) that all die out towards the same end (the
+    // constants' sum); `out` changes only when one is found.
     int horizontalAsymptote(MExpression& out) const;
 
     // A fingerprint of the values at eight fixed points of the one variable,
