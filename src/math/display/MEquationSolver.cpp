@@ -183,6 +183,9 @@ constexpr int kHalfTurnDegrees = 180;
 // sum of its terms' sizes is a zero of it. Roots of one binomial lie
 // apart by far more than this.
 constexpr double kZeroShare = 1e-8;
+// Coefficients of a quadratic form in x^m up to this size: its discriminant
+// stays well inside an int.
+constexpr int kMaxQuadraticFormCoefficient = 10000;
 // Pseudo-remainders past this size are given up rather than wrapped.
 constexpr __int128 kRemainderGuard = __int128(1) << 100;
 
@@ -351,6 +354,58 @@ bool solveBinomialDivisorFactor(const MExpression& factor, MSolutionSet& out)
     return false;
 }
 
+// A trinomial a·x^(2m) + b·x^m + c that the normal form leaves (x^4 - 4x^2
+// + 2) is a quadratic in u = x^m: its zeros are the roots of x^m = u for
+// both values of u. Real values of u give the roots of a binomial; complex
+// ones are taken apart only for m = 2, where the square root of p + qi is
+// √((|u| + p)/2) + i·sgn(q)·√((|u| - p)/2), and its negative.
+bool solveQuadraticFormFactor(const MExpression& factor, MSolutionSet& out)
+{
+    const MIntPolynomial polynomial(factor, 3);
+    if (!polynomial.isValid() || polynomial.termCount() != 3 || polynomial.degree() % 2 != 0)
+        return false;
+    const int half = polynomial.degree() / 2;
+    const int a = polynomial[uint32_t(2 * half)];
+    const int b = polynomial[uint32_t(half)];
+    const int c = polynomial[0];
+    const auto small = [](int value) { return std::abs(value) <= kMaxQuadraticFormCoefficient; };
+    if (half < 2 || b == 0 || c == 0 || !small(a) || !small(b) || !small(c))
+        return false;
+    const int discriminant = b * b - 4 * a * c;
+    const MExpression twiceA(2 * a);
+    if (discriminant >= 0) {
+        const MExpression root = MExpression::sqrt(MExpression(discriminant));
+        for (const MExpression& u : {(MExpression(-b) + root) / twiceA, (MExpression(-b) - root) / twiceA}) {
+            MExpression value = u;
+            value.simplify(MExpression::CommandSimplify);
+            std::vector<BinomialRoot> roots;
+            if (!binomialRoots(half, value, factor.angleUnit(), roots))
+                return false;
+            for (const BinomialRoot& zero : roots)
+                out.addSolution(zero.value, 1);
+        }
+        return true;
+    }
+    if (half != 2)
+        return false;
+    // u = p ± qi with p = -b/(2a), q = √(-D)/(2a) and |u| = √(c/a).
+    const MExpression p = MExpression(-b) / twiceA;
+    const MExpression size = MExpression::sqrt(MExpression(c) / MExpression(a));
+    MExpression realPart = MExpression::sqrt((size + p) / expressionTwo);
+    MExpression imaginaryPart = MExpression::sqrt((size - p) / expressionTwo);
+    realPart.simplify(MExpression::CommandSimplify);
+    imaginaryPart.simplify(MExpression::CommandSimplify);
+    for (const MExpression& sign : {expressionOne, expressionMinusOne}) {
+        // The square roots of p + qi and of p - qi, each with its negative.
+        for (const MExpression& turn : {expressionOne, expressionMinusOne}) {
+            MExpression zero = turn * (realPart + sign * expressionI * imaginaryPart);
+            zero.simplify(MExpression::CommandSimplify);
+            out.addSolution(zero, 1);
+        }
+    }
+    return true;
+}
+
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
                  const MSolveRange* range, bool inDegrees, int depth);
 
@@ -418,7 +473,8 @@ bool solveFactor(const MEquation& equation, const MExpression& factor, MSolution
         out.addSolution(MExpression(0), degree);
         return true;
     }
-    if (degree >= 3 && factor.termCount() > 2 && solveBinomialDivisorFactor(factor, factorSet)) {
+    if (degree >= 3 && factor.termCount() > 2
+        && (solveBinomialDivisorFactor(factor, factorSet) || solveQuadraticFormFactor(factor, factorSet))) {
         out.unite(factorSet);
         return true;
     }

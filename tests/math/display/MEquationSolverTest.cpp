@@ -277,6 +277,21 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"(x^5 - 1)(x + 3) = 0", joined(rootsOfBinomial(5, 1.0), {-3.0})},
         SolveRow{"x^2 (x^4 + 4) = 0", {0.0, 1.0 + kI, 1.0 - kI, -1.0 + kI, -1.0 - kI}},
         SolveRow{"(x^4 + 1)/(x - 2) = 0", rootsOfBinomial(4, -1.0)},
+        // Quadratics in x^2 and x^3 that the normal form does not factor.
+        SolveRow{"x^4 - 4x^2 + 2 = 0", {std::sqrt(2.0 + std::sqrt(2.0)), -std::sqrt(2.0 + std::sqrt(2.0)),
+                                        std::sqrt(2.0 - std::sqrt(2.0)), -std::sqrt(2.0 - std::sqrt(2.0))}},
+        SolveRow{"x^4 + 2x^2 - 1 = 0", {std::sqrt(std::sqrt(2.0) - 1.0), -std::sqrt(std::sqrt(2.0) - 1.0),
+                                        kI * std::sqrt(std::sqrt(2.0) + 1.0), -kI * std::sqrt(std::sqrt(2.0) + 1.0)}},
+        SolveRow{"x^6 - 3x^3 + 1 = 0", joined(rootsOfBinomial(3, (3.0 + std::sqrt(5.0)) / 2.0),
+                                              rootsOfBinomial(3, (3.0 - std::sqrt(5.0)) / 2.0))},
+        SolveRow{"x^4 + 2x^2 + 3 = 0", {std::sqrt(std::complex<double>(-1.0, std::sqrt(2.0))),
+                                        -std::sqrt(std::complex<double>(-1.0, std::sqrt(2.0))),
+                                        std::sqrt(std::complex<double>(-1.0, -std::sqrt(2.0))),
+                                        -std::sqrt(std::complex<double>(-1.0, -std::sqrt(2.0)))}},
+        SolveRow{"2x^4 - x^2 + 1 = 0", {std::sqrt(std::complex<double>(0.25, std::sqrt(7.0) / 4.0)),
+                                        -std::sqrt(std::complex<double>(0.25, std::sqrt(7.0) / 4.0)),
+                                        std::sqrt(std::complex<double>(0.25, -std::sqrt(7.0) / 4.0)),
+                                        -std::sqrt(std::complex<double>(0.25, -std::sqrt(7.0) / 4.0))}},
         // Factorable by the normal form: the factors' roots as before.
         SolveRow{"x^4 - 5x^2 + 4 = 0", {-2.0, -1.0, 1.0, 2.0}},
         SolveRow{"x^4 + x^2 + 1 = 0", {kCubeRootOfUnity, std::conj(kCubeRootOfUnity), -kCubeRootOfUnity,
@@ -453,6 +468,8 @@ TEST(SolveFailure, MethodsThatDoNotApplyFail)
 {
     const char* unsolvable[] = {
         "x^3 + x + 1 = 0", // three terms, no method
+        // A quadratic in x^3 whose values of x^3 are complex.
+        "x^6 + x^3 + 2 = 0",
         "sin(x)^4 = 1",    // a trigonometric power other than 2 or 3
         "sin(x^2) = 1/2",  // an argument that is not linear
     };
