@@ -186,8 +186,9 @@ constexpr double kZeroShare = 1e-8;
 // Coefficients of a quadratic form in x^m up to this size: its discriminant
 // stays well inside an int.
 constexpr int kMaxQuadraticFormCoefficient = 10000;
-// Pseudo-remainders past this size are given up rather than wrapped.
-constexpr __int128 kRemainderGuard = __int128(1) << 100;
+// Pseudo-remainders past this size are given up: one more step multiplies
+// them by an int at most, which stays far inside 128 bits.
+constexpr __int128 kRemainderGuard = __int128(1) << 60;
 
 // A root of x^n = r with its numeric value, for methods that pick some of
 // the n.
@@ -271,14 +272,14 @@ bool binomialRemainder(const MIntPolynomial& polynomial, int power, MExpression&
         const __int128 lead = remainder[size_t(top)];
         if (lead == 0)
             continue;
-        __int128 multiple = lead;
+        // A leading term the leading coefficient does not divide scales
+        // the whole remainder first.
+        __int128 multiple = lead / leading;
         if (lead % leading != 0) {
             for (__int128& entry : remainder)
                 entry *= leading;
             scale *= leading;
             multiple = lead;
-        } else {
-            multiple = lead / leading;
         }
         const int shift = top - degree;
         for (int index = 0; index <= degree; ++index)

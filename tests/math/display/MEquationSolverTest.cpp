@@ -275,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"x^4 + x^3 + x^2 + x + 1 = 0", {std::polar(1.0, 0.4 * M_PI), std::polar(1.0, 0.8 * M_PI),
                                                  std::polar(1.0, -0.4 * M_PI), std::polar(1.0, -0.8 * M_PI)}},
         SolveRow{"(x^5 - 1)(x + 3) = 0", joined(rootsOfBinomial(5, 1.0), {-3.0})},
+        // Leading coefficients other than 1: 32x^5 - 1 leaves 16x^4 + 8x^3 + ...
+        SolveRow{"32x^5 = 1", rootsOfBinomial(5, 1.0 / 32.0)},
+        SolveRow{"16x^4 - 4x^2 + 1 = 0", {std::polar(0.5, M_PI / 6.0), std::polar(0.5, 5.0 * M_PI / 6.0),
+                                          std::polar(0.5, -M_PI / 6.0), std::polar(0.5, -5.0 * M_PI / 6.0)}},
+        SolveRow{"243x^5 + 32 = 0", rootsOfBinomial(5, -32.0 / 243.0)},
         SolveRow{"x^2 (x^4 + 4) = 0", {0.0, 1.0 + kI, 1.0 - kI, -1.0 + kI, -1.0 - kI}},
         SolveRow{"(x^4 + 1)/(x - 2) = 0", rootsOfBinomial(4, -1.0)},
         // Quadratics in x^2 and x^3 that the normal form does not factor.
