@@ -3,7 +3,7 @@
 #include "support/RecordingDeviceMetrics.h"
 
 // A paint device that records what a question draws: every text run with
-// its baseline point in logical twips (y up) and its pen colour, and every
+// its baseline point in logical twips (y up), its pen colour and its font, and every
 // other stroke with its pen colour and device bounds. At zoom 1 its 1440 dots per inch make one
 // device pixel one twip.
 
@@ -11,6 +11,7 @@
 #include "model/MAssignmentPageFormat.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPointF>
@@ -28,6 +29,7 @@ struct DrawnText
     QString text;
     QPointF at;  // logical twips, y up
     QColor colour;
+    QFont font;
 };
 
 struct DrawnStroke
@@ -56,7 +58,7 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         const QPointF device = m_transform.map(p);
-        texts.push_back({item.text(), QPointF(device.x(), -device.y()), m_pen.color()});
+        texts.push_back({item.text(), QPointF(device.x(), -device.y()), m_pen.color(), item.font()});
     }
     void drawPath(const QPainterPath& path) override { record(path); }
     void drawLines(const QLineF* lines, int count) override

@@ -3,10 +3,10 @@
 A seeded corpus of random expressions in x is differentiated by
 `PROBE diff x TEXT` and by SymPy; a seeded corpus of equations of the kinds
 the solver handles is solved by `PROBE solve TEXT [LO HI]` and by SymPy's
-solveset. Both sides are compared numerically: general quadratics over the
-complex numbers (the solver lists the complex roots of a negative
-discriminant), the other equations over the reals, where the probe's
-non-real values are left out. Every disagreement fails the run unless it is
+solveset. Both sides are compared numerically: general quadratics, powers
+x^n = c and quadratics in x^2 over the complex numbers (the solver lists
+every root of a polynomial), the other equations over the reals, where the
+probe's non-real values are left out. Every disagreement fails the run unless it is
 listed in KNOWN_DIFFERENCES with its reason.
 
 The probe writes the system's typed text, which this script reads itself:
@@ -195,14 +195,15 @@ def random_equation(rng):
     elif kind == 6:
         text = f"log({rng.choice([2, 10])}, x) = {rng.randint(-2, 3)}"
     elif kind == 7:
-        text = f"x^{rng.randint(2, 5)} = {rng.randint(-20, 40)}"
+        # Every root of a power, complex ones too (x^4 = -16).
+        return f"x^{rng.randint(2, 5)} = {rng.randint(-20, 40)}", None, sp.S.Complexes
     elif kind == 8:
         if r1 == r2:
             r2 = r1 + 1
         text = f"(x + {-r1})/(x + {-r2}) = 0"
     elif kind == 9:
         p, q = rng.randint(1, 4), rng.randint(1, 4)
-        text = f"x^4 - {p * p + q * q}*x^2 + {p * p * q * q} = 0"
+        return f"x^4 - {p * p + q * q}*x^2 + {p * p * q * q} = 0", None, sp.S.Complexes
     else:
         value = rng.choice(["0", "1", "-1", "1/2", "-1/2", "sqrt(3)/2", "sqrt(2)/2", "1/3"])
         function = rng.choice(["sin", "cos"])

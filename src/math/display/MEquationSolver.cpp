@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <complex>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -170,6 +173,240 @@ bool solveTranscendentalFactor(const MEquation& equation, const MExpression& fac
     return checkAndUnite(equation, factorSet, out);
 }
 
+// The most roots of x^n = r listed: a binomial of higher degree, or one
+// dividing only such a binomial, is not solved.
+constexpr int kMaxBinomialRoots = 64;
+// The half turn, in degrees: the roots of x^n = r lie at the angles
+// (arg r + 360k)/n, that is 180·m/n for m even (r > 0) or odd (r < 0).
+constexpr int kHalfTurnDegrees = 180;
+// A candidate root at which a polynomial's value is below this share of the
+// sum of its terms' sizes is a zero of it. Roots of one binomial lie
+// apart by far more than this.
+constexpr double kZeroShare = 1e-8;
+// Coefficients of a quadratic form in x^m up to this size: its discriminant
+// stays well inside an int.
+constexpr int kMaxQuadraticFormCoefficient = 10000;
+// Pseudo-remainders past this size are given up: one more step multiplies
+// them by an int at most, which stays far inside 128 bits.
+constexpr __int128 kRemainderGuard = __int128(1) << 60;
+
+// A root of x^n = r with its numeric value, for methods that pick some of
+// the n.
+struct BinomialRoot
+{
+    MExpression value;
+    std::complex<double> number;
+};
+
+// The n roots of x^n = r for a real number r, each once: the real ones
+// first, as root(n, r) and its negative write them, then the complex ones
+// |r|^(1/n)·(cos θ + i sin θ) by ascending angle θ, exact where the angle
+// has exact values (the fold of the standard simplification) and with the
+// two functions standing where it has none. The functions are written in
+// the angle unit given. False when r has no value or n is past the bound.
+bool binomialRoots(int power, const MExpression& radicand, int angleUnit, std::vector<BinomialRoot>& roots)
+{
+    roots.clear();
+    double value = 0.0;
+    if (power < 1 || power > kMaxBinomialRoots || !radicand.evaluate(&value))
+        return false;
+    MExpression real = MExpression::root(MExpression(power), radicand);
+    real.simplify(MExpression::CommandSimplify);
+    const double modulus = std::pow(std::abs(value), 1.0 / power);
+    if (value == 0.0) {
+        roots.push_back({real, 0.0});
+        return true;
+    }
+    const bool negative = value < 0.0;
+    const bool even = power % 2 == 0;
+    if (!negative || !even)
+        roots.push_back({real, negative ? -modulus : modulus});
+    if (!negative && even) {
+        MExpression opposite = -real;
+        opposite.simplify(MExpression::CommandSimplify);
+        roots.push_back({opposite, -modulus});
+    }
+
+    MExpression size = MExpression::root(MExpression(power), negative ? -radicand : radicand);
+    size.simplify(MExpression::CommandSimplify);
+    // The angle 180·m/n: m = 0 and m = n are the real roots above.
+    for (int m = negative ? 1 : 0; m < 2 * power; m += 2) {
+        if (m == 0 || m == power)
+            continue;
+        MExpression angle(MTerm(MNumber(kHalfTurnDegrees * m, power, 0, 0)));
+        if (angleUnit == AngleRadians)
+            angle = degreesExpressionToRadians(angle);
+        MExpression cosine = MExpression::cos(angle);
+        MExpression sine = MExpression::sin(angle);
+        cosine.setDisplayCode(angleUnit);
+        sine.setDisplayCode(angleUnit);
+        MExpression root = size * (cosine + expressionI * sine);
+        root.simplify(MExpression::CommandSimplify);
+        roots.push_back({root, std::polar(modulus, M_PI * m / power)});
+    }
+    return true;
+}
+
+bool addBinomialRoots(int power, const MExpression& radicand, int angleUnit, MSolutionSet& out)
+{
+    std::vector<BinomialRoot> roots;
+    if (!binomialRoots(power, radicand, angleUnit, roots))
+        return false;
+    for (const BinomialRoot& root : roots)
+        out.addSolution(root.value, 1);
+    return true;
+}
+
+// The constant c with x^n ≡ c modulo the polynomial, when there is one:
+// the polynomial then divides x^n − c. Worked out exactly as the
+// pseudo-remainder of x^n, scaled by powers of the leading coefficient.
+bool binomialRemainder(const MIntPolynomial& polynomial, int power, MExpression& constant)
+{
+    const int degree = polynomial.degree();
+    const __int128 leading = polynomial.leadingCoefficient();
+    std::vector<__int128> remainder(size_t(power) + 1, 0);
+    remainder[size_t(power)] = 1;
+    __int128 scale = 1;
+    const auto guarded = [](__int128 value) { return value < kRemainderGuard && value > -kRemainderGuard; };
+    for (int top = power; top >= degree; --top) {
+        const __int128 lead = remainder[size_t(top)];
+        if (lead == 0)
+            continue;
+        // A leading term the leading coefficient does not divide scales
+        // the whole remainder first.
+        __int128 multiple = lead / leading;
+        if (lead % leading != 0) {
+            for (__int128& entry : remainder)
+                entry *= leading;
+            scale *= leading;
+            multiple = lead;
+        }
+        const int shift = top - degree;
+        for (int index = 0; index <= degree; ++index)
+            remainder[size_t(index + shift)] -= multiple * __int128(polynomial[uint32_t(index)]);
+        if (!guarded(scale) || !std::all_of(remainder.begin(), remainder.end(), guarded))
+            return false;
+    }
+    if (remainder[0] == 0 || std::any_of(remainder.begin() + 1, remainder.end(), [](__int128 entry) { return entry != 0; }))
+        return false;
+    __int128 numerator = remainder[0];
+    __int128 denominator = scale;
+    __int128 a = numerator < 0 ? -numerator : numerator;
+    __int128 b = denominator < 0 ? -denominator : denominator;
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    numerator /= a;
+    denominator /= a;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    constexpr __int128 kLargest = std::numeric_limits<int32_t>::max();
+    if (numerator > kLargest || numerator < -kLargest || denominator > kLargest)
+        return false;
+    constant = MExpression(MTerm(MNumber(int(numerator), int(denominator), 0, 0)));
+    return true;
+}
+
+// The size of the polynomial's value at z, against the sum of its terms'
+// sizes.
+bool vanishesAt(const MIntPolynomial& polynomial, std::complex<double> z)
+{
+    std::complex<double> value = 0.0;
+    double size = 0.0;
+    for (int index = polynomial.degree(); index >= 0; --index) {
+        const double coefficient = polynomial[uint32_t(index)];
+        value = value * z + coefficient;
+        size = size * std::abs(z) + std::abs(coefficient);
+    }
+    return std::abs(value) <= kZeroShare * size;
+}
+
+// A polynomial factor of degree 3 or more that is no binomial but divides
+// one, x^n − c, as the factors of x^5 − 32 or x^12 − 1 that the normal form
+// leaves do: its zeros are the roots of x^n = c at which it vanishes, one
+// for each unit of its degree (x^n − c has no repeated root). The smallest
+// such n is taken. False for a factor that divides no binomial within the
+// bound.
+bool solveBinomialDivisorFactor(const MExpression& factor, MSolutionSet& out)
+{
+    const MIntPolynomial polynomial(factor, 1);
+    if (!polynomial.isValid() || polynomial.degree() < 3 || polynomial[0] == 0)
+        return false;
+    const int degree = polynomial.degree();
+    for (int power = degree + 1; power <= kMaxBinomialRoots; ++power) {
+        MExpression constant;
+        if (!binomialRemainder(polynomial, power, constant))
+            continue;
+        std::vector<BinomialRoot> roots;
+        if (!binomialRoots(power, constant, factor.angleUnit(), roots))
+            return false;
+        std::vector<MExpression> zeros;
+        for (const BinomialRoot& root : roots) {
+            if (vanishesAt(polynomial, root.number))
+                zeros.push_back(root.value);
+        }
+        if (int(zeros.size()) != degree)
+            return false;
+        for (const MExpression& zero : zeros)
+            out.addSolution(zero, 1);
+        return true;
+    }
+    return false;
+}
+
+// A trinomial a·x^(2m) + b·x^m + c that the normal form leaves (x^4 - 4x^2
+// + 2) is a quadratic in u = x^m: its zeros are the roots of x^m = u for
+// both values of u. Real values of u give the roots of a binomial; complex
+// ones are taken apart only for m = 2, where the square root of p + qi is
+// √((|u| + p)/2) + i·sgn(q)·√((|u| - p)/2), and its negative.
+bool solveQuadraticFormFactor(const MExpression& factor, MSolutionSet& out)
+{
+    const MIntPolynomial polynomial(factor, 3);
+    if (!polynomial.isValid() || polynomial.termCount() != 3 || polynomial.degree() % 2 != 0)
+        return false;
+    const int half = polynomial.degree() / 2;
+    const int a = polynomial[uint32_t(2 * half)];
+    const int b = polynomial[uint32_t(half)];
+    const int c = polynomial[0];
+    const auto small = [](int value) { return std::abs(value) <= kMaxQuadraticFormCoefficient; };
+    if (half < 2 || b == 0 || c == 0 || !small(a) || !small(b) || !small(c))
+        return false;
+    const int discriminant = b * b - 4 * a * c;
+    const MExpression twiceA(2 * a);
+    if (discriminant >= 0) {
+        const MExpression root = MExpression::sqrt(MExpression(discriminant));
+        for (const MExpression& u : {(MExpression(-b) + root) / twiceA, (MExpression(-b) - root) / twiceA}) {
+            MExpression value = u;
+            value.simplify(MExpression::CommandSimplify);
+            std::vector<BinomialRoot> roots;
+            if (!binomialRoots(half, value, factor.angleUnit(), roots))
+                return false;
+            for (const BinomialRoot& zero : roots)
+                out.addSolution(zero.value, 1);
+        }
+        return true;
+    }
+    if (half != 2)
+        return false;
+    // u = p ± qi with p = -b/(2a), q = √(-D)/(2a) and |u| = √(c/a).
+    const MExpression p = MExpression(-b) / twiceA;
+    const MExpression size = MExpression::sqrt(MExpression(c) / MExpression(a));
+    MExpression realPart = MExpression::sqrt((size + p) / expressionTwo);
+    MExpression imaginaryPart = MExpression::sqrt((size - p) / expressionTwo);
+    realPart.simplify(MExpression::CommandSimplify);
+    imaginaryPart.simplify(MExpression::CommandSimplify);
+    for (const MExpression& sign : {expressionOne, expressionMinusOne}) {
+        // The square roots of p + qi and of p - qi, each with its negative.
+        for (const MExpression& turn : {expressionOne, expressionMinusOne}) {
+            MExpression zero = turn * (realPart + sign * expressionI * imaginaryPart);
+            zero.simplify(MExpression::CommandSimplify);
+            out.addSolution(zero, 1);
+        }
+    }
+    return true;
+}
+
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
                  const MSolveRange* range, bool inDegrees, int depth);
 
@@ -235,6 +472,11 @@ bool solveFactor(const MEquation& equation, const MExpression& factor, MSolution
     }
     if (degree > 0 && factor.kind() == ExpressionTerm) {
         out.addSolution(MExpression(0), degree);
+        return true;
+    }
+    if (degree >= 3 && factor.termCount() > 2
+        && (solveBinomialDivisorFactor(factor, factorSet) || solveQuadraticFormFactor(factor, factorSet))) {
+        out.unite(factorSet);
         return true;
     }
     if (degree < 0 || factor.termCount() != 2)
@@ -452,19 +694,8 @@ bool MExpression::solveBinomialFactor(MSolutionSet& out) const
     MExpression leading;
     coefficientOf(constant, 0, true, true);
     coefficientOf(leading, power, true, true);
-    MExpression radicand = (expressionMinusOne * constant) / leading;
-    const bool even = power % 2 == 0;
-    if (even && isNegativeNumber(radicand))
-        return true;
-    MExpression value = root(MExpression(power), radicand);
-    value.simplify(CommandSimplify);
-    out.addSolution(value, 1);
-    if (even) {
-        MExpression opposite = -value;
-        opposite.simplify(CommandSimplify);
-        out.addSolution(opposite, 1);
-    }
-    return true;
+    const MExpression radicand = (expressionMinusOne * constant) / leading;
+    return addBinomialRoots(power, radicand, m_angleUnit, out);
 }
 
 bool MExpression::solveAbsFactor(MSolutionSet& out, int depth) const

@@ -1843,11 +1843,12 @@ public:
     static constexpr int kMaxSolveDepth = 12;
 
     // The factor methods of the solver: each writes the zeros of this
-    // factor into `out` (real values only) and answers whether its method
-    // applied. `depth` is the nesting of the solve that called it.
+    // factor into `out` (the polynomial ones complex zeros too) and answers
+    // whether its method applied. `depth` is the nesting of the solve that
+    // called it.
     bool solveLinearFactor(class MSolutionSet& out) const;
     bool solveQuadraticFactor(class MSolutionSet& out) const;
-    // a·x^n + c with n >= 3.
+    // a·x^n + c with n >= 3: all n roots, the real ones first.
     bool solveBinomialFactor(class MSolutionSet& out) const;
     bool solveLogFactor(class MSolutionSet& out, int depth = 0) const;
     bool solvePowerFactor(class MSolutionSet& out, int depth = 0) const;

@@ -78,17 +78,17 @@ bool MExpression::powerSumForms(const MExpression& summand, MExpression& sigmaFo
         MExpression sigmaScale;
         MExpression closedScale;
         if (part->kind() == ExpressionQuotient && part->childCount() >= 2) {
-            // c·k^p / n^q: only the degree of the denominator is read.
+            // c·k^p / (d·n^q): the whole denominator goes into the scale, its
+            // number as much as its power of n (3k/(2n^2) is 3/(2n^2)·Σk).
             const MExpression& numerator = *part->child(0);
+            const MExpression& denominator = *part->child(1);
             power = numerator.degree();
             coefficient = integerCoefficient(numerator);
-            if (!coefficient)
+            if (!coefficient || denominator.containsVariable(kIndexSymbol))
                 return false;
-            const int q = part->child(1)->degree();
-            sigmaScale = MExpression(*coefficient) / (n ^ MExpression(q));
+            sigmaScale = MExpression(*coefficient) / denominator;
             sigmaScale.simplify(CommandSimplify);
-            closedScale = MExpression(*coefficient) / (n ^ MExpression(q));
-            closedScale.simplify(CommandSimplify);
+            closedScale = sigmaScale;
         } else {
             power = part->degree();
             coefficient = integerCoefficient(*part);

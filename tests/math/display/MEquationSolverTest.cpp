@@ -190,7 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"x^3 = 8", {2.0, -1.0 + kSqrt3 * kI, -1.0 - kSqrt3 * kI}},
         SolveRow{"2x^3 = 16", {2.0, -1.0 + kSqrt3 * kI, -1.0 - kSqrt3 * kI}},
         SolveRow{"x^4 = 16", {-2.0, 2.0, 2.0 * kI, -2.0 * kI}},
-        SolveRow{"x^4 + 16 = 0", {}},
         SolveRow{"x^3 = 0", {0.0}},
         // Logarithms and powers.
         SolveRow{"log(2, x) = 3", {8.0}},
@@ -219,6 +218,123 @@ INSTANTIATE_TEST_SUITE_P(
         // A point where a side is undefined is no solution.
         SolveRow{"(x^2 - 1)/(x - 1) = 0", {-1.0}},
         SolveRow{"1/x = 0", {}}));
+
+// ---- Polynomials by family -------------------------------------------------------------
+
+// The n complex roots of x^n = c for a real c.
+std::vector<std::complex<double>> rootsOfBinomial(int n, double c)
+{
+    std::vector<std::complex<double>> roots;
+    const double modulus = std::pow(std::abs(c), 1.0 / n);
+    const double start = c < 0.0 ? M_PI : 0.0;
+    for (int k = 0; k < n; ++k)
+        roots.push_back(std::polar(modulus, (start + 2.0 * M_PI * k) / n));
+    return roots;
+}
+
+std::vector<std::complex<double>> joined(std::vector<std::complex<double>> first,
+                                         const std::vector<std::complex<double>>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::complex<double> kCubeRootOfUnity = std::polar(1.0, 2.0 * M_PI / 3.0);
+
+// Every polynomial equation lists all its roots, complex ones included, as
+// the quadratic factors do: the binomials the normal form leaves whole
+// (x^4 + 1 of x^8 - 1), those it does not factor (x^3 = 2), and the
+// factors it leaves of a binomial that are no binomial themselves
+// (x^4 + x^3 + x^2 + x + 1 of x^5 - 1, x^4 - x^2 + 1 of x^12 - 1), also
+// beside other factors.
+INSTANTIATE_TEST_SUITE_P(
+    PolynomialFamilies, SolveGolden,
+    testing::Values(
+        SolveRow{"x^8 - 1 = 0", rootsOfBinomial(8, 1.0)},
+        SolveRow{"x^8 = 256", rootsOfBinomial(8, 256.0)},
+        SolveRow{"x^16 = 1", rootsOfBinomial(16, 1.0)},
+        SolveRow{"x^4 + 16 = 0", rootsOfBinomial(4, -16.0)},
+        SolveRow{"x^4 + 1 = 0", rootsOfBinomial(4, -1.0)},
+        SolveRow{"2x^4 + 3 = 0", rootsOfBinomial(4, -1.5)},
+        SolveRow{"16x^4 = -1", rootsOfBinomial(4, -1.0 / 16.0)},
+        SolveRow{"x^8 + 1 = 0", rootsOfBinomial(8, -1.0)},
+        SolveRow{"x^3 = 2", rootsOfBinomial(3, 2.0)},
+        SolveRow{"x^3 = -5", rootsOfBinomial(3, -5.0)},
+        SolveRow{"x^4 = 2", rootsOfBinomial(4, 2.0)},
+        SolveRow{"x^6 = 3", rootsOfBinomial(6, 3.0)},
+        SolveRow{"x^5 = 32", rootsOfBinomial(5, 32.0)},
+        SolveRow{"x^5 = 2", rootsOfBinomial(5, 2.0)},
+        SolveRow{"x^5 + 1 = 0", rootsOfBinomial(5, -1.0)},
+        SolveRow{"x^6 + 1 = 0", rootsOfBinomial(6, -1.0)},
+        SolveRow{"x^6 = 64", rootsOfBinomial(6, 64.0)},
+        SolveRow{"x^7 = 1", rootsOfBinomial(7, 1.0)},
+        SolveRow{"x^10 = 1", rootsOfBinomial(10, 1.0)},
+        SolveRow{"x^12 = 1", rootsOfBinomial(12, 1.0)},
+        SolveRow{"x^4 - x^2 + 1 = 0", {std::polar(1.0, M_PI / 6.0), std::polar(1.0, 5.0 * M_PI / 6.0),
+                                       std::polar(1.0, -M_PI / 6.0), std::polar(1.0, -5.0 * M_PI / 6.0)}},
+        SolveRow{"x^4 + x^3 + x^2 + x + 1 = 0", {std::polar(1.0, 0.4 * M_PI), std::polar(1.0, 0.8 * M_PI),
+                                                 std::polar(1.0, -0.4 * M_PI), std::polar(1.0, -0.8 * M_PI)}},
+        SolveRow{"(x^5 - 1)(x + 3) = 0", joined(rootsOfBinomial(5, 1.0), {-3.0})},
+        // Leading coefficients other than 1: 32x^5 - 1 leaves 16x^4 + 8x^3 + ...
+        SolveRow{"32x^5 = 1", rootsOfBinomial(5, 1.0 / 32.0)},
+        SolveRow{"16x^4 - 4x^2 + 1 = 0", {std::polar(0.5, M_PI / 6.0), std::polar(0.5, 5.0 * M_PI / 6.0),
+                                          std::polar(0.5, -M_PI / 6.0), std::polar(0.5, -5.0 * M_PI / 6.0)}},
+        SolveRow{"243x^5 + 32 = 0", rootsOfBinomial(5, -32.0 / 243.0)},
+        SolveRow{"x^2 (x^4 + 4) = 0", {0.0, 1.0 + kI, 1.0 - kI, -1.0 + kI, -1.0 - kI}},
+        SolveRow{"(x^4 + 1)/(x - 2) = 0", rootsOfBinomial(4, -1.0)},
+        // Quadratics in x^2 and x^3 that the normal form does not factor.
+        SolveRow{"x^4 - 4x^2 + 2 = 0", {std::sqrt(2.0 + std::sqrt(2.0)), -std::sqrt(2.0 + std::sqrt(2.0)),
+                                        std::sqrt(2.0 - std::sqrt(2.0)), -std::sqrt(2.0 - std::sqrt(2.0))}},
+        SolveRow{"x^4 + 2x^2 - 1 = 0", {std::sqrt(std::sqrt(2.0) - 1.0), -std::sqrt(std::sqrt(2.0) - 1.0),
+                                        kI * std::sqrt(std::sqrt(2.0) + 1.0), -kI * std::sqrt(std::sqrt(2.0) + 1.0)}},
+        SolveRow{"x^6 - 3x^3 + 1 = 0", joined(rootsOfBinomial(3, (3.0 + std::sqrt(5.0)) / 2.0),
+                                              rootsOfBinomial(3, (3.0 - std::sqrt(5.0)) / 2.0))},
+        SolveRow{"x^4 + 2x^2 + 3 = 0", {std::sqrt(std::complex<double>(-1.0, std::sqrt(2.0))),
+                                        -std::sqrt(std::complex<double>(-1.0, std::sqrt(2.0))),
+                                        std::sqrt(std::complex<double>(-1.0, -std::sqrt(2.0))),
+                                        -std::sqrt(std::complex<double>(-1.0, -std::sqrt(2.0)))}},
+        SolveRow{"2x^4 - x^2 + 1 = 0", {std::sqrt(std::complex<double>(0.25, std::sqrt(7.0) / 4.0)),
+                                        -std::sqrt(std::complex<double>(0.25, std::sqrt(7.0) / 4.0)),
+                                        std::sqrt(std::complex<double>(0.25, -std::sqrt(7.0) / 4.0)),
+                                        -std::sqrt(std::complex<double>(0.25, -std::sqrt(7.0) / 4.0))}},
+        // Factorable by the normal form: the factors' roots as before.
+        SolveRow{"x^4 - 5x^2 + 4 = 0", {-2.0, -1.0, 1.0, 2.0}},
+        SolveRow{"x^4 + x^2 + 1 = 0", {kCubeRootOfUnity, std::conj(kCubeRootOfUnity), -kCubeRootOfUnity,
+                                       -std::conj(kCubeRootOfUnity)}},
+        SolveRow{"x^3 + 1 = 0", rootsOfBinomial(3, -1.0)},
+        SolveRow{"x^6 - 7x^3 - 8 = 0", joined(rootsOfBinomial(3, 8.0), rootsOfBinomial(3, -1.0))},
+        SolveRow{"x^5 - x = 0", {0.0, 1.0, -1.0, kI, -kI}},
+        SolveRow{"x^3 - 2x = 0", {0.0, std::sqrt(2.0), -std::sqrt(2.0)}}));
+
+// The real roots of a binomial keep their place ahead of the complex ones,
+// so callers that keep only the real roots see them as before.
+TEST(SolvePolynomialFamilies, RealRootsOfABinomialComeFirst)
+{
+    struct Row
+    {
+        const char* equation;
+        std::vector<double> realFirst;
+    };
+    const Row rows[] = {
+        {"x^4 = 2", {std::pow(2.0, 0.25), -std::pow(2.0, 0.25)}},
+        {"x^3 = -5", {-std::cbrt(5.0)}},
+        {"x^5 = 2", {std::pow(2.0, 0.2)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, nullptr, true));
+        for (size_t index = 0; index < row.realFirst.size(); ++index) {
+            MExpression value;
+            double number = 0.0;
+            ASSERT_TRUE(solutions.solutionAt(int(index), value));
+            ASSERT_TRUE(value.evaluate(&number));
+            EXPECT_NEAR(number, row.realFirst[index], kValueTolerance);
+        }
+        solutions.removeNonReal();
+        EXPECT_EQ(solutions.count(), int(row.realFirst.size()));
+    }
+}
 
 // ---- Multiplicities -------------------------------------------------------------------
 
@@ -357,6 +473,8 @@ TEST(SolveFailure, MethodsThatDoNotApplyFail)
 {
     const char* unsolvable[] = {
         "x^3 + x + 1 = 0", // three terms, no method
+        // A quadratic in x^3 whose values of x^3 are complex.
+        "x^6 + x^3 + 2 = 0",
         "sin(x)^4 = 1",    // a trigonometric power other than 2 or 3
         "sin(x^2) = 1/2",  // an argument that is not linear
     };
@@ -402,6 +520,8 @@ TEST(SolveFailure, BoundsThatStopTheWorkAreFailures)
         // unexpanded power would be wrong (x^300 - x is not linear).
         {"x^1000 = 1", false, 0, 0, false, {}},
         {"x^257 = 1", false, 0, 0, false, {}},
+        // More roots than are listed.
+        {"x^65 = 2", false, 0, 0, false, {}},
         {"x^300 - x = 0", false, 0, 0, false, {}},
         // A whole power of a factor has the zeros of the factor.
         {"x^257 = 0", false, 0, 0, true, {0.0}},
@@ -553,3 +673,4 @@ TEST(NumeratorDenominator, OnlyQuotientsAnswer)
 }
 
 } // namespace
+

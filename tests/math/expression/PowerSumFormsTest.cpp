@@ -79,20 +79,22 @@ TEST(PowerSumForms, PartsOverPowersOfNInOrder)
     EXPECT_DOUBLE_EQ(valueAtNK(closed, 2), 6.25);
 }
 
-TEST(PowerSumForms, DenominatorEntersOnlyByItsDegree)
+TEST(PowerSumForms, NumberOfTheDenominatorStaysInTheScale)
 {
     MExpression sigma;
     MExpression closed;
     ASSERT_TRUE(MExpression::powerSumForms(summandOf("3k/(2n^2)"), sigma, closed));
     expectPowerSum(sigma, "k");
-    EXPECT_TRUE(*sigma.child(0) == MExpression("3/n^2")) << plainOf(*sigma.child(0));
-    EXPECT_DOUBLE_EQ(valueAtNK(closed, 2), 0.75 * 3);
+    EXPECT_TRUE(*sigma.child(0) == MExpression("3/(2n^2)")) << plainOf(*sigma.child(0));
+    // 3/(2·2^2) · (1 + 2)
+    EXPECT_DOUBLE_EQ(valueAtNK(closed, 2), 9.0 / 8.0);
 }
 
 // The closed form at n = N is the sum of the summand over k = 1 .. N.
 TEST(PowerSumForms, ClosedFormsAddTheSummand)
 {
-    const char* summands[] = {"7", "3k", "k^2", "k^3", "2k^2/n^3 + 5/n", "4k^3/n^4 - 6k/n^2 + 1/n"};
+    const char* summands[] = {"7",         "3k", "k^2", "k^3", "2k^2/n^3 + 5/n", "4k^3/n^4 - 6k/n^2 + 1/n",
+                              "3k/(2n^2)", "5k^2/(4n^3) + 7/(3n)"};
     for (const char* text : summands) {
         const MExpression summand = summandOf(text);
         MExpression sigma;

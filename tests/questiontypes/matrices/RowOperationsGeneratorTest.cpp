@@ -4,7 +4,10 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsGenerator.h"
+#include "model/QuestionDrawingSupport.h"
 #include "support/ArchiveTestSupport.h"
+
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,48 @@ TEST(RowOperationsGeneratorTest, VariantsOpenOnTheirKindAndSingularElimination)
         }
     }
     EXPECT_GT(singular, 0);
+}
+
+// The parameter of a one-parameter answer, (-z + 6, 4, z), is a variable
+// like those in the other components: every letter is drawn in the italic
+// face, the lone z as much as the z of -z + 6.
+TEST(RowOperationsGeneratorTest, ParameterOfAOneParameterAnswerIsItalic)
+{
+    Generator set;
+    ASSERT_TRUE(set.setOptionValues({0, 2, 0, 1, 1, 3}));
+    set.pushOptions();
+    int drawn = 0;
+    for (uint32_t seed = 1; seed <= 150 && drawn < 3; ++seed) {
+        threadSrand(seed);
+        ASSERT_TRUE(set.generateQuestion());
+        if (!set.system().noUniqueSolution())
+            continue;
+        MMathList answer = set.solutionAnswer();
+        questiontest::RecordingDevice device;
+        MDrawContext context(&device);
+        context.setZoom(0, 1);
+        IntPoint position(0, 0);
+        MExtent extent;
+        answer.draw(extent, context, position, 0);
+        int letters = 0;
+        int parameters = 0;
+        for (const questiontest::DrawnText& text : device.texts()) {
+            if (text.text.size() != 1 || !text.text.front().isLetter())
+                continue;
+            SCOPED_TRACE(text.text.toStdString());
+            ++letters;
+            const QFontInfo face(text.font);
+            EXPECT_TRUE(text.font.italic());
+            EXPECT_TRUE(face.italic()) << face.styleName().toStdString();
+            if (text.text == QStringLiteral("z"))
+                ++parameters;
+        }
+        if (letters == 0)
+            continue; // "No solution."
+        EXPECT_GE(parameters, 1) << "the parameter";
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 3);
 }
 
 } // namespace rowoperationsgeneratortest
