@@ -91,17 +91,19 @@ expect(seen_brackets == set("[](){}"), "the sample shows only the brackets %s" %
 
 # --- set making ---------------------------------------------------------------------------
 
-# (class, preset, asked, made): a preset with fewer different problems than
-# asked ends at what it has and says so, as the program tells a teacher;
-# one with enough makes them all and says nothing.
+# (class, preset, asked, made, repeated): a preset with fewer different
+# problems than asked ends at what it has and says so, as the program tells
+# a teacher; one with enough makes them all and says nothing. A repeated
+# row is made again, alone and after another seed's set, and must print the
+# same (the slow rows are left out: each ends with 2000 refused builds).
 SET_CASES = (
-    ("MTrigEquationsGenerator", "easy", 30, 11),
-    ("MParametricEquationsGenerator", "easy", 30, 20),
-    ("MCombinationsZPCGenerator", "easy", 10, 3),
-    ("MTrigEquationsGenerator", "medium", 30, 30),
-    ("MParametricEquationsGenerator", "medium", 30, 30),
+    ("MTrigEquationsGenerator", "easy", 30, 11, False),
+    ("MParametricEquationsGenerator", "easy", 30, 20, False),
+    ("MCombinationsZPCGenerator", "easy", 10, 3, True),
+    ("MTrigEquationsGenerator", "medium", 30, 30, True),
+    ("MParametricEquationsGenerator", "medium", 30, 30, True),
 )
-for cls, preset, asked, expected in SET_CASES:
+for cls, preset, asked, expected, repeated in SET_CASES:
     arguments = ("--count", str(asked), "--preset", preset, "--mc")
     questions, first, notes = generate(cls, "--seed", "3", *arguments)
     label = "%s %s %d" % (cls, preset, asked)
@@ -109,11 +111,13 @@ for cls, preset, asked, expected in SET_CASES:
     expect(len({json.dumps(q["prompt"]) for q in questions}) == len(questions), "%s: a prompt twice" % label)
     said = "only %d unique question(s) could be generated of the %d asked" % (expected, asked) in notes
     expect(said == (expected < asked), "%s: the note on standard error is %r" % (label, notes.strip()))
+    if not repeated:
+        continue
     _, again, _ = generate(cls, "--seed", "3", *arguments)
     expect(again == first, "%s: the same seed printed another set" % label)
-    together, _, _ = generate(cls, "--seeds", "3,4", *arguments)
+    together, _, _ = generate(cls, "--seeds", "4,3", *arguments)
     alone, _, _ = generate(cls, "--seed", "4", *arguments)
-    expect(together == questions + alone, "%s: --seeds 3,4 is not --seed 3 then --seed 4" % label)
+    expect(together == alone + questions, "%s: --seeds 4,3 is not --seed 4 then --seed 3" % label)
 
 # --- choices shown ------------------------------------------------------------------------
 

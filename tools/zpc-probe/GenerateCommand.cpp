@@ -478,12 +478,13 @@ void seedRandomEngines(int seed)
     seedSharedRandomEnginesForTesting(uint32_t(seed), uint32_t(seed));
 }
 
-// Builds without an accepted question after which a set is given up. The
-// program sets a set aside after a time without one (so a slower machine
-// tries less); the probe counts builds instead, so that a seed prints the
-// same set in every run and on every machine. The count is of the order of
-// what the program builds in that time on the quicker types, so a probe
-// set holds what a teacher's does.
+// Builds in a row without an accepted question after which a set is given
+// up. The program sets a set aside after two seconds without one, so that
+// a slower machine tries less; the probe counts builds instead, so that a
+// seed prints the same set in every run and on every machine. In those two
+// seconds the program builds some thousands of a quick type's questions
+// and a few hundred of a slow one's (some milliseconds each): a preset
+// that is not spent gives a new question long before 2000 refusals.
 constexpr int kBuildsWithoutQuestion = 2000;
 
 // A question the set took, with the directions and description of the copy
@@ -503,7 +504,9 @@ struct MadeQuestion
 std::vector<MadeQuestion> makeSetAsTheProgramDoes(MGenerator& set, int count, int seed)
 {
     std::vector<MadeQuestion> made;
-    std::vector<std::unique_ptr<MGenerator>> copies = count > 0 ? set.makeClones(1) : decltype(copies)();
+    if (count <= 0)
+        return made;
+    std::vector<std::unique_ptr<MGenerator>> copies = set.makeClones(1);
     if (copies.empty())
         return made;
     MGenerator& worker = *copies.front();
