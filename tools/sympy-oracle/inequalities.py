@@ -22,8 +22,8 @@ worked out again from the shown inequality alone:
   exactly when the set is empty;
 - no zero of a denominator of the shown sides belongs to the answer;
 - in multiple choice every choice reads as such a set, the answer is the
-  one marked correct, and no two of the choices the page shows are the same
-  set (the spares past them are never seen together with them).
+  one marked correct, and no two choices are the same set (also past the
+  ones the page shows by default: a document set to show more shows them).
 
 The directions and the description are the type's. Every disagreement fails
 the run.
@@ -35,8 +35,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import (TRANSFORMS, Mismatch, check_generated, generate_jobs, option_settings, preset_settings,
-                             shown_choices)
+from sequence_common import TRANSFORMS, Mismatch, check_generated, generate_jobs, option_settings, preset_settings
 
 POLYNOMIAL = "MPolynomialInequalitiesGenerator"
 RATIONAL = "MRationalInequalitiesGenerator"
@@ -294,14 +293,12 @@ def check(question, cls):
     # Written the one way a set is written, two choices are the same set
     # exactly when they read alike.
     sets = set()
-    for index, choice in enumerate(choices):
+    for choice in choices:
         written = pieces(choice)
         check_written(written, choice["typed"])
-        if index < question["shown"]:
-            if written in sets:
-                raise Mismatch("two shown choices are the same set %s: %r"
-                               % (as_set(written), [c["typed"] for c in shown_choices(question)]))
-            sets.add(written)
+        if written in sets:
+            raise Mismatch("two choices are the same set %s: %r" % (as_set(written), [c["typed"] for c in choices]))
+        sets.add(written)
 
 
 ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError,

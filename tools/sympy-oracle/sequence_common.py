@@ -138,16 +138,11 @@ def describe_error(error):
     return "%s: %s" % (type(error).__name__, error)
 
 
-def shown_choices(question):
-    """The choices the page shows (the spares past them are what a
-    regeneration draws from); none in free response."""
-    return question["choices"][:question["shown"]]
-
-
 def shown_count_fault(question):
     """Why the count of shown choices cannot be, or None: none in free
     response; in multiple choice at least two, no more than the choices
-    printed, and the correct one among them."""
+    printed (the rest are spares a document set to show more choices
+    shows), and the correct one among them."""
     shown = question.get("shown")
     if question["correct"] < 0:
         return None if shown == 0 else "%r choices shown in free response" % shown

@@ -33,55 +33,6 @@ namespace {
 
 constexpr int kMaxCount = 10000;
 
-// Whether a label is a coordinate plane's own: its axis names and numbers
-// are named "... Label", what a question writes on a plane is not.
-bool isPlaneFurniture(const MLabel& label)
-{
-    return label.name().endsWith(" Label");
-}
-
-// The labels a figure carries, anywhere inside it, as lines of typed text
-// and of AsciiMath. A figure keeps no typed text of its own, so without
-// them a graph answer prints as empty and no outside check sees it. (The
-// curves keep no function text: a choice holds a copy of the plane as a
-// plain figure, without its window.)
-void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciimath)
-{
-    for (const auto& element : shape.elements()) {
-        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
-            if (isPlaneFurniture(*label))
-                continue;
-            const MMathList& content = label->content();
-            typed.append(content.typedText().toQString());
-            asciimath.append(content.supportsMarkup(MarkupAsciiMath) ? content.markup(MarkupAsciiMath).toQString()
-                                                                    : QString());
-        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
-            collectLabels(*child, typed, asciimath);
-        }
-    }
-}
-
-// Every label of a figure with its name, the name of the shape that holds
-// it, and the point it is placed at, in the figure's coordinates: a check of
-// a labelled drawing (a triangle with its letters and measures) tells from
-// the names and places which side, vertex or angle each label marks.
-void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
-{
-    for (const auto& element : shape.elements()) {
-        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
-            QJsonObject placed;
-            placed.insert(QStringLiteral("text"), label->content().typedText().toQString());
-            placed.insert(QStringLiteral("name"), label->name().toQString());
-            placed.insert(QStringLiteral("shape"), shape.name().toQString());
-            placed.insert(QStringLiteral("x"), label->anchor().x);
-            placed.insert(QStringLiteral("y"), label->anchor().y);
-            labels.append(placed);
-        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
-            collectPlacedLabels(*child, labels);
-        }
-    }
-}
-
 // The delimiters a vertical list is drawn between, in typed text and in
 // AsciiMath (where a side without one is the invisible bracket). The
 // list's own typed text keeps only its lines and it has no markup at all,
@@ -241,6 +192,54 @@ QString asciiMathOf(const MMathList& list)
     return list.supportsMarkup(MarkupAsciiMath) ? list.markup(MarkupAsciiMath).toQString() : QString();
 }
 
+// Whether a label is a coordinate plane's own: its axis names and numbers
+// are named "... Label", what a question writes on a plane is not.
+bool isPlaneFurniture(const MLabel& label)
+{
+    return label.name().endsWith(" Label");
+}
+
+// The labels a figure carries, anywhere inside it, as lines of typed text
+// and of AsciiMath. A figure keeps no typed text of its own, so without
+// them a graph answer prints as empty and no outside check sees it. (The
+// curves keep no function text: a choice holds a copy of the plane as a
+// plain figure, without its window.)
+void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciimath)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            if (isPlaneFurniture(*label))
+                continue;
+            const MMathList& content = label->content();
+            typed.append(typedWithDelimiters(content));
+            asciimath.append(asciiMathOf(content));
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectLabels(*child, typed, asciimath);
+        }
+    }
+}
+
+// Every label of a figure with its name, the name of the shape that holds
+// it, and the point it is placed at, in the figure's coordinates: a check of
+// a labelled drawing (a triangle with its letters and measures) tells from
+// the names and places which side, vertex or angle each label marks.
+void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
+{
+    for (const auto& element : shape.elements()) {
+        if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
+            QJsonObject placed;
+            placed.insert(QStringLiteral("text"), typedWithDelimiters(label->content()));
+            placed.insert(QStringLiteral("name"), label->name().toQString());
+            placed.insert(QStringLiteral("shape"), shape.name().toQString());
+            placed.insert(QStringLiteral("x"), label->anchor().x);
+            placed.insert(QStringLiteral("y"), label->anchor().y);
+            labels.append(placed);
+        } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
+            collectPlacedLabels(*child, labels);
+        }
+    }
+}
+
 // The words a figure is described by, for a reader that cannot see it: a
 // coordinate plane's description names its window and the points its
 // curves pass through, so an outside check can hold a graph answer to the
@@ -298,7 +297,7 @@ void collectAllLabelTexts(const MShape& shape, QJsonArray& texts)
 {
     for (const auto& element : shape.elements()) {
         if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
-            texts.append(label->content().typedText().toQString());
+            texts.append(typedWithDelimiters(label->content()));
         } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
             collectAllLabelTexts(*child, texts);
         }
@@ -349,7 +348,7 @@ void collectVectorPlanes(const MMathList& list, QJsonArray& planes)
         QJsonArray labels;
         for (int e = 2; e < shape->elementCount(); ++e) {
             if (const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(e)))
-                labels.append(label->content().typedText().toQString());
+                labels.append(typedWithDelimiters(label->content()));
             else if (const auto* child = dynamic_cast<const MShape*>(shape->elementAt(e)))
                 collectAllLabelTexts(*child, labels);
         }
@@ -589,8 +588,8 @@ int generateSet(const GenerateRequest& request)
         line.insert(QStringLiteral("answer"), answer ? mathJson(*answer) : QJsonObject());
         line.insert(QStringLiteral("choices"), choices);
         line.insert(QStringLiteral("correct"), multipleChoice ? kept->correctIndex() : -1);
-        // The page shows the first choices only; the rest are spares a
-        // regeneration draws from.
+        // The page shows the first choices only; the rest are spares that a
+        // document set to show more choices shows.
         line.insert(QStringLiteral("shown"), multipleChoice ? kept->numChoicesShown() : 0);
         // The plane to draw on and the key's overlay, described as above.
         if (const MShape* work = kept->workShape(); work && !work->description().isEmpty())
