@@ -103,6 +103,18 @@ bool holdsBracketedList(const MMathList& list)
 
 constexpr const char* kTypedLineSeparator = "\r\n";
 
+QString typedWithDelimiters(const MMathList& list);
+
+// The lines of a vertical list as typed text, between no delimiters of
+// its own.
+QString typedWithDelimiters(const MVerticalList& vertical)
+{
+    QStringList lines;
+    for (int line = 0; line < vertical.lineCount(); ++line)
+        lines.append(typedWithDelimiters(vertical.line(line)));
+    return lines.join(QLatin1String(kTypedLineSeparator));
+}
+
 // The run's typed text with every bracketed vertical list (an interval, a
 // set in braces) between its delimiters: "([2], [5]]". Each item is
 // written as the run writes it, an expression in brackets of its own.
@@ -122,11 +134,12 @@ QString typedWithDelimiters(const MMathList& list)
             text += single.typedText().toQString();
             continue;
         }
+        const QString inside = typedWithDelimiters(*vertical);
+        // Delimiters around nothing are drawn no higher than it: none.
+        if (inside.isEmpty())
+            continue;
         const Delimiters d = delimitersOf(vertical->bracketStyle());
-        QStringList lines;
-        for (int line = 0; line < vertical->lineCount(); ++line)
-            lines.append(typedWithDelimiters(vertical->line(line)));
-        text += QString::fromUtf8(d.open) + lines.join(QLatin1String(kTypedLineSeparator)) + QString::fromUtf8(d.close);
+        text += QString::fromUtf8(d.open) + inside + QString::fromUtf8(d.close);
     }
     return text;
 }
@@ -169,6 +182,8 @@ QString asciiMathWithDelimiters(const MMathList& list)
             markup += own;
             continue;
         }
+        if (typedWithDelimiters(*vertical).isEmpty())
+            continue;
         QStringList lines;
         for (int line = 0; line < vertical->lineCount(); ++line) {
             const QString row = asciiMathWithDelimiters(vertical->line(line));
@@ -481,9 +496,9 @@ void seedRandomEngines(int seed)
 // up. The program sets a set aside after two seconds without one, so that
 // a slower machine tries less; the probe counts builds instead, so that a
 // seed prints the same set in every run and on every machine. In those two
-// seconds the program builds some thousands of a quick type's questions
-// and a few hundred of a slow one's (some milliseconds each): a preset
-// that is not spent gives a new question long before 2000 refusals.
+// seconds the program builds over ten thousand of a quick type's questions
+// and a few hundred of a slow one's (some milliseconds each); a preset that
+// is not spent gives a new question long before 2000 refusals.
 constexpr int kBuildsWithoutQuestion = 2000;
 
 // A question the set took, with the directions and description of the copy
