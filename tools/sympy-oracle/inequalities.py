@@ -7,9 +7,9 @@ degree, fractions and repeated zeros in each given form; every complexity of
 the rational type with fractions and repeated zeros) and for both answer
 formats. The prompt is one inequality in x (its AsciiMath is read); the
 answer and the choices are runs of intervals and single points joined by
-"∪", or "Ø", which the probe also prints item by item with each interval's
-delimiters ("delimited"). Each question is worked out again from the shown
-inequality alone:
+"∪", or "Ø", each interval and point between its own delimiters in the typed
+text and again in the AsciiMath, and the two must agree. Each question is
+worked out again from the shown inequality alone:
 
 - SymPy's real solution set of the inequality (reduce_inequalities, which
   leaves out every point where a side has no value) equals the answer
@@ -22,7 +22,8 @@ inequality alone:
   exactly when the set is empty;
 - no zero of a denominator of the shown sides belongs to the answer;
 - in multiple choice every choice reads as such a set, the answer is the
-  one marked correct, and no two choices are the same set.
+  one marked correct, and no two choices are the same set (also past the
+  ones the page shows by default: a document set to show more shows them).
 
 The directions and the description are the type's. Every disagreement fails
 the run.
@@ -100,31 +101,49 @@ def bound(text):
     return value
 
 
-def pieces(item):
-    """The run's items as ('interval', lo, lo closed, hi, hi closed) and
-    ('point', value), checking the union signs between them; () for "Ø"."""
-    if item.get("delimited") is None:
-        if item["typed"] == EMPTY:
-            return ()
-        raise Mismatch("neither intervals nor the empty set: %r" % item["typed"])
-    items = item["delimited"]
-    if len(items) % 2 == 0:
-        raise Mismatch("pieces and union signs do not alternate: %r" % items)
+def typed_pieces(text):
+    """The typed run's pieces: "([-1 * INFINITY], [2]]", "{[5]}", joined by
+    the union sign."""
     out = []
-    for i, text in enumerate(items):
-        if i % 2:
-            if text != UNION:
-                raise Mismatch("%r between pieces, not the union sign" % text)
+    for piece in text.split(UNION):
+        if piece.startswith("{") and piece.endswith("}"):
+            out.append(("point", bound(piece[1:-1])))
             continue
-        if text.startswith("{") and text.endswith("}"):
-            out.append(("point", bound(text[1:-1])))
-            continue
-        match = re.fullmatch(r"([\[(])(\[[^\[\]]*\]), (\[[^\[\]]*\])([\])])", text)
+        match = re.fullmatch(r"([\[(])(\[[^\[\]]*\]), (\[[^\[\]]*\])([\])])", piece)
         if not match:
-            raise Mismatch("cannot read the interval %r" % text)
+            raise Mismatch("cannot read the interval %r" % piece)
         out.append(("interval", bound(match.group(2)), match.group(1) == "[", bound(match.group(3)),
                     match.group(4) == "]"))
     return tuple(out)
+
+
+def ascii_pieces(text):
+    """The AsciiMath run's pieces: "(-oo,2]", "{5}", joined by "uu"."""
+    out = []
+    for piece in text.split("uu"):
+        if piece.startswith("{") and piece.endswith("}"):
+            out.append(("point", bound("[%s]" % piece[1:-1])))
+            continue
+        match = re.fullmatch(r"([\[(])([^,]+),([^,]+)([\])])", piece)
+        if not match:
+            raise Mismatch("cannot read the AsciiMath interval %r" % piece)
+        out.append(("interval", bound("[%s]" % match.group(2)), match.group(1) == "[",
+                    bound("[%s]" % match.group(3)), match.group(4) == "]"))
+    return tuple(out)
+
+
+def pieces(item):
+    """The run's items as ('interval', lo, lo closed, hi, hi closed) and
+    ('point', value), read from the typed text and again from the AsciiMath,
+    which must agree bracket for bracket; () for "Ø"."""
+    if item["typed"] == EMPTY:
+        if item["asciimath"] not in ("", "O/"):
+            raise Mismatch("the empty set with the AsciiMath %r" % item["asciimath"])
+        return ()
+    typed = typed_pieces(item["typed"])
+    if ascii_pieces(item["asciimath"]) != typed:
+        raise Mismatch("the AsciiMath %r is not the typed %r" % (item["asciimath"], item["typed"]))
+    return typed
 
 
 def as_set(written):
@@ -275,11 +294,11 @@ def check(question, cls):
     # exactly when they read alike.
     sets = set()
     for choice in choices:
-        shown = pieces(choice)
-        check_written(shown, choice["typed"])
-        if shown in sets:
-            raise Mismatch("two choices are the same set %s: %r" % (as_set(shown), [c.get("delimited", c["typed"]) for c in choices]))
-        sets.add(shown)
+        written = pieces(choice)
+        check_written(written, choice["typed"])
+        if written in sets:
+            raise Mismatch("two choices are the same set %s: %r" % (as_set(written), [c["typed"] for c in choices]))
+        sets.add(written)
 
 
 ERRORS = (Mismatch, sp.SympifyError, SyntaxError, TypeError, ValueError, KeyError, ZeroDivisionError,

@@ -110,7 +110,7 @@ def function_of(prompt):
 
 
 def series_answer(typed):
-    """(q, lower, upper) of an answer 'sum ... of [ (q) ^ n ]' / 'Converges in: [a], [b]'.
+    """(q, lower, upper) of an answer 'sum ... of [ (q) ^ n ]' / 'Converges in: ([a], [b])'.
     On a graph the answer is the label beside it, whose lines are the sum,
     a blank line, 'Converges in:' and the interval: read as the same two."""
     lines = typed.split("\r\n")
@@ -121,9 +121,10 @@ def series_answer(typed):
     match = re.fullmatch(r"\[\[sum from \[n = 0\] to \[ INFINITY \] of \[ (.*) \^ n \]\]\]", lines[0])
     if not match:
         raise Mismatch("first line is not the series: %r" % lines[0])
-    interval = re.fullmatch(r"Converges in: \[(.*)\], \[(.*)\]", lines[1])
+    # A geometric series diverges where |q| = 1: the interval is open.
+    interval = re.fullmatch(r"Converges in: \(\[(.*)\], \[(.*)\]\)", lines[1])
     if not interval:
-        raise Mismatch("second line is not the interval: %r" % lines[1])
+        raise Mismatch("second line is not the open interval: %r" % lines[1])
     return value(match.group(1)), value(interval.group(1)), value(interval.group(2))
 
 

@@ -138,15 +138,35 @@ def describe_error(error):
     return "%s: %s" % (type(error).__name__, error)
 
 
+def shown_count_fault(question):
+    """Why the count of shown choices cannot be, or None: none in free
+    response; in multiple choice at least two, no more than the choices
+    printed (the rest are spares a document set to show more choices
+    shows), and the correct one among them."""
+    shown = question.get("shown")
+    if question["correct"] < 0:
+        return None if shown == 0 else "%r choices shown in free response" % shown
+    if not isinstance(shown, int) or not 2 <= shown <= len(question["choices"]):
+        return "%r choices shown of %d" % (shown, len(question["choices"]))
+    if question["correct"] >= shown:
+        return "the correct choice %d is not among the %d shown" % (question["correct"], shown)
+    return None
+
+
 def check_lines(lines, count, label, seed, check, errors, describe=str):
     """One run's (questions checked, failures, messages): a short run fails
-    once, and every line whose check raises one of errors fails."""
+    once, every line whose count of shown choices cannot be fails, and every
+    line whose check raises one of errors fails."""
     failures = 0
     messages = []
     if len(lines) != count:
         failures += 1
         messages.append("FAIL %s seed %d: %d questions" % (label, seed, len(lines)))
     for line in lines:
+        fault = shown_count_fault(json.loads(line))
+        if fault:
+            failures += 1
+            messages.append("FAIL %s seed %d: %s\n  %s" % (label, seed, fault, line))
         try:
             check(line)
         except errors as error:

@@ -23,13 +23,189 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxCount = 10000;
+
+// The delimiters a vertical list is drawn between, in typed text and in
+// AsciiMath (where a side without one is the invisible bracket). The
+// list's own typed text keeps only its lines and it has no markup at all,
+// so without them an open interval prints as its closed one.
+struct Delimiters
+{
+    const char* open;
+    const char* close;
+    const char* asciiOpen;
+    const char* asciiClose;
+};
+Delimiters delimitersOf(int style)
+{
+    switch (style) {
+    case MVerticalList::Parentheses:
+        return {"(", ")", "(", ")"};
+    case MVerticalList::LeftParenthesis:
+        return {"(", "", "(", ":}"};
+    case MVerticalList::RightParenthesis:
+        return {"", ")", "{:", ")"};
+    case MVerticalList::Braces:
+        return {"{", "}", "{", "}"};
+    case MVerticalList::LeftBrace:
+        return {"{", "", "{", ":}"};
+    case MVerticalList::RightBrace:
+        return {"", "}", "{:", "}"};
+    case MVerticalList::RightSquareBracket:
+        return {"", "]", "{:", "]"};
+    case MVerticalList::LeftSquareBracket:
+        return {"[", "", "[", ":}"};
+    case MVerticalList::SquareBrackets:
+        return {"[", "]", "[", "]"};
+    case MVerticalList::SquareThenRound:
+        return {"[", ")", "[", ")"};
+    case MVerticalList::RoundThenSquare:
+        return {"(", "]", "(", "]"};
+    default:
+        return {"", "", "{:", ":}"};
+    }
+}
+
+// The vertical list an item is, with brackets; null for anything else.
+const MVerticalList* bracketedList(const MMathObject& item)
+{
+    const auto* vertical = item.kind() == MathVerticalList ? item.payloadAs<MVerticalList>() : nullptr;
+    return vertical && vertical->bracketStyle() != MVerticalList::NoBrackets ? vertical : nullptr;
+}
+
+// Whether the run holds a bracketed vertical list, also as a line of
+// another list.
+bool holdsBracketedList(const MMathList& list)
+{
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item || item->kind() != MathVerticalList)
+            continue;
+        if (bracketedList(*item))
+            return true;
+        if (const auto* vertical = item->payloadAs<MVerticalList>()) {
+            for (int line = 0; line < vertical->lineCount(); ++line) {
+                if (holdsBracketedList(vertical->line(line)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+constexpr const char* kTypedLineSeparator = "\r\n";
+
+QString typedWithDelimiters(const MMathList& list);
+
+// The lines of a vertical list as typed text, between no delimiters of
+// its own.
+QString typedWithDelimiters(const MVerticalList& vertical)
+{
+    QStringList lines;
+    for (int line = 0; line < vertical.lineCount(); ++line)
+        lines.append(typedWithDelimiters(vertical.line(line)));
+    return lines.join(QLatin1String(kTypedLineSeparator));
+}
+
+// The run's typed text with every bracketed vertical list (an interval, a
+// set in braces) between its delimiters: "([2], [5]]". Each item is
+// written as the run writes it, an expression in brackets of its own.
+QString typedWithDelimiters(const MMathList& list)
+{
+    if (!holdsBracketedList(list))
+        return list.typedText().toQString();
+    QString text;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        const auto* vertical = item->kind() == MathVerticalList ? item->payloadAs<MVerticalList>() : nullptr;
+        if (!vertical) {
+            MMathList single;
+            single.append(*item);
+            text += single.typedText().toQString();
+            continue;
+        }
+        const QString inside = typedWithDelimiters(*vertical);
+        // Delimiters around nothing are drawn no higher than it: none.
+        if (inside.isEmpty())
+            continue;
+        const Delimiters d = delimitersOf(vertical->bracketStyle());
+        text += QString::fromUtf8(d.open) + inside + QString::fromUtf8(d.close);
+    }
+    return text;
+}
+
+// AsciiMath of the words and signs that stand between the intervals and
+// sets of a run.
+QString asciiMathOfText(const QString& text)
+{
+    static const std::pair<const char*, const char*> kSigns[] = {
+        {"\u222a", "uu"}, {"\u2229", "nn"}, {"\u00d8", "O/"}, {"\u2205", "O/"}, {",", ","}};
+    const QString trimmed = text.trimmed();
+    for (const auto& [sign, markup] : kSigns) {
+        if (trimmed == QString::fromUtf8(sign))
+            return QString::fromLatin1(markup);
+    }
+    return trimmed.isEmpty() ? QString() : QStringLiteral("text(%1)").arg(text);
+}
+
+// AsciiMath of a run that holds bracketed vertical lists, item by item,
+// each list between its delimiters and its lines as the rows of a column:
+// "(2,5]uu{7}". Empty when an item has no AsciiMath.
+QString asciiMathWithDelimiters(const MMathList& list)
+{
+    QString markup;
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        if (item->kind() == MathText) {
+            markup += asciiMathOfText(item->typedText().toQString());
+            continue;
+        }
+        const auto* vertical = item->kind() == MathVerticalList ? item->payloadAs<MVerticalList>() : nullptr;
+        if (!vertical) {
+            if (!item->supportsMarkup(MarkupAsciiMath))
+                return QString();
+            const QString own = item->markup(MarkupAsciiMath).toQString();
+            if (own.isEmpty())
+                return QString();
+            markup += own;
+            continue;
+        }
+        if (typedWithDelimiters(*vertical).isEmpty())
+            continue;
+        QStringList lines;
+        for (int line = 0; line < vertical->lineCount(); ++line) {
+            const QString row = asciiMathWithDelimiters(vertical->line(line));
+            if (row.isEmpty())
+                return QString();
+            lines.append(row);
+        }
+        const Delimiters d = delimitersOf(vertical->bracketStyle());
+        const QString inside = lines.size() == 1 ? lines.first() : QLatin1Char('(') + lines.join(QLatin1String("),(")) + QLatin1Char(')');
+        markup += QString::fromUtf8(d.asciiOpen) + inside + QString::fromUtf8(d.asciiClose);
+    }
+    return markup;
+}
+
+// The run's AsciiMath as the probe prints it: its own, or for a run with
+// intervals and sets, written with their delimiters.
+QString asciiMathOf(const MMathList& list)
+{
+    if (holdsBracketedList(list))
+        return asciiMathWithDelimiters(list);
+    return list.supportsMarkup(MarkupAsciiMath) ? list.markup(MarkupAsciiMath).toQString() : QString();
+}
 
 // Whether a label is a coordinate plane's own: its axis names and numbers
 // are named "... Label", what a question writes on a plane is not.
@@ -50,9 +226,8 @@ void collectLabels(const MShape& shape, QStringList& typed, QStringList& asciima
             if (isPlaneFurniture(*label))
                 continue;
             const MMathList& content = label->content();
-            typed.append(content.typedText().toQString());
-            asciimath.append(content.supportsMarkup(MarkupAsciiMath) ? content.markup(MarkupAsciiMath).toQString()
-                                                                    : QString());
+            typed.append(typedWithDelimiters(content));
+            asciimath.append(asciiMathOf(content));
         } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
             collectLabels(*child, typed, asciimath);
         }
@@ -68,7 +243,7 @@ void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
     for (const auto& element : shape.elements()) {
         if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
             QJsonObject placed;
-            placed.insert(QStringLiteral("text"), label->content().typedText().toQString());
+            placed.insert(QStringLiteral("text"), typedWithDelimiters(label->content()));
             placed.insert(QStringLiteral("name"), label->name().toQString());
             placed.insert(QStringLiteral("shape"), shape.name().toQString());
             placed.insert(QStringLiteral("x"), label->anchor().x);
@@ -78,66 +253,6 @@ void collectPlacedLabels(const MShape& shape, QJsonArray& labels)
             collectPlacedLabels(*child, labels);
         }
     }
-}
-
-// The delimiters a vertical list is drawn between, as text: typed text
-// keeps only its lines, so without them an interval prints the same open
-// or closed.
-struct Delimiters
-{
-    const char* open;
-    const char* close;
-};
-Delimiters delimitersOf(int style)
-{
-    switch (style) {
-    case MVerticalList::Parentheses:
-        return {"(", ")"};
-    case MVerticalList::LeftParenthesis:
-        return {"(", ""};
-    case MVerticalList::RightParenthesis:
-        return {"", ")"};
-    case MVerticalList::Braces:
-        return {"{", "}"};
-    case MVerticalList::LeftBrace:
-        return {"{", ""};
-    case MVerticalList::RightBrace:
-        return {"", "}"};
-    case MVerticalList::RightSquareBracket:
-        return {"", "]"};
-    case MVerticalList::LeftSquareBracket:
-        return {"[", ""};
-    case MVerticalList::SquareBrackets:
-        return {"[", "]"};
-    case MVerticalList::SquareThenRound:
-        return {"[", ")"};
-    case MVerticalList::RoundThenSquare:
-        return {"(", "]"};
-    default:
-        return {"", ""};
-    }
-}
-
-// The run's items one by one, each vertical list with brackets between its
-// delimiters; null when the run holds no such list.
-QJsonValue delimitedItems(const MMathList& list)
-{
-    QJsonArray items;
-    bool bracketed = false;
-    for (int i = 0; i < list.itemCount(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        const auto* vertical = item->kind() == MathVerticalList ? item->payloadAs<MVerticalList>() : nullptr;
-        if (vertical && vertical->bracketStyle() != MVerticalList::NoBrackets) {
-            const Delimiters d = delimitersOf(vertical->bracketStyle());
-            bracketed = true;
-            items.append(QString::fromUtf8(d.open) + vertical->typedText().toQString() + QString::fromUtf8(d.close));
-        } else {
-            items.append(item->typedText().toQString());
-        }
-    }
-    return bracketed ? QJsonValue(items) : QJsonValue();
 }
 
 // The words a figure is described by, for a reader that cannot see it: a
@@ -197,7 +312,7 @@ void collectAllLabelTexts(const MShape& shape, QJsonArray& texts)
 {
     for (const auto& element : shape.elements()) {
         if (const auto* label = dynamic_cast<const MLabel*>(element.get())) {
-            texts.append(label->content().typedText().toQString());
+            texts.append(typedWithDelimiters(label->content()));
         } else if (const auto* child = dynamic_cast<const MShape*>(element.get())) {
             collectAllLabelTexts(*child, texts);
         }
@@ -248,7 +363,7 @@ void collectVectorPlanes(const MMathList& list, QJsonArray& planes)
         QJsonArray labels;
         for (int e = 2; e < shape->elementCount(); ++e) {
             if (const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(e)))
-                labels.append(label->content().typedText().toQString());
+                labels.append(typedWithDelimiters(label->content()));
             else if (const auto* child = dynamic_cast<const MShape*>(shape->elementAt(e)))
                 collectAllLabelTexts(*child, labels);
         }
@@ -264,12 +379,11 @@ void collectVectorPlanes(const MMathList& list, QJsonArray& planes)
 
 // Typed text and AsciiMath of a run of mathematics; the labels of the
 // figures it holds follow as further lines, as the lines of an answer do.
-// A run with bracketed vertical lists (intervals, sets) also gives its
-// items with their delimiters ("delimited").
+// Intervals and sets are written between their delimiters in both.
 QJsonObject mathJson(const MMathList& list)
 {
-    QStringList typed{list.typedText().toQString()};
-    QStringList asciimath{list.supportsMarkup(MarkupAsciiMath) ? list.markup(MarkupAsciiMath).toQString() : QString()};
+    QStringList typed{typedWithDelimiters(list)};
+    QStringList asciimath{asciiMathOf(list)};
     for (int i = 0; i < list.itemCount(); ++i) {
         const MMathObject* item = list.itemAt(i);
         if (item && item->kind() == MathShape)
@@ -286,9 +400,6 @@ QJsonObject mathJson(const MMathList& list)
         object.insert(QStringLiteral("figures"), figures);
     object.insert(QStringLiteral("typed"), typed.join(QStringLiteral("\r\n")));
     object.insert(QStringLiteral("asciimath"), asciimath.join(QStringLiteral("\r\n")));
-    const QJsonValue delimited = delimitedItems(list);
-    if (!delimited.isNull())
-        object.insert(QStringLiteral("delimited"), delimited);
     QJsonArray planes;
     collectVectorPlanes(list, planes);
     if (!planes.isEmpty())
@@ -371,6 +482,62 @@ bool writeQuestionPng(MExpQuestion& question, const QString& path)
 
 namespace {
 
+// Seeds the calling thread's generator and the process's shared engines,
+// which shuffles and weighted picks draw from and which otherwise seed
+// themselves from the clock: a seed gives the same questions in every run,
+// term order included.
+void seedRandomEngines(int seed)
+{
+    threadSrand(uint32_t(seed));
+    seedSharedRandomEnginesForTesting(uint32_t(seed), uint32_t(seed));
+}
+
+// Builds in a row without an accepted question after which a set is given
+// up. The program sets a set aside after two seconds without one, so that
+// a slower machine tries less; the probe counts builds instead, so that a
+// seed prints the same set in every run and on every machine. In those two
+// seconds the program builds over ten thousand of a quick type's questions
+// and a few hundred of a slow one's (some milliseconds each); a preset that
+// is not spent gives a new question long before 2000 refusals.
+constexpr int kBuildsWithoutQuestion = 2000;
+
+// A question the set took, with the directions and description of the copy
+// that built it (a set's texts follow its options and what it built last).
+struct MadeQuestion
+{
+    MExpQuestion* question = nullptr;
+    QString directions;
+    QString description;
+};
+
+// Fills `set` with up to `count` questions as the program makes a new set
+// on the calling thread (the regeneration controller's synchronous run):
+// the worker builds on a copy of the set made from its record, seeded
+// before its first build, and the set takes what it does not refuse (a
+// repeated signature, equal choices). Empty when the set cannot be copied.
+std::vector<MadeQuestion> makeSetAsTheProgramDoes(MGenerator& set, int count, int seed)
+{
+    std::vector<MadeQuestion> made;
+    if (count <= 0)
+        return made;
+    std::vector<std::unique_ptr<MGenerator>> copies = set.makeClones(1);
+    if (copies.empty())
+        return made;
+    MGenerator& worker = *copies.front();
+    seedRandomEngines(seed);
+    for (int refused = 0; refused < kBuildsWithoutQuestion && int(made.size()) < count;) {
+        std::unique_ptr<MExpQuestion> question = worker.makeQuestion();
+        MExpQuestion* built = question.get();
+        if (!set.addQuestion(question)) {
+            ++refused;
+            continue;
+        }
+        refused = 0;
+        made.push_back({built, worker.effectiveDirections().toQString(), worker.description().toQString()});
+    }
+    return made;
+}
+
 // What one set of a `generate` run is made from.
 struct GenerateRequest
 {
@@ -395,11 +562,8 @@ int generateSet(const GenerateRequest& request)
                      request.className.toUtf8().constData());
         return ProbeFailed;
     }
-    threadSrand(uint32_t(request.seed));
-    // Shuffles and weighted picks draw from the process's shared engines,
-    // which seed themselves from the clock: seeded too, a seed gives the
-    // same questions in every run, term order included.
-    seedSharedRandomEnginesForTesting(uint32_t(request.seed), uint32_t(request.seed));
+    // The panel may draw too (its samples).
+    seedRandomEngines(request.seed);
     const QString& preset = request.preset;
     if (MQueryOptions* panel = set->optionsPanel(); panel && !preset.isEmpty()) {
         set->pushOptions();
@@ -418,12 +582,10 @@ int generateSet(const GenerateRequest& request)
     if (request.format != 0)
         set->setAnswerFormat(request.format);
 
-    for (int made = 0, attempts = 0; made < request.count && attempts < 10 * request.count + 10; ++attempts) {
-        std::unique_ptr<MExpQuestion> question = set->makeQuestion();
-        MExpQuestion* kept = question.get();
-        if (!set->addQuestion(question))
-            continue;
-        ++made;
+    const std::vector<MadeQuestion> made = makeSetAsTheProgramDoes(*set, request.count, request.seed);
+    for (int index = 0; index < int(made.size()); ++index) {
+        const MadeQuestion& entry = made[size_t(index)];
+        MExpQuestion* kept = entry.question;
         const bool multipleChoice = kept->answerFormat() == MQuestion::kMultipleChoice;
         QJsonArray choices;
         if (multipleChoice) {
@@ -441,6 +603,9 @@ int generateSet(const GenerateRequest& request)
         line.insert(QStringLiteral("answer"), answer ? mathJson(*answer) : QJsonObject());
         line.insert(QStringLiteral("choices"), choices);
         line.insert(QStringLiteral("correct"), multipleChoice ? kept->correctIndex() : -1);
+        // The page shows the first choices only; the rest are spares that a
+        // document set to show more choices shows.
+        line.insert(QStringLiteral("shown"), multipleChoice ? kept->numChoicesShown() : 0);
         // The plane to draw on and the key's overlay, described as above.
         if (const MShape* work = kept->workShape(); work && !work->description().isEmpty())
             line.insert(QStringLiteral("workShape"), work->description().toQString());
@@ -454,8 +619,8 @@ int generateSet(const GenerateRequest& request)
             if (!labels.isEmpty())
                 line.insert(QLatin1String(key), labels);
         }
-        line.insert(QStringLiteral("directions"), set->effectiveDirections().toQString());
-        line.insert(QStringLiteral("description"), set->description().toQString());
+        line.insert(QStringLiteral("directions"), entry.directions);
+        line.insert(QStringLiteral("description"), entry.description);
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
         if (!request.pngPrefix.isEmpty()) {
             const int revealed = kept->answersRevealed();
@@ -464,16 +629,21 @@ int generateSet(const GenerateRequest& request)
                 kept->setAnswersRevealed(key);
                 written = written && writeQuestionPng(*kept, QStringLiteral("%1-%2%3.png")
                                                                  .arg(request.pngPrefix)
-                                                                 .arg(made)
+                                                                 .arg(index + 1)
                                                                  .arg(key ? QStringLiteral("-key") : QString()));
             }
             kept->setAnswersRevealed(revealed);
             if (!written) {
-                std::fprintf(stderr, "zpc-probe: could not draw question %d\n", made);
+                std::fprintf(stderr, "zpc-probe: could not draw question %d\n", index + 1);
                 return ProbeFailed;
             }
         }
     }
+    // A teacher is told when the options ran out of different questions,
+    // and keeps what was made; so is whoever reads the probe.
+    if (int(made.size()) < request.count)
+        std::fprintf(stderr, "zpc-probe: seed %d: only %d unique question(s) could be generated of the %d asked\n",
+                     request.seed, int(made.size()), request.count);
     return ProbeOk;
 }
 

@@ -65,7 +65,7 @@ const ProbeCommand kCommands[] = {
      runDocPages},
     {"catalogue", "catalogue [--index] [--filter TEXT]  the topic list as shown (table of contents, or the keyword index), one line each: text, tab, the class it opens",
      runCatalogue},
-    {"generate", "generate CLASS [--seed N | --seeds N,N,...] [--count K] [--preset easy|medium|hard] [--options V,V,...] [--mc|--fr] [--png PREFIX]  questions of a registered type (--options: its saved option ints in their order, after the preset; bN a saved byte, sTEXT a saved string), one JSON object a line (--seeds: one set per seed in turn): seed, number, leadIn, prompt (figures by their labels), answer, choices (empty in free response), correct (-1 in free response), directions, description; --png draws each as given and with its answers into PREFIX-N.png and PREFIX-N-key.png",
+    {"generate", "generate CLASS [--seed N | --seeds N,N,...] [--count K] [--preset easy|medium|hard] [--options V,V,...] [--mc|--fr] [--png PREFIX]  questions of a registered type (--options: its saved option ints in their order, after the preset; bN a saved byte, sTEXT a saved string), one JSON object a line (--seeds: one set per seed in turn): seed, number, leadIn, prompt (figures by their labels), answer, choices (empty in free response), correct (-1 in free response), shown (how many choices the page shows), directions, description; --png draws each as given and with its answers into PREFIX-N.png and PREFIX-N-key.png",
      runGenerate},
     {"print-tests", "print-tests OUT.pdf [INDEX]  the printable viewer's test-page entry INDEX (1..27, default 26: every test page) printed to a PDF as the viewer prints it",
      runPrintTests},
