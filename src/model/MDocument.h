@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -268,6 +269,10 @@ public:
     // A file image read into a fresh assignment that replaces this one only
     // when the whole file was read.
     bool loadFromBytes(const QByteArray& bytes);
+    // The compressed body that the last successful loadFromBytes read, which
+    // loads back into the state that read left, handed over once; empty
+    // after a file of an older layout, which has none.
+    QByteArray takeReadBody() { return std::exchange(m_readBody, QByteArray()); }
     // The file read as loadFromBytes reads its bytes. A file that cannot be
     // read at all (missing, too large to be an assignment) reports through
     // the sink as opening does.
@@ -394,6 +399,7 @@ private:
     int m_pageCount = 1;
     bool m_snapshot = false;
     int m_loadError = NoLoadError;
+    QByteArray m_readBody;
     MCallbackList m_changeCallbacks;
     MCallbackList m_pageFormatCallbacks;
 };

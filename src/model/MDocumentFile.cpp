@@ -269,8 +269,10 @@ bool MDocument::serialize(CArchive& ar)
     MDocument fresh;
     const bool read = fresh.readFile(ar);
     m_loadError = fresh.m_loadError;
-    if (read)
+    if (read) {
         takeContentFrom(fresh);
+        m_readBody = std::move(fresh.m_readBody);
+    }
     return read;
 }
 
@@ -331,7 +333,10 @@ bool MDocument::readFile(CArchive& ar)
             report(WrongChecksum, documentText(kCorruptedTitle), checksumText, true);
             return false;
         }
-        return loadBody(stored, true);
+        if (!loadBody(stored, true))
+            return false;
+        m_readBody = std::move(stored);
+        return true;
     } catch (const MArchiveException&) {
         // The header ended early: not an assignment file.
         log.addFormatted(MLogFile::Warning, "Loading error - File is probably corrupted (bad magic number)");

@@ -19,6 +19,7 @@ MDocument& MUndoRedoWindow::document() const
 
 QByteArray* MUndoRedoWindow::takeDocumentSnapshot() const
 {
+    ++m_snapshotsTaken;
     return new QByteArray(document().compressedBody());
 }
 
@@ -36,6 +37,16 @@ void MUndoRedoWindow::resetUndoHistory()
 {
     clearUndoHistory();
     m_current = takeDocumentSnapshot();
+}
+
+void MUndoRedoWindow::resetUndoHistory(const QByteArray& snapshot)
+{
+    if (snapshot.isEmpty()) {
+        resetUndoHistory();
+        return;
+    }
+    clearUndoHistory();
+    m_current = new QByteArray(snapshot);
 }
 
 void MUndoRedoWindow::saveUndoState()

@@ -24,6 +24,11 @@ public:
     void clearUndoHistory();
     // Forgets every snapshot and takes one of the present state.
     void resetUndoHistory();
+    // The same with `snapshot` as the present state: a compressed body that
+    // loads into exactly the document's state, such as the body a file was
+    // just read from, which spares writing the whole assignment again. An
+    // empty one takes a snapshot.
+    void resetUndoHistory(const QByteArray& snapshot);
     // Puts the document into a snapshot's state without calling its
     // listeners; whether answers are revealed stays as it is.
     void restoreDocumentSnapshot(const QByteArray& snapshot);
@@ -31,6 +36,9 @@ public:
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
     bool hasCurrentSnapshot() const { return m_current != nullptr; }
+    // How many snapshots were taken: each costs a write of the whole
+    // assignment, which a long one feels.
+    int snapshotsTaken() const { return m_snapshotsTaken; }
 
 public Q_SLOTS:
     void onUndo();
@@ -44,4 +52,5 @@ private:
     QList<QByteArray*> m_redoStack;
     QByteArray* m_current = nullptr;
     MDocument* m_document = nullptr;
+    mutable int m_snapshotsTaken = 0;
 };

@@ -76,6 +76,9 @@ public:
     // Whether each markChanged of the document becomes an undo step and
     // refreshes the window; a save detaches it while it clears the mark.
     void attachDocumentListener(bool attach);
+    // Clears the modified mark as no change to undo (a save, an open): the
+    // listener is away meanwhile, and the window refreshes as it would.
+    void markUnmodified();
 
     // Printing (MainWindowPrinting.cpp). printToDevice prints onto a printer
     // or PDF writer (to <= 0: the last page); printVersions prints one or

@@ -130,11 +130,22 @@ bool MainWindow::openFile(const QString& path)
 
     ui->scrollAreaWidgetContents->clearSelectedQuestions();
     setCurrentFile(path);
-    document.markChanged(false);
-    resetUndoHistory();
+    // The history starts from the body just read, which loads back into
+    // the opened state: a long file waits for no snapshot before its
+    // first page shows.
+    markUnmodified();
+    resetUndoHistory(document.takeReadBody());
     updateActionStates();
     focusAssignment();
     return true;
+}
+
+void MainWindow::markUnmodified()
+{
+    attachDocumentListener(false);
+    globalObject.ensureDocument().markChanged(false);
+    attachDocumentListener(true);
+    onDocumentChanged(false);
 }
 
 void MainWindow::updateRecentFileActions()
@@ -255,14 +266,7 @@ bool MainWindow::saveFile(const QString& requestedPath)
         return false;
     }
 
-    // A save is no change to undo: the flag is cleared with the listener
-    // away, and the window refreshes as the listener would.
-    MCallbackList& listeners = document.changeCallbacks();
-    if (documentCallback != 0)
-        listeners.remove(documentCallback);
-    document.markChanged(false);
-    documentCallback = listeners.add([this] { onDocumentChanged(true); });
-    onDocumentChanged(false);
+    markUnmodified();
     ui->scrollAreaWidgetContents->redrawAllPages();
     ui->scrollAreaWidgetContents->update();
     setCurrentFile(path);

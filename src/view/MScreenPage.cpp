@@ -238,6 +238,12 @@ bool MScreenPage::isNearScreen() const
 {
     if (!isVisible())
         return false;
+    // A page the column has not laid out yet (just added, or squeezed into
+    // a view the scroll area has not grown yet) lies nowhere: counted as
+    // near, every page of a file just opened would render at once. It
+    // renders when painted, once the column has its size.
+    if (size() != sizeHint())
+        return false;
     // The scroll area's viewport when the view lies in one.
     const QWidget* area = m_view && m_view->parentWidget() ? m_view->parentWidget() : window();
     const QRect page(mapTo(area, QPoint(0, 0)), size());

@@ -59,8 +59,8 @@ public:
     const QPixmap& pageImage();
     // Whether the page holds an up-to-date image now.
     bool holdsImage() const { return !m_stale && !m_pageImage.isNull(); }
-    // Whether the page lies within one screen height of what the view's
-    // scroll area (or window) shows.
+    // Whether the page, laid out at its size, lies within one screen height
+    // of what the view's scroll area (or window) shows.
     bool isNearScreen() const;
     // Forgets the image without telling the cache; the cache calls it.
     void dropImage();

@@ -375,6 +375,48 @@ TEST_F(MainWindowFilesTest, FileThatCannotBeOpenedLeavesTheOpenAssignment)
     EXPECT_EQ(window->undoCount(), 0);
 }
 
+TEST_F(MainWindowFilesTest, OpeningTakesNoSnapshotAndStartsTheHistoryAtTheOpenedState)
+{
+    // Questions that agree with their assignment on showing answers, as the
+    // program saves them: undo keeps the flag as it is now and would set
+    // it on questions that disagree.
+    MDocument saving;
+    saving.appendSet(testSetOf(3));
+    saving.appendSet(testSetOf(4));
+    saving.setAnswersRevealed(document().answersRevealed() != 0);
+    saving.renumber();
+    const QString saved = path("saved.ov-zpc");
+    ASSERT_TRUE(saving.saveToFile(saved));
+    // Steps to undo and to redo before the open, which it must drop.
+    document().appendSet(testSetOf(7));
+    document().markChanged(true);
+    window->onUndo();
+    ASSERT_GT(window->undoCount(), 0);
+    ASSERT_GT(window->redoCount(), 0);
+
+    const int snapshotsBefore = window->snapshotsTaken();
+    ASSERT_TRUE(window->openFile(saved));
+    // Each snapshot writes the whole assignment: the history starts from
+    // the body the file was read from instead.
+    EXPECT_EQ(window->snapshotsTaken(), snapshotsBefore);
+    EXPECT_EQ(window->undoCount(), 0);
+    EXPECT_EQ(window->redoCount(), 0);
+    EXPECT_TRUE(window->hasCurrentSnapshot());
+
+    // That body is the opened state: an edit undone returns to it, and to
+    // no state before the open.
+    const QByteArray opened = document().serializedCopy();
+    document().appendSet(testSetOf(8));
+    document().markChanged(true);
+    window->onUndo();
+    EXPECT_EQ(setSizes(document()), std::vector<int>({3, 4}));
+    EXPECT_EQ(document().serializedCopy(), opened);
+    window->onUndo();
+    EXPECT_EQ(document().serializedCopy(), opened);
+    window->onRedo();
+    EXPECT_EQ(setSizes(document()), std::vector<int>({3, 4, 8}));
+}
+
 TEST_F(MainWindowFilesTest, NewAsksToSaveAndStartsAnEmptyAssignment)
 {
     window->setCurrentFile(savedAssignment(path("kept.ov-zpc"), {1}));

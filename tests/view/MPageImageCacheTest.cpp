@@ -95,6 +95,37 @@ TEST_F(PageImageCacheTest, AChangeRendersOnlyThePagesOnAndNearTheScreen)
     EXPECT_EQ(far->pageImage().toImage(), fresh->pageWidget(last)->pageImage().toImage());
 }
 
+TEST_F(PageImageCacheTest, OpeningALongAssignmentRendersOnlyThePagesTheScreenShows)
+{
+    // A window showing a short assignment takes over a long one, as
+    // opening a file does: the column grows by many pages at once.
+    auto shortOne = letterDocument({3});
+    view->setDocument(shortOne.get());
+    QApplication::processEvents();
+    ASSERT_LE(view->pageWidgetCount(), 2);
+    QByteArray longFile;
+    ASSERT_TRUE(letterDocument({260})->saveToBytes(longFile));
+    ASSERT_TRUE(shortOne->loadFromBytes(longFile));
+    shortOne->markChanged(false);
+    QApplication::processEvents();
+
+    const int pages = view->pageWidgetCount();
+    ASSERT_GE(pages, 8);
+    // The first page is painted; no page away from the screen was rendered.
+    EXPECT_TRUE(view->pageWidget(1)->holdsImage());
+    int rendered = 0;
+    for (int page = 1; page <= pages; ++page) {
+        MScreenPage* widget = view->pageWidget(page);
+        if (widget->renderCount() == 0)
+            continue;
+        ++rendered;
+        EXPECT_TRUE(widget->isNearScreen()) << page;
+    }
+    EXPECT_LT(rendered, pages / 2);
+    EXPECT_EQ(view->pageWidget(pages)->renderCount(), 0);
+    view->setDocument(document.get());
+}
+
 TEST_F(PageImageCacheTest, ScrollingThroughKeepsTheImagesWithinTheBudget)
 {
     const QPixmap& one = view->pageWidget(1)->pageImage();

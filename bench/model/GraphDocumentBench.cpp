@@ -1,0 +1,95 @@
+// Undo snapshots and saves of assignments of real question types, half of
+// them graphs: about 20 pages of graph questions, and a long assignment of
+// 40 sets of 25 across the chapters. Targets: a snapshot under 10 ms and a
+// save under 50 ms for the 20 pages; under 50 ms and 150 ms for the long one.
+
+#include "BenchSupport.h"
+
+#include "model/BenchDocuments.h"
+#include "model/MUndoRedoWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSeed = 123;
+
+const std::vector<const char*> kGraphTypes = {
+    "MGraphExponentialZPCGenerator", "MGraphLogsZPCGenerator",          "MGraphPolyFunctionsZPCGenerator",
+    "MGraphRationalZPCGenerator",    "MGraphTrigGeneratorZPC",          "MPolarGraphingGenerator",
+    "MTransformationsOfGraphsGenerator", "MVectorDiagramGenerator",
+};
+const std::vector<const char*> kOtherTypes = {
+    "MCombinationsZPCGenerator",     "MCompoundInterestGenerator",     "MDeterminantsZPCGenerator",
+    "MDifferentiationPowerRuleZPCGenerator", "MDividePolyZPCGenerator", "MEquationsCircleZPCGenerator",
+    "MEvaluateLogsZPCGenerator",     "MFunctionOperationsZPCGenerator", "MGeometricSequencesZPCGenerator",
+    "MIntegrationIndefiniteZPCGenerator", "MLawOfCosinesGeneratorZPC", "MLimitsBasicZPCGenerator",
+    "MLogPropertiesZPCGenerator",    "MMatrixOperationsZPCGenerator",   "MPartialFractionsGenerator",
+    "MPermutationsZPCGenerator",     "MPolarCoordinatesGenerator",      "MRightTriTrigRatiosGeneratorZPC",
+    "MSimpleTrigEquationsGeneratorZPC", "MVectorOperationsGenerator",
+};
+
+constexpr int kGraphSets = 5;
+constexpr int kGraphQuestionsPerSet = 16;
+constexpr int kLongSets = 40;
+constexpr int kLongQuestionsPerSet = 25;
+
+// Range 0: the 20 pages of graph questions; 1: the long assignment.
+std::unique_ptr<MDocument> benchAssignment(int which)
+{
+    std::vector<const char*> classes;
+    if (which == 0) {
+        classes.assign(kGraphTypes.begin(), kGraphTypes.begin() + kGraphSets);
+        return registeredTypeDocument(classes, kGraphQuestionsPerSet, kSeed);
+    }
+    for (int s = 0; s < kLongSets; ++s) {
+        const std::vector<const char*>& from = s % 2 ? kOtherTypes : kGraphTypes;
+        classes.push_back(from[size_t(s / 2) % from.size()]);
+    }
+    return registeredTypeDocument(classes, kLongQuestionsPerSet, kSeed);
+}
+
+// One document per range, made once: generation is not what is measured.
+MDocument& sharedAssignment(int which)
+{
+    static std::unique_ptr<MDocument> documents[2];
+    if (!documents[which])
+        documents[which] = benchAssignment(which);
+    return *documents[which];
+}
+
+void setCounters(benchmark::State& state, MDocument& document)
+{
+    state.counters["questions"] = document.questionCount();
+    state.counters["pages"] = document.measureLength(false, false);
+}
+
+void BM_GraphAssignmentSnapshot(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& document = sharedAssignment(int(state.range(0)));
+    MUndoRedoWindow window(nullptr, &document);
+    for (auto _ : state) {
+        std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
+        benchmark::DoNotOptimize(snapshot->size());
+    }
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentSnapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GraphAssignmentSave(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& document = sharedAssignment(int(state.range(0)));
+    for (auto _ : state) {
+        QByteArray bytes;
+        benchmark::DoNotOptimize(document.saveToBytes(bytes));
+    }
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
