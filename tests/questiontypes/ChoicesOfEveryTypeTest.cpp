@@ -42,6 +42,7 @@
 #include "model/MPreferences.h"
 #include "model/MQueryOptions.h"
 #include "platform/ThreadRandom.h"
+#include "support/GeneratorTestSupport.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QByteArray>
@@ -232,17 +233,7 @@ bool sameChoice(const MMathList& wholeA, const MMathList& wholeB, std::string& w
 class ChoicesOfEveryTypeTest : public ::testing::TestWithParam<MRegistrationRow>
 {
 protected:
-    static std::unique_ptr<MGenerator> create(const char* className)
-    {
-        const CRuntimeClass* record = findRuntimeClass(CString(className));
-        if (!record)
-            return nullptr;
-        std::unique_ptr<CObject> object(record->createObject());
-        auto* set = dynamic_cast<MGenerator*>(object.get());
-        if (set)
-            object.release();
-        return std::unique_ptr<MGenerator>(set);
-    }
+    static std::unique_ptr<MGenerator> create(const char* className) { return createRegisteredSet(className); }
 };
 
 TEST_P(ChoicesOfEveryTypeTest, NoTwoChoicesAreTheSameAndNoWrongChoiceIsTheAnswer)
