@@ -9,6 +9,7 @@
 #include "graphs/MLineGraph.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
+#include "model/MChoiceValue.h"
 #include "model/MPreferences.h"
 #include "platform/ThreadRandom.h"
 
@@ -301,17 +302,15 @@ bool MExpQuestion::hasEqualChoiceValues(int n) const
     if (n == -1)
         n = numChoicesAvailable();
     n = std::clamp(n, 0, kSlotCount);
-    std::vector<double> values;
+    std::vector<MChoiceValue> values;
+    values.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const MExpression* expression = m_choiceLists[size_t(i)].singleExpression();
-        double value = 0.0;
-        if (!expression || !expression->evaluate(&value))
-            continue;
-        for (double earlier : values) {
-            if (nearlyEqual(value, earlier, 4))
+        MChoiceValue value(m_choiceLists[size_t(i)]);
+        for (const MChoiceValue& earlier : values) {
+            if (value.sameAs(earlier))
                 return true;
         }
-        values.push_back(value);
+        values.push_back(std::move(value));
     }
     return false;
 }

@@ -101,8 +101,8 @@ public:
 
     bool lacksChoices() const override;
     bool hasDuplicateChoices(bool skip) const override;
-    // Whether two of the first n choices (n = -1: those available) have the
-    // same numeric value; choices without one are skipped.
+    // Whether two of the first n choices (n = -1: those available) are the
+    // same to a student: the same value, whatever its form (MChoiceValue).
     bool hasEqualChoiceValues(int n) const;
     bool containsNodeKind(int code) const override;
     bool hasGraphicElements() const override;

@@ -191,6 +191,15 @@ TEST(MExpQuestionTest, LacksChoicesWhenAtMostOneSlotIsReal)
 
 TEST(MExpQuestionTest, EqualChoiceValuesAreFoundByNumericValue)
 {
+    const auto equationList = [](const char* typed) { return MMathList(MMathObject(MEquation(typed))); };
+    // The one line of a stack, as most builders write an answer: an equal
+    // bare expression is no equal item, and setChoice takes both.
+    const auto stackedItem = [](const MMathObject& item) {
+        MMathList list;
+        list.appendItemToLine(0, item);
+        return list;
+    };
+    const auto stacked = [&](const char* typed) { return stackedItem(MMathObject(MExpression(typed))); };
     const struct {
         std::vector<MMathList> choices;
         bool equal;
@@ -198,9 +207,26 @@ TEST(MExpQuestionTest, EqualChoiceValuesAreFoundByNumericValue)
         {{expressionList("1/2"), expressionList("0.5"), expressionList("3")}, true},
         {{expressionList("1/4"), expressionList("x"), expressionList("0.25")}, true},
         {{expressionList("1/3"), expressionList("0.333"), expressionList("3")}, false},
-        // A text and an equation have no value and are skipped.
+        // A text and an equation have no value and print otherwise.
         {{textList("2"), MMathList(MMathObject(MEquation("x=2"))), expressionList("2")}, false},
         {{expressionList("x"), expressionList("2x"), expressionList("y")}, false},
+        // Expressions in variables are compared by their values.
+        {{expressionList("2(x+3)"), expressionList("2"), stacked("2x+6")}, true},
+        {{stacked("2"), expressionList("3"), expressionList("4/2")}, true},
+        {{expressionList("(x+1)^2"), stacked("x^2+2x+1"), expressionList("x")}, true},
+        {{expressionList("x+y"), expressionList("2"), stacked("y+x")}, true},
+        {{expressionList("sqrt(x^2)"), stacked("abs(x)"), expressionList("1")}, true},
+        // Functions that only meet somewhere are different choices.
+        {{expressionList("x-y"), expressionList("y-x"), expressionList("x")}, false},
+        {{expressionList("abs(x)"), expressionList("x"), expressionList("-x")}, false},
+        {{expressionList("x^2"), expressionList("x^3"), expressionList("x^4")}, false},
+        {{expressionList("1/x"), expressionList("x^-2"), expressionList("x")}, false},
+        {{expressionList("int(x)"), stacked("-int(-x)-1"), expressionList("x")}, false},
+        // The same form in another variable is another choice.
+        {{expressionList("3t"), expressionList("3x"), expressionList("3")}, false},
+        // Equations by their sides, in order.
+        {{equationList("y=2(x+3)"), equationList("y=3"), stackedItem(MMathObject(MEquation("y=2x+6")))}, true},
+        {{equationList("y=2x"), equationList("x=2y"), equationList("2x=y")}, false},
     };
     for (const auto& c : cases) {
         MExpQuestion q;

@@ -22,6 +22,7 @@
 #include "model/OvFormRegistry.h"
 #include "platform/ThreadRandom.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/GeneratorTestSupport.h"
 #include "questiontypes/calculus/MDifferentiationDefinitionZPCGenerator.h"
 #include "questiontypes/calculus/MDifferentiationPowerRuleZPCGenerator.h"
 #include "questiontypes/calculus/MIntegrationAreaByLimitsZPCGenerator.h"
@@ -1113,17 +1114,7 @@ int expectedFormat(const TypeRow& row, Preset preset, int format)
 class QuestionTypeConformanceTest : public ::testing::TestWithParam<TypeRow>
 {
 protected:
-    static std::unique_ptr<MGenerator> create(const char* className)
-    {
-        const CRuntimeClass* record = findRuntimeClass(CString(className));
-        if (!record)
-            return nullptr;
-        std::unique_ptr<CObject> object(record->createObject());
-        auto* set = dynamic_cast<MGenerator*>(object.get());
-        if (set)
-            object.release();
-        return std::unique_ptr<MGenerator>(set);
-    }
+    static std::unique_ptr<MGenerator> create(const char* className) { return createRegisteredSet(className); }
 
     // A set of the type with a preset and an answer format taken.
     std::unique_ptr<MGenerator> configured(Preset preset, int format)

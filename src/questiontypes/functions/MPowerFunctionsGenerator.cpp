@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <array>
 #include <numeric>
 
@@ -289,6 +291,12 @@ int MPowerFunctionsGenerator::drawOtherKind() const
     return -1;
 }
 
+bool MPowerFunctionsGenerator::printsLikeAnEarlierChoice(const MMathList& text) const
+{
+    const CString printed = text.typedText();
+    return !printed.isEmpty() && std::find(m_printedLists.begin(), m_printedLists.end(), printed) != m_printedLists.end();
+}
+
 bool MPowerFunctionsGenerator::drawPowerAndConstant(int kind)
 {
     // The positive power first.
@@ -521,19 +529,34 @@ void MPowerFunctionsGenerator::buildQuestion(bool keepParameters)
         if (kind < 0 || kind >= kKindCount)
             kind = 0;
         m_nLastKind = kind;
-    } else {
-        kind = drawOtherKind();
-        if (kind < 0) {
+    }
+    MMathList text;
+    // A wrong answer prints a property list of its own: beside graphs of
+    // other curves, a list another choice prints already would offer the
+    // answer's properties twice. Options that ask for too few properties to
+    // tell five choices apart keep the last draw, and the graphs differ.
+    for (int draw = 0;; ++draw) {
+        if (keepParameters) {
+            kind = drawOtherKind();
+            if (kind < 0) {
+                m_restartRequested = true;
+                return;
+            }
+        }
+        if (!drawPowerAndConstant(kind)) {
             m_restartRequested = true;
             return;
         }
+        text = buildAnswerText(kind, keepParameters);
+        if (!keepParameters || draw + 1 >= kMaxRepeatedListDraws || !printsLikeAnEarlierChoice(text))
+            break;
     }
-    if (!drawPowerAndConstant(kind)) {
-        m_restartRequested = true;
-        return;
-    }
+    const CString printed = text.typedText();
+    if (!keepParameters)
+        m_printedLists.clear();
+    if (!printed.isEmpty())
+        m_printedLists.push_back(printed);
 
-    const MMathList text = buildAnswerText(kind, keepParameters);
     if (o.m_bSketchGraph)
         addSketchGraphs(text, !keepParameters);
     else

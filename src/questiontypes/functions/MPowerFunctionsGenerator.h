@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class MGeometryGraph;
 
@@ -43,6 +44,9 @@ public:
     // wrong answer; past them the build asks for a restart.
     static constexpr int kMaxFractionDraws = 100;
     static constexpr int kMaxOtherKindDraws = 100;
+    // Draws of a wrong answer until its property list differs from those of
+    // the question's other choices.
+    static constexpr int kMaxRepeatedListDraws = 200;
 
     MPowerFunctionsGenerator();
     ~MPowerFunctionsGenerator() override;
@@ -84,6 +88,9 @@ protected:
     // The kind drawn for a wrong answer: any other, never 0 for 5 nor 5 for
     // 0; -1 when the bound ran out.
     int drawOtherKind() const;
+    // Whether a question's earlier choice (its answer or a wrong answer)
+    // prints this property list; never for an empty one (a sketch alone).
+    bool printsLikeAnEarlierChoice(const MMathList& text) const;
     // p and k by the kind; false when a fraction stayed an integer.
     bool drawPowerAndConstant(int kind);
     MMathList buildAnswerText(int kind, bool substitute) const;
@@ -100,6 +107,9 @@ protected:
 private:
     MGeometryGraph* m_pGraph = nullptr;
     MGeometryGraph* m_pSmallGraph = nullptr;
+    // The property lists the question being built prints so far, as typed
+    // text: its answer's, then its wrong answers'. Not saved.
+    std::vector<CString> m_printedLists;
     int m_nPowerNumerator = 2;
     int m_nPowerDenominator = 1;
     MExpression m_power;

@@ -15,6 +15,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -267,6 +268,7 @@ void MTransformationsOfGraphsGenerator::buildQuestion(bool keepParameters)
     chooseTransformations();
     computeTransformed();
     m_nAnswerHash = m_expTransformed.sampleHash();
+    m_wrongHashes.clear();
 
     MMathList prompt = buildPrompt();
     m_prompt.moveAssign(prompt);
@@ -312,11 +314,17 @@ void MTransformationsOfGraphsGenerator::makeWrongChoice(MMathList& out)
             chooseTransformations();
         }
         computeTransformed();
-        if (m_expTransformed.sampleHash() == m_nAnswerHash)
+        // Neither the answer's function, nor the parent's, nor an earlier
+        // wrong answer's, in other words: ⌊x − 1⌋ − 3 is ⌊x − 3⌋ − 1, and
+        // ⌊x − 1⌋ + 1 is ⌊x⌋.
+        const int hash = m_expTransformed.sampleHash();
+        if (hash == m_nAnswerHash || hash == m_expParent.sampleHash()
+            || std::find(m_wrongHashes.begin(), m_wrongHashes.end(), hash) != m_wrongHashes.end())
             continue;
         if (m_expVertical == MExpression(1) && m_expHorizontal == MExpression(1) && m_expShiftX == MExpression(0) &&
             m_expShiftY == MExpression(0))
             continue;
+        m_wrongHashes.push_back(hash);
         out = buildAnswer();
         return;
     }

@@ -139,6 +139,9 @@ protected:
     int m_nParent = 0;
     int m_nTransformCount = 1;
     int m_nAnswerHash = 0;
+    // The same fingerprints of the wrong answers made for the question so
+    // far.
+    std::vector<int> m_wrongHashes;
     bool m_bWorkTranslations = true;
     bool m_bWorkDilations = true;
     bool m_bWorkReflections = true;

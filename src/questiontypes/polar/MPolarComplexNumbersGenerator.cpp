@@ -469,9 +469,15 @@ bool MPolarComplexNumbersGenerator::prepareWrongAnswers(const Fields& o)
         double c = 0.0;
         double r = 0.0;
         // With a = 0 the difference is the answer itself.
+        // Written as answers are, on the line of a stack: a rebuilt problem
+        // whose absolute value is the decoy's is then refused as an equal
+        // choice.
         if (d != 0.0 && candidate.evaluate(&c) && firstNumber.modulus().evaluate(&r)
-            && std::abs(c - r) > pcx::kSameValue)
-            addExpressionCandidate(candidate);
+            && std::abs(c - r) > pcx::kSameValue) {
+            MMathList decoy;
+            decoy.appendItemToLine(0, MMathObject(candidate));
+            addCandidate(decoy);
+        }
         break;
     }
     case Graph: {

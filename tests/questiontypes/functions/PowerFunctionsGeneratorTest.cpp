@@ -4,6 +4,8 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "geometry/MLabel.h"
+#include "geometry/MShape.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
@@ -460,6 +462,64 @@ TEST(PowerFunctionsGeneratorTest, FewPartsMixMadeUpLinesIntoTheWrongAnswersOnly)
         }
     }
     EXPECT_TRUE(sawMadeUp);
+}
+
+// The property list a sketch choice prints beside its curve: the label the
+// builder writes on the small graph (axis numbers and names are named).
+std::string writtenBesideTheCurve(const MMathList& choice)
+{
+    std::string written;
+    for (int i = 0; i < choice.itemCount(); ++i) {
+        const MMathObject* item = choice.itemAt(i);
+        if (!item || item->kind() != MathShape)
+            continue;
+        for (const MLabel* label : static_cast<const MShape*>(item->payload())->labelList()) {
+            if (label->name().isEmpty())
+                written += typedOf(label->content());
+        }
+    }
+    return written;
+}
+
+// Beside graphs of other curves, a wrong answer never prints the answer's
+// property list, nor that of another wrong answer, as long as the parts
+// asked for can tell five choices apart; with too few parts the graphs
+// alone tell them apart and questions are still built.
+TEST(PowerFunctionsGeneratorTest, SketchChoicesPrintPropertyListsOfTheirOwn)
+{
+    struct Case
+    {
+        std::initializer_list<bool Fields::*> flags;
+        bool distinctLists;
+    };
+    const Case cases[] = {
+        {{&Fields::m_bPositiveInteger, &Fields::m_bNegativeInteger, &Fields::m_bPositiveRational,
+          &Fields::m_bNegativeRational, &Fields::m_bDomainRange, &Fields::m_bIntercepts, &Fields::m_bEndBehavior,
+          &Fields::m_bContinuity, &Fields::m_bIncreaseDecrease, &Fields::m_bSketchGraph, &Fields::m_bProvideGraph},
+         true},
+        {{&Fields::m_bPositiveInteger, &Fields::m_bEndBehavior, &Fields::m_bSketchGraph}, true},
+        // Two lists only: with intercepts or without.
+        {{&Fields::m_bPositiveInteger, &Fields::m_bIntercepts, &Fields::m_bSketchGraph}, false},
+    };
+    for (const Case& c : cases) {
+        PowerSet set;
+        set.only(c.flags);
+        set.live().m_questionType = 1;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " seed " << seed);
+            threadSrand(seed);
+            std::unique_ptr<MExpQuestion> question = set.generateQuestion();
+            ASSERT_NE(question, nullptr);
+            if (!c.distinctLists)
+                continue;
+            std::set<std::string> lists;
+            for (int i = 0; i < question->numChoicesAvailable(); ++i) {
+                const std::string written = writtenBesideTheCurve(*question->choice(i));
+                ASSERT_FALSE(written.empty());
+                EXPECT_TRUE(lists.insert(written).second) << "choice " << i << " repeats " << written;
+            }
+        }
+    }
 }
 
 } // namespace powerfunctionstest

@@ -376,11 +376,17 @@ TEST(TransformationsOfGraphsTest, EveryWrongChoiceIsAnotherFunctionThanTheAnswer
             threadSrand(uint32_t(form + 1));
             set.buildFresh(false);
             const MExpression answer = set.transformed();
+            // Nor the function of an earlier wrong answer: ⌊x − 1⌋ − 3 is
+            // ⌊x − 3⌋ − 1.
+            std::vector<MExpression> earlier;
             for (int n = 0; n < 4; ++n) {
                 MMathList wrong;
                 set.makeWrongChoice(wrong);
                 EXPECT_FALSE(sameFunction(set.transformed(), answer));
                 EXPECT_FALSE(sameFunction(set.transformed(), set.parentExpression()));
+                for (const MExpression& other : earlier)
+                    EXPECT_FALSE(sameFunction(set.transformed(), other)) << form << " wrong answer " << n;
+                earlier.push_back(set.transformed());
             }
         }
     }

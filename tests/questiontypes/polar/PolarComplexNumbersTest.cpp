@@ -7,6 +7,8 @@
 #include "core/MException.h"
 #include "geometry/MPointElement.h"
 #include "math/display/MMathList.h"
+#include "math/display/MVerticalList.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polar/MPolarComplexNumbersGenerator.h"
@@ -222,6 +224,41 @@ TEST(PolarComplexNumbersTest, TheAbsoluteValueDecoyIsNeverTheAnswer)
             decoys += set.candidateCount();
     }
     EXPECT_GT(decoys, 100);
+}
+
+// The decoy √|a² − b²| can be the absolute value of a rebuilt problem too:
+// 2√2 cis 240° offers √|2 − 6| = 2 beside the modulus 2 of another number.
+// The question shows every value once, as the builder makes it.
+TEST(PolarComplexNumbersTest, AbsoluteValueChoicesShowEveryValueOnce)
+{
+    for (int given : {Fields::GivenRectangular, Fields::GivenPolar}) {
+        PolarComplexProbe set;
+        set.setOptions(Fields::AbsoluteValue, given, Fields::AnswerRectangular, Fields::Degrees);
+        set.setMultipleChoice(1);
+        set.pushOptions();
+        for (int seed = 1; seed <= 300; ++seed) {
+            SCOPED_TRACE(testing::Message() << "given " << given << " seed " << seed);
+            threadSrand(uint32_t(seed));
+            std::unique_ptr<MExpQuestion> q = set.generateQuestion();
+            ASSERT_TRUE(q);
+            std::vector<double> values;
+            for (int i = 0; i < q->numChoicesAvailable(); ++i) {
+                const MMathList* choice = q->choice(i);
+                // The answer and rebuilt answers stand on the one line of a
+                // stack; the decoy may stand alone.
+                const MMathObject* item = choice->itemCount() == 1 ? choice->itemAt(0) : nullptr;
+                const auto* lines = item ? item->payloadAs<MVerticalList>() : nullptr;
+                const MMathList& run = lines && lines->lineCount() == 1 ? lines->line(0) : *choice;
+                const MExpression* expression = run.singleExpression();
+                ASSERT_NE(expression, nullptr) << choice->typedText().c_str();
+                double value = 0.0;
+                ASSERT_TRUE(expression->evaluate(&value));
+                for (double earlier : values)
+                    EXPECT_GT(std::abs(value - earlier), 1e-9) << choice->typedText().c_str();
+                values.push_back(value);
+            }
+        }
+    }
 }
 
 TEST(PolarComplexNumbersTest, GraphsGiveABlankGridAndARedPointOnlyWhenAsked)
