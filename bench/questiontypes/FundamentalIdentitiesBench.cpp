@@ -174,4 +174,20 @@ BENCHMARK(BM_FundamentalIdentitiesSampleRefresh)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The growth of a proof set with its length: 30 and 300 proofs of the
+// proofs topic on the calling thread. A set whose cost grew only with its
+// length would take ten times as long for the 300.
+void BM_FundamentalIdentitiesProofsGrowth(benchmark::State& state)
+{
+    sequencebench::runOwnOptionsSet<MFundamentalIdentitiesProofsGenerator>(state, int(state.range(0)), false);
+}
+
+BENCHMARK(BM_FundamentalIdentitiesProofsGrowth)
+    ->ArgName("questions")
+    ->Arg(30)
+    ->Arg(300)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace

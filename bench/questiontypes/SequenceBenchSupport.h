@@ -87,7 +87,7 @@ void runSet(benchmark::State& state, int questions)
 // A topic as the catalogue makes it (a variant with its own preset), before
 // any preset of the panel: runCopies on the workers when range(0) is not 0.
 template <class Topic>
-void runOwnOptionsSet(benchmark::State& state, int questions)
+void runOwnOptionsSet(benchmark::State& state, int questions, bool pool)
 {
     ensureApplication();
     std::unique_ptr<CObject> made(Topic::createObject());
@@ -96,7 +96,13 @@ void runOwnOptionsSet(benchmark::State& state, int questions)
         state.SkipWithError("the topic's set was not made");
         return;
     }
-    runCopies(state, *prototype, questions, state.range(0) != 0);
+    runCopies(state, *prototype, questions, pool);
+}
+
+template <class Topic>
+void runOwnOptionsSet(benchmark::State& state, int questions)
+{
+    runOwnOptionsSet<Topic>(state, questions, state.range(0) != 0);
 }
 
 // The argument runOwnOptionsSet reads.
