@@ -185,6 +185,20 @@ int runDocInfo(const QStringList& args)
     return ProbeOk;
 }
 
+int runDocResave(const QStringList& args)
+{
+    if (args.size() != 2)
+        return probeBadArgument(QStringLiteral("doc-resave takes an assignment file and OUT.ov-zpc"));
+    MDocument document;
+    if (!openForProbe(document, args[0]))
+        return ProbeFailed;
+    if (!document.saveToFile(args[1])) {
+        std::fprintf(stderr, "could not save %s\n", args[1].toUtf8().constData());
+        return ProbeFailed;
+    }
+    return ProbeOk;
+}
+
 int runDocPdf(const QStringList& args)
 {
     if (args.size() != 2)

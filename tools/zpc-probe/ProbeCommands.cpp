@@ -57,6 +57,8 @@ const ProbeCommand kCommands[] = {
      runQuestionPng},
     {"doc-new", "doc-new OUT.ov-zpc [--sets CLASS:COUNT[:mc] ...]  save a new assignment, empty or with sets of registered question types (:mc makes a set multiple choice)",
      runDocNew},
+    {"doc-resave", "doc-resave FILE OUT.ov-zpc  an assignment opened and saved again as the program saves it, so that a change of the writer shows as a change of bytes",
+     runDocResave},
     {"doc-info", "doc-info FILE  an assignment's heading, sets and page format, one 'field=value' a line (setN.choices: choices shown and letters of each multiple-choice question); for a file that cannot be opened the message a user would see (exit 1)",
      runDocInfo},
     {"doc-pdf", "doc-pdf FILE OUT.pdf  an assignment's pages with the answer key, footer and page numbers, as printed, into a PDF; prints pages=N",
