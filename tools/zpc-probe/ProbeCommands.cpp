@@ -59,6 +59,8 @@ const ProbeCommand kCommands[] = {
      runDocNew},
     {"doc-resave", "doc-resave FILE OUT.ov-zpc  an assignment opened and saved again as the program saves it, so that a change of the writer shows as a change of bytes",
      runDocResave},
+    {"panel", "panel CLASS OUT.png [--preset easy|medium|hard] [--seed N]  a question type's options panel, its samples drawn from the seed, grabbed offscreen into a PNG; prints its size",
+     runPanel},
     {"doc-info", "doc-info FILE  an assignment's heading, sets and page format, one 'field=value' a line (setN.choices: choices shown and letters of each multiple-choice question); for a file that cannot be opened the message a user would see (exit 1)",
      runDocInfo},
     {"doc-pdf", "doc-pdf FILE OUT.pdf  an assignment's pages with the answer key, footer and page numbers, as printed, into a PDF; prints pages=N",

@@ -76,6 +76,7 @@ int runPrefs(const QStringList& args);
 int runQuestionPng(const QStringList& args);
 int runDocNew(const QStringList& args);
 int runDocResave(const QStringList& args);
+int runPanel(const QStringList& args);
 int runDocInfo(const QStringList& args);
 int runDocPdf(const QStringList& args);
 int runDocPages(const QStringList& args);
