@@ -415,7 +415,6 @@ void MEquationsCircleZPCGenerator::setTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MEquationsCircleZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     if (!liveOptionsAreValid())
         return nullptr;
     if (!drawProblem())
@@ -424,30 +423,7 @@ std::unique_ptr<MExpQuestion> MEquationsCircleZPCGenerator::buildQuestion()
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_circle, true);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_circle.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 100 * m_shiftX + m_shiftY, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_circle, m_givenDrawn, 100 * m_shiftX + m_shiftY, prompt, answer,
+        [this](MExpQuestion& question) { setTexts(question); }, [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::GivesUp);
 }

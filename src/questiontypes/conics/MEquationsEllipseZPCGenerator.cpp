@@ -339,7 +339,6 @@ void MEquationsEllipseZPCGenerator::setTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MEquationsEllipseZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     // A kind read from a file indexes the tables only when in range.
     if (!liveOptionsAreValid())
         return nullptr;
@@ -349,30 +348,7 @@ std::unique_ptr<MExpQuestion> MEquationsEllipseZPCGenerator::buildQuestion()
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_ellipse);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_ellipse.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_ellipse, m_givenDrawn, 0, prompt, answer, [this](MExpQuestion& question) { setTexts(question); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::GivesUp);
 }

@@ -308,7 +308,6 @@ void MEquationsHyperbolaZPCGenerator::setTexts(MExpQuestion& question)
 
 std::unique_ptr<MExpQuestion> MEquationsHyperbolaZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     // The live options select rows of the tables above: out of range,
     // nothing is built.
     if (!liveOptionsAreValid())
@@ -319,28 +318,7 @@ std::unique_ptr<MExpQuestion> MEquationsHyperbolaZPCGenerator::buildQuestion()
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_hyperbola);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_hyperbola.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (makeWrongChoice(choice) && question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_hyperbola, m_givenDrawn, 0, prompt, answer, [this](MExpQuestion& question) { setTexts(question); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::CountsAsTry);
 }

@@ -256,24 +256,12 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
         m_shownCircles.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_circle.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
-    setTexts(*question);
+    std::array<int, 3> hash{};
+    m_circle.hashCoefficients(hash[0], hash[1], hash[2]);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addRadiusWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& question) { setTexts(question); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
 }

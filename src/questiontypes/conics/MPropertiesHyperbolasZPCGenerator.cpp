@@ -379,25 +379,13 @@ std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::buildQuestion()
     const MMathList answer = buildAnswer(MHyperbola(m_hyperbola));
     if (prompt.itemCount() == 0 || answer.itemCount() == 0)
         return nullptr;
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_hyperbola.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
-    updateTexts(*question);
+    std::array<int, 3> hash{};
+    m_hyperbola.hashCoefficients(hash[0], hash[1], hash[2]);
     m_wrongChoiceAttempts = 0;
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& question) { updateTexts(question); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
 }

@@ -390,24 +390,14 @@ std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
         m_shownParabolas.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_parabola);
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, hash[0], hash[1], hash[2], 0, 0, 0);
-    updateTexts(*question);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    const bool filled =
-        conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices);
+    std::unique_ptr<MExpQuestion> question = propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& built) { updateTexts(built); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
     // Whatever the outcome, no prompt graph stays behind in the set.
     m_workGraph.reset();
     m_answerGraph.reset();
-    if (!filled)
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
     return question;
 }

@@ -3,12 +3,12 @@
 #include "questiontypes/polar/MPolarCoordinatesGenerator.h"
 #include "questiontypes/polar/MPolarGraphingGenerator.h"
 
+#include "support/LayoutNames.h"
+
 #include <QDir>
 #include <QGroupBox>
-#include <QLayout>
 #include <QRadioButton>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +18,7 @@
 // Named: the suite's sources share one unity build.
 namespace polarpaneltablestest {
 
-// The names a layout holds in order: widgets by name, a nested layout as
-// name[...]; spacers and stretches are left out.
-QString layoutNames(const QLayout& layout)
-{
-    QStringList names;
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem* item = layout.itemAt(i);
-        if (QWidget* widget = item->widget())
-            names << widget->objectName();
-        else if (QLayout* inner = item->layout())
-            names << inner->objectName() + QLatin1Char('[') + layoutNames(*inner) + QLatin1Char(']');
-    }
-    return names.join(QLatin1Char(','));
-}
+using layouttest::layoutNames;
 
 struct BoxLayout
 {
