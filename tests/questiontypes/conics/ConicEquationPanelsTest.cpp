@@ -3,7 +3,7 @@
 #include "questiontypes/conics/MEquationsEllipseZPCGenerator.h"
 #include "questiontypes/conics/MEquationsHyperbolaZPCGenerator.h"
 
-#include "support/LayoutNames.h"
+#include "support/PanelLayoutSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -32,23 +32,16 @@ struct EquationPanelCase
     const char* formText;
 };
 
-template <class Generator>
-QWidget* makePanel(std::unique_ptr<MGenerator>& set)
-{
-    auto made = std::make_unique<Generator>();
-    QWidget* panel = made->options();
-    set = std::move(made);
-    return panel;
-}
+using layouttest::makeSetPanel;
 
 const EquationPanelCase kCases[] = {
-    {"MEquationsCircleZPCGenerator", &makePanel<MEquationsCircleZPCGenerator>,
+    {"MEquationsCircleZPCGenerator", &makeSetPanel<MEquationsCircleZPCGenerator>,
      "horizontalLayout_Given[label_3,IDC_GIVENCOMBO],IDC_NICENUMBERS,IDC_CENTER,groupBox_Write_the_equation_in",
      MEquationsCircleZPCOptionValues::kGivenCount, "IDC_CONICFORM", "General Conic Form"},
-    {"MEquationsEllipseZPCGenerator", &makePanel<MEquationsEllipseZPCGenerator>,
+    {"MEquationsEllipseZPCGenerator", &makeSetPanel<MEquationsEllipseZPCGenerator>,
      "horizontalLayout_Given[label_1,IDC_GIVENCOMBO],IDC_NICENUMBERS,IDC_CENTER,groupBox_Write_the_equation_in",
      MEquationsEllipseZPCOptionValues::kGivenCount, "IDC_STANDARD", "Standard Form"},
-    {"MEquationsHyperbolaZPCGenerator", &makePanel<MEquationsHyperbolaZPCGenerator>,
+    {"MEquationsHyperbolaZPCGenerator", &makeSetPanel<MEquationsHyperbolaZPCGenerator>,
      "horizontalLayout_Given[label_15,IDC_GIVENCOMBO],groupBox_Orientation,IDC_NICENUMBERS,IDC_CENTER,"
      "groupBox_Write_the_equation_in",
      MEquationsHyperbolaZPCOptionValues::kGivenCount, "IDC_LEFTRIGHT", "Opens left / right"},

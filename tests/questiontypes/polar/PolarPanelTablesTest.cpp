@@ -3,7 +3,7 @@
 #include "questiontypes/polar/MPolarCoordinatesGenerator.h"
 #include "questiontypes/polar/MPolarGraphingGenerator.h"
 
-#include "support/LayoutNames.h"
+#include "support/PanelLayoutSupport.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -36,26 +36,19 @@ struct PanelCase
     std::vector<BoxLayout> boxes;
 };
 
-template <class Generator>
-QWidget* makePanel(std::unique_ptr<MGenerator>& set)
-{
-    auto made = std::make_unique<Generator>();
-    QWidget* panel = made->options();
-    set = std::move(made);
-    return panel;
-}
+using layouttest::makeSetPanel;
 
 const std::vector<PanelCase>& panelCases()
 {
     static const std::vector<PanelCase> cases = {
         {"MPolarCoordinatesGenerator",
-         &makePanel<MPolarCoordinatesGenerator>,
+         &makeSetPanel<MPolarCoordinatesGenerator>,
          {{"unitsGroupBox", "degrees,radians,eitherUnits"},
           {"groupBox", "answersExact,answersApproximate,answersBoth"},
           {"groupBox_Complexity", "plotThePoint,findAllPolarCoordinates,convertCoordinatesGivenPolar,"
                                   "convertCoordinatesGivenRectangular,findDistance"}}},
         {"MPolarComplexNumbersGenerator",
-         &makePanel<MPolarComplexNumbersGenerator>,
+         &makeSetPanel<MPolarComplexNumbersGenerator>,
          {{"givenGroupBox", "givenRectangular,givenPolar,givenEither"},
           {"ansGroupBox", "ansRectangular,ansPolar,ansSame"},
           {"unitsGroupBox", "degrees,radians,eitherUnits"},
@@ -63,12 +56,12 @@ const std::vector<PanelCase>& panelCases()
                                   "findRoots"}}},
         // The radios, the line, the tasks and the last two tasks in a row.
         {"MPolarConicsGenerator",
-         &makePanel<MPolarConicsGenerator>,
+         &makeSetPanel<MPolarConicsGenerator>,
          {{"groupBox_Complexity", "givenEquation,givenEquationHard,givenEAndD,givenEandV,line,findEccentricity,"
                                   "findDirectrix,identifyType,findEquation,"
                                   "horizontalLayout_Graph[graphEquation,provideGraph]"}}},
         {"MPolarGraphingGenerator",
-         &makePanel<MPolarGraphingGenerator>,
+         &makeSetPanel<MPolarGraphingGenerator>,
          {{"groupBox_Complexity", "givenEquation,givenGraph,line,identifyType,identifyAxisOfSymmetry,"
                                   "findZerosAndMaxRValues,findEquation,"
                                   "horizontalLayout_Sketch[graphEquation,provideGraph]"}}},

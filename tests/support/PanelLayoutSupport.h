@@ -1,9 +1,13 @@
 #pragma once
 
+#include "model/MGenerator.h"
+
 #include <QLayout>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 namespace layouttest {
 
@@ -21,6 +25,17 @@ inline QString layoutNames(const QLayout& layout)
             names << inner->objectName() + QLatin1Char('[') + layoutNames(*inner) + QLatin1Char(']');
     }
     return names.join(QLatin1Char(','));
+}
+
+// A new set of the type into `set`, and its options panel: for tables of
+// panels of several types.
+template <class Generator>
+QWidget* makeSetPanel(std::unique_ptr<MGenerator>& set)
+{
+    auto made = std::make_unique<Generator>();
+    QWidget* panel = made->options();
+    set = std::move(made);
+    return panel;
 }
 
 } // namespace layouttest
