@@ -482,6 +482,22 @@ uint32_t MNumber::hashValue() const
 
 // --- Roots and factors -----------------------------------------------------------
 
+namespace {
+
+// Whether k^n (k >= 2, n >= 1) is at most `limit`, without overflow.
+bool powerFitsIn(int64_t k, int n, int64_t limit)
+{
+    int64_t power = 1;
+    for (int i = 0; i < n; ++i) {
+        if (power > limit / k)
+            return false;
+        power *= k;
+    }
+    return true;
+}
+
+} // namespace
+
 bool MNumber::hasRootFactor(int n) const
 {
     if (m_kind != Integer)
@@ -491,6 +507,22 @@ bool MNumber::hasRootFactor(int n) const
         return true;
     if (n == 1)
         return value >= 2; // the loop below would reach k = value
+    if (n >= 2) {
+        // Some k^n divides the value exactly when some prime p^n does, so
+        // each factor found is divided out in full: what is left bounds
+        // the search, and no power is taken in floating point.
+        int64_t rest = value;
+        for (int64_t k = 2; powerFitsIn(k, n, rest); ++k) {
+            if (rest % k != 0)
+                continue;
+            int multiplicity = 0;
+            for (; rest % k == 0; rest /= k)
+                ++multiplicity;
+            if (multiplicity >= n)
+                return true;
+        }
+        return false;
+    }
     for (int k = 2;; ++k) {
         const double power = std::trunc(std::pow(double(k), double(n)));
         if (power <= 0 || power > double(value))

@@ -22,9 +22,6 @@ namespace circleeq {
 
 using CircleEqValues = MEquationsCircleZPCOptionValues;
 
-constexpr std::array<int, MEquationsCircleZPCGenerator::kOptionCount> kCircleEqMaximum = {
-    1, CircleEqValues::kGivenCount - 1, 1, 1, 1};
-
 constexpr int kTidyCommand = 603;
 constexpr int kGraphRange = 8;
 constexpr int kGeneralFormBound = 800;
@@ -96,51 +93,6 @@ MEquationsCircleZPCGenerator::MEquationsCircleZPCGenerator()
 }
 
 MEquationsCircleZPCGenerator::~MEquationsCircleZPCGenerator() = default;
-
-std::array<int, MEquationsCircleZPCGenerator::kOptionCount> MEquationsCircleZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_given, m_equationForm, m_avoidFractions, m_centerAtOrigin};
-}
-
-bool MEquationsCircleZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > circleeq::kCircleEqMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MEquationsCircleZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_given, &m_equationForm, &m_avoidFractions,
-                                                   &m_centerAtOrigin};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MEquationsCircleZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MEquationsCircleZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MEquationsCircleZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MEquationsCircleZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- The problem ------------------------------------------------------------------------------
 
@@ -461,49 +413,17 @@ void MEquationsCircleZPCGenerator::setTexts(MExpQuestion& question)
                                                    + QString::fromLatin1(circleeq::kCircleEqDescriptionTexts[o.given]))));
 }
 
-std::unique_ptr<MExpQuestion> MEquationsCircleZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MEquationsCircleZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
-    {
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    if (!liveOptionsAreValid())
+        return nullptr;
     if (!drawProblem())
         return nullptr;
     MMathList prompt = buildGiven();
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_circle, true);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_circle.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 100 * m_shiftX + m_shiftY, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_circle, m_givenDrawn, 100 * m_shiftX + m_shiftY, prompt, answer,
+        [this](MExpQuestion& question) { setTexts(question); }, [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::GivesUp);
 }

@@ -4,8 +4,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/display/MOrderedPair.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MEquationsCircleZPCOptions.h"
 
 #include <array>
@@ -20,16 +19,15 @@ class MExpQuestion;
 // three points; a graph) and asks for its equation in standard or general
 // conic form. Wrong answers are equations of distorted circles, of a
 // mangled translation, or a perturbed general equation.
-class MEquationsCircleZPCGenerator : public MGenerator
+class MEquationsCircleZPCGenerator
+    : public MConicQuestionGenerator<MEquationsCircleZPCGenerator, MEquationsCircleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MEquationsCircleZPCGenerator)
 
 public:
-    using OptionValues = MEquationsCircleZPCOptionValues;
-
     static constexpr int kTypeCode = 533;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr double kGraphPlot = 2880.0;
@@ -43,20 +41,9 @@ public:
     MEquationsCircleZPCGenerator();
     ~MEquationsCircleZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
+    // The saved record: the base record, then int32 schema 1 and the five option ints in their
     // order: multiple choice, given kind, answer form, whole numbers only,
     // centre at origin. Values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MEquationsCircleZPCOptions* options() { return static_cast<MEquationsCircleZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // --- The steps of a question, public for the tests ---
 
@@ -74,18 +61,13 @@ public:
     int shiftY() const { return m_shiftY; }
     const MMathList& tangentText() const { return m_tangentText; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     bool makeCircle();
     CString translationText() const;
     // False when no valid wrong circle came.
     bool makeWrongChoice(MMathList& choice);
     void setTexts(MExpQuestion& question);
-
-    MQueryOptionsRecord<MEquationsCircleZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MConicCircle m_circle;
@@ -95,10 +77,4 @@ private:
     int m_shiftX = 0;
     int m_shiftY = 0;
     MMathList m_tangentText;
-
-    int m_multipleChoice = 0;
-    int m_given = OptionValues::CentreRadius;
-    int m_equationForm = 0;
-    int m_avoidFractions = 0;
-    int m_centerAtOrigin = 0;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/conics/ConicEquationPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,14 @@ void applyCircleEqPreset(CircleEqPanel& panel, const CircleEqPreset& preset)
     panel.centerAtOrigin = preset.origin;
 }
 
+// The Options box: the given kind, then the answer form.
+const conicequationpanels::EquationOptions kEquationOptions{
+    kCircleEqContext,
+    kCircleEqTexts,
+    "label_3",
+    nullptr,
+    {"groupBox_Write_the_equation_in", "verticalLayout_Form", kFormButtons, "buttonGroup3"}};
+
 } // namespace circleEqPanel
 
 std::array<int*, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::optionMembers()
@@ -97,9 +106,8 @@ MEquationsCircleZPCOptions::MEquationsCircleZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     makeForm(this, &buildOvForm);
-    for (const char* text : circleEqPanel::kCircleEqGivenTexts)
-        record("IDC_GIVENCOMBO")->addItem(circleEqPanel::circleEqTr(text));
-    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    using namespace circleEqPanel;
+    conicequationpanels::fillGivenCombo(record("IDC_GIVENCOMBO"), kCircleEqContext, kCircleEqGivenTexts, given);
     setupStandardWidgets();
 }
 
@@ -110,16 +118,7 @@ void MEquationsCircleZPCOptions::buildOvForm(OvForm& form)
     using namespace circleEqPanel;
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kCircleEqContext, kCircleEqTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), circleEqTr("Options"));
-    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
-    OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
-    addOvChild(row, new OvLabel(QStringLiteral("label_3")), circleEqTr("Given:"));
-    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")), circleEqTr("Avoid fractions and radicals"));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), circleEqTr("Center at origin"));
-    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
-                                   circleEqTr("Write the equation in"));
-    panelframe::addOvRadios(form, formBox, kFormButtons, "buttonGroup3", kCircleEqContext);
+    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -128,18 +127,7 @@ void MEquationsCircleZPCOptions::setupUi(QWidget* panel)
     using namespace circleEqPanel;
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kCircleEqContext, QSize(1016, 460));
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
-    row->addWidget(named(new QLabel(options), "label_3"));
-    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
-    row->addStretch();
-    column->addLayout(row);
-    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
-    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
-    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
-                                                 "verticalLayout_Form", kFormButtons, "buttonGroup3"));
-    frame.left->addWidget(options);
+    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
     frame.left->addStretch();
     panelframe::setupRightPane(panel, frame, QSize(450, 375));
 
@@ -173,13 +161,8 @@ void MEquationsCircleZPCOptions::updateControls()
     OvWidget* general = record("IDC_CONICFORM");
     // A given equation is asked for in the other form.
     const bool fixed = given == StandardEquation || given == GeneralEquation;
-    if (fixed) {
-        equationForm = given == StandardEquation ? 1 : 0;
-        standard->setChecked(equationForm == 0);
-        general->setChecked(equationForm == 1);
-    }
-    standard->setEnabled(!fixed);
-    general->setEnabled(!fixed);
+    const int fixedForm = given == StandardEquation ? 1 : 0;
+    equationForm = conicequationpanels::showAnswerForm(standard, general, fixed ? fixedForm : -1, equationForm);
     OvWidget* origin = record("IDC_CENTER");
     if (given == QuadrantTangents) {
         centerAtOrigin = 0;

@@ -17,9 +17,6 @@ namespace ellipseeq {
 
 using EllipseEqValues = MEquationsEllipseZPCOptionValues;
 
-constexpr std::array<int, MEquationsEllipseZPCGenerator::kOptionCount> kEllipseEqMaximum = {
-    1, EllipseEqValues::kGivenCount - 1, 1, 1, 1};
-
 constexpr int kGraphRange = 8;
 constexpr int kVerticalPercent = 50;
 constexpr int kGeneralFormBound = 400;
@@ -154,51 +151,6 @@ MEquationsEllipseZPCGenerator::MEquationsEllipseZPCGenerator()
 }
 
 MEquationsEllipseZPCGenerator::~MEquationsEllipseZPCGenerator() = default;
-
-std::array<int, MEquationsEllipseZPCGenerator::kOptionCount> MEquationsEllipseZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_given, m_equationForm, m_avoidFractions, m_centerAtOrigin};
-}
-
-bool MEquationsEllipseZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > ellipseeq::kEllipseEqMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MEquationsEllipseZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_given, &m_equationForm, &m_avoidFractions,
-                                                   &m_centerAtOrigin};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MEquationsEllipseZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MEquationsEllipseZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MEquationsEllipseZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MEquationsEllipseZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 bool MEquationsEllipseZPCGenerator::showsFocalDistance(int given)
 {
@@ -385,50 +337,18 @@ void MEquationsEllipseZPCGenerator::setTexts(MExpQuestion& question)
                                                    + QString::fromUtf8(ellipseeq::kEllipseEqDescriptionTexts[o.given]))));
 }
 
-std::unique_ptr<MExpQuestion> MEquationsEllipseZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MEquationsEllipseZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
-    {
-        // A kind read from a file indexes the tables only when in range.
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    // A kind read from a file indexes the tables only when in range.
+    if (!liveOptionsAreValid())
+        return nullptr;
     if (!drawEllipse())
         return nullptr;
     MMathList prompt = buildGiven();
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_ellipse);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_ellipse.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_ellipse, m_givenDrawn, 0, prompt, answer, [this](MExpQuestion& question) { setTexts(question); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::GivesUp);
 }

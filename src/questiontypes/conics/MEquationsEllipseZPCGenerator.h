@@ -2,8 +2,7 @@
 
 #include "graphs/conics/MEllipse.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MEquationsEllipseZPCOptions.h"
 
 #include <array>
@@ -16,16 +15,15 @@ class MExpQuestion;
 // foci, the centre, axis lengths, c squared, the eccentricity, an
 // intercept; a graph) and asks for its equation in standard or general
 // conic form. Wrong answers are equations of distorted ellipses.
-class MEquationsEllipseZPCGenerator : public MGenerator
+class MEquationsEllipseZPCGenerator
+    : public MConicQuestionGenerator<MEquationsEllipseZPCGenerator, MEquationsEllipseZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MEquationsEllipseZPCGenerator)
 
 public:
-    using OptionValues = MEquationsEllipseZPCOptionValues;
-
     static constexpr int kTypeCode = 535;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr double kGraphPlot = 2880.0;
@@ -37,21 +35,10 @@ public:
     MEquationsEllipseZPCGenerator();
     ~MEquationsEllipseZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
+    // The saved record: the base record, then int32 schema 1 and the five option ints in their
     // order: multiple choice, given kind, answer form, whole numbers only,
     // centre at origin. Values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MEquationsEllipseZPCOptions* options() { return static_cast<MEquationsEllipseZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
     // Whether the kind shows a focal distance (foci, c squared, a focus, the
     // eccentricity), which "Avoid fractions and radicals" keeps whole.
     static bool showsFocalDistance(int given);
@@ -71,24 +58,13 @@ public:
         m_givenDrawn = givenDrawn;
     }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     // False when no distorted ellipse came.
     bool makeWrongChoice(MMathList& choice);
     void setTexts(MExpQuestion& question);
 
-    MQueryOptionsRecord<MEquationsEllipseZPCOptions> m_options{*this};
-
     // Working members, rebuilt for every question and never saved.
     MEllipse m_ellipse;
     int m_givenDrawn = 0;
-
-    int m_multipleChoice = 0;
-    int m_given = OptionValues::VerticesFoci;
-    int m_equationForm = 0;
-    int m_avoidFractions = 0;
-    int m_centerAtOrigin = 0;
 };

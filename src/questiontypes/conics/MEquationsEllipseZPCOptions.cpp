@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/conics/ConicEquationPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,14 @@ void applyEllipseEqPreset(EllipseEqPanel& panel, const EllipseEqPreset& preset)
     panel.centerAtOrigin = preset.origin;
 }
 
+// The Options box: the given kind, then the answer form.
+const conicequationpanels::EquationOptions kEquationOptions{
+    kEllipseEqContext,
+    kEllipseEqTexts,
+    "label_1",
+    nullptr,
+    {"groupBox_Write_the_equation_in", "verticalLayout_Form", kEllipseFormButtons, "buttonGroup1"}};
+
 } // namespace ellipseEqPanel
 
 std::array<int*, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::optionMembers()
@@ -107,9 +116,8 @@ MEquationsEllipseZPCOptions::MEquationsEllipseZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     makeForm(this, &buildOvForm);
-    for (const char* text : ellipseEqPanel::kEllipseEqGivenTexts)
-        record("IDC_GIVENCOMBO")->addItem(ellipseEqPanel::ellipseEqTr(text));
-    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    using namespace ellipseEqPanel;
+    conicequationpanels::fillGivenCombo(record("IDC_GIVENCOMBO"), kEllipseEqContext, kEllipseEqGivenTexts, given);
     setupStandardWidgets();
 }
 
@@ -120,17 +128,7 @@ void MEquationsEllipseZPCOptions::buildOvForm(OvForm& form)
     using namespace ellipseEqPanel;
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kEllipseEqContext, kEllipseEqTitle);
-    OvWidget* options =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), ellipseEqTr("Options"));
-    OvWidget* column = options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
-    OvWidget* row = column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
-    addOvChild(row, new OvLabel(QStringLiteral("label_1")), ellipseEqTr("Given:"));
-    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")), ellipseEqTr("Avoid fractions and radicals"));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), ellipseEqTr("Center at origin"));
-    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
-                                   ellipseEqTr("Write the equation in"));
-    panelframe::addOvRadios(form, formBox, kEllipseFormButtons, "buttonGroup1", kEllipseEqContext);
+    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -139,18 +137,7 @@ void MEquationsEllipseZPCOptions::setupUi(QWidget* panel)
     using namespace ellipseEqPanel;
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kEllipseEqContext, QSize(1016, 460));
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
-    row->addWidget(named(new QLabel(options), "label_1"));
-    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
-    row->addStretch();
-    column->addLayout(row);
-    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
-    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
-    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
-                                                 "verticalLayout_Form", kEllipseFormButtons, "buttonGroup1"));
-    frame.left->addWidget(options);
+    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
     frame.left->addStretch();
     panelframe::setupRightPane(panel, frame, QSize(450, 375));
 
@@ -184,13 +171,8 @@ void MEquationsEllipseZPCOptions::updateControls()
     OvWidget* general = record("IDC_CONICFORM");
     // A given equation is asked for in the other form.
     const bool fixed = given == StandardEquation || given == GeneralEquation;
-    if (fixed) {
-        equationForm = given == StandardEquation ? 1 : 0;
-        standard->setChecked(equationForm == 0);
-        general->setChecked(equationForm == 1);
-    }
-    standard->setEnabled(!fixed);
-    general->setEnabled(!fixed);
+    const int fixedForm = given == StandardEquation ? 1 : 0;
+    equationForm = conicequationpanels::showAnswerForm(standard, general, fixed ? fixedForm : -1, equationForm);
     // Reads the forced button back.
     updateData(true);
 }

@@ -19,9 +19,6 @@ namespace hyperbolaeq {
 
 using HyperbolaEqValues = MEquationsHyperbolaZPCOptionValues;
 
-constexpr std::array<int, MEquationsHyperbolaZPCGenerator::kOptionCount> kHyperbolaEqMaximum = {
-    1, HyperbolaEqValues::kGivenCount - 1, HyperbolaEqValues::kOrientationCount - 1, 1, 1, 1};
-
 constexpr int kKeepAnyPercent = 75;
 // Chance of opening up and down for each orientation option.
 constexpr std::array<int, HyperbolaEqValues::kOrientationCount> kVerticalPercent = {100, 0, 50};
@@ -105,51 +102,6 @@ MEquationsHyperbolaZPCGenerator::MEquationsHyperbolaZPCGenerator()
 }
 
 MEquationsHyperbolaZPCGenerator::~MEquationsHyperbolaZPCGenerator() = default;
-
-std::array<int, MEquationsHyperbolaZPCGenerator::kOptionCount> MEquationsHyperbolaZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_given, m_orientation, m_equationForm, m_avoidFractions, m_centerAtOrigin};
-}
-
-bool MEquationsHyperbolaZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > hyperbolaeq::kHyperbolaEqMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MEquationsHyperbolaZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_given,          &m_orientation,
-                                                   &m_equationForm,   &m_avoidFractions, &m_centerAtOrigin};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MEquationsHyperbolaZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MEquationsHyperbolaZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MEquationsHyperbolaZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MEquationsHyperbolaZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- The problem ------------------------------------------------------------------------------
 
@@ -354,49 +306,19 @@ void MEquationsHyperbolaZPCGenerator::setTexts(MExpQuestion& question)
                                   + QStringLiteral(" equation of each hyperbola.")));
 }
 
-std::unique_ptr<MExpQuestion> MEquationsHyperbolaZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MEquationsHyperbolaZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
-    {
-        // The live options select rows of the tables above: out of range,
-        // nothing is built.
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    // The live options select rows of the tables above: out of range,
+    // nothing is built.
+    if (!liveOptionsAreValid())
+        return nullptr;
     if (!drawHyperbola())
         return nullptr;
     MMathList prompt = buildGiven();
     if (prompt.itemCount() == 0)
         return nullptr;
     MMathList answer = buildAnswer(m_hyperbola);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_hyperbola.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (makeWrongChoice(choice) && question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_hyperbola, m_givenDrawn, 0, prompt, answer, [this](MExpQuestion& question) { setTexts(question); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::CountsAsTry);
 }

@@ -2,8 +2,7 @@
 
 #include "graphs/conics/MHyperbola.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MEquationsHyperbolaZPCOptions.h"
 
 #include <array>
@@ -18,16 +17,16 @@ class MExpQuestion;
 // the rectangle; the eccentricity; a graph) and asks for its equation in
 // standard or general conic form. Wrong answers are equations of perturbed
 // copies of the hyperbola.
-class MEquationsHyperbolaZPCGenerator : public MGenerator
+class MEquationsHyperbolaZPCGenerator
+    : public MConicQuestionGenerator<MEquationsHyperbolaZPCGenerator, MEquationsHyperbolaZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MEquationsHyperbolaZPCGenerator)
 
 public:
-    using OptionValues = MEquationsHyperbolaZPCOptionValues;
-
     static constexpr int kTypeCode = 537;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {
+        1, OptionValues::kGivenCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr double kGraphPlot = 2880.0;
@@ -44,23 +43,9 @@ public:
     MEquationsHyperbolaZPCGenerator();
     ~MEquationsHyperbolaZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints in their
+    // The saved record: the base record, then int32 schema 1 and the six option ints in their
     // order: multiple choice, given kind, orientation, answer form, whole
     // numbers only, centre at origin. Values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MEquationsHyperbolaZPCOptions* options()
-    {
-        return static_cast<MEquationsHyperbolaZPCOptions*>(optionsPanel());
-    }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // --- The steps of a question, public for the tests ---
 
@@ -74,26 +59,14 @@ public:
     const MHyperbola& hyperbola() const { return m_hyperbola; }
     int givenDrawn() const { return m_givenDrawn; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     // False when no changed copy came.
     bool makeWrongChoice(MMathList& choice);
     void setTexts(MExpQuestion& question);
     MMathList buildGraph() const;
 
-    MQueryOptionsRecord<MEquationsHyperbolaZPCOptions> m_options{*this};
-
     // Working members, rebuilt for every question and never saved.
     MHyperbola m_hyperbola;
     int m_givenDrawn = 0;
-
-    int m_multipleChoice = 0;
-    int m_given = OptionValues::VerticesConjugateEnds;
-    int m_orientation = 2;
-    int m_equationForm = 0;
-    int m_avoidFractions = 0;
-    int m_centerAtOrigin = 0;
 };

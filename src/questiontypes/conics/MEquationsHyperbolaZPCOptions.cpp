@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/conics/ConicEquationPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,16 @@ void applyHyperbolaEqPreset(HyperbolaEqPanel& panel, const HyperbolaEqPreset& pr
     panel.centerAtOrigin = preset.origin;
 }
 
+const conicequationpanels::RadioGroup kOrientationRadios{"groupBox_Orientation", "verticalLayout_Orientation",
+                                                         kOrientationButtons, "buttonGroup25"};
+// The Options box: the given kind, then the answer form.
+const conicequationpanels::EquationOptions kEquationOptions{
+    kHyperbolaEqContext,
+    kHyperbolaEqTexts,
+    "label_15",
+    &kOrientationRadios,
+    {"groupBox_Write_the_equation_in", "verticalLayout_Form", kHyperbolaFormButtons, "buttonGroup26"}};
+
 } // namespace hyperbolaEqPanel
 
 std::array<int*, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::optionMembers()
@@ -112,9 +123,8 @@ MEquationsHyperbolaZPCOptions::MEquationsHyperbolaZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
     makeForm(this, &buildOvForm);
-    for (const char* text : hyperbolaEqPanel::kHyperbolaEqGivenTexts)
-        record("IDC_GIVENCOMBO")->addItem(hyperbolaEqPanel::hyperbolaEqTr(text));
-    record("IDC_GIVENCOMBO")->setCurrentIndexSilently(given);
+    using namespace hyperbolaEqPanel;
+    conicequationpanels::fillGivenCombo(record("IDC_GIVENCOMBO"), kHyperbolaEqContext, kHyperbolaEqGivenTexts, given);
     setupStandardWidgets();
 }
 
@@ -125,23 +135,7 @@ void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
     using namespace hyperbolaEqPanel;
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kHyperbolaEqContext, kHyperbolaEqTitle);
-    OvWidget* options =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), hyperbolaEqTr("Options"));
-    OvWidget* column =
-        options->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Options")));
-    OvWidget* row =
-        column->addChild(new OvWidget(OvWidget::HorizontalLayout, QStringLiteral("horizontalLayout_Given")));
-    addOvChild(row, new OvLabel(QStringLiteral("label_15")), hyperbolaEqTr("Given:"));
-    addOvChild(row, new OvComboBox(QStringLiteral("IDC_GIVENCOMBO")));
-    OvWidget* orientationBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Orientation")),
-                                          hyperbolaEqTr("Orientation"));
-    panelframe::addOvRadios(form, orientationBox, kOrientationButtons, "buttonGroup25", kHyperbolaEqContext);
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_NICENUMBERS")),
-               hyperbolaEqTr("Avoid fractions and radicals"));
-    addOvChild(column, new OvCheckBox(QStringLiteral("IDC_CENTER")), hyperbolaEqTr("Center at origin"));
-    OvWidget* formBox = addOvChild(column, new OvGroupBox(QStringLiteral("groupBox_Write_the_equation_in")),
-                                   hyperbolaEqTr("Write the equation in"));
-    panelframe::addOvRadios(form, formBox, kHyperbolaFormButtons, "buttonGroup26", kHyperbolaEqContext);
+    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -150,20 +144,7 @@ void MEquationsHyperbolaZPCOptions::setupUi(QWidget* panel)
     using namespace hyperbolaEqPanel;
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kHyperbolaEqContext, QSize(1016, 535));
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* row = named(new QHBoxLayout, "horizontalLayout_Given");
-    row->addWidget(named(new QLabel(options), "label_15"));
-    row->addWidget(named(new QComboBox(options), "IDC_GIVENCOMBO"));
-    row->addStretch();
-    column->addLayout(row);
-    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Orientation", "verticalLayout_Orientation",
-                                                 kOrientationButtons, "buttonGroup25"));
-    column->addWidget(named(new QCheckBox(options), "IDC_NICENUMBERS"));
-    column->addWidget(named(new QCheckBox(options), "IDC_CENTER"));
-    column->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Write_the_equation_in",
-                                                 "verticalLayout_Form", kHyperbolaFormButtons, "buttonGroup26"));
-    frame.left->addWidget(options);
+    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
     frame.left->addStretch();
     panelframe::setupRightPane(panel, frame, QSize(450, 375));
 
@@ -198,12 +179,7 @@ void MEquationsHyperbolaZPCOptions::updateControls()
     OvWidget* standard = record("IDC_STANDARD");
     OvWidget* general = record("IDC_CONICFORM");
     const bool fixed = given == StandardEquation || given == GeneralEquation;
-    if (fixed) {
-        standard->setChecked(answerForm() == 0);
-        general->setChecked(answerForm() == 1);
-    }
-    standard->setEnabled(!fixed);
-    general->setEnabled(!fixed);
+    conicequationpanels::showAnswerForm(standard, general, fixed ? answerForm() : -1, equationForm);
     // Saved again so that the form member follows the buttons.
     updateData(true);
 }

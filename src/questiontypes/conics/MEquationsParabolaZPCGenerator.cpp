@@ -18,10 +18,6 @@ namespace parabolaeq {
 
 using ParabolaEqValues = MEquationsParabolaZPCOptionValues;
 
-constexpr std::array<int, MEquationsParabolaZPCGenerator::kOptionCount> kParabolaEqMaximum = {
-    1, ParabolaEqValues::kGivenCount - 1, ParabolaEqValues::kOrientationCount - 1,
-    ParabolaEqValues::kNotationCount - 1, ParabolaEqValues::kFormCount - 1};
-
 constexpr int kGraphRange = 8;
 // The drawn kind of "Any Equation" that stands for the shuffled general
 // equation.
@@ -143,51 +139,6 @@ MEquationsParabolaZPCGenerator::MEquationsParabolaZPCGenerator()
 }
 
 MEquationsParabolaZPCGenerator::~MEquationsParabolaZPCGenerator() = default;
-
-std::array<int, MEquationsParabolaZPCGenerator::kOptionCount> MEquationsParabolaZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_given, m_orientation, m_notation, m_equationForm};
-}
-
-bool MEquationsParabolaZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > parabolaeq::kParabolaEqMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MEquationsParabolaZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_given, &m_orientation, &m_notation,
-                                                   &m_equationForm};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MEquationsParabolaZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MEquationsParabolaZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MEquationsParabolaZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MEquationsParabolaZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- Equations ---------------------------------------------------------------------------------
 
@@ -466,21 +417,12 @@ void MEquationsParabolaZPCGenerator::setTexts(MExpQuestion& question)
                                   + QStringLiteral(" equation of each parabola.")));
 }
 
-std::unique_ptr<MExpQuestion> MEquationsParabolaZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MEquationsParabolaZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
-    {
-        // Kinds and forms read from a file index the tables only when in
-        // range.
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    // Kinds and forms read from a file index the tables only when in
+    // range.
+    if (!liveOptionsAreValid())
+        return nullptr;
     m_givenDrawn = drawGivenKind();
     if (!makeParabola())
         return nullptr;
@@ -496,30 +438,7 @@ std::unique_ptr<MExpQuestion> MEquationsParabolaZPCGenerator::buildQuestion()
     // answer, so another parabola is drawn.
     if (prompt.typedText() == answer.typedText())
         return nullptr;
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_parabola.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, m_givenDrawn, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
-    if (!question->setChoice(0, answer, true))
-        return nullptr;
-    int next = 1;
-    for (int tries = 0; next < kChoiceCount; ++tries) {
-        if (tries >= kMaxChoiceTries)
-            return nullptr;
-        MMathList choice;
-        if (!makeWrongChoice(choice))
-            return nullptr;
-        if (question->setChoice(next, choice, false))
-            ++next;
-    }
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kSpacing);
-    question->setSpaceAfter(kSpacing);
-    question->scrambleChoices(true);
-    return question;
+    return equationQuestion(
+        m_parabola, m_givenDrawn, 0, prompt, answer, [this](MExpQuestion& question) { setTexts(question); },
+        [this](MMathList& choice) { return makeWrongChoice(choice); }, FailedChoice::GivesUp);
 }

@@ -3,8 +3,7 @@
 #include "graphs/conics/MParabola.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MEquationsParabolaZPCOptions.h"
 
 #include <array>
@@ -20,16 +19,17 @@ class MExpQuestion;
 // in standard, vertex, intercept, transformational or general conic form.
 // Wrong answers are the correct equation with changed numbers or the
 // equation of a distorted parabola.
-class MEquationsParabolaZPCGenerator : public MGenerator
+class MEquationsParabolaZPCGenerator
+    : public MConicQuestionGenerator<MEquationsParabolaZPCGenerator, MEquationsParabolaZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MEquationsParabolaZPCGenerator)
 
 public:
-    using OptionValues = MEquationsParabolaZPCOptionValues;
-
     static constexpr int kTypeCode = 531;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {
+        1, OptionValues::kGivenCount - 1, OptionValues::kOrientationCount - 1, OptionValues::kNotationCount - 1,
+        OptionValues::kFormCount - 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 700;
     static constexpr double kGraphPlot = 2880.0;
@@ -43,21 +43,9 @@ public:
     MEquationsParabolaZPCGenerator();
     ~MEquationsParabolaZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
+    // The saved record: the base record, then int32 schema 1 and the five option ints in their
     // order: multiple choice, given kind, orientation, notation, answer
     // form. Values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MEquationsParabolaZPCOptions* options() { return static_cast<MEquationsParabolaZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The equation of the parabola in one of the five forms.
     static MEquation formEquation(const MParabola& parabola, int form);
@@ -90,18 +78,13 @@ public:
         m_givenDrawn = givenDrawn;
     }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     bool usesFunctionNotation() const;
     // False, keeping nothing, when the question already shows the curve;
     // else the curve is kept as shown.
     bool offerCurve(const MConicSection& conic);
     void setTexts(MExpQuestion& question);
-
-    MQueryOptionsRecord<MEquationsParabolaZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MParabola m_parabola;
@@ -109,10 +92,4 @@ private:
     MEquation m_answerEquation;
     // The coefficients of the curves the question shows so far.
     std::vector<std::array<double, 6>> m_shownCurves;
-
-    int m_multipleChoice = 0;
-    int m_given = OptionValues::VertexFocus;
-    int m_orientation = 0;
-    int m_notation = 0;
-    int m_equationForm = OptionValues::Vertex;
 };

@@ -21,9 +21,6 @@ namespace circleprops {
 using CirclePropsValues = MPropertiesCircleZPCOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MPropertiesCircleZPCGenerator::kOptionCount> kCirclePropsMaximum = {
-    1, CirclePropsValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1};
-
 constexpr int kPlainForm = 600;
 // Colour (0x00BBGGRR) of the centre mark.
 constexpr int kBlue = 0xFF0000;
@@ -59,53 +56,6 @@ MPropertiesCircleZPCGenerator::MPropertiesCircleZPCGenerator()
 }
 
 MPropertiesCircleZPCGenerator::~MPropertiesCircleZPCGenerator() = default;
-
-std::array<int, MPropertiesCircleZPCGenerator::kOptionCount> MPropertiesCircleZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_givenEquationForm, m_centerAtOrigin, m_provideGraph,
-            m_sketchGraph,    m_center,            m_radius,         m_markCenter};
-}
-
-bool MPropertiesCircleZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > circleprops::kCirclePropsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MPropertiesCircleZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_givenEquationForm, &m_centerAtOrigin,
-                                                   &m_provideGraph,   &m_sketchGraph,       &m_center,
-                                                   &m_radius,         &m_markCenter};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MPropertiesCircleZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPropertiesCircleZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MPropertiesCircleZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MPropertiesCircleZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MPropertiesCircleZPCGenerator::spacingFor(const OptionValues& options)
 {
@@ -293,19 +243,11 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
     return false;
 }
 
-std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
-    {
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    if (!liveOptionsAreValid())
+        return nullptr;
     if (!drawCircle())
         return nullptr;
     m_shownCircles.clear();
@@ -314,24 +256,12 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
         m_shownCircles.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_circle.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
-    setTexts(*question);
+    std::array<int, 3> hash{};
+    m_circle.hashCoefficients(hash[0], hash[1], hash[2]);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addRadiusWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& question) { setTexts(question); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
 }

@@ -2,9 +2,8 @@
 
 #include "graphs/conics/MConicCircle.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MPropertiesCircleZPCOptions.h"
 
 #include "model/MPreferences.h"
@@ -26,16 +25,15 @@ class MGeometryGraph;
 // question, with the key as a red overlay. Wrong answers come from
 // distorted circles and, when only the radius is asked, from the radius
 // squared, half of it and random values.
-class MPropertiesCircleZPCGenerator : public MGenerator
+class MPropertiesCircleZPCGenerator
+    : public MConicQuestionGenerator<MPropertiesCircleZPCGenerator, MPropertiesCircleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MPropertiesCircleZPCGenerator)
 
 public:
-    using OptionValues = MPropertiesCircleZPCOptionValues;
-
     static constexpr int kTypeCode = 532;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;
@@ -49,21 +47,10 @@ public:
     MPropertiesCircleZPCGenerator();
     ~MPropertiesCircleZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints in their
+    // The saved record: the base record, then int32 schema 1 and the eight option ints in their
     // order: multiple choice, given form, centre at origin, blank graph,
     // sketch, centre, radius, centre mark. Values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MPropertiesCircleZPCOptions* options() { return static_cast<MPropertiesCircleZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
     static int spacingFor(const OptionValues& options);
 
     // --- The steps of a question, public for the tests ---
@@ -77,11 +64,8 @@ public:
     int formDrawn() const { return m_formDrawn; }
     void setCircleForTesting(const MConicCircle& circle) { m_circle = circle; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     MMathList buildPrompt();
     void drawAnswerGraph(MGeometryGraph& graph, const MConicCircle& circle, double size) const;
     void setTexts(MExpQuestion& question);
@@ -89,8 +73,6 @@ private:
     void addRadiusWrongChoices(MExpQuestion& question, int& next);
     // False when no distorted circle fitted the plane.
     bool makeWrongChoice(MMathList& choice);
-
-    MQueryOptionsRecord<MPropertiesCircleZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MConicCircle m_circle;
@@ -102,13 +84,4 @@ private:
     // circle already shown is refused before its graph is drawn.
     conicquestions::ShownShapes m_shownCircles;
     conicquestions::PlaneCache m_planes{kWindow};
-
-    int m_multipleChoice = 0;
-    int m_givenEquationForm = OptionValues::StandardForm;
-    int m_centerAtOrigin = 0;
-    int m_provideGraph = 1;
-    int m_sketchGraph = 1;
-    int m_center = 1;
-    int m_radius = 1;
-    int m_markCenter = 1;
 };

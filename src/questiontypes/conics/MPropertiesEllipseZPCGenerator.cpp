@@ -23,9 +23,6 @@ namespace ellipseprops {
 using EllipsePropsValues = MPropertiesEllipseZPCOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MPropertiesEllipseZPCGenerator::kOptionCount> kEllipsePropsMaximum = {
-    1, EllipsePropsValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
 constexpr int kPlainForm = 600;
 // Colour (0x00BBGGRR) of the marks.
 constexpr int kBlue = 0xFF0000;
@@ -73,55 +70,6 @@ MPropertiesEllipseZPCGenerator::MPropertiesEllipseZPCGenerator()
 }
 
 MPropertiesEllipseZPCGenerator::~MPropertiesEllipseZPCGenerator() = default;
-
-std::array<int, MPropertiesEllipseZPCGenerator::kOptionCount> MPropertiesEllipseZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_givenEquationForm, m_centerAtOrigin, m_provideGraph, m_sketchGraph,
-            m_markOnGraph,    m_vertices,          m_foci,           m_coVertices,   m_center,
-            m_majorAxis,      m_minorAxis,         m_latusRectum,    m_eccentricity};
-}
-
-bool MPropertiesEllipseZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > ellipseprops::kEllipsePropsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MPropertiesEllipseZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_multipleChoice, &m_givenEquationForm, &m_centerAtOrigin, &m_provideGraph, &m_sketchGraph,
-        &m_markOnGraph,    &m_vertices,          &m_foci,           &m_coVertices,   &m_center,
-        &m_majorAxis,      &m_minorAxis,         &m_latusRectum,    &m_eccentricity};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MPropertiesEllipseZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPropertiesEllipseZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MPropertiesEllipseZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MPropertiesEllipseZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MPropertiesEllipseZPCGenerator::spacingFor(const OptionValues& options)
 {
@@ -352,19 +300,11 @@ bool MPropertiesEllipseZPCGenerator::makeWrongChoice(MMathList& choice)
     return false;
 }
 
-std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
-    {
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    if (!liveOptionsAreValid())
+        return nullptr;
     if (!drawEllipse())
         return nullptr;
     m_shownEllipses.clear();
@@ -373,24 +313,12 @@ std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()
         m_shownEllipses.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_ellipse);
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_ellipse.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
-    setTexts(*question);
+    std::array<int, 3> hash{};
+    m_ellipse.hashCoefficients(hash[0], hash[1], hash[2]);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addNumericWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& question) { setTexts(question); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
 }

@@ -2,9 +2,8 @@
 
 #include "graphs/conics/MEllipse.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MPropertiesEllipseZPCOptions.h"
 
 #include <array>
@@ -22,16 +21,16 @@ class MGeometryGraph;
 // with the question, with the key as a red overlay. Wrong answers come from
 // distorted ellipses and, when one length or the eccentricity alone is
 // asked, from random values.
-class MPropertiesEllipseZPCGenerator : public MGenerator
+class MPropertiesEllipseZPCGenerator
+    : public MConicQuestionGenerator<MPropertiesEllipseZPCGenerator, MPropertiesEllipseZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MPropertiesEllipseZPCGenerator)
 
 public:
-    using OptionValues = MPropertiesEllipseZPCOptionValues;
-
     static constexpr int kTypeCode = 534;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {
+        1, OptionValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;
@@ -45,23 +44,12 @@ public:
     MPropertiesEllipseZPCGenerator();
     ~MPropertiesEllipseZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the fourteen option ints in
+    // The saved record: the base record, then int32 schema 1 and the fourteen option ints in
     // their order: multiple choice, given form, centre at origin, blank
     // graph, sketch, marks, vertices, foci, co-vertices, centre, major axis,
     // minor axis, latus rectum, eccentricity. Values out of range are
     // refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MPropertiesEllipseZPCOptions* options() { return static_cast<MPropertiesEllipseZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
     static int spacingFor(const OptionValues& options);
     // The asked properties' names as the texts write them.
     static QString propertyNames(const OptionValues& options);
@@ -75,19 +63,14 @@ public:
     const MEllipse& ellipse() const { return m_ellipse; }
     int formDrawn() const { return m_formDrawn; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     MMathList buildPrompt();
     void drawAnswerGraph(MGeometryGraph& graph, const MEllipse& ellipse, double size) const;
     void setTexts(MExpQuestion& question);
     void addNumericWrongChoices(MExpQuestion& question, int& count);
     // False when no distorted ellipse fitted the plane.
     bool makeWrongChoice(MMathList& choice);
-
-    MQueryOptionsRecord<MPropertiesEllipseZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MEllipse m_ellipse;
@@ -99,19 +82,4 @@ private:
     // ellipse already shown is refused before its graph is drawn.
     conicquestions::ShownShapes m_shownEllipses;
     conicquestions::PlaneCache m_planes{kWindow};
-
-    int m_multipleChoice = 0;
-    int m_givenEquationForm = OptionValues::StandardForm;
-    int m_centerAtOrigin = 0;
-    int m_provideGraph = 1;
-    int m_sketchGraph = 1;
-    int m_markOnGraph = 0;
-    int m_vertices = 1;
-    int m_foci = 1;
-    int m_coVertices = 0;
-    int m_center = 0;
-    int m_majorAxis = 0;
-    int m_minorAxis = 0;
-    int m_latusRectum = 0;
-    int m_eccentricity = 0;
 };

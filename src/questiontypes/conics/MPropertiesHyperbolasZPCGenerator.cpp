@@ -106,15 +106,6 @@ MPropertiesHyperbolasZPCGenerator::MPropertiesHyperbolasZPCGenerator()
 MPropertiesHyperbolasZPCGenerator::~MPropertiesHyperbolasZPCGenerator() = default;
 
 std::array<int, MPropertiesHyperbolasZPCGenerator::kOptionCount>
-MPropertiesHyperbolasZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice,        m_equationForm,         m_orientation,           m_centerAtOrigin,
-            m_provideGraph,          m_sketchGraph,          m_drawCentralRectangle,  m_identifyVertices,
-            m_identifyFoci,          m_identifyAsymptotes,   m_identifyDirection,     m_identifyConjugateAxis,
-            m_identifyTransverseAxis, m_identifyLatusRectum, m_identifyEccentricity, m_markOnGraph};
-}
-
-std::array<int, MPropertiesHyperbolasZPCGenerator::kOptionCount>
 MPropertiesHyperbolasZPCGenerator::repairedOptions(std::array<int, kOptionCount> values)
 {
     using namespace hyperbolaprops;
@@ -127,54 +118,6 @@ MPropertiesHyperbolasZPCGenerator::repairedOptions(std::array<int, kOptionCount>
     if (!asksSomething)
         values[kSketchSlot] = 1;
     return values;
-}
-
-bool MPropertiesHyperbolasZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    using namespace hyperbolaprops;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const int most = i == kGivenFormSlot ? HyperbolaPropsValues::kGivenFormCount - 1
-            : i == kOrientationSlot          ? HyperbolaPropsValues::kOrientationCount - 1
-                                             : 1;
-        if (values[i] < 0 || values[i] > most)
-            return false;
-    }
-    return true;
-}
-
-bool MPropertiesHyperbolasZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    const std::array<int, kOptionCount> repaired = repairedOptions(values);
-    if (!optionsAreValid(repaired))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_multipleChoice,        &m_equationForm,        &m_orientation,          &m_centerAtOrigin,
-        &m_provideGraph,          &m_sketchGraph,         &m_drawCentralRectangle, &m_identifyVertices,
-        &m_identifyFoci,          &m_identifyAsymptotes,  &m_identifyDirection,    &m_identifyConjugateAxis,
-        &m_identifyTransverseAxis, &m_identifyLatusRectum, &m_identifyEccentricity, &m_markOnGraph};
-    sequencegenerators::assignOptions(fields, repaired);
-    return true;
-}
-
-void MPropertiesHyperbolasZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPropertiesHyperbolasZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MPropertiesHyperbolasZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MPropertiesHyperbolasZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MPropertiesHyperbolasZPCGenerator::spacingFor(const OptionValues& options)
@@ -416,11 +359,6 @@ bool MPropertiesHyperbolasZPCGenerator::makeWrongChoice(MMathList& choice)
     return false;
 }
 
-std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
@@ -441,25 +379,13 @@ std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::buildQuestion()
     const MMathList answer = buildAnswer(MHyperbola(m_hyperbola));
     if (prompt.itemCount() == 0 || answer.itemCount() == 0)
         return nullptr;
-    int h1 = 0;
-    int h2 = 0;
-    int h3 = 0;
-    m_hyperbola.hashCoefficients(h1, h2, h3);
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, h1, h2, h3, 0, 0, 0);
-    updateTexts(*question);
+    std::array<int, 3> hash{};
+    m_hyperbola.hashCoefficients(hash[0], hash[1], hash[2]);
     m_wrongChoiceAttempts = 0;
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    if (!conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices))
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& question) { updateTexts(question); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
 }

@@ -2,9 +2,8 @@
 
 #include "graphs/conics/MHyperbola.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MPropertiesHyperbolasZPCOptions.h"
 
 #include <array>
@@ -23,16 +22,17 @@ class MGeometryGraph;
 // question, with the key as a red overlay. Wrong answers come from nearby
 // hyperbolas and, when the direction or one axis length alone is asked,
 // from fixed or random values.
-class MPropertiesHyperbolasZPCGenerator : public MGenerator
+class MPropertiesHyperbolasZPCGenerator
+    : public MConicQuestionGenerator<MPropertiesHyperbolasZPCGenerator, MPropertiesHyperbolasZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MPropertiesHyperbolasZPCGenerator)
 
 public:
-    using OptionValues = MPropertiesHyperbolasZPCOptionValues;
-
     static constexpr int kTypeCode = 536;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {
+        1, OptionValues::kGivenFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;
@@ -55,34 +55,18 @@ public:
     MPropertiesHyperbolasZPCGenerator();
     ~MPropertiesHyperbolasZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the sixteen option ints in their
+    // The saved record: the base record, then int32 schema 1 and the sixteen option ints in their
     // order: multiple choice, given form, orientation, centre at origin,
     // blank graph, sketch, central rectangle, vertices, foci, asymptotes,
     // direction, conjugate axis, transverse axis, latus rectum,
-    // eccentricity, marks. See setOptionValues for what loading repairs
-    // and refuses.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // eccentricity, marks. See repairedOptions for what loading repairs;
+    // other values out of range are refused.
 
-    MPropertiesHyperbolasZPCOptions* options()
-    {
-        return static_cast<MPropertiesHyperbolasZPCOptions*>(optionsPanel());
-    }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // Takes the values after `repairedOptions`; false, changing nothing,
-    // when a flag is neither 0 nor 1.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
     // What a stored record the panel could not have made is read as: a
     // given form or an orientation outside the panel's choices is brought
     // to the nearest one, and a record asking nothing sketches, as the
     // panel would have it.
-    static std::array<int, kOptionCount> repairedOptions(std::array<int, kOptionCount> values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    static OptionArray repairedOptions(OptionArray values);
     static int spacingFor(const OptionValues& options);
     // The asked properties' names as the texts write them.
     static QString propertyNames(const OptionValues& options);
@@ -98,19 +82,14 @@ public:
     int formDrawn() const { return m_formDrawn; }
     int wrongChoiceAttempts() const { return m_wrongChoiceAttempts; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     MMathList buildPrompt();
     bool drawHyperbolaOnGraph(MGeometryGraph& graph, const MHyperbola& hyperbola, double size) const;
     void updateTexts(MExpQuestion& question);
     void addFixedChoices(MExpQuestion& question, int& next);
     // False when no nearby hyperbola fitted the plane.
     bool makeWrongChoice(MMathList& choice);
-
-    MQueryOptionsRecord<MPropertiesHyperbolasZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MHyperbola m_hyperbola;
@@ -123,21 +102,4 @@ private:
     // nearby hyperbola already shown is refused before its graph is drawn.
     conicquestions::ShownShapes m_shownHyperbolas;
     conicquestions::PlaneCache m_planes{kWindow};
-
-    int m_multipleChoice = 0;
-    int m_equationForm = OptionValues::StandardForm;
-    int m_orientation = OptionValues::EitherWay;
-    int m_centerAtOrigin = 0;
-    int m_provideGraph = 1;
-    int m_sketchGraph = 1;
-    int m_drawCentralRectangle = 1;
-    int m_identifyVertices = 1;
-    int m_identifyFoci = 1;
-    int m_identifyAsymptotes = 0;
-    int m_identifyDirection = 0;
-    int m_identifyConjugateAxis = 0;
-    int m_identifyTransverseAxis = 0;
-    int m_identifyLatusRectum = 0;
-    int m_identifyEccentricity = 0;
-    int m_markOnGraph = 0;
 };

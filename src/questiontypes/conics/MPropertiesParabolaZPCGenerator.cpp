@@ -26,10 +26,6 @@ constexpr int kEquationFormIndex = 1;
 constexpr int kOrientationIndex = 2;
 constexpr int kSketchIndex = 6;
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, ParabolaPropsGenerator::kOptionCount> kParabolaPropsMaximum = {
-    1, ParabolaPropsValues::kEquationFormCount - 1, ParabolaPropsValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 1, 1};
-
 // Colour (0x00BBGGRR) of the marks.
 constexpr int kBlue = 0xFF0000;
 // A sketched parabola fits the -8..8 plane.
@@ -83,70 +79,26 @@ MPropertiesParabolaZPCGenerator::MPropertiesParabolaZPCGenerator()
 
 MPropertiesParabolaZPCGenerator::~MPropertiesParabolaZPCGenerator() = default;
 
-std::array<int, MPropertiesParabolaZPCGenerator::kOptionCount> MPropertiesParabolaZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice,        m_equationForm,          m_orientation,           m_notation,
-            m_vertexAtOrigin,        m_provideGraph,          m_sketchGraph,           m_identifyVertex,
-            m_identifyFocus,         m_identifyAxisOfSymmetry, m_identifyDirectrix,    m_identifyMinMax,
-            m_identifyDirection,     m_identifyLatusRectum,   m_identifySideIntercept, m_identifyHardIntercepts,
-            m_markOnGraph};
-}
-
-bool MPropertiesParabolaZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > parabolaprops::kParabolaPropsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MPropertiesParabolaZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+std::array<int, MPropertiesParabolaZPCGenerator::kOptionCount>
+MPropertiesParabolaZPCGenerator::repairedOptions(const std::array<int, kOptionCount>& values)
 {
     using namespace parabolaprops;
     // An equation form or orientation that no button stands for would index
     // the tables of forms and names: a file's value is read as the nearest
     // one. A record asking for nothing would have only empty answers and no
     // wrong choice that differs from them: it is read as the panel would
-    // repair it, with the sketch on.
+    // repair it, with the sketch on. A record out of range otherwise is
+    // left for the range check to refuse.
     std::array<int, kOptionCount> repaired = values;
     for (int index : {kEquationFormIndex, kOrientationIndex})
-        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, kParabolaPropsMaximum[size_t(index)]);
+        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, kOptionMaximum[size_t(index)]);
     if (!optionsAreValid(repaired))
-        return false;
+        return repaired;
     const bool asksProperty = std::any_of(repaired.begin() + kSketchIndex + 1, repaired.end() - 1,
                                           [](int asked) { return asked != 0; });
     if (!asksProperty)
         repaired[kSketchIndex] = 1;
-    const std::array<int*, kOptionCount> fields = {
-        &m_multipleChoice,        &m_equationForm,          &m_orientation,           &m_notation,
-        &m_vertexAtOrigin,        &m_provideGraph,          &m_sketchGraph,           &m_identifyVertex,
-        &m_identifyFocus,         &m_identifyAxisOfSymmetry, &m_identifyDirectrix,    &m_identifyMinMax,
-        &m_identifyDirection,     &m_identifyLatusRectum,   &m_identifySideIntercept, &m_identifyHardIntercepts,
-        &m_markOnGraph};
-    sequencegenerators::assignOptions(fields, repaired);
-    return true;
-}
-
-void MPropertiesParabolaZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPropertiesParabolaZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MPropertiesParabolaZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MPropertiesParabolaZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    return repaired;
 }
 
 int MPropertiesParabolaZPCGenerator::spacingFor(const OptionValues& options)
@@ -412,19 +364,11 @@ bool MPropertiesParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
     return false;
 }
 
-std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
-    {
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    if (!liveOptionsAreValid())
+        return nullptr;
     m_workGraph.reset();
     m_answerGraph.reset();
     m_propertyCount = o.propertyCount();
@@ -446,24 +390,14 @@ std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
         m_shownParabolas.addIfNew(shape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_parabola);
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, hash[0], hash[1], hash[2], 0, 0, 0);
-    updateTexts(*question);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};
-    const bool filled =
-        conicquestions::fillPropertiesQuestion(*question, m_workGraph, m_answerGraph, prompt, answer, choices);
+    std::unique_ptr<MExpQuestion> question = propertiesQuestion(
+        hash, prompt, answer, [this](MExpQuestion& built) { updateTexts(built); }, m_workGraph, m_answerGraph, choices,
+        spacingFor(o));
     // Whatever the outcome, no prompt graph stays behind in the set.
     m_workGraph.reset();
     m_answerGraph.reset();
-    if (!filled)
-        return nullptr;
-
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
     return question;
 }

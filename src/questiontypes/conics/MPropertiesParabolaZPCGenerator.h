@@ -2,9 +2,8 @@
 
 #include "graphs/conics/MParabola.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MPropertiesParabolaZPCOptions.h"
 
 #include <array>
@@ -24,16 +23,17 @@ class MGeometryGraph;
 // marked on it when wanted); a blank plane can go with the question, with
 // the key as a red overlay. Wrong answers come from nearby parabolas and,
 // when the direction of opening alone is asked, from the other directions.
-class MPropertiesParabolaZPCGenerator : public MGenerator
+class MPropertiesParabolaZPCGenerator
+    : public MConicQuestionGenerator<MPropertiesParabolaZPCGenerator, MPropertiesParabolaZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MPropertiesParabolaZPCGenerator)
 
 public:
-    using OptionValues = MPropertiesParabolaZPCOptionValues;
-
     static constexpr int kTypeCode = 530;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {
+        1, OptionValues::kEquationFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;
@@ -56,25 +56,17 @@ public:
     MPropertiesParabolaZPCGenerator();
     ~MPropertiesParabolaZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the seventeen option ints in
+    // The saved record: the base record, then int32 schema 1 and the seventeen option ints in
     // their order: multiple choice, equation form, orientation, notation,
     // vertex at origin, blank graph, sketch, vertex, focus, axis of
     // symmetry, directrix, min/max, direction, latus rectum, side intercept,
     // hard intercepts, marks. An equation form or orientation out of range
     // is read as the nearest one, a record asking nothing as a sketch; other
     // values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MPropertiesParabolaZPCOptions* options() { return static_cast<MPropertiesParabolaZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // The equation form and orientation brought into range and, for a
+    // record otherwise in range that asks nothing, the sketch on.
+    static OptionArray repairedOptions(const OptionArray& values);
     static int spacingFor(const OptionValues& options);
     // The asked properties' names as the texts write them, joined.
     static QString propertyList(const OptionValues& options);
@@ -95,18 +87,13 @@ public:
     // Built prompt graphs not yet handed to a question (none after a build).
     bool holdsPromptGraphs() const { return m_workGraph || m_answerGraph; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     void drawParabolaOnGraph(MGeometryGraph& graph, const MParabola& parabola, double size) const;
     void updateTexts(MExpQuestion& question);
     void addFixedChoices(MExpQuestion& question, int& next);
     // False when no nearby parabola could be had.
     bool makeWrongChoice(MMathList& choice);
-
-    MQueryOptionsRecord<MPropertiesParabolaZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MParabola m_parabola;
@@ -127,22 +114,4 @@ private:
     // easy options allow only a few dozen parabolas).
     std::set<std::array<int, 3>> m_builtParabolas;
     conicquestions::PlaneCache m_planes{kWindow};
-
-    int m_multipleChoice = 0;
-    int m_equationForm = OptionValues::StandardForm;
-    int m_orientation = OptionValues::UpDown;
-    int m_notation = 0;
-    int m_vertexAtOrigin = 0;
-    int m_provideGraph = 1;
-    int m_sketchGraph = 1;
-    int m_identifyVertex = 1;
-    int m_identifyFocus = 0;
-    int m_identifyAxisOfSymmetry = 1;
-    int m_identifyDirectrix = 0;
-    int m_identifyMinMax = 0;
-    int m_identifyDirection = 0;
-    int m_identifyLatusRectum = 0;
-    int m_identifySideIntercept = 0;
-    int m_identifyHardIntercepts = 0;
-    int m_markOnGraph = 0;
 };

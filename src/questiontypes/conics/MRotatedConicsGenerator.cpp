@@ -23,8 +23,6 @@ namespace rotatedconics {
 
 using RotatedValues = MRotatedConicsOptionValues;
 
-constexpr std::array<int, MRotatedConicsGenerator::kOptionCount> kRotatedMaximum = {1, 1, RotatedValues::kTaskCount - 1,
-                                                                                   1, 1, 1};
 constexpr int kTaskIndex = 2;
 
 // Conics in standard position, drawn for the plane from -8 to 8.
@@ -86,54 +84,15 @@ MRotatedConicsGenerator::MRotatedConicsGenerator()
 
 MRotatedConicsGenerator::~MRotatedConicsGenerator() = default;
 
-std::array<int, MRotatedConicsGenerator::kOptionCount> MRotatedConicsGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_equationForm, m_studentTask, m_useParabola, m_useEllipse, m_useHyperbola};
-}
-
-bool MRotatedConicsGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > rotatedconics::kRotatedMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MRotatedConicsGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
+std::array<int, MRotatedConicsGenerator::kOptionCount>
+MRotatedConicsGenerator::repairedOptions(const std::array<int, kOptionCount>& values)
 {
     // A task outside the four would give empty answers and no wrong choice
     // that differs from them: a file's value is read as the nearest task.
     std::array<int, kOptionCount> repaired = values;
     repaired[rotatedconics::kTaskIndex] =
         std::clamp(repaired[rotatedconics::kTaskIndex], 0, int(OptionValues::kTaskCount) - 1);
-    if (!optionsAreValid(repaired))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_equationForm, &m_studentTask,
-                                                   &m_useParabola,    &m_useEllipse,   &m_useHyperbola};
-    sequencegenerators::assignOptions(fields, repaired);
-    return true;
-}
-
-void MRotatedConicsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MRotatedConicsGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MRotatedConicsGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MRotatedConicsGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    return repaired;
 }
 
 // --- Conics ------------------------------------------------------------------------------------
@@ -321,20 +280,12 @@ bool MRotatedConicsGenerator::fillWrongChoices(MExpQuestion& question, const MCo
     return true;
 }
 
-std::unique_ptr<MExpQuestion> MRotatedConicsGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuilds, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MRotatedConicsGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
-    {
-        // The live options index the tables only when in range.
-        OptionValues copy = o;
-        if (!optionsAreValid(sequencegenerators::readOptions(copy.optionMembers())))
-            return nullptr;
-    }
+    // The live options index the tables only when in range.
+    if (!liveOptionsAreValid())
+        return nullptr;
     const std::unique_ptr<MConicSection> conic = drawRandomConic();
     if (!conic)
         return nullptr;

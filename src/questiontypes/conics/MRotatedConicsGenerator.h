@@ -2,8 +2,7 @@
 
 #include "graphs/conics/MConicSection.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/conics/MConicQuestionGenerator.h"
 #include "questiontypes/conics/MRotatedConicsOptions.h"
 
 #include <array>
@@ -17,16 +16,15 @@ class MExpQuestion;
 // from the xy-plane to the rotated uv-plane or back, or to find the angle
 // that eliminates the cross-product term and the equation it gives. Wrong
 // answers are the same task done on a near or another conic.
-class MRotatedConicsGenerator : public MGenerator
+class MRotatedConicsGenerator
+    : public MConicQuestionGenerator<MRotatedConicsGenerator, MRotatedConicsOptions>
 {
     DECLARE_RUNTIME_CLASS(MRotatedConicsGenerator)
 
 public:
-    using OptionValues = MRotatedConicsOptionValues;
-
     static constexpr int kTypeCode = 538;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
+    static constexpr OptionArray kOptionMaximum = {1, 1, OptionValues::kTaskCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     // The four names a conic can be classified as.
     static constexpr int kClassifyChoiceCount = 4;
@@ -39,23 +37,14 @@ public:
     MRotatedConicsGenerator();
     ~MRotatedConicsGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints in their
+    // The saved record: the base record, then int32 schema 1 and the six option ints in their
     // order: multiple choice, equation form, task, parabola, ellipse,
     // hyperbola. A task outside the four is read as the nearest one; the
     // other values out of range are refused.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    // Null when every build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MRotatedConicsOptions* options() { return static_cast<MRotatedConicsOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // Clamps the task into 0..3, then refuses any other value out of range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // The task brought into 0..3; the range check refuses any other value
+    // out of range.
+    static OptionArray repairedOptions(const OptionArray& values);
 
     // --- The steps of a question, public for the tests ---
 
@@ -81,24 +70,12 @@ public:
     // A copy turned by the angle (rotateAxes).
     static std::unique_ptr<MConicSection> rotatedBy(const MConicSection& conic, double degrees);
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     void updateTexts(MExpQuestion& question);
     bool fillClassifyChoices(MExpQuestion& question) const;
     bool fillWrongChoices(MExpQuestion& question, const MConicSection& conic) const;
 
-    MQueryOptionsRecord<MRotatedConicsOptions> m_options{*this};
-
     // The angle of the question being built (and of the last one built).
     double m_rotationAngle = 45.0;
-
-    int m_multipleChoice = 0;
-    int m_equationForm = 1;
-    int m_studentTask = OptionValues::Classify;
-    int m_useParabola = 1;
-    int m_useEllipse = 1;
-    int m_useHyperbola = 1;
 };

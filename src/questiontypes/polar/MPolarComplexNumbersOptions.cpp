@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarRadioBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,22 +27,8 @@ const char* const kOptionsBox = "groupBox_Options";
 const char* const kAnswerBox = "ansGroupBox";
 const char* const kGraphBox = "provideGraph";
 
-struct Button
-{
-    const char* name;
-    const char* text;
-};
-
-// A radio group: its box, the box's title, the form's group name and the
-// buttons in index order (the index is the option's value).
 template <size_t N>
-struct RadioBox
-{
-    const char* box;
-    const char* title;
-    const char* group;
-    std::array<Button, N> buttons;
-};
+using RadioBox = polarradioboxes::RadioBox<N>;
 const RadioBox<3> kGiven{"givenGroupBox",
                          "Given",
                          "auto:givenGroupBox#0",
@@ -81,13 +68,7 @@ QString tr(const char* text)
 // Which controls a kind offers: an absolute value is a number, and a
 // conversion's answer is always in the other form, so neither reads
 // "Answer in"; only a graphing exercise has a graph to leave blank.
-struct EnableRow
-{
-    const char* control;
-    // bit k set: enabled for kind k
-    int enabledFor;
-};
-const std::array<EnableRow, 2> kEnableRules = {{
+const std::array<polarradioboxes::KindEnableRow, 2> kEnableRules = {{
     {kAnswerBox, panelframe::givenMask({Fields::Graph, Fields::Multiply, Fields::Divide, Fields::Power, Fields::Root})},
     {kGraphBox, panelframe::givenMask({Fields::Graph})},
 }};
@@ -110,34 +91,6 @@ void applyPreset(Panel& panel, const Preset& preset)
     panel.answerForm = preset.answerForm;
     panel.unitsChoice = preset.units;
     panel.questionKind = preset.kind;
-}
-
-template <size_t N>
-void addOvRadioBox(OvForm& form, OvWidget* parent, const RadioBox<N>& radios)
-{
-    OvWidget* box = panelframe::addOvChild(parent, new OvGroupBox(QLatin1String(radios.box)), tr(radios.title));
-    for (const Button& button : radios.buttons)
-        panelframe::addOvRadio(form, box, button.name, radios.group, tr(button.text));
-}
-
-// A group box of stacked radio buttons, the first checked.
-template <size_t N>
-QGroupBox* radioColumn(QWidget* owner, const RadioBox<N>& radios)
-{
-    QGroupBox* box = panelframe::named(new QGroupBox(owner), radios.box);
-    auto* layout = new QVBoxLayout(box);
-    for (const Button& button : radios.buttons)
-        layout->addWidget(panelframe::named(new QRadioButton(box), button.name));
-    box->findChild<QRadioButton*>(QLatin1String(radios.buttons[0].name))->setChecked(true);
-    return box;
-}
-
-template <size_t N>
-void retranslateRadioBox(QWidget* panel, const RadioBox<N>& radios)
-{
-    panelframe::setText(panel, radios.box, tr(radios.title));
-    for (const Button& button : radios.buttons)
-        panelframe::setText(panel, button.name, tr(button.text));
 }
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
@@ -165,12 +118,12 @@ void MPolarComplexNumbersOptions::buildOvForm(OvForm& form)
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QLatin1String(pcxpanel::kOptionsBox)), pcxpanel::tr("Options"));
     OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    pcxpanel::addOvRadioBox(form, row, pcxpanel::kGiven);
-    pcxpanel::addOvRadioBox(form, row, pcxpanel::kAnswer);
-    pcxpanel::addOvRadioBox(form, row, pcxpanel::kUnits);
+    polarradioboxes::addOvRadioBox(form, row, pcxpanel::kContext, pcxpanel::kGiven);
+    polarradioboxes::addOvRadioBox(form, row, pcxpanel::kContext, pcxpanel::kAnswer);
+    polarradioboxes::addOvRadioBox(form, row, pcxpanel::kContext, pcxpanel::kUnits);
     addOvChild(options, new OvCheckBox(QLatin1String(pcxpanel::kGraphBox)), pcxpanel::tr(pcxpanel::kGraphText));
 
-    pcxpanel::addOvRadioBox(form, frame.left, pcxpanel::kComplexity);
+    polarradioboxes::addOvRadioBox(form, frame.left, pcxpanel::kContext, pcxpanel::kComplexity);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -182,15 +135,15 @@ void MPolarComplexNumbersOptions::setupUi(QWidget* panel)
     auto* options = named(new QGroupBox(panel), pcxpanel::kOptionsBox);
     auto* column = named(new QVBoxLayout(options), "verticalLayout_Options");
     auto* row = named(new QHBoxLayout, "horizontalLayout_Options");
-    row->addWidget(pcxpanel::radioColumn(options, pcxpanel::kGiven));
-    row->addWidget(pcxpanel::radioColumn(options, pcxpanel::kAnswer));
-    row->addWidget(pcxpanel::radioColumn(options, pcxpanel::kUnits));
+    row->addWidget(polarradioboxes::radioColumn(options, pcxpanel::kGiven));
+    row->addWidget(polarradioboxes::radioColumn(options, pcxpanel::kAnswer));
+    row->addWidget(polarradioboxes::radioColumn(options, pcxpanel::kUnits));
     row->addStretch();
     column->addLayout(row);
     column->addWidget(named(new QCheckBox(options), pcxpanel::kGraphBox));
     frame.left->addWidget(options);
 
-    frame.left->addWidget(pcxpanel::radioColumn(panel, pcxpanel::kComplexity));
+    frame.left->addWidget(polarradioboxes::radioColumn(panel, pcxpanel::kComplexity));
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
@@ -201,10 +154,10 @@ void MPolarComplexNumbersOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, pcxpanel::kContext, pcxpanel::kTitle);
     panelframe::setText(panel, pcxpanel::kOptionsBox, pcxpanel::tr("Options"));
-    pcxpanel::retranslateRadioBox(panel, pcxpanel::kGiven);
-    pcxpanel::retranslateRadioBox(panel, pcxpanel::kAnswer);
-    pcxpanel::retranslateRadioBox(panel, pcxpanel::kUnits);
-    pcxpanel::retranslateRadioBox(panel, pcxpanel::kComplexity);
+    polarradioboxes::retranslateRadioBox(panel, pcxpanel::kContext, pcxpanel::kGiven);
+    polarradioboxes::retranslateRadioBox(panel, pcxpanel::kContext, pcxpanel::kAnswer);
+    polarradioboxes::retranslateRadioBox(panel, pcxpanel::kContext, pcxpanel::kUnits);
+    polarradioboxes::retranslateRadioBox(panel, pcxpanel::kContext, pcxpanel::kComplexity);
     panelframe::setText(panel, pcxpanel::kGraphBox, pcxpanel::tr(pcxpanel::kGraphText));
 }
 
@@ -221,9 +174,7 @@ void MPolarComplexNumbersOptions::exchangeData(MDataExchange& dx)
 void MPolarComplexNumbersOptions::optionsChanged()
 {
     updateData(true);
-    const int bit = questionKind >= 0 && questionKind < kKindCount ? 1 << questionKind : 0;
-    for (const pcxpanel::EnableRow& rule : pcxpanel::kEnableRules)
-        record(rule.control)->setEnabled((rule.enabledFor & bit) != 0);
+    polarradioboxes::enableForKind(*this, pcxpanel::kEnableRules, questionKind, kKindCount);
     // Leaving graphing takes the blank graph away with it.
     if (withRules().provideBlankGraph != provideBlankGraph) {
         provideBlankGraph = false;

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarTaskPanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,18 +65,13 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Box
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Box, 3> kCurveBoxes = {{
+const std::array<panelframe::Control, 3> kCurveBoxes = {{
     {"typeEllipse", "Ellipse"},
     {"typeParabola", "Parabola"},
     {"typeHyperbola", "Hyperbola"},
 }};
 // The task boxes of the Complexity box, top down; the last two share a row.
-const std::array<Box, 6> kTaskBoxes = {{
+const std::array<panelframe::Control, 6> kTaskBoxes = {{
     {"findEccentricity", "Find the eccentricity"},
     {"findDirectrix", "Find the directrix"},
     {"identifyType", "Classify the conic"},
@@ -101,12 +97,7 @@ const std::array<panelframe::Control, Fields::kComplexityCount> kComplexityRadio
     {"givenEandV", "Given eccentricity and vertices"},
 }};
 
-struct Text
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Text, 4> kTexts = {{
+const std::array<panelframe::Control, 4> kTexts = {{
     {"groupBox_Options", "Options"},
     {"unitsGroupBox", "Units"},
     {"groupBox", "Curves"},
@@ -115,11 +106,7 @@ const std::array<Text, 4> kTexts = {{
 
 QString text(const char* name)
 {
-    for (const Text& t : kTexts) {
-        if (qstrcmp(t.name, name) == 0)
-            return tr(t.text);
-    }
-    return QString();
+    return polartaskpanels::tableText(kContext, kTexts, name);
 }
 
 // The members a preset sets: the nine flags in saved order, units and
@@ -147,18 +134,17 @@ void applyPreset(Fields& f, const Preset& p)
 
 // Which boxes the options leave enabled: a removed box is also unchecked
 // by the fields' rules.
-struct EnableRow
-{
-    const char* box;
-    bool (*enabled)(const Fields& f);
-};
-const std::array<EnableRow, 5> kEnableRules = {{
+const std::array<polartaskpanels::EnableRow<Fields>, 5> kEnableRules = {{
     {"findEccentricity", [](const Fields& f) { return f.givenByEquation(); }},
     {"findDirectrix", [](const Fields& f) { return f.complexity != Fields::GivenEAndD; }},
     {"findEquation", [](const Fields& f) { return !f.givenByEquation(); }},
     {"graphEquation", [](const Fields&) { return true; }},
     {"provideGraph", [](const Fields& f) { return f.graphEquation; }},
 }};
+
+// The Complexity box: the given-kind radios, then the tasks.
+const polartaskpanels::ComplexityBox kComplexity{
+    kComplexityRadios, kComplexityGroup, kTaskBoxes, "horizontalLayout_Graph"};
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
@@ -189,23 +175,11 @@ void MPolarConicsOptions::buildOvForm(OvForm& form)
         addOvChild(row, new OvGroupBox(QStringLiteral("unitsGroupBox")), pcopanel::text("unitsGroupBox"));
     panelframe::addOvRadios(form, units, pcopanel::kUnitRadios, pcopanel::kUnitsGroup, pcopanel::kContext);
     OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), pcopanel::text("groupBox"));
-    for (const pcopanel::Box& b : pcopanel::kCurveBoxes)
+    for (const panelframe::Control& b : pcopanel::kCurveBoxes)
         addOvChild(curves, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
 
-    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      pcopanel::text("groupBox_Complexity"));
-    panelframe::addOvRadios(form, complexity, pcopanel::kComplexityRadios, pcopanel::kComplexityGroup,
-                            pcopanel::kContext);
-    complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
-    for (size_t i = 0; i + 2 < pcopanel::kTaskBoxes.size(); ++i) {
-        const pcopanel::Box& b = pcopanel::kTaskBoxes[i];
-        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
-    }
-    OvWidget* graphRow = complexity->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    for (size_t i = pcopanel::kTaskBoxes.size() - 2; i < pcopanel::kTaskBoxes.size(); ++i) {
-        const pcopanel::Box& b = pcopanel::kTaskBoxes[i];
-        addOvChild(graphRow, new OvCheckBox(QLatin1String(b.name)), pcopanel::tr(b.text));
-    }
+    polartaskpanels::addOvComplexityBox(form, frame.left, pcopanel::kContext, pcopanel::text("groupBox_Complexity"),
+                                        pcopanel::kComplexity);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -220,32 +194,13 @@ void MPolarConicsOptions::setupUi(QWidget* panel)
                                                         pcopanel::kUnitRadios, pcopanel::kUnitsGroup));
     auto* curves = named(new QGroupBox(options), "groupBox");
     auto* curvesLayout = named(new QVBoxLayout(curves), "verticalLayout_Curves");
-    for (const pcopanel::Box& b : pcopanel::kCurveBoxes)
+    for (const panelframe::Control& b : pcopanel::kCurveBoxes)
         curvesLayout->addWidget(named(new QCheckBox(curves), b.name));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     frame.left->addWidget(options);
 
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* group = named(new QButtonGroup(panel), pcopanel::kComplexityGroup);
-    for (const panelframe::Control& radio : pcopanel::kComplexityRadios) {
-        auto* button = named(new QRadioButton(complexity), radio.name);
-        group->addButton(button);
-        complexityLayout->addWidget(button);
-    }
-    auto* line = named(new QFrame(complexity), "line");
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    complexityLayout->addWidget(line);
-    for (size_t i = 0; i + 2 < pcopanel::kTaskBoxes.size(); ++i)
-        complexityLayout->addWidget(named(new QCheckBox(complexity), pcopanel::kTaskBoxes[i].name));
-    auto* graphRow = named(new QHBoxLayout, "horizontalLayout_Graph");
-    for (size_t i = pcopanel::kTaskBoxes.size() - 2; i < pcopanel::kTaskBoxes.size(); ++i)
-        graphRow->addWidget(named(new QCheckBox(complexity), pcopanel::kTaskBoxes[i].name));
-    graphRow->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    complexityLayout->addLayout(graphRow);
-    frame.left->addWidget(complexity);
+    frame.left->addWidget(polartaskpanels::complexityBox(panel, pcopanel::kComplexity));
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
@@ -255,12 +210,9 @@ void MPolarConicsOptions::setupUi(QWidget* panel)
 void MPolarConicsOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, pcopanel::kContext, pcopanel::kTitle);
-    for (const pcopanel::Text& t : pcopanel::kTexts)
-        panelframe::setText(panel, t.name, pcopanel::tr(t.text));
-    for (const pcopanel::Box& box : pcopanel::kCurveBoxes)
-        panelframe::setText(panel, box.name, pcopanel::tr(box.text));
-    for (const pcopanel::Box& box : pcopanel::kTaskBoxes)
-        panelframe::setText(panel, box.name, pcopanel::tr(box.text));
+    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTexts);
+    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kCurveBoxes);
+    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTaskBoxes);
     panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kUnitRadios);
     panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kComplexityRadios);
 }
@@ -268,8 +220,7 @@ void MPolarConicsOptions::retranslateUi(QWidget* panel)
 void MPolarConicsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < pcopanel::kSavedBoxes.size(); ++i)
-        exchangeCheckBool(dx, record(pcopanel::kSavedBoxes[i]), this->*savedFlags()[i]);
+    polartaskpanels::exchangeSavedBoxes(*this, dx, pcopanel::kSavedBoxes, savedFlags());
     exchangeRadioIndex(dx, record(pcopanel::kUnitRadios.front().name), unitsChoice);
     exchangeRadioIndex(dx, record(pcopanel::kComplexityRadios.front().name), complexity);
 }
@@ -280,8 +231,7 @@ void MPolarConicsOptions::optionsChanged()
     // The same rules a loaded record goes through, shown on the controls.
     applyRules();
     updateData(false);
-    for (const pcopanel::EnableRow& rule : pcopanel::kEnableRules)
-        record(rule.box)->setEnabled(rule.enabled(*this));
+    polartaskpanels::applyEnableRules(*this, pcopanel::kEnableRules);
     updateExamples();
 }
 

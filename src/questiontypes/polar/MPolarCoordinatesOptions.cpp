@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarRadioBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,24 +26,8 @@ const char* const kTitle = "Polar Coordinates";
 const char* const kOptionsBox = "groupBox_Options";
 const char* const kComplexityBox = "groupBox_Complexity";
 
-struct Button
-{
-    const char* name;
-    const char* text;
-};
 template <size_t N>
-using Buttons = std::array<Button, N>;
-
-// A radio group: its box, the box's title, the form's group name and the
-// buttons in index order (the index is the option's value).
-template <size_t N>
-struct RadioBox
-{
-    const char* box;
-    const char* title;
-    const char* group;
-    Buttons<N> buttons;
-};
+using RadioBox = polarradioboxes::RadioBox<N>;
 const RadioBox<3> kUnits{"unitsGroupBox",
                          "Units",
                          "auto:unitsGroupBox#0",
@@ -85,13 +70,7 @@ QString tr(const char* text)
 // Which controls a kind of question offers: the answer forms are those of
 // a distance; rectangular to polar asks for r > 0 and one turn of angles,
 // so neither negative values nor a mix of units.
-struct EnableRow
-{
-    const char* control;
-    // bit c set: enabled for complexity c
-    int enabledFor;
-};
-const std::array<EnableRow, 6> kEnableRules = {{
+const std::array<polarradioboxes::KindEnableRow, 6> kEnableRules = {{
     {"answersExact", panelframe::givenMask({Fields::FindDistance})},
     {"answersApproximate", panelframe::givenMask({Fields::FindDistance})},
     {"answersBoth", panelframe::givenMask({Fields::FindDistance})},
@@ -115,34 +94,6 @@ void applyPreset(Panel& panel, const Preset& preset)
 {
     panel.unitsChoice = preset.units;
     panel.complexity = preset.complexity;
-}
-
-template <size_t N>
-void addOvRadioBox(OvForm& form, OvWidget* parent, const RadioBox<N>& radios)
-{
-    OvWidget* box = panelframe::addOvChild(parent, new OvGroupBox(QLatin1String(radios.box)), tr(radios.title));
-    for (const Button& button : radios.buttons)
-        panelframe::addOvRadio(form, box, button.name, radios.group, tr(button.text));
-}
-
-// A group box of stacked radio buttons in a button group, the first checked.
-template <size_t N>
-QGroupBox* radioColumn(QWidget* owner, const RadioBox<N>& radios)
-{
-    QGroupBox* box = panelframe::named(new QGroupBox(owner), radios.box);
-    auto* layout = new QVBoxLayout(box);
-    for (const Button& button : radios.buttons)
-        layout->addWidget(panelframe::named(new QRadioButton(box), button.name));
-    box->findChild<QRadioButton*>(QLatin1String(radios.buttons[0].name))->setChecked(true);
-    return box;
-}
-
-template <size_t N>
-void retranslateRadioBox(QWidget* panel, const RadioBox<N>& radios)
-{
-    panelframe::setText(panel, radios.box, tr(radios.title));
-    for (const Button& button : radios.buttons)
-        panelframe::setText(panel, button.name, tr(button.text));
 }
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
@@ -170,13 +121,13 @@ void MPolarCoordinatesOptions::buildOvForm(OvForm& form)
     OvWidget* options =
         addOvChild(frame.left, new OvGroupBox(QLatin1String(pcpanel::kOptionsBox)), pcpanel::tr("Options"));
     OvWidget* row = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    pcpanel::addOvRadioBox(form, row, pcpanel::kUnits);
-    pcpanel::addOvRadioBox(form, row, pcpanel::kAnswers);
+    polarradioboxes::addOvRadioBox(form, row, pcpanel::kContext, pcpanel::kUnits);
+    polarradioboxes::addOvRadioBox(form, row, pcpanel::kContext, pcpanel::kAnswers);
     OvWidget* column = row->addChild(new OvWidget(OvWidget::VerticalLayout, QString()));
     for (const pcpanel::Box& box : pcpanel::kBoxes)
         addOvChild(column, new OvCheckBox(QLatin1String(box.name)), pcpanel::tr(box.text));
 
-    pcpanel::addOvRadioBox(form, frame.left, pcpanel::kComplexity);
+    polarradioboxes::addOvRadioBox(form, frame.left, pcpanel::kContext, pcpanel::kComplexity);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -187,8 +138,8 @@ void MPolarCoordinatesOptions::setupUi(QWidget* panel)
 
     auto* options = named(new QGroupBox(panel), pcpanel::kOptionsBox);
     auto* row = named(new QHBoxLayout(options), "horizontalLayout_Options");
-    row->addWidget(pcpanel::radioColumn(options, pcpanel::kUnits));
-    row->addWidget(pcpanel::radioColumn(options, pcpanel::kAnswers));
+    row->addWidget(polarradioboxes::radioColumn(options, pcpanel::kUnits));
+    row->addWidget(polarradioboxes::radioColumn(options, pcpanel::kAnswers));
     auto* column = named(new QVBoxLayout, "verticalLayout_Boxes");
     column->addStretch();
     for (const pcpanel::Box& box : pcpanel::kBoxes)
@@ -198,7 +149,7 @@ void MPolarCoordinatesOptions::setupUi(QWidget* panel)
     row->addStretch();
     frame.left->addWidget(options);
 
-    frame.left->addWidget(pcpanel::radioColumn(panel, pcpanel::kComplexity));
+    frame.left->addWidget(polarradioboxes::radioColumn(panel, pcpanel::kComplexity));
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
@@ -209,9 +160,9 @@ void MPolarCoordinatesOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, pcpanel::kContext, pcpanel::kTitle);
     panelframe::setText(panel, pcpanel::kOptionsBox, pcpanel::tr("Options"));
-    pcpanel::retranslateRadioBox(panel, pcpanel::kUnits);
-    pcpanel::retranslateRadioBox(panel, pcpanel::kAnswers);
-    pcpanel::retranslateRadioBox(panel, pcpanel::kComplexity);
+    polarradioboxes::retranslateRadioBox(panel, pcpanel::kContext, pcpanel::kUnits);
+    polarradioboxes::retranslateRadioBox(panel, pcpanel::kContext, pcpanel::kAnswers);
+    polarradioboxes::retranslateRadioBox(panel, pcpanel::kContext, pcpanel::kComplexity);
     for (const pcpanel::Box& box : pcpanel::kBoxes)
         panelframe::setText(panel, box.name, pcpanel::tr(box.text));
 }
@@ -230,9 +181,7 @@ void MPolarCoordinatesOptions::exchangeData(MDataExchange& dx)
 void MPolarCoordinatesOptions::optionsChanged()
 {
     updateData(true);
-    const int bit = complexity >= 0 && complexity < kComplexityCount ? 1 << complexity : 0;
-    for (const pcpanel::EnableRow& rule : pcpanel::kEnableRules)
-        record(rule.control)->setEnabled((rule.enabledFor & bit) != 0);
+    polarradioboxes::enableForKind(*this, pcpanel::kEnableRules, complexity, kComplexityCount);
     // The unit the rule gives is shown at once and saved with the next
     // change of the controls.
     if (withRules().unitsChoice != unitsChoice)

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarTaskPanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -99,30 +100,23 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Box
-{
-    const char* name;
-    const char* text;
-    Flag member;
-};
 // The Curves boxes: the first column, then the second.
-const std::array<Box, 6> kCurveBoxes = {{
-    {"typeSimpleCircle", "Centered circle", &Fields::m_bTypeSimpleCircle},
-    {"typeLimacon", "Lima\xC3\xA7on", &Fields::m_bTypeLimacon},
-    {"typeLemniscate", "Lemniscate", &Fields::m_bTypeLemniscate},
-    {"typeCircle", "Offset circle", &Fields::m_bTypeCircle},
-    {"typeRose", "Rose", &Fields::m_bTypeRose},
-    {"typeSpiral", "Spiral", &Fields::m_bTypeSpiral},
+const std::array<panelframe::Control, 6> kCurveBoxes = {{
+    {"typeSimpleCircle", "Centered circle"},
+    {"typeLimacon", "Lima\xC3\xA7on"},
+    {"typeLemniscate", "Lemniscate"},
+    {"typeCircle", "Offset circle"},
+    {"typeRose", "Rose"},
+    {"typeSpiral", "Spiral"},
 }};
 // The task boxes of the Complexity box, top down; the last two share a row.
-const std::array<Box, 6> kTaskBoxes = {{
-    {"identifyType", "Classify the curve", &Fields::m_bIdentifyType},
-    {"identifyAxisOfSymmetry", "Determine symmetry", &Fields::m_bIdentifyAxisOfSymmetry},
-    {"findZerosAndMaxRValues", "Find the zeros and where maximum |r|-value occurs",
-     &Fields::m_bFindZerosAndMaxRValues},
-    {"findEquation", "Write the equation", &Fields::m_bFindEquation},
-    {"graphEquation", "Graph the equation", &Fields::m_bGraphEquation},
-    {"provideGraph", "Provide a blank graph", &Fields::m_bProvideGraph},
+const std::array<panelframe::Control, 6> kTaskBoxes = {{
+    {"identifyType", "Classify the curve"},
+    {"identifyAxisOfSymmetry", "Determine symmetry"},
+    {"findZerosAndMaxRValues", "Find the zeros and where maximum |r|-value occurs"},
+    {"findEquation", "Write the equation"},
+    {"graphEquation", "Graph the equation"},
+    {"provideGraph", "Provide a blank graph"},
 }};
 
 // Every box in the saved order of its member, for the exchange.
@@ -141,12 +135,7 @@ const std::array<panelframe::Control, 2> kPresentationRadios = {{
     {"givenGraph", "Given a graph"},
 }};
 
-struct Text
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Text, 4> kTexts = {{
+const std::array<panelframe::Control, 4> kTexts = {{
     {"groupBox_Options", "Options"},
     {"unitsGroupBox", "Units"},
     {"groupBox", "Curves"},
@@ -155,11 +144,7 @@ const std::array<Text, 4> kTexts = {{
 
 QString text(const char* name)
 {
-    for (const Text& t : kTexts) {
-        if (qstrcmp(t.name, name) == 0)
-            return tr(t.text);
-    }
-    return QString();
+    return polartaskpanels::tableText(kContext, kTexts, name);
 }
 
 // The members a preset sets; provideGraph is left as it is when unset.
@@ -196,17 +181,16 @@ void applyPreset(Fields& f, const Preset& p)
 
 // Which boxes the options leave enabled: a removed box is also unchecked
 // by the fields' rules.
-struct EnableRow
-{
-    const char* box;
-    bool (*enabled)(const Fields& f);
-};
-const std::array<EnableRow, 4> kEnableRules = {{
+const std::array<polartaskpanels::EnableRow<Fields>, 4> kEnableRules = {{
     {"findEquation", [](const Fields& f) { return f.m_nPresentation == Fields::kGivenGraph; }},
     {"graphEquation", [](const Fields& f) { return f.m_nPresentation == Fields::kGivenEquation; }},
     {"typeSpiral", [](const Fields& f) { return f.m_nUnits != Fields::kUnitsDegrees; }},
     {"provideGraph", [](const Fields& f) { return f.m_bGraphEquation; }},
 }};
+
+// The Complexity box: the given-kind radios, then the tasks.
+const polartaskpanels::ComplexityBox kComplexity{
+    kPresentationRadios, kPresentationGroup, kTaskBoxes, "horizontalLayout_Sketch"};
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
@@ -238,26 +222,14 @@ void MPolarGraphingOptions::buildOvForm(OvForm& form)
     OvWidget* curves = addOvChild(row, new OvGroupBox(QStringLiteral("groupBox")), polarpanel::text("groupBox"));
     OvWidget* grid = curves->addChild(new OvWidget(OvWidget::GridLayout, QString()));
     for (size_t i = 0; i < polarpanel::kCurveBoxes.size(); ++i) {
-        const polarpanel::Box& b = polarpanel::kCurveBoxes[i];
+        const panelframe::Control& b = polarpanel::kCurveBoxes[i];
         OvWidget* box = addOvChild(grid, new OvCheckBox(QLatin1String(b.name)), polarpanel::tr(b.text));
         box->m_gridRow = int(i % 3);
         box->m_gridColumn = int(i / 3);
     }
 
-    OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
-                                      polarpanel::text("groupBox_Complexity"));
-    panelframe::addOvRadios(form, complexity, polarpanel::kPresentationRadios, polarpanel::kPresentationGroup,
-                            polarpanel::kContext);
-    complexity->addChild(new OvWidget(OvWidget::Line, QStringLiteral("line")));
-    for (size_t i = 0; i + 2 < polarpanel::kTaskBoxes.size(); ++i) {
-        const polarpanel::Box& b = polarpanel::kTaskBoxes[i];
-        addOvChild(complexity, new OvCheckBox(QLatin1String(b.name)), polarpanel::tr(b.text));
-    }
-    OvWidget* sketchRow = complexity->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    for (size_t i = polarpanel::kTaskBoxes.size() - 2; i < polarpanel::kTaskBoxes.size(); ++i) {
-        const polarpanel::Box& b = polarpanel::kTaskBoxes[i];
-        addOvChild(sketchRow, new OvCheckBox(QLatin1String(b.name)), polarpanel::tr(b.text));
-    }
+    polartaskpanels::addOvComplexityBox(form, frame.left, polarpanel::kContext, polarpanel::text("groupBox_Complexity"),
+                                        polarpanel::kComplexity);
     panelframe::buildOvRightPane(frame);
 }
 
@@ -278,26 +250,7 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     frame.left->addWidget(options);
 
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_Complexity");
-    auto* group = named(new QButtonGroup(panel), polarpanel::kPresentationGroup);
-    for (const panelframe::Control& radio : polarpanel::kPresentationRadios) {
-        auto* button = named(new QRadioButton(complexity), radio.name);
-        group->addButton(button);
-        complexityLayout->addWidget(button);
-    }
-    auto* line = named(new QFrame(complexity), "line");
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    complexityLayout->addWidget(line);
-    for (size_t i = 0; i + 2 < polarpanel::kTaskBoxes.size(); ++i)
-        complexityLayout->addWidget(named(new QCheckBox(complexity), polarpanel::kTaskBoxes[i].name));
-    auto* sketchRow = named(new QHBoxLayout, "horizontalLayout_Sketch");
-    for (size_t i = polarpanel::kTaskBoxes.size() - 2; i < polarpanel::kTaskBoxes.size(); ++i)
-        sketchRow->addWidget(named(new QCheckBox(complexity), polarpanel::kTaskBoxes[i].name));
-    sketchRow->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    complexityLayout->addLayout(sketchRow);
-    frame.left->addWidget(complexity);
+    frame.left->addWidget(polartaskpanels::complexityBox(panel, polarpanel::kComplexity));
     panelframe::setupRightPane(panel, frame, QSize(412, 0));
 
     retranslateUi(panel);
@@ -307,12 +260,9 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
 void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, polarpanel::kContext, polarpanel::kTitle);
-    for (const polarpanel::Text& t : polarpanel::kTexts)
-        panelframe::setText(panel, t.name, polarpanel::tr(t.text));
-    for (const auto* boxes : {&polarpanel::kCurveBoxes, &polarpanel::kTaskBoxes}) {
-        for (const polarpanel::Box& box : *boxes)
-            panelframe::setText(panel, box.name, polarpanel::tr(box.text));
-    }
+    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTexts);
+    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kCurveBoxes);
+    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTaskBoxes);
     panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kUnitRadios);
     panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kPresentationRadios);
 }
@@ -320,8 +270,7 @@ void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < polarpanel::kSavedBoxes.size(); ++i)
-        exchangeCheckBool(dx, record(polarpanel::kSavedBoxes[i]), this->*savedFlags()[i]);
+    polartaskpanels::exchangeSavedBoxes(*this, dx, polarpanel::kSavedBoxes, savedFlags());
     exchangeRadioIndex(dx, record(polarpanel::kUnitRadios.front().name), m_nUnits);
     exchangeRadioIndex(dx, record(polarpanel::kPresentationRadios.front().name), m_nPresentation);
 }
@@ -332,8 +281,7 @@ void MPolarGraphingOptions::optionsChanged()
     // The same rules a loaded record goes through, shown on the controls.
     applyRules();
     updateData(false);
-    for (const polarpanel::EnableRow& rule : polarpanel::kEnableRules)
-        record(rule.box)->setEnabled(rule.enabled(*this));
+    polartaskpanels::applyEnableRules(*this, polarpanel::kEnableRules);
     updateExamples();
 }
 

@@ -11,6 +11,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include <bit>
 #include <functional>
 #include <cmath>
@@ -508,6 +511,37 @@ TEST(MNumberRootTest, HasRootFactor)
     for (const RootFactorCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number.toText().c_str() << " index " << c.index);
         EXPECT_EQ(c.number.hasRootFactor(c.index), c.expected);
+    }
+}
+
+// The search divides out each factor it finds and stops at what is left:
+// it must agree with trying every k^n up to the value, also where a large
+// prime factor remains (the search ends early) or a square of one is the
+// only root factor (it must not).
+TEST(MNumberRootTest, HasRootFactorAgreesWithEveryTrialPower)
+{
+    const auto byEveryPower = [](int64_t value, int n) {
+        for (int64_t k = 2;; ++k) {
+            int64_t power = 1;
+            for (int i = 0; i < n && power <= value; ++i)
+                power *= k;
+            if (power > value)
+                return false;
+            if (value % power == 0)
+                return true;
+        }
+    };
+    std::vector<int> values;
+    for (int v = 0; v <= 5000; ++v)
+        values.push_back(v);
+    for (int large : {4 * 1000003, 2 * 1000003, 46337 * 46337, 46337 * 2 * 3, 8 * 27 * 7919, 1024 * 1021,
+                      2147483647, 2147395600, 1073741824, 999983 * 2 * 2})
+        values.push_back(large);
+    for (int n = 2; n <= 6; ++n) {
+        for (int v : values) {
+            SCOPED_TRACE(testing::Message() << v << " index " << n);
+            EXPECT_EQ(integer(v).hasRootFactor(n), byEveryPower(v, n));
+        }
     }
 }
 
