@@ -88,7 +88,11 @@ void MUndoRedoWindow::restoreDocumentSnapshot(const QByteArray& snapshot)
     doc.deleteAllSets();
     doc.loadBody(snapshot, false);
     doc.markChanged(true);
-    doc.setAnswersRevealed(answersRevealed);
+    // Only a snapshot taken on the other side of a toggle holds flags the
+    // present switch must replace; one taken with the same switch keeps each
+    // set's own, which may disagree with the switch in a file just opened.
+    if ((doc.answersRevealed() != 0) != answersRevealed)
+        doc.setAnswersRevealed(answersRevealed);
     doc.changeCallbacks().blocked = wasBlocked;
     doc.pageFormatCallbacks().blocked = wasBlocked;
 }

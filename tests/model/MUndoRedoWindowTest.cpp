@@ -131,6 +131,44 @@ TEST_F(UndoFixture, UndoKeepsWhetherAnswersAreRevealed)
     EXPECT_EQ(document.setAt(0)->questionAt(1)->answersRevealed(), 0);
 }
 
+// A file may hold sets whose questions disagree with the assignment's switch
+// (written by another edition, or by hand): undoing back to the state just
+// opened gives each set the flags the file had, and undoing to a state
+// before a toggle gives every set the present switch.
+TEST_F(UndoFixture, UndoKeepsTheFlagsOfSetsThatDisagreeWithTheAssignment)
+{
+    MDocument source;
+    source.appendSet(testSetOf(2));
+    source.appendSet(testSetOf(2));
+    source.setAnswersRevealed(true);
+    source.setAt(1)->setAnswersRevealed(0);
+    QByteArray image;
+    ASSERT_TRUE(source.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    window.resetUndoHistory(document.takeReadBody());
+    const auto flags = [this] {
+        std::vector<int> all{document.answersRevealed()};
+        for (const auto& set : document.sets())
+            for (int i = 0; i < set->questionCount(); ++i)
+                all.push_back(set->questionAt(i)->answersRevealed());
+        return all;
+    };
+    const std::vector<int> opened = flags();
+    ASSERT_EQ(opened, (std::vector<int>{1, 1, 1, 0, 0}));
+
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    window.onUndo();
+    EXPECT_EQ(flags(), opened);
+    window.onRedo();
+    window.onUndo();
+    EXPECT_EQ(flags(), opened);
+
+    document.toggleAnswers();
+    window.onRedo();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(UndoFixture, UndoOfAPageSizeChangeCallsNoPageFormatListener)
 {
     const int code = document.pageSizeCode() == MDocument::kPageCodeA4 ? MDocument::kPageCodeLegal
