@@ -169,6 +169,52 @@ TEST_F(UndoFixture, UndoKeepsTheFlagsOfSetsThatDisagreeWithTheAssignment)
     EXPECT_EQ(flags(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
+// Snapshots share what an edit left alone: whatever the edit, every state
+// undone and redone writes the bytes it wrote when it was left.
+TEST_F(UndoFixture, EveryStateComesBackByteForByteAfterEditsOfOneSet)
+{
+    constexpr int kSets = 6;
+    constexpr int kQuestions = 30;
+    for (int s = 0; s < kSets; ++s)
+        document.appendSet(testSetOf(kQuestions, 99, s % 2 == 1));
+    document.renumber();
+    document.markChanged(true);
+    const auto middle = [this] { return document.setAt(kSets / 2); };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"space after", [&] { middle()->adjustSpaceAfter(40); }},
+        {"question regenerated", [&] { middle()->regenerateQuestion(middle()->questionAt(3)); }},
+        {"question deleted", [&] {
+             middle()->deleteQuestion(middle()->questionAt(0));
+             document.renumber();
+         }},
+        {"questions moved", [&] { middle()->moveQuestion(middle()->questionAt(1), middle()->questionAt(5)); }},
+        {"set moved", [&] { document.moveSet(0, kSets - 1); }},
+        {"choices scrambled", [&] { document.setAt(1)->scrambleChoices(); }},
+        {"set's flags", [&] { middle()->setAnswersRevealed(middle()->answersRevealed() == 0); }},
+        {"heading", [&] {
+             MHeading heading = document.heading();
+             heading.m_title = "Sequences";
+             document.setHeading(heading);
+         }},
+        {"page size", [&] { document.setPageSizeCode(MDocument::kPageCodeLegal); }},
+    };
+    std::vector<QByteArray> states{document.serializedCopy()};
+    for (const auto& [name, edit] : edits) {
+        edit();
+        document.markChanged(true);
+        states.push_back(document.serializedCopy());
+        EXPECT_NE(states.back(), states[states.size() - 2]) << name;
+    }
+    for (size_t i = states.size() - 1; i-- > 0;) {
+        window.onUndo();
+        EXPECT_EQ(document.serializedCopy(), states[i]) << edits[i].first;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        window.onRedo();
+        EXPECT_EQ(document.serializedCopy(), states[i]) << edits[i - 1].first;
+    }
+}
+
 TEST_F(UndoFixture, UndoOfAPageSizeChangeCallsNoPageFormatListener)
 {
     const int code = document.pageSizeCode() == MDocument::kPageCodeA4 ? MDocument::kPageCodeLegal
