@@ -2,8 +2,6 @@
 
 #include "core/Compression.h"
 
-#include <QHash>
-
 #include <array>
 
 namespace {
@@ -35,7 +33,8 @@ constexpr std::array<uint64_t, 256> kGear = makeGearTable();
 MUndoSnapshot MUndoSnapshot::fromCompressedBody(const QByteArray& compressed)
 {
     MUndoSnapshot snapshot;
-    snapshot.m_whole = compressed;
+    snapshot.m_base = std::make_shared<Base>();
+    snapshot.m_base->compressed = compressed;
     return snapshot;
 }
 
@@ -73,39 +72,75 @@ MUndoSnapshot::Piece MUndoSnapshot::digestOf(QByteArrayView bytes)
     return piece;
 }
 
+void MUndoSnapshot::indexBase(Base& base)
+{
+    if (base.indexed)
+        return;
+    base.indexed = true;
+    const QByteArray body = uncompressBytes(base.compressed);
+    qsizetype start = 0;
+    for (qsizetype end : pieceEnds(body)) {
+        const Piece piece = digestOf(QByteArrayView(body.constData() + start, end - start));
+        base.pieces.insert(piece.digest, Base::Span{piece.check, start, piece.length});
+        start = end;
+    }
+}
+
 MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous)
 {
     QHash<uint64_t, const Piece*> earlier;
+    const Base* base = nullptr;
     if (previous) {
         for (const Piece& piece : previous->m_pieces)
             earlier.insert(piece.digest, &piece);
+        // The state just read: its pieces are found in its body.
+        if (previous->m_pieces.empty() && previous->m_base) {
+            indexBase(*previous->m_base);
+            base = previous->m_base.get();
+        }
     }
     MUndoSnapshot snapshot;
     qsizetype start = 0;
     for (qsizetype end : pieceEnds(body)) {
         const QByteArrayView bytes(body.constData() + start, end - start);
         Piece piece = digestOf(bytes);
-        const Piece* same = earlier.value(piece.digest, nullptr);
-        if (same && same->check == piece.check && same->length == piece.length)
-            piece.compressed = same->compressed;
-        else
-            piece.compressed = compressBytes(bytes.toByteArray());
-        snapshot.m_pieces.push_back(std::move(piece));
         start = end;
+        if (const Piece* same = earlier.value(piece.digest, nullptr);
+            same && same->check == piece.check && same->length == piece.length) {
+            piece.compressed = same->compressed;
+            piece.baseOffset = same->baseOffset;
+            if (piece.baseOffset >= 0)
+                snapshot.m_base = previous->m_base;
+        } else if (const auto found = base ? base->pieces.constFind(piece.digest) : QHash<uint64_t, Base::Span>::const_iterator();
+                   base && found != base->pieces.constEnd() && found->check == piece.check
+                   && found->length == piece.length) {
+            piece.baseOffset = found->offset;
+            snapshot.m_base = previous->m_base;
+        } else {
+            piece.compressed = compressBytes(bytes.toByteArray());
+        }
+        snapshot.m_pieces.push_back(std::move(piece));
     }
     return snapshot;
 }
 
 QByteArray MUndoSnapshot::body() const
 {
-    if (!m_whole.isEmpty())
-        return uncompressBytes(m_whole);
+    const QByteArray base = m_base ? uncompressBytes(m_base->compressed) : QByteArray();
+    if (m_pieces.empty())
+        return base;
     qsizetype total = 0;
     for (const Piece& piece : m_pieces)
         total += piece.length;
     QByteArray body;
     body.reserve(total);
     for (const Piece& piece : m_pieces) {
+        if (piece.baseOffset >= 0) {
+            if (piece.baseOffset + piece.length > base.size())
+                return QByteArray();
+            body.append(base.constData() + piece.baseOffset, piece.length);
+            continue;
+        }
         const QByteArray bytes = uncompressBytes(piece.compressed);
         if (bytes.size() != piece.length)
             return QByteArray();
@@ -117,17 +152,23 @@ QByteArray MUndoSnapshot::body() const
 int MUndoSnapshot::piecesSharedWith(const MUndoSnapshot& other) const
 {
     QHash<const char*, int> theirs;
-    for (const Piece& piece : other.m_pieces)
-        theirs.insert(piece.compressed.constData(), 0);
+    for (const Piece& piece : other.m_pieces) {
+        if (piece.baseOffset < 0)
+            theirs.insert(piece.compressed.constData(), 0);
+    }
     int shared = 0;
-    for (const Piece& piece : m_pieces)
-        shared += theirs.contains(piece.compressed.constData()) ? 1 : 0;
+    for (const Piece& piece : m_pieces) {
+        if (piece.baseOffset >= 0)
+            shared += m_base && m_base == other.m_base ? 1 : 0;
+        else
+            shared += theirs.contains(piece.compressed.constData()) ? 1 : 0;
+    }
     return shared;
 }
 
 qsizetype MUndoSnapshot::storedBytes() const
 {
-    qsizetype total = m_whole.size();
+    qsizetype total = m_base ? m_base->compressed.size() : 0;
     for (const Piece& piece : m_pieces)
         total += piece.compressed.size();
     return total;

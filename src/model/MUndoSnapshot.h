@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One state of an assignment kept for undo: its uncompressed body cut into
@@ -31,25 +33,44 @@ public:
     // Where fromBody cuts `body`: the end of every piece, in order.
     static std::vector<qsizetype> pieceEnds(QByteArrayView body);
 
-    bool isEmpty() const { return m_whole.isEmpty() && m_pieces.empty(); }
+    bool isEmpty() const { return !m_base && m_pieces.empty(); }
     // The uncompressed body; empty when a piece cannot be read back.
     QByteArray body() const;
     int pieceCount() const { return int(m_pieces.size()); }
-    // Pieces whose compressed bytes are those of a piece of `other`.
+    // Pieces whose bytes are those of a piece of `other` (or, for the
+    // state just read, the same bytes of its body), not compressed again.
     int piecesSharedWith(const MUndoSnapshot& other) const;
     // Compressed bytes this snapshot holds, shared ones included.
     qsizetype storedBytes() const;
 
 private:
+    // A body as a file stores it, and once a snapshot after it asks, where
+    // its pieces lie, so that a snapshot of the state after it refers to
+    // the pieces it still holds instead of compressing them again.
+    struct Base
+    {
+        struct Span
+        {
+            uint64_t check = 0;
+            qsizetype offset = 0;
+            qsizetype length = 0;
+        };
+        QByteArray compressed;
+        bool indexed = false;
+        QHash<uint64_t, Span> pieces;
+    };
     struct Piece
     {
         uint64_t digest = 0;
         uint64_t check = 0;
         qsizetype length = 0;
         QByteArray compressed;
+        // Where the piece lies in the base's body; -1: in `compressed`.
+        qsizetype baseOffset = -1;
     };
     static Piece digestOf(QByteArrayView bytes);
+    static void indexBase(Base& base);
 
-    QByteArray m_whole;
+    std::shared_ptr<Base> m_base;
     std::vector<Piece> m_pieces;
 };

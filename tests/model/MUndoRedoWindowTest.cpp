@@ -169,8 +169,9 @@ TEST_F(UndoFixture, UndoKeepsTheFlagsOfSetsThatDisagreeWithTheAssignment)
     EXPECT_EQ(flags(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
-// Snapshots share what an edit left alone: whatever the edit, every state
-// undone and redone writes the bytes it wrote when it was left.
+// Snapshots share what an edit left alone, with each other and with the
+// body of the file opened: whatever the edit, every state undone and redone
+// writes the bytes it wrote when it was left.
 TEST_F(UndoFixture, EveryStateComesBackByteForByteAfterEditsOfOneSet)
 {
     constexpr int kSets = 6;
@@ -178,7 +179,11 @@ TEST_F(UndoFixture, EveryStateComesBackByteForByteAfterEditsOfOneSet)
     for (int s = 0; s < kSets; ++s)
         document.appendSet(testSetOf(kQuestions, 99, s % 2 == 1));
     document.renumber();
-    document.markChanged(true);
+    // Opened from a file: the history starts from the body read.
+    QByteArray image;
+    ASSERT_TRUE(document.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    window.resetUndoHistory(document.takeReadBody());
     const auto middle = [this] { return document.setAt(kSets / 2); };
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"space after", [&] { middle()->adjustSpaceAfter(40); }},

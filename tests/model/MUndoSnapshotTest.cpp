@@ -90,13 +90,31 @@ TEST(MUndoSnapshot, ASnapshotAfterAnEditSharesThePiecesItDidNotTouch)
     EXPECT_EQ(MUndoSnapshot::fromBody(before, &first).piecesSharedWith(first), first.pieceCount());
 }
 
-TEST(MUndoSnapshot, TheCompressedBodyOfAFileIsKeptAsItIs)
+// The state just read is kept as the file stored it; the snapshot after it
+// refers to the pieces of that body it still holds rather than compressing
+// them again, and the body of each comes back whole.
+TEST(MUndoSnapshot, TheSnapshotAfterAFileWasReadSharesWhatItStillHolds)
 {
-    const QByteArray body = bodyLike(50000, 5);
+    const QByteArray body = bodyLike(1024 * 1024, 5);
     const MUndoSnapshot whole = MUndoSnapshot::fromCompressedBody(compressBytes(body));
     EXPECT_EQ(whole.body(), body);
     EXPECT_EQ(whole.pieceCount(), 0);
     EXPECT_FALSE(whole.isEmpty());
     EXPECT_TRUE(MUndoSnapshot().isEmpty());
-    EXPECT_EQ(MUndoSnapshot::fromBody(body, &whole).piecesSharedWith(whole), 0);
+
+    const MUndoSnapshot same = MUndoSnapshot::fromBody(body, &whole);
+    EXPECT_GT(same.pieceCount(), 1);
+    EXPECT_EQ(same.piecesSharedWith(whole), same.pieceCount());
+    EXPECT_EQ(same.body(), body);
+
+    QByteArray edited = body;
+    edited.insert(body.size() / 3, QByteArray(50, 'y'));
+    const MUndoSnapshot after = MUndoSnapshot::fromBody(edited, &whole);
+    EXPECT_EQ(after.body(), edited);
+    EXPECT_LE(after.pieceCount() - after.piecesSharedWith(whole), 3);
+    // Further snapshots keep sharing the pieces of the file's body.
+    const MUndoSnapshot next = MUndoSnapshot::fromBody(body, &after);
+    EXPECT_EQ(next.body(), body);
+    EXPECT_GE(next.piecesSharedWith(whole), next.pieceCount() - 3);
+    EXPECT_EQ(MUndoSnapshot::fromBody(body, nullptr).piecesSharedWith(whole), 0);
 }
