@@ -6,6 +6,10 @@
 
 namespace {
 
+// The fastest level: a snapshot is taken at every edit and kept in memory,
+// where only the pieces an edit changed add to it.
+constexpr int kPieceCompressionLevel = 1;
+
 // Two independent seeds: a piece is taken for another only when both
 // digests and the length agree.
 constexpr size_t kDigestSeed = 0x5a17c0de;
@@ -117,7 +121,7 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
             piece.baseOffset = found->offset;
             snapshot.m_base = previous->m_base;
         } else {
-            piece.compressed = compressBytes(bytes.toByteArray());
+            piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
         }
         snapshot.m_pieces.push_back(std::move(piece));
     }
