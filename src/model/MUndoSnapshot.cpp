@@ -103,22 +103,28 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
             base = previous->m_base.get();
         }
     }
+    const auto inBase = [base](const Piece& piece) -> const Base::Span* {
+        if (!base)
+            return nullptr;
+        const auto found = base->pieces.constFind(piece.digest);
+        if (found == base->pieces.constEnd() || found->check != piece.check || found->length != piece.length)
+            return nullptr;
+        return &*found;
+    };
     MUndoSnapshot snapshot;
     qsizetype start = 0;
     for (qsizetype end : pieceEnds(body)) {
         const QByteArrayView bytes(body.constData() + start, end - start);
         Piece piece = digestOf(bytes);
         start = end;
-        if (const Piece* same = earlier.value(piece.digest, nullptr);
-            same && same->check == piece.check && same->length == piece.length) {
+        const Piece* same = earlier.value(piece.digest, nullptr);
+        if (same && same->check == piece.check && same->length == piece.length) {
             piece.compressed = same->compressed;
             piece.baseOffset = same->baseOffset;
             if (piece.baseOffset >= 0)
                 snapshot.m_base = previous->m_base;
-        } else if (const auto found = base ? base->pieces.constFind(piece.digest) : QHash<uint64_t, Base::Span>::const_iterator();
-                   base && found != base->pieces.constEnd() && found->check == piece.check
-                   && found->length == piece.length) {
-            piece.baseOffset = found->offset;
+        } else if (const Base::Span* span = inBase(piece)) {
+            piece.baseOffset = span->offset;
             snapshot.m_base = previous->m_base;
         } else {
             piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
