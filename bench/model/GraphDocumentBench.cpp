@@ -2,6 +2,8 @@
 // them graphs: about 20 pages of graph questions, and a long assignment of
 // 40 sets of 25 across the chapters. Targets: a snapshot under 10 ms and a
 // save under 50 ms for the 20 pages; under 50 ms and 150 ms for the long one.
+// The snapshot and save rows time a whole write from nothing; the rows after
+// an edit time the undo step and the save that follow a change of one set.
 
 #include "BenchSupport.h"
 
