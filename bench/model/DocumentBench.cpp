@@ -58,8 +58,8 @@ void BM_UndoSnapshot(benchmark::State& state)
     std::unique_ptr<MDocument> document = hundredQuestions();
     MUndoRedoWindow window(nullptr, document.get());
     for (auto _ : state) {
-        std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
-        benchmark::DoNotOptimize(snapshot->size());
+        const auto snapshot = window.takeDocumentSnapshot();
+        benchmark::DoNotOptimize(snapshot->storedBytes());
     }
 }
 BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
@@ -69,7 +69,7 @@ void BM_UndoRestore(benchmark::State& state)
     ensureApplication();
     std::unique_ptr<MDocument> document = hundredQuestions();
     MUndoRedoWindow window(nullptr, document.get());
-    const std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
+    const auto snapshot = window.takeDocumentSnapshot();
     for (auto _ : state) {
         window.restoreDocumentSnapshot(*snapshot);
         flushDeferredDeletions();

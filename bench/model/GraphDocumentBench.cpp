@@ -2,6 +2,8 @@
 // them graphs: about 20 pages of graph questions, and a long assignment of
 // 40 sets of 25 across the chapters. Targets: a snapshot under 10 ms and a
 // save under 50 ms for the 20 pages; under 50 ms and 150 ms for the long one.
+// The snapshot and save rows time a whole write from nothing; the rows after
+// an edit time the undo step and the save that follow a change of one set.
 
 #include "BenchSupport.h"
 
@@ -73,8 +75,8 @@ void BM_GraphAssignmentSnapshot(benchmark::State& state)
     MDocument& document = sharedAssignment(int(state.range(0)));
     MUndoRedoWindow window(nullptr, &document);
     for (auto _ : state) {
-        std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
-        benchmark::DoNotOptimize(snapshot->size());
+        const auto snapshot = window.takeDocumentSnapshot();
+        benchmark::DoNotOptimize(snapshot->storedBytes());
     }
     setCounters(state, document);
 }
@@ -91,5 +93,51 @@ void BM_GraphAssignmentSave(benchmark::State& state)
     setCounters(state, document);
 }
 BENCHMARK(BM_GraphAssignmentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The edit a teacher makes between two snapshots: more room after the
+// questions of the middle set, and back again.
+void editOneSet(MDocument& document, int iteration)
+{
+    constexpr int kSpaceStep = 20;
+    MGenerator* set = document.setAt(document.setCount() / 2);
+    set->adjustSpaceAfter(iteration % 2 ? -kSpaceStep : kSpaceStep);
+}
+
+// The undo step after an edit of one set: the snapshot taken through the
+// window, after the one before it.
+void BM_GraphAssignmentSnapshotAfterEdit(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& document = sharedAssignment(int(state.range(0)));
+    MUndoRedoWindow window(nullptr, &document);
+    window.resetUndoHistory();
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editOneSet(document, iteration++);
+        state.ResumeTiming();
+        window.saveUndoState();
+    }
+    state.counters["kept_KiB"] = double(window.currentSnapshot()->storedBytes()) / 1024.0;
+    state.counters["pieces"] = window.currentSnapshot()->pieceCount();
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentSnapshotAfterEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& document = sharedAssignment(int(state.range(0)));
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editOneSet(document, iteration++);
+        state.ResumeTiming();
+        QByteArray bytes;
+        benchmark::DoNotOptimize(document.saveToBytes(bytes));
+    }
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

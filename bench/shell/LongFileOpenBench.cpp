@@ -140,7 +140,7 @@ void BM_LongFileOpenToFirstPaintedPage(benchmark::State& state)
 
         QElapsedTimer step;
         step.start();
-        std::unique_ptr<QByteArray> snapshot(window.takeDocumentSnapshot());
+        const auto snapshot = window.takeDocumentSnapshot();
         const double snapshotMs = double(step.nsecsElapsed()) / 1e6;
         QByteArray saved;
         step.restart();

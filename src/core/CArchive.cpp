@@ -20,6 +20,8 @@ constexpr uint16_t kStringEmptyWord = 0xFFFE;
 constexpr uint16_t kStringWideWord = 0xFFFF;
 constexpr int kStringShortLimit = 255;
 constexpr int kStringWordLimit = 65534;
+// The least a storing byte array grows by.
+constexpr qsizetype kLeastGrowth = 256;
 
 // Restores a value when the scope ends, also when an exception leaves it.
 template <class T>
@@ -66,6 +68,11 @@ void CArchive::close()
 {
     m_stream.setDevice(nullptr);
     m_mode = Closed;
+}
+
+QByteArray* CArchive::storeBuffer() const
+{
+    return m_mode == Store ? m_buffer : nullptr;
 }
 
 bool CArchive::isInMemory() const
@@ -168,9 +175,15 @@ void CArchive::writeBytes(const void* data, qint64 n)
     requireMode(Store);
     if (n <= 0)
         return;
-    if (m_buffer)
-        m_buffer->append(static_cast<const char*>(data), n);
-    else if (m_device)
+    if (m_buffer) {
+        // Most writes are a few bytes: growing the array by itself, twice
+        // over when full, spares the general insertion for each of them.
+        const qsizetype size = m_buffer->size();
+        if (m_buffer->capacity() - size < n)
+            m_buffer->reserve(qMax(size + n, 2 * size + kLeastGrowth));
+        m_buffer->resize(size + n);
+        memcpy(m_buffer->data() + size, data, size_t(n));
+    } else if (m_device)
         m_stream.writeRawData(static_cast<const char*>(data), int(n));
 }
 

@@ -105,6 +105,9 @@ public:
     bool isLoading() const { return m_mode == Load; }
     void close();
     bool isInMemory() const;
+    // The byte array a storing archive appends to; null over a device or
+    // when loading. Another storing archive may append to it in turn.
+    QByteArray* storeBuffer() const;
 
     qint64 position() const;
     void seek(qint64 position);

@@ -4,6 +4,8 @@
 #include "core/MException.h"
 #include "core/MLogFile.h"
 
+#include <QtEndian>
+
 #include <new>
 
 // List form:  int 1 (version), int n (a plain int), n data.
@@ -105,15 +107,33 @@ void storeObjectValue(const Data& datum, CArchive& ar)
 {
     appLog().addFormatted(MLogFile::Debug, "Helper - Storing datum {OBJECT %s going in buffer}", datum.key().c_str());
     LogIndent indent;
-    QByteArray bytes;
-    {
-        CArchive inner(&bytes, CArchive::Store);
+    const auto writeInner = [&datum](QByteArray* bytes) {
+        CArchive inner(bytes, CArchive::Store);
         inner.writeInt(kNestedArchiveVersion);
         inner.writeObject(datum.object());
         inner.close();
+    };
+    QByteArray* buffer = ar.storeBuffer();
+    if (!buffer) {
+        QByteArray bytes;
+        writeInner(&bytes);
+        ar.writeInt64(bytes.size());
+        ar.writeBytes(bytes.constData(), bytes.size());
+        return;
     }
-    ar.writeInt64(bytes.size());
-    ar.writeBytes(bytes.constData(), bytes.size());
+    // Over a byte array the nested archive is written in place behind its
+    // length, which is filled in after: nested data are not copied once per
+    // level. A write that fails leaves nothing of the datum behind.
+    const qsizetype lengthAt = buffer->size();
+    ar.writeInt64(0);
+    try {
+        writeInner(buffer);
+    } catch (...) {
+        buffer->truncate(lengthAt);
+        throw;
+    }
+    const qint64 length = buffer->size() - lengthAt - qsizetype(sizeof(qint64));
+    qToLittleEndian<qint64>(length, buffer->data() + lengthAt);
 }
 
 void storeValue(const Data& datum, CArchive& ar)

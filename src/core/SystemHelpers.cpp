@@ -18,6 +18,20 @@ namespace {
 constexpr quint16 kCrcInitial = 0xFFFF;
 constexpr quint16 kCrcPolynomialReflected = 0x8408;
 
+// What eight steps of the reflected polynomial make of each low byte.
+constexpr std::array<quint16, 256> makeCrcTable()
+{
+    std::array<quint16, 256> table{};
+    for (unsigned value = 0; value < table.size(); ++value) {
+        quint16 crc = quint16(value);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ kCrcPolynomialReflected) : quint16(crc >> 1);
+        table[value] = crc;
+    }
+    return table;
+}
+constexpr std::array<quint16, 256> kCrcTable = makeCrcTable();
+
 // The maker's online help; a topic's fragment is appended.
 constexpr char kHelpBaseAddress[] = "https://help.orvanta-software.com/zerirev-precalculus/";
 
@@ -52,12 +66,11 @@ quint16 crc16(const char* data, int length)
 {
     if (!data || length <= 0)
         return 0;
+    // A byte at a time through the table: a saved file's body is checked
+    // whole at every save.
     quint16 crc = kCrcInitial;
-    for (int i = 0; i < length; ++i) {
-        crc ^= static_cast<unsigned char>(data[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ kCrcPolynomialReflected) : quint16(crc >> 1);
-    }
+    for (int i = 0; i < length; ++i)
+        crc = quint16((crc >> 8) ^ kCrcTable[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF]);
     return quint16(~crc);
 }
 

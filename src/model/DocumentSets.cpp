@@ -2,11 +2,6 @@
 
 #include "core/LoadedElements.h"
 
-std::unique_ptr<MReadOnlyGenerator> storedFormOfSet(MGenerator& set)
-{
-    return set.toReadOnlyCopy();
-}
-
 std::vector<std::unique_ptr<MGenerator>> adoptStoredSetList(std::unique_ptr<CObject> object)
 {
     auto* list = dynamic_cast<CObList*>(object.get());

@@ -9,11 +9,6 @@
 
 // How question sets go into a document file and come back.
 
-// What is written for a set: its read-only copy, which carries the set's
-// class and options so that any edition can open the file. The writer keeps
-// the copy alive until the list has been written.
-std::unique_ptr<MReadOnlyGenerator> storedFormOfSet(MGenerator& set);
-
 // The sets of a stored "GenericList": a list whose elements are question
 // sets, each once. Anything else (another class, a null element, an element
 // named twice) is refused with an archive exception, and what was read is

@@ -25,6 +25,7 @@
 #include "core/MVersion.h"
 #include "core/SystemHelpers.h"
 #include "model/DocumentSets.h"
+#include "model/MLentSetForms.h"
 #include "model/MMFCDocument.h"
 #include "model/MPreferences.h"
 #include "model/ScopedKeyedList.h"
@@ -162,19 +163,15 @@ QByteArray MDocument::writeBody()
     ar.writeInt(kDocumentBodyVersion);
     m_heading.serialize(ar);
 
-    // The copies live until the list is written; the list only points at them.
-    std::vector<std::unique_ptr<MReadOnlyGenerator>> copies;
-    copies.reserve(m_sets.size());
-    CObList stored;
+    // The stored forms hold the sets' questions until the list is written.
+    MLentSetForms stored;
     try {
         // A copy archives its set, which can fail as writing the list can.
-        for (const auto& set : m_sets) {
-            copies.push_back(storedFormOfSet(*set));
-            stored.addTail(copies.back().get());
-        }
+        for (const auto& set : m_sets)
+            stored.add(*set);
         const ProgramInfo& info = programInfo();
         ScopedKeyedList keyed;
-        MSerializeHelper::addObject(keyed.list, kDocumentKeyGenericList, &stored, false, false);
+        MSerializeHelper::addObject(keyed.list, kDocumentKeyGenericList, &stored.list(), false, false);
         MSerializeHelper::addString(keyed.list, kDocumentKeyProductName, info.m_strFullName);
         MSerializeHelper::addString(keyed.list, kDocumentKeyProductVersion, info.m_version.print(2));
         if (!m_snapshot)
@@ -191,11 +188,9 @@ QByteArray MDocument::writeBody()
         MSerializeHelper::addInt(keyed.list, kDocumentKeyPageSizeId, m_pageSizeCode);
         MSerializeHelper::store(keyed.list, ar);
     } catch (const MArchiveException& e) {
-        stored.removeAll();
         appLog().addFormatted(MLogFile::Error, "Storing EXCEPTION: %s", e.what());
         return QByteArray();
     }
-    stored.removeAll();
     ar.close();
     return body;
 }

@@ -174,6 +174,9 @@ public:
     // fingerprint, description and edition). A read-only set passes on the
     // origin it carries. Owned by the caller.
     std::unique_ptr<MReadOnlyGenerator> toReadOnlyCopy();
+    // The same copy without its questions, for a writer that lends it this
+    // set's own questions while it is written rather than copying them.
+    std::unique_ptr<MReadOnlyGenerator> toReadOnlyCopyWithoutQuestions();
     // The record of the set for the online assignment service, without
     // questions. Owned by the caller.
     std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();

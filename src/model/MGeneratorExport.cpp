@@ -27,10 +27,17 @@ constexpr int kNodeVectorVariable = 42;
 
 std::unique_ptr<MReadOnlyGenerator> MGenerator::toReadOnlyCopy()
 {
-    auto copy = std::make_unique<MReadOnlyGenerator>();
+    std::unique_ptr<MReadOnlyGenerator> copy = toReadOnlyCopyWithoutQuestions();
     MGenerator& set = *copy;
     for (const auto& question : m_questionList)
         set.m_questionList.push_back(std::make_unique<MExpQuestion>(*question));
+    return copy;
+}
+
+std::unique_ptr<MReadOnlyGenerator> MGenerator::toReadOnlyCopyWithoutQuestions()
+{
+    auto copy = std::make_unique<MReadOnlyGenerator>();
+    MGenerator& set = *copy;
     set.m_startNum = m_startNum;
     set.m_directions = m_directions;
     set.m_description = m_description;

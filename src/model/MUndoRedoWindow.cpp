@@ -17,20 +17,17 @@ MDocument& MUndoRedoWindow::document() const
     return m_document ? *m_document : currentDocument();
 }
 
-QByteArray* MUndoRedoWindow::takeDocumentSnapshot() const
+std::unique_ptr<MUndoSnapshot> MUndoRedoWindow::takeDocumentSnapshot() const
 {
     ++m_snapshotsTaken;
-    return new QByteArray(document().compressedBody());
+    return std::make_unique<MUndoSnapshot>(MUndoSnapshot::fromBody(document().writeBody(), m_current.get()));
 }
 
 void MUndoRedoWindow::clearUndoHistory()
 {
-    qDeleteAll(m_undoStack);
     m_undoStack.clear();
-    qDeleteAll(m_redoStack);
     m_redoStack.clear();
-    delete m_current;
-    m_current = nullptr;
+    m_current.reset();
 }
 
 void MUndoRedoWindow::resetUndoHistory()
@@ -46,39 +43,41 @@ void MUndoRedoWindow::resetUndoHistory(const QByteArray& snapshot)
         return;
     }
     clearUndoHistory();
-    m_current = new QByteArray(snapshot);
+    m_current = std::make_unique<MUndoSnapshot>(MUndoSnapshot::fromCompressedBody(snapshot));
 }
 
 void MUndoRedoWindow::saveUndoState()
 {
+    std::unique_ptr<MUndoSnapshot> next = takeDocumentSnapshot();
     if (m_current)
-        m_undoStack.append(m_current);
-    m_current = takeDocumentSnapshot();
-    qDeleteAll(m_redoStack);
+        m_undoStack.push_back(std::move(m_current));
+    m_current = std::move(next);
     m_redoStack.clear();
 }
 
 void MUndoRedoWindow::onUndo()
 {
-    if (m_undoStack.isEmpty() || !m_current)
+    if (m_undoStack.empty() || !m_current)
         return;
-    m_redoStack.append(m_current);
-    m_current = m_undoStack.takeLast();
+    m_redoStack.push_back(std::move(m_current));
+    m_current = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
     restoreDocumentSnapshot(*m_current);
 }
 
 void MUndoRedoWindow::onRedo()
 {
-    if (m_redoStack.isEmpty() || !m_current)
+    if (m_redoStack.empty() || !m_current)
         return;
-    m_undoStack.append(m_current);
-    m_current = m_redoStack.takeLast();
+    m_undoStack.push_back(std::move(m_current));
+    m_current = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
     restoreDocumentSnapshot(*m_current);
 }
 
 // The snapshot is read without messages, so a set that cannot be
 // regenerated does not bring its notice back at every step.
-void MUndoRedoWindow::restoreDocumentSnapshot(const QByteArray& snapshot)
+void MUndoRedoWindow::restoreDocumentSnapshot(const MUndoSnapshot& snapshot)
 {
     MDocument& doc = document();
     const bool wasBlocked = doc.changeCallbacks().blocked;
@@ -86,9 +85,13 @@ void MUndoRedoWindow::restoreDocumentSnapshot(const QByteArray& snapshot)
     doc.pageFormatCallbacks().blocked = true;
     const bool answersRevealed = doc.answersRevealed() != 0;
     doc.deleteAllSets();
-    doc.loadBody(snapshot, false);
+    doc.readBody(snapshot.body(), false);
     doc.markChanged(true);
-    doc.setAnswersRevealed(answersRevealed);
+    // Only a snapshot taken on the other side of a toggle holds flags the
+    // present switch must replace; one taken with the same switch keeps each
+    // set's own, which may disagree with the switch in a file just opened.
+    if ((doc.answersRevealed() != 0) != answersRevealed)
+        doc.setAnswersRevealed(answersRevealed);
     doc.changeCallbacks().blocked = wasBlocked;
     doc.pageFormatCallbacks().blocked = wasBlocked;
 }

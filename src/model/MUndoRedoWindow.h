@@ -1,16 +1,21 @@
 #pragma once
 
+#include "model/MUndoSnapshot.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QMainWindow>
+
+#include <memory>
+#include <vector>
 
 class MDocument;
 
 // The base of the main window: unlimited undo and redo of the open
-// assignment by whole-document snapshots (compressed bodies). A snapshot is
-// taken after every change, through the change callback that ends each
-// user action; undoing restores the previous one. There is no per-operation
-// undo code.
+// assignment by whole-document snapshots. A snapshot is taken after every
+// change, through the change callback that ends each user action; undoing
+// restores the previous one. There is no per-operation undo code. Each
+// snapshot shares the pieces of its body that did not change with the one
+// before, so it compresses and keeps only what the action changed.
 class MUndoRedoWindow : public QMainWindow
 {
     Q_OBJECT
@@ -20,7 +25,8 @@ public:
     explicit MUndoRedoWindow(QWidget* parent = nullptr, MDocument* document = nullptr);
     ~MUndoRedoWindow() override;
 
-    QByteArray* takeDocumentSnapshot() const;
+    // The present state, sharing what did not change with the current one.
+    std::unique_ptr<MUndoSnapshot> takeDocumentSnapshot() const;
     void clearUndoHistory();
     // Forgets every snapshot and takes one of the present state.
     void resetUndoHistory();
@@ -31,11 +37,12 @@ public:
     void resetUndoHistory(const QByteArray& snapshot);
     // Puts the document into a snapshot's state without calling its
     // listeners; whether answers are revealed stays as it is.
-    void restoreDocumentSnapshot(const QByteArray& snapshot);
+    void restoreDocumentSnapshot(const MUndoSnapshot& snapshot);
 
     int undoCount() const { return int(m_undoStack.size()); }
     int redoCount() const { return int(m_redoStack.size()); }
     bool hasCurrentSnapshot() const { return m_current != nullptr; }
+    const MUndoSnapshot* currentSnapshot() const { return m_current.get(); }
     // How many snapshots were taken: each costs a write of the whole
     // assignment, which a long one feels.
     int snapshotsTaken() const { return m_snapshotsTaken; }
@@ -48,9 +55,9 @@ public Q_SLOTS:
 private:
     MDocument& document() const;
 
-    QList<QByteArray*> m_undoStack;
-    QList<QByteArray*> m_redoStack;
-    QByteArray* m_current = nullptr;
+    std::vector<std::unique_ptr<MUndoSnapshot>> m_undoStack;
+    std::vector<std::unique_ptr<MUndoSnapshot>> m_redoStack;
+    std::unique_ptr<MUndoSnapshot> m_current;
     MDocument* m_document = nullptr;
     mutable int m_snapshotsTaken = 0;
 };

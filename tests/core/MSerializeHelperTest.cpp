@@ -8,6 +8,8 @@
 #include "support/ArchiveTestSupport.h"
 #include "support/ByteMatchers.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -651,4 +653,80 @@ TEST_F(MSerializeHelperTest, RecordKeysTellDamageFromNewerFields)
         EXPECT_EQ(MSerializeHelper::checkRecordKeys(list.list, keys, ar), c.readable);
         EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
     }
+}
+
+namespace {
+
+CObject* makeNoHelperItem()
+{
+    return nullptr;
+}
+
+// A class that cannot be written.
+const CRuntimeClass kUnwritableRecord("HelperTestUnwritable", "CObject", &makeNoHelperItem,
+                                      CRuntimeClass::NotSerializable);
+
+class UnwritableTestItem : public CObject
+{
+public:
+    const CRuntimeClass* runtimeClass() const override { return &kUnwritableRecord; }
+};
+
+} // namespace
+
+// Over a byte array an object datum's archive is written in place behind its
+// length: the bytes are those written through a device, where it is copied,
+// and a datum that fails leaves nothing of itself in the array.
+TEST_F(MSerializeHelperTest, ObjectDataWriteTheSameBytesOverAnArrayAndADevice)
+{
+    KeyedTestItem first(21);
+    KeyedTestItem second(22);
+    CObList items;
+    items.addTail(&first);
+    items.addTail(&second);
+    items.addTail(&first);
+    KeyedList keyed;
+    MSerializeHelper::addInt(keyed.list, "Before", 5);
+    MSerializeHelper::addObject(keyed.list, "Items", &items, false, false);
+    MSerializeHelper::addObject(keyed.list, "One", &second, false, false);
+    MSerializeHelper::addString(keyed.list, "After", "end");
+
+    QByteArray overArray;
+    {
+        CArchive ar(&overArray, CArchive::Store);
+        ar.writeObject(&first);
+        EXPECT_TRUE(MSerializeHelper::store(keyed.list, ar));
+        ar.close();
+    }
+    QByteArray overDevice;
+    {
+        QBuffer device(&overDevice);
+        device.open(QIODevice::WriteOnly);
+        CArchive ar(&device, CArchive::Store);
+        ar.writeObject(&first);
+        EXPECT_TRUE(MSerializeHelper::store(keyed.list, ar));
+        ar.close();
+    }
+    EXPECT_EQ(overArray, overDevice);
+    KeyedList loaded;
+    CArchive reader(&overArray, CArchive::Load);
+    std::unique_ptr<CObject> outer(reader.readObject());
+    ASSERT_TRUE(MSerializeHelper::load(loaded.list, reader));
+    EXPECT_EQ(reader.bytesLeft(), 0);
+    items.removeAll();
+
+    UnwritableTestItem unwritable;
+    CObList failing;
+    failing.addTail(&first);
+    failing.addTail(&unwritable);
+    KeyedList broken;
+    MSerializeHelper::addObject(broken.list, "Failing", &failing, false, false);
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::Store);
+    ar.writeInt(7);
+    EXPECT_THROW(MSerializeHelper::store(broken.list, ar), MArchiveInvalidSchema);
+    // The int, the list's version and count, the datum's version, type and
+    // key: nothing of its value.
+    EXPECT_EQ(bytes.size(), qsizetype(5 * sizeof(int32_t) + 1 + qstrlen("Failing")));
+    failing.removeAll();
 }

@@ -5,6 +5,7 @@
 #include "model/DocumentTestSupport.h"
 #include "math/values/MDrawContext.h"
 #include "model/DocumentSets.h"
+#include "model/MLentSetForms.h"
 #include "model/MHeading.h"
 #include "model/MReadOnlyGenerator.h"
 #include "support/FileSizeLimit.h"
@@ -593,6 +594,62 @@ std::unique_ptr<MDocument> documentOfManyTypes()
     document->renumber();
     return document;
 }
+
+} // namespace
+
+// A document's sets are written through copies that borrow the sets' own
+// questions: the bytes are those of copies holding copied questions, and
+// every set has its questions back afterwards, in order, also when the
+// copies go before anything was written.
+TEST(MDocumentFileTest, SetsAreWrittenWithTheirOwnQuestionsAndGetThemBack)
+{
+    std::unique_ptr<MDocument> sample = documentOfManyTypes();
+    // A set that came from another edition passes its origin on.
+    sample->appendSet(sample->setAt(1)->toReadOnlyCopy());
+    const auto questionsOf = [&] {
+        std::vector<const MExpQuestion*> all;
+        for (const auto& set : sample->sets())
+            for (int i = 0; i < set->questionCount(); ++i)
+                all.push_back(set->questionAt(i));
+        return all;
+    };
+    const std::vector<const MExpQuestion*> before = questionsOf();
+    ASSERT_GE(before.size(), size_t(2 * sample->setCount() - 1));
+
+    const auto archived = [](CObList& list) {
+        QByteArray bytes;
+        CArchive ar(&bytes, CArchive::Store);
+        ar.writeObject(&list);
+        ar.close();
+        return bytes;
+    };
+    std::vector<std::unique_ptr<MReadOnlyGenerator>> copies;
+    CObList copied;
+    for (const auto& set : sample->sets()) {
+        copies.push_back(set->toReadOnlyCopy());
+        copied.addTail(copies.back().get());
+    }
+    const QByteArray expected = archived(copied);
+    copied.removeAll();
+    {
+        MLentSetForms lent;
+        for (const auto& set : sample->sets())
+            lent.add(*set);
+        EXPECT_EQ(sample->questionCount(), 0);
+        EXPECT_EQ(archived(lent.list()), expected);
+    }
+    EXPECT_EQ(questionsOf(), before);
+    {
+        MLentSetForms unused;
+        unused.add(*sample->setAt(2));
+    }
+    EXPECT_EQ(questionsOf(), before);
+    // The body's list of sets is those bytes.
+    EXPECT_TRUE(sample->writeBody().contains(expected));
+    EXPECT_EQ(questionsOf(), before);
+}
+
+namespace {
 
 // The key of every set record, and of the read-only copy each set is saved as.
 const char* const kSetRecordKeys[] = {

@@ -131,6 +131,95 @@ TEST_F(UndoFixture, UndoKeepsWhetherAnswersAreRevealed)
     EXPECT_EQ(document.setAt(0)->questionAt(1)->answersRevealed(), 0);
 }
 
+// A file may hold sets whose questions disagree with the assignment's switch
+// (written by another edition, or by hand): undoing back to the state just
+// opened gives each set the flags the file had, and undoing to a state
+// before a toggle gives every set the present switch.
+TEST_F(UndoFixture, UndoKeepsTheFlagsOfSetsThatDisagreeWithTheAssignment)
+{
+    MDocument source;
+    source.appendSet(testSetOf(2));
+    source.appendSet(testSetOf(2));
+    source.setAnswersRevealed(true);
+    source.setAt(1)->setAnswersRevealed(0);
+    QByteArray image;
+    ASSERT_TRUE(source.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    window.resetUndoHistory(document.takeReadBody());
+    const auto flags = [this] {
+        std::vector<int> all{document.answersRevealed()};
+        for (const auto& set : document.sets())
+            for (int i = 0; i < set->questionCount(); ++i)
+                all.push_back(set->questionAt(i)->answersRevealed());
+        return all;
+    };
+    const std::vector<int> opened = flags();
+    ASSERT_EQ(opened, (std::vector<int>{1, 1, 1, 0, 0}));
+
+    document.appendSet(testSetOf(1));
+    document.markChanged(true);
+    window.onUndo();
+    EXPECT_EQ(flags(), opened);
+    window.onRedo();
+    window.onUndo();
+    EXPECT_EQ(flags(), opened);
+
+    document.toggleAnswers();
+    window.onRedo();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+// Snapshots share what an edit left alone, with each other and with the
+// body of the file opened: whatever the edit, every state undone and redone
+// writes the bytes it wrote when it was left.
+TEST_F(UndoFixture, EveryStateComesBackByteForByteAfterEditsOfOneSet)
+{
+    constexpr int kSets = 6;
+    constexpr int kQuestions = 30;
+    for (int s = 0; s < kSets; ++s)
+        document.appendSet(testSetOf(kQuestions, 99, s % 2 == 1));
+    document.renumber();
+    // Opened from a file: the history starts from the body read.
+    QByteArray image;
+    ASSERT_TRUE(document.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    window.resetUndoHistory(document.takeReadBody());
+    const auto middle = [this] { return document.setAt(kSets / 2); };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"space after", [&] { middle()->adjustSpaceAfter(40); }},
+        {"question regenerated", [&] { middle()->regenerateQuestion(middle()->questionAt(3)); }},
+        {"question deleted", [&] {
+             middle()->deleteQuestion(middle()->questionAt(0));
+             document.renumber();
+         }},
+        {"questions moved", [&] { middle()->moveQuestion(middle()->questionAt(1), middle()->questionAt(5)); }},
+        {"set moved", [&] { document.moveSet(0, kSets - 1); }},
+        {"choices scrambled", [&] { document.setAt(1)->scrambleChoices(); }},
+        {"set's flags", [&] { middle()->setAnswersRevealed(middle()->answersRevealed() == 0); }},
+        {"heading", [&] {
+             MHeading heading = document.heading();
+             heading.m_title = "Sequences";
+             document.setHeading(heading);
+         }},
+        {"page size", [&] { document.setPageSizeCode(MDocument::kPageCodeLegal); }},
+    };
+    std::vector<QByteArray> states{document.serializedCopy()};
+    for (const auto& [name, edit] : edits) {
+        edit();
+        document.markChanged(true);
+        states.push_back(document.serializedCopy());
+        EXPECT_NE(states.back(), states[states.size() - 2]) << name;
+    }
+    for (size_t i = states.size() - 1; i-- > 0;) {
+        window.onUndo();
+        EXPECT_EQ(document.serializedCopy(), states[i]) << edits[i].first;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        window.onRedo();
+        EXPECT_EQ(document.serializedCopy(), states[i]) << edits[i - 1].first;
+    }
+}
+
 TEST_F(UndoFixture, UndoOfAPageSizeChangeCallsNoPageFormatListener)
 {
     const int code = document.pageSizeCode() == MDocument::kPageCodeA4 ? MDocument::kPageCodeLegal

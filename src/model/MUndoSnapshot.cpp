@@ -1,0 +1,185 @@
+#include "model/MUndoSnapshot.h"
+
+#include "core/Compression.h"
+
+#include <array>
+
+namespace {
+
+// The fastest level: a snapshot is taken at every edit and kept in memory,
+// where only the pieces an edit changed add to it.
+constexpr int kPieceCompressionLevel = 1;
+
+// Two independent seeds: a piece is taken for another only when both
+// digests and the length agree.
+constexpr size_t kDigestSeed = 0x5a17c0de;
+constexpr size_t kCheckSeed = 0x3c6ef372;
+
+// The rolling hash's byte values: fixed pseudo-random words, so that pieces
+// cut the same way in every run.
+constexpr std::array<uint64_t, 256> makeGearTable()
+{
+    std::array<uint64_t, 256> table{};
+    uint64_t state = 0x9e3779b97f4a7c15ull;
+    for (uint64_t& word : table) {
+        state += 0x9e3779b97f4a7c15ull;
+        uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        word = z ^ (z >> 31);
+    }
+    return table;
+}
+constexpr std::array<uint64_t, 256> kGear = makeGearTable();
+
+} // namespace
+
+MUndoSnapshot MUndoSnapshot::fromCompressedBody(const QByteArray& compressed)
+{
+    MUndoSnapshot snapshot;
+    snapshot.m_base = std::make_shared<Base>();
+    snapshot.m_base->compressed = compressed;
+    return snapshot;
+}
+
+std::vector<qsizetype> MUndoSnapshot::pieceEnds(QByteArrayView body)
+{
+    std::vector<qsizetype> ends;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
+    const qsizetype size = body.size();
+    qsizetype start = 0;
+    while (start < size) {
+        const qsizetype limit = qMin(size, start + kMostPiece);
+        qsizetype end = qMin(size, start + kLeastPiece);
+        uint64_t hash = 0;
+        // The hash forgets a byte after 64 shifts, so cuts depend only on
+        // the bytes just before them.
+        for (qsizetype i = qMax(start, end - 64); i < end; ++i)
+            hash = (hash << 1) + kGear[bytes[i]];
+        while (end < limit) {
+            hash = (hash << 1) + kGear[bytes[end++]];
+            if ((hash & kCutMask) == 0)
+                break;
+        }
+        ends.push_back(end);
+        start = end;
+    }
+    return ends;
+}
+
+MUndoSnapshot::Piece MUndoSnapshot::digestOf(QByteArrayView bytes)
+{
+    Piece piece;
+    piece.digest = uint64_t(qHash(bytes, kDigestSeed));
+    piece.check = uint64_t(qHash(bytes, kCheckSeed));
+    piece.length = bytes.size();
+    return piece;
+}
+
+void MUndoSnapshot::indexBase(Base& base)
+{
+    if (base.indexed)
+        return;
+    base.indexed = true;
+    const QByteArray body = uncompressBytes(base.compressed);
+    qsizetype start = 0;
+    for (qsizetype end : pieceEnds(body)) {
+        const Piece piece = digestOf(QByteArrayView(body.constData() + start, end - start));
+        base.pieces.insert(piece.digest, Base::Span{piece.check, start, piece.length});
+        start = end;
+    }
+}
+
+MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous)
+{
+    QHash<uint64_t, const Piece*> earlier;
+    const Base* base = nullptr;
+    if (previous) {
+        for (const Piece& piece : previous->m_pieces)
+            earlier.insert(piece.digest, &piece);
+        // The state just read: its pieces are found in its body.
+        if (previous->m_pieces.empty() && previous->m_base) {
+            indexBase(*previous->m_base);
+            base = previous->m_base.get();
+        }
+    }
+    const auto inBase = [base](const Piece& piece) -> const Base::Span* {
+        if (!base)
+            return nullptr;
+        const auto found = base->pieces.constFind(piece.digest);
+        if (found == base->pieces.constEnd() || found->check != piece.check || found->length != piece.length)
+            return nullptr;
+        return &*found;
+    };
+    MUndoSnapshot snapshot;
+    qsizetype start = 0;
+    for (qsizetype end : pieceEnds(body)) {
+        const QByteArrayView bytes(body.constData() + start, end - start);
+        Piece piece = digestOf(bytes);
+        start = end;
+        const Piece* same = earlier.value(piece.digest, nullptr);
+        if (same && same->check == piece.check && same->length == piece.length) {
+            piece.compressed = same->compressed;
+            piece.baseOffset = same->baseOffset;
+            if (piece.baseOffset >= 0)
+                snapshot.m_base = previous->m_base;
+        } else if (const Base::Span* span = inBase(piece)) {
+            piece.baseOffset = span->offset;
+            snapshot.m_base = previous->m_base;
+        } else {
+            piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+        }
+        snapshot.m_pieces.push_back(std::move(piece));
+    }
+    return snapshot;
+}
+
+QByteArray MUndoSnapshot::body() const
+{
+    const QByteArray base = m_base ? uncompressBytes(m_base->compressed) : QByteArray();
+    if (m_pieces.empty())
+        return base;
+    qsizetype total = 0;
+    for (const Piece& piece : m_pieces)
+        total += piece.length;
+    QByteArray body;
+    body.reserve(total);
+    for (const Piece& piece : m_pieces) {
+        if (piece.baseOffset >= 0) {
+            if (piece.baseOffset + piece.length > base.size())
+                return QByteArray();
+            body.append(base.constData() + piece.baseOffset, piece.length);
+            continue;
+        }
+        const QByteArray bytes = uncompressBytes(piece.compressed);
+        if (bytes.size() != piece.length)
+            return QByteArray();
+        body.append(bytes);
+    }
+    return body;
+}
+
+int MUndoSnapshot::piecesSharedWith(const MUndoSnapshot& other) const
+{
+    QHash<const char*, int> theirs;
+    for (const Piece& piece : other.m_pieces) {
+        if (piece.baseOffset < 0)
+            theirs.insert(piece.compressed.constData(), 0);
+    }
+    int shared = 0;
+    for (const Piece& piece : m_pieces) {
+        if (piece.baseOffset >= 0)
+            shared += m_base && m_base == other.m_base ? 1 : 0;
+        else
+            shared += theirs.contains(piece.compressed.constData()) ? 1 : 0;
+    }
+    return shared;
+}
+
+qsizetype MUndoSnapshot::storedBytes() const
+{
+    qsizetype total = m_base ? m_base->compressed.size() : 0;
+    for (const Piece& piece : m_pieces)
+        total += piece.compressed.size();
+    return total;
+}
