@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace identitypooltest {
 
 MExpression normalFormOf(const char* text)
@@ -233,4 +235,43 @@ TEST(MTrigIdentityEnginePoolTest, SidesUndefinedEverywhereAreNoIdentity)
     engine.record(right);
     ASSERT_EQ(engine.pairCount(), 1);
     EXPECT_FALSE(engine.chooseIdentity());
+}
+
+// The side test passes over rule sides by their comparison hashes: it must
+// answer as comparing with every side does, for pool members and for the
+// sides themselves written as the rules are and in other orders.
+TEST(MTrigIdentityEnginePoolTest, RuleSideTestAnswersAsComparingWithEverySide)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 31 : 30);
+        MTrigIdentityEngine engine;
+        if (multiple)
+            engine.loadMultipleAngleRules();
+        else
+            engine.loadFundamentalRules();
+        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        // The first members of the pool (comparing with every side is slow).
+        constexpr size_t kMembersAsked = 250;
+        std::vector<MExpression> asked;
+        for (const auto& group : engine.pool()) {
+            for (const MPoolEntry& entry : group.second) {
+                if (asked.size() < kMembersAsked)
+                    asked.push_back(entry.expression);
+            }
+        }
+        for (const char* text : {"cos(x)^2 + sin(x)^2", "1 + tan(x)^2", "1/cos(x)", "cos(x)/sin(x)", "csc(2x)",
+                                 "2*cos(x)*sin(x)", "(1 + cos(2x))/2", "sin(x)^2 + cos(x)^2 + 1", "1", "2"})
+            asked.push_back(normalFormOf(text));
+        int sides = 0;
+        for (const MExpression& e : asked) {
+            const bool expected = std::any_of(engine.rules().begin(), engine.rules().end(),
+                                              [&e](const MIdentityRule& rule) { return rule.matchesSide(e); });
+            EXPECT_EQ(engine.matchesSomeRule(e), expected) << e.hashValue();
+            // Asked again: the kept answer.
+            EXPECT_EQ(engine.matchesSomeRule(e), expected);
+            sides += expected ? 1 : 0;
+        }
+        EXPECT_EQ(asked.size(), kMembersAsked + 10);
+        EXPECT_GE(sides, 8);
+    }
 }
