@@ -316,6 +316,8 @@ private:
     // Groups by sample hash, in ascending order of the hash.
     std::map<int, std::vector<MPoolEntry>> m_pool;
     int m_poolEntries = 0;
+    // The groups normalizePool found already normal, until a member joins.
+    std::unordered_set<int> m_normalGroups;
     MExpression m_left;
     MExpression m_right;
     // The graph of the last search: edges and nodes in the order made, and

@@ -108,6 +108,8 @@ void MTrigIdentityEngine::record(const MExpression& expression)
     entry.hashValue = hash;
     entry.sampleHash = expression.sampleHash();
     entry.expression = expression;
+    // A group with a new member must be normalised again.
+    m_normalGroups.erase(entry.sampleHash);
     m_pool[entry.sampleHash].push_back(std::move(entry));
     ++m_poolEntries;
 }
@@ -207,11 +209,15 @@ void MTrigIdentityEngine::normalizePool()
         keys.push_back(bucket.first);
     for (const int key : keys) {
         const auto found = m_pool.find(key);
-        if (found == m_pool.end())
+        // A group that a pass left as it was, with no member since, would
+        // be left so again.
+        if (found == m_pool.end() || m_normalGroups.count(key) != 0)
             continue;
         std::vector<MPoolEntry> members = found->second;
-        if (!normalizeBucket(members))
+        if (!normalizeBucket(members)) {
+            m_normalGroups.insert(key);
             continue;
+        }
         m_poolEntries -= int(found->second.size());
         m_pool.erase(found);
         for (const MPoolEntry& member : members) {

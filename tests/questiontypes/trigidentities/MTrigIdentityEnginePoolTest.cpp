@@ -104,6 +104,26 @@ TEST(MTrigIdentityEnginePoolTest, NormalisingDividesOutTheCommonFactor)
     EXPECT_FALSE(engine.isKnownHash(int(a.hashValue())));
 }
 
+// A pass passes over the groups an earlier pass left as they were, but not
+// one a member has joined since.
+TEST(MTrigIdentityEnginePoolTest, GroupJoinedAfterANormalPassIsNormalisedAgain)
+{
+    MTrigIdentityEngine engine;
+    const MExpression a = normalFormOf("2*tan(x)");
+    engine.record(a);
+    engine.normalizePool();
+    ASSERT_EQ(engine.pool().size(), 1u);
+    const int oldKey = engine.pool().begin()->first;
+    engine.record(normalFormOf("2*sin(x)/cos(x)"));
+    ASSERT_EQ(engine.pool().at(oldKey).size(), 2u);
+    engine.normalizePool();
+    EXPECT_EQ(engine.pool().count(oldKey), 0u);
+    const std::vector<MPoolEntry>* group = groupOf(engine, normalFormOf("tan(x)"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(holdsForm(*group, "tan(x)"));
+    EXPECT_TRUE(holdsForm(*group, "sin(x)/cos(x)"));
+}
+
 TEST(MTrigIdentityEnginePoolTest, NormalisingSubtractsTheCommonTerm)
 {
     MTrigIdentityEngine engine;
