@@ -171,6 +171,10 @@ public:
     // search made.
     const MIdentityProof& knownProof();
     int knownProofCount() const { return m_knownProofCount; }
+    // The node and edge counts of the search that found the proof
+    // knownProof gave last (made then or for an earlier draw).
+    int provedNodeCount() const { return m_provedNodeCount; }
+    int provedEdgeCount() const { return m_provedEdgeCount; }
     // Clears the graph and makes the two start nodes, the first frontier;
     // false when either cannot be made (a side too large, or both sides
     // one form).
@@ -343,9 +347,13 @@ private:
         MExpression left;
         MExpression right;
         MIdentityProof proof;
+        int nodeCount = 0;
+        int edgeCount = 0;
     };
     std::unordered_map<uint64_t, std::vector<KnownProof>> m_knownProofs;
     int m_knownProofCount = 0;
+    int m_provedNodeCount = 0;
+    int m_provedEdgeCount = 0;
     struct PairVerdict
     {
         MExpression left;

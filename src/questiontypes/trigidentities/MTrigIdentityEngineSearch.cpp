@@ -493,14 +493,19 @@ const MIdentityProof& MTrigIdentityEngine::knownProof()
     const uint64_t key = (uint64_t(m_left.hashValue()) << 32) | m_right.hashValue();
     std::vector<KnownProof>& known = m_knownProofs[key];
     for (const KnownProof& entry : known) {
-        if (MExpression::isSameTree(entry.left, m_left) && MExpression::isSameTree(entry.right, m_right))
+        if (MExpression::isSameTree(entry.left, m_left) && MExpression::isSameTree(entry.right, m_right)) {
+            m_provedNodeCount = entry.nodeCount;
+            m_provedEdgeCount = entry.edgeCount;
             return entry.proof;
+        }
     }
     if (m_knownProofCount >= kMaxKnownProofs) {
         m_knownProofs.clear();
         m_knownProofCount = 0;
     }
-    KnownProof made{m_left, m_right, prove()};
+    KnownProof made{m_left, m_right, prove(), nodeCount(), edgeCount()};
+    m_provedNodeCount = made.nodeCount;
+    m_provedEdgeCount = made.edgeCount;
     ++m_knownProofCount;
     std::vector<KnownProof>& list = m_knownProofs[key];
     list.push_back(std::move(made));

@@ -458,6 +458,8 @@ TEST(MTrigIdentityEngineSearchTest, KnownProofIsSearchedOncePerIdentity)
     const MExpression firstRight = engine.right();
     const MIdentityProof first = engine.knownProof();
     EXPECT_EQ(engine.knownProofCount(), 1);
+    const int firstNodes = engine.nodeCount();
+    const int firstEdges = engine.edgeCount();
     MExpression secondLeft;
     for (int draw = 0; draw < 50; ++draw) {
         ASSERT_TRUE(engine.chooseIdentity());
@@ -473,8 +475,11 @@ TEST(MTrigIdentityEngineSearchTest, KnownProofIsSearchedOncePerIdentity)
     engine.setIdentity(firstLeft, firstRight);
     const MIdentityProof again = engine.knownProof();
     EXPECT_EQ(engine.knownProofCount(), 2);
-    // No search was made: the graph is still the second identity's.
+    // No search was made: the graph is still the second identity's, and
+    // the counts told are those of the first identity's search.
     EXPECT_EQ(graphImage(engine), secondGraph);
+    EXPECT_EQ(engine.provedNodeCount(), firstNodes);
+    EXPECT_EQ(engine.provedEdgeCount(), firstEdges);
     const MIdentityProof searched = engine.prove();
     ASSERT_EQ(again.stepCount(), searched.stepCount());
     ASSERT_EQ(first.stepCount(), searched.stepCount());
