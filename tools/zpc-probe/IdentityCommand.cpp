@@ -135,8 +135,8 @@ int runIdentity(const QStringList& args)
         for (const MProofStep& step : proof.steps())
             std::printf("step\t%d\t%d\t%s\t%s\n", step.action, step.value, typedOf(step.expression).c_str(),
                         captionOf(engine, step).c_str());
-        std::printf("search\tnodes=%d\tedges=%d\tattempts=%d\n", engine.nodeCount(), engine.edgeCount(),
-                    engine.attemptCounter());
+        std::printf("search\tnodes=%d\tedges=%d\tattempts=%d\n", engine.provedNodeCount(),
+                    engine.provedEdgeCount(), engine.attemptCounter());
         if (timing)
             std::printf("time\t%.1f ms\n", std::chrono::duration<double, std::milli>(after - before).count());
         if (!pngPrefix.isEmpty() && proof.table()) {

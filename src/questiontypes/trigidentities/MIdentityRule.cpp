@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MEquation.h"
+#include "questiontypes/trigidentities/MFormPartMemo.h"
 
 #include <algorithm>
 
@@ -20,11 +21,6 @@ void normalForm(MExpression& e)
 bool trigSetWithin(int patternSet, int formSet)
 {
     return (patternSet & ~formSet) == 0;
-}
-
-bool divides(const MExpression& pattern, int patternTrig, const MExpression& form, int formTrig)
-{
-    return trigSetWithin(patternTrig, formTrig) && pattern.isFactorOf(form);
 }
 
 bool occursIn(const MExpression& pattern, int patternTrig, uint32_t patternHash, const MExpression& form,
@@ -113,6 +109,15 @@ bool MIdentityRule::matchesSide(const MExpression& e) const
     return m_denominatorBIsOne ? e == m_numeratorB : e == sideQuotient(m_numeratorB, m_denominatorB);
 }
 
+uint32_t MIdentityRule::sideComparisonHash(bool sideB) const
+{
+    const MExpression& numerator = sideB ? m_numeratorB : m_numeratorA;
+    const MExpression& denominator = sideB ? m_denominatorB : m_denominatorA;
+    const MExpression side = (sideB ? m_denominatorBIsOne : m_denominatorAIsOne)
+        ? numerator : sideQuotient(numerator, denominator);
+    return side.kind() == ExpressionTerm ? 0 : comparisonHash(side);
+}
+
 bool MIdentityRule::applies(int direction, const MExpression& numerator, const MExpression& denominator) const
 {
     return applies(direction, numerator, denominator, numerator.trigFunctionsUsed(),
@@ -123,34 +128,74 @@ bool MIdentityRule::applies(int direction, const MExpression& numerator, const M
                             int numeratorTrig, int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees,
                             const std::vector<uint32_t>* denominatorSubtrees) const
 {
+    return appliesTo(direction, Form{numerator, numeratorTrig, numeratorSubtrees, -1},
+                     Form{denominator, denominatorTrig, denominatorSubtrees, -1}, nullptr);
+}
+
+bool MIdentityRule::applies(int direction, const MExpression& numerator, const MExpression& denominator,
+                            int numeratorTrig, int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees,
+                            const std::vector<uint32_t>* denominatorSubtrees, MFormPartMemo& memo, int numeratorPart,
+                            int denominatorPart) const
+{
+    return appliesTo(direction, Form{numerator, numeratorTrig, numeratorSubtrees, numeratorPart},
+                     Form{denominator, denominatorTrig, denominatorSubtrees, denominatorPart}, &memo);
+}
+
+void MIdentityRule::assignFactorSlots(MFormPartMemo& memo)
+{
+    m_slotNumeratorA = memo.slotOf(m_numeratorA);
+    m_slotDenominatorA = memo.slotOf(m_denominatorA);
+    m_slotNumeratorB = memo.slotOf(m_numeratorB);
+    m_slotDenominatorB = memo.slotOf(m_denominatorB);
+}
+
+bool MIdentityRule::divides(const MExpression& pattern, int patternTrig, int slot, const Form& form,
+                            MFormPartMemo* memo)
+{
+    if (!trigSetWithin(patternTrig, form.trig))
+        return false;
+    // A rule without slots (or a form part the memo does not hold) is
+    // tested directly.
+    if (memo && slot >= 0 && form.part >= 0)
+        return memo->divides(slot, form.part);
+    return pattern.isFactorOf(form.expression);
+}
+
+bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& denominator,
+                              MFormPartMemo* memo) const
+{
     switch (direction) {
     case 1:
         return m_denominatorAIsOne && !m_aIsOne
-            && divides(m_numeratorA, m_trigNumeratorA, denominator, denominatorTrig);
+            && divides(m_numeratorA, m_trigNumeratorA, m_slotNumeratorA, denominator, memo);
     case 2:
         return m_denominatorBIsOne && !m_bIsOne
-            && divides(m_numeratorB, m_trigNumeratorB, denominator, denominatorTrig);
+            && divides(m_numeratorB, m_trigNumeratorB, m_slotNumeratorB, denominator, memo);
     case 3:
-        return !m_aIsOne && (m_numeratorAIsOne || divides(m_numeratorA, m_trigNumeratorA, numerator, numeratorTrig))
-            && (m_denominatorAIsOne || divides(m_denominatorA, m_trigDenominatorA, denominator, denominatorTrig));
+        return !m_aIsOne
+            && (m_numeratorAIsOne || divides(m_numeratorA, m_trigNumeratorA, m_slotNumeratorA, numerator, memo))
+            && (m_denominatorAIsOne
+                || divides(m_denominatorA, m_trigDenominatorA, m_slotDenominatorA, denominator, memo));
     case 4:
-        return !m_bIsOne && (m_numeratorBIsOne || divides(m_numeratorB, m_trigNumeratorB, numerator, numeratorTrig))
-            && (m_denominatorBIsOne || divides(m_denominatorB, m_trigDenominatorB, denominator, denominatorTrig));
+        return !m_bIsOne
+            && (m_numeratorBIsOne || divides(m_numeratorB, m_trigNumeratorB, m_slotNumeratorB, numerator, memo))
+            && (m_denominatorBIsOne
+                || divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, denominator, memo));
     case 5:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_aIsOne
-            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator, numeratorTrig,
-                         numeratorSubtrees)
-                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator, denominatorTrig,
-                            denominatorSubtrees));
+            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator.expression, numerator.trig,
+                         numerator.subtrees)
+                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator.expression,
+                            denominator.trig, denominator.subtrees));
     case 6:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_bIsOne
-            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator, numeratorTrig,
-                         numeratorSubtrees)
-                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator, denominatorTrig,
-                            denominatorSubtrees));
+            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator.expression, numerator.trig,
+                         numerator.subtrees)
+                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator.expression,
+                            denominator.trig, denominator.subtrees));
     case 7:
         return m_denominatorAIsOne && m_numeratorBIsOne && !m_bIsOne
-            && divides(m_denominatorB, m_trigDenominatorB, numerator, numeratorTrig);
+            && divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, numerator, memo);
     default:
         return false;
     }

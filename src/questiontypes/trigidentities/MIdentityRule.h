@@ -6,6 +6,7 @@
 #include <vector>
 
 class MEquation;
+class MFormPartMemo;
 
 // One identity A = B that a proof may use, each side held as a fraction
 // (numerator over denominator, the denominator 1 when the side is no
@@ -39,6 +40,9 @@ public:
 
     // `e` equals side A or side B as a whole.
     bool matchesSide(const MExpression& e) const;
+    // The comparison hash of side A (or B) as matchesSide compares it; 0
+    // for a side that is a term, which no hash stands for.
+    uint32_t sideComparisonHash(bool sideB) const;
 
     // Whether the rule can rewrite numerator / denominator in the direction.
     bool applies(int direction, const MExpression& numerator, const MExpression& denominator) const;
@@ -51,6 +55,15 @@ public:
     bool applies(int direction, const MExpression& numerator, const MExpression& denominator, int numeratorTrig,
                  int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees = nullptr,
                  const std::vector<uint32_t>* denominatorSubtrees = nullptr) const;
+    // The same with the factor tests answered by `memo`, whose slots were
+    // given to the rule (assignFactorSlots) and whose parts numeratorPart
+    // and denominatorPart are the numerator and the denominator.
+    bool applies(int direction, const MExpression& numerator, const MExpression& denominator, int numeratorTrig,
+                 int denominatorTrig, const std::vector<uint32_t>* numeratorSubtrees,
+                 const std::vector<uint32_t>* denominatorSubtrees, MFormPartMemo& memo, int numeratorPart,
+                 int denominatorPart) const;
+    // Registers the four parts of the two sides with the memo.
+    void assignFactorSlots(MFormPartMemo& memo);
     // Rewrites both in place, each left in normal form (601). False, with
     // nothing changed, for a direction outside 1 to 7; call it only where
     // applies() said yes.
@@ -72,6 +85,18 @@ public:
     int trigDenominatorB() const { return m_trigDenominatorB; }
 
 private:
+    // One fraction as applies() reads it.
+    struct Form
+    {
+        const MExpression& expression;
+        int trig;
+        const std::vector<uint32_t>* subtrees;
+        int part;
+    };
+    bool appliesTo(int direction, const Form& numerator, const Form& denominator, MFormPartMemo* memo) const;
+    // The factor test of one side part (its slot) against one form part.
+    static bool divides(const MExpression& pattern, int patternTrig, int slot, const Form& form, MFormPartMemo* memo);
+
     // Splits both sides into their parts, brings each into normal form and
     // sets the flags from the results.
     void build(const MExpression& a, const MExpression& b);
@@ -93,6 +118,12 @@ private:
     uint8_t m_trigDenominatorA = 0;
     uint8_t m_trigNumeratorB = 0;
     uint8_t m_trigDenominatorB = 0;
+    // The memo slots of numerator A, denominator A, numerator B and
+    // denominator B; -1 until assigned.
+    int m_slotNumeratorA = -1;
+    int m_slotDenominatorA = -1;
+    int m_slotNumeratorB = -1;
+    int m_slotDenominatorB = -1;
 };
 
 // The hash of what operator== compares an expression by: its standard

@@ -89,7 +89,7 @@ bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category)
             grow(kPoolGrowth);
             continue;
         }
-        proof = prove();
+        proof = knownProof();
         ++m_attemptCounter;
         if (m_attemptCounter % kGrowthInterval == 0)
             grow(kPoolGrowth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
+#include "questiontypes/trigidentities/MFormPartMemo.h"
 #include "questiontypes/trigidentities/MIdentityProof.h"
 #include "questiontypes/trigidentities/MIdentityRule.h"
 
@@ -21,6 +22,17 @@ struct MPoolEntry
 
 struct MProofEdge;
 
+// What addNode works out of a form before it makes its node: kept with a
+// known rewrite, since the form's node is made in every search that meets it.
+struct MNodeFacts
+{
+    bool known = false;
+    int key = 0;
+    int complexity = 0;
+    int numeratorTrig = 0;
+    int denominatorTrig = 0;
+};
+
 // One form of the proof graph: a fraction, numerator over denominator.
 struct MProofNode
 {
@@ -36,11 +48,6 @@ struct MProofNode
     // The functions of numerator and denominator, asked by every rule.
     int numeratorTrig = 0;
     int denominatorTrig = 0;
-    // The sorted comparison hashes of every sub-expression of numerator and
-    // denominator, made when the node is expanded (and its rewrites were not
-    // known from an earlier search).
-    std::vector<uint32_t> numeratorSubtrees;
-    std::vector<uint32_t> denominatorSubtrees;
     // The edges leaving the node, in the order they were made, and the same
     // by their target (at most one edge per ordered pair of nodes).
     std::vector<MProofEdge*> outgoing;
@@ -97,6 +104,10 @@ public:
     static constexpr int kMaxKnownExpansions = 4000;
     // Expressions whose test against the rules' sides is kept, likewise.
     static constexpr int kMaxKnownRuleSides = 40000;
+    // Identities whose proof is kept, likewise.
+    static constexpr int kMaxKnownProofs = 8000;
+    // Pairs of the pool whose test as an identity is kept, likewise.
+    static constexpr int kMaxKnownPairs = 20000;
 
     MTrigIdentityEngine();
     ~MTrigIdentityEngine();
@@ -154,6 +165,16 @@ public:
 
     // A proof of left = right; empty when none was found.
     MIdentityProof prove();
+    // The same, searched once per identity: a set draws one identity again
+    // and again (a proof of the wrong length, a proof the set holds), and
+    // the search depends on nothing else. The graph is that of the last
+    // search made.
+    const MIdentityProof& knownProof();
+    int knownProofCount() const { return m_knownProofCount; }
+    // The node and edge counts of the search that found the proof
+    // knownProof gave last (made then or for an earlier draw).
+    int provedNodeCount() const { return m_provedNodeCount; }
+    int provedEdgeCount() const { return m_provedEdgeCount; }
     // Clears the graph and makes the two start nodes, the first frontier;
     // false when either cannot be made (a side too large, or both sides
     // one form).
@@ -163,6 +184,9 @@ public:
     // was made now, otherwise null.
     MProofNode* addNode(MProofNode* parent, const MExpression& numerator, const MExpression& denominator, int action,
                         int value);
+    // The same with the form's facts, worked out into `facts` unless known.
+    MProofNode* addNode(MProofNode* parent, const MExpression& numerator, const MExpression& denominator, int action,
+                        int value, MNodeFacts& facts);
     // The edge from -> to and, for two-way actions, its reverse.
     void inverseAction(MProofNode* from, MProofNode* to, int action, int value);
     // One edge, unless from -> to exists: the edge of that pair.
@@ -185,6 +209,8 @@ public:
 
     // Forms whose rewrites are kept for later searches.
     int knownExpansionCount() const { return m_knownExpansionCount; }
+    // What the searches learnt of the numerators and denominators met.
+    const MFormPartMemo& partMemo() const { return m_partMemo; }
     // Forgets them: the next searches work every rewrite out again.
     void forgetExpansions();
 
@@ -224,7 +250,16 @@ public:
     // The identity the next prove() works on.
     void setIdentity(const MExpression& left, const MExpression& right);
 
+    // Whether the expression is a whole side of some rule; the answer is
+    // kept, since the pool offers the same expressions to choice after
+    // choice.
+    bool matchesSomeRule(const MExpression& expression);
+
 private:
+    // The tests of chooseIdentity after its random ones, kept by the pair
+    // (`key` made of the two expressions' hashes); and the tests themselves.
+    bool isAcceptablePair(uint64_t key, const MExpression& left, const MExpression& right);
+    bool pairPassesTests(const MExpression& left, const MExpression& right);
     // What one expansion of a form makes, in the order it makes it: the
     // forms of the rules that apply and of cancelling, and the decomposed
     // form with, once worked out, its simplification. Every rewrite depends
@@ -237,6 +272,8 @@ private:
         MExpression denominator;
         int action = 0;
         int value = 0;
+        // What a node of the form is made with, worked out once.
+        MNodeFacts facts;
     };
     struct Expansion
     {
@@ -251,10 +288,6 @@ private:
     // The kept expansion of the node's form, worked out now when there is
     // none.
     Expansion& expansionOf(MProofNode* node);
-    // Whether the expression is a whole side of some rule; the answer is
-    // kept, since the pool offers the same expressions to choice after
-    // choice.
-    bool matchesSomeRule(const MExpression& expression);
     // The rule a = b as typed, and the same with each of the arguments 2x,
     // 3x, 4x and x/2 after all base rules.
     struct RuleText
@@ -287,6 +320,8 @@ private:
     // Groups by sample hash, in ascending order of the hash.
     std::map<int, std::vector<MPoolEntry>> m_pool;
     int m_poolEntries = 0;
+    // The groups normalizePool found already normal, until a member joins.
+    std::unordered_set<int> m_normalGroups;
     MExpression m_left;
     MExpression m_right;
     // The graph of the last search: edges and nodes in the order made, and
@@ -302,4 +337,29 @@ private:
     // The answers of matchesSomeRule, by the expression's hash.
     std::unordered_map<uint32_t, std::vector<std::pair<MExpression, bool>>> m_knownRuleSides;
     int m_knownRuleSideCount = 0;
+    // The comparison hash of every rule side as matchesSomeRule compares
+    // it, or 0 where the side is a term (no hash stands for it).
+    std::vector<std::pair<uint32_t, uint32_t>> m_ruleSideHashes;
+    MFormPartMemo m_partMemo;
+    // The proofs of knownProof, by the hashes of the identity's two sides.
+    struct KnownProof
+    {
+        MExpression left;
+        MExpression right;
+        MIdentityProof proof;
+        int nodeCount = 0;
+        int edgeCount = 0;
+    };
+    std::unordered_map<uint64_t, std::vector<KnownProof>> m_knownProofs;
+    int m_knownProofCount = 0;
+    int m_provedNodeCount = 0;
+    int m_provedEdgeCount = 0;
+    struct PairVerdict
+    {
+        MExpression left;
+        MExpression right;
+        bool accepted = false;
+    };
+    std::unordered_map<uint64_t, std::vector<PairVerdict>> m_knownPairs;
+    int m_knownPairCount = 0;
 };

@@ -108,6 +108,8 @@ void MTrigIdentityEngine::record(const MExpression& expression)
     entry.hashValue = hash;
     entry.sampleHash = expression.sampleHash();
     entry.expression = expression;
+    // A group with a new member must be normalised again.
+    m_normalGroups.erase(entry.sampleHash);
     m_pool[entry.sampleHash].push_back(std::move(entry));
     ++m_poolEntries;
 }
@@ -207,11 +209,15 @@ void MTrigIdentityEngine::normalizePool()
         keys.push_back(bucket.first);
     for (const int key : keys) {
         const auto found = m_pool.find(key);
-        if (found == m_pool.end())
+        // A group that a pass left as it was, with no member since, would
+        // be left so again.
+        if (found == m_pool.end() || m_normalGroups.count(key) != 0)
             continue;
         std::vector<MPoolEntry> members = found->second;
-        if (!normalizeBucket(members))
+        if (!normalizeBucket(members)) {
+            m_normalGroups.insert(key);
             continue;
+        }
         m_poolEntries -= int(found->second.size());
         m_pool.erase(found);
         for (const MPoolEntry& member : members) {
@@ -278,37 +284,10 @@ bool MTrigIdentityEngine::chooseIdentity()
             continue;
         if (left.isNumericallyConstant())
             continue;
-        // Both sides whole sides of rules: the identity would be a rule.
-        if (matchesSomeRule(left) && matchesSomeRule(right))
+        const uint64_t pairKey = (uint64_t(uint32_t(members[size_t(first)].hashValue)) << 32)
+            | uint32_t(members[size_t(second)].hashValue);
+        if (!isAcceptablePair(pairKey, left, right))
             continue;
-        MExpression common;
-        MExpression::greatestCommonFactor(common, left, right);
-        if (!common.isInteger())
-            continue;
-        MExpression like;
-        if (MExpression::commonLikeTerms(left, right, like))
-            continue;
-        if (!m_requiredArguments.empty()) {
-            bool contains = false;
-            for (const MExpression& argument : m_requiredArguments) {
-                if (left.containsSubexpression(argument) || right.containsSubexpression(argument)) {
-                    contains = true;
-                    break;
-                }
-            }
-            if (!contains)
-                continue;
-        }
-        MExpression leftNumerator;
-        MExpression leftDenominator;
-        MExpression rightNumerator;
-        MExpression rightDenominator;
-        left.splitFraction(leftNumerator, leftDenominator);
-        right.splitFraction(rightNumerator, rightDenominator);
-        MExpression::greatestCommonFactor(common, leftDenominator, rightDenominator);
-        if (!common.isInteger())
-            continue;
-
         if (right.complexity() > left.complexity())
             std::swap(left, right);
         m_left = std::move(left);
@@ -316,6 +295,59 @@ bool MTrigIdentityEngine::chooseIdentity()
         return true;
     }
     return false;
+}
+
+bool MTrigIdentityEngine::isAcceptablePair(uint64_t key, const MExpression& left, const MExpression& right)
+{
+    // These tests depend on the pair alone (the random ones are made by the
+    // caller at every draw): a pair drawn again is answered from the first
+    // time.
+    std::vector<PairVerdict>& known = m_knownPairs[key];
+    for (const PairVerdict& verdict : known) {
+        if (MExpression::isSameTree(verdict.left, left) && MExpression::isSameTree(verdict.right, right))
+            return verdict.accepted;
+    }
+    const bool accepted = pairPassesTests(left, right);
+    if (m_knownPairCount >= kMaxKnownPairs) {
+        m_knownPairs.clear();
+        m_knownPairCount = 0;
+    }
+    m_knownPairs[key].push_back(PairVerdict{left, right, accepted});
+    ++m_knownPairCount;
+    return accepted;
+}
+
+bool MTrigIdentityEngine::pairPassesTests(const MExpression& left, const MExpression& right)
+{
+    // Both sides whole sides of rules: the identity would be a rule.
+    if (matchesSomeRule(left) && matchesSomeRule(right))
+        return false;
+    MExpression common;
+    MExpression::greatestCommonFactor(common, left, right);
+    if (!common.isInteger())
+        return false;
+    MExpression like;
+    if (MExpression::commonLikeTerms(left, right, like))
+        return false;
+    if (!m_requiredArguments.empty()) {
+        bool contains = false;
+        for (const MExpression& argument : m_requiredArguments) {
+            if (left.containsSubexpression(argument) || right.containsSubexpression(argument)) {
+                contains = true;
+                break;
+            }
+        }
+        if (!contains)
+            return false;
+    }
+    MExpression leftNumerator;
+    MExpression leftDenominator;
+    MExpression rightNumerator;
+    MExpression rightDenominator;
+    left.splitFraction(leftNumerator, leftDenominator);
+    right.splitFraction(rightNumerator, rightDenominator);
+    MExpression::greatestCommonFactor(common, leftDenominator, rightDenominator);
+    return common.isInteger();
 }
 
 bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
@@ -328,12 +360,18 @@ bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
                 return matches;
         }
     }
+    // Equal expressions that are no terms have equal comparison hashes: a
+    // side whose hash differs is passed over without comparing it.
+    const uint32_t expressionHash = expression.kind() == ExpressionTerm ? 0 : comparisonHash(expression);
+    const auto differs = [expressionHash](uint32_t sideHash) {
+        return expressionHash != 0 && sideHash != 0 && sideHash != expressionHash;
+    };
     bool matches = false;
-    for (const MIdentityRule& rule : m_rules) {
-        if (rule.matchesSide(expression)) {
-            matches = true;
-            break;
-        }
+    for (size_t i = 0; i < m_rules.size() && !matches; ++i) {
+        const auto& [hashA, hashB] = m_ruleSideHashes[i];
+        if (differs(hashA) && differs(hashB))
+            continue;
+        matches = m_rules[i].matchesSide(expression);
     }
     if (m_knownRuleSideCount >= kMaxKnownRuleSides) {
         m_knownRuleSides.clear();

@@ -39,6 +39,10 @@ void MTrigIdentityEngine::appendTable(std::initializer_list<RuleText> rules, boo
     range.first = int(m_rules.size());
     range.last = range.first + int(table.size()) - 1;
     range.category = category;
+    for (MIdentityRule& rule : table) {
+        rule.assignFactorSlots(m_partMemo);
+        m_ruleSideHashes.emplace_back(rule.sideComparisonHash(false), rule.sideComparisonHash(true));
+    }
     m_rules.insert(m_rules.end(), table.begin(), table.end());
     m_categories.push_back(range);
     for (const char* atom : atoms)

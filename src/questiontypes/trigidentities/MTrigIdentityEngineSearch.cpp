@@ -69,12 +69,26 @@ MProofNode* MTrigIdentityEngine::findNode(const MExpression& numerator, const ME
 MProofNode* MTrigIdentityEngine::addNode(MProofNode* parent, const MExpression& numerator,
                                          const MExpression& denominator, int action, int value)
 {
-    if (MExpression::quotientComplexity(numerator, denominator) > m_maxNodeSize)
+    MNodeFacts facts;
+    return addNode(parent, numerator, denominator, action, value, facts);
+}
+
+MProofNode* MTrigIdentityEngine::addNode(MProofNode* parent, const MExpression& numerator,
+                                         const MExpression& denominator, int action, int value, MNodeFacts& facts)
+{
+    if (!facts.known) {
+        facts.complexity = MExpression::quotientComplexity(numerator, denominator);
+        facts.key = formKey(numerator, denominator);
+        facts.numeratorTrig = numerator.trigFunctionsUsed();
+        facts.denominatorTrig = denominator.trigFunctionsUsed();
+        facts.known = true;
+    }
+    if (facts.complexity > m_maxNodeSize)
         return nullptr;
     // A form the rewriting could not make, or one over 0, is no step.
     if (!numerator.isValid() || !denominator.isValid() || denominator.equalsInteger(0))
         return nullptr;
-    const int key = formKey(numerator, denominator);
+    const int key = facts.key;
     if (MProofNode* existing = nodeOfForm(key, numerator, denominator)) {
         if (parent)
             inverseAction(parent, existing, action, value);
@@ -85,8 +99,8 @@ MProofNode* MTrigIdentityEngine::addNode(MProofNode* parent, const MExpression& 
     node->denominator = denominator;
     node->key = key;
     node->order = int(m_nodes.size());
-    node->numeratorTrig = numerator.trigFunctionsUsed();
-    node->denominatorTrig = denominator.trigFunctionsUsed();
+    node->numeratorTrig = facts.numeratorTrig;
+    node->denominatorTrig = facts.denominatorTrig;
     MProofNode* made = node.get();
     m_nodes.push_back(std::move(node));
     m_nodesByKey[key].push_back(made);
@@ -168,23 +182,28 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
     }
     if (m_knownExpansionCount >= kMaxKnownExpansions)
         forgetExpansions();
+    // Two parts at most are recorded below: the ids stay valid through the
+    // expansion.
+    if (m_partMemo.partCount() + 2 > MFormPartMemo::kMaxParts)
+        m_partMemo.forgetParts();
+    const int numeratorPart = m_partMemo.partOf(x->numerator);
+    const int denominatorPart = m_partMemo.partOf(x->denominator);
 
     auto made = std::make_unique<Expansion>();
     Expansion& expansion = *made;
     expansion.numerator = x->numerator;
     expansion.denominator = x->denominator;
-    // Every rule asks whether its sides occur in the form: the form's
-    // sub-expressions are read once for all of them.
-    x->numeratorSubtrees.clear();
-    x->denominatorSubtrees.clear();
-    appendSubtreeComparisonHashes(x->numerator, x->numeratorSubtrees);
-    appendSubtreeComparisonHashes(x->denominator, x->denominatorSubtrees);
+    // Every rule asks whether its sides occur in the form: the parts'
+    // sub-expressions are read once for all of them, when first met.
+    const std::vector<uint32_t>& numeratorSubtrees = m_partMemo.subtreesOf(numeratorPart);
+    const std::vector<uint32_t>& denominatorSubtrees = m_partMemo.subtreesOf(denominatorPart);
     const int ruleCount = int(m_rules.size());
     for (int j = 0; j < ruleCount; ++j) {
         const MIdentityRule& rule = m_rules[size_t(j)];
         for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
             if (!rule.applies(d, x->numerator, x->denominator, x->numeratorTrig, x->denominatorTrig,
-                              &x->numeratorSubtrees, &x->denominatorSubtrees))
+                              &numeratorSubtrees, &denominatorSubtrees, m_partMemo, numeratorPart,
+                              denominatorPart))
                 continue;
             Rewrite rewrite{x->numerator, x->denominator, j, d};
             rule.apply(d, rewrite.numerator, rewrite.denominator);
@@ -230,8 +249,9 @@ int MTrigIdentityEngine::expandFrontier()
         // Read before the next node's expansion, which may start the store
         // afresh.
         Expansion& expansion = expansionOf(x);
-        for (const Rewrite& rewrite : expansion.rewrites) {
-            if (MProofNode* made = addNode(x, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.value))
+        for (Rewrite& rewrite : expansion.rewrites) {
+            if (MProofNode* made = addNode(x, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.value,
+                                           rewrite.facts))
                 next.push_back(made);
         }
         if (!expansion.decomposes)
@@ -239,7 +259,7 @@ int MTrigIdentityEngine::expandFrontier()
         // The decomposed form itself is not expanded, only its
         // simplification.
         MProofNode* decomposed = addNode(x, expansion.decomposed.numerator, expansion.decomposed.denominator,
-                                         ActionDecompose, 0);
+                                         ActionDecompose, 0, expansion.decomposed.facts);
         if (!decomposed)
             continue;
         if (!expansion.simplified) {
@@ -250,7 +270,8 @@ int MTrigIdentityEngine::expandFrontier()
             expansion.simplified = true;
         }
         if (MProofNode* made = addNode(decomposed, expansion.simplification.numerator,
-                                       expansion.simplification.denominator, ActionSimplify, 0))
+                                       expansion.simplification.denominator, ActionSimplify, 0,
+                                       expansion.simplification.facts))
             next.push_back(made);
     }
     m_frontier = std::move(next);
@@ -465,4 +486,28 @@ MIdentityProof MTrigIdentityEngine::prove()
     if (d2 == 0 || d1 > d2)
         return fromRight;
     return fromLeft;
+}
+
+const MIdentityProof& MTrigIdentityEngine::knownProof()
+{
+    const uint64_t key = (uint64_t(m_left.hashValue()) << 32) | m_right.hashValue();
+    std::vector<KnownProof>& known = m_knownProofs[key];
+    for (const KnownProof& entry : known) {
+        if (MExpression::isSameTree(entry.left, m_left) && MExpression::isSameTree(entry.right, m_right)) {
+            m_provedNodeCount = entry.nodeCount;
+            m_provedEdgeCount = entry.edgeCount;
+            return entry.proof;
+        }
+    }
+    if (m_knownProofCount >= kMaxKnownProofs) {
+        m_knownProofs.clear();
+        m_knownProofCount = 0;
+    }
+    KnownProof made{m_left, m_right, prove(), nodeCount(), edgeCount()};
+    m_provedNodeCount = made.nodeCount;
+    m_provedEdgeCount = made.edgeCount;
+    ++m_knownProofCount;
+    std::vector<KnownProof>& list = m_knownProofs[key];
+    list.push_back(std::move(made));
+    return list.back().proof;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace identitypooltest {
 
 MExpression normalFormOf(const char* text)
@@ -100,6 +102,26 @@ TEST(MTrigIdentityEnginePoolTest, NormalisingDividesOutTheCommonFactor)
     EXPECT_TRUE(holdsForm(*group, "tan(x)"));
     EXPECT_TRUE(holdsForm(*group, "sin(x)/cos(x)"));
     EXPECT_FALSE(engine.isKnownHash(int(a.hashValue())));
+}
+
+// A pass passes over the groups an earlier pass left as they were, but not
+// one a member has joined since.
+TEST(MTrigIdentityEnginePoolTest, GroupJoinedAfterANormalPassIsNormalisedAgain)
+{
+    MTrigIdentityEngine engine;
+    const MExpression a = normalFormOf("2*tan(x)");
+    engine.record(a);
+    engine.normalizePool();
+    ASSERT_EQ(engine.pool().size(), 1u);
+    const int oldKey = engine.pool().begin()->first;
+    engine.record(normalFormOf("2*sin(x)/cos(x)"));
+    ASSERT_EQ(engine.pool().at(oldKey).size(), 2u);
+    engine.normalizePool();
+    EXPECT_EQ(engine.pool().count(oldKey), 0u);
+    const std::vector<MPoolEntry>* group = groupOf(engine, normalFormOf("tan(x)"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(holdsForm(*group, "tan(x)"));
+    EXPECT_TRUE(holdsForm(*group, "sin(x)/cos(x)"));
 }
 
 TEST(MTrigIdentityEnginePoolTest, NormalisingSubtractsTheCommonTerm)
@@ -233,4 +255,43 @@ TEST(MTrigIdentityEnginePoolTest, SidesUndefinedEverywhereAreNoIdentity)
     engine.record(right);
     ASSERT_EQ(engine.pairCount(), 1);
     EXPECT_FALSE(engine.chooseIdentity());
+}
+
+// The side test passes over rule sides by their comparison hashes: it must
+// answer as comparing with every side does, for pool members and for the
+// sides themselves written as the rules are and in other orders.
+TEST(MTrigIdentityEnginePoolTest, RuleSideTestAnswersAsComparingWithEverySide)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 31 : 30);
+        MTrigIdentityEngine engine;
+        if (multiple)
+            engine.loadMultipleAngleRules();
+        else
+            engine.loadFundamentalRules();
+        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        // The first members of the pool (comparing with every side is slow).
+        constexpr size_t kMembersAsked = 250;
+        std::vector<MExpression> asked;
+        for (const auto& group : engine.pool()) {
+            for (const MPoolEntry& entry : group.second) {
+                if (asked.size() < kMembersAsked)
+                    asked.push_back(entry.expression);
+            }
+        }
+        for (const char* text : {"cos(x)^2 + sin(x)^2", "1 + tan(x)^2", "1/cos(x)", "cos(x)/sin(x)", "csc(2x)",
+                                 "2*cos(x)*sin(x)", "(1 + cos(2x))/2", "sin(x)^2 + cos(x)^2 + 1", "1", "2"})
+            asked.push_back(normalFormOf(text));
+        int sides = 0;
+        for (const MExpression& e : asked) {
+            const bool expected = std::any_of(engine.rules().begin(), engine.rules().end(),
+                                              [&e](const MIdentityRule& rule) { return rule.matchesSide(e); });
+            EXPECT_EQ(engine.matchesSomeRule(e), expected) << e.hashValue();
+            // Asked again: the kept answer.
+            EXPECT_EQ(engine.matchesSomeRule(e), expected);
+            sides += expected ? 1 : 0;
+        }
+        EXPECT_EQ(asked.size(), kMembersAsked + 10);
+        EXPECT_GE(sides, 8);
+    }
 }

@@ -387,3 +387,105 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
     kept->forgetExpansions();
     EXPECT_EQ(kept->knownExpansionCount(), 0);
 }
+
+// Every factor test of the rules answered through the part memo (and its
+// quick refusal of a side whose sines and cosines a part does not hold)
+// answers as the algebra does when asked directly, and a part's answers are
+// worked out once.
+TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDirectly)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 71 : 70);
+        MTrigIdentityEngine engine;
+        if (multiple)
+            engine.loadMultipleAngleRules();
+        else
+            engine.loadFundamentalRules();
+        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        std::vector<MIdentityRule> rules = engine.rules();
+        MFormPartMemo memo;
+        for (MIdentityRule& rule : rules)
+            rule.assignFactorSlots(memo);
+        int asked = 0;
+        int yes = 0;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(engine.chooseIdentity());
+            engine.prove();
+            for (const auto& node : engine.nodes()) {
+                const int numeratorPart = memo.partOf(node->numerator);
+                const int denominatorPart = memo.partOf(node->denominator);
+                for (const MIdentityRule& rule : rules) {
+                    for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                        const bool direct = rule.applies(d, node->numerator, node->denominator);
+                        const bool memoised = rule.applies(
+                            d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
+                            &memo.subtreesOf(numeratorPart), &memo.subtreesOf(denominatorPart), memo, numeratorPart,
+                            denominatorPart);
+                        EXPECT_EQ(memoised, direct) << "rule " << (&rule - rules.data()) << " direction " << d;
+                        ++asked;
+                        yes += direct ? 1 : 0;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(asked, 2000);
+        EXPECT_GT(yes, 20);
+        // Asked again, every answer is one the memo kept.
+        const int64_t workedOut = memo.testsWorkedOut();
+        for (const auto& node : engine.nodes()) {
+            const int numeratorPart = memo.partOf(node->numerator);
+            const int denominatorPart = memo.partOf(node->denominator);
+            for (const MIdentityRule& rule : rules) {
+                for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d)
+                    rule.applies(d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
+                                 nullptr, nullptr, memo, numeratorPart, denominatorPart);
+            }
+        }
+        EXPECT_EQ(memo.testsWorkedOut(), workedOut);
+    }
+}
+
+// An identity drawn again is answered with its first proof, without a new
+// search; that proof is the one a search makes.
+TEST(MTrigIdentityEngineSearchTest, KnownProofIsSearchedOncePerIdentity)
+{
+    threadSrand(23);
+    MTrigIdentityEngine engine;
+    engine.loadFundamentalRules();
+    engine.grow(MTrigIdentityEngine::kPoolGrowth);
+    ASSERT_TRUE(engine.chooseIdentity());
+    const MExpression firstLeft = engine.left();
+    const MExpression firstRight = engine.right();
+    const MIdentityProof first = engine.knownProof();
+    EXPECT_EQ(engine.knownProofCount(), 1);
+    const int firstNodes = engine.nodeCount();
+    const int firstEdges = engine.edgeCount();
+    MExpression secondLeft;
+    for (int draw = 0; draw < 50; ++draw) {
+        ASSERT_TRUE(engine.chooseIdentity());
+        if (!MExpression::isSameTree(engine.left(), firstLeft) || !MExpression::isSameTree(engine.right(), firstRight))
+            break;
+    }
+    secondLeft = engine.left();
+    ASSERT_FALSE(MExpression::isSameTree(secondLeft, firstLeft) && MExpression::isSameTree(engine.right(), firstRight));
+    engine.knownProof();
+    EXPECT_EQ(engine.knownProofCount(), 2);
+    const std::vector<std::string> secondGraph = graphImage(engine);
+
+    engine.setIdentity(firstLeft, firstRight);
+    const MIdentityProof again = engine.knownProof();
+    EXPECT_EQ(engine.knownProofCount(), 2);
+    // No search was made: the graph is still the second identity's, and
+    // the counts told are those of the first identity's search.
+    EXPECT_EQ(graphImage(engine), secondGraph);
+    EXPECT_EQ(engine.provedNodeCount(), firstNodes);
+    EXPECT_EQ(engine.provedEdgeCount(), firstEdges);
+    const MIdentityProof searched = engine.prove();
+    ASSERT_EQ(again.stepCount(), searched.stepCount());
+    ASSERT_EQ(first.stepCount(), searched.stepCount());
+    for (int s = 0; s < searched.stepCount(); ++s) {
+        EXPECT_TRUE(MExpression::isSameTree(again.steps()[s].expression, searched.steps()[s].expression));
+        EXPECT_EQ(again.steps()[s].action, searched.steps()[s].action);
+        EXPECT_EQ(again.steps()[s].value, searched.steps()[s].value);
+    }
+}
