@@ -199,8 +199,11 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     out.derivative.simplify(MExpression::CommandSimplify);
     if (!out.derivative.isValid())
         return false;
-    if (!collectSignChangePoints(out.function, out.derivative, out.critical, false))
+    // The turning points and the intervals read the same critical numbers.
+    CriticalNumbers numbers;
+    if (!criticalNumbers(out.derivative, numbers))
         return false;
+    collectTurningPoints(out.function, out.derivative, numbers, out.critical, true);
 
     // Each point through the local test and, where absolute extrema are
     // asked, the absolute one; a local extremum that is not absolute is
@@ -211,10 +214,12 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
         if (!out.critical.solutionAt(i, x0))
             continue;
         MMathList localMinima, localMaxima, absoluteMinima, absoluteMaxima;
-        classifyCriticalPoint(out.function, x0, localMinima, localMaxima, ExtremumLocal);
+        if (parts.absolute)
+            classifyCriticalPointLocalAndAbsolute(out.function, x0, localMinima, localMaxima, absoluteMinima,
+                                                  absoluteMaxima);
+        else
+            classifyCriticalPoint(out.function, x0, localMinima, localMaxima, ExtremumLocal);
         const MMathList& local = localMinima.itemCount() > 0 ? localMinima : localMaxima;
-        if (local.itemCount() > 0 && parts.absolute)
-            classifyCriticalPoint(out.function, x0, absoluteMinima, absoluteMaxima, ExtremumAbsolute);
         if (local.itemCount() == 0)
             continue;
         const MOrderedPair* pair = pairOf(local.itemAt(0));
@@ -258,7 +263,8 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     }
     if (!parts.intervals)
         return true;
-    return increaseDecreaseIntervals(out.function, out.derivative, out.increasing, out.decreasing, 0.0);
+    monotonicIntervals(out.function, out.derivative, numbers, out.increasing, out.decreasing, 0.0);
+    return true;
 }
 
 MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Analysis& analysis) const
