@@ -385,16 +385,8 @@ std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::buildPlane(co
 std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::planeFor(const MExpression& f, bool fNotation)
 {
     using namespace extremaquestions;
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyPlanesUnder || !(*m_emptyPlanesUnder == preferences)) {
-        for (auto& plane : m_emptyPlanes)
-            plane.reset();
-        m_emptyPlanesUnder = preferences;
-    }
-    std::unique_ptr<MGeometryGraph>& empty = m_emptyPlanes[fNotation ? 1 : 0];
-    if (!empty)
-        empty = emptyExtremaPlane(fNotation);
-    auto plane = std::make_unique<MGeometryGraph>(*empty);
+    std::unique_ptr<MGeometryGraph> plane =
+        m_emptyPlanes.copyOf(CString(fNotation ? "f(x)" : "y"), [fNotation] { return emptyExtremaPlane(fNotation); });
     plane->graphFunction(f, kCurveColor, kMarkColor, 1, 1, 1, 1, kSamplingStep);
     return plane;
 }
