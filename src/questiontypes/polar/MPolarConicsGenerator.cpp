@@ -95,8 +95,8 @@ void addLabel(MPolarGraph& graph, const MMathList& lines, int fontSize, MPoint a
 {
     MMathList copy = lines;
     copy.setFontSize(fontSize);
-    auto label = std::make_unique<MLabel>(copy, anchor, MVector(0, 0), CString());
-    label->setAlignment(0);
+    // Placed by its top-left corner; no direction to measure it for.
+    auto label = std::make_unique<MLabel>(copy, anchor, 0, CString());
     graph.addElement(std::move(label));
 }
 
