@@ -391,14 +391,6 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
     }
 }
 
-std::unique_ptr<MGeometryGraph> MParametricWordProblemsGenerator::planeWithAxes(const char* name, int range,
-                                                                               double size)
-{
-    CString key;
-    key.format("%s %d %.17g", name, range, size);
-    return m_planes.copyOf(key, [&] { return pm::planeWithAxes(name, range, size); });
-}
-
 void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, double range, bool keepParameters)
 {
     const Values& o = *m_options;
@@ -410,7 +402,7 @@ void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, d
     // plane to work on and its key belong to the question's own problem.
     if (o.provideBlankGraph && !keepParameters) {
         m_question->setWorkShape(
-            std::unique_ptr<MShape>(planeWithAxes("Parametric Graph", axes, kGraphSize).release()));
+            std::unique_ptr<MShape>(pm::planeWithAxes("Parametric Graph", axes, kGraphSize).release()));
         auto key = std::make_unique<MGeometryGraph>(CString("Parametric Graph Answer"));
         key->setRanges(0, axes, 0, axes, kGraphSize, kGraphSize);
         drawProjectilePath(*key, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
@@ -420,7 +412,7 @@ void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, d
         key->setColorRecursively(kKeyColour, std::nullopt, true);
         m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
     }
-    std::unique_ptr<MGeometryGraph> small = planeWithAxes("Parametric Graph Small Answer", axes, kSmallGraphSize);
+    std::unique_ptr<MGeometryGraph> small = pm::planeWithAxes("Parametric Graph Small Answer", axes, kSmallGraphSize);
     drawProjectilePath(*small, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
     // Placed by its top-left corner; no direction to measure it for.
     auto label = std::make_unique<MLabel>(lines, MPoint(2202, 1872), 0, CString());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "graphs/MEmptyPlaneCache.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
@@ -103,9 +102,6 @@ protected:
     // The sketch's answer graph (and, for the question's own problem, the
     // blank plane and its key).
     void addSketch(const MMathList& answerLines, double range, bool keepParameters);
-    // An empty plane from 0 to range both ways with its axes, a copy of the
-    // set's first of that name, range and size.
-    std::unique_ptr<MGeometryGraph> planeWithAxes(const char* name, int range, double size);
 
     int m_angle = 45;
     double m_speed = 0.0;
@@ -121,5 +117,4 @@ protected:
     // The answer lines of the question under construction and of the wrong
     // answers taken for it so far.
     std::vector<CString> m_shownAnswers;
-    MEmptyPlaneCache m_planes;
 };
