@@ -123,6 +123,11 @@ bool criticalNumbers(const MExpression& derivative, MSolutionSet& all, MSolution
     return true;
 }
 
+bool criticalNumbers(const MExpression& derivative, CriticalNumbers& out)
+{
+    return criticalNumbers(derivative, out.all, out.zeros, out.holes, out.asymptotes);
+}
+
 bool collectDefinedCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set)
 {
     MSolutionSet all, zeros, holes, asymptotes;
@@ -141,9 +146,17 @@ bool collectDefinedCriticalPoints(const MExpression& f, const MExpression& deriv
 
 bool collectTurningPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set, bool keepAll)
 {
-    MSolutionSet all, zeros, holes, asymptotes;
-    if (!criticalNumbers(derivative, all, zeros, holes, asymptotes))
+    CriticalNumbers numbers;
+    if (!criticalNumbers(derivative, numbers))
         return false;
+    collectTurningPoints(f, derivative, numbers, set, keepAll);
+    return true;
+}
+
+void collectTurningPoints(const MExpression& f, const MExpression& derivative, const CriticalNumbers& numbers,
+                          MSolutionSet& set, bool keepAll)
+{
+    const MSolutionSet& all = numbers.all;
     const Sampler function(f);
     const Sampler slope(derivative);
     MExpression a;
@@ -157,45 +170,87 @@ bool collectTurningPoints(const MExpression& f, const MExpression& derivative, M
         if (keepAll || (before && after && *before * *after < 0.0))
             set.addSolution(a, 1);
     }
-    return true;
 }
 
-void classifyCriticalPoint(const MExpression& f, const MExpression& x0, MMathList& minima, MMathList& maxima,
-                           int test)
+namespace {
+
+// What the extremum tests read at a critical point: f's exact value there
+// and its samples beside it and, for the tests that look farther, far out.
+struct PointSamples
 {
-    MExpression g(f);
-    g.tidy();
-    const MExpression y0 = substitutedAt(g, x0);
-    if (!y0.isValid() || y0.hasImaginary())
-        return;
+    MExpression y0;
+    double y = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    std::optional<double> farLeft;
+    std::optional<double> farRight;
+};
+
+// f has no imaginary value a quarter to either side of x0.
+bool realBeside(const MExpression& g, const MExpression& x0)
+{
     MExpression leftPoint = x0 - MExpression(1) / MExpression(4);
     MExpression rightPoint = x0 + MExpression(1) / MExpression(4);
     leftPoint.simplify(MExpression::CommandSimplify);
     rightPoint.simplify(MExpression::CommandSimplify);
-    if (substitutedAt(g, leftPoint).hasImaginary() || substitutedAt(g, rightPoint).hasImaginary())
-        return;
+    return !substitutedAt(g, leftPoint).hasImaginary() && !substitutedAt(g, rightPoint).hasImaginary();
+}
 
+// A polynomial, or a quotient of polynomials, with real coefficients has
+// no imaginary value at a real point.
+bool realAtRealPoints(const MExpression& g)
+{
+    if (g.hasImaginary())
+        return false;
+    if (g.isPolynomial())
+        return true;
+    MExpression numerator;
+    MExpression denominator;
+    return g.kind() == ExpressionQuotient && g.numerator(numerator) && g.denominator(denominator) &&
+           numerator.isPolynomial() && denominator.isPolynomial();
+}
+
+// None where f has no real value at x0 or a quarter to either side, or a
+// near sample is missing.
+std::optional<PointSamples> samplePoint(const MExpression& f, const MExpression& x0, bool far)
+{
+    MExpression g(f);
+    g.tidy();
+    PointSamples out;
+    out.y0 = substitutedAt(g, x0);
+    if (!out.y0.isValid() || out.y0.hasImaginary())
+        return std::nullopt;
+    // The critical numbers are real: a rational function is real beside
+    // them, and only other functions are worked out there to see.
+    if (!realAtRealPoints(g) && !realBeside(g, x0))
+        return std::nullopt;
     const std::optional<double> x = numericValue(x0);
     if (!x)
-        return;
+        return std::nullopt;
     const Sampler sample(f);
     const std::optional<double> y = sample.at(*x);
     const std::optional<double> a = sample.at(*x - kNearOffset);
     const std::optional<double> b = sample.at(*x + kNearOffset);
     if (!y || !a || !b)
-        return;
-    std::optional<double> farLeft;
-    std::optional<double> farRight;
-    if (test != ExtremumLocal) {
-        farLeft = sample.at(*x - kFarOffset);
-        farRight = sample.at(*x + kFarOffset);
+        return std::nullopt;
+    out.y = *y;
+    out.a = *a;
+    out.b = *b;
+    if (far) {
+        out.farLeft = sample.at(*x - kFarOffset);
+        out.farRight = sample.at(*x + kFarOffset);
     }
+    return out;
+}
+
+void appendByTest(const PointSamples& s, const MExpression& x0, MMathList& minima, MMathList& maxima, int test)
+{
     // A missing far sample answers no comparison.
     const auto above = [](const std::optional<double>& u, double v) { return u && *u > v; };
     const auto below = [](const std::optional<double>& u, double v) { return u && *u < v; };
 
-    const bool peak = *y > *a && *y > *b;
-    const bool dip = *a > *y && *b > *y;
+    const bool peak = s.y > s.a && s.y > s.b;
+    const bool dip = s.a > s.y && s.b > s.y;
     bool isMaximum = false;
     bool isMinimum = false;
     switch (test) {
@@ -204,28 +259,57 @@ void classifyCriticalPoint(const MExpression& f, const MExpression& x0, MMathLis
         isMinimum = dip;
         break;
     case ExtremumRelative:
-        isMaximum = peak && (above(farLeft, *y) || above(farRight, *y));
-        isMinimum = dip && (below(farLeft, *y) || below(farRight, *y));
+        isMaximum = peak && (above(s.farLeft, s.y) || above(s.farRight, s.y));
+        isMinimum = dip && (below(s.farLeft, s.y) || below(s.farRight, s.y));
         break;
     case ExtremumAbsolute:
-        isMaximum = peak && below(farLeft, *y) && below(farRight, *y);
-        isMinimum = dip && above(farLeft, *y) && above(farRight, *y);
+        isMaximum = peak && below(s.farLeft, s.y) && below(s.farRight, s.y);
+        isMinimum = dip && above(s.farLeft, s.y) && above(s.farRight, s.y);
         break;
     default:
         break;
     }
     if (isMaximum)
-        appendPair(maxima, x0, y0);
+        appendPair(maxima, x0, s.y0);
     else if (isMinimum)
-        appendPair(minima, x0, y0);
+        appendPair(minima, x0, s.y0);
+}
+
+} // namespace
+
+void classifyCriticalPoint(const MExpression& f, const MExpression& x0, MMathList& minima, MMathList& maxima,
+                           int test)
+{
+    if (const std::optional<PointSamples> samples = samplePoint(f, x0, test != ExtremumLocal))
+        appendByTest(*samples, x0, minima, maxima, test);
+}
+
+void classifyCriticalPointLocalAndAbsolute(const MExpression& f, const MExpression& x0, MMathList& localMinima,
+                                           MMathList& localMaxima, MMathList& absoluteMinima,
+                                           MMathList& absoluteMaxima)
+{
+    const std::optional<PointSamples> samples = samplePoint(f, x0, true);
+    if (!samples)
+        return;
+    appendByTest(*samples, x0, localMinima, localMaxima, ExtremumLocal);
+    appendByTest(*samples, x0, absoluteMinima, absoluteMaxima, ExtremumAbsolute);
 }
 
 bool monotonicIntervals(const MExpression& f, const MExpression& derivative, MMathList& increasing,
                         MMathList& decreasing, double sample)
 {
-    MSolutionSet all, zeros, holes, asymptotes;
-    if (!criticalNumbers(derivative, all, zeros, holes, asymptotes))
+    CriticalNumbers numbers;
+    if (!criticalNumbers(derivative, numbers))
         return false;
+    monotonicIntervals(f, derivative, numbers, increasing, decreasing, sample);
+    return true;
+}
+
+void monotonicIntervals(const MExpression& f, const MExpression& derivative, const CriticalNumbers& numbers,
+                        MMathList& increasing, MMathList& decreasing, double sample)
+{
+    const MSolutionSet& all = numbers.all;
+    const MSolutionSet& asymptotes = numbers.asymptotes;
 
     MExpression left = -infinityExpression();
     MExpression function(f);
@@ -280,7 +364,6 @@ bool monotonicIntervals(const MExpression& f, const MExpression& derivative, MMa
         else if (sign < 0)
             appendPair(decreasing, left, infinityExpression());
     }
-    return true;
 }
 
 int motionSignature(const MExpression& f)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 
 class MMathList;
-class MSolutionSet;
 
 // The numeric analysis behind the extrema and motion question types: which
 // critical numbers count, how a critical point is classified, where a
@@ -29,6 +29,16 @@ enum ExtremumTest : int {
 // derivative that is 0 everywhere, a solve that fails).
 bool criticalNumbers(const MExpression& derivative, MSolutionSet& all, MSolutionSet& zeros, MSolutionSet& holes,
                      MSolutionSet& asymptotes);
+// The same sets kept together, so that an analysis that needs them for its
+// turning points and for its intervals solves the derivative once.
+struct CriticalNumbers
+{
+    MSolutionSet all;
+    MSolutionSet zeros;
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+};
+bool criticalNumbers(const MExpression& derivative, CriticalNumbers& out);
 
 // Adds every critical number at which f has a value.
 bool collectDefinedCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set);
@@ -36,6 +46,9 @@ bool collectDefinedCriticalPoints(const MExpression& f, const MExpression& deriv
 // Adds every critical number at which f has a value and, unless keepAll is
 // set, the derivative changes sign (samples 0.1 to either side).
 bool collectTurningPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set, bool keepAll);
+// The same from critical numbers already found for the derivative.
+void collectTurningPoints(const MExpression& f, const MExpression& derivative, const CriticalNumbers& numbers,
+                          MSolutionSet& set, bool keepAll);
 // collectTurningPoints as the function question types ask for it: their
 // flag asks for the sign test, so it is the opposite of keepAll.
 inline bool collectSignChangePoints(const MExpression& f, const MExpression& derivative, MSolutionSet& set,
@@ -48,11 +61,20 @@ inline bool collectSignChangePoints(const MExpression& f, const MExpression& der
 // a critical number at which f has a value.
 void classifyCriticalPoint(const MExpression& f, const MExpression& x0, MMathList& minima, MMathList& maxima,
                            int test);
+// The local and the absolute test at once, f worked out at x0 and sampled
+// around it once: what classifyCriticalPoint appends for ExtremumLocal to
+// the local lists and for ExtremumAbsolute to the absolute ones.
+void classifyCriticalPointLocalAndAbsolute(const MExpression& f, const MExpression& x0, MMathList& localMinima,
+                                           MMathList& localMaxima, MMathList& absoluteMinima,
+                                           MMathList& absoluteMaxima);
 
 // Appends the open intervals on which f increases and decreases. Without
 // critical numbers the sign of the derivative at `sample` decides.
 bool monotonicIntervals(const MExpression& f, const MExpression& derivative, MMathList& increasing,
                         MMathList& decreasing, double sample);
+// The same from critical numbers already found for the derivative.
+void monotonicIntervals(const MExpression& f, const MExpression& derivative, const CriticalNumbers& numbers,
+                        MMathList& increasing, MMathList& decreasing, double sample);
 // The same under the name the function question types use.
 inline bool increaseDecreaseIntervals(const MExpression& f, const MExpression& derivative, MMathList& increasing,
                                       MMathList& decreasing, double sample)

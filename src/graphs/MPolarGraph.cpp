@@ -199,6 +199,36 @@ void MPolarGraph::buildGrid()
     }
 }
 
+bool MPolarGraph::hasGridSettingsOf(const MPolarGraph& other) const
+{
+    return name() == other.name() && m_drawRadii == other.m_drawRadii && m_labelRadii == other.m_labelRadii &&
+           m_angleUnit == other.m_angleUnit && m_showMagnitudeLabels == other.m_showMagnitudeLabels &&
+           m_drawCircles == other.m_drawCircles && m_fractionalRings == other.m_fractionalRings &&
+           m_diameter == other.m_diameter && m_radiusSpan == other.m_radiusSpan && m_fitToRings == other.m_fitToRings;
+}
+
+std::unique_ptr<MPolarGraph> MPolarGraph::withGridSettings() const
+{
+    auto graph = std::make_unique<MPolarGraph>(name());
+    graph->m_drawRadii = m_drawRadii;
+    graph->m_labelRadii = m_labelRadii;
+    graph->m_angleUnit = m_angleUnit;
+    graph->m_showMagnitudeLabels = m_showMagnitudeLabels;
+    graph->m_drawCircles = m_drawCircles;
+    graph->m_fractionalRings = m_fractionalRings;
+    graph->m_diameter = m_diameter;
+    graph->m_radiusSpan = m_radiusSpan;
+    graph->m_fitToRings = m_fitToRings;
+    return graph;
+}
+
+void MPolarGraph::copyGridFrom(const MPolarGraph& built)
+{
+    copyElementsFrom(built);
+    m_maxRadius = built.m_maxRadius;
+    m_scale = built.m_scale;
+}
+
 CString MPolarGraph::spokeName(int angle)
 {
     CString text;

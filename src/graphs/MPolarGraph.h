@@ -11,6 +11,7 @@
 class MEquation;
 class MGeometryElement;
 class MLineSegment;
+class MPolarRadii;
 struct MSolveRange;
 
 // A polar coordinate grid (rings, radius lines every 15 degrees, angle and
@@ -43,6 +44,15 @@ public:
     // Builds rings, radius lines and labels from the settings and fixes
     // maxRadius and scale. Curves and points must come after it.
     void buildGrid();
+    // Whether `other` has this graph's name and grid settings, so that
+    // buildGrid builds the same grid on both.
+    bool hasGridSettingsOf(const MPolarGraph& other) const;
+    // A new graph of this one's name and grid settings, nothing built.
+    std::unique_ptr<MPolarGraph> withGridSettings() const;
+    // Copies of the grid of `built` (a graph of this one's name and
+    // settings on which buildGrid ran and to which nothing was added) and
+    // the radius and scale it fixed: what buildGrid would build here.
+    void copyGridFrom(const MPolarGraph& built);
 
     // The element's position read as (r, θ in degrees) is moved to its
     // drawing position; the graph takes ownership. Returns the element.
@@ -94,14 +104,13 @@ public:
     // A "Curve" shape of polylines from samples once a degree, cut where r
     // leaves the grid or is undefined after a large radius; never null.
     MShape* sampleByDegrees(MExpression f, const MSolveRange& range) const;
-    bool findFirstInside(double& angle, const MExpression& f, int variable, double from, double to,
-                         double step) const;
-    bool findLastInside(double& angle, const MExpression& f, int variable, double from, double to,
-                        double step) const;
-    bool findFirstOutside(double& angle, const MExpression& f, int variable, double from, double to,
-                          double step) const;
+    // The searches read r through the curve's radii, which keep every
+    // angle they evaluated.
+    bool findFirstInside(double& angle, MPolarRadii& radii, double from, double to, double step) const;
+    bool findLastInside(double& angle, MPolarRadii& radii, double from, double to, double step) const;
+    bool findFirstOutside(double& angle, MPolarRadii& radii, double from, double to, double step) const;
     // r at θ is defined and no farther from the pole than maxRadius.
-    bool inside(const MExpression& f, int variable, double degrees) const;
+    bool inside(MPolarRadii& radii, double degrees) const;
     // One degree, or more when the range would need over kMaxSamples.
     static double sampleStep(const MSolveRange& range);
 

@@ -8,6 +8,7 @@
 #include "math/values/MIntPolynomial.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -52,12 +53,27 @@ MElementStyle polarCurveStyle() { return MElementStyle(0, MPolarGraph::kCurveWid
 
 } // namespace
 
+// --- The radii of one curve ---------------------------------------------------------------
+
+MPolarRadii::MPolarRadii(const MExpression& f, int variable) : m_function(f), m_variable(variable) {}
+
+std::optional<double> MPolarRadii::at(double degrees)
+{
+    const auto [place, added] = m_values.try_emplace(std::bit_cast<uint64_t>(degrees));
+    if (added) {
+        ++m_evaluations;
+        double r = 0.0;
+        if (m_function.evaluate(&r, m_variable, degrees) && std::isfinite(r))
+            place->second = r;
+    }
+    return place->second;
+}
+
 // --- The section sampler ------------------------------------------------------------------
 
-MPolarCurveSampler::MPolarCurveSampler(const MPolarGraph* graph, const MExpression& expression, int variable,
-                                       double start, double end, double step)
-    : m_graph(graph), m_expression(expression), m_variable(variable), m_start(start), m_end(end),
-      m_step(step > 0.0 ? step : 1.0)
+MPolarCurveSampler::MPolarCurveSampler(const MPolarGraph* graph, MPolarRadii& radii, double start, double end,
+                                       double step)
+    : m_graph(graph), m_radii(radii), m_start(start), m_end(end), m_step(step > 0.0 ? step : 1.0)
 {
 }
 
@@ -65,9 +81,10 @@ MPolarCurveSampler::~MPolarCurveSampler() = default;
 
 bool MPolarCurveSampler::sampleAt(double degrees)
 {
-    double r = 0.0;
-    if (!m_expression.evaluate(&r, m_variable, degrees) || !std::isfinite(r))
+    const std::optional<double> radius = m_radii.at(degrees);
+    if (!radius)
         return false;
+    const double r = *radius;
     auto sample = std::make_unique<Sample>(Sample{MPoint(r, degrees), m_graph->toDrawingPoint(r, degrees)});
     m_samples[degrees] = std::move(sample);
     return true;
@@ -151,10 +168,10 @@ std::unique_ptr<MSimplePolyLine> MPolarCurveSampler::buildPolyline() const
 
 // --- Boundary searches ------------------------------------------------------------------
 
-bool MPolarGraph::inside(const MExpression& f, int variable, double degrees) const
+bool MPolarGraph::inside(MPolarRadii& radii, double degrees) const
 {
-    double r = 0.0;
-    return f.evaluate(&r, variable, degrees) && std::isfinite(r) && std::abs(r) <= double(m_maxRadius);
+    const std::optional<double> r = radii.at(degrees);
+    return r && std::abs(*r) <= double(m_maxRadius);
 }
 
 double MPolarGraph::sampleStep(const MSolveRange& range)
@@ -163,13 +180,12 @@ double MPolarGraph::sampleStep(const MSolveRange& range)
     return std::max(1.0, width / kMaxSamples);
 }
 
-bool MPolarGraph::findFirstInside(double& angle, const MExpression& f, int variable, double from, double to,
-                                  double step) const
+bool MPolarGraph::findFirstInside(double& angle, MPolarRadii& radii, double from, double to, double step) const
 {
     double t = from;
-    while (t < to && !inside(f, variable, t))
+    while (t < to && !inside(radii, t))
         t += step;
-    if (nearlyEqual(t, from) && inside(f, variable, from)) {
+    if (nearlyEqual(t, from) && inside(radii, from)) {
         angle = from;
         return true;
     }
@@ -177,28 +193,27 @@ bool MPolarGraph::findFirstInside(double& angle, const MExpression& f, int varia
     if (t >= to) {
         const double overshoot = t - to;
         t = to;
-        if (!inside(f, variable, to))
+        if (!inside(radii, to))
             return false;
         e = step - overshoot;
     }
     while (e > kBoundaryPrecision) {
         e /= 2.0;
-        if (inside(f, variable, t - e))
+        if (inside(radii, t - e))
             t -= e;
     }
     angle = t;
     return true;
 }
 
-bool MPolarGraph::findLastInside(double& angle, const MExpression& f, int variable, double from, double to,
-                                 double step) const
+bool MPolarGraph::findLastInside(double& angle, MPolarRadii& radii, double from, double to, double step) const
 {
     double c = from;
-    while (c + step < to && inside(f, variable, c + step))
+    while (c + step < to && inside(radii, c + step))
         c += step;
     double e = step;
     if (c + step >= to) {
-        if (inside(f, variable, to)) {
+        if (inside(radii, to)) {
             angle = to;
             return true;
         }
@@ -207,26 +222,25 @@ bool MPolarGraph::findLastInside(double& angle, const MExpression& f, int variab
     double g = c;
     while (e > kBoundaryPrecision) {
         e /= 2.0;
-        if (inside(f, variable, g + e))
+        if (inside(radii, g + e))
             g += e;
     }
     angle = g;
     return true;
 }
 
-bool MPolarGraph::findFirstOutside(double& angle, const MExpression& f, int variable, double from, double to,
-                                   double step) const
+bool MPolarGraph::findFirstOutside(double& angle, MPolarRadii& radii, double from, double to, double step) const
 {
     double t = from;
-    while (t < to && inside(f, variable, t))
+    while (t < to && inside(radii, t))
         t += step;
-    if (nearlyEqual(t, from) && !inside(f, variable, from)) {
+    if (nearlyEqual(t, from) && !inside(radii, from)) {
         angle = from;
         return true;
     }
     double e = step;
     if (t >= to) {
-        if (inside(f, variable, to))
+        if (inside(radii, to))
             return false;
         const double overshoot = t - to;
         t = to;
@@ -234,7 +248,7 @@ bool MPolarGraph::findFirstOutside(double& angle, const MExpression& f, int vari
     }
     while (e > kBoundaryPrecision) {
         e /= 2.0;
-        if (!inside(f, variable, t - e))
+        if (!inside(radii, t - e))
             t -= e;
     }
     angle = t;
@@ -251,6 +265,7 @@ MShape* MPolarGraph::sampleInSections(MExpression f, const MSolveRange& range) c
     if (!usableRange(range))
         return curve.release();
     const double step = sampleStep(range);
+    MPolarRadii radii(f, variable);
     double a = range.low;
     double previousEnd = range.low;
     for (int i = 0;;) {
@@ -260,17 +275,17 @@ MShape* MPolarGraph::sampleInSections(MExpression f, const MSolveRange& range) c
             // curve that dips out and back within a step from losing the
             // stretch after the dip.
             const double justPast = previousEnd + 2.0 * kBoundaryPrecision;
-            if (justPast < range.high && !inside(f, variable, justPast))
+            if (justPast < range.high && !inside(radii, justPast))
                 a = justPast;
-            else if (!findFirstOutside(a, f, variable, previousEnd, range.high, step))
+            else if (!findFirstOutside(a, radii, previousEnd, range.high, step))
                 return nullptr;
         }
         double s0 = 0.0;
-        if (!findFirstInside(s0, f, variable, a, range.high, step))
+        if (!findFirstInside(s0, radii, a, range.high, step))
             return curve.release();
         double s1 = 0.0;
-        findLastInside(s1, f, variable, s0, range.high, step);
-        MPolarCurveSampler sampler(this, f, variable, s0, s1, step);
+        findLastInside(s1, radii, s0, range.high, step);
+        MPolarCurveSampler sampler(this, radii, s0, s1, step);
         std::unique_ptr<MSimplePolyLine> line = sampler.run();
         if (!line)
             return nullptr;

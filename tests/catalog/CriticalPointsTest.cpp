@@ -244,3 +244,74 @@ TEST(CriticalPointsTest, MotionSignatures)
     // Beyond the int range the signature stays at its limit.
     EXPECT_EQ(motionSignature(MExpression("10^12 t")), std::numeric_limits<int>::max());
 }
+
+namespace {
+
+// Functions of every kind the analyses meet: polynomials and rational
+// functions (real beside every real point), roots and fractional powers
+// (imaginary on one side of some critical numbers).
+const char* const kAnalysedFunctions[] = {
+    "x^3-3x", "x^4-2x^2", "-(x-2)^2+5", "x+1/x", "x/(x^2+1)", "x^2/(2x-2)",
+    "x^(2/3)", "-(3x+6)^(2/3)", "sqrt(x)", "x*sqrt(4-x^2)", "(x^2-1)^(1/3)",
+};
+
+} // namespace
+
+TEST(CriticalPointsTest, OneSamplingForTheLocalAndAbsoluteTestsFindsWhatEachTestFinds)
+{
+    for (const char* function : kAnalysedFunctions) {
+        const MExpression f(function);
+        MSolutionSet critical;
+        ASSERT_TRUE(collectDefinedCriticalPoints(f, derivativeOf(f), critical)) << function;
+        MExpression x0;
+        for (int i = 0; i < critical.count(); ++i) {
+            critical.solutionAt(i, x0);
+            MMathList localMinima, localMaxima, absoluteMinima, absoluteMaxima;
+            classifyCriticalPointLocalAndAbsolute(f, x0, localMinima, localMaxima, absoluteMinima, absoluteMaxima);
+            MMathList minima, maxima;
+            classifyCriticalPoint(f, x0, minima, maxima, ExtremumLocal);
+            EXPECT_EQ(pairsOf(localMinima), pairsOf(minima)) << function << " at " << constantValue(x0);
+            EXPECT_EQ(pairsOf(localMaxima), pairsOf(maxima)) << function << " at " << constantValue(x0);
+            MMathList farMinima, farMaxima;
+            classifyCriticalPoint(f, x0, farMinima, farMaxima, ExtremumAbsolute);
+            EXPECT_EQ(pairsOf(absoluteMinima), pairsOf(farMinima)) << function << " at " << constantValue(x0);
+            EXPECT_EQ(pairsOf(absoluteMaxima), pairsOf(farMaxima)) << function << " at " << constantValue(x0);
+        }
+    }
+    // Where f has no real value on one side (the root at its end point) no
+    // test holds; a cusp with real values on both sides is a minimum.
+    EXPECT_EQ(classifiedBy("sqrt(x)", ExtremumLocal).minima, std::vector<Pair>{});
+    // Real at the near samples (0.1 to either side) but not a quarter out.
+    EXPECT_EQ(classifiedBy("sqrt(1/25-x^2)", ExtremumLocal).maxima, std::vector<Pair>{});
+    EXPECT_EQ(classifiedBy("sqrt(1-x^2)", ExtremumLocal).maxima, (std::vector<Pair>{{0, 1}}));
+    EXPECT_EQ(classifiedBy("x^(2/3)", ExtremumLocal).minima, (std::vector<Pair>{{0, 0}}));
+    EXPECT_EQ(classifiedBy("x+1/x", ExtremumLocal).minima, (std::vector<Pair>{{1, 2}}));
+    EXPECT_EQ(classifiedBy("x+1/x", ExtremumLocal).maxima, (std::vector<Pair>{{-1, -2}}));
+}
+
+TEST(CriticalPointsTest, CriticalNumbersFoundOnceGiveTheSameTurningPointsAndIntervals)
+{
+    for (const char* function : kAnalysedFunctions) {
+        const MExpression f(function);
+        const MExpression slope = derivativeOf(f);
+        CriticalNumbers numbers;
+        MSolutionSet all, zeros, holes, asymptotes;
+        const bool listed = criticalNumbers(slope, all, zeros, holes, asymptotes);
+        ASSERT_EQ(criticalNumbers(slope, numbers), listed) << function;
+        if (!listed)
+            continue;
+        EXPECT_EQ(valuesOf(numbers.all), valuesOf(all)) << function;
+        EXPECT_EQ(valuesOf(numbers.asymptotes), valuesOf(asymptotes)) << function;
+        for (const bool keepAll : {false, true}) {
+            MSolutionSet once, again;
+            collectTurningPoints(f, slope, numbers, once, keepAll);
+            ASSERT_TRUE(collectTurningPoints(f, slope, again, keepAll)) << function;
+            EXPECT_EQ(valuesOf(once), valuesOf(again)) << function << " keepAll " << keepAll;
+        }
+        MMathList increasing, decreasing, increasingAgain, decreasingAgain;
+        monotonicIntervals(f, slope, numbers, increasing, decreasing, 0.0);
+        ASSERT_TRUE(monotonicIntervals(f, slope, increasingAgain, decreasingAgain, 0.0)) << function;
+        EXPECT_EQ(pairsOf(increasing), pairsOf(increasingAgain)) << function;
+        EXPECT_EQ(pairsOf(decreasing), pairsOf(decreasingAgain)) << function;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/PresetVariants.h"
+#include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
@@ -167,10 +168,8 @@ private:
     MQueryOptionsRecord<MExtremaIncreaseDecreaseOptions> m_options{*this};
     Values m_saved;
     MExpression m_lastFunction;
-    // The empty planes of planeFor, by notation ("y", "f(x)"), and the
-    // preferences they were made under.
-    std::array<std::unique_ptr<MGeometryGraph>, 2> m_emptyPlanes;
-    std::optional<MPreferences> m_emptyPlanesUnder;
+    // The empty planes of planeFor, by notation ("y", "f(x)").
+    MEmptyPlaneCache m_emptyPlanes;
 };
 
 // The catalogue's intervals topic: the extrema type asking only for the

@@ -199,8 +199,11 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     out.derivative.simplify(MExpression::CommandSimplify);
     if (!out.derivative.isValid())
         return false;
-    if (!collectSignChangePoints(out.function, out.derivative, out.critical, false))
+    // The turning points and the intervals read the same critical numbers.
+    CriticalNumbers numbers;
+    if (!criticalNumbers(out.derivative, numbers))
         return false;
+    collectTurningPoints(out.function, out.derivative, numbers, out.critical, true);
 
     // Each point through the local test and, where absolute extrema are
     // asked, the absolute one; a local extremum that is not absolute is
@@ -211,10 +214,12 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
         if (!out.critical.solutionAt(i, x0))
             continue;
         MMathList localMinima, localMaxima, absoluteMinima, absoluteMaxima;
-        classifyCriticalPoint(out.function, x0, localMinima, localMaxima, ExtremumLocal);
+        if (parts.absolute)
+            classifyCriticalPointLocalAndAbsolute(out.function, x0, localMinima, localMaxima, absoluteMinima,
+                                                  absoluteMaxima);
+        else
+            classifyCriticalPoint(out.function, x0, localMinima, localMaxima, ExtremumLocal);
         const MMathList& local = localMinima.itemCount() > 0 ? localMinima : localMaxima;
-        if (local.itemCount() > 0 && parts.absolute)
-            classifyCriticalPoint(out.function, x0, absoluteMinima, absoluteMaxima, ExtremumAbsolute);
         if (local.itemCount() == 0)
             continue;
         const MOrderedPair* pair = pairOf(local.itemAt(0));
@@ -258,7 +263,8 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     }
     if (!parts.intervals)
         return true;
-    return increaseDecreaseIntervals(out.function, out.derivative, out.increasing, out.decreasing, 0.0);
+    monotonicIntervals(out.function, out.derivative, numbers, out.increasing, out.decreasing, 0.0);
+    return true;
 }
 
 MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Analysis& analysis) const
@@ -379,16 +385,8 @@ std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::buildPlane(co
 std::unique_ptr<MGeometryGraph> MExtremaIncreaseDecreaseGenerator::planeFor(const MExpression& f, bool fNotation)
 {
     using namespace extremaquestions;
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyPlanesUnder || !(*m_emptyPlanesUnder == preferences)) {
-        for (auto& plane : m_emptyPlanes)
-            plane.reset();
-        m_emptyPlanesUnder = preferences;
-    }
-    std::unique_ptr<MGeometryGraph>& empty = m_emptyPlanes[fNotation ? 1 : 0];
-    if (!empty)
-        empty = emptyExtremaPlane(fNotation);
-    auto plane = std::make_unique<MGeometryGraph>(*empty);
+    std::unique_ptr<MGeometryGraph> plane =
+        m_emptyPlanes.copyOf(CString(fNotation ? "f(x)" : "y"), [fNotation] { return emptyExtremaPlane(fNotation); });
     plane->graphFunction(f, kCurveColor, kMarkColor, 1, 1, 1, 1, kSamplingStep);
     return plane;
 }

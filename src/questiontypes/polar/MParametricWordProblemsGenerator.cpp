@@ -406,16 +406,16 @@ void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, d
         auto key = std::make_unique<MGeometryGraph>(CString("Parametric Graph Answer"));
         key->setRanges(0, axes, 0, axes, kGraphSize, kGraphSize);
         drawProjectilePath(*key, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
-        auto label = std::make_unique<MLabel>(lines, MPoint(3280, 2880), MVector(0, 0), CString());
-        label->setAlignment(0);
+        // Placed by its top-left corner; no direction to measure it for.
+        auto label = std::make_unique<MLabel>(lines, MPoint(3280, 2880), 0, CString());
         key->addElement(std::move(label));
         key->setColorRecursively(kKeyColour, std::nullopt, true);
         m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
     }
     std::unique_ptr<MGeometryGraph> small = pm::planeWithAxes("Parametric Graph Small Answer", axes, kSmallGraphSize);
     drawProjectilePath(*small, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
-    auto label = std::make_unique<MLabel>(lines, MPoint(2202, 1872), MVector(0, 0), CString());
-    label->setAlignment(0);
+    // Placed by its top-left corner; no direction to measure it for.
+    auto label = std::make_unique<MLabel>(lines, MPoint(2202, 1872), 0, CString());
     small->addElement(std::move(label));
     small->alignWithText(kAlignPixels);
     m_answer.appendShape(small.release());

@@ -83,9 +83,9 @@ std::unique_ptr<MPolarGraph> polarGraph(const char* name, double size, bool radi
     return graph;
 }
 
-void finishGraph(MPolarGraph& graph, const MExpression& curve, bool drawCurve)
+void finishGraph(MPolarGraph& graph, const MExpression& curve, bool drawCurve, MPolarGridCache& grids)
 {
-    graph.buildGrid();
+    grids.buildGrid(graph);
     if (drawCurve)
         graph.graphPolarEquation(curve, MSolveRange(0.0, 1, double(kFullTurn), 1), false, Set::kCurveColour);
     graph.setDescription(graphDescription(curve, drawCurve));
@@ -95,8 +95,8 @@ void addLabel(MPolarGraph& graph, const MMathList& lines, int fontSize, MPoint a
 {
     MMathList copy = lines;
     copy.setFontSize(fontSize);
-    auto label = std::make_unique<MLabel>(copy, anchor, MVector(0, 0), CString());
-    label->setAlignment(0);
+    // Placed by its top-left corner; no direction to measure it for.
+    auto label = std::make_unique<MLabel>(copy, anchor, 0, CString());
     graph.addElement(std::move(label));
 }
 
@@ -401,21 +401,21 @@ void MPolarConicsGenerator::buildQuestion(bool keepParameters)
         // A rebuild lends only its answer to a wrong choice.
         if (o.provideGraph && !keepParameters) {
             auto work = polarGraph("Polar Graph Working", kGraphSize, radians);
-            finishGraph(*work, standard, false);
+            finishGraph(*work, standard, false, m_grids);
             m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
             auto key = polarGraph("Polar Graph Answer", kGraphSize, radians);
             key->setDrawRadii(false);
             key->setLabelRadii(false);
             key->setShowMagnitudeLabels(false);
             key->setDrawCircles(false);
-            finishGraph(*key, standard, true);
+            finishGraph(*key, standard, true, m_grids);
             addLabel(*key, lines, kKeyFontSize, MPoint(1840, 1440));
             key->setColorRecursively(kKeyColour, std::nullopt, true);
             m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
         }
         auto small = polarGraph("Polar Graph Small Answer", kSmallGraphSize, radians);
         small->setFitToRings(false);
-        finishGraph(*small, standard, true);
+        finishGraph(*small, standard, true, m_grids);
         addLabel(*small, lines, kSmallFontSize, MPoint(978, 648));
         small->alignWithText(kAlignPixels);
         m_answer.appendShape(small.release());

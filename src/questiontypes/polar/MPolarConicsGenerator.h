@@ -3,6 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
+#include "graphs/MPolarGridCache.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
 
@@ -87,4 +88,8 @@ protected:
     void setDefaultDirections() override;
     // The panel's members with the panel's rules applied.
     Fields ruledOptions() const;
+
+private:
+    // The empty grids of this set's graphs, built once per window.
+    MPolarGridCache m_grids;
 };

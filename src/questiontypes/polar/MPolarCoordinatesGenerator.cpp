@@ -207,7 +207,7 @@ std::unique_ptr<MPolarGraph> MPolarCoordinatesGenerator::polarGraph(const char* 
     graph->setDiameter(size);
     graph->setRadiusSpan(kRadiusSpan);
     graph->setAngleUnit(useRadians ? MPolarGraph::AngleRadians : MPolarGraph::AngleDegrees);
-    graph->buildGrid();
+    m_grids.buildGrid(*graph);
     return graph;
 }
 

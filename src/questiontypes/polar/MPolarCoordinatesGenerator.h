@@ -2,6 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
+#include "graphs/MPolarGridCache.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/polar/MPolarCoordinatesOptions.h"
 
@@ -107,4 +108,6 @@ protected:
     // The build is a rebuild for a wrong answer: only its answer is used.
     bool m_rebuilding = false;
     double m_answerDistance = 0.0;
+    // The empty grids of this set's graphs, built once per window.
+    mutable MPolarGridCache m_grids;
 };

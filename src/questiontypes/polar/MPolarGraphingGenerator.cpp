@@ -588,9 +588,9 @@ std::unique_ptr<MPolarGraph> MPolarGraphingGenerator::polarGraph(const char* nam
 
 namespace polargraphing {
 
-void finishGraph(MPolarGraph& graph, const PolarCurve& c, bool drawCurve)
+void finishGraph(MPolarGraph& graph, const PolarCurve& c, bool drawCurve, MPolarGridCache& grids)
 {
-    graph.buildGrid();
+    grids.buildGrid(graph);
     if (drawCurve)
         graph.graphPolarEquation(c.graphed, MSolveRange(0.0, 1, double(c.traceDegrees), 1), false,
                                  MPolarGraphingGenerator::kCurveColour);
@@ -601,8 +601,8 @@ void addLabel(MPolarGraph& graph, const MMathList& lines, int fontSize, MPoint a
 {
     MMathList copy = lines;
     copy.setFontSize(fontSize);
-    auto label = std::make_unique<MLabel>(copy, anchor, MVector(0, 0), CString());
-    label->setAlignment(0);
+    // Placed by its top-left corner; no direction to measure it for.
+    auto label = std::make_unique<MLabel>(copy, anchor, 0, CString());
     graph.addElement(std::move(label));
 }
 
@@ -649,7 +649,7 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
             appendInterval(m_prompt, 0, c, radians);
         if (figuresWanted) {
             auto given = polarGraph("Polar Graph Given", kGraphSize, c, radians);
-            finishGraph(*given, c, true);
+            finishGraph(*given, c, true, m_grids);
             if (o.m_bFindZerosAndMaxRValues)
                 m_prompt.lineAt(1)->appendShape(given.release());
             else
@@ -664,21 +664,21 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
         if (o.m_bGraphEquation) {
             if (o.m_bProvideGraph && figuresWanted) {
                 auto work = polarGraph("Polar Graph Working", kGraphSize, c, radians);
-                finishGraph(*work, c, false);
+                finishGraph(*work, c, false, m_grids);
                 m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
                 auto key = polarGraph("Polar Graph Answer", kGraphSize, c, radians);
                 key->setDrawRadii(false);
                 key->setLabelRadii(false);
                 key->setShowMagnitudeLabels(false);
                 key->setDrawCircles(false);
-                finishGraph(*key, c, true);
+                finishGraph(*key, c, true, m_grids);
                 addLabel(*key, lines, kKeyFontSize, MPoint(1840, 1440));
                 key->setColorRecursively(kKeyColour, std::nullopt, true);
                 m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
             }
             auto small = polarGraph("Polar Graph Small Answer", kSmallGraphSize, c, radians);
             small->setFitToRings(false);
-            finishGraph(*small, c, true);
+            finishGraph(*small, c, true, m_grids);
             addLabel(*small, lines, kSmallFontSize, MPoint(978, 648));
             small->alignWithText(kAlignPixels);
             m_answer.appendShape(small.release());

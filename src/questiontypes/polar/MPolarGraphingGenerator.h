@@ -3,6 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
+#include "graphs/MPolarGridCache.h"
 #include "model/MModernGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
 
@@ -121,4 +122,6 @@ protected:
     Fields ruledOptions() const;
 
     PolarCurve m_curve;
+    // The empty grids of this set's graphs, built once per window.
+    MPolarGridCache m_grids;
 };

@@ -332,6 +332,13 @@ std::unique_ptr<MGeometryGraph> MFunctionsAsInfiniteSeriesGenerator::makeSeriesG
                                             MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
 }
 
+std::unique_ptr<MGeometryGraph> MFunctionsAsInfiniteSeriesGenerator::seriesGraph(double inches)
+{
+    CString key;
+    key.format("%.17g", inches);
+    return m_emptyPlanes.copyOf(key, [inches] { return makeSeriesGraph(inches); });
+}
+
 void MFunctionsAsInfiniteSeriesGenerator::addSeriesCurves(MGeometryGraph& graph) const
 {
     graph.graphFunction(m_function, pseries::kFunctionColor, pseries::kFunctionMarkColor, 1, 1, 1, 1,
@@ -359,7 +366,7 @@ void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrong
         if (kept != m_keptGraphedAnswers.end()) {
             m_answer = kept->answer;
         } else {
-            std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kAnswerGraphInches);
+            std::unique_ptr<MGeometryGraph> graph = seriesGraph(kAnswerGraphInches);
             addSeriesCurves(*graph);
             const IntRect box = graph->boundingRect(IntPoint(0, 0));
             graph->addElement(std::make_unique<MLabel>(seriesAnswerList(true),
@@ -383,7 +390,7 @@ void MFunctionsAsInfiniteSeriesGenerator::buildPowerSeriesQuestion(bool forWrong
 
     if (!o.m_bProvideBlankGraph)
         return;
-    std::unique_ptr<MGeometryGraph> graph = makeSeriesGraph(kBlankGraphInches);
+    std::unique_ptr<MGeometryGraph> graph = seriesGraph(kBlankGraphInches);
     const int planeElements = graph->elementCount();
     addSeriesCurves(*graph);
     graph->alignWithText(pseries::kAlignPixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MExpressionInterval.h"
 #include "math/expression/MExpression.h"
 #include "model/MModernGenerator.h"
@@ -71,6 +72,8 @@ public:
     MMathList seriesAnswerList(bool labelForm) const;
     // A square plane from -8 to 8 both ways, `inches` on a side.
     static std::unique_ptr<MGeometryGraph> makeSeriesGraph(double inches);
+    // A copy of the set's empty plane of that size, built once.
+    std::unique_ptr<MGeometryGraph> seriesGraph(double inches);
     // g in blue, then its sixth partial sum in red.
     void addSeriesCurves(MGeometryGraph& graph) const;
 
@@ -173,4 +176,5 @@ protected:
     // solutions written another way (base 4 with k = 1, base 2 with k = 2)
     // and is built again.
     std::vector<double> m_solutionKey;
+    MEmptyPlaneCache m_emptyPlanes;
 };

@@ -1,0 +1,77 @@
+#include "graphs/MEmptyPlaneCache.h"
+
+#include "graphs/MGeometryGraph.h"
+#include "support/ArchiveTestSupport.h"
+#include "support/PreferencesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct PlaneRow {
+    const char* key;
+    int range;
+    double inches;
+};
+
+// Planes that differ in their window or their size.
+const PlaneRow kPlanes[] = {{"ten", 10, 2.0}, {"twenty", 20, 2.0}, {"ten small", 10, 1.0}};
+
+std::unique_ptr<MGeometryGraph> planeOf(const PlaneRow& row)
+{
+    auto plane = std::make_unique<MGeometryGraph>(
+        0, row.range, 0, row.range, row.inches * 1440.0, row.inches * 1440.0, CString("Plane"));
+    plane->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    return plane;
+}
+
+TEST(MEmptyPlaneCacheTest, EachKeyIsBuiltOnceAndEveryCopyIsThePlaneItsBuilderMakes)
+{
+    MEmptyPlaneCache cache;
+    int builds = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const PlaneRow& row : kPlanes) {
+            std::unique_ptr<MGeometryGraph> copy = cache.copyOf(CString(row.key), [&] {
+                ++builds;
+                return planeOf(row);
+            });
+            ASSERT_NE(copy, nullptr);
+            std::unique_ptr<MGeometryGraph> direct = planeOf(row);
+            EXPECT_EQ(serializedBytes(*copy), serializedBytes(*direct)) << row.key << " round " << round;
+            EXPECT_EQ(copy->description(), direct->description()) << row.key;
+            // A copy drawn on leaves the kept plane empty.
+            copy->deleteAllElements();
+        }
+    }
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(cache.planeCount(), 3u);
+}
+
+TEST(MEmptyPlaneCacheTest, OtherPreferencesBuildAgainAndACopiedCacheStartsEmpty)
+{
+    MEmptyPlaneCache cache;
+    int builds = 0;
+    const auto build = [&] {
+        ++builds;
+        return planeOf(kPlanes[0]);
+    };
+    cache.copyOf(CString("ten"), build);
+    {
+        LineThicknessScope bolder(MPreferences::kLineThicknessBoldest);
+        cache.copyOf(CString("ten"), build);
+        EXPECT_EQ(builds, 2);
+    }
+    cache.copyOf(CString("ten"), build);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(MEmptyPlaneCache(cache).planeCount(), 0u);
+    MEmptyPlaneCache assigned;
+    assigned = cache;
+    EXPECT_EQ(assigned.planeCount(), 0u);
+    // A builder that makes nothing gives nothing and keeps nothing.
+    EXPECT_EQ(cache.copyOf(CString("none"), [] { return std::unique_ptr<MGeometryGraph>(); }), nullptr);
+    EXPECT_EQ(cache.planeCount(), 1u);
+}
+
+} // namespace
