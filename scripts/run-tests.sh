@@ -23,7 +23,8 @@ phase "release build"
 
 cmake -S . -B build/asan "${cmake_common[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DZPC_SANITIZE=ON -DZPC_FUZZERS=ON -DZPC_BUILD_BENCH=OFF -DZPC_BUILD_APP=OFF
-cmake --build build/asan -j"$jobs"
+# Only what its suites and fuzz targets run (the seed writer stays out).
+cmake --build build/asan -j"$jobs" --target zpc_tested
 phase "sanitizer build"
 
 export QT_QPA_PLATFORM=offscreen
