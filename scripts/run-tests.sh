@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release suites, then the loader
-# fuzz again under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+# Builds everything of the release build and what the sanitizer build's
+# tests run, and runs every test: the release suites, then the loader fuzz
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, with the
 # libFuzzer targets (clang) replaying their corpus and fuzzing a minute each.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
