@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release suites, then the loader
-# fuzz again under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+# Builds everything of the release build and what the sanitizer build's
+# tests run, and runs every test: the release suites, then the loader fuzz
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, with the
 # libFuzzer targets (clang) replaying their corpus and fuzzing a minute each.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -23,7 +24,8 @@ phase "release build"
 
 cmake -S . -B build/asan "${cmake_common[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DZPC_SANITIZE=ON -DZPC_FUZZERS=ON -DZPC_BUILD_BENCH=OFF -DZPC_BUILD_APP=OFF
-cmake --build build/asan -j"$jobs"
+# Only what its suites and fuzz targets run (the seed writer stays out).
+cmake --build build/asan -j"$jobs" --target zpc_tested
 phase "sanitizer build"
 
 export QT_QPA_PLATFORM=offscreen
