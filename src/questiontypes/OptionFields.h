@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 // The one declaration of a question type's saved options: one row a field,
@@ -35,45 +36,74 @@ enum class Shown : uint8_t
     CheckBool, // a check box on a bool member
 };
 
-// A row is a whole number in a range, or a flag (a bool member, 0 or 1; a
-// loaded flag is set by any non-zero value).
+// A field that every record holds, whatever its schema.
+inline constexpr int32_t kEveryRecord = std::numeric_limits<int32_t>::min();
+
+// A row is a whole number in a range, or a flag (a bool member or an int
+// element of an array, 0 or 1; a loaded flag is set by any non-zero value).
 template <class Values>
 struct Field
 {
     constexpr Field(int Values::*number, int low, int high, const char* name, Shown how,
-                    Stored width = Stored::Int32, int32_t since = 1)
+                    Stored width = Stored::Int32, int32_t since = kEveryRecord)
         : member(number), minimum(low), maximum(high), control(name), shown(how), stored(width), sinceSchema(since)
     {
     }
     constexpr Field(bool Values::*set, const char* name, Shown how = Shown::CheckBool, Stored width = Stored::Byte,
-                    int32_t since = 1)
+                    int32_t since = kEveryRecord)
         : flag(set), minimum(0), maximum(1), control(name), shown(how), stored(width), sinceSchema(since)
     {
     }
+    // A flag kept as an int element of an array member (elementOf).
+    constexpr Field(int* (*element)(Values&), const char* name, Shown how = Shown::CheckInt,
+                    Stored width = Stored::Byte, int32_t since = kEveryRecord)
+        : slot(element), minimum(0), maximum(1), control(name), shown(how), stored(width), sinceSchema(since)
+    {
+    }
 
-    constexpr int get(const Values& values) const { return flag != nullptr ? int(values.*flag) : values.*member; }
+    constexpr bool isFlag() const { return flag != nullptr || slot != nullptr; }
+    // The int the field is kept in; null for a bool member.
+    constexpr int* intIn(Values& values) const
+    {
+        if (slot != nullptr)
+            return slot(values);
+        return member != nullptr ? &(values.*member) : nullptr;
+    }
+
+    constexpr int get(const Values& values) const
+    {
+        return flag != nullptr ? int(values.*flag) : *intIn(const_cast<Values&>(values));
+    }
     constexpr void set(Values& values, int value) const
     {
         if (flag != nullptr)
             values.*flag = value != 0;
         else
-            values.*member = value;
+            *intIn(values) = value;
     }
 
     int Values::*member = nullptr;
     bool Values::*flag = nullptr;
+    int* (*slot)(Values&) = nullptr;
     int minimum;
     int maximum;
     const char* control;
     Shown shown;
     Stored stored;
-    // The first schema whose records hold the field; an older record leaves
-    // it at its default.
+    // The first schema whose records hold the field (a field added later);
+    // an older record leaves it at its default.
     int32_t sinceSchema;
 };
 
 template <class Values, std::size_t N>
 using Table = std::array<Field<Values>, N>;
+
+// Element Index of the array member Array, for a flag row.
+template <class Values, auto Array, std::size_t Index>
+constexpr int* elementOf(Values& values)
+{
+    return &(values.*Array)[Index];
+}
 
 // Every row names a member, a range that holds its default and, when shown,
 // its control: checked at compile time where a type defines its table.
@@ -82,7 +112,8 @@ constexpr bool wellFormed(const Table<Values, N>& fields)
 {
     const Values defaults{};
     for (const Field<Values>& field : fields) {
-        if ((field.member == nullptr) == (field.flag == nullptr) || field.minimum > field.maximum)
+        const int kinds = (field.member != nullptr) + (field.flag != nullptr) + (field.slot != nullptr);
+        if (kinds != 1 || field.minimum > field.maximum)
             return false;
         const int value = field.get(defaults);
         if (value < field.minimum || value > field.maximum)
@@ -99,7 +130,7 @@ std::array<int*, N> members(Values& values, const Table<Values, N>& fields)
 {
     std::array<int*, N> pointers{};
     for (std::size_t i = 0; i < N; ++i)
-        pointers[i] = &(values.*fields[i].member);
+        pointers[i] = fields[i].intIn(values);
     return pointers;
 }
 
@@ -161,7 +192,7 @@ std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t sc
             ints[i] = ar.readByte();
         else
             ints[i] = ar.readInt();
-        if (fields[i].flag != nullptr)
+        if (fields[i].isFlag())
             ints[i] = ints[i] != 0 ? 1 : 0;
     }
     return ints;
@@ -212,7 +243,7 @@ void exchange(MDataExchange& dx, Panel& panel)
         if (field.flag != nullptr)
             exchangeCheckBool(dx, panel.record(field.control), values.*field.flag);
         else
-            exchangeField(dx, panel.record(field.control), field.shown, values.*field.member);
+            exchangeField(dx, panel.record(field.control), field.shown, *field.intIn(values));
     }
 }
 

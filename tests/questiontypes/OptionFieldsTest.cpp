@@ -1,12 +1,30 @@
 #include "core/CArchive.h"
+#include "model/MGenerator.h"
 #include "questiontypes/OptionFields.h"
+#include "questiontypes/matrices/MCramersRuleZPCOptions.h"
+#include "questiontypes/matrices/MDeterminantsZPCOptions.h"
+#include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
+#include "questiontypes/matrices/MMatrixInverseZPCOptions.h"
+#include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
+#include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
+#include "questiontypes/matrices/MPartialFractionsOptions.h"
+#include "questiontypes/vectors/MPointsIn3DOptions.h"
+#include "questiontypes/vectors/MVector3DBasicsOptions.h"
+#include "questiontypes/vectors/MVector3DCrossOptions.h"
+#include "questiontypes/vectors/MVector3DOperationsOptions.h"
+#include "questiontypes/vectors/MVectorBasicsOptions.h"
+#include "questiontypes/vectors/MVectorDiagramOptions.h"
+#include "questiontypes/vectors/MVectorDotOptions.h"
+#include "questiontypes/vectors/MVectorOperationsOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/GeneratorTestSupport.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -78,6 +96,8 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
         Ints loaded;
     };
     const Case cases[] = {
+        {-1, 0, {4, 0, -2}}, // a field of every record is read whatever the schema
+        {0, 3, {4, 1, -2}},
         {1, 0, {4, 0, -2}}, // the later field keeps its default and its bytes stay unread
         {1, 9, {4, 1, -2}},
         {2, 1, {4, 1, 3}},
@@ -127,4 +147,73 @@ TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)
     EXPECT_EQ(optionfields::read(copied, SampleFields::kFields), (Ints{1, 0, 4}));
     EXPECT_EQ(optionfields::memberShownBy(SampleFields::kFields, "laterSlider"), &SampleFields::later);
     EXPECT_EQ(optionfields::memberShownBy(SampleFields::kFields, "freeResponse"), nullptr);
+}
+
+namespace {
+
+// Every shown row of a panel's table names a control of its form that
+// carries the field both ways: the fields at one end of their ranges go
+// into the controls, the other end is written over them, and saving the
+// controls brings the first end back.
+template <class Panel, class Values>
+void expectEveryRowBound(const char* className)
+{
+    SCOPED_TRACE(className);
+    std::unique_ptr<MGenerator> set = createRegisteredSet(className);
+    ASSERT_NE(set, nullptr);
+    auto* panel = dynamic_cast<Panel*>(set->optionsPanel());
+    ASSERT_NE(panel, nullptr);
+    Values& values = *panel;
+    for (const auto& field : Values::kFields) {
+        if (field.shown != optionfields::Shown::Hidden) {
+            EXPECT_NE(panel->record(field.control), nullptr) << field.control;
+        }
+    }
+    for (bool highFirst : {true, false}) {
+        for (const auto& field : Values::kFields)
+            field.set(values, highFirst ? field.maximum : field.minimum);
+        const auto written = optionfields::read(values, Values::kFields);
+        panel->updateData(false);
+        for (const auto& field : Values::kFields) {
+            if (field.shown != optionfields::Shown::Hidden)
+                field.set(values, highFirst ? field.minimum : field.maximum);
+        }
+        panel->updateData(true);
+        EXPECT_EQ(optionfields::read(values, Values::kFields), written) << (highFirst ? "high" : "low");
+    }
+}
+
+} // namespace
+
+TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
+{
+    using Check = void (*)(const char*);
+    struct Row
+    {
+        const char* className;
+        Check check;
+    };
+    const Row rows[] = {
+        {"MCramersRuleZPCGenerator", &expectEveryRowBound<MCramersRuleZPCOptions, MCramersRuleZPCOptionValues>},
+        {"MDeterminantsZPCGenerator", &expectEveryRowBound<MDeterminantsZPCOptions, MDeterminantsZPCOptionValues>},
+        {"MMatrixEquationsZPCGenerator",
+         &expectEveryRowBound<MMatrixEquationsZPCOptions, MMatrixEquationsZPCOptionValues>},
+        {"MMatrixInverseZPCGenerator", &expectEveryRowBound<MMatrixInverseZPCOptions, MMatrixInverseZPCOptionValues>},
+        {"MMatrixOperationsZPCGenerator",
+         &expectEveryRowBound<MMatrixOperationsZPCOptions, MMatrixOperationsZPCOptionValues>},
+        {"MMultiVarSystemsRowOperationsGenerator",
+         &expectEveryRowBound<MMultiVarSystemsRowOperationsOptions, MMultiVarSystemsRowOperationsOptionValues>},
+        {"MPartialFractionsGenerator", &expectEveryRowBound<MPartialFractionsOptions, MPartialFractionsOptionFields>},
+        {"MPointsIn3DGenerator", &expectEveryRowBound<MPointsIn3DOptions, MPointsIn3DOptionValues>},
+        {"MVectorBasicsGenerator", &expectEveryRowBound<MVectorBasicsOptions, MVectorBasicsOptionValues>},
+        {"MVectorDotGenerator", &expectEveryRowBound<MVectorDotOptions, MVectorDotOptionFields>},
+        {"MVectorDiagramGenerator", &expectEveryRowBound<MVectorDiagramOptions, MVectorDiagramOptionFields>},
+        {"MVectorOperationsGenerator", &expectEveryRowBound<MVectorOperationsOptions, MVectorOperationsOptionFields>},
+        {"MVector3DCrossGenerator", &expectEveryRowBound<MVector3DCrossOptions, MVector3DCrossOptionFields>},
+        {"MVector3DOperationsGenerator",
+         &expectEveryRowBound<MVector3DOperationsOptions, MVector3DOperationsOptionFields>},
+        {"MVector3DBasicsGenerator", &expectEveryRowBound<MVector3DBasicsOptions, MVector3DBasicsOptionFields>},
+    };
+    for (const Row& row : rows)
+        row.check(row.className);
 }

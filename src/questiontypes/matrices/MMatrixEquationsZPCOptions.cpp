@@ -24,8 +24,8 @@ const char* const kMatrixEquationsTitle = "Solving Matrix Equations";
 // The form record describes the slider as the others of its kind; the
 // constructor narrows it to the size levels.
 constexpr int kMatrixEquationsDescribedSliderMaximum = 99;
-const char* const kMatrixEquationsSlider = "IDC_MATRIXSIZE";
-const char* const kMatrixEquationsNoSolution = "IDC_NOSOLUTION";
+constexpr const char* kMatrixEquationsSlider = "IDC_MATRIXSIZE";
+constexpr const char* kMatrixEquationsNoSolution = "IDC_NOSOLUTION";
 
 QString matrixEquationsTr(const char* text)
 {

@@ -21,7 +21,7 @@ using MOValues = MMatrixOperationsZPCOptionValues;
 
 const char* const kMatrixOperationsContext = "MMatrixOperationsZPCOptions";
 const char* const kMatrixOperationsTitle = "Matrix Operations";
-const char* const kMatrixOperationsSlider = "IDC_MATRIXSIZE";
+constexpr const char* kMatrixOperationsSlider = "IDC_MATRIXSIZE";
 // The form description's slider range; the constructor narrows it to the
 // size levels.
 constexpr int kMatrixOperationsDescribedSliderMaximum = 99;

@@ -23,8 +23,8 @@ const char* const kContext = "MPartialFractionsOptions";
 const char* const kTitle = "Partial Fraction Decomposition";
 const char* const kOptionsBox = "groupBox_Options";
 const char* const kComplexityBox = "groupBox_Complexity";
-const char* const kFactored = "factored";
-const char* const kTwoFactors = "twoFactors";
+constexpr const char* kFactored = "factored";
+constexpr const char* kTwoFactors = "twoFactors";
 
 // One never/sometimes/always group: its box, its buttons in level order,
 // the form's and the panel's names of its radio group, and its field.
