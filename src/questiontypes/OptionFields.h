@@ -34,6 +34,7 @@ enum class Shown : uint8_t
     Slider, // a slider's position
     TextInt, // a line edit holding a whole number
     CheckBool, // a check box on a bool member
+    ComboIndex, // the current item of a combo box
 };
 
 // A field that every record holds, whatever its schema.
@@ -226,6 +227,9 @@ inline void exchangeField(MDataExchange& dx, OvWidget* record, Shown shown, int&
         return;
     case Shown::TextInt:
         exchangeTextInt(dx, record, member);
+        return;
+    case Shown::ComboIndex:
+        exchangeComboIndex(dx, record, member);
         return;
     }
 }

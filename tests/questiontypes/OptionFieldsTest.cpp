@@ -8,6 +8,14 @@
 #include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+#include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
+#include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
+#include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
+#include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+#include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
+#include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
 #include "questiontypes/vectors/MPointsIn3DOptions.h"
 #include "questiontypes/vectors/MVector3DBasicsOptions.h"
 #include "questiontypes/vectors/MVector3DCrossOptions.h"
@@ -213,6 +221,20 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MVector3DOperationsGenerator",
          &expectEveryRowBound<MVector3DOperationsOptions, MVector3DOperationsOptionFields>},
         {"MVector3DBasicsGenerator", &expectEveryRowBound<MVector3DBasicsOptions, MVector3DBasicsOptionFields>},
+        {"MArithmeticSequencesZPCGenerator",
+         &expectEveryRowBound<MArithmeticSequencesZPCOptions, MArithmeticSequencesZPCOptionValues>},
+        {"MArithmeticSeriesZPCGenerator",
+         &expectEveryRowBound<MArithmeticSeriesZPCOptions, MArithmeticSeriesZPCOptionValues>},
+        {"MGeneralSequencesZPCGenerator",
+         &expectEveryRowBound<MGeneralSequencesZPCOptions, MGeneralSequencesZPCOptionValues>},
+        {"MGeneralSeriesZPCGenerator", &expectEveryRowBound<MGeneralSeriesZPCOptions, MGeneralSeriesZPCOptionValues>},
+        {"MGeometricSequencesZPCGenerator",
+         &expectEveryRowBound<MGeometricSequencesZPCOptions, MGeometricSequencesZPCOptionValues>},
+        {"MGeometricSeriesZPCGenerator",
+         &expectEveryRowBound<MGeometricSeriesZPCOptions, MGeometricSeriesZPCOptionValues>},
+        {"MSequenceMeanZPCGenerator", &expectEveryRowBound<MSequenceMeanZPCOptions, MSequenceMeanZPCOptionValues>},
+        {"MFunctionsAsInfiniteSeriesGenerator",
+         &expectEveryRowBound<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>},
     };
     for (const Row& row : rows)
         row.check(row.className);
