@@ -18,9 +18,6 @@ namespace {
 
 using CramersRuleValues = MCramersRuleZPCOptionValues;
 
-constexpr std::array<int, CramersRuleValues::kOptionCount> kCramersRuleMaximum = {
-    1, MLinearSystem::kSizeIndexCount - 1, CramersRuleValues::kZeroOneLevelCount - 1, 1, 1, 1, 1, 1};
-
 constexpr int kCramersSingularPercent = 13;
 constexpr int kCramersIntegerPercent = 40;
 constexpr int kCramersTextChoicePercent = 10;
@@ -54,49 +51,6 @@ MCramersRuleZPCGenerator::MCramersRuleZPCGenerator()
 }
 
 MCramersRuleZPCGenerator::~MCramersRuleZPCGenerator() = default;
-
-std::array<int, MCramersRuleZPCGenerator::kOptionCount> MCramersRuleZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MCramersRuleZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kCramersRuleMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MCramersRuleZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    return true;
-}
-
-void MCramersRuleZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MCramersRuleZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MCramersRuleZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MCramersRuleZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- Problems --------------------------------------------------------------------------------
 

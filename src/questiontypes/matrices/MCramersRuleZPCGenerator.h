@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
 #include "questiontypes/matrices/MLinearSystem.h"
 
@@ -18,16 +17,14 @@ class MExpQuestion;
 // "No solution." or "Infinitely many solutions". The wrong choices are
 // solutions drawn afresh, the solution with two values exchanged, or now
 // and then one of the singular texts.
-class MCramersRuleZPCGenerator : public MGenerator
+class MCramersRuleZPCGenerator
+    : public MDeclaredOptionsGenerator<MCramersRuleZPCGenerator, MCramersRuleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MCramersRuleZPCGenerator)
 
 public:
-    using OptionValues = MCramersRuleZPCOptionValues;
-
     static constexpr int kTypeCode = 582;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // Bounds of the retries: offers of one wrong choice, whole questions.
     static constexpr int kMaxChoiceOffers = 1000;
@@ -36,20 +33,8 @@ public:
     MCramersRuleZPCGenerator();
     ~MCramersRuleZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints in their
-    // order; loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MCramersRuleZPCOptions* options() { return static_cast<MCramersRuleZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The system drawn into the record and the prompt; false when the
     // bounded draws gave up.
@@ -62,14 +47,9 @@ public:
     MLinearSystem& system() { return m_system; }
     const OptionValues& liveOptions() const { return *m_options; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     MMathList solutionList() const;
 
-    MQueryOptionsRecord<MCramersRuleZPCOptions> m_options{*this};
     MLinearSystem m_system;
-    OptionValues m_fields;
 };

@@ -56,11 +56,21 @@ const linearsystempanel::Layout kCramersRuleLayout{kCramersRuleContext, kCramers
 
 } // namespace
 
-std::array<int*, MCramersRuleZPCOptionValues::kOptionCount> MCramersRuleZPCOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &sizeIndex,  &zeroOneAmount, &threeEquations, &integerAnswersOnly,
-            &differentiateNoSolution, &xyzOnly, &solveForXOnly};
-}
+constexpr optionfields::Table<MCramersRuleZPCOptionValues, MCramersRuleZPCOptionValues::kOptionCount>
+    MCramersRuleZPCOptionValues::kFields = {{
+        {&MCramersRuleZPCOptionValues::useMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+        {&MCramersRuleZPCOptionValues::sizeIndex, 0, MLinearSystem::kSizeIndexCount - 1, "numRange",
+         optionfields::Shown::Slider},
+        {&MCramersRuleZPCOptionValues::zeroOneAmount, 0, kZeroOneLevelCount - 1, "IDC_MANY",
+         optionfields::Shown::RadioIndex},
+        {&MCramersRuleZPCOptionValues::threeEquations, 0, 1, "IDC_TWO", optionfields::Shown::RadioIndex},
+        {&MCramersRuleZPCOptionValues::integerAnswersOnly, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+        {&MCramersRuleZPCOptionValues::differentiateNoSolution, 0, 1, "IDC_DIFFERENTIATE",
+         optionfields::Shown::CheckInt},
+        {&MCramersRuleZPCOptionValues::xyzOnly, 0, 1, "IDC_ONLYXYZ", optionfields::Shown::CheckInt},
+        {&MCramersRuleZPCOptionValues::solveForXOnly, 0, 1, "IDC_XONLY", optionfields::Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCramersRuleZPCOptionValues::kFields));
 
 MCramersRuleZPCOptions::MCramersRuleZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -99,14 +109,7 @@ void MCramersRuleZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("IDC_MANY"), zeroOneAmount);
-    exchangeCheckInt(dx, record("IDC_XONLY"), solveForXOnly);
-    exchangeCheckInt(dx, record("IDC_ONLYXYZ"), xyzOnly);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), integerAnswersOnly);
-    exchangeCheckInt(dx, record("IDC_DIFFERENTIATE"), differentiateNoSolution);
-    exchangeRadioIndex(dx, record("IDC_TWO"), threeEquations);
+    optionfields::exchange(dx, *this);
 }
 
 void MCramersRuleZPCOptions::updateControls()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/matrices/MLinearSystem.h"
 
 #include <array>
 
@@ -14,8 +16,6 @@ struct MCramersRuleZPCOptionValues
 {
     static constexpr int kOptionCount = 8;
     static constexpr int kZeroOneLevelCount = 3;
-
-    std::array<int*, kOptionCount> optionMembers();
 
     // 0 free response, 1 multiple choice.
     int useMultipleChoice = 0;
@@ -30,6 +30,10 @@ struct MCramersRuleZPCOptionValues
     int differentiateNoSolution = 0;
     int xyzOnly = 1;
     int solveForXOnly = 0;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MCramersRuleZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 };
 
 // The options panel of the Cramer's rule type: the size of the numbers, the

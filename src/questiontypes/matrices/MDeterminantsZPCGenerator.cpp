@@ -15,8 +15,6 @@ namespace {
 constexpr std::array<int, MDeterminantsZPCOptionValues::kSizeIndexCount> kDeterminantsBounds = {3, 4,  5,  6,  7,
                                                                                                  8, 10, 12, 20, 50};
 constexpr int kDeterminantsOtherBound = 13;
-constexpr std::array<int, MDeterminantsZPCOptionValues::kOptionCount> kDeterminantsMaximum = {
-    1, MDeterminantsZPCOptionValues::kSizeIndexCount - 1, 1, 1};
 constexpr int kDeterminantsRewritePercent = 60;
 constexpr int kDeterminantsEntryPercent = 15;
 
@@ -45,64 +43,6 @@ int MDeterminantsZPCGenerator::entryBound(int sizeIndex)
     if (sizeIndex < 0 || sizeIndex >= OptionValues::kSizeIndexCount)
         return kDeterminantsOtherBound;
     return kDeterminantsBounds[size_t(sizeIndex)];
-}
-
-std::array<int, MDeterminantsZPCGenerator::kOptionCount> MDeterminantsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MDeterminantsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kDeterminantsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MDeterminantsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    return true;
-}
-
-void MDeterminantsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int i = 0; i < kOptionCount - 1; ++i)
-        values[size_t(i)] = ar.readInt();
-    values[kOptionCount - 1] = schema >= 2 ? ar.readInt() : 0;
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MDeterminantsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MDeterminantsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MDeterminantsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 std::unique_ptr<MExpQuestion> MDeterminantsZPCGenerator::generateQuestion()

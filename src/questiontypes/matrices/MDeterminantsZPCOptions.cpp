@@ -73,10 +73,16 @@ QString determinantsText(const char* text)
 
 } // namespace
 
-std::array<int*, MDeterminantsZPCOptionValues::kOptionCount> MDeterminantsZPCOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &sizeIndex, &threeByThree, &indicateInDirections};
-}
+// Schema 1 records lack the indication, which then is "With notation".
+constexpr optionfields::Table<MDeterminantsZPCOptionValues, MDeterminantsZPCOptionValues::kOptionCount>
+    MDeterminantsZPCOptionValues::kFields = {{
+        {&MDeterminantsZPCOptionValues::useMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+        {&MDeterminantsZPCOptionValues::sizeIndex, 0, kSizeIndexCount - 1, "numRange", optionfields::Shown::Slider},
+        {&MDeterminantsZPCOptionValues::threeByThree, 0, 1, "IDC_TWOBYTWO", optionfields::Shown::RadioIndex},
+        {&MDeterminantsZPCOptionValues::indicateInDirections, 0, 1, "IDC_NOTATION", optionfields::Shown::RadioIndex,
+         optionfields::Stored::Int32, 2},
+    }};
+static_assert(optionfields::wellFormed(MDeterminantsZPCOptionValues::kFields));
 
 MDeterminantsZPCOptions::MDeterminantsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -170,10 +176,7 @@ void MDeterminantsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("IDC_NOTATION"), indicateInDirections);
-    exchangeRadioIndex(dx, record("IDC_TWOBYTWO"), threeByThree);
+    optionfields::exchange(dx, *this);
 }
 
 void MDeterminantsZPCOptions::optionsChanged()

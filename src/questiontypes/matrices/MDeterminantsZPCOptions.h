@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -13,8 +14,6 @@ struct MDeterminantsZPCOptionValues
     static constexpr int kOptionCount = 4;
     static constexpr int kSizeIndexCount = 10;
 
-    std::array<int*, kOptionCount> optionMembers();
-
     // 0 free response, 1 multiple choice.
     int useMultipleChoice = 0;
     // The slider's position: the bound of the entries.
@@ -23,6 +22,10 @@ struct MDeterminantsZPCOptionValues
     // 0 the matrix between bars, 1 in brackets with directions that ask
     // for its determinant.
     int indicateInDirections = 0;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MDeterminantsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 };
 
 // The options panel of the determinants type: the size of the entries, how

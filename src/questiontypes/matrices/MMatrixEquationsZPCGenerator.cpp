@@ -98,54 +98,6 @@ MMatrixEquationsZPCGenerator::MMatrixEquationsZPCGenerator()
 
 MMatrixEquationsZPCGenerator::~MMatrixEquationsZPCGenerator() = default;
 
-std::array<int, MMatrixEquationsZPCGenerator::kOptionCount> MMatrixEquationsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MMatrixEquationsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    // Each value picks a row of a table or a chance: one outside its range
-    // would read past it.
-    const std::array<int, kOptionCount> counts = {2, OptionValues::kSizeLevelCount, OptionValues::kInverseLevelCount,
-                                                  2, 2};
-    for (int i = 0; i < kOptionCount; ++i) {
-        if (values[size_t(i)] < 0 || values[size_t(i)] >= counts[size_t(i)])
-            return false;
-    }
-    return true;
-}
-
-bool MMatrixEquationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    m_fields.clearNoSolutionWithoutProducts();
-    return true;
-}
-
-void MMatrixEquationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MMatrixEquationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MMatrixEquationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MMatrixEquationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MMatrixEquationsZPCGenerator::entryBound(int matrixSize)
 {
     return 12 - 3 * std::clamp(matrixSize, 0, OptionValues::kSizeLevelCount - 1) / 2;

@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
 #include "questiontypes/matrices/MatrixProblems.h"
 
@@ -19,16 +18,14 @@ class MExpQuestion;
 // or two (kX ± C = B, AX ± C = B). A product equation needs the inverse of
 // A; when asked, A may be singular, and the answer is then "No unique
 // solution". The wrong answers are slightly altered copies of the solution.
-class MMatrixEquationsZPCGenerator : public MGenerator
+class MMatrixEquationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MMatrixEquationsZPCGenerator, MMatrixEquationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MMatrixEquationsZPCGenerator)
 
 public:
-    using OptionValues = MMatrixEquationsZPCOptionValues;
-
     static constexpr int kTypeCode = 580;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1500;
     // A non-singular matrix of a product step has a determinant from -10
@@ -62,21 +59,12 @@ public:
     MMatrixEquationsZPCGenerator();
     ~MMatrixEquationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints. Loading
-    // refuses a newer schema and values outside their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rule.
+    void fieldsTaken(OptionValues& fields) { fields.clearNoSolutionWithoutProducts(); }
 
-    MMatrixEquationsZPCOptions* options() { return static_cast<MMatrixEquationsZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
     // Refuses values outside their ranges; with "Never", clears the
     // equations without a unique solution, as the panel does.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The bound of the entries of every matrix drawn at a size level.
     static int entryBound(int matrixSize);
@@ -95,9 +83,6 @@ public:
     bool wantNoSolution() const { return m_wantNoSolution != 0; }
     bool unknownOnLeft() const { return m_unknownOnLeft; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Draws the equation and fills the prompt, the answer and five
@@ -110,9 +95,6 @@ private:
     void applyMatrixStep(const matrixproblems::IntegerMatrix& c, matrixproblems::IntegerMatrix& value);
     bool applySecondStep(int bound, matrixproblems::IntegerMatrix& value);
     MMathList wrongChoice() const;
-
-    MQueryOptionsRecord<MMatrixEquationsZPCOptions> m_options{*this};
-    OptionValues m_fields;
 
     char m_letter = 'X';
     MExpression m_unknown;

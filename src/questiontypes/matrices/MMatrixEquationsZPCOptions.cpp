@@ -24,8 +24,8 @@ const char* const kMatrixEquationsTitle = "Solving Matrix Equations";
 // The form record describes the slider as the others of its kind; the
 // constructor narrows it to the size levels.
 constexpr int kMatrixEquationsDescribedSliderMaximum = 99;
-const char* const kMatrixEquationsSlider = "IDC_MATRIXSIZE";
-const char* const kMatrixEquationsNoSolution = "IDC_NOSOLUTION";
+constexpr const char* kMatrixEquationsSlider = "IDC_MATRIXSIZE";
+constexpr const char* kMatrixEquationsNoSolution = "IDC_NOSOLUTION";
 
 QString matrixEquationsTr(const char* text)
 {
@@ -81,10 +81,18 @@ void applyMatrixEquationsPreset(MatrixEquationsPanel& panel, const MatrixEquatio
 
 } // namespace matrixEquationsPanel
 
-std::array<int*, MMatrixEquationsZPCOptionValues::kOptionCount> MMatrixEquationsZPCOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &matrixSize, &inverseRequired, &complexity, &noSolution};
-}
+constexpr optionfields::Table<MMatrixEquationsZPCOptionValues, MMatrixEquationsZPCOptionValues::kOptionCount>
+    MMatrixEquationsZPCOptionValues::kFields = {{
+    {&MMatrixEquationsZPCOptionValues::useMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MMatrixEquationsZPCOptionValues::matrixSize, 0, kSizeLevelCount - 1, matrixEquationsPanel::kMatrixEquationsSlider,
+     optionfields::Shown::Slider},
+    {&MMatrixEquationsZPCOptionValues::inverseRequired, 0, kInverseLevelCount - 1, "IDC_NEVER",
+     optionfields::Shown::RadioIndex},
+    {&MMatrixEquationsZPCOptionValues::complexity, 0, 1, "IDC_ONESTEP", optionfields::Shown::RadioIndex},
+    {&MMatrixEquationsZPCOptionValues::noSolution, 0, 1, matrixEquationsPanel::kMatrixEquationsNoSolution,
+     optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MMatrixEquationsZPCOptionValues::kFields));
 
 MMatrixEquationsZPCOptions::MMatrixEquationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -182,11 +190,7 @@ void MMatrixEquationsZPCOptions::exchangeData(MDataExchange& dx)
     using namespace matrixEquationsPanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    exchangeSliderValue(dx, record(kMatrixEquationsSlider), matrixSize);
-    exchangeRadioIndex(dx, record(kMatrixEquationsInverseLevels[0].name), inverseRequired);
-    exchangeRadioIndex(dx, record(kMatrixEquationsSteps[0].name), complexity);
-    exchangeCheckInt(dx, record(kMatrixEquationsNoSolution), noSolution);
+    optionfields::exchange(dx, *this);
 }
 
 void MMatrixEquationsZPCOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -17,7 +18,9 @@ struct MMatrixEquationsZPCOptionValues
 
     enum InverseLevel { InverseNever = 0, InverseSometimes = 1, InverseAlways = 2 };
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MMatrixEquationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // Equations without a unique solution are product equations with a
     // singular matrix, which "Never" does not ask: the panel clears the box

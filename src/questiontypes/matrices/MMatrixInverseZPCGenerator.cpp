@@ -59,50 +59,6 @@ MMatrixInverseZPCGenerator::MMatrixInverseZPCGenerator()
 
 MMatrixInverseZPCGenerator::~MMatrixInverseZPCGenerator() = default;
 
-std::array<int, MMatrixInverseZPCGenerator::kOptionCount> MMatrixInverseZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MMatrixInverseZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    // Every option is a flag or a choice of two.
-    for (int value : values) {
-        if (value != 0 && value != 1)
-            return false;
-    }
-    return true;
-}
-
-bool MMatrixInverseZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    return true;
-}
-
-void MMatrixInverseZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MMatrixInverseZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MMatrixInverseZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MMatrixInverseZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MMatrixInverseZPCGenerator::spacingFor(const OptionValues& options)
 {
     if (options.findInverse == 0)

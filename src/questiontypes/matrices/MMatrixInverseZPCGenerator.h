@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/matrices/MMatrixInverseZPCOptions.h"
 
 #include <array>
@@ -18,16 +17,14 @@ class MExpQuestion;
 // written as a matrix, as one over the determinant times a matrix of whole
 // numbers, or as "No inverse exists". The wrong inverses are those of
 // randomly altered copies of the matrix.
-class MMatrixInverseZPCGenerator : public MGenerator
+class MMatrixInverseZPCGenerator
+    : public MDeclaredOptionsGenerator<MMatrixInverseZPCGenerator, MMatrixInverseZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MMatrixInverseZPCGenerator)
 
 public:
-    using OptionValues = MMatrixInverseZPCOptionValues;
-
     static constexpr int kTypeCode = 579;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // A singular matrix is some one draw in a hundred; a search that finds
     // none in this many fails its build.
@@ -42,19 +39,7 @@ public:
     MMatrixInverseZPCGenerator();
     ~MMatrixInverseZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints. Loading
-    // refuses a newer schema and values other than 0 and 1.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MMatrixInverseZPCOptions* options() { return static_cast<MMatrixInverseZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The spacing after a question of these options, in twips.
     static int spacingFor(const OptionValues& options);
@@ -68,9 +53,6 @@ public:
     const MExpression& problemDeterminant() const { return m_problemDeterminant; }
     bool wantInvertible() const { return m_wantInvertible; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Draws the matrix and fills the prompt, the answer and five signature
@@ -78,9 +60,7 @@ private:
     bool makeProblem(MMathList& prompt, MMathList& answer, std::array<int, 5>& signature);
     MMathList wrongInverse() const;
 
-    MQueryOptionsRecord<MMatrixInverseZPCOptions> m_options{*this};
     MMatrix m_problemMatrix;
     MExpression m_problemDeterminant;
     bool m_wantInvertible = true;
-    OptionValues m_fields;
 };

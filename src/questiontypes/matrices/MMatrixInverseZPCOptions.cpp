@@ -39,16 +39,10 @@ const std::array<panelframe::Control, 2> kMatrixInverseKinds = {{
 const char* const kMatrixInverseSizeGroup = "buttonGroup5";
 const char* const kMatrixInverseKindGroup = "buttonGroup6";
 
-// The check boxes, one above the other, in the order of the data exchange.
-struct MatrixInverseCheck
-{
-    const char* name;
-    const char* text;
-    int MIValues::*member;
-};
-const std::array<MatrixInverseCheck, 2> kMatrixInverseChecks = {{
-    {"IDC_FACTOR", "Keep determinant factored out", &MIValues::keepFactored},
-    {"IDC_SMALL", "Use matrices with small determinants", &MIValues::smallDeterminants},
+// The check boxes, one above the other.
+const std::array<panelframe::Control, 2> kMatrixInverseChecks = {{
+    {"IDC_FACTOR", "Keep determinant factored out"},
+    {"IDC_SMALL", "Use matrices with small determinants"},
 }};
 
 const std::array<panelframe::Control, 3> kMatrixInversePanelTexts = {{
@@ -83,10 +77,15 @@ void applyMatrixInversePreset(MatrixInversePanel& panel, const MatrixInversePres
 
 } // namespace matrixInversePanel
 
-std::array<int*, MMatrixInverseZPCOptionValues::kOptionCount> MMatrixInverseZPCOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &threeByThree, &findInverse, &keepFactored, &smallDeterminants};
-}
+constexpr optionfields::Table<MMatrixInverseZPCOptionValues, MMatrixInverseZPCOptionValues::kOptionCount>
+    MMatrixInverseZPCOptionValues::kFields = {{
+    {&MMatrixInverseZPCOptionValues::useMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MMatrixInverseZPCOptionValues::threeByThree, 0, 1, "IDC_TWOBYTWO", optionfields::Shown::RadioIndex},
+    {&MMatrixInverseZPCOptionValues::findInverse, 0, 1, "IDC_DETERMINE", optionfields::Shown::RadioIndex},
+    {&MMatrixInverseZPCOptionValues::keepFactored, 0, 1, "IDC_FACTOR", optionfields::Shown::CheckInt},
+    {&MMatrixInverseZPCOptionValues::smallDeterminants, 0, 1, "IDC_SMALL", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MMatrixInverseZPCOptionValues::kFields));
 
 MMatrixInverseZPCOptions::MMatrixInverseZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -109,7 +108,7 @@ void MMatrixInverseZPCOptions::buildOvForm(OvForm& form)
                                  matrixInverseTr("Matrix Size"));
     panelframe::addOvRadios(form, sizes, kMatrixInverseSizes, kMatrixInverseSizeGroup, kMatrixInverseContext);
     OvWidget* checks = columns->addChild(new OvWidget(OvWidget::VerticalLayout, QStringLiteral("verticalLayout_Checks")));
-    for (const MatrixInverseCheck& check : kMatrixInverseChecks)
+    for (const panelframe::Control& check : kMatrixInverseChecks)
         addOvChild(checks, new OvCheckBox(QLatin1String(check.name)), matrixInverseTr(check.text));
     OvWidget* complexity = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")),
                                       matrixInverseTr("Complexity"));
@@ -128,7 +127,7 @@ void MMatrixInverseZPCOptions::setupUi(QWidget* panel)
     columns->addWidget(panelframe::addRadioColumn(panel, options, "groupBox_Matrix_Size", "verticalLayout_Size",
                                                   kMatrixInverseSizes, kMatrixInverseSizeGroup));
     auto* checks = named(new QVBoxLayout, "verticalLayout_Checks");
-    for (const MatrixInverseCheck& check : kMatrixInverseChecks)
+    for (const panelframe::Control& check : kMatrixInverseChecks)
         checks->addWidget(named(new QCheckBox(options), check.name));
     checks->addStretch();
     columns->addLayout(checks);
@@ -149,7 +148,7 @@ void MMatrixInverseZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInversePanelTexts);
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseSizes);
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseKinds);
-    for (const MatrixInverseCheck& check : kMatrixInverseChecks)
+    for (const panelframe::Control& check : kMatrixInverseChecks)
         panelframe::setText(panel, check.name, matrixInverseTr(check.text));
 }
 
@@ -158,11 +157,7 @@ void MMatrixInverseZPCOptions::exchangeData(MDataExchange& dx)
     using namespace matrixInversePanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    exchangeRadioIndex(dx, record(kMatrixInverseSizes[0].name), threeByThree);
-    for (const MatrixInverseCheck& check : kMatrixInverseChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-    exchangeRadioIndex(dx, record(kMatrixInverseKinds[0].name), findInverse);
+    optionfields::exchange(dx, *this);
 }
 
 void MMatrixInverseZPCOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -12,7 +13,9 @@ struct MMatrixInverseZPCOptionValues
 {
     static constexpr int kOptionCount = 5;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MMatrixInverseZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int useMultipleChoice = 0;

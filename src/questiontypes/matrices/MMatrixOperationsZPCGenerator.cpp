@@ -59,11 +59,6 @@ constexpr std::array<std::array<int, 2>, MMatrixOperationsZPCOptionValues::kMatr
     {5, 12},
 }};
 
-// The option ranges, in saved order: every value from 0 to the bound.
-constexpr std::array<int, MMatrixOperationsZPCOptionValues::kOptionCount> kOptionMaxima = {
-    1, 1, MMatrixOperationsZPCOptionValues::kMatrixTypeCount - 1, 1, 1, 1,
-    MMatrixOperationsZPCOptionValues::kComplexityCount - 1, MMatrixOperationsZPCOptionValues::kMatrixSizeCount - 1};
-
 } // namespace matrixoperations
 
 MMatrixOperationsZPCGenerator::MMatrixOperationsZPCGenerator()
@@ -74,50 +69,6 @@ MMatrixOperationsZPCGenerator::MMatrixOperationsZPCGenerator()
 }
 
 MMatrixOperationsZPCGenerator::~MMatrixOperationsZPCGenerator() = default;
-
-std::array<int, MMatrixOperationsZPCGenerator::kOptionCount> MMatrixOperationsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MMatrixOperationsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    // A size level or a kind beyond its table would read past it.
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > matrixoperations::kOptionMaxima[i])
-            return false;
-    }
-    return true;
-}
-
-bool MMatrixOperationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    return true;
-}
-
-void MMatrixOperationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MMatrixOperationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MMatrixOperationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MMatrixOperationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 std::array<int, 2> MMatrixOperationsZPCGenerator::entryBounds(int matrixSize)
 {

@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MMatrix.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
 
 #include <array>
@@ -18,16 +17,14 @@ class MExpQuestion;
 // algebraic entries; some, when asked, have sizes that do not fit and are
 // "Undefined". The wrong answers are the values of altered copies of the
 // expression, or, for an undefined one, altered copies of its last matrix.
-class MMatrixOperationsZPCGenerator : public MGenerator
+class MMatrixOperationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MMatrixOperationsZPCGenerator, MMatrixOperationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MMatrixOperationsZPCGenerator)
 
 public:
-    using OptionValues = MMatrixOperationsZPCOptionValues;
-
     static constexpr int kTypeCode = 577;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     // Numbers of a defined expression and its value stay within this.
@@ -54,19 +51,7 @@ public:
     MMatrixOperationsZPCGenerator();
     ~MMatrixOperationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints. Loading
-    // refuses a newer schema and values outside their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MMatrixOperationsZPCOptions* options() { return static_cast<MMatrixOperationsZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The least and greatest number of entries of a matrix at a size level
     // (0 to 4; any other gives 0, 0).
@@ -86,9 +71,6 @@ public:
     // or a product with no fitting size).
     long long rejectedDraws() const { return m_rejectedDraws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Draws the problem and fills the prompt, the answer and four signature
@@ -102,9 +84,6 @@ private:
     bool randomMatrix(bool simple, int rows, int columns, MMatrix& out);
     MMathList makeWrongChoice();
     void updateDescription();
-
-    MQueryOptionsRecord<MMatrixOperationsZPCOptions> m_options{*this};
-    OptionValues m_fields;
 
     // The problem under construction (one clone builds one at a time).
     int m_operationCount = 1;

@@ -21,7 +21,7 @@ using MOValues = MMatrixOperationsZPCOptionValues;
 
 const char* const kMatrixOperationsContext = "MMatrixOperationsZPCOptions";
 const char* const kMatrixOperationsTitle = "Matrix Operations";
-const char* const kMatrixOperationsSlider = "IDC_MATRIXSIZE";
+constexpr const char* kMatrixOperationsSlider = "IDC_MATRIXSIZE";
 // The form description's slider range; the constructor narrows it to the
 // size levels.
 constexpr int kMatrixOperationsDescribedSliderMaximum = 99;
@@ -115,11 +115,21 @@ void applyMatrixOperationsPreset(MatrixOperationsPanel& panel, const MatrixOpera
 
 } // namespace matrixOperationsPanel
 
-std::array<int*, MMatrixOperationsZPCOptionValues::kOptionCount> MMatrixOperationsZPCOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &addOrSub, &matrixType, &scalarMult,
-            &matrixMult,        &specialCases, &complexity, &matrixSize};
-}
+constexpr optionfields::Table<MMatrixOperationsZPCOptionValues, MMatrixOperationsZPCOptionValues::kOptionCount>
+    MMatrixOperationsZPCOptionValues::kFields = {{
+    {&MMatrixOperationsZPCOptionValues::useMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MMatrixOperationsZPCOptionValues::addOrSub, 0, 1, "IDC_ADDORSUB", optionfields::Shown::CheckInt},
+    {&MMatrixOperationsZPCOptionValues::matrixType, 0, kMatrixTypeCount - 1, "IDC_NUMERIC",
+     optionfields::Shown::RadioIndex},
+    {&MMatrixOperationsZPCOptionValues::scalarMult, 0, 1, "IDC_SCALARMULT", optionfields::Shown::CheckInt},
+    {&MMatrixOperationsZPCOptionValues::matrixMult, 0, 1, "IDC_MATRIXMULT", optionfields::Shown::CheckInt},
+    {&MMatrixOperationsZPCOptionValues::specialCases, 0, 1, "IDC_SPECIALCASES", optionfields::Shown::CheckInt},
+    {&MMatrixOperationsZPCOptionValues::complexity, 0, kComplexityCount - 1, "IDC_ONEOP",
+     optionfields::Shown::RadioIndex},
+    {&MMatrixOperationsZPCOptionValues::matrixSize, 0, kMatrixSizeCount - 1,
+     matrixOperationsPanel::kMatrixOperationsSlider, optionfields::Shown::Slider},
+}};
+static_assert(optionfields::wellFormed(MMatrixOperationsZPCOptionValues::kFields));
 
 MMatrixOperationsZPCOptions::MMatrixOperationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -235,13 +245,7 @@ void MMatrixOperationsZPCOptions::exchangeData(MDataExchange& dx)
     using namespace matrixOperationsPanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    for (const MatrixOperationsCheck& check : kMatrixOperationsOperations)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-    exchangeCheckInt(dx, record(kMatrixOperationsUndefined.name), specialCases);
-    exchangeRadioIndex(dx, record(kMatrixOperationsComplexities[0].name), complexity);
-    exchangeRadioIndex(dx, record(kMatrixOperationsTypes[0].name), matrixType);
-    exchangeSliderValue(dx, record(kMatrixOperationsSlider), matrixSize);
+    optionfields::exchange(dx, *this);
 }
 
 void MMatrixOperationsZPCOptions::optionsChanged()

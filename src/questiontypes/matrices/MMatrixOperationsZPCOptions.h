@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -16,7 +17,9 @@ struct MMatrixOperationsZPCOptionValues
     static constexpr int kComplexityCount = 3;
     static constexpr int kMatrixSizeCount = 5;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MMatrixOperationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int useMultipleChoice = 0;

@@ -20,8 +20,6 @@ namespace {
 
 using RowOpsValues = MMultiVarSystemsRowOperationsOptionValues;
 
-constexpr std::array<int, RowOpsValues::kOptionCount> kRowOpsMaximum = {
-    1, MLinearSystem::kSizeIndexCount - 1, 1, 1, 1, RowOpsValues::kProblemKindCount - 1};
 constexpr int kRowOpsSingularPercent = 13;
 constexpr int kRowOpsPerturbSpread = 10;
 constexpr int kRowOpsPerturbPercent = 40;
@@ -78,65 +76,6 @@ void MMultiVarSystemsRowOperationsGenerator::presetProblemKind(int kind)
 {
     m_fields.problemKind = kind;
     pushOptions();
-}
-
-std::array<int, MMultiVarSystemsRowOperationsGenerator::kOptionCount>
-MMultiVarSystemsRowOperationsGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<OptionValues&>(m_fields).optionMembers());
-}
-
-bool MMultiVarSystemsRowOperationsGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRowOpsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MMultiVarSystemsRowOperationsGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_fields.optionMembers(), values);
-    return true;
-}
-
-void MMultiVarSystemsRowOperationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        sequencegenerators::serializeOptions(*this, ar);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!optionsAreValid(values))
-        throw MArchiveValueOutOfRange();
-    OptionValues corrected;
-    sequencegenerators::assignOptions(corrected.optionMembers(), values);
-    corrected.applyRules();
-    setOptionValues(sequencegenerators::readOptions(corrected.optionMembers()));
-    pushOptions();
-}
-
-bool MMultiVarSystemsRowOperationsGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_fields.useMultipleChoice);
-}
-
-bool MMultiVarSystemsRowOperationsGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MMultiVarSystemsRowOperationsGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 // --- Problems --------------------------------------------------------------------------------

@@ -2,8 +2,7 @@
 
 #include "catalog/PresetVariants.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/matrices/MLinearSystem.h"
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
 
@@ -18,16 +17,14 @@ class MExpQuestion;
 // reduced row-echelon form of a system, or solve it by elimination (an
 // ordered pair or triple, "No solution.", or a one-parameter family). The
 // systems always have whole solutions in x, y, z.
-class MMultiVarSystemsRowOperationsGenerator : public MGenerator
+class MMultiVarSystemsRowOperationsGenerator
+    : public MDeclaredOptionsGenerator<MMultiVarSystemsRowOperationsGenerator, MMultiVarSystemsRowOperationsOptions>
 {
     DECLARE_RUNTIME_CLASS(MMultiVarSystemsRowOperationsGenerator)
 
 public:
-    using OptionValues = MMultiVarSystemsRowOperationsOptionValues;
-
     static constexpr int kTypeCode = 583;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr int kMaxChoiceOffers = 1000;
@@ -36,24 +33,12 @@ public:
     MMultiVarSystemsRowOperationsGenerator();
     ~MMultiVarSystemsRowOperationsGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints. Loading
-    // refuses values out of their ranges and drops singular systems from
-    // the kinds that neither reduce nor solve.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // A loaded record drops singular systems from the kinds that neither
+    // reduce nor solve.
+    void fieldsLoaded(OptionValues& fields) { fields.applyRules(); }
     int takenSpacing() const { return kSpacing; }
 
-    MMultiVarSystemsRowOperationsOptions* options()
-    {
-        return static_cast<MMultiVarSystemsRowOperationsOptions*>(optionsPanel());
-    }
-
-    std::array<int, kOptionCount> optionValues() const;
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
     // The problem kind of a new set, for the variants.
     void presetProblemKind(int kind);
 
@@ -67,16 +52,11 @@ public:
 
     MLinearSystem& system() { return m_system; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     MMathList tupleList() const;
 
-    MQueryOptionsRecord<MMultiVarSystemsRowOperationsOptions> m_options{*this};
     MLinearSystem m_system;
-    OptionValues m_fields;
 };
 
 // The catalogue's entries for solving systems with matrices (kind 3) and

@@ -60,10 +60,21 @@ const char* const kRowOperationsKindGroup = "buttonGroupDirections";
 
 } // namespace
 
-std::array<int*, MMultiVarSystemsRowOperationsOptionValues::kOptionCount> MMultiVarSystemsRowOperationsOptionValues::optionMembers()
-{
-    return {&useMultipleChoice, &sizeIndex, &zeroOneAmount, &threeEquations, &includeNoUniqueSolution, &problemKind};
-}
+constexpr optionfields::Table<MMultiVarSystemsRowOperationsOptionValues,
+                              MMultiVarSystemsRowOperationsOptionValues::kOptionCount>
+    MMultiVarSystemsRowOperationsOptionValues::kFields = {{
+    {&MMultiVarSystemsRowOperationsOptionValues::useMultipleChoice, 0, 1, "freeResponse",
+     optionfields::Shown::RadioIndex},
+    {&MMultiVarSystemsRowOperationsOptionValues::sizeIndex, 0, MLinearSystem::kSizeIndexCount - 1, "numRange",
+     optionfields::Shown::Slider},
+    {&MMultiVarSystemsRowOperationsOptionValues::zeroOneAmount, 0, 1, "IDC_SOME", optionfields::Shown::RadioIndex},
+    {&MMultiVarSystemsRowOperationsOptionValues::threeEquations, 0, 1, "IDC_TWO", optionfields::Shown::RadioIndex},
+    {&MMultiVarSystemsRowOperationsOptionValues::includeNoUniqueSolution, 0, 1, "IDC_DIFFERENTIATE",
+     optionfields::Shown::CheckInt},
+    {&MMultiVarSystemsRowOperationsOptionValues::problemKind, 0, kProblemKindCount - 1, "radioButtonWriteAugmented",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MMultiVarSystemsRowOperationsOptionValues::kFields));
 
 void MMultiVarSystemsRowOperationsOptionValues::applyRules()
 {
@@ -126,12 +137,7 @@ void MMultiVarSystemsRowOperationsOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), useMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("IDC_SOME"), zeroOneAmount);
-    exchangeCheckInt(dx, record("IDC_DIFFERENTIATE"), includeNoUniqueSolution);
-    exchangeRadioIndex(dx, record("IDC_TWO"), threeEquations);
-    exchangeRadioIndex(dx, record("radioButtonWriteAugmented"), problemKind);
+    optionfields::exchange(dx, *this);
 }
 
 void MMultiVarSystemsRowOperationsOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -20,7 +21,9 @@ struct MMultiVarSystemsRowOperationsOptionValues
     static constexpr int kProblemKindCount = 4;
     static constexpr int kOptionCount = 6;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MMultiVarSystemsRowOperationsOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // Singular systems belong to the kinds that reduce or solve; a record
     // asking for them with another kind is corrected as the panel would.
     void applyRules();

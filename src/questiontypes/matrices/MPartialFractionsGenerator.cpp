@@ -162,51 +162,10 @@ MPartialFractionsGenerator::MPartialFractionsGenerator()
 
 MPartialFractionsGenerator::~MPartialFractionsGenerator() = default;
 
-void MPartialFractionsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (bool flag : {m_bFactored, m_bTwoFactors, m_bThreeFactors, m_bFourFactors})
-            ar.writeBool(flag);
-        for (int level : {m_nProper, m_nRepeated, m_nIrreducible})
-            ar.writeInt(level);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    for (bool* flag : {&fields.m_bFactored, &fields.m_bTwoFactors, &fields.m_bThreeFactors, &fields.m_bFourFactors})
-        *flag = ar.readBool();
-    for (int* level : {&fields.m_nProper, &fields.m_nRepeated, &fields.m_nIrreducible})
-        *level = ar.readInt();
-    // Only a damaged file holds other values: each level picks a radio
-    // button and decides a draw. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields;
-    pushOptions();
-}
-
-bool MPartialFractionsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MPartialFractionsGenerator::pullOptions()
 {
-    // The radio groups give no other level; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
     takeSpacing();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
 
 #include <array>
@@ -20,8 +20,10 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MPartialFractionsGenerator : public MModernGenerator<MPartialFractionsOptions>,
-                                   public MPartialFractionsOptionFields
+class MPartialFractionsGenerator
+    : public MDeclaredModernGenerator<MPartialFractionsGenerator, MPartialFractionsOptions,
+                                      MPartialFractionsOptionFields>,
+      public MPartialFractionsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPartialFractionsGenerator)
 
@@ -47,12 +49,7 @@ public:
     MPartialFractionsGenerator();
     ~MPartialFractionsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; four bytes
-    // (factored, two, three, four terms); int32 proper, repeated and
-    // irreducible levels. Loading refuses a newer schema, a flag other than
-    // 0 or 1 and a level outside 0..2, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // The declared fields, then the set's spacing for them.
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
 

@@ -23,8 +23,8 @@ const char* const kContext = "MPartialFractionsOptions";
 const char* const kTitle = "Partial Fraction Decomposition";
 const char* const kOptionsBox = "groupBox_Options";
 const char* const kComplexityBox = "groupBox_Complexity";
-const char* const kFactored = "factored";
-const char* const kTwoFactors = "twoFactors";
+constexpr const char* kFactored = "factored";
+constexpr const char* kTwoFactors = "twoFactors";
 
 // One never/sometimes/always group: its box, its buttons in level order,
 // the form's and the panel's names of its radio group, and its field.
@@ -98,6 +98,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace partialfractionspanel
 
 namespace pfpanel = partialfractionspanel;
+
+constexpr optionfields::Table<MPartialFractionsOptionFields, MPartialFractionsOptionFields::kFieldCount>
+    MPartialFractionsOptionFields::kFields = {{
+        {&MPartialFractionsOptionFields::m_bFactored, pfpanel::kFactored},
+        {&MPartialFractionsOptionFields::m_bTwoFactors, pfpanel::kTwoFactors},
+        {&MPartialFractionsOptionFields::m_bThreeFactors, "threeFactors"},
+        {&MPartialFractionsOptionFields::m_bFourFactors, "fourFactors"},
+        {&MPartialFractionsOptionFields::m_nProper, Never, kLevelCount - 1, "properNever",
+         optionfields::Shown::RadioIndex},
+        {&MPartialFractionsOptionFields::m_nRepeated, Never, kLevelCount - 1, "repeatNever",
+         optionfields::Shown::RadioIndex},
+        {&MPartialFractionsOptionFields::m_nIrreducible, Never, kLevelCount - 1, "irreducibleNever",
+         optionfields::Shown::RadioIndex},
+    }};
+static_assert(optionfields::wellFormed(MPartialFractionsOptionFields::kFields));
 
 MPartialFractionsOptions::MPartialFractionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -175,11 +190,7 @@ void MPartialFractionsOptions::retranslateUi(QWidget* panel)
 void MPartialFractionsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(pfpanel::kFactoredBox.name), this->*(pfpanel::kFactoredBox.field));
-    for (const pfpanel::Box& box : pfpanel::kCountBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*(box.field));
-    for (const pfpanel::LevelGroup& group : pfpanel::kLevelGroups)
-        exchangeRadioIndex(dx, record(group.buttons[0].name), this->*(group.field));
+    optionfields::exchange<MPartialFractionsOptions, MPartialFractionsOptionFields>(dx, *this);
 }
 
 void MPartialFractionsOptions::optionsChanged()

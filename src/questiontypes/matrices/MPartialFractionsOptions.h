@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -23,13 +24,11 @@ struct MPartialFractionsOptionFields
     int m_nRepeated = Sometimes;
     int m_nIrreducible = Never;
 
-    static bool levelInRange(int level) { return level >= Never && level < kLevelCount; }
+    // The saved fields in saved order, defined beside the panel's controls.
     // Each level picks one of its radio buttons and decides a draw: a
-    // damaged record may hold anything else.
-    bool inRange() const
-    {
-        return levelInRange(m_nProper) && levelInRange(m_nRepeated) && levelInRange(m_nIrreducible);
-    }
+    // damaged record may hold anything else, and is refused.
+    static constexpr int kFieldCount = 7;
+    static const optionfields::Table<MPartialFractionsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -18,8 +18,6 @@ namespace {
 using OptionValues = MArithmeticSequencesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
-constexpr std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, OptionValues::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kFirstPartOption = 5;
 
 constexpr char kLetterA = 'a';
@@ -63,24 +61,19 @@ MMathList differenceEquation(const MExpression& difference)
 
 MArithmeticSequencesZPCGenerator::MArithmeticSequencesZPCGenerator()
 {
+    // A new set's own defaults; a panel made on its own starts from others.
+    m_fields.m_bIntegersOnly = 1;
+    m_fields.m_bNextThree = 0;
+    m_fields.m_bRecursive = 0;
     pushOptions();
 }
 
 MArithmeticSequencesZPCGenerator::~MArithmeticSequencesZPCGenerator() = default;
 
-std::array<int, MArithmeticSequencesZPCGenerator::kOptionCount> MArithmeticSequencesZPCGenerator::optionValues() const
+bool MArithmeticSequencesZPCGenerator::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_nGiven,     m_nRecursiveForm, m_bSimplified,  m_bIntegersOnly,
-            m_bState,          m_bCommonDiff, m_bFirstFive,    m_bNextThree,   m_b52ndTerm,
-            m_bRandomTerm,     m_bExplicit,   m_bRecursive};
-}
-
-bool MArithmeticSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kOptionMaximum[i])
-            return false;
-    }
+    if (!MDeclaredOptionsGenerator::optionsAreValid(values))
+        return false;
     // The state part alone asks nothing with any form but the first four terms.
     const bool stateCounts = values[1] == OptionValues::FirstFourTerms;
     for (size_t i = kFirstPartOption; i < values.size(); ++i) {
@@ -90,48 +83,16 @@ bool MArithmeticSequencesZPCGenerator::optionsAreValid(const std::array<int, kOp
     return false;
 }
 
-bool MArithmeticSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bSimplified, &m_bIntegersOnly, &m_bState, &m_bCommonDiff,
-        &m_bFirstFive, &m_bNextThree, &m_b52ndTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MArithmeticSequencesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    // Schemas 0 and 1 read alike.
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MArithmeticSequencesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MArithmeticSequencesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MArithmeticSequencesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MArithmeticSequencesZPCGenerator::takenSpacing() const
 {
-    if (m_bMultipleChoice)
+    if (m_fields.m_bMultipleChoice)
         return kMultipleChoiceSpacing;
-    const bool state = m_bState && m_nGiven == OptionValues::FirstFourTerms;
-    const int parts = int(state) + m_bCommonDiff + m_bFirstFive + m_bNextThree + m_b52ndTerm + m_bRandomTerm
-                      + m_bExplicit + m_bRecursive;
+    const bool state = m_fields.m_bState && m_fields.m_nGiven == OptionValues::FirstFourTerms;
+    const OptionValues& f = m_fields;
+    const int parts = int(state) + f.m_bCommonDiff + f.m_bFirstFive + f.m_bNextThree + f.m_b52ndTerm + f.m_bRandomTerm
+                      + f.m_bExplicit + f.m_bRecursive;
     // The recursive formula takes two lines.
-    return (parts + m_bRecursive) * kSpacingPerLine;
+    return (parts + m_fields.m_bRecursive) * kSpacingPerLine;
 }
 
 bool MArithmeticSequencesZPCGenerator::stateAsked() const

@@ -95,12 +95,23 @@ MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
 
 MArithmeticSequencesZPCOptions::~MArithmeticSequencesZPCOptions() = default;
 
-std::array<int*, MArithmeticSequencesZPCOptionValues::kOptionCount> MArithmeticSequencesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bSimplified, &m_bIntegersOnly,
-            &m_bState, &m_bCommonDiff, &m_bFirstFive, &m_bNextThree, &m_b52ndTerm,
-            &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
-}
+constexpr optionfields::Table<MArithmeticSequencesZPCOptionValues, MArithmeticSequencesZPCOptionValues::kOptionCount>
+    MArithmeticSequencesZPCOptionValues::kFields = {{
+    {&MArithmeticSequencesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MArithmeticSequencesZPCOptionValues::m_nGiven, 0, kGivenCount - 1, "IDC_GIVEN", optionfields::Shown::ComboIndex},
+    {&MArithmeticSequencesZPCOptionValues::m_nRecursiveForm, 0, 1, "IDC_FORMULAN", optionfields::Shown::RadioIndex},
+    {&MArithmeticSequencesZPCOptionValues::m_bSimplified, 0, 1, "IDC_UNSIMPLIFIED", optionfields::Shown::RadioIndex},
+    {&MArithmeticSequencesZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bState, 0, 1, "IDC_STATE", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bCommonDiff, 0, 1, "IDC_COMMONDIFF", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bFirstFive, 0, 1, "IDC_FIRSTFIVE", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bNextThree, 0, 1, "IDC_NEXT", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_b52ndTerm, 0, 1, "IDC_52ND", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bRandomTerm, 0, 1, "IDC_RANDOM", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bExplicit, 0, 1, "IDC_EXPLICIT", optionfields::Shown::CheckInt},
+    {&MArithmeticSequencesZPCOptionValues::m_bRecursive, 0, 1, "IDC_RECURSIVE", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MArithmeticSequencesZPCOptionValues::kFields));
 
 std::array<int*, MArithmeticSequencesZPCOptionValues::kPartCount> MArithmeticSequencesZPCOptionValues::partMembers()
 {
@@ -226,14 +237,7 @@ void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVEN"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
-    exchangeRadioIndex(dx, record("IDC_UNSIMPLIFIED"), m_bSimplified);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    const auto parts = partMembers();
-    for (int i = 0; i < kPartCount; ++i)
-        exchangeCheckInt(dx, record(partControlNames()[size_t(i)]), *parts[size_t(i)]);
+    optionfields::exchange(dx, *this);
 }
 
 void MArithmeticSequencesZPCOptions::updateControlStates()

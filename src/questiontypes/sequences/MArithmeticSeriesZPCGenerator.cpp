@@ -20,8 +20,6 @@ namespace {
 using SeriesOptions = MArithmeticSeriesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
-constexpr std::array<int, MArithmeticSeriesZPCGenerator::kOptionCount> kSeriesOptionMaximum = {
-    1, 1, SeriesOptions::kValueFormCount - 1, SeriesOptions::kLengthFormCount - 1, 1, 1};
 
 // Draws of a and d are kept to numbers no larger than this.
 constexpr int kDrawBound = 10;
@@ -54,55 +52,10 @@ MArithmeticSeriesZPCGenerator::MArithmeticSeriesZPCGenerator()
 
 MArithmeticSeriesZPCGenerator::~MArithmeticSeriesZPCGenerator() = default;
 
-std::array<int, MArithmeticSeriesZPCGenerator::kOptionCount> MArithmeticSeriesZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nKind, m_nFiniteGiven, m_nLengthGiven, m_bIntegersOnly, m_bSigmaStartsAtOne};
-}
-
-bool MArithmeticSeriesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kSeriesOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MArithmeticSeriesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_bIntegersOnly, &m_bSigmaStartsAtOne};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MArithmeticSeriesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MArithmeticSeriesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MArithmeticSeriesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MArithmeticSeriesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MArithmeticSeriesZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 bool MArithmeticSeriesZPCGenerator::lengthAsked() const

@@ -2,8 +2,7 @@
 
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
@@ -18,14 +17,14 @@ class MMathList;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MArithmeticSeriesZPCGenerator : public MGenerator
+class MArithmeticSeriesZPCGenerator
+    : public MDeclaredOptionsGenerator<MArithmeticSeriesZPCGenerator, MArithmeticSeriesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSeriesZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 543;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 6;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
@@ -37,26 +36,10 @@ public:
     MArithmeticSeriesZPCGenerator();
     ~MArithmeticSeriesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints in their
-    // order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
     // The spacing after each question of the set's own options, which the
     // set takes with them.
     int takenSpacing() const;
-    bool pullOptions() override;
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MArithmeticSeriesZPCOptions* options() { return static_cast<MArithmeticSeriesZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One problem from the live options; false when the draw is refused
     // (a number of terms that the prompt does not fix) or a bounded draw
@@ -88,9 +71,6 @@ public:
     int termCount() const { return m_nTerms; }
     char indexLetter() const { return m_indexLetter; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setPresentationFlags();
@@ -99,8 +79,6 @@ private:
     bool randomWrongChoice(MMathList& choice);
     bool lengthAsked() const;
     int formIndex() const;
-
-    MQueryOptionsRecord<MArithmeticSeriesZPCOptions> m_options{*this};
 
     MArithmeticProgression m_progression;
     MSummation m_summation;
@@ -118,10 +96,4 @@ private:
     int m_bFirstTermAndDifferenceGiven = 0;
     int m_bBeginningGiven = 0;
 
-    int m_bMultipleChoice = 0;
-    int m_nKind = 0;
-    int m_nFiniteGiven = 0;
-    int m_nLengthGiven = 0;
-    int m_bIntegersOnly = 1;
-    int m_bSigmaStartsAtOne = 1;
 };

@@ -86,10 +86,18 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
 
 MArithmeticSeriesZPCOptions::~MArithmeticSeriesZPCOptions() = default;
 
-std::array<int*, MArithmeticSeriesZPCOptionValues::kOptionCount> MArithmeticSeriesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_bIntegersOnly, &m_bSigmaStartsAtOne};
-}
+constexpr optionfields::Table<MArithmeticSeriesZPCOptionValues, MArithmeticSeriesZPCOptionValues::kOptionCount>
+    MArithmeticSeriesZPCOptionValues::kFields = {{
+    {&MArithmeticSeriesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MArithmeticSeriesZPCOptionValues::m_nKind, 0, 1, "IDC_EVALUATE", optionfields::Shown::RadioIndex},
+    {&MArithmeticSeriesZPCOptionValues::m_nFiniteGiven, 0, kValueFormCount - 1, "IDC_EVALCOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MArithmeticSeriesZPCOptionValues::m_nLengthGiven, 0, kLengthFormCount - 1, "IDC_LENCOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MArithmeticSeriesZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGER", optionfields::Shown::CheckInt},
+    {&MArithmeticSeriesZPCOptionValues::m_bSigmaStartsAtOne, 0, 1, "IDC_START", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MArithmeticSeriesZPCOptionValues::kFields));
 
 QStringList MArithmeticSeriesZPCOptions::valueFormItems()
 {
@@ -205,12 +213,7 @@ void MArithmeticSeriesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_EVALUATE"), m_nKind);
-    exchangeComboIndex(dx, record("IDC_EVALCOMBO"), m_nFiniteGiven);
-    exchangeComboIndex(dx, record("IDC_LENCOMBO"), m_nLengthGiven);
-    exchangeCheckInt(dx, record("IDC_INTEGER"), m_bIntegersOnly);
-    exchangeCheckInt(dx, record("IDC_START"), m_bSigmaStartsAtOne);
+    optionfields::exchange(dx, *this);
 }
 
 void MArithmeticSeriesZPCOptions::optionsChanged()

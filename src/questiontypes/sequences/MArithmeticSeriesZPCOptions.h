@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -33,7 +34,9 @@ struct MArithmeticSeriesZPCOptionValues
     static constexpr int kOptionCount = 6;
 
     // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MArithmeticSeriesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     int m_bMultipleChoice = 0;
     int m_nKind = 0;

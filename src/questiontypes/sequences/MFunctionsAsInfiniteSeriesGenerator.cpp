@@ -119,65 +119,17 @@ MFunctionsAsInfiniteSeriesGenerator::MFunctionsAsInfiniteSeriesGenerator()
 
 MFunctionsAsInfiniteSeriesGenerator::~MFunctionsAsInfiniteSeriesGenerator() = default;
 
-void MFunctionsAsInfiniteSeriesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_bProvideBlankGraph);
-        ar.writeBool(m_bOtherBasesToo);
-        ar.writeBool(m_bAlsoGraphFunction);
-        ar.writeInt(m_nQuestionKind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    const bool provideBlankGraph = ar.readBool();
-    const bool otherBasesToo = ar.readBool();
-    const bool alsoGraphFunction = ar.readBool();
-    const int32_t kind = ar.readInt();
-    // Only a damaged file holds other values; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || kind < 0 || kind >= Options::kKindCount)
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    m_bProvideBlankGraph = provideBlankGraph;
-    m_bOtherBasesToo = otherBasesToo;
-    m_bAlsoGraphFunction = alsoGraphFunction;
-    m_nQuestionKind = kind;
-    pushOptions();
-}
-
-bool MFunctionsAsInfiniteSeriesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    m_options->m_bProvideBlankGraph = m_bProvideBlankGraph;
-    m_options->m_bOtherBasesToo = m_bOtherBasesToo;
-    m_options->m_bAlsoGraphFunction = m_bAlsoGraphFunction;
-    m_options->m_nQuestionKind = m_nQuestionKind;
-    return true;
-}
-
 bool MFunctionsAsInfiniteSeriesGenerator::pullOptions()
 {
-    // The panel's radio group gives no other kind; a kind set on the
-    // panel's member directly is refused as a damaged record is.
-    if (m_options->m_nQuestionKind < 0 || m_options->m_nQuestionKind >= Options::kKindCount)
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    m_bProvideBlankGraph = m_options->m_bProvideBlankGraph;
-    m_bOtherBasesToo = m_options->m_bOtherBasesToo;
-    m_bAlsoGraphFunction = m_options->m_bAlsoGraphFunction;
-    m_nQuestionKind = m_options->m_nQuestionKind;
     takeSpacing();
     return true;
 }
 
 bool MFunctionsAsInfiniteSeriesGenerator::setAnswerFormat(int format)
 {
-    if (!MModernGenerator::setAnswerFormat(format))
+    if (!MDeclaredModernGenerator::setAnswerFormat(format))
         return false;
     takeSpacing();
     return true;

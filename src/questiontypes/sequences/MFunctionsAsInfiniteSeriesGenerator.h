@@ -3,7 +3,7 @@
 #include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MExpressionInterval.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "model/MPreferences.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
 
@@ -27,7 +27,10 @@ class MMathList;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MFunctionsAsInfiniteSeriesGenerator : public MModernGenerator<MFunctionsAsInfiniteSeriesOptions>
+class MFunctionsAsInfiniteSeriesGenerator
+    : public MDeclaredModernGenerator<MFunctionsAsInfiniteSeriesGenerator, MFunctionsAsInfiniteSeriesOptions,
+                                      MFunctionsAsInfiniteSeriesOptionFields>,
+      public MFunctionsAsInfiniteSeriesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MFunctionsAsInfiniteSeriesGenerator)
 
@@ -53,12 +56,7 @@ public:
     MFunctionsAsInfiniteSeriesGenerator();
     ~MFunctionsAsInfiniteSeriesGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
-    // provide blank graph, other bases too, also graph function; int32 kind.
-    // Loading refuses a newer schema and a kind outside 0..7, changing
-    // nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // The declared fields, then the set's spacing for them.
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
 
@@ -109,11 +107,6 @@ public:
     const MExpressionInterval& convergenceInterval() const { return m_convergenceInterval; }
     double argument() const { return m_argument; }
     double approximation() const { return m_approximation; }
-
-    bool m_bProvideBlankGraph = false;
-    bool m_bOtherBasesToo = false;
-    bool m_bAlsoGraphFunction = false;
-    int m_nQuestionKind = Options::ToExponentialForm;
 
 protected:
     // Multiple choice taken gives the set the compact spacing.

@@ -90,6 +90,17 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pspanel = powerseriespanel;
 
+constexpr optionfields::Table<MFunctionsAsInfiniteSeriesOptionFields,
+                              MFunctionsAsInfiniteSeriesOptionFields::kFieldCount>
+    MFunctionsAsInfiniteSeriesOptionFields::kFields = {{
+    {&MFunctionsAsInfiniteSeriesOptionFields::m_bProvideBlankGraph, "provideBlankGraph"},
+    {&MFunctionsAsInfiniteSeriesOptionFields::m_bOtherBasesToo, "otherBasesToo"},
+    {&MFunctionsAsInfiniteSeriesOptionFields::m_bAlsoGraphFunction, "alsoGraphFunction"},
+    {&MFunctionsAsInfiniteSeriesOptionFields::m_nQuestionKind, 0, kKindCount - 1, "findPowerSeries",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MFunctionsAsInfiniteSeriesOptionFields::kFields));
+
 MFunctionsAsInfiniteSeriesOptions::MFunctionsAsInfiniteSeriesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -183,10 +194,7 @@ void MFunctionsAsInfiniteSeriesOptions::retranslateUi(QWidget* panel)
 void MFunctionsAsInfiniteSeriesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record("provideBlankGraph"), m_bProvideBlankGraph);
-    exchangeCheckBool(dx, record("otherBasesToo"), m_bOtherBasesToo);
-    exchangeCheckBool(dx, record("alsoGraphFunction"), m_bAlsoGraphFunction);
-    exchangeRadioIndex(dx, record("findPowerSeries"), m_nQuestionKind);
+    optionfields::exchange<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>(dx, *this);
 }
 
 void MFunctionsAsInfiniteSeriesOptions::updateControlStates()

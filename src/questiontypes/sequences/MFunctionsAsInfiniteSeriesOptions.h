@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -14,7 +15,7 @@ class OvWidget;
 // record: which of eight kinds of question the set asks, two graphing
 // options that belong to the power-series kind, and bases other than e for
 // the complex kinds.
-struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionValues
+struct MFunctionsAsInfiniteSeriesOptionFields
 {
     // m_nQuestionKind, in the order of the radio buttons.
     enum Kind {
@@ -33,6 +34,16 @@ struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionVa
     bool m_bOtherBasesToo = false;
     bool m_bAlsoGraphFunction = false;
     int m_nQuestionKind = ToExponentialForm;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 4;
+    static const optionfields::Table<MFunctionsAsInfiniteSeriesOptionFields, kFieldCount> kFields;
+};
+
+// The live options: the fields and the question-type choice.
+struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionValues,
+                                               public MFunctionsAsInfiniteSeriesOptionFields
+{
 };
 
 // The options panel of the power-series type: the kinds as a radio group,

@@ -26,8 +26,6 @@ using Panel = MGeneralSequencesZPCOptionValues;
 using Generator = MGeneralSequencesZPCGenerator;
 
 // Option values (in saved order) and their largest values; all start at 0.
-constexpr std::array<int, Generator::kOptionCount> kOptionMaximum = {1, Panel::kGivenCount - 1, 1,
-                                                                      Panel::kKindCount - 1};
 
 // Wrong choices of neither type move each term by about a fifth, at least
 // by 4, every number of it with this chance.
@@ -113,56 +111,18 @@ MGeneralSequencesZPCGenerator::MGeneralSequencesZPCGenerator()
 
 MGeneralSequencesZPCGenerator::~MGeneralSequencesZPCGenerator() = default;
 
-std::array<int, MGeneralSequencesZPCGenerator::kOptionCount> MGeneralSequencesZPCGenerator::optionValues() const
+bool MGeneralSequencesZPCGenerator::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_nGiven, m_nRecursiveForm, m_nKind};
-}
-
-bool MGeneralSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > gsq::kOptionMaximum[i])
-            return false;
-    }
+    if (!MDeclaredOptionsGenerator::optionsAreValid(values))
+        return false;
     // A kind whose answer the prompt already shows asks nothing.
     return MGeneralSequencesZPCOptions::kindOffered(values[1], values[3]);
-}
-
-bool MGeneralSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(std::array<int*, kOptionCount>{&m_bMultipleChoice, &m_nGiven,
-                                                                     &m_nRecursiveForm, &m_nKind},
-                                      values);
-    return true;
-}
-
-void MGeneralSequencesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGeneralSequencesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MGeneralSequencesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGeneralSequencesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MGeneralSequencesZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 int MGeneralSequencesZPCGenerator::checkCount() const

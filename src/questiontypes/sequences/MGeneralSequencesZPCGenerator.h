@@ -2,8 +2,7 @@
 
 #include "math/display/MEquation.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
@@ -21,7 +20,8 @@ class MMathList;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MGeneralSequencesZPCGenerator : public MGenerator
+class MGeneralSequencesZPCGenerator
+    : public MDeclaredOptionsGenerator<MGeneralSequencesZPCGenerator, MGeneralSequencesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGeneralSequencesZPCGenerator)
 
@@ -30,7 +30,6 @@ public:
 
     static constexpr int kTypeCode = 545;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 4;
     static constexpr int kTermCount = 10;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
@@ -51,28 +50,12 @@ public:
     MGeneralSequencesZPCGenerator();
     ~MGeneralSequencesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the four option ints in their
-    // order. Loading refuses values out of their ranges and a kind that the
-    // prompt makes meaningless.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
+    // The ranges, then a rule across the fields: a record asks something.
+    static bool optionsAreValid(const OptionInts& values);
     // The spacing after each question of the set's own options, which the
     // set takes with them.
     int takenSpacing() const;
-    bool pullOptions() override;
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MGeneralSequencesZPCOptions* options() { return static_cast<MGeneralSequencesZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range or the kind
-    // is not one the prompt offers.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // Draws the question's sequence of m_nSequenceType into the working
     // state, writing `count` terms (0: the terms stay); false when a bounded
@@ -103,9 +86,6 @@ public:
     // give its terms) and questions given up, over the set's life.
     int rejectedDraws() const { return m_nRejectedDraws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addChoices(MExpQuestion& question);
@@ -120,7 +100,6 @@ private:
     void setFormulaOfProgression();
     void setTermsOfProgression();
 
-    MQueryOptionsRecord<MGeneralSequencesZPCOptions> m_options{*this};
     std::array<MExpression, kTermCount> m_terms;
     MEquation m_formula;
     int m_nSequenceType = Arithmetic;
@@ -130,8 +109,4 @@ private:
     int m_nLastBuildAttempts = 0;
     int m_nRejectedDraws = 0;
 
-    int m_bMultipleChoice = 0;
-    int m_nGiven = 0;
-    int m_nRecursiveForm = 0;
-    int m_nKind = 2;
 };

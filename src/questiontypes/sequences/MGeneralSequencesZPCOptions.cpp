@@ -93,10 +93,14 @@ bool MGeneralSequencesZPCOptions::kindOffered(int given, int kind)
     return (gsqp::kKindRules[size_t(kind)].offeredForms & (1 << given)) != 0;
 }
 
-std::array<int*, MGeneralSequencesZPCOptionValues::kOptionCount> MGeneralSequencesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_nKind};
-}
+constexpr optionfields::Table<MGeneralSequencesZPCOptionValues, MGeneralSequencesZPCOptionValues::kOptionCount>
+    MGeneralSequencesZPCOptionValues::kFields = {{
+    {&MGeneralSequencesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MGeneralSequencesZPCOptionValues::m_nGiven, 0, kGivenCount - 1, "IDC_FIRST", optionfields::Shown::RadioIndex},
+    {&MGeneralSequencesZPCOptionValues::m_nRecursiveForm, 0, 1, "IDC_FORMULAN", optionfields::Shown::RadioIndex},
+    {&MGeneralSequencesZPCOptionValues::m_nKind, 0, kKindCount - 1, "IDC_DETERMINE", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MGeneralSequencesZPCOptionValues::kFields));
 
 const std::array<const char*, MGeneralSequencesZPCOptions::kKindCount>& MGeneralSequencesZPCOptions::kindControlNames()
 {
@@ -196,10 +200,7 @@ void MGeneralSequencesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_FIRST"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
-    exchangeRadioIndex(dx, record("IDC_DETERMINE"), m_nKind);
+    optionfields::exchange(dx, *this);
 }
 
 void MGeneralSequencesZPCOptions::updateControlStates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -34,7 +35,9 @@ struct MGeneralSequencesZPCOptionValues
     static constexpr int kOptionCount = 4;
 
     // The four options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MGeneralSequencesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     int m_bMultipleChoice = 0;
     int m_nGiven = 0;

@@ -18,8 +18,6 @@ namespace generalseries {
 using Panel = MGeneralSeriesZPCOptionValues;
 
 // The largest value of each option in saved order; all start at 0.
-constexpr std::array<int, MGeneralSeriesZPCGenerator::kOptionCount> kOptionMaximum = {1, 1, 1, 1, 1,
-                                                                                      Panel::kKindCount - 1};
 
 struct KindTexts
 {
@@ -72,55 +70,10 @@ MGeneralSeriesZPCGenerator::MGeneralSeriesZPCGenerator()
 
 MGeneralSeriesZPCGenerator::~MGeneralSeriesZPCGenerator() = default;
 
-std::array<int, MGeneralSeriesZPCGenerator::kOptionCount> MGeneralSeriesZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_bLongLinearSums, m_bLongQuadraticSums, m_bIntegersOnly, m_bStartAtOne, m_nKind};
-}
-
-bool MGeneralSeriesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > genser::kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MGeneralSeriesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_bLongLinearSums, &m_bLongQuadraticSums,
-                                                   &m_bIntegersOnly,   &m_bStartAtOne,     &m_nKind};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MGeneralSeriesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGeneralSeriesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MGeneralSeriesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGeneralSeriesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MGeneralSeriesZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 std::optional<double> MGeneralSeriesZPCGenerator::seriesValue(const MSummation& series)

@@ -2,8 +2,7 @@
 
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
 
 #include <array>
@@ -23,14 +22,14 @@ class MMathList;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MGeneralSeriesZPCGenerator : public MGenerator
+class MGeneralSeriesZPCGenerator
+    : public MDeclaredOptionsGenerator<MGeneralSeriesZPCGenerator, MGeneralSeriesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGeneralSeriesZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 546;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 6;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
@@ -43,25 +42,10 @@ public:
     MGeneralSeriesZPCGenerator();
     ~MGeneralSeriesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints in their
-    // order (the kind last). Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options, which the
     // set takes with them.
     int takenSpacing() const;
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MGeneralSeriesZPCOptions* options() { return static_cast<MGeneralSeriesZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One problem from the live options: the prompt, the answer and the
     // three varying signature ints; false when a bounded draw gave up.
@@ -87,9 +71,6 @@ public:
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool startFix();
@@ -101,7 +82,6 @@ private:
     bool offerChoice(MExpQuestion& question, int index, const MMathList& choice, std::optional<double> value);
     MSummation seriesFrom(int start, int end) const;
 
-    MQueryOptionsRecord<MGeneralSeriesZPCOptions> m_options{*this};
     MExpression m_indexVariable;
     MExpression m_summand;
     int m_nStart = 1;
@@ -116,10 +96,4 @@ private:
     int m_nRejectedDraws = 0;
     int m_nAcceptedDraws = 0;
 
-    int m_bMultipleChoice = 0;
-    int m_bLongLinearSums = 0;
-    int m_bLongQuadraticSums = 0;
-    int m_bIntegersOnly = 1;
-    int m_bStartAtOne = 1;
-    int m_nKind = 1;
 };

@@ -90,11 +90,16 @@ MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
 
 MGeneralSeriesZPCOptions::~MGeneralSeriesZPCOptions() = default;
 
-std::array<int*, MGeneralSeriesZPCOptionValues::kOptionCount> MGeneralSeriesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_bLongLinearSums, &m_bLongQuadraticSums, &m_bIntegersOnly, &m_bStartAtOne,
-            &m_nKind};
-}
+constexpr optionfields::Table<MGeneralSeriesZPCOptionValues, MGeneralSeriesZPCOptionValues::kOptionCount>
+    MGeneralSeriesZPCOptionValues::kFields = {{
+    {&MGeneralSeriesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MGeneralSeriesZPCOptionValues::m_bLongLinearSums, 0, 1, "IDC_LINEAR", optionfields::Shown::CheckInt},
+    {&MGeneralSeriesZPCOptionValues::m_bLongQuadraticSums, 0, 1, "IDC_QUADRATIC", optionfields::Shown::CheckInt},
+    {&MGeneralSeriesZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+    {&MGeneralSeriesZPCOptionValues::m_bStartAtOne, 0, 1, "IDC_START", optionfields::Shown::CheckInt},
+    {&MGeneralSeriesZPCOptionValues::m_nKind, 0, kKindCount - 1, "IDC_EXPAND", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MGeneralSeriesZPCOptionValues::kFields));
 
 void MGeneralSeriesZPCOptions::buildOvForm(OvForm& form)
 {
@@ -175,12 +180,7 @@ void MGeneralSeriesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_LINEAR"), m_bLongLinearSums);
-    exchangeCheckInt(dx, record("IDC_QUADRATIC"), m_bLongQuadraticSums);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    exchangeCheckInt(dx, record("IDC_START"), m_bStartAtOne);
-    exchangeRadioIndex(dx, record("IDC_EXPAND"), m_nKind);
+    optionfields::exchange(dx, *this);
 }
 
 void MGeneralSeriesZPCOptions::updateControlStates()

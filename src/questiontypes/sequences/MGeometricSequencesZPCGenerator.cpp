@@ -21,8 +21,6 @@ namespace geometricsequences {
 using Panel = MGeometricSequencesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
-constexpr std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, Panel::kGivenCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr size_t kFirstPartOption = 4;
 
 constexpr char kLetterA = 'a';
@@ -77,23 +75,19 @@ namespace gseq = geometricsequences;
 
 MGeometricSequencesZPCGenerator::MGeometricSequencesZPCGenerator()
 {
+    // A new set's own defaults; a panel made on its own starts from others.
+    m_fields.m_bIntegersOnly = 1;
+    m_fields.m_bNextThree = 0;
+    m_fields.m_bRecursive = 0;
     pushOptions();
 }
 
 MGeometricSequencesZPCGenerator::~MGeometricSequencesZPCGenerator() = default;
 
-std::array<int, MGeometricSequencesZPCGenerator::kOptionCount> MGeometricSequencesZPCGenerator::optionValues() const
+bool MGeometricSequencesZPCGenerator::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_nGiven,      m_nRecursiveForm, m_bIntegersOnly, m_bState,    m_bCommonRatio,
-            m_bFirstFive,      m_bNextThree,  m_bEighthTerm,    m_bRandomTerm,   m_bExplicit, m_bRecursive};
-}
-
-bool MGeometricSequencesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > gseq::kOptionMaximum[i])
-            return false;
-    }
+    if (!MDeclaredOptionsGenerator::optionsAreValid(values))
+        return false;
     // The state part alone asks nothing with any form but the first four terms.
     const bool stateCounts = values[1] == gseq::Panel::FirstFourTerms;
     for (size_t i = gseq::kFirstPartOption; i < values.size(); ++i) {
@@ -103,48 +97,16 @@ bool MGeometricSequencesZPCGenerator::optionsAreValid(const std::array<int, kOpt
     return false;
 }
 
-bool MGeometricSequencesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bIntegersOnly, &m_bState, &m_bCommonRatio, &m_bFirstFive,
-        &m_bNextThree, &m_bEighthTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MGeometricSequencesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    // Schemas 0 and 1 read alike.
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGeometricSequencesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MGeometricSequencesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGeometricSequencesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MGeometricSequencesZPCGenerator::takenSpacing() const
 {
-    if (m_bMultipleChoice)
+    if (m_fields.m_bMultipleChoice)
         return kMultipleChoiceSpacing;
-    const bool state = m_bState && m_nGiven == gseq::Panel::FirstFourTerms;
-    const int parts = int(state) + m_bCommonRatio + m_bFirstFive + m_bNextThree + m_bEighthTerm + m_bRandomTerm
-                      + m_bExplicit + m_bRecursive;
+    const bool state = m_fields.m_bState && m_fields.m_nGiven == gseq::Panel::FirstFourTerms;
+    const OptionValues& f = m_fields;
+    const int parts = int(state) + f.m_bCommonRatio + f.m_bFirstFive + f.m_bNextThree + f.m_bEighthTerm
+                      + f.m_bRandomTerm + f.m_bExplicit + f.m_bRecursive;
     // The recursive formula takes two lines.
-    return (parts + m_bRecursive) * kSpacingPerLine;
+    return (parts + m_fields.m_bRecursive) * kSpacingPerLine;
 }
 
 bool MGeometricSequencesZPCGenerator::stateAsked() const

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
@@ -18,14 +17,14 @@ class MMathList;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MGeometricSequencesZPCGenerator : public MGenerator
+class MGeometricSequencesZPCGenerator
+    : public MDeclaredOptionsGenerator<MGeometricSequencesZPCGenerator, MGeometricSequencesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGeometricSequencesZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 542;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 12;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kSpacingPerLine = 500;
@@ -43,28 +42,12 @@ public:
     MGeometricSequencesZPCGenerator();
     ~MGeometricSequencesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the twelve option ints in their
-    // order. Loading refuses values out of their ranges and a record that
-    // asks no part.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
+    // The ranges, then a rule across the fields: a record asks something.
+    static bool optionsAreValid(const OptionInts& values);
     // The spacing after each question of the set's own options, which the
     // set takes with them.
     int takenSpacing() const;
-    bool pullOptions() override;
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MGeometricSequencesZPCOptions* options() { return static_cast<MGeometricSequencesZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range or no part
-    // is asked.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One problem from the live options; false when a bounded draw gave up.
     bool buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature);
@@ -77,9 +60,6 @@ public:
     // "not geometric" that passes is drawn again.
     static bool termsAreGeometric(const std::array<MExpression, 5>& terms, int count);
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
@@ -88,7 +68,6 @@ private:
     // form shows the terms of a sequence that is not geometric.
     bool stateAsked() const;
 
-    MQueryOptionsRecord<MGeometricSequencesZPCOptions> m_options{*this};
     int m_bNotGeometric = 0;
     std::array<MExpression, 5> m_terms;
     MGeometricProgression m_progression;
@@ -98,16 +77,4 @@ private:
     int m_nRandomIndex = 0;
     int m_nCheckIndex = 1;
 
-    int m_bMultipleChoice = 0;
-    int m_nGiven = 0;
-    int m_nRecursiveForm = 0;
-    int m_bIntegersOnly = 1;
-    int m_bState = 1;
-    int m_bCommonRatio = 1;
-    int m_bFirstFive = 0;
-    int m_bNextThree = 0;
-    int m_bEighthTerm = 1;
-    int m_bRandomTerm = 0;
-    int m_bExplicit = 1;
-    int m_bRecursive = 0;
 };

@@ -95,12 +95,22 @@ MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
 
 MGeometricSequencesZPCOptions::~MGeometricSequencesZPCOptions() = default;
 
-std::array<int*, MGeometricSequencesZPCOptionValues::kOptionCount> MGeometricSequencesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nGiven, &m_nRecursiveForm, &m_bIntegersOnly,
-            &m_bState, &m_bCommonRatio, &m_bFirstFive, &m_bNextThree, &m_bEighthTerm,
-            &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
-}
+constexpr optionfields::Table<MGeometricSequencesZPCOptionValues, MGeometricSequencesZPCOptionValues::kOptionCount>
+    MGeometricSequencesZPCOptionValues::kFields = {{
+    {&MGeometricSequencesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MGeometricSequencesZPCOptionValues::m_nGiven, 0, kGivenCount - 1, "IDC_GIVEN", optionfields::Shown::ComboIndex},
+    {&MGeometricSequencesZPCOptionValues::m_nRecursiveForm, 0, 1, "IDC_FORMULAN", optionfields::Shown::RadioIndex},
+    {&MGeometricSequencesZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bState, 0, 1, "IDC_STATE", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bCommonRatio, 0, 1, "IDC_COMMONDIFF", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bFirstFive, 0, 1, "IDC_FIRSTFIVE", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bNextThree, 0, 1, "IDC_NEXT", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bEighthTerm, 0, 1, "IDC_52ND", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bRandomTerm, 0, 1, "IDC_RANDOM", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bExplicit, 0, 1, "IDC_EXPLICIT", optionfields::Shown::CheckInt},
+    {&MGeometricSequencesZPCOptionValues::m_bRecursive, 0, 1, "IDC_RECURSIVE", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MGeometricSequencesZPCOptionValues::kFields));
 
 std::array<int*, MGeometricSequencesZPCOptionValues::kPartCount> MGeometricSequencesZPCOptionValues::partMembers()
 {
@@ -225,13 +235,7 @@ void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVEN"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_FORMULAN"), m_nRecursiveForm);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    const auto parts = partMembers();
-    for (int i = 0; i < kPartCount; ++i)
-        exchangeCheckInt(dx, record(partControlNames()[size_t(i)]), *parts[size_t(i)]);
+    optionfields::exchange(dx, *this);
 }
 
 void MGeometricSequencesZPCOptions::updateControlStates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -29,7 +30,9 @@ struct MGeometricSequencesZPCOptionValues
 
     // The twelve options in their saved order; the eight parts are the
     // last eight.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MGeometricSequencesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     std::array<int*, kPartCount> partMembers();
 
     int m_bMultipleChoice = 0;

@@ -21,9 +21,6 @@ namespace geometricseries {
 using Panel = MGeometricSeriesZPCOptionValues;
 
 // Option values (in saved order) and their largest values; all start at 0.
-constexpr std::array<int, MGeometricSeriesZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, Panel::kKindCount - 1, Panel::kFiniteGivenCount - 1, Panel::kLengthGivenCount - 1,
-    Panel::kInfiniteGivenCount - 1, Panel::kInfiniteGivenCount - 1, 1};
 
 // Presentation indexes of the lists.
 constexpr int kFiniteSequence = 0;
@@ -97,57 +94,10 @@ MGeometricSeriesZPCGenerator::MGeometricSeriesZPCGenerator()
 
 MGeometricSeriesZPCGenerator::~MGeometricSeriesZPCGenerator() = default;
 
-std::array<int, MGeometricSeriesZPCGenerator::kOptionCount> MGeometricSeriesZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nKind, m_nFiniteGiven, m_nLengthGiven, m_nConvergeGiven, m_nInfiniteGiven,
-            m_bIntegersOnly};
-}
-
-bool MGeometricSeriesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > gser::kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MGeometricSeriesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_nKind, &m_nFiniteGiven, &m_nLengthGiven, &m_nConvergeGiven, &m_nInfiniteGiven,
-        &m_bIntegersOnly};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MGeometricSeriesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGeometricSeriesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MGeometricSeriesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGeometricSeriesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MGeometricSeriesZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 void MGeometricSeriesZPCGenerator::settleSum(MExpression& sum) const

@@ -2,8 +2,7 @@
 
 #include "math/display/MSummation.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
@@ -22,14 +21,14 @@ class MMathList;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MGeometricSeriesZPCGenerator : public MGenerator
+class MGeometricSeriesZPCGenerator
+    : public MDeclaredOptionsGenerator<MGeometricSeriesZPCGenerator, MGeometricSeriesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGeometricSeriesZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 544;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 7;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
     // The largest number a term, a sum or its parts may be written with.
@@ -44,25 +43,10 @@ public:
     MGeometricSeriesZPCGenerator();
     ~MGeometricSeriesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the seven option ints in their
-    // order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
     // The spacing after each question of the set's own options, which the
     // set takes with them.
     int takenSpacing() const;
-    bool pullOptions() override;
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MGeometricSeriesZPCOptions* options() { return static_cast<MGeometricSeriesZPCOptions*>(optionsPanel()); }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One problem from the live options; false when the bounded draw
     // gave up.
@@ -76,9 +60,6 @@ public:
     int rejectedDraws() const { return m_nRejectedDraws; }
     int acceptedDraws() const { return m_nAcceptedDraws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool drawSeries();
@@ -90,7 +71,6 @@ private:
     // The sum written with the decimal places it can have.
     void settleSum(MExpression& sum) const;
 
-    MQueryOptionsRecord<MGeometricSeriesZPCOptions> m_options{*this};
     MGeometricProgression m_progression;
     MSummation m_summation;
     MExpression m_beginning;
@@ -105,11 +85,4 @@ private:
     int m_nRejectedDraws = 0;
     int m_nAcceptedDraws = 0;
 
-    int m_bMultipleChoice = 0;
-    int m_nKind = 0;
-    int m_nFiniteGiven = 5;
-    int m_nLengthGiven = 0;
-    int m_nConvergeGiven = 1;
-    int m_nInfiniteGiven = 2;
-    int m_bIntegersOnly = 1;
 };

@@ -87,11 +87,21 @@ MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
 
 MGeometricSeriesZPCOptions::~MGeometricSeriesZPCOptions() = default;
 
-std::array<int*, MGeometricSeriesZPCOptionValues::kOptionCount> MGeometricSeriesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nKind,          &m_nFiniteGiven, &m_nLengthGiven,
-            &m_nConvergeGiven,  &m_nInfiniteGiven, &m_bIntegersOnly};
-}
+constexpr optionfields::Table<MGeometricSeriesZPCOptionValues, MGeometricSeriesZPCOptionValues::kOptionCount>
+    MGeometricSeriesZPCOptionValues::kFields = {{
+    {&MGeometricSeriesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MGeometricSeriesZPCOptionValues::m_nKind, 0, kKindCount - 1, "IDC_EVALUATE", optionfields::Shown::RadioIndex},
+    {&MGeometricSeriesZPCOptionValues::m_nFiniteGiven, 0, kFiniteGivenCount - 1, "IDC_EVALCOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MGeometricSeriesZPCOptionValues::m_nLengthGiven, 0, kLengthGivenCount - 1, "IDC_LENCOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MGeometricSeriesZPCOptionValues::m_nConvergeGiven, 0, kInfiniteGivenCount - 1, "IDC_CONVERGECOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MGeometricSeriesZPCOptionValues::m_nInfiniteGiven, 0, kInfiniteGivenCount - 1, "IDC_INFCOMBO",
+     optionfields::Shown::ComboIndex},
+    {&MGeometricSeriesZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MGeometricSeriesZPCOptionValues::kFields));
 
 const std::array<const char*, 4>& MGeometricSeriesZPCOptions::listControlNames()
 {
@@ -199,13 +209,7 @@ void MGeometricSeriesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_EVALUATE"), m_nKind);
-    exchangeComboIndex(dx, record("IDC_EVALCOMBO"), m_nFiniteGiven);
-    exchangeComboIndex(dx, record("IDC_LENCOMBO"), m_nLengthGiven);
-    exchangeComboIndex(dx, record("IDC_CONVERGECOMBO"), m_nConvergeGiven);
-    exchangeComboIndex(dx, record("IDC_INFCOMBO"), m_nInfiniteGiven);
-    exchangeCheckInt(dx, record("IDC_INTEGER"), m_bIntegersOnly);
+    optionfields::exchange(dx, *this);
 }
 
 void MGeometricSeriesZPCOptions::updateControlStates()

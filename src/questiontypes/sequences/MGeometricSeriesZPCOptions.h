@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -28,7 +29,9 @@ struct MGeometricSeriesZPCOptionValues
     static constexpr int kOptionCount = 7;
 
     // The seven options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MGeometricSeriesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     int m_bMultipleChoice = 0;
     int m_nKind = 0;

@@ -58,54 +58,15 @@ MSequenceMeanZPCGenerator::MSequenceMeanZPCGenerator()
 
 MSequenceMeanZPCGenerator::~MSequenceMeanZPCGenerator() = default;
 
-std::array<int, MSequenceMeanZPCGenerator::kOptionCount> MSequenceMeanZPCGenerator::optionValues() const
+bool MSequenceMeanZPCGenerator::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_nSequenceType, m_bIntegersOnly, m_bOneMissing,
-            m_bTwoMissing,     m_bThreeMissing, m_bFourMissing,  m_bFiveMissing};
-}
-
-bool MSequenceMeanZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    bool countAllowed = false;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] != 0 && values[i] != 1)
-            return false;
-        if (i >= kFirstCountOption && values[i] == 1)
-            countAllowed = true;
-    }
-    return countAllowed;
-}
-
-bool MSequenceMeanZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
+    if (!MDeclaredOptionsGenerator::optionsAreValid(values))
         return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nSequenceType, &m_bIntegersOnly,
-                                                   &m_bOneMissing,     &m_bTwoMissing,   &m_bThreeMissing,
-                                                   &m_bFourMissing,    &m_bFiveMissing};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MSequenceMeanZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MSequenceMeanZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MSequenceMeanZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MSequenceMeanZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    for (size_t i = kFirstCountOption; i < values.size(); ++i) {
+        if (values[i] == 1)
+            return true;
+    }
+    return false;
 }
 
 bool MSequenceMeanZPCGenerator::geometricType() const

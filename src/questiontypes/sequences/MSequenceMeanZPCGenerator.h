@@ -3,14 +3,12 @@
 #include "catalog/PresetVariants.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
-
 
 // Arithmetic and geometric means: a question shows a stretch of a random
 // arithmetic or geometric sequence whose one to five middle terms are blank
@@ -20,14 +18,14 @@
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MSequenceMeanZPCGenerator : public MGenerator
+class MSequenceMeanZPCGenerator
+    : public MDeclaredOptionsGenerator<MSequenceMeanZPCGenerator, MSequenceMeanZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MSequenceMeanZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 547;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = 8;
     static constexpr int kMaxDescriptionBytes = 55;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseSpacing = 700;
@@ -42,34 +40,18 @@ public:
     // when the last given term is too.
     static constexpr double kLargestTermNumber = 10000.0;
 
-    // m_nSequenceType.
+    // m_fields.m_nSequenceType.
     enum SequenceType { Arithmetic = 0, Geometric = 1 };
 
     MSequenceMeanZPCGenerator();
     ~MSequenceMeanZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints in their
-    // order. Loading refuses values out of their ranges and a record that
-    // allows no number of missing terms.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // The ranges, then a rule across the fields: a record asks something.
+    static bool optionsAreValid(const OptionInts& values);
     // The spacing after each question of the set's own options, which the
     // set takes with them.
-    int takenSpacing() const { return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
-
-    // The panel, made on first use where widgets may be made (see
-    // MGenerator::optionsPanel).
-    MSequenceMeanZPCOptions* options() { return static_cast<MSequenceMeanZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range or no count
-    // of missing terms is allowed.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    int takenSpacing() const { return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
 
     // One problem from the live options: the prompt, the answer and the
     // two signature ints (hash of the sequence, number missing). False when
@@ -92,9 +74,6 @@ public:
     int missingCount() const { return m_nMissing; }
     const MExpression& term(int n) const { return m_terms.at(size_t(n)); }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool geometricType() const;
@@ -109,8 +88,6 @@ private:
     // right as well (a geometric mean of 4 and 1 is 2, and also -2).
     bool missingTermsFitGivenTerms() const;
 
-    MQueryOptionsRecord<MSequenceMeanZPCOptions> m_options{*this};
-
     MArithmeticProgression m_arithmetic;
     MGeometricProgression m_geometric;
     int m_nMissing = 1;
@@ -123,14 +100,6 @@ private:
     MExpression m_givenFirst;
     MExpression m_givenLast;
 
-    int m_bMultipleChoice = 0;
-    int m_nSequenceType = Arithmetic;
-    int m_bIntegersOnly = 1;
-    int m_bOneMissing = 1;
-    int m_bTwoMissing = 0;
-    int m_bThreeMissing = 0;
-    int m_bFourMissing = 0;
-    int m_bFiveMissing = 0;
 };
 
 // The same question type with the geometric sequence chosen, offered in

@@ -72,11 +72,18 @@ MSequenceMeanZPCOptions::MSequenceMeanZPCOptions(QWidget* parent)
 
 MSequenceMeanZPCOptions::~MSequenceMeanZPCOptions() = default;
 
-std::array<int*, MSequenceMeanZPCOptionValues::kOptionCount> MSequenceMeanZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nSequenceType, &m_bIntegersOnly, &m_bOneMissing,
-            &m_bTwoMissing,     &m_bThreeMissing, &m_bFourMissing,  &m_bFiveMissing};
-}
+constexpr optionfields::Table<MSequenceMeanZPCOptionValues, MSequenceMeanZPCOptionValues::kOptionCount>
+    MSequenceMeanZPCOptionValues::kFields = {{
+    {&MSequenceMeanZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MSequenceMeanZPCOptionValues::m_nSequenceType, 0, 1, "IDC_ARITHMETIC", optionfields::Shown::RadioIndex},
+    {&MSequenceMeanZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+    {&MSequenceMeanZPCOptionValues::m_bOneMissing, 0, 1, "IDC_ONETERM", optionfields::Shown::CheckInt},
+    {&MSequenceMeanZPCOptionValues::m_bTwoMissing, 0, 1, "IDC_TWO", optionfields::Shown::CheckInt},
+    {&MSequenceMeanZPCOptionValues::m_bThreeMissing, 0, 1, "IDC_THREE", optionfields::Shown::CheckInt},
+    {&MSequenceMeanZPCOptionValues::m_bFourMissing, 0, 1, "IDC_FOUR", optionfields::Shown::CheckInt},
+    {&MSequenceMeanZPCOptionValues::m_bFiveMissing, 0, 1, "IDC_FIVE", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MSequenceMeanZPCOptionValues::kFields));
 
 std::array<int*, MSequenceMeanZPCOptionValues::kCountBoxes> MSequenceMeanZPCOptionValues::countMembers()
 {
@@ -165,12 +172,7 @@ void MSequenceMeanZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_ARITHMETIC"), m_nSequenceType);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    const auto counts = countMembers();
-    for (int i = 0; i < kCountBoxes; ++i)
-        exchangeCheckInt(dx, record(countControlNames()[size_t(i)]), *counts[size_t(i)]);
+    optionfields::exchange(dx, *this);
 }
 
 void MSequenceMeanZPCOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -17,7 +18,9 @@ struct MSequenceMeanZPCOptionValues
     static constexpr int kCountBoxes = 5;
 
     // The eight options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MSequenceMeanZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The five counts of missing terms, one to five.
     std::array<int*, kCountBoxes> countMembers();
 

@@ -19,8 +19,6 @@ namespace pointsin3dgen {
 using PointsValues = MPointsIn3DOptionValues;
 
 // Largest value of each option in saved order; all start at 0.
-constexpr std::array<int, MPointsIn3DGenerator::kOptionCount> kPointsMaximum = {
-    1, PointsValues::kGuideStyleCount - 1, PointsValues::kKindCount - 1, 1};
 
 // The label, the directions and the description of each kind.
 struct PointsKindTexts
@@ -126,59 +124,20 @@ MPointsIn3DGenerator::MPointsIn3DGenerator()
 {
     setStandardDirections(CString("DIRECTIONS NOT SET"));
     setDescription(CString("Points in Three Dimensions"));
+    // A new set draws boxes; a panel made on its own starts from arrows.
+    m_fields.m_nGuideStyle = OptionValues::Box;
     pushOptions();
 }
 
 MPointsIn3DGenerator::~MPointsIn3DGenerator() = default;
 
-std::array<int, MPointsIn3DGenerator::kOptionCount> MPointsIn3DGenerator::optionValues() const
-{
-    return {m_nMultipleChoice, m_nGuideStyle, m_nComplexity, m_nProvideGraph};
-}
-
-bool MPointsIn3DGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > pointsin3dgen::kPointsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MPointsIn3DGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_nMultipleChoice, &m_nGuideStyle, &m_nComplexity,
-                                                   &m_nProvideGraph};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MPointsIn3DGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPointsIn3DGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_nMultipleChoice);
-}
-
-bool MPointsIn3DGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
 bool MPointsIn3DGenerator::pullOptions()
 {
-    OptionValues live = *m_options;
-    if (!setOptionValues(sequencegenerators::readOptions(live.optionMembers())))
+    if (!MDeclaredOptionsGenerator::pullOptions())
         return false;
     // The questions are built on copies of the set, whose spacing stays
     // with them: the set takes the room to sketch axes with the options.
-    if (m_nComplexity == OptionValues::Plot && !m_nProvideGraph)
+    if (m_fields.m_nComplexity == OptionValues::Plot && !m_fields.m_nProvideGraph)
         setSpaceAfter(kSketchSpacing);
     return true;
 }

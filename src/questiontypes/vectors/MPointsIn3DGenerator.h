@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/vectors/MPointsIn3DOptions.h"
 
 #include <array>
@@ -33,16 +32,14 @@ std::array<int, 3> rearranged(const std::array<int, 3>& point, const std::array<
 // describe as a walk from the origin, to name from a plotted point, or to
 // plot from its triple. Wrong answers are the point with signs flipped and
 // coordinates swapped.
-class MPointsIn3DGenerator : public MGenerator
+class MPointsIn3DGenerator
+    : public MDeclaredOptionsGenerator<MPointsIn3DGenerator, MPointsIn3DOptions>
 {
     DECLARE_RUNTIME_CLASS(MPointsIn3DGenerator)
 
 public:
-    using OptionValues = MPointsIn3DOptionValues;
-
     static constexpr int kTypeCode = 505;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kLargestCoordinate = 4;
     static constexpr double kGraphSize = 2880.0;
@@ -60,24 +57,13 @@ public:
     MPointsIn3DGenerator();
     ~MPointsIn3DGenerator() override;
 
-    // Base record, then int32 schema 1 and the four option ints in their
-    // order: multiple choice, guide style, kind, printed axes. Loading
-    // refuses a newer schema and values out of their ranges, leaving the
-    // set's options as they were.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
+    // The declared fields, then the room to sketch axes when plots come
+    // without a graph.
     bool pullOptions() override;
 
-    MPointsIn3DOptions* options() { return static_cast<MPointsIn3DOptions*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // --- The steps of a question, public for the tests ---
 
@@ -98,26 +84,15 @@ public:
     const MShape* workShape() const { return m_pWorkShape.get(); }
     const MShape* answerShape() const { return m_pAnswerShape.get(); }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool liveOptionsAreValid() const;
     MMathList makeWrongCandidate() const;
     void setTexts(MExpQuestion& question);
 
-    MQueryOptionsRecord<MPointsIn3DOptions> m_options{*this};
-
     int m_nX = 0;
     int m_nY = 0;
     int m_nZ = 0;
     std::unique_ptr<MShape> m_pWorkShape;
     std::unique_ptr<MShape> m_pAnswerShape;
-
-    // The saved options.
-    int m_nMultipleChoice = 0;
-    int m_nGuideStyle = OptionValues::Box;
-    int m_nComplexity = OptionValues::Name;
-    int m_nProvideGraph = 1;
 };

@@ -25,7 +25,7 @@ const char* const kPointsTitle = "Points in Three Dimensions";
 const char* const kPointsOptionsBox = "groupBox_Options";
 const char* const kPointsStyleBox = "groupBox_Guide_Style";
 const char* const kPointsComplexityBox = "groupBox_Complexity";
-const char* const kPointsProvideGraph = "IDC_PROVIDEGRAPH";
+constexpr const char* kPointsProvideGraph = "IDC_PROVIDEGRAPH";
 
 QString pointsTr(const char* text)
 {
@@ -73,10 +73,15 @@ void applyPointsPreset(PointsPanel& panel, const PointsPreset& preset)
 
 } // namespace pointsin3dpanel
 
-std::array<int*, MPointsIn3DOptionValues::kOptionCount> MPointsIn3DOptionValues::optionMembers()
-{
-    return {&m_nMultipleChoice, &m_nGuideStyle, &m_nComplexity, &m_nProvideGraph};
-}
+constexpr optionfields::Table<MPointsIn3DOptionValues, MPointsIn3DOptionValues::kOptionCount>
+    MPointsIn3DOptionValues::kFields = {{
+    {&MPointsIn3DOptionValues::m_nMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MPointsIn3DOptionValues::m_nGuideStyle, 0, kGuideStyleCount - 1, "IDC_STYLE1", optionfields::Shown::RadioIndex},
+    {&MPointsIn3DOptionValues::m_nComplexity, 0, kKindCount - 1, "IDC_DESCRIBE", optionfields::Shown::RadioIndex},
+    {&MPointsIn3DOptionValues::m_nProvideGraph, 0, 1, pointsin3dpanel::kPointsProvideGraph,
+     optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MPointsIn3DOptionValues::kFields));
 
 namespace pointsin3d {
 
@@ -158,10 +163,7 @@ void MPointsIn3DOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_STYLE1"), m_nGuideStyle);
-    exchangeRadioIndex(dx, record("IDC_DESCRIBE"), m_nComplexity);
-    exchangeCheckInt(dx, record(pointsin3dpanel::kPointsProvideGraph), m_nProvideGraph);
+    optionfields::exchange(dx, *this);
 }
 
 void MPointsIn3DOptions::applyRules()

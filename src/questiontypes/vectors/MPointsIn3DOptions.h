@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -22,7 +23,9 @@ struct MPointsIn3DOptionValues
     static constexpr int kOptionCount = 4;
 
     // The four options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPointsIn3DOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_nMultipleChoice = 0;

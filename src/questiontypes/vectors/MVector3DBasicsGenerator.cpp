@@ -43,45 +43,6 @@ MVector3DBasicsGenerator::MVector3DBasicsGenerator()
 
 MVector3DBasicsGenerator::~MVector3DBasicsGenerator() = default;
 
-void MVector3DBasicsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : savedFlags())
-            ar.writeBool(this->*flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (Flag flag : savedFlags())
-        loaded.*flag = ar.readByte() != 0;
-    // Only a damaged file holds another value; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1)
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MVector3DBasicsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MVector3DBasicsGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
-    return true;
-}
-
 void MVector3DBasicsGenerator::buildQuestion(bool keepParameters)
 {
     // The panel's rules hold for the controls after every change; taking

@@ -3,7 +3,7 @@
 #include "math/display/MExpVector3D.h"
 #include "math/display/MOrderedNTuple.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVector3DBasicsOptions.h"
 
 #include <cstdint>
@@ -17,8 +17,9 @@ class MMathList;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same kind and names with other numbers.
-class MVector3DBasicsGenerator : public MModernGenerator<MVector3DBasicsOptions>,
-                                 public MVector3DBasicsOptionFields
+class MVector3DBasicsGenerator
+    : public MDeclaredModernGenerator<MVector3DBasicsGenerator, MVector3DBasicsOptions, MVector3DBasicsOptionFields>,
+      public MVector3DBasicsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVector3DBasicsGenerator)
 
@@ -34,13 +35,8 @@ public:
     MVector3DBasicsGenerator();
     ~MVector3DBasicsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; the eight
-    // flags as one byte each (non-zero is set). Loading refuses a newer
-    // schema and a multiple-choice flag other than 0 or 1, changing
-    // nothing; the flags load as the panel's rules would leave them.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
 
     // The working problem of the last build, for tests.
     int givenKind = GivenPoints;

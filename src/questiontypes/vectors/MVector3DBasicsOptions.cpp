@@ -119,6 +119,19 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace v3bpanel = vector3dbasicspanel;
 
+constexpr optionfields::Table<MVector3DBasicsOptionFields, MVector3DBasicsOptionFields::kFieldCount>
+    MVector3DBasicsOptionFields::kFields = {{
+    {&MVector3DBasicsOptionFields::givenPoints, "givenPoints"},
+    {&MVector3DBasicsOptionFields::givenComponents, "givenComponents"},
+    {&MVector3DBasicsOptionFields::givenIJ, "givenIJ"},
+    {&MVector3DBasicsOptionFields::findComponents, "findComponents"},
+    {&MVector3DBasicsOptionFields::findGraph, "findGraph"},
+    {&MVector3DBasicsOptionFields::findIJ, "findIJ"},
+    {&MVector3DBasicsOptionFields::findMag, "findMag"},
+    {&MVector3DBasicsOptionFields::provideGraph, "provideGraph"},
+}};
+static_assert(optionfields::wellFormed(MVector3DBasicsOptionFields::kFields));
+
 MVector3DBasicsOptions::MVector3DBasicsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -205,8 +218,7 @@ void MVector3DBasicsOptions::retranslateUi(QWidget* panel)
 void MVector3DBasicsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < savedFlags().size(); ++i)
-        exchangeCheckBool(dx, record(flagControlNames()[i]), this->*savedFlags()[i]);
+    optionfields::exchange<MVector3DBasicsOptions, MVector3DBasicsOptionFields>(dx, *this);
 }
 
 void MVector3DBasicsOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -44,6 +45,9 @@ struct MVector3DBasicsOptionFields
     MVector3DBasicsOptionFields withRules(Enables* enables = nullptr) const;
 
     bool operator==(const MVector3DBasicsOptionFields&) const = default;
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 8;
+    static const optionfields::Table<MVector3DBasicsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

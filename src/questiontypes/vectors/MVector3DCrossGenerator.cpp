@@ -150,52 +150,6 @@ MVector3DCrossGenerator::MVector3DCrossGenerator()
 
 MVector3DCrossGenerator::~MVector3DCrossGenerator() = default;
 
-void MVector3DCrossGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(m_nGiven);
-        ar.writeInt(m_nVectorFormat);
-        ar.writeInt(m_nFind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.m_nGiven = ar.readInt();
-    fields.m_nVectorFormat = ar.readInt();
-    fields.m_nFind = ar.readInt();
-    // Only a damaged file holds other values: each index picks a row of the
-    // texts and a way of building. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields;
-    pushOptions();
-}
-
-bool MVector3DCrossGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MVector3DCrossGenerator::pullOptions()
-{
-    // The radio groups give no other values; a value set on the panel's
-    // member directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
-
 // --- Plain arithmetic ------------------------------------------------------------------------
 
 MVector3DCrossGenerator::Triple MVector3DCrossGenerator::cross(const Triple& u, const Triple& v)

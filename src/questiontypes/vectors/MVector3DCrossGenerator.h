@@ -4,7 +4,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MOrderedNTuple.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVector3DCrossOptions.h"
 
 #include <array>
@@ -22,7 +22,9 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MVector3DCrossGenerator : public MModernGenerator<MVector3DCrossOptions>, public MVector3DCrossOptionFields
+class MVector3DCrossGenerator
+    : public MDeclaredModernGenerator<MVector3DCrossGenerator, MVector3DCrossOptions, MVector3DCrossOptionFields>,
+      public MVector3DCrossOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVector3DCrossGenerator)
 
@@ -53,12 +55,6 @@ public:
     MVector3DCrossGenerator();
     ~MVector3DCrossGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32 given
-    // form; int32 vector format; int32 kind. Loading refuses a newer schema
-    // and any value outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
     static Triple cross(const Triple& u, const Triple& v);
     static int dot(const Triple& u, const Triple& v);

@@ -119,6 +119,15 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace crosspanel = vector3dcrosspanel;
 
+constexpr optionfields::Table<MVector3DCrossOptionFields, MVector3DCrossOptionFields::kFieldCount>
+    MVector3DCrossOptionFields::kFields = {{
+    {&MVector3DCrossOptionFields::m_nGiven, 0, kGivenCount - 1, "givenComp", optionfields::Shown::RadioIndex},
+    {&MVector3DCrossOptionFields::m_nVectorFormat, 0, kVectorFormatCount - 1, "componentForm",
+     optionfields::Shown::RadioIndex},
+    {&MVector3DCrossOptionFields::m_nFind, 0, kFindCount - 1, "crossProduct", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MVector3DCrossOptionFields::kFields));
+
 MVector3DCrossOptions::MVector3DCrossOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -169,9 +178,7 @@ void MVector3DCrossOptions::retranslateUi(QWidget* panel)
 void MVector3DCrossOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(crosspanel::kGiven.buttons[0].name), m_nGiven);
-    exchangeRadioIndex(dx, record(crosspanel::kFormat.buttons[0].name), m_nVectorFormat);
-    exchangeRadioIndex(dx, record(crosspanel::kFind.buttons[0].name), m_nFind);
+    optionfields::exchange<MVector3DCrossOptions, MVector3DCrossOptionFields>(dx, *this);
 }
 
 void MVector3DCrossOptions::setEasyOptions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -27,11 +28,10 @@ struct MVector3DCrossOptionFields
 
     // Every index names a button of its group. A record that fails this is
     // damaged: the indices pick the prompt, the answer and the texts.
-    bool inRange() const
-    {
-        return m_nGiven >= 0 && m_nGiven < kGivenCount && m_nVectorFormat >= 0
-            && m_nVectorFormat < kVectorFormatCount && m_nFind >= 0 && m_nFind < kFindCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 3;
+    static const optionfields::Table<MVector3DCrossOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -54,48 +54,10 @@ MVector3DOperationsGenerator::MVector3DOperationsGenerator()
 
 MVector3DOperationsGenerator::~MVector3DOperationsGenerator() = default;
 
-void MVector3DOperationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : savedFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(m_nVectorFormat);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (Flag flag : savedFlags())
-        loaded.*flag = ar.readByte() != 0;
-    loaded.m_nVectorFormat = ar.readInt();
-    // Only a damaged file holds other values; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MVector3DOperationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MVector3DOperationsGenerator::pullOptions()
 {
-    // The radio group gives no other value; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
     setSpaceAfter(kSpacing);
     return true;
 }

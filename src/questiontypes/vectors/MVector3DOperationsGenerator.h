@@ -2,7 +2,7 @@
 
 #include "math/display/MExpVector3D.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVector3DOperationsOptions.h"
 
 #include <cstdint>
@@ -17,8 +17,10 @@ class MMathList;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same form, operation and names with other numbers.
-class MVector3DOperationsGenerator : public MModernGenerator<MVector3DOperationsOptions>,
-                                     public MVector3DOperationsOptionFields
+class MVector3DOperationsGenerator
+    : public MDeclaredModernGenerator<MVector3DOperationsGenerator, MVector3DOperationsOptions,
+                                      MVector3DOperationsOptionFields>,
+      public MVector3DOperationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVector3DOperationsGenerator)
 
@@ -37,14 +39,10 @@ public:
     MVector3DOperationsGenerator();
     ~MVector3DOperationsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; the seven
-    // flags as one byte each (non-zero is set); int32 vector format.
-    // Loading refuses a newer schema, a multiple-choice flag or a format
-    // other than 0 or 1, changing nothing; the flags load as the panel's
-    // rules would leave them.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // The declared fields, then the set's spacing for them.
     bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
 
     // The working problem of the last build, for tests.
     int givenForm() const { return m_nGivenForm; }

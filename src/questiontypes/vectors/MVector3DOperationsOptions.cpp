@@ -163,6 +163,20 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace v3opanel = vector3doperationspanel;
 
+constexpr optionfields::Table<MVector3DOperationsOptionFields, MVector3DOperationsOptionFields::kFieldCount>
+    MVector3DOperationsOptionFields::kFields = {{
+    {&MVector3DOperationsOptionFields::m_bGivenComponents, "givenComponents"},
+    {&MVector3DOperationsOptionFields::m_bGivenPoints, "givenPoints"},
+    {&MVector3DOperationsOptionFields::m_bAddSubtract, "addSubtract"},
+    {&MVector3DOperationsOptionFields::m_bLinearCombo, "linearCombo"},
+    {&MVector3DOperationsOptionFields::m_bUnitVector, "unitVector"},
+    {&MVector3DOperationsOptionFields::m_bWriteVector, "writeVector"},
+    {&MVector3DOperationsOptionFields::m_bFindMagnitude, "findMagnitude"},
+    {&MVector3DOperationsOptionFields::m_nVectorFormat, 0, kVectorFormatCount - 1, "componentForm",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MVector3DOperationsOptionFields::kFields));
+
 MVector3DOperationsOptions::MVector3DOperationsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -230,9 +244,7 @@ void MVector3DOperationsOptions::retranslateUi(QWidget* panel)
 void MVector3DOperationsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < savedFlags().size(); ++i)
-        exchangeCheckBool(dx, record(flagControlNames()[i]), this->*savedFlags()[i]);
-    exchangeRadioIndex(dx, record("componentForm"), m_nVectorFormat);
+    optionfields::exchange<MVector3DOperationsOptions, MVector3DOperationsOptionFields>(dx, *this);
 }
 
 void MVector3DOperationsOptions::optionsChanged()

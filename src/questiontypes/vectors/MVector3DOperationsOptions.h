@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -32,7 +33,7 @@ struct MVector3DOperationsOptionFields
 
     // The notation on one of its radio buttons. A record that fails this is
     // damaged: the value picks how every vector is written.
-    bool inRange() const { return m_nVectorFormat >= 0 && m_nVectorFormat < kVectorFormatCount; }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // Which of the boxes the rules switch on and off are left enabled.
     struct Enables
@@ -49,6 +50,9 @@ struct MVector3DOperationsOptionFields
     MVector3DOperationsOptionFields withRules(Enables* enables = nullptr) const;
 
     bool operator==(const MVector3DOperationsOptionFields&) const = default;
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 8;
+    static const optionfields::Table<MVector3DOperationsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

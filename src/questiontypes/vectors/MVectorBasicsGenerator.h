@@ -5,8 +5,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/vectors/MVectorBasicsOptions.h"
 
 #include <array>
@@ -35,17 +34,16 @@ Texts questionTexts(const std::array<int, MVectorBasicsOptionValues::kFlagCount>
 // magnitude and direction angle, in component form or as a combination of
 // i and j; a question asks for any of its graph, component form, linear
 // combination, magnitude and direction angle that it does not give.
-class MVectorBasicsGenerator : public MGenerator
+class MVectorBasicsGenerator
+    : public MDeclaredOptionsGenerator<MVectorBasicsGenerator, MVectorBasicsOptions>
 {
     DECLARE_RUNTIME_CLASS(MVectorBasicsGenerator)
 
 public:
-    using OptionValues = MVectorBasicsOptionValues;
     using Flag = OptionValues::Flag;
 
     static constexpr int kTypeCode = 501;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // Problem kinds.
     enum Kind { FromPoints = 1, FromMagAngle = 2, FromComponents = 3, FromIJ = 4 };
@@ -63,26 +61,17 @@ public:
     MVectorBasicsGenerator();
     ~MVectorBasicsGenerator() override;
 
-    // Base record, int32 schema 1, the answer format (int32), then the
-    // twelve flags as one byte each. Loading refuses a newer schema and an
-    // answer format other than 0 or 1, leaving the options as they were;
-    // a flag byte reads as set when non-zero, and the flags go through the
-    // panel's rules before the set takes them.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // The flags of every taken record, loaded or pulled, go through the
+    // panel's rules.
+    void fieldsTaken(OptionValues& fields)
+    {
+        fields.m_flags = vectorbasics::applyOptionRules(fields.m_flags).flags;
+    }
 
-    MVectorBasicsOptions* options() { return static_cast<MVectorBasicsOptions*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
 
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, for an answer format other than 0 or 1 or a
-    // flag other than 0 or 1. The flags are taken through the panel's rules.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The working problem, for tests.
     int kind() const { return m_nKind; }
@@ -103,9 +92,6 @@ public:
     // the rearrangement `c` (1 to 4) of the working points.
     void rearrangedPoints(int c, MExpVector2D& w, MPoint& a, MPoint& b) const;
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool flag(Flag f) const { return m_options->flag(f); }
@@ -119,8 +105,6 @@ private:
     MShape* magDirGraph() const;
     MMathList componentLine(const MExpVector2D& v) const;
     MMathList ijLine(const MExpVector2D& v) const;
-
-    MQueryOptionsRecord<MVectorBasicsOptions> m_options{*this};
 
     // The signature parameters of the working question.
     std::array<int, 6> m_params{};
@@ -143,6 +127,4 @@ private:
     std::optional<std::pair<MMathList, MVector>> m_candidateArrow;
 
     // The saved options.
-    int m_nAnswerFormat = 0;
-    std::array<int, OptionValues::kFlagCount> m_flags = {0, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0};
 };

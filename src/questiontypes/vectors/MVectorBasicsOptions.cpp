@@ -107,14 +107,23 @@ QGroupBox* addVectorBasicsBoxes(QWidget* panel, const char* boxName, const char*
 
 } // namespace
 
-std::array<int*, VB::kOptionCount> MVectorBasicsOptionValues::optionMembers()
-{
-    std::array<int*, kOptionCount> members{};
-    members[0] = &m_nAnswerFormat;
-    for (int i = 0; i < kFlagCount; ++i)
-        members[size_t(i) + 1] = &m_flags[size_t(i)];
-    return members;
-}
+// The answer format, then the twelve flags as one byte each.
+constexpr optionfields::Table<VB, VB::kOptionCount> VB::kFields = {{
+    {&VB::m_nAnswerFormat, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::PointsGraph>, "pointsGraph"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::MagDirGraph>, "magDirGraph"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::GivenPoints>, "givenPoints"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::GivenComp>, "givenComp"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::GivenIJ>, "givenIJ"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::GivenMagAngle>, "givenMagAngle"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::FindGraph>, "findGraph"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::FindComp>, "findComp"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::FindIJ>, "findIJ"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::FindMag>, "findMag"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::FindDirection>, "findDirection"},
+    {&optionfields::elementOf<VB, &VB::m_flags, VB::StudentGraph>, "studentGraph"},
+}};
+static_assert(optionfields::wellFormed(VB::kFields));
 
 namespace vectorbasics {
 
@@ -257,9 +266,7 @@ void MVectorBasicsOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nAnswerFormat);
-    for (int i = 0; i < kFlagCount; ++i)
-        exchangeCheckInt(dx, record(flagControlNames()[size_t(i)]), m_flags[size_t(i)]);
+    optionfields::exchange(dx, *this);
 }
 
 void MVectorBasicsOptions::applyOptionRules()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -31,7 +32,9 @@ struct MVectorBasicsOptionValues
     // The answer format and the flags.
     static constexpr int kOptionCount = 1 + kFlagCount;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MVectorBasicsOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     bool flag(Flag f) const { return m_flags[size_t(f)] != 0; }
     void setFlag(Flag f, bool on) { m_flags[size_t(f)] = on ? 1 : 0; }

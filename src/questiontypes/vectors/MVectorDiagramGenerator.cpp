@@ -148,53 +148,10 @@ MVectorDiagramGenerator::MVectorDiagramGenerator()
 
 MVectorDiagramGenerator::~MVectorDiagramGenerator() = default;
 
-void MVectorDiagramGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_bDrawDiagram);
-        ar.writeBool(m_bFindMagnitude);
-        ar.writeInt(m_nKind);
-        ar.writeInt(m_nMethod);
-        ar.writeInt(m_nPresetMarker);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.m_bDrawDiagram = ar.readBool();
-    fields.m_bFindMagnitude = ar.readBool();
-    fields.m_nKind = ar.readInt();
-    fields.m_nMethod = ar.readInt();
-    fields.m_nPresetMarker = ar.readInt();
-    // Only a damaged file holds other values: the kind and the method pick
-    // the builders, the figures and the texts. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields.withRules();
-    pushOptions();
-}
-
-bool MVectorDiagramGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MVectorDiagramGenerator::pullOptions()
 {
-    // The panel's controls give no other values; a value set on the
-    // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options).withRules();
     takeSpacing();
     return true;
 }

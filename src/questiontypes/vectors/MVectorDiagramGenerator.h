@@ -4,7 +4,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVectorDiagramOptions.h"
 #include "questiontypes/vectors/VectorDiagramFigures.h"
 
@@ -37,7 +37,9 @@ Texts questionTexts(const MVectorDiagramOptionFields& options);
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MVectorDiagramGenerator : public MModernGenerator<MVectorDiagramOptions>, public MVectorDiagramOptionFields
+class MVectorDiagramGenerator
+    : public MDeclaredModernGenerator<MVectorDiagramGenerator, MVectorDiagramOptions, MVectorDiagramOptionFields>,
+      public MVectorDiagramOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVectorDiagramGenerator)
 
@@ -67,14 +69,11 @@ public:
     // kOppositeHigh apart.
     static bool nearlyOpposite(double angle1, double angle2);
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; byte draw a
-    // diagram; byte find the values; int32 kind; int32 method; int32 preset
-    // marker. Loading refuses a newer schema and any value outside its
-    // range, changing nothing; a record asking for nothing gets a diagram.
-    void serialize(CArchive& ar) override;
     bool setAnswerFormat(int format) override;
-    bool pushOptions() override;
+    // The declared fields, then the set's spacing for them.
     bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
 
     // The working problem of the last build, for tests.
     const MExpVector2D& vector1() const { return m_vector1; }

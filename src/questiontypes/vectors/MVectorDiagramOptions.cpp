@@ -81,6 +81,16 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace vdiagpanel = vectordiagrampanel;
 
+constexpr optionfields::Table<MVectorDiagramOptionFields, MVectorDiagramOptionFields::kFieldCount>
+    MVectorDiagramOptionFields::kFields = {{
+    {&MVectorDiagramOptionFields::m_bDrawDiagram, "diagram"},
+    {&MVectorDiagramOptionFields::m_bFindMagnitude, "magnitudeDirection"},
+    {&MVectorDiagramOptionFields::m_nKind, 0, kKindCount - 1, "resolveToComp", optionfields::Shown::RadioIndex},
+    {&MVectorDiagramOptionFields::m_nMethod, 0, kMethodCount - 1, "triangleDiagram", optionfields::Shown::RadioIndex},
+    {&MVectorDiagramOptionFields::m_nPresetMarker, 0, kMaxPresetMarker, nullptr, optionfields::Shown::Hidden},
+}};
+static_assert(optionfields::wellFormed(MVectorDiagramOptionFields::kFields));
+
 MVectorDiagramOptions::MVectorDiagramOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -162,10 +172,7 @@ void MVectorDiagramOptions::retranslateUi(QWidget* panel)
 void MVectorDiagramOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(vdiagpanel::kValuesBox), m_bFindMagnitude);
-    exchangeCheckBool(dx, record(vdiagpanel::kDiagramBox), m_bDrawDiagram);
-    exchangeRadioIndex(dx, record(vdiagpanel::kMethodButtons[0].name), m_nMethod);
-    exchangeRadioIndex(dx, record(vdiagpanel::kKindButtons[0].name), m_nKind);
+    optionfields::exchange<MVectorDiagramOptions, MVectorDiagramOptionFields>(dx, *this);
 }
 
 void MVectorDiagramOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <cstdint>
@@ -27,14 +28,6 @@ struct MVectorDiagramOptionFields
     int32_t m_nKind = TwoVectors;
     int32_t m_nPresetMarker = 0;
 
-    // Every int a value its controls can hold. A record that fails this is
-    // damaged: the kind and the method pick the builders and the texts.
-    bool inRange() const
-    {
-        return m_nKind >= 0 && m_nKind < kKindCount && m_nMethod >= 0 && m_nMethod < kMethodCount
-            && m_nPresetMarker >= 0 && m_nPresetMarker <= kMaxPresetMarker;
-    }
-
     // What the panel's rule makes of the fields: a question asks for at
     // least a diagram. The builders read their options through this, so a
     // record saved without the rule never gives an empty answer.
@@ -50,6 +43,9 @@ struct MVectorDiagramOptionFields
     bool methodApplies() const { return m_nKind == TwoVectors || m_nKind == LinearCombination; }
 
     bool operator==(const MVectorDiagramOptionFields&) const = default;
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MVectorDiagramOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

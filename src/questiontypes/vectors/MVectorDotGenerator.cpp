@@ -206,52 +206,6 @@ MVectorDotGenerator::MVectorDotGenerator()
 
 MVectorDotGenerator::~MVectorDotGenerator() = default;
 
-void MVectorDotGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_bWriteOrthogonalSum);
-        ar.writeInt(m_nVectorForm);
-        ar.writeInt(m_nProblemKind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.m_bWriteOrthogonalSum = ar.readByte() != 0;
-    loaded.m_nVectorForm = ar.readInt();
-    loaded.m_nProblemKind = ar.readInt();
-    // Only a damaged file holds other values: they pick the form and the
-    // kind. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MVectorDotGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MVectorDotGenerator::pullOptions()
-{
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
-    return true;
-}
-
 void MVectorDotGenerator::setDefaultDirections()
 {
     if (m_nCurKind < 0 || m_nCurKind >= kKindCount)

@@ -3,7 +3,7 @@
 #include "math/display/MExpVector2D.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVectorDotOptions.h"
 
 #include <cstdint>
@@ -22,7 +22,9 @@ class MLineSegment;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same kind and form.
-class MVectorDotGenerator : public MModernGenerator<MVectorDotOptions>, public MVectorDotOptionFields
+class MVectorDotGenerator
+    : public MDeclaredModernGenerator<MVectorDotGenerator, MVectorDotOptions, MVectorDotOptionFields>,
+      public MVectorDotOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVectorDotGenerator)
 
@@ -45,14 +47,8 @@ public:
     MVectorDotGenerator();
     ~MVectorDotGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; byte
-    // m_bWriteOrthogonalSum (non-zero is true); int32 m_nVectorForm,
-    // m_nProblemKind. Loading refuses a newer schema and a flag or choice
-    // outside its range, changing nothing; a graph set of a kind that
-    // cannot be drawn loads as the panel would make it.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
 
     // The answer words of the parallel-or-orthogonal kind.
     static const char* const kOrthogonal;

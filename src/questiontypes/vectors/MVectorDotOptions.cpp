@@ -70,6 +70,14 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace vdotpanel = vectordotpanel;
 
+constexpr optionfields::Table<MVectorDotOptionFields, MVectorDotOptionFields::kFieldCount>
+    MVectorDotOptionFields::kFields = {{
+    {&MVectorDotOptionFields::m_bWriteOrthogonalSum, "writeOrthagonalSum"},
+    {&MVectorDotOptionFields::m_nVectorForm, 0, kFormCount - 1, "componentForm", optionfields::Shown::RadioIndex},
+    {&MVectorDotOptionFields::m_nProblemKind, 0, kKindCount - 1, "dotProduct", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MVectorDotOptionFields::kFields));
+
 MVectorDotOptions::MVectorDotOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -124,9 +132,7 @@ void MVectorDotOptions::retranslateUi(QWidget* panel)
 void MVectorDotOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(vdotpanel::kWriteSum), m_bWriteOrthogonalSum);
-    exchangeRadioIndex(dx, record(vdotpanel::kFormButtons[0].name), m_nVectorForm);
-    exchangeRadioIndex(dx, record(vdotpanel::kKindButtons[0].name), m_nProblemKind);
+    optionfields::exchange<MVectorDotOptions, MVectorDotOptionFields>(dx, *this);
 }
 
 void MVectorDotOptions::optionsChanged()

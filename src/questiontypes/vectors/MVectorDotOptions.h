@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -21,14 +22,6 @@ struct MVectorDotOptionFields
     int m_nVectorForm = ComponentForm;
     int m_nProblemKind = DotProduct;
 
-    // Every choice one of its radio buttons; only a damaged record fails
-    // this, and its values would pick the form and the kind.
-    bool inRange() const
-    {
-        return m_nVectorForm >= 0 && m_nVectorForm < kFormCount && m_nProblemKind >= 0
-            && m_nProblemKind < kKindCount;
-    }
-
     // What the panel's rule makes of the fields: a graph draws only the
     // dot product and the angle (a parallel or projection kind becomes the
     // angle), and only a projection is written as a sum. Loading applies
@@ -47,6 +40,9 @@ struct MVectorDotOptionFields
     }
 
     bool operator==(const MVectorDotOptionFields&) const = default;
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 3;
+    static const optionfields::Table<MVectorDotOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

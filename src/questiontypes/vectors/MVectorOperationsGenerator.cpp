@@ -124,57 +124,6 @@ MVectorOperationsGenerator::MVectorOperationsGenerator()
 
 MVectorOperationsGenerator::~MVectorOperationsGenerator() = default;
 
-void MVectorOperationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(m_nVectorFormat);
-        for (bool flag : {m_bGivePoints, m_bGiveMagDir, m_bGiveComp, m_bOppVector, m_bUnitVector, m_bScalar,
-                          m_bAddSubtract, m_bLinearCombination, m_bWriteVector, m_bFindMagDir})
-            ar.writeBool(flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.m_nVectorFormat = ar.readInt();
-    for (bool* flag : {&fields.m_bGivePoints, &fields.m_bGiveMagDir, &fields.m_bGiveComp, &fields.m_bOppVector,
-                       &fields.m_bUnitVector, &fields.m_bScalar, &fields.m_bAddSubtract, &fields.m_bLinearCombination,
-                       &fields.m_bWriteVector, &fields.m_bFindMagDir})
-        *flag = ar.readBool();
-    // Only a damaged file holds other values: the format picks a radio
-    // button and the notation. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    // A record the panel never makes (nothing to answer, say) is taken as
-    // the panel's rule leaves it.
-    static_cast<Fields&>(*this) = fields.withRules();
-    pushOptions();
-}
-
-bool MVectorOperationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MVectorOperationsGenerator::pullOptions()
-{
-    // The radio group gives no other format; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
-
 // --- Draws -----------------------------------------------------------------------------------
 
 bool MVectorOperationsGenerator::randomVector(int form, MExpVector2D& vector, bool integersOnly, bool nonZero)

@@ -3,7 +3,7 @@
 #include "math/display/MExpVector2D.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/vectors/MVectorOperationsOptions.h"
 
 #include <array>
@@ -21,8 +21,10 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MVectorOperationsGenerator : public MModernGenerator<MVectorOperationsOptions>,
-                                   public MVectorOperationsOptionFields
+class MVectorOperationsGenerator
+    : public MDeclaredModernGenerator<MVectorOperationsGenerator, MVectorOperationsOptions,
+                                      MVectorOperationsOptionFields>,
+      public MVectorOperationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MVectorOperationsGenerator)
 
@@ -42,13 +44,8 @@ public:
     MVectorOperationsGenerator();
     ~MVectorOperationsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32
-    // vector format; ten bytes, one flag each. Loading refuses a newer
-    // schema and a flag or format outside its range, changing nothing; the
-    // flags then go through the panel's rule, so that no answer is empty.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // A loaded record follows the panel's rules.
+    void fieldsLoaded(Fields& fields) { fields = fields.withRules(); }
 
     // The texts of the set for these options.
     static QString directionsFor(const Fields& options);

@@ -130,6 +130,23 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace vopanel = vectoroperationspanel;
 
+constexpr optionfields::Table<MVectorOperationsOptionFields, MVectorOperationsOptionFields::kFieldCount>
+    MVectorOperationsOptionFields::kFields = {{
+    {&MVectorOperationsOptionFields::m_nVectorFormat, 0, kVectorFormatCount - 1, "componentForm",
+     optionfields::Shown::RadioIndex},
+    {&MVectorOperationsOptionFields::m_bGivePoints, "givePoints"},
+    {&MVectorOperationsOptionFields::m_bGiveMagDir, "giveMagDir"},
+    {&MVectorOperationsOptionFields::m_bGiveComp, "giveComp"},
+    {&MVectorOperationsOptionFields::m_bOppVector, "oppVector"},
+    {&MVectorOperationsOptionFields::m_bUnitVector, "unitVector"},
+    {&MVectorOperationsOptionFields::m_bScalar, "scalar"},
+    {&MVectorOperationsOptionFields::m_bAddSubtract, "addSubtract"},
+    {&MVectorOperationsOptionFields::m_bLinearCombination, "linearCombination"},
+    {&MVectorOperationsOptionFields::m_bWriteVector, "writeVector"},
+    {&MVectorOperationsOptionFields::m_bFindMagDir, "findMagDir"},
+}};
+static_assert(optionfields::wellFormed(MVectorOperationsOptionFields::kFields));
+
 MVectorOperationsOptions::MVectorOperationsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -209,9 +226,7 @@ void MVectorOperationsOptions::retranslateUi(QWidget* panel)
 void MVectorOperationsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(vopanel::kFormatButtons[0].name), m_nVectorFormat);
-    for (const vopanel::Box* box : vopanel::kExchangeOrder)
-        exchangeCheckBool(dx, record(box->name), this->*(box->field));
+    optionfields::exchange<MVectorOperationsOptions, MVectorOperationsOptionFields>(dx, *this);
 }
 
 void MVectorOperationsOptions::optionsChanged()

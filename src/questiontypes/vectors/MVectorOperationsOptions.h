@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -25,8 +26,6 @@ struct MVectorOperationsOptionFields
     bool m_bLinearCombination = true;
     bool m_bWriteVector = true;
     bool m_bFindMagDir = false;
-
-    bool inRange() const { return m_nVectorFormat >= 0 && m_nVectorFormat < kVectorFormatCount; }
 
     bool anyOperation() const
     {
@@ -61,6 +60,9 @@ struct MVectorOperationsOptionFields
             ruled.m_bWriteVector = true;
         return ruled;
     }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MVectorOperationsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -1,5 +1,6 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/values/MMathObject.h"
 #include "model/OvForm.h"

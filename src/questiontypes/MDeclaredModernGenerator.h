@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/MModernGenerator.h"
+#include "questiontypes/OptionFields.h"
+
+#include <array>
+#include <cstdint>
+
+// The option members of a newer type (MModernGenerator) whose saved fields
+// are declared once in a table (optionfields), written from that table.
+// Derived is the generator, which derives from the fields as well (Fields,
+// whose kFields is the table, in saved order); Options is its panel.
+//
+// Record: the base record, int32 schema (Derived::kOptionsSchema), int32
+// multiple-choice flag, then the fields of the table in their widths.
+// Loading refuses a newer schema (throwFutureVersion), a flag other than 0
+// or 1 and a field outside its range (MArchiveValueOutOfRange), leaving the
+// set's options as they were.
+//
+// Derived may hide, in public, fieldsTaken(Fields&): the rule every taken
+// record, loaded or pulled, is repaired by, and fieldsLoaded(Fields&): a
+// repair only a loaded record gets.
+template <class Derived, class Options, class Fields>
+class MDeclaredModernGenerator : public MModernGenerator<Options>
+{
+public:
+    static constexpr int kFieldCount = int(Fields::kFieldCount);
+    using FieldInts = std::array<int, kFieldCount>;
+
+    void serialize(CArchive& ar) override
+    {
+        MGenerator::serialize(ar);
+        if (ar.isStoring()) {
+            ar.writeInt(Derived::kOptionsSchema);
+            ar.writeInt(this->m_multipleChoice);
+            optionfields::save(ar, Fields::kFields, optionfields::read(fields(), Fields::kFields));
+            return;
+        }
+        const int32_t schema = ar.readInt();
+        if (schema > Derived::kOptionsSchema)
+            throwFutureVersion();
+        const int32_t multipleChoice = ar.readInt();
+        const FieldInts loaded = optionfields::load(ar, Fields::kFields, schema);
+        // Only a damaged file holds other values; the set keeps its options.
+        if (multipleChoice < 0 || multipleChoice > 1 || !optionfields::inRange(Fields::kFields, loaded))
+            throw MArchiveValueOutOfRange();
+        Fields taken;
+        optionfields::assign(taken, Fields::kFields, loaded);
+        derived().fieldsLoaded(taken);
+        derived().fieldsTaken(taken);
+        this->m_multipleChoice = multipleChoice;
+        fields() = taken;
+        this->pushOptions();
+    }
+
+    bool pushOptions() override
+    {
+        if (!this->pushStandardOptions())
+            return false;
+        static_cast<Fields&>(*this->m_options) = fields();
+        return true;
+    }
+
+    // A field outside its range, set on the panel's member directly, is
+    // refused as a damaged record is.
+    bool pullOptions() override
+    {
+        const Fields& live = *this->m_options;
+        if (!optionfields::inRange(Fields::kFields, optionfields::read(live, Fields::kFields)))
+            return false;
+        this->pullStandardOptions();
+        Fields taken = live;
+        derived().fieldsTaken(taken);
+        fields() = taken;
+        return true;
+    }
+
+protected:
+    MDeclaredModernGenerator() = default;
+
+    void fieldsTaken(Fields&) {}
+    void fieldsLoaded(Fields&) {}
+
+private:
+    Derived& derived() { return static_cast<Derived&>(*this); }
+    Fields& fields() { return static_cast<Fields&>(derived()); }
+};

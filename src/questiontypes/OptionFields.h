@@ -1,0 +1,254 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/MException.h"
+#include "model/MDataExchange.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+// The one declaration of a question type's saved options: one row a field,
+// in saved order, naming the member, how it is saved, the range a loaded
+// value must lie in and the control that shows it. The member's own
+// initializer is its default. Saving, loading, the range check, pushing and
+// pulling (MDeclaredOptionsGenerator) and the panel's exchange all walk the
+// same rows, so a field is added or changed in one place.
+namespace optionfields {
+
+// How a field goes into the record.
+enum class Stored : uint8_t
+{
+    Int32, // four bytes
+    Byte, // one byte
+};
+
+// How the panel's control moves the field (MDataExchange.h).
+enum class Shown : uint8_t
+{
+    Hidden, // no control: kept through edits
+    RadioIndex, // the index of the checked button of a group, named by its first button
+    CheckInt, // a check box as 0 or 1
+    Slider, // a slider's position
+    TextInt, // a line edit holding a whole number
+    CheckBool, // a check box on a bool member
+    ComboIndex, // the current item of a combo box
+};
+
+// A field that every record holds, whatever its schema.
+inline constexpr int32_t kEveryRecord = std::numeric_limits<int32_t>::min();
+
+// A row is a whole number in a range, or a flag (a bool member or an int
+// element of an array, 0 or 1; a loaded flag is set by any non-zero value).
+template <class Values>
+struct Field
+{
+    constexpr Field(int Values::*number, int low, int high, const char* name, Shown how,
+                    Stored width = Stored::Int32, int32_t since = kEveryRecord)
+        : member(number), minimum(low), maximum(high), control(name), shown(how), stored(width), sinceSchema(since)
+    {
+    }
+    constexpr Field(bool Values::*set, const char* name, Shown how = Shown::CheckBool, Stored width = Stored::Byte,
+                    int32_t since = kEveryRecord)
+        : flag(set), minimum(0), maximum(1), control(name), shown(how), stored(width), sinceSchema(since)
+    {
+    }
+    // A flag kept as an int element of an array member (elementOf).
+    constexpr Field(int* (*element)(Values&), const char* name, Shown how = Shown::CheckInt,
+                    Stored width = Stored::Byte, int32_t since = kEveryRecord)
+        : slot(element), minimum(0), maximum(1), control(name), shown(how), stored(width), sinceSchema(since)
+    {
+    }
+
+    constexpr bool isFlag() const { return flag != nullptr || slot != nullptr; }
+    // The int the field is kept in; null for a bool member.
+    constexpr int* intIn(Values& values) const
+    {
+        if (slot != nullptr)
+            return slot(values);
+        return member != nullptr ? &(values.*member) : nullptr;
+    }
+
+    constexpr int get(const Values& values) const
+    {
+        return flag != nullptr ? int(values.*flag) : *intIn(const_cast<Values&>(values));
+    }
+    constexpr void set(Values& values, int value) const
+    {
+        if (flag != nullptr)
+            values.*flag = value != 0;
+        else
+            *intIn(values) = value;
+    }
+
+    int Values::*member = nullptr;
+    bool Values::*flag = nullptr;
+    int* (*slot)(Values&) = nullptr;
+    int minimum;
+    int maximum;
+    const char* control;
+    Shown shown;
+    Stored stored;
+    // The first schema whose records hold the field (a field added later);
+    // an older record leaves it at its default.
+    int32_t sinceSchema;
+};
+
+template <class Values, std::size_t N>
+using Table = std::array<Field<Values>, N>;
+
+// Element Index of the array member Array, for a flag row.
+template <class Values, auto Array, std::size_t Index>
+constexpr int* elementOf(Values& values)
+{
+    return &(values.*Array)[Index];
+}
+
+// Every row names a member, a range that holds its default and, when shown,
+// its control: checked at compile time where a type defines its table.
+template <class Values, std::size_t N>
+constexpr bool wellFormed(const Table<Values, N>& fields)
+{
+    const Values defaults{};
+    for (const Field<Values>& field : fields) {
+        const int kinds = (field.member != nullptr) + (field.flag != nullptr) + (field.slot != nullptr);
+        if (kinds != 1 || field.minimum > field.maximum)
+            return false;
+        const int value = field.get(defaults);
+        if (value < field.minimum || value > field.maximum)
+            return false;
+        if (field.shown != Shown::Hidden && field.control == nullptr)
+            return false;
+    }
+    return true;
+}
+
+// The members of a table of whole numbers.
+template <class Values, std::size_t N>
+std::array<int*, N> members(Values& values, const Table<Values, N>& fields)
+{
+    std::array<int*, N> pointers{};
+    for (std::size_t i = 0; i < N; ++i)
+        pointers[i] = fields[i].intIn(values);
+    return pointers;
+}
+
+template <class Values, std::size_t N>
+std::array<int, N> read(const Values& values, const Table<Values, N>& fields)
+{
+    std::array<int, N> ints{};
+    for (std::size_t i = 0; i < N; ++i)
+        ints[i] = fields[i].get(values);
+    return ints;
+}
+
+template <class Values, std::size_t N>
+void assign(Values& values, const Table<Values, N>& fields, const std::array<int, N>& ints)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i].set(values, ints[i]);
+}
+
+template <class Values, std::size_t N>
+void copy(Values& to, const Values& from, const Table<Values, N>& fields)
+{
+    for (const Field<Values>& field : fields)
+        field.set(to, field.get(from));
+}
+
+template <class Values, std::size_t N>
+bool inRange(const Table<Values, N>& fields, const std::array<int, N>& ints)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (ints[i] < fields[i].minimum || ints[i] > fields[i].maximum)
+            return false;
+    }
+    return true;
+}
+
+// The fields after the schema, each in its width.
+template <class Values, std::size_t N>
+void save(CArchive& ar, const Table<Values, N>& fields, const std::array<int, N>& ints)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (fields[i].stored == Stored::Byte)
+            ar.writeByte(uint8_t(ints[i]));
+        else
+            ar.writeInt(ints[i]);
+    }
+}
+
+// The fields a record of `schema` holds; the others keep their defaults.
+template <class Values, std::size_t N>
+std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t schema)
+{
+    static const Values defaults{};
+    std::array<int, N> ints{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (fields[i].sinceSchema > schema)
+            ints[i] = fields[i].get(defaults);
+        else if (fields[i].stored == Stored::Byte)
+            ints[i] = ar.readByte();
+        else
+            ints[i] = ar.readInt();
+        if (fields[i].isFlag())
+            ints[i] = ints[i] != 0 ? 1 : 0;
+    }
+    return ints;
+}
+
+// The member of the field the control `control` shows, or null.
+template <class Values, std::size_t N>
+constexpr int Values::*memberShownBy(const Table<Values, N>& fields, std::string_view control)
+{
+    for (const Field<Values>& field : fields) {
+        if (field.control != nullptr && std::string_view(field.control) == control)
+            return field.member;
+    }
+    return nullptr;
+}
+
+inline void exchangeField(MDataExchange& dx, OvWidget* record, Shown shown, int& member)
+{
+    switch (shown) {
+    case Shown::Hidden:
+        return;
+    case Shown::RadioIndex:
+        exchangeRadioIndex(dx, record, member);
+        return;
+    case Shown::CheckInt:
+    case Shown::CheckBool:
+        exchangeCheckInt(dx, record, member);
+        return;
+    case Shown::Slider:
+        exchangeSliderValue(dx, record, member);
+        return;
+    case Shown::TextInt:
+        exchangeTextInt(dx, record, member);
+        return;
+    case Shown::ComboIndex:
+        exchangeComboIndex(dx, record, member);
+        return;
+    }
+}
+
+// Every shown field with its control, in saved order. Panel is the panel
+// class: its fields and its records by object name; Values the record that
+// holds the table (the panel's Values, or the fields it derives from).
+template <class Panel, class Values = typename Panel::Values>
+void exchange(MDataExchange& dx, Panel& panel)
+{
+    for (const Field<Values>& field : Values::kFields) {
+        if (field.shown == Shown::Hidden)
+            continue;
+        Values& values = panel;
+        if (field.flag != nullptr)
+            exchangeCheckBool(dx, panel.record(field.control), values.*field.flag);
+        else
+            exchangeField(dx, panel.record(field.control), field.shown, *field.intIn(values));
+    }
+}
+
+} // namespace optionfields

@@ -1,0 +1,241 @@
+#include "core/CArchive.h"
+#include "model/MGenerator.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/matrices/MCramersRuleZPCOptions.h"
+#include "questiontypes/matrices/MDeterminantsZPCOptions.h"
+#include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
+#include "questiontypes/matrices/MMatrixInverseZPCOptions.h"
+#include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
+#include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
+#include "questiontypes/matrices/MPartialFractionsOptions.h"
+#include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+#include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
+#include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
+#include "questiontypes/sequences/MGeneralSequencesZPCOptions.h"
+#include "questiontypes/sequences/MGeneralSeriesZPCOptions.h"
+#include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+#include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
+#include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
+#include "questiontypes/vectors/MPointsIn3DOptions.h"
+#include "questiontypes/vectors/MVector3DBasicsOptions.h"
+#include "questiontypes/vectors/MVector3DCrossOptions.h"
+#include "questiontypes/vectors/MVector3DOperationsOptions.h"
+#include "questiontypes/vectors/MVectorBasicsOptions.h"
+#include "questiontypes/vectors/MVectorDiagramOptions.h"
+#include "questiontypes/vectors/MVectorDotOptions.h"
+#include "questiontypes/vectors/MVectorOperationsOptions.h"
+#include "support/ArchiveTestSupport.h"
+#include "support/GeneratorTestSupport.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// A record of each kind of row: a number, a flag saved as a byte, and a
+// number that only records of schema 2 hold.
+struct SampleFields
+{
+    int level = 3;
+    bool flag = true;
+    int later = -2;
+
+    static const optionfields::Table<SampleFields, 3> kFields;
+};
+
+constexpr optionfields::Table<SampleFields, 3> SampleFields::kFields = {{
+    {&SampleFields::level, 0, 5, "levelRadio", optionfields::Shown::RadioIndex},
+    {&SampleFields::flag, "flagBox"},
+    {&SampleFields::later, -4, 4, "laterSlider", optionfields::Shown::Slider, optionfields::Stored::Int32, 2},
+}};
+static_assert(optionfields::wellFormed(SampleFields::kFields));
+
+using Ints = std::array<int, 3>;
+
+// Rows a table must not hold: each would read past a table or bind
+// nothing.
+struct BadFields
+{
+    int value = 7;
+};
+constexpr optionfields::Table<BadFields, 1> kDefaultOutside = {{
+    {&BadFields::value, 0, 6, "box", optionfields::Shown::CheckInt},
+}};
+constexpr optionfields::Table<BadFields, 1> kShownWithoutControl = {{
+    {&BadFields::value, 0, 9, nullptr, optionfields::Shown::Slider},
+}};
+constexpr optionfields::Table<BadFields, 1> kEmptyRange = {{
+    {&BadFields::value, 9, 0, "box", optionfields::Shown::Hidden},
+}};
+constexpr optionfields::Table<BadFields, 1> kHiddenInRange = {{
+    {&BadFields::value, 0, 9, nullptr, optionfields::Shown::Hidden},
+}};
+static_assert(!optionfields::wellFormed(kDefaultOutside));
+static_assert(!optionfields::wellFormed(kShownWithoutControl));
+static_assert(!optionfields::wellFormed(kEmptyRange));
+static_assert(optionfields::wellFormed(kHiddenInRange));
+
+} // namespace
+
+TEST(OptionFieldsTest, SavesEachFieldInItsWidthInTableOrder)
+{
+    const SampleFields fields;
+    const QByteArray saved = storeToBytes([&](CArchive& ar) {
+        optionfields::save(ar, SampleFields::kFields, optionfields::read(fields, SampleFields::kFields));
+    });
+    const QByteArray expected = storeToBytes([](CArchive& ar) {
+        ar.writeInt(3);
+        ar.writeByte(1);
+        ar.writeInt(-2);
+    });
+    EXPECT_EQ(saved.toHex(), expected.toHex());
+}
+
+TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
+{
+    struct Case
+    {
+        int32_t schema;
+        uint8_t flagByte;
+        Ints loaded;
+    };
+    const Case cases[] = {
+        {-1, 0, {4, 0, -2}}, // a field of every record is read whatever the schema
+        {0, 3, {4, 1, -2}},
+        {1, 0, {4, 0, -2}}, // the later field keeps its default and its bytes stay unread
+        {1, 9, {4, 1, -2}},
+        {2, 1, {4, 1, 3}},
+        {3, 2, {4, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.schema);
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            ar.writeInt(4);
+            ar.writeByte(c.flagByte);
+            if (c.schema >= 2)
+                ar.writeInt(3);
+            ar.writeInt(77); // what follows the record
+        });
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(optionfields::load(ar, SampleFields::kFields, c.schema), c.loaded);
+        EXPECT_EQ(ar.readInt(), 77);
+    }
+}
+
+TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)
+{
+    struct Case
+    {
+        Ints ints;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {{0, 0, -4}, true},
+        {{5, 1, 4}, true},
+        {{6, 1, 0}, false},
+        {{-1, 0, 0}, false},
+        {{0, 2, 0}, false},
+        {{0, 0, 5}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(optionfields::inRange(SampleFields::kFields, c.ints), c.inRange)
+            << c.ints[0] << " " << c.ints[1] << " " << c.ints[2];
+
+    SampleFields fields;
+    optionfields::assign(fields, SampleFields::kFields, Ints{1, 0, 4});
+    EXPECT_EQ(fields.level, 1);
+    EXPECT_FALSE(fields.flag);
+    EXPECT_EQ(fields.later, 4);
+    SampleFields copied;
+    optionfields::copy(copied, fields, SampleFields::kFields);
+    EXPECT_EQ(optionfields::read(copied, SampleFields::kFields), (Ints{1, 0, 4}));
+    EXPECT_EQ(optionfields::memberShownBy(SampleFields::kFields, "laterSlider"), &SampleFields::later);
+    EXPECT_EQ(optionfields::memberShownBy(SampleFields::kFields, "freeResponse"), nullptr);
+}
+
+namespace {
+
+// Every shown row of a panel's table names a control of its form that
+// carries the field both ways: the fields at one end of their ranges go
+// into the controls, the other end is written over them, and saving the
+// controls brings the first end back.
+template <class Panel, class Values>
+void expectEveryRowBound(const char* className)
+{
+    SCOPED_TRACE(className);
+    std::unique_ptr<MGenerator> set = createRegisteredSet(className);
+    ASSERT_NE(set, nullptr);
+    auto* panel = dynamic_cast<Panel*>(set->optionsPanel());
+    ASSERT_NE(panel, nullptr);
+    Values& values = *panel;
+    for (const auto& field : Values::kFields) {
+        if (field.shown != optionfields::Shown::Hidden) {
+            EXPECT_NE(panel->record(field.control), nullptr) << field.control;
+        }
+    }
+    for (bool highFirst : {true, false}) {
+        for (const auto& field : Values::kFields)
+            field.set(values, highFirst ? field.maximum : field.minimum);
+        const auto written = optionfields::read(values, Values::kFields);
+        panel->updateData(false);
+        for (const auto& field : Values::kFields) {
+            if (field.shown != optionfields::Shown::Hidden)
+                field.set(values, highFirst ? field.minimum : field.maximum);
+        }
+        panel->updateData(true);
+        EXPECT_EQ(optionfields::read(values, Values::kFields), written) << (highFirst ? "high" : "low");
+    }
+}
+
+} // namespace
+
+TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
+{
+    using Check = void (*)(const char*);
+    struct Row
+    {
+        const char* className;
+        Check check;
+    };
+    const Row rows[] = {
+        {"MCramersRuleZPCGenerator", &expectEveryRowBound<MCramersRuleZPCOptions, MCramersRuleZPCOptionValues>},
+        {"MDeterminantsZPCGenerator", &expectEveryRowBound<MDeterminantsZPCOptions, MDeterminantsZPCOptionValues>},
+        {"MMatrixEquationsZPCGenerator",
+         &expectEveryRowBound<MMatrixEquationsZPCOptions, MMatrixEquationsZPCOptionValues>},
+        {"MMatrixInverseZPCGenerator", &expectEveryRowBound<MMatrixInverseZPCOptions, MMatrixInverseZPCOptionValues>},
+        {"MMatrixOperationsZPCGenerator",
+         &expectEveryRowBound<MMatrixOperationsZPCOptions, MMatrixOperationsZPCOptionValues>},
+        {"MMultiVarSystemsRowOperationsGenerator",
+         &expectEveryRowBound<MMultiVarSystemsRowOperationsOptions, MMultiVarSystemsRowOperationsOptionValues>},
+        {"MPartialFractionsGenerator", &expectEveryRowBound<MPartialFractionsOptions, MPartialFractionsOptionFields>},
+        {"MPointsIn3DGenerator", &expectEveryRowBound<MPointsIn3DOptions, MPointsIn3DOptionValues>},
+        {"MVectorBasicsGenerator", &expectEveryRowBound<MVectorBasicsOptions, MVectorBasicsOptionValues>},
+        {"MVectorDotGenerator", &expectEveryRowBound<MVectorDotOptions, MVectorDotOptionFields>},
+        {"MVectorDiagramGenerator", &expectEveryRowBound<MVectorDiagramOptions, MVectorDiagramOptionFields>},
+        {"MVectorOperationsGenerator", &expectEveryRowBound<MVectorOperationsOptions, MVectorOperationsOptionFields>},
+        {"MVector3DCrossGenerator", &expectEveryRowBound<MVector3DCrossOptions, MVector3DCrossOptionFields>},
+        {"MVector3DOperationsGenerator",
+         &expectEveryRowBound<MVector3DOperationsOptions, MVector3DOperationsOptionFields>},
+        {"MVector3DBasicsGenerator", &expectEveryRowBound<MVector3DBasicsOptions, MVector3DBasicsOptionFields>},
+        {"MArithmeticSequencesZPCGenerator",
+         &expectEveryRowBound<MArithmeticSequencesZPCOptions, MArithmeticSequencesZPCOptionValues>},
+        {"MArithmeticSeriesZPCGenerator",
+         &expectEveryRowBound<MArithmeticSeriesZPCOptions, MArithmeticSeriesZPCOptionValues>},
+        {"MGeneralSequencesZPCGenerator",
+         &expectEveryRowBound<MGeneralSequencesZPCOptions, MGeneralSequencesZPCOptionValues>},
+        {"MGeneralSeriesZPCGenerator", &expectEveryRowBound<MGeneralSeriesZPCOptions, MGeneralSeriesZPCOptionValues>},
+        {"MGeometricSequencesZPCGenerator",
+         &expectEveryRowBound<MGeometricSequencesZPCOptions, MGeometricSequencesZPCOptionValues>},
+        {"MGeometricSeriesZPCGenerator",
+         &expectEveryRowBound<MGeometricSeriesZPCOptions, MGeometricSeriesZPCOptionValues>},
+        {"MSequenceMeanZPCGenerator", &expectEveryRowBound<MSequenceMeanZPCOptions, MSequenceMeanZPCOptionValues>},
+        {"MFunctionsAsInfiniteSeriesGenerator",
+         &expectEveryRowBound<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>},
+    };
+    for (const Row& row : rows)
+        row.check(row.className);
+}
