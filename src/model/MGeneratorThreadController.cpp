@@ -219,15 +219,20 @@ int MGeneratorThreadController::startOnBestPath()
     QElapsedTimer clock;
     clock.start();
     double lastMs = 0;
+    int built = 0;
     while (stepOnCallingThread(first)) {
         // The pace is the last question's: the first of a run pays for what
-        // its type sets up once.
+        // its type sets up once, so it decides nothing unless it alone took
+        // the calling thread's budget.
         const double elapsedMs = double(clock.nsecsElapsed()) / 1e6;
         const double perQuestionMs = elapsedMs - lastMs;
         lastMs = elapsedMs;
+        ++built;
         QMutexLocker lock(&m_mutex);
         if (m_activeWorkers == 0)
             break;
+        if (built == 1 && m_callingLimitMs < 0 && elapsedMs < kCallingThreadBudgetMs)
+            continue;
         double cloneMs = 0;
         for (const auto& job : m_jobs)
             cloneMs += job->remaining() > 0 ? job->cloneMs : 0;
