@@ -184,7 +184,7 @@ int MGeneratorThreadController::workersForRest(double elapsedMs, double perQuest
     const double rest = perQuestionMs * double(remaining);
     // k workers: the copies for all but the first are made before they
     // start, then they build side by side.
-    const auto onWorkers = [&](int k) { return double(k - 1) * cloneMs + kWorkerWakeMs + rest / double(k); };
+    const auto onWorkers = [&](int k) { return double(k - 1) * cloneMs + kWorkerHandOverMs + rest / double(k); };
     int best = 1;
     for (int k = 2; k <= workers; ++k) {
         if (onWorkers(k) < onWorkers(best))

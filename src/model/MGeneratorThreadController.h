@@ -104,9 +104,12 @@ public:
     // The longest the calling thread builds before the workers take over:
     // the window does not answer meanwhile.
     static constexpr double kCallingThreadBudgetMs = 40;
-    // What waking a parked pool thread for a worker costs the run, beyond
-    // copying the set for it.
-    static constexpr double kWorkerWakeMs = 0.3;
+    // What handing a run to the workers costs it beyond copying the set:
+    // waking pool threads, which then warm what they keep for a type (its
+    // fonts, layouts and memo tables) that the calling thread has just made
+    // the panel's samples of. Measured on two cores: sets of a few
+    // milliseconds took 2-5 ms longer on warm-started workers.
+    static constexpr double kWorkerHandOverMs = 6;
 
     explicit MGeneratorThreadController(QObject* parent = nullptr);
     // Stops the workers and waits for those still building.
