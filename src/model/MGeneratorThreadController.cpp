@@ -152,7 +152,6 @@ void MGeneratorThreadController::startWorkerLocked(MGeneratorThread* worker)
     // they end; a shorter wait set elsewhere is lengthened, a longer kept.
     if (pool->expiryTimeout() >= 0 && pool->expiryTimeout() < kIdleThreadExpiryMs)
         pool->setExpiryTimeout(kIdleThreadExpiryMs);
-    worker->pooled = true;
     ++m_poolRuns;
     // Each run is let one thread beyond the pool's count, which it gives
     // back when it ends: the pool's own threads stay free for the work that

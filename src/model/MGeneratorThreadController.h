@@ -40,8 +40,6 @@ public:
     // where it stood when the worker last parked (or when the calling thread
     // handed it over). Written under the controller's mutex.
     ThreadRandomState randomState;
-    // Started on the pool at least once.
-    bool pooled = false;
     MGeneratorThreadController* controller = nullptr;
     // Released as the last thing each run does, so that the controller knows
     // when no thread uses it any more; shared, since the controller may be

@@ -351,6 +351,38 @@ TEST(MGeneratorThreadControllerTest, BestPathKeepsAShortRunAndHandsOverALongOne)
     }
 }
 
+// How many workers the rest of a run gets: none while the calling thread is
+// sooner and within its budget, else as many as repay their copies.
+TEST(MGeneratorThreadControllerTest, WorkersForTheRestOfARun)
+{
+    using Controller = MGeneratorThreadController;
+    const double budget = Controller::kCallingThreadBudgetMs;
+    const struct {
+        const char* name;
+        double elapsedMs, perQuestionMs;
+        int remaining;
+        double cloneMs;
+        int workers;
+        double limitMs;
+        int expected;
+    } cases[] = {
+        {"nothing left", 5, 1, 0, 0.1, 4, -1, 0},
+        {"a quick rest stays", 1, 0.05, 29, 0.1, 4, -1, 0},
+        {"a rest the workers halve goes to them", 2, 1, 28, 0.1, 2, -1, 2},
+        {"over the budget even with one worker", budget, 0.5, 10, 100, 4, -1, 1},
+        {"dear copies keep the workers few", 2, 2, 28, 10, 16, -1, 2},
+        {"cheap copies bring them all", 2, 20, 28, 0.01, 8, -1, 8},
+        {"a set limit keeps a long rest", 2, 20, 28, 0.01, 8, 1e6, 0},
+        {"a zero limit hands over at once", 0.1, 0.01, 28, 0.01, 2, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Controller::workersForRest(c.elapsedMs, c.perQuestionMs, c.remaining, c.cloneMs, c.workers,
+                                             c.limitMs),
+                  c.expected);
+    }
+}
+
 // Wherever the questions are made, a worker's seed gives the questions it
 // gives on the workers alone, in the same order, and the calling thread's
 // own sequence goes on as after start.
