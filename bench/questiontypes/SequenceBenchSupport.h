@@ -44,8 +44,9 @@ inline void presetAndPoolArgs(benchmark::internal::Benchmark* bench)
     bench->ArgNames({"preset", "pool"})->ArgsProduct({{0, 1, 2}, {1, 0}});
 }
 
-// One set of `questions` questions per iteration from `prototype`, on the
-// controller's two workers or on the calling thread. Each iteration's set
+// One set of `questions` questions per iteration from `prototype`, as the
+// progress dialog makes it with workers (on two of them, unless the set is
+// done sooner on the calling thread) or on the calling thread. Each iteration's set
 // is a copy made from the prototype's record, as a worker's copy is, so
 // that the time is the generation's and not that of making a panel.
 inline void runCopies(benchmark::State& state, MGenerator& prototype, int questions, bool pool)
@@ -63,7 +64,7 @@ inline void runCopies(benchmark::State& state, MGenerator& prototype, int questi
         QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
         controller.addJob(&set, questions);
         if (pool)
-            controller.start();
+            controller.startOnBestPath();
         else
             controller.startSync();
         done.acquire();

@@ -56,7 +56,9 @@ void MGenerateProgress::showEvent(QShowEvent* event)
         return;
     m_started = true;
     if (currentPreferences().multiThreaded != 0) {
-        const int total = m_controller->start();
+        // A short run is made here before the dialog paints; its signals,
+        // queued, then close the dialog.
+        const int total = m_controller->startOnBestPath();
         onProgress(0, total);
     } else {
         onProgress(0, m_controller->total());

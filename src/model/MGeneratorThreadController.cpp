@@ -5,46 +5,64 @@
 #include "platform/ThreadRandom.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <limits>
 
 // --- Worker ---------------------------------------------------------------------------------
 
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* owner, uint32_t workerSeed)
-    : seed(workerSeed), controller(owner)
+    : seed(workerSeed), randomState(seededRandomState(workerSeed)), controller(owner)
 {
+    // The controller owns its workers and starts each as often as it wakes.
+    setAutoDelete(false);
 }
 
 MGeneratorThread::~MGeneratorThread() = default;
 
 void MGeneratorThread::run()
 {
-    seedWorkerThread(seed);
-    for (;;) {
-        semaphore.acquire();
-        if (quit)
-            return;
-        MGenerator* clone = controller->nextJob(this);
-        if (!clone)
-            continue;
+    // Copied first: once parked, the worker may run again elsewhere, and
+    // once the exit is released, the controller may be gone.
+    const std::shared_ptr<QSemaphore> exited = exits;
+    // The pool's thread has run other work before: the sequence is the
+    // worker's own.
+    setThreadRandomState(randomState);
+    while (MGenerator* clone = controller->nextJob(this)) {
         std::unique_ptr<MExpQuestion> question = clone->makeQuestion();
-        controller->reportQuestion(this, clone, std::move(question));
+        if (!controller->reportQuestion(this, clone, std::move(question)))
+            break;
     }
+    // The thread the run was let beyond the pool's count.
+    QThreadPool::globalInstance()->reserveThread();
+    exited->release();
 }
 
 // --- Job ------------------------------------------------------------------------------------
 
-MGeneratorJob::MGeneratorJob(MGenerator* set, int count, int workerLimit)
+MGeneratorJob::MGeneratorJob(MGenerator* set, int count)
     : generator(set), wanted(count)
 {
-    for (auto& clone : set->makeClones(std::max(1, std::min(workerLimit, count))))
-        clones.emplace_back(std::move(clone), false);
+    QElapsedTimer clock;
+    clock.start();
+    addClones(1);
+    cloneMs = double(clock.nsecsElapsed()) / 1e6;
     // Cloning a large set takes a moment: keep the window painted.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 MGeneratorJob::~MGeneratorJob() = default;
+
+void MGeneratorJob::addClones(int workers)
+{
+    const int needed = std::max(1, std::min(workers, wanted - accepted)) - int(clones.size());
+    if (needed <= 0)
+        return;
+    for (auto& clone : generator->makeClones(needed))
+        clones.emplace_back(std::move(clone), false);
+}
 
 int MGeneratorJob::remaining() const
 {
@@ -87,26 +105,23 @@ MGeneratorThreadController::~MGeneratorThreadController()
 
 void MGeneratorThreadController::stopWorkers()
 {
+    int runs = 0;
     {
         QMutexLocker lock(&m_mutex);
         if (m_stopped)
             return;
         m_stopped = true;
-        // A question still being built is thrown away when it comes in.
+        // Nothing more is handed out, and a question still being built is
+        // thrown away when it comes in; every worker then parks.
         m_cancelled = true;
-        for (MGeneratorThread* worker : m_workers) {
-            if (worker == m_syncWorker.get())
-                continue;
-            worker->quit = true;
-            worker->semaphore.release();
-        }
+        runs = m_poolRuns;
     }
-    // A worker in the middle of a build reports it before it sees `quit`;
-    // the pool deletes each worker when its run returns.
-    m_pool.waitForDone();
+    // The pool's threads stay, for the next run and for everybody else.
+    m_workerExits->acquire(runs);
     QMutexLocker lock(&m_mutex);
     m_workers.clear();
     m_workerStates.clear();
+    m_poolWorkers.clear();
     m_syncWorker.reset();
 }
 
@@ -114,30 +129,175 @@ void MGeneratorThreadController::addJob(MGenerator* set, int count)
 {
     if (count <= 0 || !set)
         return;
-    auto job = std::make_unique<MGeneratorJob>(set, count, QThreadPool::globalInstance()->maxThreadCount());
+    auto job = std::make_unique<MGeneratorJob>(set, count);
     QMutexLocker lock(&m_mutex);
     m_jobs.push_back(std::move(job));
     m_total += count;
 }
 
+void MGeneratorThreadController::createWorkersLocked()
+{
+    m_maxWorkers = std::min(QThreadPool::globalInstance()->maxThreadCount(), m_total);
+    for (int i = 0; i < m_maxWorkers; ++i) {
+        m_poolWorkers.push_back(std::make_unique<MGeneratorThread>(this, uint32_t(drawWorkerSeed())));
+        m_poolWorkers.back()->exits = m_workerExits;
+        m_workers.push_back(m_poolWorkers.back().get());
+    }
+}
+
+void MGeneratorThreadController::startWorkerLocked(MGeneratorThread* worker)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    // Threads started from now on wait this long for the next run before
+    // they end; a shorter wait set elsewhere is lengthened, a longer kept.
+    if (pool->expiryTimeout() >= 0 && pool->expiryTimeout() < kIdleThreadExpiryMs)
+        pool->setExpiryTimeout(kIdleThreadExpiryMs);
+    ++m_poolRuns;
+    // Each run is let one thread beyond the pool's count, which it gives
+    // back when it ends: the pool's own threads stay free for the work that
+    // waits for them (painting splits its work over them and waits).
+    pool->releaseThread();
+    pool->start(worker);
+}
+
 int MGeneratorThreadController::start()
 {
     QMutexLocker lock(&m_mutex);
-    m_maxWorkers = std::min(QThreadPool::globalInstance()->maxThreadCount(), m_total);
-    if (m_maxWorkers > 0)
-        m_pool.setMaxThreadCount(m_maxWorkers);
-    for (int i = 0; i < m_maxWorkers; ++i) {
-        auto* worker = new MGeneratorThread(this, uint32_t(drawWorkerSeed()));
-        m_workers.push_back(worker);
+    createWorkersLocked();
+    for (auto& job : m_jobs)
+        job->addClones(m_maxWorkers);
+    for (MGeneratorThread* worker : m_workers) {
         m_workerStates[worker] = MGeneratorThread::kRunning;
         ++m_activeWorkers;
-        // The pool is the controller's own and as large as the run needs,
-        // so every worker counted here really starts.
-        m_pool.start(worker, 1);
-        worker->semaphore.release();
+        startWorkerLocked(worker);
     }
     m_timer.start();
     return m_total;
+}
+
+int MGeneratorThreadController::workersForRest(double elapsedMs, double perQuestionMs, int remaining,
+                                               double cloneMs, int workers, double limitMs)
+{
+    if (remaining <= 0 || workers <= 0)
+        return 0;
+    const double rest = perQuestionMs * double(remaining);
+    // k workers: the copies for all but the first are made before they
+    // start, then they build side by side.
+    const auto onWorkers = [&](int k) { return double(k - 1) * cloneMs + kWorkerHandOverMs + rest / double(k); };
+    int best = 1;
+    for (int k = 2; k <= workers; ++k) {
+        if (onWorkers(k) < onWorkers(best))
+            best = k;
+    }
+    const bool withinLimit = elapsedMs + rest <= (limitMs >= 0 ? limitMs : kCallingThreadBudgetMs);
+    if (limitMs >= 0)
+        return withinLimit ? 0 : best;
+    return withinLimit && rest <= onWorkers(best) ? 0 : best;
+}
+
+int MGeneratorThreadController::startOnBestPath()
+{
+    MGeneratorThread* first = nullptr;
+    int workers = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        createWorkersLocked();
+        if (m_workers.empty())
+            return m_total;
+        workers = m_maxWorkers;
+        first = m_workers.front();
+        // Until the workers take over, the run is the first worker's, made
+        // here; the others are not counted.
+        m_maxWorkers = 1;
+        m_activeWorkers = 1;
+        m_workerStates[first] = MGeneratorThread::kRunning;
+        m_callingWorker = first;
+        m_timer.start();
+    }
+    ThreadRandomScope random(first->randomState);
+    QElapsedTimer clock;
+    clock.start();
+    double lastMs = 0;
+    int built = 0;
+    while (stepOnCallingThread(first)) {
+        // The pace is the last question's: the first of a run pays for what
+        // its type sets up once, so it decides nothing unless it alone took
+        // the calling thread's budget.
+        const double elapsedMs = double(clock.nsecsElapsed()) / 1e6;
+        const double perQuestionMs = elapsedMs - lastMs;
+        lastMs = elapsedMs;
+        ++built;
+        QMutexLocker lock(&m_mutex);
+        if (m_activeWorkers == 0)
+            break;
+        if (built == 1 && m_callingLimitMs < 0 && elapsedMs < kCallingThreadBudgetMs)
+            continue;
+        double cloneMs = 0;
+        for (const auto& job : m_jobs)
+            cloneMs += job->remaining() > 0 ? job->cloneMs : 0;
+        const int remaining = m_total - m_setAside - m_completed;
+        const int k = workersForRest(elapsedMs, perQuestionMs, remaining, cloneMs, workers, m_callingLimitMs);
+        if (k == 0)
+            continue;
+        // The workers take over; the first goes on with its sequence where
+        // the calling thread left it.
+        first->randomState = threadRandomState();
+        m_callingWorker = nullptr;
+        m_maxWorkers = k;
+        for (auto& job : m_jobs)
+            job->addClones(k);
+        for (int i = 0; i < k; ++i) {
+            MGeneratorThread* worker = m_workers[size_t(i)];
+            if (worker != first) {
+                m_workerStates[worker] = MGeneratorThread::kRunning;
+                ++m_activeWorkers;
+            }
+            startWorkerLocked(worker);
+        }
+        return m_total;
+    }
+    // Done here (or set aside): the first worker parked with its sequence,
+    // which a retry goes on with on a pool thread.
+    QMutexLocker lock(&m_mutex);
+    m_callingWorker = nullptr;
+    return m_total;
+}
+
+bool MGeneratorThreadController::stepOnCallingThread(MGeneratorThread* worker)
+{
+    MGenerator* clone = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_activeWorkers == 0)
+            return false;
+        clone = nextJobLocked(worker);
+    }
+    if (!clone)
+        return false;
+    std::unique_ptr<MExpQuestion> question = clone->makeQuestion();
+    reportQuestion(worker, clone, std::move(question));
+    return true;
+}
+
+bool MGeneratorThreadController::isCallingWorker(const MGeneratorThread* worker) const
+{
+    return worker == m_syncWorker.get() || worker == m_callingWorker;
+}
+
+void MGeneratorThreadController::setCallingLimitMs(double ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_callingLimitMs = ms;
+}
+
+void MGeneratorThreadController::wakeLocked(MGeneratorThread* worker)
+{
+    // The synchronous worker has no thread to wake: the loop of retrySync
+    // runs it.
+    m_workerStates[worker] = MGeneratorThread::kRunning;
+    ++m_activeWorkers;
+    if (!isCallingWorker(worker))
+        startWorkerLocked(worker);
 }
 
 void MGeneratorThreadController::beginSync()
@@ -161,18 +321,12 @@ int MGeneratorThreadController::startSync()
 
 bool MGeneratorThreadController::stepSync()
 {
-    MGenerator* clone = nullptr;
+    MGeneratorThread* worker = nullptr;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_syncWorker || m_activeWorkers == 0)
-            return false;
-        clone = nextJobLocked(m_syncWorker.get());
+        worker = m_syncWorker.get();
     }
-    if (!clone)
-        return false;
-    std::unique_ptr<MExpQuestion> question = clone->makeQuestion();
-    reportQuestion(m_syncWorker.get(), clone, std::move(question));
-    return true;
+    return worker && stepOnCallingThread(worker);
 }
 
 void MGeneratorThreadController::runSync()
@@ -203,12 +357,7 @@ void MGeneratorThreadController::retry()
             break;
         if (m_workerStates[worker] != MGeneratorThread::kParked)
             continue;
-        // The synchronous worker has no thread to wake: the loop of
-        // retrySync runs it.
-        if (worker != m_syncWorker.get())
-            worker->semaphore.release();
-        m_workerStates[worker] = MGeneratorThread::kRunning;
-        ++m_activeWorkers;
+        wakeLocked(worker);
         --n;
     }
 }
@@ -248,8 +397,8 @@ MGenerator* MGeneratorThreadController::nextJobLocked(MGeneratorThread* worker)
             return clone;
         }
     }
-    m_workerStates[worker] = MGeneratorThread::kParked;
-    if (--m_activeWorkers == 0)
+    parkLocked(worker);
+    if (m_activeWorkers == 0)
         Q_EMIT finished(m_completed, m_total);
     return nullptr;
 }
@@ -259,16 +408,23 @@ void MGeneratorThreadController::wakeParked(int n)
     for (MGeneratorThread* worker : m_workers) {
         if (n <= 0)
             break;
-        if (m_workerStates[worker] != MGeneratorThread::kParked || worker == m_syncWorker.get())
+        if (m_workerStates[worker] != MGeneratorThread::kParked || isCallingWorker(worker))
             continue;
-        worker->semaphore.release();
-        m_workerStates[worker] = MGeneratorThread::kRunning;
-        ++m_activeWorkers;
+        wakeLocked(worker);
         --n;
     }
 }
 
-void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGenerator* clone,
+void MGeneratorThreadController::parkLocked(MGeneratorThread* worker)
+{
+    // On the worker's own thread (or the calling thread running the worker's
+    // sequence): where the sequence stands is where a wake goes on.
+    worker->randomState = threadRandomState();
+    m_workerStates[worker] = MGeneratorThread::kParked;
+    --m_activeWorkers;
+}
+
+bool MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGenerator* clone,
                                                 std::unique_ptr<MExpQuestion> owned)
 {
     if (owned)
@@ -276,7 +432,7 @@ void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGener
     QMutexLocker lock(&m_mutex);
     const auto entry = m_cloneJobs.find(clone);
     if (entry == m_cloneJobs.end())
-        return;
+        return true;
     MGeneratorJob& job = *entry->second;
     m_cloneJobs.erase(entry);
     job.returnClone(clone);
@@ -312,12 +468,9 @@ void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGener
         }
     }
 
-    if (m_total - m_setAside - m_completed - m_activeWorkers < 0) {
-        m_workerStates[worker] = MGeneratorThread::kParked;
-        --m_activeWorkers;
-    } else if (worker != m_syncWorker.get()) {
-        worker->semaphore.release();
-    }
+    const bool goesOn = m_total - m_setAside - m_completed - m_activeWorkers >= 0;
+    if (!goesOn)
+        parkLocked(worker);
 
     if (accepted) {
         if (m_activeWorkers > 0)
@@ -327,6 +480,7 @@ void MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGener
     } else if (m_activeWorkers == 0) {
         Q_EMIT finished(m_completed, m_total);
     }
+    return goesOn;
 }
 
 void MGeneratorThreadController::prepareQuestion(MExpQuestion&) {}

@@ -2,19 +2,24 @@
 
 #include <QMutex>
 
-#include <thread>
-#include <unordered_map>
+#include <deque>
+#include <memory>
+#include <vector>
 
 class QFont;
 
 // One font slot per thread: measuring runs on worker threads, and a QFont
 // must not be shared between threads that use it at once. Each thread fills
-// its own slot and keeps using it without the lock; the table owns the fonts
-// stored in it and deletes them when it is destroyed.
+// its own slot and keeps using it without the lock. A slot lives as long as
+// its thread: a thread that ends deletes its font and gives the slot back
+// for the next thread, so the table holds no more slots than there are
+// threads alive that measured, however many threads came and went (the
+// generation workers' threads come and go with the pool). The table owns
+// the fonts stored in it and deletes those left when it is destroyed.
 class MThreadFontCache
 {
 public:
-    MThreadFontCache() = default;
+    MThreadFontCache();
     ~MThreadFontCache();
 
     MThreadFontCache(const MThreadFontCache&) = delete;
@@ -22,13 +27,27 @@ public:
 
     // The calling thread's slot, null until the caller stores a font there.
     // The reference stays valid while other threads add their slots, for as
-    // long as the table lives.
+    // long as the table and the calling thread live.
     QFont*& fontForCurrentThread();
 
+    // Slots held by threads now, each with its font or still empty.
+    int slotCount() const;
+
+    // The slots and fonts, shared with the threads that hold a slot so that
+    // a thread ending after the table is gone finds nothing to give back.
+    struct Slots
+    {
+        ~Slots();
+        void giveBack(QFont** slot);
+
+        mutable QMutex lock;
+        // Nodes of a deque never move when it grows at its end.
+        std::deque<QFont*> fonts;
+        std::vector<QFont**> free;
+    };
+
 private:
-    QMutex m_lock;
-    // Nodes of the map never move, so references to slots survive rehashing.
-    std::unordered_map<std::thread::id, QFont*> m_fonts;
+    std::shared_ptr<Slots> m_slots;
 };
 
 // The application's table, owned by the application-wide object.

@@ -31,6 +31,9 @@ public:
         return (xorShifted >> rotation) | (xorShifted << ((32 - rotation) & 31));
     }
 
+    uint64_t state() const { return m_state; }
+    void setState(uint64_t state) { m_state = state; }
+
 private:
     void step() { m_state = m_state * kMultiplier + kIncrement; }
 
@@ -67,4 +70,31 @@ int drawWorkerSeed()
 void seedWorkerThread(uint32_t seed)
 {
     threadSrand(seed);
+}
+
+ThreadRandomState threadRandomState()
+{
+    return ThreadRandomState{t_generator.state()};
+}
+
+void setThreadRandomState(ThreadRandomState state)
+{
+    t_generator.setState(state.value);
+}
+
+ThreadRandomState seededRandomState(uint32_t seed)
+{
+    ThreadGenerator generator;
+    generator.seed(seed);
+    return ThreadRandomState{generator.state()};
+}
+
+ThreadRandomScope::ThreadRandomScope(ThreadRandomState borrowed) : m_own(threadRandomState())
+{
+    setThreadRandomState(borrowed);
+}
+
+ThreadRandomScope::~ThreadRandomScope()
+{
+    setThreadRandomState(m_own);
 }

@@ -33,3 +33,30 @@ int drawWorkerSeed();
 // Seeds the calling worker thread's generator; a worker calls it first thing
 // in its run, before it takes any job.
 void seedWorkerThread(uint32_t seed);
+
+// The whole state of the calling thread's generator, so that a sequence begun
+// on one thread can go on, value for value, on another.
+struct ThreadRandomState
+{
+    uint64_t value = 0;
+};
+
+ThreadRandomState threadRandomState();
+void setThreadRandomState(ThreadRandomState state);
+// The state a thread's generator has just after seedWorkerThread(seed).
+ThreadRandomState seededRandomState(uint32_t seed);
+
+// Runs the calling thread's generator from another state for as long as the
+// guard lives, then puts the thread's own state back: the thread's later
+// draws are those it would have made without it.
+class ThreadRandomScope
+{
+public:
+    explicit ThreadRandomScope(ThreadRandomState borrowed);
+    ~ThreadRandomScope();
+    ThreadRandomScope(const ThreadRandomScope&) = delete;
+    ThreadRandomScope& operator=(const ThreadRandomScope&) = delete;
+
+private:
+    ThreadRandomState m_own;
+};

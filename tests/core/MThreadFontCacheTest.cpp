@@ -21,8 +21,10 @@ class MThreadFontCacheTest : public testing::Test
 {
 protected:
     // Runs `work` on threadCount threads that all live until every one of
-    // them has run it, so that no thread identity is used twice.
-    static void onConcurrentThreads(const std::function<void(int)>& work)
+    // them has run it, so that no thread identity is used twice; then
+    // `afterAll` on each, while all of them still live.
+    static void onConcurrentThreads(const std::function<void(int)>& work,
+                                    const std::function<void(int)>& afterAll = {})
     {
         std::latch allDone(threadCount);
         std::vector<std::jthread> threads;
@@ -31,6 +33,8 @@ protected:
             threads.emplace_back([&, index] {
                 work(index);
                 allDone.arrive_and_wait();
+                if (afterAll)
+                    afterAll(index);
             });
         }
     }
@@ -56,15 +60,18 @@ TEST_F(MThreadFontCacheTest, EachThreadHasItsOwnSlot)
     std::vector<QFont*> fonts(threadCount);
     std::vector<bool> startedEmpty(threadCount);
     std::vector<bool> sameOnSecondCall(threadCount);
+    std::vector<bool> keptOwnFont(threadCount);
 
-    onConcurrentThreads([&](int index) {
-        QFont*& slot = cache->fontForCurrentThread();
-        startedEmpty[index] = slot == nullptr;
-        slot = new QFont;
-        fonts[index] = slot;
-        slots[index] = &slot;
-        sameOnSecondCall[index] = &cache->fontForCurrentThread() == &slot;
-    });
+    onConcurrentThreads(
+        [&](int index) {
+            QFont*& slot = cache->fontForCurrentThread();
+            startedEmpty[index] = slot == nullptr;
+            slot = new QFont;
+            fonts[index] = slot;
+            slots[index] = &slot;
+            sameOnSecondCall[index] = &cache->fontForCurrentThread() == &slot;
+        },
+        [&](int index) { keptOwnFont[index] = cache->fontForCurrentThread() == fonts[index]; });
 
     std::set<QFont**> distinct(slots.begin(), slots.end());
     distinct.insert(mainSlot);
@@ -73,7 +80,7 @@ TEST_F(MThreadFontCacheTest, EachThreadHasItsOwnSlot)
         SCOPED_TRACE(index);
         EXPECT_TRUE(startedEmpty[index]);
         EXPECT_TRUE(sameOnSecondCall[index]);
-        EXPECT_EQ(*slots[index], fonts[index]);
+        EXPECT_TRUE(keptOwnFont[index]);
     }
     EXPECT_EQ(*mainSlot, nullptr);
 }
@@ -92,6 +99,29 @@ TEST_F(MThreadFontCacheTest, SlotStaysValidWhileOtherThreadsAddTheirs)
     QFont* const replacement = new QFont;
     delete std::exchange(mine, replacement);
     EXPECT_EQ(cache->fontForCurrentThread(), replacement);
+}
+
+// Threads that come and go one after another (a pool's threads that expire)
+// leave no fonts behind: each deletes its own when it ends, and the next
+// takes the slot it gave back.
+TEST_F(MThreadFontCacheTest, AThreadThatEndsGivesBackItsSlotAndFont)
+{
+    const QStringList families{QStringLiteral("Times New Roman %1").arg(2)};
+    std::set<QFont**> slots;
+    for (int index = 0; index < threadCount; ++index) {
+        std::jthread([&] {
+            QFont*& slot = cache->fontForCurrentThread();
+            EXPECT_EQ(slot, nullptr);
+            slot = new QFont;
+            slot->setFamilies(families);
+            slots.insert(&slot);
+        }).join();
+    }
+    EXPECT_TRUE(families.isDetached());
+    EXPECT_EQ(slots.size(), 1u);
+    EXPECT_EQ(cache->slotCount(), 0);
+    cache->fontForCurrentThread();
+    EXPECT_EQ(cache->slotCount(), 1);
 }
 
 TEST_F(MThreadFontCacheTest, DestroyingTheTableDeletesEveryFont)

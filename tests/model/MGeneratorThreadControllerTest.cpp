@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,15 @@ void runToFinished(MGeneratorThreadController& controller, SignalLog& log, bool 
     else
         controller.startSync();
     ASSERT_TRUE(log.waitForFinished());
+}
+
+// The problems of the set's questions in the order the set took them.
+std::vector<int> problemSequenceOf(const MGenerator& set)
+{
+    std::vector<int> problems;
+    for (int i = 0; i < set.questionCount(); ++i)
+        problems.push_back(set.questionAt(i)->signature()[1]);
+    return problems;
 }
 
 std::set<int> problemsOf(const MGenerator& set)
@@ -56,9 +66,11 @@ TEST(MGeneratorThreadControllerTest, WorkersCountsAndSignalsOfACompleteRun)
         auto set = makeSet(1000, 200);
         MRegenerateThreadController controller(0);
         controller.addJob(set.get(), c.wanted);
-        EXPECT_EQ(controller.jobCloneCount(0), c.workers);
+        // One copy for whichever path; the others once the workers start.
+        EXPECT_EQ(controller.jobCloneCount(0), 1);
         SignalLog log(controller);
         EXPECT_EQ(controller.start(), c.wanted);
+        EXPECT_EQ(controller.jobCloneCount(0), c.workers);
         EXPECT_EQ(controller.maxWorkers(), c.workers);
         ASSERT_TRUE(log.waitForFinished());
 
@@ -298,6 +310,139 @@ TEST(MGeneratorThreadControllerTest, FinishesWhileTheGlobalPoolIsBusy)
     QThreadPool::globalInstance()->waitForDone();
     ASSERT_TRUE(finished);
     EXPECT_EQ(set->questionCount(), 8);
+}
+
+// --- The calling thread or the workers -------------------------------------------------------
+
+// A run started on the best path stays on the calling thread while the whole
+// of it is sooner there, and hands the rest to as many workers as repay it.
+TEST(MGeneratorThreadControllerTest, BestPathKeepsAShortRunAndHandsOverALongOne)
+{
+    const struct {
+        const char* name;
+        int costMicros;
+        int wanted;
+        double callingLimitMs; // negative: the controller's own estimate
+        bool staysOnCallingThread;
+    } cases[] = {
+        {"quick set", 5, 30, -1, true},
+        {"slow set", 5000, 30, -1, false},
+        {"handed over after the first question", 20, 30, 0, false},
+        {"kept by a generous limit", 2000, 10, 1e6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolThreadsScope threads(2);
+        auto set = makeSet(1000, c.costMicros);
+        MRegenerateThreadController controller(0);
+        controller.addJob(set.get(), c.wanted);
+        controller.setCallingLimitMs(c.callingLimitMs);
+        SignalLog log(controller);
+        EXPECT_EQ(controller.startOnBestPath(), c.wanted);
+        // Done on return, before any event was processed, or not.
+        EXPECT_EQ(controller.completed() == c.wanted, c.staysOnCallingThread);
+        EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
+        EXPECT_EQ(controller.jobCloneCount(0), c.staysOnCallingThread ? 1 : 2);
+        ASSERT_TRUE(log.waitForFinished());
+        EXPECT_EQ(log.finishedCount(), 1);
+        EXPECT_EQ(log.last().completed, c.wanted);
+        EXPECT_EQ(int(problemsOf(*set).size()), c.wanted);
+        EXPECT_EQ(controller.activeWorkers(), 0);
+    }
+}
+
+// How many workers the rest of a run gets: none while the calling thread is
+// sooner and within its budget, else as many as repay their copies.
+TEST(MGeneratorThreadControllerTest, WorkersForTheRestOfARun)
+{
+    using Controller = MGeneratorThreadController;
+    const double budget = Controller::kCallingThreadBudgetMs;
+    const struct {
+        const char* name;
+        double elapsedMs, perQuestionMs;
+        int remaining;
+        double cloneMs;
+        int workers;
+        double limitMs;
+        int expected;
+    } cases[] = {
+        {"nothing left", 5, 1, 0, 0.1, 4, -1, 0},
+        {"a quick rest stays", 1, 0.05, 29, 0.1, 4, -1, 0},
+        {"a rest the workers halve goes to them", 2, 1, 28, 0.1, 2, -1, 2},
+        {"over the budget even with one worker", budget, 0.5, 10, 100, 4, -1, 1},
+        {"dear copies keep the workers few", 2, 2, 28, 10, 16, -1, 2},
+        {"cheap copies bring them all", 2, 20, 28, 0.01, 8, -1, 8},
+        {"a set limit keeps a long rest", 2, 20, 28, 0.01, 8, 1e6, 0},
+        {"a zero limit hands over at once", 0.1, 0.01, 28, 0.01, 2, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Controller::workersForRest(c.elapsedMs, c.perQuestionMs, c.remaining, c.cloneMs, c.workers,
+                                             c.limitMs),
+                  c.expected);
+    }
+}
+
+// Wherever the questions are made, a worker's seed gives the questions it
+// gives on the workers alone, in the same order, and the calling thread's
+// own sequence goes on as after start.
+TEST(MGeneratorThreadControllerTest, BestPathMakesTheQuestionsOfTheWorkersSeed)
+{
+    constexpr uint32_t seed = 4242;
+    constexpr int wanted = 12;
+    PoolThreadsScope threads(1);
+    const auto run = [&](double callingLimitMs, bool bestPath, int& nextDraw) {
+        auto set = makeSet(1000, 100);
+        MRegenerateThreadController controller(0);
+        controller.addJob(set.get(), wanted);
+        controller.setCallingLimitMs(callingLimitMs);
+        SignalLog log(controller);
+        threadSrand(seed);
+        if (bestPath)
+            controller.startOnBestPath();
+        else
+            controller.start();
+        nextDraw = threadRand();
+        EXPECT_TRUE(log.waitForFinished());
+        return problemSequenceOf(*set);
+    };
+    int expectedDraw = 0;
+    const std::vector<int> onWorkers = run(-1, false, expectedDraw);
+    ASSERT_EQ(int(onWorkers.size()), wanted);
+    // All on the calling thread, handed over after the first question, and
+    // by the controller's own estimate.
+    for (double limit : {1e6, 0.0, -1.0}) {
+        SCOPED_TRACE(limit);
+        int draw = 0;
+        EXPECT_EQ(run(limit, true, draw), onWorkers);
+        EXPECT_EQ(draw, expectedDraw);
+    }
+}
+
+// A run keeps none of the global pool's threads from its other users: a
+// task started while every worker builds runs at once, and none waits once
+// the run is over.
+TEST(MGeneratorThreadControllerTest, ARunLeavesTheGlobalPoolToItsOtherUsers)
+{
+    PoolThreadsScope threads(2);
+    auto set = makeSet(1000, 20000);
+    MRegenerateThreadController controller(0);
+    controller.addJob(set.get(), 40);
+    SignalLog log(controller);
+    controller.start();
+    QSemaphore ran;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 2; ++i)
+        QThreadPool::globalInstance()->start([&ran] { ran.release(); });
+    ASSERT_TRUE(ran.tryAcquire(2, 5000));
+    // Well within one question's build.
+    EXPECT_LT(clock.elapsed(), 15);
+    EXPECT_LT(controller.completed(), 40);
+    controller.cancel();
+    ASSERT_TRUE(log.waitForFinished());
+    // Parked workers hold no thread: waiting for the pool ends.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace
