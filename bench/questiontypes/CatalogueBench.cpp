@@ -8,7 +8,7 @@
 //   build/release/bench/zpc_bench --benchmark_filter=BM_Catalogue --benchmark_format=csv
 //
 // (type, preset, format and path are the parts of the name; the real time in
-// milliseconds and the ratio its columns).
+// milliseconds, the questions made and the ratio its columns).
 
 #include "BenchSupport.h"
 #include "SequenceBenchSupport.h"
@@ -66,7 +66,10 @@ void catalogueSet(benchmark::State& state, const char* className, int format, bo
     prototype->setAnswerFormat(format);
     QElapsedTimer clock;
     clock.start();
-    sequencebench::runCopies(state, *prototype, kSetQuestions, pool);
+    // A preset with fewer distinct questions than the set asks for ends
+    // short, as it does for a teacher (after the stall limit); its row keeps
+    // its time and says how many it made.
+    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false);
     const double perSet =
         double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     reportRatio(state, perSet, kSetTargetMs);

@@ -48,10 +48,14 @@ inline void presetAndPoolArgs(benchmark::internal::Benchmark* bench)
 // progress dialog makes it with workers (on two of them, unless the set is
 // done sooner on the calling thread) or on the calling thread. Each iteration's set
 // is a copy made from the prototype's record, as a worker's copy is, so
-// that the time is the generation's and not that of making a panel.
-inline void runCopies(benchmark::State& state, MGenerator& prototype, int questions, bool pool)
+// that the time is the generation's and not that of making a panel. A set
+// that ends short is an error unless `shortIsAnError` is false; the return
+// value is how many questions the last set holds.
+inline int runCopies(benchmark::State& state, MGenerator& prototype, int questions, bool pool,
+                     bool shortIsAnError = true)
 {
     useTwoPoolWorkers();
+    int made = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<MGenerator>> copies = prototype.makeClones(1);
         if (copies.empty()) {
@@ -68,10 +72,12 @@ inline void runCopies(benchmark::State& state, MGenerator& prototype, int questi
         else
             controller.startSync();
         done.acquire();
-        if (set.questionCount() != questions)
+        made = set.questionCount();
+        if (shortIsAnError && made != questions)
             state.SkipWithError("the run ended short");
         flushDeferredDeletions();
     }
+    return made;
 }
 
 // runCopies with the preset of range(0) applied through a panel once, on
