@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -79,23 +80,12 @@ std::array<int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOpti
 
 std::array<const int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsAtHolesZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
 bool MLimitsAtHolesZPCOptionValues::operator==(const MLimitsAtHolesZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsAtHolesZPCOptions::MLimitsAtHolesZPCOptions(QWidget* parent)
@@ -179,13 +169,7 @@ void MLimitsAtHolesZPCOptions::optionsChanged()
         anyKind = anyKind || this->*row.member != 0;
     if (!anyKind)
         record("IDC_CHECK_QUOTIENT_FACTOR")->setChecked(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION2");
-    if (!m_bBlankGraph) {
-        function->setChecked(false);
-        function->setEnabled(false);
-    } else {
-        function->setEnabled(true);
-    }
+    limitrecords::applyFunctionGraphRule(record("IDC_CHECK_FUNCTION2"), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }

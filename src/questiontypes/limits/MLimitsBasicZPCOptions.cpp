@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -75,23 +76,12 @@ std::array<int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionVa
 
 std::array<const int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsBasicZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
 bool MLimitsBasicZPCOptionValues::operator==(const MLimitsBasicZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsBasicZPCOptions::MLimitsBasicZPCOptions(QWidget* parent)
@@ -178,13 +168,7 @@ void MLimitsBasicZPCOptions::optionsChanged()
         record("IDC_CHECK_POLYNOMIAL")->setChecked(true);
     }
     updateData(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION");
-    if (!m_bBlankGraph) {
-        function->setChecked(false);
-        function->setEnabled(false);
-    } else {
-        function->setEnabled(true);
-    }
+    limitrecords::applyFunctionGraphRule(record("IDC_CHECK_FUNCTION"), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }
