@@ -14,7 +14,8 @@
 // derivative's value) or for the tangent line at that point of the curve,
 // optionally with a plane to sketch on. The record, its loading and the
 // wrong choices are the family's (RateOfChangeGenerator).
-class MDifferentiationInstROCZPCGenerator : public RateOfChangeGenerator<MDifferentiationInstROCZPCOptions>
+class MDifferentiationInstROCZPCGenerator
+    : public RateOfChangeGenerator<MDifferentiationInstROCZPCGenerator, MDifferentiationInstROCZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationInstROCZPCGenerator)
 

@@ -15,12 +15,7 @@ namespace {
 
 // The smallest and largest value of each int, in saved order. The reserved
 // int is read by nothing and may hold anything.
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-constexpr std::array<IntRange, rateofchangepanel::kSavedIntCount> kIntRanges = {{
+constexpr std::array<calculusrecords::IntRange, rateofchangepanel::kSavedIntCount> kIntRanges = {{
     {0, 1},             // multiple choice
     {0, 2},             // notation
     {INT_MIN, INT_MAX}, // reserved
@@ -50,26 +45,7 @@ MExpression simplifiedCopy(MExpression expression, int command = MExpression::Co
 
 bool validInts(const ConstMembers& ints)
 {
-    for (std::size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < kIntRanges[i].lowest || *ints[i] > kIntRanges[i].highest)
-            return false;
-    }
-    return true;
-}
-
-void writeInts(CArchive& ar, int32_t schema, const ConstMembers& ints)
-{
-    ar.writeInt(schema);
-    for (const int* value : ints)
-        ar.writeInt(*value);
-}
-
-void readInts(CArchive& ar, int32_t schema, const Members& ints)
-{
-    if (ar.readInt() > schema)
-        throwFutureVersion();
-    for (int* value : ints)
-        *value = ar.readInt();
+    return calculusrecords::within(ints, kIntRanges);
 }
 
 void drawFunction(const MExpression& x, const ConstMembers& ints, DrawnFunction& drawn)

@@ -84,7 +84,7 @@ MDifferentiationSecantsZPCGenerator::MDifferentiationSecantsZPCGenerator()
 
 MDifferentiationSecantsZPCGenerator::~MDifferentiationSecantsZPCGenerator() = default;
 
-void MDifferentiationSecantsZPCGenerator::repairOptions(Values& values)
+void MDifferentiationSecantsZPCGenerator::repairOptions(Values& values) const
 {
     values.keepOneFunctionKind();
 }

@@ -14,7 +14,8 @@
 // average rate of change over the interval or for the secant line through
 // the two points, optionally with a plane to sketch on. The record, its
 // loading and the wrong choices are the family's (RateOfChangeGenerator).
-class MDifferentiationSecantsZPCGenerator : public RateOfChangeGenerator<MDifferentiationSecantsZPCOptions>
+class MDifferentiationSecantsZPCGenerator
+    : public RateOfChangeGenerator<MDifferentiationSecantsZPCGenerator, MDifferentiationSecantsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationSecantsZPCGenerator)
 
@@ -71,5 +72,5 @@ public:
 
 protected:
     std::unique_ptr<MExpQuestion> buildQuestion() override;
-    void repairOptions(Values& values) override;
+    void repairOptions(Values& values) const override;
 };

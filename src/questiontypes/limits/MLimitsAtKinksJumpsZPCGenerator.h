@@ -13,7 +13,8 @@
 // quotients, two-piece functions, the greatest integer of a line and
 // e^(1/(x - a)) quotients, answered by a number or "Does not exist.", with
 // an optional plane to sketch on or showing the function.
-class MLimitsAtKinksJumpsZPCGenerator : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2, 2>
+class MLimitsAtKinksJumpsZPCGenerator
+    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtKinksJumpsZPCGenerator)
 
@@ -30,7 +31,7 @@ public:
     MLimitsAtKinksJumpsZPCGenerator();
     ~MLimitsAtKinksJumpsZPCGenerator() override;
 
-    // Base record, int32 schema 2, then the options: two ints, the
+    // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, eight ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
     // Every int lies from 0 to its maximum (the reserved int may hold

@@ -14,7 +14,8 @@
 // hole of a rational function that also has an asymptote, a point where a
 // trigonometric function is defined), with an optional plane to sketch on
 // or showing the function.
-class MLimitsAtVerticalAsymptotesZPCGenerator : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2, 2>
+class MLimitsAtVerticalAsymptotesZPCGenerator
+    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator)
 
@@ -30,7 +31,7 @@ public:
     MLimitsAtVerticalAsymptotesZPCGenerator();
     ~MLimitsAtVerticalAsymptotesZPCGenerator() override;
 
-    // Base record, int32 schema 2, then the options: two ints, the
+    // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, six ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
     // Every int lies from 0 to its maximum (the reserved int may hold

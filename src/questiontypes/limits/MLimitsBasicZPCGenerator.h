@@ -24,9 +24,8 @@ public:
     static constexpr limitquestions::BoundRange kBoundRange = limitquestions::kPointBounds;
     // No limit asked about lies further than this from 0.
     static constexpr int kLargestLimit = 7;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion (the family's), points and functions per
-    // question, candidates per wrong choice.
+    // Bounds of the loops that draw until something suits: points and
+    // functions per question, candidates per wrong choice.
     static constexpr int kMaxDraws = 200;
     static constexpr int kMaxCandidates = 200;
 
