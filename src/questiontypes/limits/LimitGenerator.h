@@ -149,6 +149,15 @@ protected:
     virtual std::unique_ptr<MExpQuestion> buildQuestion() = 0;
     virtual void repairOptions(Values& /*values*/) const {}
 
+    // The set's directions and description, and the question's lead-in.
+    void applyTexts(MExpQuestion& question, bool blankGraph, bool functionGraph, const char* description)
+    {
+        const CString directions = limitquestions::limitDirections(blankGraph, functionGraph);
+        setStandardDirections(directions);
+        setDescription(CString(description));
+        limitquestions::setQuestionDirections(question, directions);
+    }
+
     // The spacing of the set's own answer format.
     int takenSpacing() const { return m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
 

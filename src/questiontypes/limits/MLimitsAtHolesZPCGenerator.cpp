@@ -472,33 +472,11 @@ std::unique_ptr<MExpQuestion> MLimitsAtHolesZPCGenerator::buildQuestion()
         question->setSignature(kTypeCode, int(limit.hashValue()), int(problem.limit.hashValue()),
                                problem.overDifference, 0, 0, 0);
     }
-    const CString directions = limitDirections(blankGraph, functionGraph);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, blankGraph, functionGraph, kDescription);
     question->setPrompt(limitPrompt(line));
     question->setChoiceObject(0, MMathObject(problem.limit), true);
-
-    // A wrong choice never has the answer's value, nor an earlier choice's,
-    // whatever its form.
-    std::vector<MExpression> taken{problem.limit};
-    for (int index = 1; index < 5; ++index) {
-        bool placed = false;
-        for (int tries = 0; tries < kMaxCandidates && !placed; ++tries) {
-            MExpression candidate = wrongCandidate(problem);
-            if (!candidate.isValid() || !valueOf(candidate))
-                continue;
-            bool repeats = false;
-            for (const MExpression& earlier : taken)
-                repeats = repeats || sameValue(earlier, candidate);
-            if (repeats || !question->setChoiceObject(index, MMathObject(candidate), false))
-                continue;
-            taken.push_back(candidate);
-            placed = true;
-        }
-        if (!placed)
-            return nullptr;
-    }
+    if (!addDistinctValueChoices(*question, problem.limit, [&] { return wrongCandidate(problem); }, kMaxCandidates))
+        return nullptr;
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
     question->scrambleChoices(true);
     return question;

@@ -359,10 +359,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtKinksJumpsZPCGenerator::buildQuestion()
     const MExpression lim = limitOf(problem.variable, problem.point, problem.function, problem.side);
     question->setSignature(kTypeCode, problem.kind == KindPiecewise ? int(problem.piecewise.hash()) : 0,
                            int(lim.hashValue()), int(problem.limit.hashValue()), 0, 0, 0);
-    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0, kDescription);
     question->setPrompt(buildPrompt(problem));
     question->setChoice(0, limitChoice(problem.limit), true);
     if (!addWrongChoices(*question, [&](int attempt) { return wrongCandidate(problem, attempt); }))

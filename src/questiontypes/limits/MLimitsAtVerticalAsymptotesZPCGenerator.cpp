@@ -205,10 +205,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQues
 
     const MExpression lim = limitOf(problem.variable, problem.point, problem.function, problem.side);
     question->setSignature(kTypeCode, int(lim.hashValue()), int(problem.limit.hashValue()), 0, 0, 0, 0);
-    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0, kDescription);
     MMathList line;
     line.append(MMathObject(lim));
     question->setPrompt(limitPrompt(line));
