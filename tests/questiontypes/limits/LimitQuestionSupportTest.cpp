@@ -6,6 +6,7 @@
 #include "core/RandomHelpers.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/limits/DiscontinuityLimitParts.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace limitsupporttest {
 
@@ -137,6 +139,52 @@ TEST(LimitQuestionSupportTest, ALimitThatDoesNotExistReadsAsTheText)
     EXPECT_NE(limitChoice(settledLimit(infinityExpression())).typedText().toQString(),
               limitChoice(settledLimit(-infinityExpression())).typedText().toQString());
     EXPECT_EQ(limitChoice(MExpression(3)).typedText().toQString(), QStringLiteral("[3]"));
+}
+
+// The wrong choices of the limit types at a point: a candidate whose value
+// the answer or an earlier choice has, in whatever form, or that has no
+// value, is passed over; candidates that run out give the question up.
+TEST(LimitQuestionSupportTest, WrongChoicesHaveValuesNoOtherChoiceHas)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> candidates; // then the answer again and again
+        bool filled;
+        std::vector<QString> choices;
+    };
+    const Case cases[] = {
+        {"distinct", {"3", "5", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
+        {"the answer's value in another form", {"4/2", "3", "6/3", "5", "7", "9"}, true,
+         {"[3]", "[5]", "[7]", "[9]"}},
+        {"an earlier choice's value", {"3", "9/3", "5", "10/2", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
+        {"no value", {"x", "3", "x+1", "5", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
+        {"too few", {"3", "5", "7"}, false, {}},
+    };
+    const MExpression answer(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MExpQuestion question;
+        question.setChoiceObject(0, MMathObject(answer), true);
+        size_t next = 0;
+        int calls = 0;
+        const auto candidate = [&] {
+            ++calls;
+            return next < c.candidates.size() ? MExpression(c.candidates[next++]) : answer;
+        };
+        constexpr int kBound = 50;
+        EXPECT_EQ(limitquestions::addDistinctValueChoices(question, answer, candidate, kBound), c.filled);
+        if (!c.filled) {
+            // The fourth choice tried its whole bound.
+            EXPECT_EQ(calls, int(c.candidates.size()) + kBound);
+            continue;
+        }
+        EXPECT_EQ(calls, int(c.candidates.size()));
+        for (int index = 1; index <= 4; ++index) {
+            ASSERT_NE(question.choice(index), nullptr);
+            EXPECT_EQ(question.choice(index)->typedText().toQString(), c.choices[size_t(index - 1)]);
+        }
+    }
 }
 
 // Every type's plane, whichever unit and scale: the key's curve is read in
