@@ -5,52 +5,22 @@
 #include "model/MDeferredChoicesGenerator.h"
 #include "model/MExpQuestion.h"
 #include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <tuple>
 #include <utility>
 
-// What the classic calculus types whose record is a row of ints share.
 namespace calculusrecords {
-
-// The smallest and largest value of one saved int.
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-
-// The record's ints in saved order, as the type's record lists them.
-template <class Values>
-auto recordInts(Values& values)
-{
-    if constexpr (requires { values.savedMembers(); })
-        return values.savedMembers();
-    else
-        return values.intMembers();
-}
 
 // The multiple-choice flag, the record's first int.
 template <class Values>
 int& multipleChoiceOf(Values& values)
 {
     return *recordInts(values)[0];
-}
-
-// Every int within its range.
-template <class Ints, std::size_t N>
-bool within(const Ints& ints, const std::array<IntRange, N>& ranges)
-{
-    static_assert(std::tuple_size_v<Ints> == N);
-    for (std::size_t i = 0; i < N; ++i) {
-        if (*ints[i] < ranges[i].lowest || *ints[i] > ranges[i].highest)
-            return false;
-    }
-    return true;
 }
 
 } // namespace calculusrecords

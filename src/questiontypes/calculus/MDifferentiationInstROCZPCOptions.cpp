@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/calculus/RateOfChangePanel.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 namespace instrocpanel {
 
@@ -45,12 +46,12 @@ std::array<int*, MDifferentiationInstROCZPCOptionValues::kIntCount> MDifferentia
 std::array<const int*, MDifferentiationInstROCZPCOptionValues::kIntCount>
 MDifferentiationInstROCZPCOptionValues::savedMembers() const
 {
-    return rateofchangepanel::constMembers(const_cast<MDifferentiationInstROCZPCOptionValues*>(this)->savedMembers());
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MDifferentiationInstROCZPCOptionValues::operator==(const MDifferentiationInstROCZPCOptionValues& other) const
 {
-    return rateofchangepanel::sameValues(savedMembers(), other.savedMembers());
+    return calculusrecords::sameInts(*this, other);
 }
 
 MDifferentiationInstROCZPCOptions::MDifferentiationInstROCZPCOptions(QWidget* parent)

@@ -78,23 +78,6 @@ void addRadios(QWidget* panel, QGroupBox* box, QVBoxLayout* column, std::span<co
 
 } // namespace
 
-ConstMembers constMembers(const Members& members)
-{
-    ConstMembers result{};
-    for (std::size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
-}
-
-bool sameValues(const ConstMembers& mine, const ConstMembers& theirs)
-{
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
-}
-
 void buildOvForm(OvForm& form, const Layout& layout)
 {
     using panelframe::addOvChild;

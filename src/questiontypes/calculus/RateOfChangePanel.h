@@ -33,11 +33,6 @@ enum SavedInt : std::size_t {
 using Members = std::array<int*, kSavedIntCount>;
 using ConstMembers = std::array<const int*, kSavedIntCount>;
 
-// The same fields, read only.
-ConstMembers constMembers(const Members& members);
-// Every saved int equal.
-bool sameValues(const ConstMembers& mine, const ConstMembers& theirs);
-
 struct Layout
 {
     const char* context;

@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/calculus/RateOfChangePanel.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 namespace secantspanel {
 
@@ -45,12 +46,12 @@ std::array<int*, MDifferentiationSecantsZPCOptionValues::kIntCount> MDifferentia
 std::array<const int*, MDifferentiationSecantsZPCOptionValues::kIntCount>
 MDifferentiationSecantsZPCOptionValues::savedMembers() const
 {
-    return rateofchangepanel::constMembers(const_cast<MDifferentiationSecantsZPCOptionValues*>(this)->savedMembers());
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MDifferentiationSecantsZPCOptionValues::operator==(const MDifferentiationSecantsZPCOptionValues& other) const
 {
-    return rateofchangepanel::sameValues(savedMembers(), other.savedMembers());
+    return calculusrecords::sameInts(*this, other);
 }
 
 bool MDifferentiationSecantsZPCOptionValues::keepOneFunctionKind()
