@@ -134,11 +134,8 @@ void MLimitsAtKinksJumpsZPCOptions::exchangeData(MDataExchange& dx)
     using namespace lkjpanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bFunctionGraph);
-    exchangeRadioIndex(dx, record("IDC_RADIO_ONE_SIDED"), m_nSides);
-    exchangeRadioIndex(dx, record("IDC_RADIO_NONE"), m_nJumpsKinks);
+    discontinuitylimitpanel::exchangeCommon(dx, form(), kLayout,
+                                            {m_bMultipleChoice, m_bBlankGraph, m_bFunctionGraph, m_nSides, m_nJumpsKinks});
     for (const BoxMember& box : kExchangedBoxes)
         exchangeCheckInt(dx, record(box.name), this->*box.member);
 }

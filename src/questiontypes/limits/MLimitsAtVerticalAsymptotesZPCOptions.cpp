@@ -116,11 +116,8 @@ void MLimitsAtVerticalAsymptotesZPCOptions::exchangeData(MDataExchange& dx)
     using namespace lvapanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bFunctionGraph);
-    exchangeRadioIndex(dx, record("IDC_RADIO_ONE_SIDED"), m_nSides);
-    exchangeRadioIndex(dx, record("IDC_RADIO_NONE"), m_nDistractors);
+    discontinuitylimitpanel::exchangeCommon(dx, form(), kLayout,
+                                            {m_bMultipleChoice, m_bBlankGraph, m_bFunctionGraph, m_nSides, m_nDistractors});
     exchangeCheckInt(dx, record("IDC_CHECK_RATIONAL"), m_bRational);
     exchangeCheckInt(dx, record("IDC_CHECK_TRIG"), m_bTrigonometric);
 }
