@@ -146,20 +146,27 @@ TEST(LimitQuestionSupportTest, ALimitThatDoesNotExistReadsAsTheText)
 // value, is passed over; candidates that run out give the question up.
 TEST(LimitQuestionSupportTest, WrongChoicesHaveValuesNoOtherChoiceHas)
 {
+    // Unsimplified quotients keep their own form, so that only their value
+    // tells them from the answer or an earlier choice.
+    const auto over = [](int numerator, int denominator) { return MExpression(numerator) / MExpression(denominator); };
+    const MExpression x("x");
     struct Case
     {
         const char* name;
-        std::vector<const char*> candidates; // then the answer again and again
+        std::vector<MExpression> candidates; // then the answer again and again
         bool filled;
-        std::vector<QString> choices;
+        std::vector<MExpression> choices;
     };
+    const std::vector<MExpression> distinct = {MExpression(3), MExpression(5), MExpression(7), MExpression(9)};
     const Case cases[] = {
-        {"distinct", {"3", "5", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
-        {"the answer's value in another form", {"4/2", "3", "6/3", "5", "7", "9"}, true,
-         {"[3]", "[5]", "[7]", "[9]"}},
-        {"an earlier choice's value", {"3", "9/3", "5", "10/2", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
-        {"no value", {"x", "3", "x+1", "5", "7", "9"}, true, {"[3]", "[5]", "[7]", "[9]"}},
-        {"too few", {"3", "5", "7"}, false, {}},
+        {"distinct", distinct, true, distinct},
+        {"the answer's value in another form",
+         {over(4, 2), MExpression(3), over(6, 3), MExpression(5), MExpression(7), MExpression(9)}, true, distinct},
+        {"an earlier choice's value",
+         {MExpression(3), over(9, 3), MExpression(5), over(10, 2), MExpression(7), MExpression(9)}, true, distinct},
+        {"no value", {x, MExpression(3), x + MExpression(1), MExpression(5), MExpression(7), MExpression(9)}, true,
+         distinct},
+        {"too few", {MExpression(3), MExpression(5), MExpression(7)}, false, {}},
     };
     const MExpression answer(2);
     for (const Case& c : cases) {
@@ -170,7 +177,7 @@ TEST(LimitQuestionSupportTest, WrongChoicesHaveValuesNoOtherChoiceHas)
         int calls = 0;
         const auto candidate = [&] {
             ++calls;
-            return next < c.candidates.size() ? MExpression(c.candidates[next++]) : answer;
+            return next < c.candidates.size() ? c.candidates[next++] : answer;
         };
         constexpr int kBound = 50;
         EXPECT_EQ(limitquestions::addDistinctValueChoices(question, answer, candidate, kBound), c.filled);
@@ -182,7 +189,8 @@ TEST(LimitQuestionSupportTest, WrongChoicesHaveValuesNoOtherChoiceHas)
         EXPECT_EQ(calls, int(c.candidates.size()));
         for (int index = 1; index <= 4; ++index) {
             ASSERT_NE(question.choice(index), nullptr);
-            EXPECT_EQ(question.choice(index)->typedText().toQString(), c.choices[size_t(index - 1)]);
+            EXPECT_EQ(question.choice(index)->typedText().toQString(),
+                      MMathList(MMathObject(c.choices[size_t(index - 1)])).typedText().toQString());
         }
     }
 }
