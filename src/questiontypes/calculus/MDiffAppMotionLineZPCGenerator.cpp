@@ -115,63 +115,6 @@ bool MDiffAppMotionLineZPCGenerator::optionsAreValid(const Values& values)
     return true;
 }
 
-bool MDiffAppMotionLineZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
-void MDiffAppMotionLineZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.savedMembers())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    for (int* value : loaded.savedMembers())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MDiffAppMotionLineZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MDiffAppMotionLineZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MDiffAppMotionLineZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
-}
-
 int MDiffAppMotionLineZPCGenerator::drawDegree() const
 {
     const Values& o = *m_options;
@@ -343,11 +286,6 @@ bool MDiffAppMotionLineZPCGenerator::addWrongChoices(int degree, int d, std::opt
             ++index;
     }
     return index > 4;
-}
-
-std::unique_ptr<MExpQuestion> MDiffAppMotionLineZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MDiffAppMotionLineZPCGenerator::buildQuestion()

@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MDiffAppMotionLineZPCOptions.h"
 
 #include <cstdint>
@@ -19,7 +18,8 @@
 // The options live twice: as the set's saved fields and as its live
 // options (MQueryOptionsRecord: the panel's fields once it has its panel),
 // which the builders read, so that samples follow the controls.
-class MDiffAppMotionLineZPCGenerator : public MDeferredChoicesGenerator
+class MDiffAppMotionLineZPCGenerator
+    : public CalculusRecordGenerator<MDiffAppMotionLineZPCGenerator, MDiffAppMotionLineZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDiffAppMotionLineZPCGenerator)
 
@@ -28,12 +28,10 @@ public:
 
     static constexpr int kTypeCode = 525;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, positions drawn until their rest times are
-    // rational, and candidates for all four wrong choices together.
-    static constexpr int kMaxBuildAttempts = 20;
+    // Bounds of the loops that draw until something suits: positions drawn
+    // until their rest times are rational, and candidates for all four
+    // wrong choices together.
     static constexpr int kMaxPositionDraws = 200;
     static constexpr int kMaxChoiceAttempts = 400;
     // Attempts that give a plain integer instead of another position's
@@ -44,19 +42,9 @@ public:
     MDiffAppMotionLineZPCGenerator();
     ~MDiffAppMotionLineZPCGenerator() override;
 
-    // Base record, int32 schema 1, then the seven option ints in their
-    // saved order.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MDiffAppMotionLineZPCOptions* options() { return static_cast<MDiffAppMotionLineZPCOptions*>(optionsPanel()); }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range.
-    bool setOptionValues(const Values& values);
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, then
+    // the seven option ints in their saved order. False, changing nothing,
+    // when an int is out of its range.
     static bool optionsAreValid(const Values& values);
 
     // One position function with what is drawn from it.
@@ -82,17 +70,13 @@ public:
     static MMathList velocityAnswer(const MExpression& velocity, int complexity, int d);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     void buildGraphs(const Motion& motion, MExpQuestion& question) const;
     void setTexts(MExpQuestion& question);
     // Fills choices 1 to 4 from other positions of the degree (plain
     // integers for some attempts); false when the bounded attempts did not
     // fill them.
     bool addWrongChoices(int degree, int d, std::optional<double> answerValue, MExpQuestion& question) const;
-
-    MQueryOptionsRecord<MDiffAppMotionLineZPCOptions> m_options{*this};
-    Values m_saved;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,23 +102,12 @@ std::array<int*, MDiffAppMotionLineZPCOptionValues::kIntCount> MDiffAppMotionLin
 std::array<const int*, MDiffAppMotionLineZPCOptionValues::kIntCount>
 MDiffAppMotionLineZPCOptionValues::savedMembers() const
 {
-    auto* self = const_cast<MDiffAppMotionLineZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->savedMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MDiffAppMotionLineZPCOptionValues::operator==(const MDiffAppMotionLineZPCOptionValues& other) const
 {
-    const auto mine = savedMembers();
-    const auto theirs = other.savedMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
+    return calculusrecords::sameInts(*this, other);
 }
 
 MDiffAppMotionLineZPCOptions::MDiffAppMotionLineZPCOptions(QWidget* parent)

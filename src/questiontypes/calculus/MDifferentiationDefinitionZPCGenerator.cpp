@@ -84,63 +84,6 @@ bool MDifferentiationDefinitionZPCGenerator::optionsAreValid(const Values& value
     return true;
 }
 
-bool MDifferentiationDefinitionZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
-void MDifferentiationDefinitionZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.savedMembers())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    for (int* value : loaded.savedMembers())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MDifferentiationDefinitionZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MDifferentiationDefinitionZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MDifferentiationDefinitionZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
-}
-
 const char* MDifferentiationDefinitionZPCGenerator::directionsFor(const Values& values)
 {
     using namespace definitiongen;
@@ -195,11 +138,6 @@ MMathList MDifferentiationDefinitionZPCGenerator::answerLine(const Problem& prob
     MMathList line;
     derivativeStatement(problem.lagrange, CString(problem.lagrange ? "f" : "y"), problem.variable, right, line);
     return line;
-}
-
-std::unique_ptr<MExpQuestion> MDifferentiationDefinitionZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MDifferentiationDefinitionZPCGenerator::buildQuestion()

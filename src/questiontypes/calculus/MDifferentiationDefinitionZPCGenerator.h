@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MDifferentiationDefinitionZPCOptions.h"
 
 #include <cstdint>
@@ -16,7 +15,8 @@ class MMathList;
 // f(x) = ...; the answer is the whole derivative function, dy/dx = ... or
 // f'(x) = .... The wrong choices are the function differentiated with the
 // engine's distractor codes.
-class MDifferentiationDefinitionZPCGenerator : public MDeferredChoicesGenerator
+class MDifferentiationDefinitionZPCGenerator
+    : public CalculusRecordGenerator<MDifferentiationDefinitionZPCGenerator, MDifferentiationDefinitionZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationDefinitionZPCGenerator)
 
@@ -25,33 +25,16 @@ public:
 
     static constexpr int kTypeCode = 524;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
-    // Whole questions tried per generateQuestion: one gives up when its
-    // function cannot be drawn or its wrong choices run out of codes.
-    static constexpr int kMaxBuildAttempts = 20;
 
     MDifferentiationDefinitionZPCGenerator();
     ~MDifferentiationDefinitionZPCGenerator() override;
 
-    // Base record, int32 schema 1, then the eight option ints.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MDifferentiationDefinitionZPCOptions* options()
-    {
-        return static_cast<MDifferentiationDefinitionZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range: the answer
-    // format and the kind flags 0 or 1, the notation 0 to 2. The
-    // given-variable flag counts as set when non-zero, so any value is
-    // kept.
-    bool setOptionValues(const Values& values);
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, then
+    // the eight option ints. False, changing nothing, when an int is out of
+    // its range: the answer format and the kind flags 0 or 1, the notation 0
+    // to 2. The given-variable flag counts as set when non-zero, so any value
+    // is kept.
     static bool optionsAreValid(const Values& values);
 
     // The function of one question and its derivative.
@@ -79,12 +62,9 @@ public:
     int lastCodesTried() const { return m_lastCodesTried; }
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
 
-    MQueryOptionsRecord<MDifferentiationDefinitionZPCOptions> m_options{*this};
-    Values m_saved;
     int m_lastCodesTried = 0;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,12 +89,7 @@ MDifferentiationDefinitionZPCOptionValues::savedMembers()
 std::array<const int*, MDifferentiationDefinitionZPCOptionValues::kIntCount>
 MDifferentiationDefinitionZPCOptionValues::savedMembers() const
 {
-    auto* self = const_cast<MDifferentiationDefinitionZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->savedMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return calculusrecords::readOnlyInts(*this);
 }
 
 std::array<const int*, MDifferentiationDefinitionZPCOptionValues::kKindCount>
@@ -104,13 +100,7 @@ MDifferentiationDefinitionZPCOptionValues::kindFlags() const
 
 bool MDifferentiationDefinitionZPCOptionValues::operator==(const MDifferentiationDefinitionZPCOptionValues& other) const
 {
-    const auto mine = savedMembers();
-    const auto theirs = other.savedMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
+    return calculusrecords::sameInts(*this, other);
 }
 
 MDifferentiationDefinitionZPCOptions::MDifferentiationDefinitionZPCOptions(QWidget* parent)

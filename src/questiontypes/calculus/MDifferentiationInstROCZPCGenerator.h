@@ -3,9 +3,8 @@
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/calculus/MDifferentiationInstROCZPCOptions.h"
+#include "questiontypes/calculus/RateOfChangeGenerator.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,12 +12,10 @@
 // Instantaneous rates of change: a quadratic or the reciprocal of a linear
 // term, with a point; the question asks for the rate of change there (the
 // derivative's value) or for the tangent line at that point of the curve,
-// optionally with a plane to sketch on.
-//
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MDifferentiationInstROCZPCGenerator : public MDeferredChoicesGenerator
+// optionally with a plane to sketch on. The record, its loading and the
+// wrong choices are the family's (RateOfChangeGenerator).
+class MDifferentiationInstROCZPCGenerator
+    : public RateOfChangeGenerator<MDifferentiationInstROCZPCGenerator, MDifferentiationInstROCZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationInstROCZPCGenerator)
 
@@ -26,38 +23,15 @@ public:
     using Values = MDifferentiationInstROCZPCOptionValues;
 
     static constexpr int kTypeCode = 522;
-    static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
-    static constexpr int kFreeResponseMargin = 1000;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, points of one function, candidates per wrong
-    // choice.
-    static constexpr int kMaxBuildAttempts = 20;
+    // The bound of the draws of points of one function.
     static constexpr int kMaxPointDraws = 200;
-    static constexpr int kMaxCandidates = 200;
 
     MDifferentiationInstROCZPCGenerator();
     ~MDifferentiationInstROCZPCGenerator() override;
 
-    // Base record, int32 schema 1, then eight ints: question type,
-    // notation, reserved, quadratic, rational, blank graph, complexity,
-    // function graph.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MDifferentiationInstROCZPCOptions* options()
-    {
-        return static_cast<MDifferentiationInstROCZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range (the
-    // reserved int may hold anything).
-    bool setOptionValues(const Values& values);
-    static bool optionsAreValid(const Values& values);
+    // The record: base record, int32 schema 1, then eight ints: question
+    // type, notation, reserved, quadratic, rational, blank graph,
+    // complexity, function graph.
 
     // The function and point of one question.
     struct Problem
@@ -94,11 +68,5 @@ public:
     static void signProblem(const Problem& problem, MExpQuestion& question);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
-private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MDifferentiationInstROCZPCOptions> m_options{*this};
-    Values m_saved;
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 };

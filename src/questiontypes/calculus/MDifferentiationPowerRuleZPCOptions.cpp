@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -141,23 +142,13 @@ MDifferentiationPowerRuleZPCOptionValues::intMembers()
 std::array<const int*, MDifferentiationPowerRuleZPCOptionValues::kIntCount>
 MDifferentiationPowerRuleZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MDifferentiationPowerRuleZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MDifferentiationPowerRuleZPCOptionValues::operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientMax == other.m_strCoefficientMax && m_strExponentMax == other.m_strExponentMax;
+    return calculusrecords::sameInts(*this, other) && m_strCoefficientMax == other.m_strCoefficientMax
+           && m_strExponentMax == other.m_strExponentMax;
 }
 
 MDifferentiationPowerRuleZPCOptions::MDifferentiationPowerRuleZPCOptions(QWidget* parent)

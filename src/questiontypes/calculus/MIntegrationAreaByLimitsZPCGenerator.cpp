@@ -127,63 +127,6 @@ bool MIntegrationAreaByLimitsZPCGenerator::optionsAreValid(const Values& values)
     return true;
 }
 
-bool MIntegrationAreaByLimitsZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
-void MIntegrationAreaByLimitsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.intMembers())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    for (int* value : loaded.intMembers())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MIntegrationAreaByLimitsZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MIntegrationAreaByLimitsZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MIntegrationAreaByLimitsZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
-}
-
 const char* MIntegrationAreaByLimitsZPCGenerator::directionsFor(int skill)
 {
     if (skill < SkillSum || skill > SkillArea)
@@ -326,11 +269,6 @@ void MIntegrationAreaByLimitsZPCGenerator::updateDirections(MExpQuestion& questi
     setStandardDirections(CString::fromQString(directions));
     setDescription(CString(kDescription));
     limitquestions::setQuestionDirections(question, CString::fromQString(directions));
-}
-
-std::unique_ptr<MExpQuestion> MIntegrationAreaByLimitsZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MIntegrationAreaByLimitsZPCGenerator::buildQuestion()

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MIntegrationAreaByLimitsZPCOptions.h"
 
 #include <cstdint>
@@ -14,7 +13,8 @@
 // goes to infinity, or the area by the limit of the upper (right-endpoint)
 // or lower (left-endpoint) sums, with the work lines on request and a
 // plane to sketch on or the function with its bars.
-class MIntegrationAreaByLimitsZPCGenerator : public MDeferredChoicesGenerator
+class MIntegrationAreaByLimitsZPCGenerator
+    : public CalculusRecordGenerator<MIntegrationAreaByLimitsZPCGenerator, MIntegrationAreaByLimitsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MIntegrationAreaByLimitsZPCGenerator)
 
@@ -23,12 +23,9 @@ public:
 
     static constexpr int kTypeCode = 528;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, intervals per function, candidates per wrong
-    // choice.
-    static constexpr int kMaxBuildAttempts = 20;
+    // Bounds of the loops that draw until something suits: intervals per
+    // function, candidates per wrong choice.
     static constexpr int kMaxIntervalDraws = 200;
     static constexpr int kMaxCandidates = 200;
 
@@ -49,22 +46,10 @@ public:
     MIntegrationAreaByLimitsZPCGenerator();
     ~MIntegrationAreaByLimitsZPCGenerator() override;
 
-    // Base record, int32 schema 1, then the ten option ints.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MIntegrationAreaByLimitsZPCOptions* options()
-    {
-        return static_cast<MIntegrationAreaByLimitsZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when a value is out of its range: the skill
-    // 0-4, the number of terms and the start 0-2, every flag 0 or 1.
-    bool setOptionValues(const Values& values);
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, then
+    // the ten option ints. False, changing nothing, when a value is out of its
+    // range: the skill 0-4, the number of terms and the start 0-2, every flag
+    // 0 or 1.
     static bool optionsAreValid(const Values& values);
 
     static const char* directionsFor(int skill);
@@ -112,13 +97,9 @@ public:
     static MExpression limitOfN(const MExpression& expression);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     void attachGraphs(const Problem& problem, MExpQuestion& question) const;
     void updateDirections(MExpQuestion& question);
-
-    MQueryOptionsRecord<MIntegrationAreaByLimitsZPCOptions> m_options{*this};
-    Values m_saved;
 };

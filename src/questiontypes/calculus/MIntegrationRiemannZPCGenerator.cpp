@@ -128,63 +128,6 @@ bool MIntegrationRiemannZPCGenerator::optionsAreValid(const Values& values)
     return true;
 }
 
-bool MIntegrationRiemannZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
-void MIntegrationRiemannZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.intMembers())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    for (int* value : loaded.intMembers())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MIntegrationRiemannZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MIntegrationRiemannZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MIntegrationRiemannZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
-}
-
 MIntegrationRiemannZPCGenerator::SumKind MIntegrationRiemannZPCGenerator::effectiveSumKind(int stored)
 {
     if (stored < SumLeft || stored > SumTrapezoid)
@@ -413,11 +356,6 @@ bool MIntegrationRiemannZPCGenerator::addWrongChoices(const MExpression* exact, 
             return false;
     }
     return true;
-}
-
-std::unique_ptr<MExpQuestion> MIntegrationRiemannZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MIntegrationRiemannZPCGenerator::buildQuestion()

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MIntegrationRiemannZPCOptions.h"
 
 #include <cstdint>
@@ -15,7 +14,8 @@
 // circumscribed rectangles or trapezoids) of a linear, quadratic or k/x
 // function positive over the interval, optionally with the exact area by
 // integration and a plane to sketch on or the function with its bars.
-class MIntegrationRiemannZPCGenerator : public MDeferredChoicesGenerator
+class MIntegrationRiemannZPCGenerator
+    : public CalculusRecordGenerator<MIntegrationRiemannZPCGenerator, MIntegrationRiemannZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MIntegrationRiemannZPCGenerator)
 
@@ -24,12 +24,9 @@ public:
 
     static constexpr int kTypeCode = 527;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, widths and intervals per function, candidates
-    // per wrong choice.
-    static constexpr int kMaxBuildAttempts = 20;
+    // Bounds of the loops that draw until something suits: widths and
+    // intervals per function, candidates per wrong choice.
     static constexpr int kMaxIntervalDraws = 400;
     static constexpr int kMaxCandidates = 200;
 
@@ -52,23 +49,10 @@ public:
     MIntegrationRiemannZPCGenerator();
     ~MIntegrationRiemannZPCGenerator() override;
 
-    // Base record, int32 schema 1, then the eleven option ints.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MIntegrationRiemannZPCOptions* options()
-    {
-        return static_cast<MIntegrationRiemannZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when a value is out of its range: the number
-    // of rectangles 0-2, the sum kind 0-5, every flag 0 or 1 (m_nReserved
-    // may hold anything).
-    bool setOptionValues(const Values& values);
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, then
+    // the eleven option ints. False, changing nothing, when a value is out of
+    // its range: the number of rectangles 0-2, the sum kind 0-5, every flag 0
+    // or 1 (m_nReserved may hold anything).
     static bool optionsAreValid(const Values& values);
 
     // The stored kind as the sum and the bars take it (a kind the program
@@ -107,14 +91,10 @@ public:
     static MMathList answerList(const MExpression* exact, const MExpression& approximation);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     void attachGraphs(const Problem& problem, SumKind kind, MExpQuestion& question) const;
     void updateDirections(MExpQuestion& question);
     bool addWrongChoices(const MExpression* exact, const MExpression& sum, MExpQuestion& question) const;
-
-    MQueryOptionsRecord<MIntegrationRiemannZPCOptions> m_options{*this};
-    Values m_saved;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -113,23 +114,12 @@ std::array<int*, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiem
 std::array<const int*, MIntegrationRiemannZPCOptionValues::kIntCount>
 MIntegrationRiemannZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MIntegrationRiemannZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MIntegrationRiemannZPCOptionValues::operator==(const MIntegrationRiemannZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
+    return calculusrecords::sameInts(*this, other);
 }
 
 MIntegrationRiemannZPCOptions::MIntegrationRiemannZPCOptions(QWidget* parent)

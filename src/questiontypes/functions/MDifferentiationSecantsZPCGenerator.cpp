@@ -1,9 +1,6 @@
 #include "questiontypes/functions/MDifferentiationSecantsZPCGenerator.h"
 
-#include "catalog/CalculusTerms.h"
 #include "catalog/NumericTests.h"
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
@@ -18,7 +15,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MDifferentiationSecantsZPCGenerator, CObject, 1)
 
@@ -26,29 +23,10 @@ namespace secantsgen {
 
 using Values = MDifferentiationSecantsZPCOptionValues;
 
-// The smallest and largest value of each int, in saved order. The reserved
-// int is read by nothing and may hold anything.
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-constexpr std::array<IntRange, Values::kIntCount> kIntRanges = {{
-    {0, 1},             // multiple choice
-    {0, 2},             // notation
-    {INT_MIN, INT_MAX}, // reserved
-    {0, 1},             // quadratics
-    {0, 1},             // rationals
-    {0, 1},             // blank graph
-    {0, 1},             // complexity
-    {0, 1},             // function graph
-}};
-
 constexpr std::array<const char*, 2> kDirections = {
     "For each problem, find the average rate of change of the function over the given interval.",
     "For each problem, find the equation of the secant line that intersects the given points on the function.",
 };
-const char* const kSketchSentence = "  You may use the provided graph to sketch the function.";
 const char* const kDescription = "Average Rates of Change";
 
 constexpr int kCurveColour = 0xAA0000;
@@ -58,11 +36,6 @@ constexpr int kAnswerMarkColour = 0x0000FF;
 constexpr int kPlaneSize = 2880;
 constexpr int kHalfWindow = 8;
 constexpr double kSamplingStep = 0.01;
-
-// The shapes of randomCalculusFunction: k·x² + c, or k·x² + m·x + c.
-constexpr int kQuadraticNoLinearTerm = 1;
-constexpr int kQuadraticWithLinearTerm = 3;
-constexpr int kCoefficientLimit = 2;
 
 // Quadratic intervals start in [-5, 3] and end before 5.
 constexpr int kQuadraticLowestStart = -5;
@@ -106,111 +79,24 @@ MExpression randomWidth()
 
 MDifferentiationSecantsZPCGenerator::MDifferentiationSecantsZPCGenerator()
 {
-    using namespace secantsgen;
     pushOptions();
 }
 
 MDifferentiationSecantsZPCGenerator::~MDifferentiationSecantsZPCGenerator() = default;
 
-bool MDifferentiationSecantsZPCGenerator::optionsAreValid(const Values& values)
+void MDifferentiationSecantsZPCGenerator::repairOptions(Values& values) const
 {
-    using namespace secantsgen;
-    const auto ints = values.savedMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < kIntRanges[i].lowest || *ints[i] > kIntRanges[i].highest)
-            return false;
-    }
-    return true;
-}
-
-bool MDifferentiationSecantsZPCGenerator::setOptionValues(const Values& values)
-{
-    using namespace secantsgen;
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    m_saved.keepOneFunctionKind();
-    return true;
-}
-
-void MDifferentiationSecantsZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace secantsgen;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.savedMembers())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    for (int* value : loaded.savedMembers())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MDifferentiationSecantsZPCGenerator::setAnswerFormat(int format)
-{
-    using namespace secantsgen;
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_bMultipleChoice)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MDifferentiationSecantsZPCGenerator::pushOptions()
-{
-    using namespace secantsgen;
-    *m_options = m_saved;
-    return true;
-}
-
-bool MDifferentiationSecantsZPCGenerator::pullOptions()
-{
-    using namespace secantsgen;
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_bMultipleChoice)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
+    values.keepOneFunctionKind();
 }
 
 void MDifferentiationSecantsZPCGenerator::drawFunction(Problem& problem) const
 {
-    using namespace secantsgen;
-    const Values& o = *m_options;
-    const MExpression& x = problem.variable;
-    if (o.m_nNotation == Values::NotationF)
-        problem.functionNotation = true;
-    else if (o.m_nNotation == Values::NotationEither)
-        problem.functionNotation = percentChance(50);
-    else
-        problem.functionNotation = false;
-
-    // With neither kind on, quadratics.
-    problem.rational = randomEnabledOf3(o.m_bIncludeQuadratic, o.m_bIncludeRational, 0) == 1;
-    if (problem.rational) {
-        problem.pole = randomIntInRange(-3, 3, false);
-        problem.function = MExpression(1) / (x - MExpression(problem.pole));
-        if (percentChance(50))
-            problem.function = -problem.function;
-        problem.function.simplify(MExpression::CommandSimplify);
-        return;
-    }
-    const int shape = percentChance(50) ? kQuadraticNoLinearTerm : kQuadraticWithLinearTerm;
-    randomCalculusFunction(x, -kCoefficientLimit, kCoefficientLimit, -kCoefficientLimit, kCoefficientLimit,
-                           problem.function, shape);
+    rateofchange::DrawnFunction drawn;
+    rateofchange::drawFunction(problem.variable, std::as_const(*m_options).savedMembers(), drawn);
+    problem.functionNotation = drawn.functionNotation;
+    problem.rational = drawn.rational;
+    problem.pole = drawn.pole;
+    problem.function = drawn.function;
 }
 
 bool MDifferentiationSecantsZPCGenerator::drawInterval(Problem& problem) const
@@ -258,9 +144,7 @@ bool MDifferentiationSecantsZPCGenerator::drawInterval(Problem& problem) const
 MEquation MDifferentiationSecantsZPCGenerator::lineThroughLeftPoint(const Problem& problem,
                                                                     const MExpression& slope) const
 {
-    using namespace secantsgen;
-    const MExpression intercept = simplifiedCopy(problem.leftValue - slope * problem.left);
-    return MEquation(MExpression("y"), simplifiedCopy(slope * problem.variable + intercept, MExpression::CommandTidy));
+    return rateofchange::lineThrough(problem.variable, problem.left, problem.leftValue, slope);
 }
 
 MMathList MDifferentiationSecantsZPCGenerator::buildPrompt(const Problem& problem) const
@@ -283,9 +167,7 @@ MMathList MDifferentiationSecantsZPCGenerator::buildPrompt(const Problem& proble
         line.append(secantText(", "));
         line.append(MMathObject(MOrderedPair(problem.right, problem.rightValue)));
     }
-    MVerticalList lines;
-    lines.appendLine(line);
-    return MMathList(MMathObject(lines));
+    return rateofchange::oneLine(line);
 }
 
 void MDifferentiationSecantsZPCGenerator::buildGraph(const Problem& problem, const MEquation* secant,
@@ -319,48 +201,17 @@ void MDifferentiationSecantsZPCGenerator::buildGraph(const Problem& problem, con
 void MDifferentiationSecantsZPCGenerator::setTexts(MExpQuestion& question)
 {
     using namespace secantsgen;
-    const Values& o = *m_options;
-    QString directions = QLatin1String(kDirections[o.m_nComplexity == Values::AverageRate ? 0 : 1]);
-    if (o.m_bProvideGraph && !o.m_bProvideFunction)
-        directions += QLatin1String(kSketchSentence);
-    setStandardDirections(CString::fromQString(directions));
-    setDescription(CString(kDescription));
-    QString own = directions;
-    while (!own.isEmpty() && (own.endsWith(QLatin1Char('.')) || own.endsWith(QLatin1Char(' '))))
-        own.chop(1);
-    question.setNumberSuffix(CString::fromQString(own + QStringLiteral(": ")));
+    applyTexts(question, kDirections, kDescription);
 }
 
 bool MDifferentiationSecantsZPCGenerator::addWrongChoices(const Problem& problem, MExpQuestion& question) const
 {
-    using namespace secantsgen;
-    const Values& o = *m_options;
-    for (int index = 1; index <= 4; ++index) {
-        bool placed = false;
-        for (int attempt = 0; attempt < kMaxCandidates && !placed; ++attempt) {
-            // A slope scaled up or down by 2 to 4, perhaps negated, now and
-            // then 0.
-            MExpression e = problem.rate;
-            if (e.equalsInteger(0))
-                e = MExpression(1);
-            const int k = randomIntInRange(2, 4, false);
-            e = percentChance(50) ? e / MExpression(k) : e * MExpression(k);
-            if (percentChance(50))
-                e = -e;
-            e.simplify(MExpression::CommandSimplify);
-            if (percentChance(10))
-                e = MExpression(0);
-            MVerticalList lines;
-            if (o.m_nComplexity == Values::AverageRate)
-                lines.appendLine(MMathList(MMathObject(e)));
-            else
-                lines.appendLine(MMathList(MMathObject(lineThroughLeftPoint(problem, e))));
-            placed = question.setChoice(index, MMathList(MMathObject(lines)), false);
-        }
-        if (!placed)
-            return false;
-    }
-    return true;
+    // A secant choice is the line through the left point with the wrong
+    // slope.
+    return rateofchange::addWrongChoices(
+        question, problem.rate, m_options->m_nComplexity == Values::AverageRate,
+        [this, &problem](const MExpression& slope) { return lineThroughLeftPoint(problem, slope); },
+        kMaxCandidates);
 }
 
 int MDifferentiationSecantsZPCGenerator::freeResponseSpacing(const MMathList& answer)
@@ -378,12 +229,6 @@ int MDifferentiationSecantsZPCGenerator::freeResponseSpacing(const MMathList& an
     fraction.appendLine(MMathList(MMathObject(secantQuotient(1, 2))));
     const MMathList reference{MMathObject(fraction)};
     return std::max(heightOf(answer), heightOf(reference)) + kFreeResponseMargin;
-}
-
-std::unique_ptr<MExpQuestion> MDifferentiationSecantsZPCGenerator::generateQuestion()
-{
-    using namespace secantsgen;
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MDifferentiationSecantsZPCGenerator::buildQuestion()

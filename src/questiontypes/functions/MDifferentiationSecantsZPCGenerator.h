@@ -3,8 +3,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/RateOfChangeGenerator.h"
 #include "questiontypes/functions/MDifferentiationSecantsZPCOptions.h"
 
 #include <cstdint>
@@ -13,12 +12,10 @@
 // Average rates of change: a quadratic or the reciprocal of a linear term,
 // with an interval (or two points of its curve); the question asks for the
 // average rate of change over the interval or for the secant line through
-// the two points, optionally with a plane to sketch on.
-//
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MDifferentiationSecantsZPCGenerator : public MDeferredChoicesGenerator
+// the two points, optionally with a plane to sketch on. The record, its
+// loading and the wrong choices are the family's (RateOfChangeGenerator).
+class MDifferentiationSecantsZPCGenerator
+    : public RateOfChangeGenerator<MDifferentiationSecantsZPCGenerator, MDifferentiationSecantsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationSecantsZPCGenerator)
 
@@ -26,40 +23,18 @@ public:
     using Values = MDifferentiationSecantsZPCOptionValues;
 
     static constexpr int kTypeCode = 523;
-    static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
-    static constexpr int kFreeResponseMargin = 1000;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, intervals of one function, ends of one interval
-    // width, candidates per wrong choice.
-    static constexpr int kMaxBuildAttempts = 20;
+    // Bounds of the draws of intervals of one function and of the ends of
+    // one interval width.
     static constexpr int kMaxIntervalDraws = 200;
     static constexpr int kMaxEndDraws = 100;
-    static constexpr int kMaxCandidates = 200;
 
     MDifferentiationSecantsZPCGenerator();
     ~MDifferentiationSecantsZPCGenerator() override;
 
-    // Base record, int32 schema 1, then eight ints: multiple choice,
-    // notation, reserved, quadratic, rational, blank graph, complexity,
-    // function graph.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MDifferentiationSecantsZPCOptions* options()
-    {
-        return static_cast<MDifferentiationSecantsZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range (the
-    // reserved int may hold anything). A record with neither kind of
-    // function is given the quadratics, as the panel would.
-    bool setOptionValues(const Values& values);
-    static bool optionsAreValid(const Values& values);
+    // The record: base record, int32 schema 1, then eight ints: multiple
+    // choice, notation, reserved, quadratic, rational, blank graph,
+    // complexity, function graph. A record with neither kind of function
+    // is given the quadratics, as the panel would.
 
     // The function and interval of one question.
     struct Problem
@@ -96,11 +71,6 @@ public:
     static int freeResponseSpacing(const MMathList& answer);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
-private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MDifferentiationSecantsZPCOptions> m_options{*this};
-    Values m_saved;
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
+    void repairOptions(Values& values) const override;
 };

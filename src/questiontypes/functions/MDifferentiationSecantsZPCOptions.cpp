@@ -4,102 +4,41 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QMetaObject>
-#include <QRadioButton>
-#include <QSpacerItem>
-#include <QVBoxLayout>
+#include "questiontypes/calculus/RateOfChangePanel.h"
+#include "questiontypes/calculus/CalculusOptionInts.h"
 
 namespace secantspanel {
 
 using PanelOptions = MDifferentiationSecantsZPCOptions;
-using Values = MDifferentiationSecantsZPCOptionValues;
 
 const char* const kContext = "MDifferentiationSecantsZPCOptions";
-const char* const kTitle = "Average Rates of Change";
-
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
                                     &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
-using panelframe::named;
-
-struct Control
-{
-    const char* name;
-    const char* text;
-};
-
-// The radio groups, their buttons in index order.
-const char* const kNotationGroup = "buttonGroup34";
-const std::array<Control, 3> kNotationRadios = {{
-    {"IDC_FORMATY", "y ="},
-    {"IDC_FORMATFX", "f(x) ="},
-    {"IDC_FORMATBOTH", "Either"},
-}};
-const char* const kComplexityGroup = "buttonGroup35";
-const std::array<Control, 2> kComplexityRadios = {{
+const panelframe::Control kComplexityRadios[] = {
     {"IDC_RADIO_AVERAGE_RATE", "Find the average rate of change over an interval"},
     {"IDC_RADIO_SECANT", "Find the secant line between points"},
-}};
-
-// The check boxes: object name, text, field, in the order of the data
-// exchange.
-struct BoxRow
-{
-    const char* name;
-    const char* text;
-    int Values::*member;
 };
-const char* const kQuadraticBox = "IDC_CHECK_QUADRATIC";
-const char* const kRationalBox = "IDC_CHECK_QUOTIENT";
-const char* const kGraphBox = "IDC_CHECK_GRAPH";
-const char* const kFunctionBox = "IDC_CHECK_FUNCTION";
-const std::array<BoxRow, 4> kBoxes = {{
-    {kQuadraticBox, "Quadratic", &Values::m_bIncludeQuadratic},
-    {kRationalBox, "Rational", &Values::m_bIncludeRational},
-    {kGraphBox, "Provide a blank graph", &Values::m_bProvideGraph},
-    {kFunctionBox, "Provide a graph of the function", &Values::m_bProvideFunction},
-}};
-// The "Functions" group shows the rational box above the quadratic one.
-const std::array<const BoxRow*, 2> kFunctionBoxes = {&kBoxes[1], &kBoxes[0]};
-const std::array<const BoxRow*, 2> kGraphBoxes = {&kBoxes[2], &kBoxes[3]};
 
-// What each preset writes; the notation, the graph options and the
-// answer format are left as they are.
-struct PresetRow
-{
-    int quadratic;
-    int rational;
-    int complexity;
+const rateofchangepanel::Layout kLayout = {
+    kContext,
+    "Average Rates of Change",
+    "buttonGroup34",
+    "buttonGroup35",
+    kComplexityRadios,
+    true,
+    "verticalLayout_options",
+    "horizontalLayout_3",
+    "verticalLayout_notation",
+    "verticalLayout_functions",
+    "verticalLayout_complexity",
 };
-constexpr PresetRow kEasy = {1, 0, Values::AverageRate};
-constexpr PresetRow kMedium = {0, 1, Values::AverageRate};
-constexpr PresetRow kHard = {1, 1, Values::SecantLine};
-
-void applyPreset(Values& panel, const PresetRow& row)
-{
-    panel.m_bIncludeQuadratic = row.quadratic;
-    panel.m_bIncludeRational = row.rational;
-    panel.m_nComplexity = row.complexity;
-}
-
-constexpr int kRowSpacing = 12;
 
 } // namespace secantspanel
 
 std::array<int*, MDifferentiationSecantsZPCOptionValues::kIntCount> MDifferentiationSecantsZPCOptionValues::savedMembers()
 {
-    using namespace secantspanel;
     return {&m_bMultipleChoice,  &m_nNotation,     &m_nReserved,    &m_bIncludeQuadratic,
             &m_bIncludeRational, &m_bProvideGraph, &m_nComplexity, &m_bProvideFunction};
 }
@@ -107,30 +46,16 @@ std::array<int*, MDifferentiationSecantsZPCOptionValues::kIntCount> MDifferentia
 std::array<const int*, MDifferentiationSecantsZPCOptionValues::kIntCount>
 MDifferentiationSecantsZPCOptionValues::savedMembers() const
 {
-    using namespace secantspanel;
-    auto* self = const_cast<MDifferentiationSecantsZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->savedMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return calculusrecords::readOnlyInts(*this);
 }
 
 bool MDifferentiationSecantsZPCOptionValues::operator==(const MDifferentiationSecantsZPCOptionValues& other) const
 {
-    using namespace secantspanel;
-    const auto mine = savedMembers();
-    const auto theirs = other.savedMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
+    return calculusrecords::sameInts(*this, other);
 }
 
 bool MDifferentiationSecantsZPCOptionValues::keepOneFunctionKind()
 {
-    using namespace secantspanel;
     if (m_bIncludeQuadratic || m_bIncludeRational)
         return false;
     m_bIncludeQuadratic = 1;
@@ -140,7 +65,6 @@ bool MDifferentiationSecantsZPCOptionValues::keepOneFunctionKind()
 MDifferentiationSecantsZPCOptions::MDifferentiationSecantsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
 {
-    using namespace secantspanel;
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
@@ -149,145 +73,45 @@ MDifferentiationSecantsZPCOptions::~MDifferentiationSecantsZPCOptions() = defaul
 
 void MDifferentiationSecantsZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace secantspanel;
-    using panelframe::addOvChild;
-    using panelframe::addOvRadio;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kContext, kTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    OvWidget* notation = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox")), tr_("Notation"));
-    // The form selects the first button of each group; the data exchange
-    // then shows the members.
-    for (size_t i = 0; i < kNotationRadios.size(); ++i) {
-        OvWidget* radio = addOvRadio(form, notation, kNotationRadios[i].name, kNotationGroup, tr_(kNotationRadios[i].text));
-        radio->m_checked = i == 0;
-    }
-    OvWidget* functions = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_2")), tr_("Functions"));
-    for (const BoxRow* row : kFunctionBoxes)
-        addOvChild(functions, new OvCheckBox(QLatin1String(row->name)), tr_(row->text));
-    for (const BoxRow* row : kGraphBoxes)
-        addOvChild(options, new OvCheckBox(QLatin1String(row->name)), tr_(row->text));
-    OvWidget* complexity =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
-    for (size_t i = 0; i < kComplexityRadios.size(); ++i) {
-        OvWidget* radio =
-            addOvRadio(form, complexity, kComplexityRadios[i].name, kComplexityGroup, tr_(kComplexityRadios[i].text));
-        radio->m_checked = i == 0;
-    }
-    panelframe::buildOvRightPane(frame);
+    rateofchangepanel::buildOvForm(form, secantspanel::kLayout);
 }
 
 void MDifferentiationSecantsZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace secantspanel;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 567));
-
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_options");
-
-    // First row: the notation beside the kinds of function.
-    auto* firstRow = named(new QHBoxLayout, "horizontalLayout_3");
-    auto* notation = named(new QGroupBox(options), "groupBox");
-    auto* notationLayout = named(new QVBoxLayout(notation), "verticalLayout_notation");
-    auto* notationGroup = named(new QButtonGroup(panel), kNotationGroup);
-    for (const secantspanel::Control& row : kNotationRadios) {
-        auto* button = named(new QRadioButton(notation), row.name);
-        notationGroup->addButton(button);
-        notationLayout->addWidget(button);
-    }
-    notationGroup->buttons().first()->setChecked(true);
-    firstRow->addWidget(notation);
-    auto* functions = named(new QGroupBox(options), "groupBox_2");
-    auto* functionsLayout = named(new QVBoxLayout(functions), "verticalLayout_functions");
-    for (const BoxRow* row : kFunctionBoxes)
-        functionsLayout->addWidget(named(new QCheckBox(functions), row->name));
-    functionsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    firstRow->addWidget(functions);
-    optionsLayout->addLayout(firstRow);
-
-    // Second row: the two graph options.
-    auto* secondRow = named(new QHBoxLayout, "horizontalLayout_4");
-    secondRow->setSpacing(kRowSpacing);
-    for (const BoxRow* row : kGraphBoxes)
-        secondRow->addWidget(named(new QCheckBox(options), row->name));
-    secondRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    optionsLayout->addLayout(secondRow);
-    frame.left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_complexity");
-    auto* complexityGroup = named(new QButtonGroup(panel), kComplexityGroup);
-    for (const secantspanel::Control& row : kComplexityRadios) {
-        auto* button = named(new QRadioButton(complexity), row.name);
-        complexityGroup->addButton(button);
-        complexityLayout->addWidget(button);
-    }
-    complexityGroup->buttons().first()->setChecked(true);
-    frame.left->addWidget(complexity);
-    panelframe::setupRightPane(panel, frame, QSize(450, 500));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    rateofchangepanel::setupUi(panel, secantspanel::kLayout);
 }
 
 void MDifferentiationSecantsZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace secantspanel;
-    panelframe::retranslateFrame(panel, kContext, kTitle);
-    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
-    panelframe::setText(panel, "groupBox", tr_("Notation"));
-    panelframe::setText(panel, "groupBox_2", tr_("Functions"));
-    for (const secantspanel::Control& row : kNotationRadios)
-        panelframe::setText(panel, row.name, tr_(row.text));
-    for (const BoxRow& row : kBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
-    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    for (const secantspanel::Control& row : kComplexityRadios)
-        panelframe::setText(panel, row.name, tr_(row.text));
+    rateofchangepanel::retranslateUi(panel, secantspanel::kLayout);
 }
 
 void MDifferentiationSecantsZPCOptions::exchangeData(MDataExchange& dx)
 {
-    using namespace secantspanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(kNotationRadios[0].name), m_nNotation);
-    for (const BoxRow& row : kBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
+    rateofchangepanel::exchangeData(dx, form(), secantspanel::kLayout, savedMembers());
 }
 
 void MDifferentiationSecantsZPCOptions::optionsChanged()
 {
-    using namespace secantspanel;
     updateData(true);
-    OvWidget* function = record(kFunctionBox);
-    if (!m_bProvideGraph) {
-        function->setChecked(false);
-        function->setEnabled(false);
-    } else {
-        function->setEnabled(true);
-    }
-    if (!m_bIncludeQuadratic && !m_bIncludeRational)
-        record(kQuadraticBox)->setChecked(true);
+    rateofchangepanel::applyRules(form(), savedMembers());
     updateData(true);
     updateExamples();
 }
 
 void MDifferentiationSecantsZPCOptions::setEasyOptions()
 {
-    using namespace secantspanel;
-    applyPreset(*this, kEasy);
+    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kEasy);
 }
 
 void MDifferentiationSecantsZPCOptions::setMediumOptions()
 {
-    using namespace secantspanel;
-    applyPreset(*this, kMedium);
+    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kMedium);
 }
 
 void MDifferentiationSecantsZPCOptions::setHardOptions()
 {
-    using namespace secantspanel;
-    applyPreset(*this, kHard);
+    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kHard);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace limitquestions {
 
@@ -160,6 +161,30 @@ void setQuestionDirections(MExpQuestion& question, const CString& directions)
     while (!own.isEmpty() && (own.endsWith(QLatin1Char('.')) || own.endsWith(QLatin1Char(' '))))
         own.chop(1);
     question.setNumberSuffix(CString::fromQString(own + QStringLiteral(": ")));
+}
+
+bool addDistinctValueChoices(MExpQuestion& question, const MExpression& answer,
+                             const std::function<MExpression()>& candidate, int bound)
+{
+    std::vector<MExpression> taken{answer};
+    for (int index = 1; index < 5; ++index) {
+        bool placed = false;
+        for (int tries = 0; tries < bound && !placed; ++tries) {
+            MExpression next = candidate();
+            if (!next.isValid() || !valueOf(next))
+                continue;
+            bool repeats = false;
+            for (const MExpression& earlier : taken)
+                repeats = repeats || sameValue(earlier, next);
+            if (repeats || !question.setChoiceObject(index, MMathObject(next), false))
+                continue;
+            taken.push_back(next);
+            placed = true;
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
 }
 
 void attachLimitGraphs(MExpQuestion& question, const GraphWindow& window, bool functionGraph,

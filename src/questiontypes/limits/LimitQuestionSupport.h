@@ -77,6 +77,13 @@ CString limitDirections(bool blankGraph, bool functionGraph);
 // stops and blanks, followed by ": ".
 void setQuestionDirections(MExpQuestion& question, const CString& directions);
 
+// Choices 1 to 4 from candidate(), each with a value that neither the
+// answer nor an earlier choice has, whatever its form; a candidate without
+// a value, or that the question refuses, is followed by the next. False
+// when a choice found none within `bound` candidates.
+bool addDistinctValueChoices(MExpQuestion& question, const MExpression& answer,
+                             const std::function<MExpression()>& candidate, int bound);
+
 // Colours (0x00BBGGRR) and size (twips) of the planes.
 inline constexpr int kCurveColour = 0xAA0000;
 inline constexpr int kMarkColour = 0xFF0000;

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 
 IMPLEMENT_RUNTIME_CLASS(MLimitsAtHolesZPCGenerator, CObject, 1)
@@ -22,7 +24,8 @@ namespace lhgen {
 using Values = MLimitsAtHolesZPCOptionValues;
 using namespace limitquestions;
 
-constexpr size_t kReservedIndex = 1;
+// Every int is a flag; the reserved one may hold anything.
+constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const char* const kDescription = "Limits at Removable Discontinuities";
 constexpr int kRadians = 91;
 enum TrigNumber : int { Sin = 0, Cos = 1, Tan = 2 };
@@ -74,85 +77,7 @@ MLimitsAtHolesZPCGenerator::~MLimitsAtHolesZPCGenerator() = default;
 bool MLimitsAtHolesZPCGenerator::optionsAreValid(const Values& values)
 {
     using namespace lhgen;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (i != kReservedIndex && (*ints[i] < 0 || *ints[i] > 1))
-            return false;
-    }
-    return true;
-}
-
-bool MLimitsAtHolesZPCGenerator::setOptionValues(const Values& values)
-{
-    using namespace lhgen;
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kPointBounds);
-    return true;
-}
-
-void MLimitsAtHolesZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace lhgen;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_bMultipleChoice);
-        ar.writeInt(m_saved.m_nReserved);
-        ar.writeString(m_saved.m_strCoefficientLimit);
-        const auto ints = m_saved.intMembers();
-        for (size_t i = 2; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    loaded.m_bMultipleChoice = ar.readInt();
-    loaded.m_nReserved = ar.readInt();
-    loaded.m_strCoefficientLimit = ar.readString();
-    const auto ints = loaded.intMembers();
-    // The function-graph flag, last, came with schema 2; before it the
-    // blank plane always showed the function.
-    const size_t last = ints.size() - 1;
-    for (size_t i = 2; i < last; ++i)
-        *ints[i] = ar.readInt();
-    loaded.m_bFunctionGraph = schema >= 2 ? ar.readInt() : loaded.m_bBlankGraph;
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-int MLimitsAtHolesZPCGenerator::takenSpacing() const
-{
-    return m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-}
-
-bool MLimitsAtHolesZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    setSpaceAfter(takenSpacing());
-    pushOptions();
-    return true;
-}
-
-bool MLimitsAtHolesZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MLimitsAtHolesZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    setSpaceAfter(takenSpacing());
-    return true;
+    return intsWithin(values, kIntMaximum);
 }
 
 bool MLimitsAtHolesZPCGenerator::buildPiecewise(Problem& problem, int n) const
@@ -513,11 +438,6 @@ MExpression MLimitsAtHolesZPCGenerator::wrongCandidate(const Problem& problem) c
     return MExpression::makeParseError();
 }
 
-std::unique_ptr<MExpQuestion> MLimitsAtHolesZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLimitsAtHolesZPCGenerator::buildQuestion()
 {
     using namespace lhgen;
@@ -552,33 +472,11 @@ std::unique_ptr<MExpQuestion> MLimitsAtHolesZPCGenerator::buildQuestion()
         question->setSignature(kTypeCode, int(limit.hashValue()), int(problem.limit.hashValue()),
                                problem.overDifference, 0, 0, 0);
     }
-    const CString directions = limitDirections(blankGraph, functionGraph);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, blankGraph, functionGraph, kDescription);
     question->setPrompt(limitPrompt(line));
     question->setChoiceObject(0, MMathObject(problem.limit), true);
-
-    // A wrong choice never has the answer's value, nor an earlier choice's,
-    // whatever its form.
-    std::vector<MExpression> taken{problem.limit};
-    for (int index = 1; index < 5; ++index) {
-        bool placed = false;
-        for (int tries = 0; tries < kMaxCandidates && !placed; ++tries) {
-            MExpression candidate = wrongCandidate(problem);
-            if (!candidate.isValid() || !valueOf(candidate))
-                continue;
-            bool repeats = false;
-            for (const MExpression& earlier : taken)
-                repeats = repeats || sameValue(earlier, candidate);
-            if (repeats || !question->setChoiceObject(index, MMathObject(candidate), false))
-                continue;
-            taken.push_back(candidate);
-            placed = true;
-        }
-        if (!placed)
-            return nullptr;
-    }
+    if (!addDistinctValueChoices(*question, problem.limit, [&] { return wrongCandidate(problem); }, kMaxCandidates))
+        return nullptr;
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
     question->scrambleChoices(true);
     return question;

@@ -2,8 +2,7 @@
 
 #include "math/display/MPiecewiseFunction.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/limits/LimitGenerator.h"
 #include "questiontypes/limits/MLimitsAtHolesZPCOptions.h"
 
 #include <cstdint>
@@ -14,7 +13,7 @@
 // not its limit) while the limit exists: rational functions with a common
 // factor, quotients with radicals, complex fractions, sin(x)/x forms and a
 // displaced point.
-class MLimitsAtHolesZPCGenerator : public MDeferredChoicesGenerator
+class MLimitsAtHolesZPCGenerator : public LimitGenerator<MLimitsAtHolesZPCGenerator, MLimitsAtHolesZPCOptions, 2, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtHolesZPCGenerator)
 
@@ -22,11 +21,9 @@ public:
     using Values = MLimitsAtHolesZPCOptionValues;
 
     static constexpr int kTypeCode = 519;
-    static constexpr int32_t kOptionsSchema = 2;
-    static constexpr int kMultipleChoiceSpacing = 400;
-    static constexpr int kFreeResponseSpacing = 1300;
+    // The bound of the random points.
+    static constexpr limitquestions::BoundRange kBoundRange = limitquestions::kPointBounds;
     static constexpr int kLargestLimit = 7;
-    static constexpr int kMaxBuildAttempts = 20;
     static constexpr int kMaxDraws = 200;
     static constexpr int kMaxCandidates = 200;
 
@@ -46,21 +43,11 @@ public:
     MLimitsAtHolesZPCGenerator();
     ~MLimitsAtHolesZPCGenerator() override;
 
-    // Base record, int32 schema 2, then two ints, the bound text and
-    // eleven ints, the function-graph flag last. A schema-1 record lacks
-    // that flag and takes the blank-graph flag for it.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MLimitsAtHolesZPCOptions* options() { return static_cast<MLimitsAtHolesZPCOptions*>(optionsPanel()); }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when a flag is neither 0 nor 1. A bound text
-    // reading outside [1, 20] is replaced by the clamped bound.
-    bool setOptionValues(const Values& values);
+    // The record (LimitGenerator): base record, int32 schema 2, then two
+    // ints, the bound text and eleven ints, the function-graph flag last. A
+    // schema-1 record lacks that flag and takes the blank-graph flag for
+    // it. Every flag is 0 or 1; a bound text reading outside [1, 20] is
+    // replaced by the clamped bound.
     static bool optionsAreValid(const Values& values);
 
     // One drawn problem.
@@ -82,10 +69,9 @@ public:
     bool drawProblem(int kind, Problem& problem) const;
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     bool buildPiecewise(Problem& problem, int n) const;
     bool buildRational(Problem& problem, int n) const;
     bool buildRadical(Problem& problem, int n) const;
@@ -95,8 +81,4 @@ private:
     bool buildTrigProducts(Problem& problem) const;
     void buildGraph(const Problem& problem, MExpQuestion& question) const;
     MExpression wrongCandidate(const Problem& problem) const;
-    int takenSpacing() const;
-
-    MQueryOptionsRecord<MLimitsAtHolesZPCOptions> m_options{*this};
-    Values m_saved;
 };

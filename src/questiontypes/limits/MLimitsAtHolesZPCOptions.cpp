@@ -4,12 +4,13 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/limits/LimitKindsPanel.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QMetaObject>
-#include <QVBoxLayout>
+
+#include <array>
+#include <iterator>
 
 namespace lhpanel {
 
@@ -27,29 +28,28 @@ QString tr_(const char* text)
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
                                     &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
-using panelframe::named;
-
-struct BoxRow
-{
-    const char* name;
-    const char* text;
-    int Values::*member;
-};
-const std::array<BoxRow, 2> kGraphBoxes = {{
-    {"IDC_CHECK_GRAPH", "Provide a blank graph", &Values::m_bBlankGraph},
-    {"IDC_CHECK_FUNCTION2", "Provide a graph of the function", &Values::m_bFunctionGraph},
-}};
 // The kinds with a control, in the panel's order.
-const std::array<BoxRow, 5> kKindBoxes = {{
-    {"IDC_CHECK_PIECEWISE", "Piecewise", &Values::m_bPiecewise},
-    {"IDC_CHECK_QUOTIENT_FACTOR", "Rational", &Values::m_bQuotientFactor},
-    {"IDC_CHECK_QUOTIENT_MULTIPLY", "Complex fraction", &Values::m_bQuotientMultiply},
-    {"IDC_CHECK_QUOTIENT_RATIONALIZE", "Quotient with radicals", &Values::m_bQuotientRationalize},
-    {"IDC_CHECK_TRIG_EASY", "Trigonometric", &Values::m_bTrigEasy},
-}};
+const panelframe::Control kKindBoxes[] = {
+    {"IDC_CHECK_PIECEWISE", "Piecewise"},
+    {"IDC_CHECK_QUOTIENT_FACTOR", "Rational"},
+    {"IDC_CHECK_QUOTIENT_MULTIPLY", "Complex fraction"},
+    {"IDC_CHECK_QUOTIENT_RATIONALIZE", "Quotient with radicals"},
+    {"IDC_CHECK_TRIG_EASY", "Trigonometric"},
+};
+// Their fields, in the same order.
+const std::array<int Values::*, 5> kKindMembers = {
+    &Values::m_bPiecewise,           &Values::m_bQuotientFactor, &Values::m_bQuotientMultiply,
+    &Values::m_bQuotientRationalize, &Values::m_bTrigEasy,
+};
+static_assert(std::size(kKindBoxes) == kKindMembers.size());
 // The same boxes in the order of the data exchange.
-const std::array<const BoxRow*, 5> kExchangedKinds = {&kKindBoxes[0], &kKindBoxes[1], &kKindBoxes[3], &kKindBoxes[2],
-                                                       &kKindBoxes[4]};
+constexpr std::array<size_t, 5> kExchangeOrder = {0, 1, 3, 2, 4};
+const char* const kFunctionBox = "IDC_CHECK_FUNCTION2";
+
+const limitkindspanel::Layout kLayout = {
+    kContext, kTitle, kFunctionBox, kKindBoxes, 0, QSize(900, 440), QSize(450, 380),
+};
+
 // The kinds each preset asks for, in the order of kKindBoxes.
 const std::array<std::array<int, 5>, 3> kPresetKinds = {{
     {0, 1, 0, 0, 0},
@@ -64,8 +64,8 @@ void applyPreset(Values& panel, size_t preset)
     panel.m_bTrigHashSignature = 0;
     panel.m_bTrigMedium = 0;
     panel.m_bTrigHard = 0;
-    for (size_t i = 0; i < kKindBoxes.size(); ++i)
-        panel.*kKindBoxes[i].member = kPresetKinds[preset][i];
+    for (size_t i = 0; i < kKindMembers.size(); ++i)
+        panel.*kKindMembers[i] = kPresetKinds[preset][i];
 }
 
 } // namespace lhpanel
@@ -79,23 +79,12 @@ std::array<int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOpti
 
 std::array<const int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsAtHolesZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
 bool MLimitsAtHolesZPCOptionValues::operator==(const MLimitsAtHolesZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsAtHolesZPCOptions::MLimitsAtHolesZPCOptions(QWidget* parent)
@@ -111,51 +100,17 @@ MLimitsAtHolesZPCOptions::~MLimitsAtHolesZPCOptions() = default;
 
 void MLimitsAtHolesZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace lhpanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kContext, kTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    for (const BoxRow& row : kGraphBoxes)
-        addOvChild(options, new OvCheckBox(QLatin1String(row.name)), tr_(row.text));
-    OvWidget* complexity =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
-    for (const BoxRow& row : kKindBoxes)
-        addOvChild(complexity, new OvCheckBox(QLatin1String(row.name)), tr_(row.text));
-    panelframe::buildOvRightPane(frame);
+    limitkindspanel::buildOvForm(form, lhpanel::kLayout);
 }
 
 void MLimitsAtHolesZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace lhpanel;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(900, 440));
-
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_options");
-    for (const BoxRow& row : kGraphBoxes)
-        optionsLayout->addWidget(named(new QCheckBox(options), row.name));
-    frame.left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* column = named(new QVBoxLayout(complexity), "verticalLayout_complexity");
-    for (const BoxRow& row : kKindBoxes)
-        column->addWidget(named(new QCheckBox(complexity), row.name));
-    frame.left->addWidget(complexity);
-    panelframe::setupRightPane(panel, frame, QSize(450, 380));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    limitkindspanel::setupUi(panel, lhpanel::kLayout);
 }
 
 void MLimitsAtHolesZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace lhpanel;
-    panelframe::retranslateFrame(panel, kContext, kTitle);
-    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
-    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    for (const BoxRow& row : kGraphBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
-    for (const BoxRow& row : kKindBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
+    limitkindspanel::retranslateUi(panel, lhpanel::kLayout);
 }
 
 void MLimitsAtHolesZPCOptions::exchangeData(MDataExchange& dx)
@@ -164,10 +119,10 @@ void MLimitsAtHolesZPCOptions::exchangeData(MDataExchange& dx)
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
     exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    for (const BoxRow& row : kGraphBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    for (const BoxRow* row : kExchangedKinds)
-        exchangeCheckInt(dx, record(row->name), this->*row->member);
+    exchangeCheckInt(dx, record(limitkindspanel::kBlankGraphBox), m_bBlankGraph);
+    exchangeCheckInt(dx, record(kFunctionBox), m_bFunctionGraph);
+    for (size_t i : kExchangeOrder)
+        exchangeCheckInt(dx, record(kKindBoxes[i].name), this->*kKindMembers[i]);
 }
 
 void MLimitsAtHolesZPCOptions::optionsChanged()
@@ -175,17 +130,11 @@ void MLimitsAtHolesZPCOptions::optionsChanged()
     using namespace lhpanel;
     updateData(true);
     bool anyKind = false;
-    for (const BoxRow& row : kKindBoxes)
-        anyKind = anyKind || this->*row.member != 0;
+    for (int Values::*member : kKindMembers)
+        anyKind = anyKind || this->*member != 0;
     if (!anyKind)
         record("IDC_CHECK_QUOTIENT_FACTOR")->setChecked(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION2");
-    if (!m_bBlankGraph) {
-        function->setChecked(false);
-        function->setEnabled(false);
-    } else {
-        function->setEnabled(true);
-    }
+    limitrecords::applyFunctionGraphRule(record(kFunctionBox), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }

@@ -27,7 +27,6 @@ using Values = MLimitsAtKinksJumpsZPCOptionValues;
 // The largest value of each int, in saved order; all start at 0. The
 // reserved int is read by nothing and may hold anything.
 constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 2, 1, 1, 1, 1, 1};
-constexpr int kReservedIndex = 1;
 const char* const kDescription = "Limits at Jump Discontinuities and Kinks";
 // One-sided limits and steps of a greatest integer beyond this size would
 // leave the plane.
@@ -70,89 +69,16 @@ MLimitsAtKinksJumpsZPCGenerator::~MLimitsAtKinksJumpsZPCGenerator() = default;
 bool MLimitsAtKinksJumpsZPCGenerator::optionsAreValid(const Values& values)
 {
     using namespace lkjgenerator;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (i == kReservedIndex)
-            continue;
-        if (*ints[i] < 0 || *ints[i] > kIntMaximum[i])
-            return false;
-    }
-    return true;
+    return intsWithin(values, kIntMaximum);
 }
 
-bool MLimitsAtKinksJumpsZPCGenerator::setOptionValues(const Values& values)
+void MLimitsAtKinksJumpsZPCGenerator::repairOptions(Values& values) const
 {
-    using namespace lkjgenerator;
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kCoefficientLimits);
     // Greatest integers and exponential quotients only ever jump: asked
     // for kinks, a record gives them up as the panel does, or its
     // two-sided questions would have no limit.
-    if (m_saved.m_nJumpsKinks == Values::Kinks)
-        m_saved.m_bGreatestInteger = m_saved.m_bExponential = 0;
-    return true;
-}
-
-void MLimitsAtKinksJumpsZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace lkjgenerator;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_bMultipleChoice);
-        ar.writeInt(m_saved.m_nReserved);
-        ar.writeString(m_saved.m_strCoefficientLimit);
-        const auto ints = m_saved.intMembers();
-        for (size_t i = 2; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    loaded.m_bMultipleChoice = ar.readInt();
-    loaded.m_nReserved = ar.readInt();
-    loaded.m_strCoefficientLimit = ar.readString();
-    const auto ints = loaded.intMembers();
-    // The function-graph flag, last, came with schema 2.
-    const size_t last = ints.size() - 1;
-    for (size_t i = 2; i < last; ++i)
-        *ints[i] = ar.readInt();
-    loaded.m_bFunctionGraph = schema >= 2 ? ar.readInt() : loaded.m_bBlankGraph;
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MLimitsAtKinksJumpsZPCGenerator::setAnswerFormat(int format)
-{
-    using namespace lkjgenerator;
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MLimitsAtKinksJumpsZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MLimitsAtKinksJumpsZPCGenerator::pullOptions()
-{
-    using namespace lkjgenerator;
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with.
-    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
-    return true;
+    if (values.m_nJumpsKinks == Values::Kinks)
+        values.m_bGreatestInteger = values.m_bExponential = 0;
 }
 
 int MLimitsAtKinksJumpsZPCGenerator::drawKind() const
@@ -413,12 +339,6 @@ MExpression MLimitsAtKinksJumpsZPCGenerator::wrongCandidate(const Problem& probl
     return problem.limit;
 }
 
-std::unique_ptr<MExpQuestion> MLimitsAtKinksJumpsZPCGenerator::generateQuestion()
-{
-    using namespace lkjgenerator;
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLimitsAtKinksJumpsZPCGenerator::buildQuestion()
 {
     using namespace lkjgenerator;
@@ -439,10 +359,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtKinksJumpsZPCGenerator::buildQuestion()
     const MExpression lim = limitOf(problem.variable, problem.point, problem.function, problem.side);
     question->setSignature(kTypeCode, problem.kind == KindPiecewise ? int(problem.piecewise.hash()) : 0,
                            int(lim.hashValue()), int(problem.limit.hashValue()), 0, 0, 0);
-    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0, kDescription);
     question->setPrompt(buildPrompt(problem));
     question->setChoice(0, limitChoice(problem.limit), true);
     if (!addWrongChoices(*question, [&](int attempt) { return wrongCandidate(problem, attempt); }))

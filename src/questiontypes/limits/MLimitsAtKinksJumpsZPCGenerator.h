@@ -2,8 +2,8 @@
 
 #include "math/display/MPiecewiseFunction.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/limits/DiscontinuityLimitParts.h"
+#include "questiontypes/limits/LimitGenerator.h"
 #include "questiontypes/limits/MLimitsAtKinksJumpsZPCOptions.h"
 
 #include <cstdint>
@@ -13,11 +13,8 @@
 // quotients, two-piece functions, the greatest integer of a line and
 // e^(1/(x - a)) quotients, answered by a number or "Does not exist.", with
 // an optional plane to sketch on or showing the function.
-//
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MLimitsAtKinksJumpsZPCGenerator : public MDeferredChoicesGenerator
+class MLimitsAtKinksJumpsZPCGenerator
+    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtKinksJumpsZPCGenerator)
 
@@ -25,7 +22,8 @@ public:
     using Values = MLimitsAtKinksJumpsZPCOptionValues;
 
     static constexpr int kTypeCode = 518;
-    static constexpr int32_t kOptionsSchema = 2;
+    // The bound of the coefficients.
+    static constexpr limitquestions::BoundRange kBoundRange = discontinuitylimits::kCoefficientLimits;
 
     // The function kinds a question is drawn as.
     enum Kind : int { KindAbsoluteValue = 0, KindGreatestInteger = 1, KindPiecewise = 2, KindExponential = 4 };
@@ -33,23 +31,11 @@ public:
     MLimitsAtKinksJumpsZPCGenerator();
     ~MLimitsAtKinksJumpsZPCGenerator() override;
 
-    // Base record, int32 schema 2, then the options: two ints, the
+    // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, eight ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MLimitsAtKinksJumpsZPCOptions* options() { return static_cast<MLimitsAtKinksJumpsZPCOptions*>(optionsPanel()); }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range (the
-    // reserved int may hold anything). A coefficient limit outside 1 to 7
-    // is clamped into it; asking for kinks clears the greatest-integer and
-    // exponential flags, as the panel does.
-    bool setOptionValues(const Values& values);
+    // Every int lies from 0 to its maximum (the reserved int may hold
+    // anything); a coefficient limit outside 1 to 7 is clamped into it.
     static bool optionsAreValid(const Values& values);
 
     // One problem: the function, where and from which side its limit is
@@ -77,17 +63,16 @@ public:
     MExpression wrongCandidate(const Problem& problem, int attempt) const;
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
+    // Asking for kinks clears the greatest-integer and exponential flags,
+    // as the panel does.
+    void repairOptions(Values& values) const override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     bool buildAbsoluteValue(Problem& problem) const;
     bool buildGreatestInteger(Problem& problem) const;
     bool buildPiecewise(Problem& problem) const;
     void buildExponential(Problem& problem) const;
     // Kink: taken where the function is continuous but turns.
     bool drawKink(int eitherPercent) const;
-
-    MQueryOptionsRecord<MLimitsAtKinksJumpsZPCOptions> m_options{*this};
-    Values m_saved;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/limits/DiscontinuityLimitPanel.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
 #include <QCoreApplication>
 
@@ -89,26 +90,14 @@ std::array<int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount> MLimitsAtKinksJu
             &m_bAbsoluteValue,  &m_bGreatestInteger, &m_bPiecewise,  &m_bExponential, &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount>
-MLimitsAtKinksJumpsZPCOptionValues::intMembers() const
+std::array<const int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount> MLimitsAtKinksJumpsZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsAtKinksJumpsZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
 bool MLimitsAtKinksJumpsZPCOptionValues::operator==(const MLimitsAtKinksJumpsZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsAtKinksJumpsZPCOptions::MLimitsAtKinksJumpsZPCOptions(QWidget* parent)
@@ -145,11 +134,8 @@ void MLimitsAtKinksJumpsZPCOptions::exchangeData(MDataExchange& dx)
     using namespace lkjpanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bFunctionGraph);
-    exchangeRadioIndex(dx, record("IDC_RADIO_ONE_SIDED"), m_nSides);
-    exchangeRadioIndex(dx, record("IDC_RADIO_NONE"), m_nJumpsKinks);
+    discontinuitylimitpanel::exchangeCommon(dx, form(), kLayout,
+                                            {m_bMultipleChoice, m_bBlankGraph, m_bFunctionGraph, m_nSides, m_nJumpsKinks});
     for (const BoxMember& box : kExchangedBoxes)
         exchangeCheckInt(dx, record(box.name), this->*box.member);
 }
@@ -168,10 +154,7 @@ void MLimitsAtKinksJumpsZPCOptions::optionsChanged()
     updateData(true);
     if (!m_bAbsoluteValue && !m_bGreatestInteger && !m_bPiecewise && !m_bExponential)
         record("IDC_CHECK_PIECEWISE")->setChecked(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION");
-    if (!m_bBlankGraph)
-        function->setChecked(false);
-    function->setEnabled(m_bBlankGraph != 0);
+    limitrecords::applyFunctionGraphRule(record("IDC_CHECK_FUNCTION"), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }

@@ -28,7 +28,6 @@ using Values = MLimitsAtVerticalAsymptotesZPCOptionValues;
 // The largest value of each int, in saved order; all start at 0. The
 // reserved int is read by nothing and may hold anything.
 constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 2, 1, 1, 1};
-constexpr int kReservedIndex = 1;
 const char* const kDescription = "Limits at Essential Discontinuities";
 // The second point of a rational function lies this close to the first,
 // so that both fit the plane.
@@ -67,84 +66,7 @@ MLimitsAtVerticalAsymptotesZPCGenerator::~MLimitsAtVerticalAsymptotesZPCGenerato
 bool MLimitsAtVerticalAsymptotesZPCGenerator::optionsAreValid(const Values& values)
 {
     using namespace lvagenerator;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (i == kReservedIndex)
-            continue;
-        if (*ints[i] < 0 || *ints[i] > kIntMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MLimitsAtVerticalAsymptotesZPCGenerator::setOptionValues(const Values& values)
-{
-    using namespace lvagenerator;
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kCoefficientLimits);
-    return true;
-}
-
-void MLimitsAtVerticalAsymptotesZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace lvagenerator;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_bMultipleChoice);
-        ar.writeInt(m_saved.m_nReserved);
-        ar.writeString(m_saved.m_strCoefficientLimit);
-        const auto ints = m_saved.intMembers();
-        for (size_t i = 2; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    loaded.m_bMultipleChoice = ar.readInt();
-    loaded.m_nReserved = ar.readInt();
-    loaded.m_strCoefficientLimit = ar.readString();
-    const auto ints = loaded.intMembers();
-    // The function-graph flag, last, came with schema 2.
-    const size_t last = ints.size() - 1;
-    for (size_t i = 2; i < last; ++i)
-        *ints[i] = ar.readInt();
-    loaded.m_bFunctionGraph = schema >= 2 ? ar.readInt() : loaded.m_bBlankGraph;
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MLimitsAtVerticalAsymptotesZPCGenerator::setAnswerFormat(int format)
-{
-    using namespace lvagenerator;
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MLimitsAtVerticalAsymptotesZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MLimitsAtVerticalAsymptotesZPCGenerator::pullOptions()
-{
-    using namespace lvagenerator;
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with.
-    setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
-    return true;
+    return intsWithin(values, kIntMaximum);
 }
 
 int MLimitsAtVerticalAsymptotesZPCGenerator::drawKind() const
@@ -260,12 +182,6 @@ MExpression MLimitsAtVerticalAsymptotesZPCGenerator::wrongCandidate(const Proble
     return integer(randomIntInRange(-10, 10, false));
 }
 
-std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::generateQuestion()
-{
-    using namespace lvagenerator;
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQuestion()
 {
     using namespace lvagenerator;
@@ -289,10 +205,7 @@ std::unique_ptr<MExpQuestion> MLimitsAtVerticalAsymptotesZPCGenerator::buildQues
 
     const MExpression lim = limitOf(problem.variable, problem.point, problem.function, problem.side);
     question->setSignature(kTypeCode, int(lim.hashValue()), int(problem.limit.hashValue()), 0, 0, 0, 0);
-    const CString directions = limitDirections(o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, o.m_bBlankGraph != 0, o.m_bFunctionGraph != 0, kDescription);
     MMathList line;
     line.append(MMathObject(lim));
     question->setPrompt(limitPrompt(line));

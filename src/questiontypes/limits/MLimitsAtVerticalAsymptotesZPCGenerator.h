@@ -1,8 +1,8 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/limits/DiscontinuityLimitParts.h"
+#include "questiontypes/limits/LimitGenerator.h"
 #include "questiontypes/limits/MLimitsAtVerticalAsymptotesZPCOptions.h"
 
 #include <cstdint>
@@ -14,11 +14,8 @@
 // hole of a rational function that also has an asymptote, a point where a
 // trigonometric function is defined), with an optional plane to sketch on
 // or showing the function.
-//
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MLimitsAtVerticalAsymptotesZPCGenerator : public MDeferredChoicesGenerator
+class MLimitsAtVerticalAsymptotesZPCGenerator
+    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator)
 
@@ -26,32 +23,19 @@ public:
     using Values = MLimitsAtVerticalAsymptotesZPCOptionValues;
 
     static constexpr int kTypeCode = 520;
-    static constexpr int32_t kOptionsSchema = 2;
+    // The bound of the coefficients.
+    static constexpr limitquestions::BoundRange kBoundRange = discontinuitylimits::kCoefficientLimits;
 
     enum Kind : int { KindRational = 0, KindTrigonometric = 1 };
 
     MLimitsAtVerticalAsymptotesZPCGenerator();
     ~MLimitsAtVerticalAsymptotesZPCGenerator() override;
 
-    // Base record, int32 schema 2, then the options: two ints, the
+    // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, six ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MLimitsAtVerticalAsymptotesZPCOptions* options()
-    {
-        return static_cast<MLimitsAtVerticalAsymptotesZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when an int is out of its range (the
-    // reserved int may hold anything). A coefficient limit outside 1 to 7
-    // is clamped into it.
-    bool setOptionValues(const Values& values);
+    // Every int lies from 0 to its maximum (the reserved int may hold
+    // anything); a coefficient limit outside 1 to 7 is clamped into it.
     static bool optionsAreValid(const Values& values);
 
     struct Problem
@@ -75,11 +59,7 @@ public:
     static MExpression wrongCandidate(const Problem& problem, int attempt);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MLimitsAtVerticalAsymptotesZPCOptions> m_options{*this};
-    Values m_saved;
 };

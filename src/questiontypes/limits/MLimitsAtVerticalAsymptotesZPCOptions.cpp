@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/limits/DiscontinuityLimitPanel.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
 #include <QCoreApplication>
 
@@ -70,27 +71,14 @@ MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers()
             &m_nDistractors,    &m_bRational,    &m_bTrigonometric, &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount>
-MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers() const
+std::array<const int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount> MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsAtVerticalAsymptotesZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
-bool MLimitsAtVerticalAsymptotesZPCOptionValues::operator==(
-    const MLimitsAtVerticalAsymptotesZPCOptionValues& other) const
+bool MLimitsAtVerticalAsymptotesZPCOptionValues::operator==(const MLimitsAtVerticalAsymptotesZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsAtVerticalAsymptotesZPCOptions::MLimitsAtVerticalAsymptotesZPCOptions(QWidget* parent)
@@ -128,11 +116,8 @@ void MLimitsAtVerticalAsymptotesZPCOptions::exchangeData(MDataExchange& dx)
     using namespace lvapanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bFunctionGraph);
-    exchangeRadioIndex(dx, record("IDC_RADIO_ONE_SIDED"), m_nSides);
-    exchangeRadioIndex(dx, record("IDC_RADIO_NONE"), m_nDistractors);
+    discontinuitylimitpanel::exchangeCommon(dx, form(), kLayout,
+                                            {m_bMultipleChoice, m_bBlankGraph, m_bFunctionGraph, m_nSides, m_nDistractors});
     exchangeCheckInt(dx, record("IDC_CHECK_RATIONAL"), m_bRational);
     exchangeCheckInt(dx, record("IDC_CHECK_TRIG"), m_bTrigonometric);
 }
@@ -143,10 +128,7 @@ void MLimitsAtVerticalAsymptotesZPCOptions::optionsChanged()
     updateData(true);
     if (!m_bRational && !m_bTrigonometric)
         record("IDC_CHECK_RATIONAL")->setChecked(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION");
-    if (!m_bBlankGraph)
-        function->setChecked(false);
-    function->setEnabled(m_bBlankGraph != 0);
+    limitrecords::applyFunctionGraphRule(record("IDC_CHECK_FUNCTION"), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }

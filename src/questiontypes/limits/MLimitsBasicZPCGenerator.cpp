@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <climits>
 #include <cmath>
 
 IMPLEMENT_RUNTIME_CLASS(MLimitsBasicZPCGenerator, CObject, 1)
@@ -24,7 +26,8 @@ namespace lbgen {
 using Values = MLimitsBasicZPCOptionValues;
 using namespace limitquestions;
 
-constexpr size_t kReservedIndex = 1;
+// Every int is a flag; the reserved one may hold anything.
+constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const char* const kDescription = "Limits by Direct Evaluation";
 // The display code that reads trigonometric arguments in radians.
 constexpr int kRadians = 91;
@@ -65,81 +68,7 @@ MLimitsBasicZPCGenerator::~MLimitsBasicZPCGenerator() = default;
 bool MLimitsBasicZPCGenerator::optionsAreValid(const Values& values)
 {
     using namespace lbgen;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (i != kReservedIndex && (*ints[i] < 0 || *ints[i] > 1))
-            return false;
-    }
-    return true;
-}
-
-bool MLimitsBasicZPCGenerator::setOptionValues(const Values& values)
-{
-    using namespace lbgen;
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    m_saved.m_strCoefficientLimit = repairedCoefficientText(values.m_strCoefficientLimit, kPointBounds);
-    return true;
-}
-
-void MLimitsBasicZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace lbgen;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_bMultipleChoice);
-        ar.writeInt(m_saved.m_nReserved);
-        ar.writeString(m_saved.m_strCoefficientLimit);
-        const auto ints = m_saved.intMembers();
-        for (size_t i = 2; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    loaded.m_bMultipleChoice = ar.readInt();
-    loaded.m_nReserved = ar.readInt();
-    loaded.m_strCoefficientLimit = ar.readString();
-    const auto ints = loaded.intMembers();
-    for (size_t i = 2; i < ints.size(); ++i)
-        *ints[i] = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-int MLimitsBasicZPCGenerator::takenSpacing() const
-{
-    return m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-}
-
-bool MLimitsBasicZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    setSpaceAfter(takenSpacing());
-    pushOptions();
-    return true;
-}
-
-bool MLimitsBasicZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MLimitsBasicZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    setSpaceAfter(takenSpacing());
-    return true;
+    return intsWithin(values, kIntMaximum);
 }
 
 bool MLimitsBasicZPCGenerator::buildFunction(Problem& problem) const
@@ -284,11 +213,6 @@ MExpression MLimitsBasicZPCGenerator::wrongCandidate(const Problem& problem) con
     return MExpression(randomIntInRange(-7, 7, false));
 }
 
-std::unique_ptr<MExpQuestion> MLimitsBasicZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLimitsBasicZPCGenerator::buildQuestion()
 {
     using namespace lbgen;
@@ -322,33 +246,11 @@ std::unique_ptr<MExpQuestion> MLimitsBasicZPCGenerator::buildQuestion()
 
     const MExpression limit = limitOf(problem.x, problem.a, problem.f, 0);
     question->setSignature(kTypeCode, int(limit.hashValue()), int(problem.limit.hashValue()), 0, 0, 0, 0);
-    const CString directions = limitDirections(blankGraph, functionGraph);
-    setStandardDirections(directions);
-    setDescription(CString(kDescription));
-    setQuestionDirections(*question, directions);
+    applyTexts(*question, blankGraph, functionGraph, kDescription);
     question->setPrompt(limitPrompt(MMathList(MMathObject(limit))));
     question->setChoiceObject(0, MMathObject(problem.limit), true);
-
-    // A wrong choice never has the answer's value, nor an earlier choice's,
-    // whatever its form.
-    std::vector<MExpression> taken{problem.limit};
-    for (int index = 1; index < 5; ++index) {
-        bool placed = false;
-        for (int tries = 0; tries < kMaxCandidates && !placed; ++tries) {
-            MExpression candidate = wrongCandidate(problem);
-            if (!candidate.isValid() || !valueOf(candidate))
-                continue;
-            bool repeats = false;
-            for (const MExpression& earlier : taken)
-                repeats = repeats || sameValue(earlier, candidate);
-            if (repeats || !question->setChoiceObject(index, MMathObject(candidate), false))
-                continue;
-            taken.push_back(candidate);
-            placed = true;
-        }
-        if (!placed)
-            return nullptr;
-    }
+    if (!addDistinctValueChoices(*question, problem.limit, [&] { return wrongCandidate(problem); }, kMaxCandidates))
+        return nullptr;
     question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
     question->scrambleChoices(true);
     return question;

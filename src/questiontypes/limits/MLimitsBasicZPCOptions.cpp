@@ -4,13 +4,13 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/limits/LimitKindsPanel.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QMetaObject>
-#include <QVBoxLayout>
+
+#include <array>
+#include <iterator>
 
 namespace lbpanel {
 
@@ -28,28 +28,29 @@ QString tr_(const char* text)
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
                                     &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
-using panelframe::named;
-
-struct BoxRow
-{
-    const char* name;
-    const char* text;
-    int Values::*member;
-};
-const std::array<BoxRow, 2> kGraphBoxes = {{
-    {"IDC_CHECK_GRAPH", "Provide a blank graph", &Values::m_bBlankGraph},
-    {"IDC_CHECK_FUNCTION", "Provide a graph of the function", &Values::m_bFunctionGraph},
-}};
 // The kinds in their order of drawing; the first three make the left
 // column of the panel.
-const std::array<BoxRow, 6> kKindBoxes = {{
-    {"checkBoxConstant", "Constant", &Values::m_bConstant},
-    {"IDC_CHECK_LINEAR", "Linear", &Values::m_bLinear},
-    {"IDC_CHECK_POLYNOMIAL", "Quadratic or cubic", &Values::m_bPolynomial},
-    {"IDC_CHECK_COMPOSITE", "Radical", &Values::m_bComposite},
-    {"IDC_CHECK_QUOTIENT_DIRECT", "Rational", &Values::m_bQuotientDirect},
-    {"IDC_CHECK_TRIG", "Trigonometric", &Values::m_bTrig},
-}};
+const panelframe::Control kKindBoxes[] = {
+    {"checkBoxConstant", "Constant"},
+    {"IDC_CHECK_LINEAR", "Linear"},
+    {"IDC_CHECK_POLYNOMIAL", "Quadratic or cubic"},
+    {"IDC_CHECK_COMPOSITE", "Radical"},
+    {"IDC_CHECK_QUOTIENT_DIRECT", "Rational"},
+    {"IDC_CHECK_TRIG", "Trigonometric"},
+};
+// Their fields, in the same order.
+const std::array<int Values::*, 6> kKindMembers = {
+    &Values::m_bConstant,  &Values::m_bLinear,         &Values::m_bPolynomial,
+    &Values::m_bComposite, &Values::m_bQuotientDirect, &Values::m_bTrig,
+};
+static_assert(std::size(kKindBoxes) == kKindMembers.size());
+const char* const kFunctionBox = "IDC_CHECK_FUNCTION";
+constexpr int kKindRows = 3;
+
+const limitkindspanel::Layout kLayout = {
+    kContext, kTitle, kFunctionBox, kKindBoxes, kKindRows, QSize(900, 420), QSize(450, 360),
+};
+
 // The kinds each preset asks for, in the order of kKindBoxes.
 const std::array<std::array<int, 6>, 3> kPresetKinds = {{
     {1, 1, 0, 0, 0, 0},
@@ -61,8 +62,8 @@ void applyPreset(Values& panel, size_t preset)
 {
     panel.m_strCoefficientLimit = CString("5");
     panel.m_bHalfPoints = 0;
-    for (size_t i = 0; i < kKindBoxes.size(); ++i)
-        panel.*kKindBoxes[i].member = kPresetKinds[preset][i];
+    for (size_t i = 0; i < kKindMembers.size(); ++i)
+        panel.*kKindMembers[i] = kPresetKinds[preset][i];
 }
 
 } // namespace lbpanel
@@ -75,23 +76,12 @@ std::array<int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionVa
 
 std::array<const int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionValues::intMembers() const
 {
-    auto* self = const_cast<MLimitsBasicZPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
+    return limitrecords::readOnlyInts(*this);
 }
 
 bool MLimitsBasicZPCOptionValues::operator==(const MLimitsBasicZPCOptionValues& other) const
 {
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return m_strCoefficientLimit == other.m_strCoefficientLimit;
+    return limitrecords::sameRecord(*this, other);
 }
 
 MLimitsBasicZPCOptions::MLimitsBasicZPCOptions(QWidget* parent)
@@ -107,51 +97,17 @@ MLimitsBasicZPCOptions::~MLimitsBasicZPCOptions() = default;
 
 void MLimitsBasicZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace lbpanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kContext, kTitle);
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    for (const BoxRow& row : kGraphBoxes)
-        addOvChild(options, new OvCheckBox(QLatin1String(row.name)), tr_(row.text));
-    OvWidget* complexity =
-        addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
-    for (const BoxRow& row : kKindBoxes)
-        addOvChild(complexity, new OvCheckBox(QLatin1String(row.name)), tr_(row.text));
-    panelframe::buildOvRightPane(frame);
+    limitkindspanel::buildOvForm(form, lbpanel::kLayout);
 }
 
 void MLimitsBasicZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace lbpanel;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(900, 420));
-
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_options");
-    for (const BoxRow& row : kGraphBoxes)
-        optionsLayout->addWidget(named(new QCheckBox(options), row.name));
-    frame.left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* grid = named(new QGridLayout(complexity), "gridLayout_complexity");
-    for (size_t i = 0; i < kKindBoxes.size(); ++i)
-        grid->addWidget(named(new QCheckBox(complexity), kKindBoxes[i].name), int(i % 3), int(i / 3));
-    frame.left->addWidget(complexity);
-    panelframe::setupRightPane(panel, frame, QSize(450, 360));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    limitkindspanel::setupUi(panel, lbpanel::kLayout);
 }
 
 void MLimitsBasicZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace lbpanel;
-    panelframe::retranslateFrame(panel, kContext, kTitle);
-    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
-    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    for (const BoxRow& row : kGraphBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
-    for (const BoxRow& row : kKindBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
+    limitkindspanel::retranslateUi(panel, lbpanel::kLayout);
 }
 
 void MLimitsBasicZPCOptions::exchangeData(MDataExchange& dx)
@@ -160,10 +116,10 @@ void MLimitsBasicZPCOptions::exchangeData(MDataExchange& dx)
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
     exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    for (const BoxRow& row : kGraphBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    for (const BoxRow& row : kKindBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
+    exchangeCheckInt(dx, record(limitkindspanel::kBlankGraphBox), m_bBlankGraph);
+    exchangeCheckInt(dx, record(kFunctionBox), m_bFunctionGraph);
+    for (size_t i = 0; i < kKindMembers.size(); ++i)
+        exchangeCheckInt(dx, record(kKindBoxes[i].name), this->*kKindMembers[i]);
 }
 
 void MLimitsBasicZPCOptions::optionsChanged()
@@ -171,20 +127,14 @@ void MLimitsBasicZPCOptions::optionsChanged()
     using namespace lbpanel;
     updateData(true);
     bool anyKind = false;
-    for (const BoxRow& row : kKindBoxes)
-        anyKind = anyKind || this->*row.member != 0;
+    for (int Values::*member : kKindMembers)
+        anyKind = anyKind || this->*member != 0;
     if (!anyKind) {
         m_bPolynomial = 1;
         record("IDC_CHECK_POLYNOMIAL")->setChecked(true);
     }
     updateData(true);
-    OvWidget* function = record("IDC_CHECK_FUNCTION");
-    if (!m_bBlankGraph) {
-        function->setChecked(false);
-        function->setEnabled(false);
-    } else {
-        function->setEnabled(true);
-    }
+    limitrecords::applyFunctionGraphRule(record(kFunctionBox), m_bBlankGraph);
     updateData(true);
     updateExamples();
 }

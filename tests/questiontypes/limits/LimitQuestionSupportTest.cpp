@@ -6,6 +6,7 @@
 #include "core/RandomHelpers.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/limits/DiscontinuityLimitParts.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace limitsupporttest {
 
@@ -137,6 +139,60 @@ TEST(LimitQuestionSupportTest, ALimitThatDoesNotExistReadsAsTheText)
     EXPECT_NE(limitChoice(settledLimit(infinityExpression())).typedText().toQString(),
               limitChoice(settledLimit(-infinityExpression())).typedText().toQString());
     EXPECT_EQ(limitChoice(MExpression(3)).typedText().toQString(), QStringLiteral("[3]"));
+}
+
+// The wrong choices of the limit types at a point: a candidate whose value
+// the answer or an earlier choice has, in whatever form, or that has no
+// value, is passed over; candidates that run out give the question up.
+TEST(LimitQuestionSupportTest, WrongChoicesHaveValuesNoOtherChoiceHas)
+{
+    // Unsimplified quotients keep their own form, so that only their value
+    // tells them from the answer or an earlier choice.
+    const auto over = [](int numerator, int denominator) { return MExpression(numerator) / MExpression(denominator); };
+    const MExpression x("x");
+    struct Case
+    {
+        const char* name;
+        std::vector<MExpression> candidates; // then the answer again and again
+        bool filled;
+        std::vector<MExpression> choices;
+    };
+    const std::vector<MExpression> distinct = {MExpression(3), MExpression(5), MExpression(7), MExpression(9)};
+    const Case cases[] = {
+        {"distinct", distinct, true, distinct},
+        {"the answer's value in another form",
+         {over(4, 2), MExpression(3), over(6, 3), MExpression(5), MExpression(7), MExpression(9)}, true, distinct},
+        {"an earlier choice's value",
+         {MExpression(3), over(9, 3), MExpression(5), over(10, 2), MExpression(7), MExpression(9)}, true, distinct},
+        {"no value", {x, MExpression(3), x + MExpression(1), MExpression(5), MExpression(7), MExpression(9)}, true,
+         distinct},
+        {"too few", {MExpression(3), MExpression(5), MExpression(7)}, false, {}},
+    };
+    const MExpression answer(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MExpQuestion question;
+        question.setChoiceObject(0, MMathObject(answer), true);
+        size_t next = 0;
+        int calls = 0;
+        const auto candidate = [&] {
+            ++calls;
+            return next < c.candidates.size() ? c.candidates[next++] : answer;
+        };
+        constexpr int kBound = 50;
+        EXPECT_EQ(limitquestions::addDistinctValueChoices(question, answer, candidate, kBound), c.filled);
+        if (!c.filled) {
+            // The fourth choice tried its whole bound.
+            EXPECT_EQ(calls, int(c.candidates.size()) + kBound);
+            continue;
+        }
+        EXPECT_EQ(calls, int(c.candidates.size()));
+        for (int index = 1; index <= 4; ++index) {
+            ASSERT_NE(question.choice(index), nullptr);
+            EXPECT_EQ(question.choice(index)->typedText().toQString(),
+                      MMathList(MMathObject(c.choices[size_t(index - 1)])).typedText().toQString());
+        }
+    }
 }
 
 // Every type's plane, whichever unit and scale: the key's curve is read in
