@@ -1,4 +1,5 @@
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
+#include "questiontypes/trigidentities/GrownIdentityEngine.h"
 
 #include "platform/ThreadRandom.h"
 
@@ -209,11 +210,7 @@ TEST(MTrigIdentityEnginePoolTest, ChosenIdentitiesPassEveryRejectionTest)
     for (const bool multiple : {false, true}) {
         threadSrand(multiple ? 21 : 20);
         MTrigIdentityEngine engine;
-        if (multiple)
-            engine.loadMultipleAngleRules();
-        else
-            engine.loadFundamentalRules();
-        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        loadRulesAndGrow(engine, multiple);
         for (int i = 0; i < 25; ++i) {
             ASSERT_TRUE(engine.chooseIdentity());
             expectAcceptableIdentity(engine, multiple);
@@ -265,11 +262,7 @@ TEST(MTrigIdentityEnginePoolTest, RuleSideTestAnswersAsComparingWithEverySide)
     for (const bool multiple : {false, true}) {
         threadSrand(multiple ? 31 : 30);
         MTrigIdentityEngine engine;
-        if (multiple)
-            engine.loadMultipleAngleRules();
-        else
-            engine.loadFundamentalRules();
-        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        loadRulesAndGrow(engine, multiple);
         // The first members of the pool (comparing with every side is slow).
         constexpr size_t kMembersAsked = 250;
         std::vector<MExpression> asked;

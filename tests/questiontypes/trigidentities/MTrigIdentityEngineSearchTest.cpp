@@ -1,4 +1,5 @@
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
+#include "questiontypes/trigidentities/GrownIdentityEngine.h"
 
 #include "platform/ThreadRandom.h"
 
@@ -285,11 +286,7 @@ TEST(MTrigIdentityEngineSearchTest, SubexpressionHashesNeverHideAnOccurrence)
     for (const bool multiple : {false, true}) {
         threadSrand(multiple ? 61 : 60);
         MTrigIdentityEngine engine;
-        if (multiple)
-            engine.loadMultipleAngleRules();
-        else
-            engine.loadFundamentalRules();
-        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        loadRulesAndGrow(engine, multiple);
         int compared = 0;
         int occurrences = 0;
         for (int i = 0; i < 4; ++i) {
@@ -397,11 +394,7 @@ TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDire
     for (const bool multiple : {false, true}) {
         threadSrand(multiple ? 71 : 70);
         MTrigIdentityEngine engine;
-        if (multiple)
-            engine.loadMultipleAngleRules();
-        else
-            engine.loadFundamentalRules();
-        engine.grow(MTrigIdentityEngine::kPoolGrowth);
+        loadRulesAndGrow(engine, multiple);
         std::vector<MIdentityRule> rules = engine.rules();
         MFormPartMemo memo;
         for (MIdentityRule& rule : rules)
