@@ -176,10 +176,13 @@ BENCHMARK(BM_FundamentalIdentitiesSampleRefresh)
 
 // The growth of a proof set with its length: 30 and 300 proofs of the
 // proofs topic on the calling thread. A set whose cost grew only with its
-// length would take ten times as long for the 300.
+// length would take ten times as long for the 300. The topic has fewer than
+// 300 distinct proofs at a seed (some two hundred), so the longer set ends
+// short, after the stall limit: its row says how many it made.
 void BM_FundamentalIdentitiesProofsGrowth(benchmark::State& state)
 {
-    sequencebench::runOwnOptionsSet<MFundamentalIdentitiesProofsGenerator>(state, int(state.range(0)), false);
+    state.counters["made"] = sequencebench::runOwnOptionsSet<MFundamentalIdentitiesProofsGenerator>(
+        state, int(state.range(0)), false, false);
 }
 
 BENCHMARK(BM_FundamentalIdentitiesProofsGrowth)

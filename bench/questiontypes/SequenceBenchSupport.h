@@ -92,20 +92,22 @@ void runSet(benchmark::State& state, int questions)
 }
 
 // A topic as the catalogue makes it (a variant with its own preset), before
-// any preset of the panel: runCopies on the workers when range(0) is not 0.
+// any preset of the panel: runCopies, which says how many questions the last
+// set holds.
 template <class Topic>
-void runOwnOptionsSet(benchmark::State& state, int questions, bool pool)
+int runOwnOptionsSet(benchmark::State& state, int questions, bool pool, bool shortIsAnError = true)
 {
     ensureApplication();
     std::unique_ptr<CObject> made(Topic::createObject());
     auto* prototype = dynamic_cast<MGenerator*>(made.get());
     if (!prototype) {
         state.SkipWithError("the topic's set was not made");
-        return;
+        return 0;
     }
-    runCopies(state, *prototype, questions, pool);
+    return runCopies(state, *prototype, questions, pool, shortIsAnError);
 }
 
+// The same on the workers when range(0) is not 0.
 template <class Topic>
 void runOwnOptionsSet(benchmark::State& state, int questions)
 {
