@@ -1456,6 +1456,10 @@ TEST_P(QuestionTypeConformanceTest, MultipleChoiceChosenAndAcceptedGivesEveryQue
 
 TEST_P(QuestionTypeConformanceTest, ASetInADocumentReopensWithEqualOptionsAndQuestions)
 {
+    // Seeded: a preset with few distinct questions (three, say) may not give
+    // them all within fill's bound of draws, and the draws must not depend on
+    // the tests that ran before this one.
+    threadSrand(20261228);
     for (Preset preset : {Easy, Medium, Hard}) {
         for (int format : {MQuestion::kMultipleChoice, MQuestion::kFreeResponse}) {
             SCOPED_TRACE(testing::Message() << "preset " << preset << " format " << format);
