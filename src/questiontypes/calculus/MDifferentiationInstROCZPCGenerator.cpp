@@ -57,12 +57,7 @@ MDifferentiationInstROCZPCGenerator::~MDifferentiationInstROCZPCGenerator() = de
 
 void MDifferentiationInstROCZPCGenerator::drawFunction(Problem& problem) const
 {
-    rateofchange::DrawnFunction drawn;
-    rateofchange::drawFunction(problem.variable, std::as_const(*m_options).savedMembers(), drawn);
-    problem.functionNotation = drawn.functionNotation;
-    problem.rational = drawn.rational;
-    problem.pole = drawn.pole;
-    problem.function = drawn.function;
+    rateofchange::drawFunctionInto(problem, std::as_const(*m_options).savedMembers());
     problem.derivative = problem.function;
     problem.derivative.differentiate(problem.function.soleVariableOr('x'), 0);
 }

@@ -38,6 +38,18 @@ struct DrawnFunction
     MExpression function;
 };
 void drawFunction(const MExpression& x, const ConstMembers& ints, DrawnFunction& drawn);
+// drawFunction in the variable of a type's problem, into its fields of the
+// same names.
+template <class Problem>
+void drawFunctionInto(Problem& problem, const ConstMembers& ints)
+{
+    DrawnFunction drawn;
+    drawFunction(problem.variable, ints, drawn);
+    problem.functionNotation = drawn.functionNotation;
+    problem.rational = drawn.rational;
+    problem.pole = drawn.pole;
+    problem.function = drawn.function;
+}
 
 // One line of a vertical list: the shape of every answer and choice, so
 // that a candidate equal to the answer is seen as a repeat.

@@ -91,12 +91,7 @@ void MDifferentiationSecantsZPCGenerator::repairOptions(Values& values) const
 
 void MDifferentiationSecantsZPCGenerator::drawFunction(Problem& problem) const
 {
-    rateofchange::DrawnFunction drawn;
-    rateofchange::drawFunction(problem.variable, std::as_const(*m_options).savedMembers(), drawn);
-    problem.functionNotation = drawn.functionNotation;
-    problem.rational = drawn.rational;
-    problem.pole = drawn.pole;
-    problem.function = drawn.function;
+    rateofchange::drawFunctionInto(problem, std::as_const(*m_options).savedMembers());
 }
 
 bool MDifferentiationSecantsZPCGenerator::drawInterval(Problem& problem) const
