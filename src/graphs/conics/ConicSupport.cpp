@@ -31,6 +31,18 @@ void conicPointPair(const MOrderedPair& centre, const MExpression& distance, boo
     }
 }
 
+std::pair<MExpression, MExpression> conicStandardParts(const MOrderedPair& centre, const MExpression& xx,
+                                                       const MExpression& yy)
+{
+    MExpression xPart = conicShiftedSquare("x", conicSimplified(-centre.x));
+    MExpression yPart = conicShiftedSquare("y", conicSimplified(-centre.y));
+    if (!MConicSection::isOne(xx))
+        xPart = std::move(xPart) / xx;
+    if (!MConicSection::isOne(yy))
+        yPart = std::move(yPart) / yy;
+    return {std::move(xPart), std::move(yPart)};
+}
+
 MExpression randomConicCoordinate(int room, bool halves)
 {
     if (!halves)

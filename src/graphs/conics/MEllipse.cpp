@@ -261,47 +261,14 @@ CString MEllipse::typeName() const
     return CString("Ellipse");
 }
 
-// --- Key points ----------------------------------------------------------------------
-
-void MEllipse::vertices(MOrderedPair& p, MOrderedPair& q) const
-{
-    if (!isValid())
-        return;
-    const bool horizontal = isHorizontal();
-    conicPointPair(centre(), horizontal ? xSemiAxis() : ySemiAxis(), !horizontal, p, q);
-}
-
-void MEllipse::coVertices(MOrderedPair& p, MOrderedPair& q) const
-{
-    if (!isValid())
-        return;
-    const bool horizontal = isHorizontal();
-    conicPointPair(centre(), horizontal ? ySemiAxis() : xSemiAxis(), horizontal, p, q);
-}
-
-void MEllipse::foci(MOrderedPair& p, MOrderedPair& q) const
-{
-    if (!isValid())
-        return;
-    conicPointPair(centre(), focalDistance(), !isHorizontal(), p, q);
-}
-
 // --- Standard form and range ----------------------------------------------------------
 
 MEquation MEllipse::standardEquation() const
 {
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
-    const MOrderedPair c = centre();
-    MExpression xPart = conicShiftedSquare("x", conicSimplified(-c.x));
-    MExpression yPart = conicShiftedSquare("y", conicSimplified(-c.y));
-    const MExpression xx = xSemiAxisSquared();
-    const MExpression yy = ySemiAxisSquared();
-    if (!isOne(xx))
-        xPart = xPart / xx;
-    if (!isOne(yy))
-        yPart = yPart / yy;
-    return MEquation(xPart + yPart, MExpression(1));
+    auto [xPart, yPart] = conicStandardParts(centre(), xSemiAxisSquared(), ySemiAxisSquared());
+    return MEquation(std::move(xPart) + std::move(yPart), MExpression(1));
 }
 
 bool MEllipse::numericShape(double& h, double& k, double& sx, double& sy) const

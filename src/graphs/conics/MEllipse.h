@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/conics/ConicSupport.h"
 #include "graphs/conics/MConicSection.h"
 #include "math/display/MOrderedPair.h"
 
@@ -19,7 +20,7 @@ class MShape;
 // the standard form: X² under (x - h)², Y² under (y - k)². The ellipse is
 // horizontal when X² > Y²; with X² = Y² it counts as vertical, so a circle
 // given as an ellipse has its foci on the centre.
-class MEllipse : public MConicSection
+class MEllipse : public MConicSection, public CentredConicPoints<MEllipse>
 {
     DECLARE_RUNTIME_CLASS(MEllipse)
 
@@ -91,12 +92,6 @@ public:
     MExpression height() const;
     CString majorAxisOrientation() const;
     CString minorAxisOrientation() const;
-
-    // The two points of each kind, the one with the larger coordinate
-    // first; left untouched for an invalid ellipse.
-    void vertices(MOrderedPair& p, MOrderedPair& q) const;
-    void coVertices(MOrderedPair& p, MOrderedPair& q) const;
-    void foci(MOrderedPair& p, MOrderedPair& q) const;
 
     // --- The base's slots ---------------------------------------------------------------
 

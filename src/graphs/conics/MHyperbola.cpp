@@ -282,46 +282,13 @@ CString MHyperbola::typeName() const
     return CString("Hyperbola");
 }
 
-// --- Key points ----------------------------------------------------------------------------
-
-void MHyperbola::vertices(MOrderedPair& u, MOrderedPair& w) const
-{
-    if (!isValid())
-        return;
-    const bool horizontal = isHorizontal();
-    conicPointPair(centre(), horizontal ? xSemiAxis() : ySemiAxis(), !horizontal, u, w);
-}
-
-void MHyperbola::coVertices(MOrderedPair& u, MOrderedPair& w) const
-{
-    if (!isValid())
-        return;
-    const bool horizontal = isHorizontal();
-    conicPointPair(centre(), horizontal ? ySemiAxis() : xSemiAxis(), horizontal, u, w);
-}
-
-void MHyperbola::foci(MOrderedPair& u, MOrderedPair& w) const
-{
-    if (!isValid())
-        return;
-    conicPointPair(centre(), focalDistance(), !isHorizontal(), u, w);
-}
-
 // --- Equations -----------------------------------------------------------------------------
 
 MEquation MHyperbola::standardEquation() const
 {
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
-    const MOrderedPair c = centre();
-    MExpression xPart = conicShiftedSquare("x", conicSimplified(-c.x));
-    MExpression yPart = conicShiftedSquare("y", conicSimplified(-c.y));
-    const MExpression P = xSemiAxisSquared();
-    const MExpression Q = ySemiAxisSquared();
-    if (!isOne(P))
-        xPart = std::move(xPart) / P;
-    if (!isOne(Q))
-        yPart = std::move(yPart) / Q;
+    auto [xPart, yPart] = conicStandardParts(centre(), xSemiAxisSquared(), ySemiAxisSquared());
     MExpression left = isHorizontal() ? std::move(xPart) - std::move(yPart) : std::move(yPart) - std::move(xPart);
     return MEquation(left, MExpression(1));
 }

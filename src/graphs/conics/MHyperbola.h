@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/conics/ConicSupport.h"
 #include "graphs/conics/MConicSection.h"
 #include "math/display/MOrderedPair.h"
 #include "math/expression/MExpression.h"
@@ -28,7 +29,7 @@ class MShape;
 //
 // Drawing is in MHyperbolaDrawing.cpp, the random builders for questions in
 // RandomHyperbolas.cpp.
-class MHyperbola : public MConicSection
+class MHyperbola : public MConicSection, public CentredConicPoints<MHyperbola>
 {
     DECLARE_RUNTIME_CLASS(MHyperbola)
 
@@ -81,12 +82,6 @@ public:
     MExpression latusRectumLength() const;
     CString openingDirection() const;
     CString transverseAxisOrientation() const;
-
-    // Each writes two points; both are left untouched for an invalid
-    // hyperbola. The point on the positive side comes first.
-    void vertices(MOrderedPair& u, MOrderedPair& w) const;
-    void coVertices(MOrderedPair& u, MOrderedPair& w) const;
-    void foci(MOrderedPair& u, MOrderedPair& w) const;
 
     // The asymptote of positive slope first; both untouched when invalid.
     void asymptoteEquations(MEquation& first, MEquation& second) const;
