@@ -8,7 +8,9 @@
 //   build/release/bench/zpc_bench --benchmark_filter=BM_Catalogue --benchmark_format=csv
 //
 // (type, preset, format and path are the parts of the name; the real time in
-// milliseconds, the questions made and the ratio its columns).
+// milliseconds, the questions made and the ratio its columns; a workers row
+// also says how long its start held the calling thread). BM_CatalogueStall
+// rows say that for proofs with and without the cost their samples taught.
 
 #include "BenchSupport.h"
 #include "SequenceBenchSupport.h"
@@ -64,15 +66,50 @@ void catalogueSet(benchmark::State& state, const char* className, int format, bo
         return;
     }
     prototype->setAnswerFormat(format);
+    // On the workers' path the set is made as from its panel, which has
+    // shown its samples: the path starts from what they cost.
+    if (pool)
+        sequencebench::refreshSamples(*prototype);
+    double longestStartMs = 0;
     QElapsedTimer clock;
     clock.start();
     // A preset with fewer distinct questions than the set asks for ends
     // short, as it does for a teacher (after the stall limit); its row keeps
     // its time and says how many it made.
-    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false);
+    state.counters["made"] =
+        sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false, pool ? &longestStartMs : nullptr);
     const double perSet =
         double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     reportRatio(state, perSet, kSetTargetMs);
+    // How long the window waited before the progress dialog painted.
+    if (pool)
+        state.counters["start_ms"] = longestStartMs;
+}
+
+// Proofs: one question takes a good part of the calling thread's budget.
+constexpr const char* kSlowFirstQuestionClasses[] = {
+    "MFundamentalIdentitiesProofsGenerator",
+    "MMultipleAngleIdentitiesTrigProofsGenerator",
+    "MHalfAngleIdentitiesGenerator",
+};
+
+// The longest the window waits on the workers' path before its progress
+// dialog paints, for a set that has never built (fresh) and for one whose
+// panel has shown its samples (learnt).
+void catalogueStall(benchmark::State& state, const char* className, bool learnt)
+{
+    ensureApplication();
+    std::unique_ptr<MGenerator> prototype = makeSet(className);
+    if (!prototype || !sequencebench::applyPreset(*prototype, int(state.range(0)))) {
+        state.SkipWithError("the type has no set with a panel");
+        return;
+    }
+    prototype->setAnswerFormat(MQuestion::kMultipleChoice);
+    if (learnt)
+        sequencebench::refreshSamples(*prototype);
+    double longestStartMs = 0;
+    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, true, false, &longestStartMs);
+    state.counters["start_ms"] = longestStartMs;
 }
 
 // Whether the type's samples are of the kind allowed the longer refresh:
@@ -142,6 +179,20 @@ const bool kRegistered = [] {
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    }
+    for (const char* className : kSlowFirstQuestionClasses) {
+        for (const auto& [learntName, learnt] : {std::pair{"fresh", false}, std::pair{"learnt", true}}) {
+            const std::string name = std::string("BM_CatalogueStall/") + className + "/" + learntName;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [className, learnt = learnt](benchmark::State& state) {
+                                             catalogueStall(state, className, learnt);
+                                         })
+                ->ArgName("preset")
+                ->DenseRange(0, 2)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
     return true;
 }();
