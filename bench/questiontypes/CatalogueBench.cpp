@@ -50,6 +50,19 @@ std::unique_ptr<MGenerator> makeSet(const char* className)
     return std::unique_ptr<MGenerator>(set);
 }
 
+// The type's set with the preset of range(0) taken through its panel; null,
+// and the row an error, for a type without one.
+std::unique_ptr<MGenerator> presetSet(benchmark::State& state, const char* className)
+{
+    ensureApplication();
+    std::unique_ptr<MGenerator> set = makeSet(className);
+    if (!set || !sequencebench::applyPreset(*set, int(state.range(0)))) {
+        state.SkipWithError("the type has no set with a panel");
+        return nullptr;
+    }
+    return set;
+}
+
 void reportRatio(benchmark::State& state, double milliseconds, double target)
 {
     state.counters["target_ms"] = target;
@@ -59,12 +72,9 @@ void reportRatio(benchmark::State& state, double milliseconds, double target)
 // range: the preset; the name carries the class, the format and the path.
 void catalogueSet(benchmark::State& state, const char* className, int format, bool pool)
 {
-    ensureApplication();
-    std::unique_ptr<MGenerator> prototype = makeSet(className);
-    if (!prototype || !sequencebench::applyPreset(*prototype, int(state.range(0)))) {
-        state.SkipWithError("the type has no set with a panel");
+    std::unique_ptr<MGenerator> prototype = presetSet(state, className);
+    if (!prototype)
         return;
-    }
     prototype->setAnswerFormat(format);
     // On the workers' path the set is made as from its panel, which has
     // shown its samples: the path starts from what they cost.
@@ -76,14 +86,14 @@ void catalogueSet(benchmark::State& state, const char* className, int format, bo
     // A preset with fewer distinct questions than the set asks for ends
     // short, as it does for a teacher (after the stall limit); its row keeps
     // its time and says how many it made.
-    state.counters["made"] =
-        sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false, pool ? &longestStartMs : nullptr);
+    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false, &longestStartMs);
     const double perSet =
         double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     reportRatio(state, perSet, kSetTargetMs);
-    // How long the window waited before the progress dialog painted.
-    if (pool)
-        state.counters["start_ms"] = longestStartMs;
+    // On the workers' path, how long the window waited before the progress
+    // dialog painted; on the calling thread, the whole run, which lets the
+    // window paint between questions.
+    state.counters["start_ms"] = longestStartMs;
 }
 
 // Proofs: one question takes a good part of the calling thread's budget.
@@ -98,12 +108,9 @@ constexpr const char* kSlowFirstQuestionClasses[] = {
 // panel has shown its samples (learnt).
 void catalogueStall(benchmark::State& state, const char* className, bool learnt)
 {
-    ensureApplication();
-    std::unique_ptr<MGenerator> prototype = makeSet(className);
-    if (!prototype || !sequencebench::applyPreset(*prototype, int(state.range(0)))) {
-        state.SkipWithError("the type has no set with a panel");
+    std::unique_ptr<MGenerator> prototype = presetSet(state, className);
+    if (!prototype)
         return;
-    }
     prototype->setAnswerFormat(MQuestion::kMultipleChoice);
     if (learnt)
         sequencebench::refreshSamples(*prototype);
@@ -128,12 +135,9 @@ bool isHeavySample(MGenerator& set)
 
 void catalogueRefresh(benchmark::State& state, const char* className)
 {
-    ensureApplication();
-    std::unique_ptr<MGenerator> set = makeSet(className);
-    if (!set || !sequencebench::applyPreset(*set, int(state.range(0)))) {
-        state.SkipWithError("the type has no set with a panel");
+    std::unique_ptr<MGenerator> set = presetSet(state, className);
+    if (!set)
         return;
-    }
     set->setAnswerFormat(MQuestion::kMultipleChoice);
     MQueryOptions* panel = set->optionsPanel();
     panel->updateData(false);
