@@ -461,7 +461,9 @@ TEST(MGeneratorThreadControllerTest, BestPathGoesByTheCostTheSetLearnt)
         controller.startOnBestPath();
         const uint64_t drawsHere = threadRandDrawCount() - drawsBefore;
         EXPECT_EQ(drawsHere > uint64_t(std::min(2, c.wanted)), c.buildsHere) << drawsHere;
-        EXPECT_EQ(controller.completed() == c.wanted, c.staysOnCallingThread);
+        // A run handed over may be done by now too: the workers say which.
+        if (c.staysOnCallingThread)
+            EXPECT_EQ(controller.completed(), c.wanted);
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
         EXPECT_EQ(log.finishedCount(), 1);

@@ -243,7 +243,7 @@ TEST(ExportToVeyraTest, BestPathKeepsAShortExportAndHandsOverALongOne)
     const struct {
         const char* name;
         int jobMicros;
-        bool doneOnReturn;
+        bool allOnCallingThread;
     } cases[] = {
         {"quick jobs", 0, true},
         {"slow jobs", 6000, false},
@@ -254,7 +254,10 @@ TEST(ExportToVeyraTest, BestPathKeepsAShortExportAndHandsOverALongOne)
         std::unique_ptr<MDocument> document = veyraexportdocs::exportDocument({6, 6}, 3, false);
         MVeyraAssignment assignment(*document);
         MExportToVeyraThreadController& controller = assignment.exportController();
-        controller.setExporter([micros = c.jobMicros](const MExpQuestion& question) {
+        const QThread* callingThread = QThread::currentThread();
+        std::atomic<int> onCallingThread = 0;
+        controller.setExporter([&, micros = c.jobMicros](const MExpQuestion& question) {
+            onCallingThread += QThread::currentThread() == callingThread ? 1 : 0;
             // Busy work, as an export holds its core.
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
             while (std::chrono::steady_clock::now() < until) {
@@ -264,10 +267,15 @@ TEST(ExportToVeyraTest, BestPathKeepsAShortExportAndHandsOverALongOne)
         Reports reports;
         reports.listen(controller);
         controller.startOnBestPath();
-        EXPECT_EQ(controller.isFinished(), c.doneOnReturn);
+        // Done on return when the calling thread kept it all.
+        if (c.allOnCallingThread)
+            EXPECT_TRUE(controller.isFinished());
         ASSERT_TRUE(reports.ended.tryAcquire(1, 5000));
         QThreadPool::globalInstance()->waitForDone(2000);
         EXPECT_EQ(controller.activeWorkers(), 0);
+        // The slow export hands over after its first job or two.
+        EXPECT_EQ(onCallingThread.load() == 12, c.allOnCallingThread) << onCallingThread.load();
+        EXPECT_GE(onCallingThread.load(), 1);
         EXPECT_EQ(reports.finished, (std::vector<std::pair<int, int>>{{12, 12}}));
         ASSERT_FALSE(reports.progress.empty());
         for (size_t i = 1; i < reports.progress.size(); ++i) {
