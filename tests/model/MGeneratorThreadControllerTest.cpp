@@ -341,8 +341,11 @@ TEST(MGeneratorThreadControllerTest, BestPathKeepsAShortRunAndHandsOverALongOne)
         controller.setCallingLimitMs(c.callingLimitMs);
         SignalLog log(controller);
         EXPECT_EQ(controller.startOnBestPath(), c.wanted);
-        // Done on return, before any event was processed, or not.
-        EXPECT_EQ(controller.completed() == c.wanted, c.staysOnCallingThread);
+        // Kept: done on return, before any event was processed. Handed
+        // over: the workers may be done by now too (they are quick and may
+        // take the cores at once), so the count of workers tells.
+        if (c.staysOnCallingThread)
+            EXPECT_EQ(controller.completed(), c.wanted);
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         EXPECT_EQ(controller.jobCloneCount(0), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
