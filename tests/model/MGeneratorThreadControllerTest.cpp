@@ -441,36 +441,45 @@ TEST(MGeneratorThreadControllerTest, BestPathGoesByTheCostTheSetLearnt)
         int costMicros;
         int wanted;
         double knownCostMs; // negative: the set has never built
+        // A second set in the run, which has never built (none when 0).
+        int otherCostMicros;
+        int otherWanted;
         bool buildsHere;
         bool staysOnCallingThread;
     } cases[] = {
-        {"never built: the first question is made here", 30000, 4, -1, true, false},
-        {"known slow: straight to the workers", 30000, 4, 30, false, false},
-        {"known slow as a whole run", 3000, 30, 3, false, false},
-        {"known quick: the whole run here", 50, 10, 0.05, true, true},
-        {"a quick figure that is wrong: the pace hands over", 30000, 4, 0.05, true, false},
+        {"never built: the first question is made here", 30000, 4, -1, 0, 0, true, false},
+        {"known slow: straight to the workers", 30000, 4, 30, 0, 0, false, false},
+        {"known slow as a whole run", 3000, 30, 3, 0, 0, false, false},
+        {"known quick: the whole run here", 50, 10, 0.05, 0, 0, true, true},
+        {"a quick figure that is wrong: the pace hands over", 30000, 4, 0.05, 0, 0, true, false},
+        {"a known slow set decides for a set that never built", 30000, 4, 30, 50, 10, false, false},
+        {"a known quick set leaves an unknown one to the pace", 50, 10, 0.05, 30000, 4, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PoolThreadsScope threads(2);
         auto set = makeSet(1000, c.costMicros);
         set->setQuestionCostMs(c.knownCostMs);
+        auto other = makeSet(1000, c.otherCostMicros);
         MRegenerateThreadController controller(0);
         controller.addJob(set.get(), c.wanted);
+        controller.addJob(other.get(), c.otherWanted);
+        const int total = c.wanted + c.otherWanted;
         SignalLog log(controller);
         // The calling thread draws each worker's seed, then one value or
         // more for every question it builds itself.
         const uint64_t drawsBefore = threadRandDrawCount();
         controller.startOnBestPath();
         const uint64_t drawsHere = threadRandDrawCount() - drawsBefore;
-        EXPECT_EQ(drawsHere > uint64_t(std::min(2, c.wanted)), c.buildsHere) << drawsHere;
+        EXPECT_EQ(drawsHere > uint64_t(std::min(2, total)), c.buildsHere) << drawsHere;
         // A run handed over may be done by now too: the workers say which.
         if (c.staysOnCallingThread)
-            EXPECT_EQ(controller.completed(), c.wanted);
+            EXPECT_EQ(controller.completed(), total);
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
         EXPECT_EQ(log.finishedCount(), 1);
         EXPECT_EQ(int(problemsOf(*set).size()), c.wanted);
+        EXPECT_EQ(int(problemsOf(*other).size()), c.otherWanted);
         EXPECT_EQ(controller.activeWorkers(), 0);
     }
 }
