@@ -8,7 +8,9 @@
 //   build/release/bench/zpc_bench --benchmark_filter=BM_Catalogue --benchmark_format=csv
 //
 // (type, preset, format and path are the parts of the name; the real time in
-// milliseconds, the questions made and the ratio its columns).
+// milliseconds, the questions made and the ratio its columns; a workers row
+// also says how long its start held the calling thread). BM_CatalogueStall
+// rows say that for proofs with and without the cost their samples taught.
 
 #include "BenchSupport.h"
 #include "SequenceBenchSupport.h"
@@ -48,6 +50,19 @@ std::unique_ptr<MGenerator> makeSet(const char* className)
     return std::unique_ptr<MGenerator>(set);
 }
 
+// The type's set with the preset of range(0) taken through its panel; null,
+// and the row an error, for a type without one.
+std::unique_ptr<MGenerator> presetSet(benchmark::State& state, const char* className)
+{
+    ensureApplication();
+    std::unique_ptr<MGenerator> set = makeSet(className);
+    if (!set || !sequencebench::applyPreset(*set, int(state.range(0)))) {
+        state.SkipWithError("the type has no set with a panel");
+        return nullptr;
+    }
+    return set;
+}
+
 void reportRatio(benchmark::State& state, double milliseconds, double target)
 {
     state.counters["target_ms"] = target;
@@ -57,22 +72,51 @@ void reportRatio(benchmark::State& state, double milliseconds, double target)
 // range: the preset; the name carries the class, the format and the path.
 void catalogueSet(benchmark::State& state, const char* className, int format, bool pool)
 {
-    ensureApplication();
-    std::unique_ptr<MGenerator> prototype = makeSet(className);
-    if (!prototype || !sequencebench::applyPreset(*prototype, int(state.range(0)))) {
-        state.SkipWithError("the type has no set with a panel");
+    std::unique_ptr<MGenerator> prototype = presetSet(state, className);
+    if (!prototype)
         return;
-    }
     prototype->setAnswerFormat(format);
+    // On the workers' path the set is made as from its panel, which has
+    // shown its samples: the path starts from what they cost.
+    if (pool)
+        sequencebench::refreshSamples(*prototype);
+    double longestStartMs = 0;
     QElapsedTimer clock;
     clock.start();
     // A preset with fewer distinct questions than the set asks for ends
     // short, as it does for a teacher (after the stall limit); its row keeps
     // its time and says how many it made.
-    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false);
+    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, pool, false, &longestStartMs);
     const double perSet =
         double(clock.nsecsElapsed()) / 1e6 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     reportRatio(state, perSet, kSetTargetMs);
+    // On the workers' path, how long the window waited before the progress
+    // dialog painted; on the calling thread, the whole run, which lets the
+    // window paint between questions.
+    state.counters["start_ms"] = longestStartMs;
+}
+
+// Proofs: one question takes a good part of the calling thread's budget.
+constexpr const char* kSlowFirstQuestionClasses[] = {
+    "MFundamentalIdentitiesProofsGenerator",
+    "MMultipleAngleIdentitiesTrigProofsGenerator",
+    "MHalfAngleIdentitiesGenerator",
+};
+
+// The longest the window waits on the workers' path before its progress
+// dialog paints, for a set that has never built (fresh) and for one whose
+// panel has shown its samples (learnt).
+void catalogueStall(benchmark::State& state, const char* className, bool learnt)
+{
+    std::unique_ptr<MGenerator> prototype = presetSet(state, className);
+    if (!prototype)
+        return;
+    prototype->setAnswerFormat(MQuestion::kMultipleChoice);
+    if (learnt)
+        sequencebench::refreshSamples(*prototype);
+    double longestStartMs = 0;
+    state.counters["made"] = sequencebench::runCopies(state, *prototype, kSetQuestions, true, false, &longestStartMs);
+    state.counters["start_ms"] = longestStartMs;
 }
 
 // Whether the type's samples are of the kind allowed the longer refresh:
@@ -91,12 +135,9 @@ bool isHeavySample(MGenerator& set)
 
 void catalogueRefresh(benchmark::State& state, const char* className)
 {
-    ensureApplication();
-    std::unique_ptr<MGenerator> set = makeSet(className);
-    if (!set || !sequencebench::applyPreset(*set, int(state.range(0)))) {
-        state.SkipWithError("the type has no set with a panel");
+    std::unique_ptr<MGenerator> set = presetSet(state, className);
+    if (!set)
         return;
-    }
     set->setAnswerFormat(MQuestion::kMultipleChoice);
     MQueryOptions* panel = set->optionsPanel();
     panel->updateData(false);
@@ -142,6 +183,20 @@ const bool kRegistered = [] {
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    }
+    for (const char* className : kSlowFirstQuestionClasses) {
+        for (const auto& [learntName, learnt] : {std::pair{"fresh", false}, std::pair{"learnt", true}}) {
+            const std::string name = std::string("BM_CatalogueStall/") + className + "/" + learntName;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [className, learnt = learnt](benchmark::State& state) {
+                                             catalogueStall(state, className, learnt);
+                                         })
+                ->ArgName("preset")
+                ->DenseRange(0, 2)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
     return true;
 }();

@@ -8,10 +8,14 @@
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
 #include "model/MRegenerateThreadController.h"
+#include "platform/ThreadRandom.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,15 +48,35 @@ inline void presetAndPoolArgs(benchmark::internal::Benchmark* bench)
     bench->ArgNames({"preset", "pool"})->ArgsProduct({{0, 1, 2}, {1, 0}});
 }
 
+// The panel's samples of the set, as a teacher sees them before the set is
+// made: what the set learns its cost from (MGenerator::questionCostMs).
+// They draw from a sequence of their own, so that the seeds of the run that
+// follows are those it has without them.
+inline void refreshSamples(MGenerator& set)
+{
+    MQueryOptions* panel = set.optionsPanel();
+    if (!panel)
+        return;
+    constexpr uint32_t kSampleSeed = 7919;
+    ThreadRandomScope samples(seededRandomState(kSampleSeed));
+    panel->updateData(false);
+    panel->optionsChanged();
+    set.pullOptions();
+}
+
 // One set of `questions` questions per iteration from `prototype`, as the
 // progress dialog makes it with workers (on two of them, unless the set is
 // done sooner on the calling thread) or on the calling thread. Each iteration's set
 // is a copy made from the prototype's record, as a worker's copy is, so
-// that the time is the generation's and not that of making a panel. A set
-// that ends short is an error unless `shortIsAnError` is false; the return
-// value is how many questions the last set holds.
+// that the time is the generation's and not that of making a panel; the
+// copy knows what the prototype learnt of its cost, as the teacher's set
+// is the one its panel made samples of. A set that ends short is an error
+// unless `shortIsAnError` is false; the return value is how many questions
+// the last set holds. `longestStartMs`, when given, receives the longest
+// the start held the calling thread (on the workers' path, the time the
+// progress dialog waits to paint).
 inline int runCopies(benchmark::State& state, MGenerator& prototype, int questions, bool pool,
-                     bool shortIsAnError = true)
+                     bool shortIsAnError = true, double* longestStartMs = nullptr)
 {
     useTwoPoolWorkers();
     int made = 0;
@@ -63,14 +87,19 @@ inline int runCopies(benchmark::State& state, MGenerator& prototype, int questio
             break;
         }
         MGenerator& set = *copies.front();
+        set.setQuestionCostMs(prototype.questionCostMs());
         MRegenerateThreadController controller(0);
         QSemaphore done;
         QObject::connect(&controller, &MGeneratorThreadController::finished, [&done](int, int) { done.release(); });
         controller.addJob(&set, questions);
+        QElapsedTimer held;
+        held.start();
         if (pool)
             controller.startOnBestPath();
         else
             controller.startSync();
+        if (longestStartMs)
+            *longestStartMs = std::max(*longestStartMs, double(held.nsecsElapsed()) / 1e6);
         done.acquire();
         made = set.questionCount();
         if (shortIsAnError && made != questions)

@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -181,6 +183,9 @@ int MGenerator::numberedCount() const
 
 std::unique_ptr<MExpQuestion> MGenerator::makeQuestion()
 {
+    QElapsedTimer clock;
+    clock.start();
+    const auto learnCost = qScopeGuard([&] { m_questionCostMs = double(clock.nsecsElapsed()) / 1e6; });
     auto build = [this] {
         std::unique_ptr<MExpQuestion> question = generateQuestion();
         m_description = toTitleCase(m_description);

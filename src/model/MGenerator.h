@@ -94,6 +94,12 @@ public:
     // its choices repeat a value (at most five times), and given its "None
     // of these" position by the preference. Null when the builder gives up.
     std::unique_ptr<MExpQuestion> makeQuestion();
+    // What the set's last makeQuestion took here, in milliseconds (its
+    // panel's samples, or the builds of its last run); negative while the
+    // set has made none. Neither saved nor copied: it tells a run whether
+    // the set is slow before the run builds anything.
+    double questionCostMs() const { return m_questionCostMs; }
+    void setQuestionCostMs(double ms) { m_questionCostMs = ms; }
     // Takes the question (leaving `question` null) unless its choices repeat
     // a value or its signature is already in the set.
     bool addQuestion(std::unique_ptr<MExpQuestion>& question);
@@ -273,4 +279,5 @@ private:
     int32_t m_spaceTrailing = kDefaultSpacing;
     MPlacement m_headerPlacement;
     MQueryOptions* m_optionsPanel = nullptr;
+    double m_questionCostMs = -1;
 };

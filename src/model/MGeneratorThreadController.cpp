@@ -213,6 +213,14 @@ int MGeneratorThreadController::startOnBestPath()
         m_workerStates[first] = MGeneratorThread::kRunning;
         m_callingWorker = first;
         m_timer.start();
+        // A set known to be slow would hold the window for its first
+        // question before the pace could say so: it goes to the workers at
+        // once, the first of them from its seed as under start.
+        const int k = knownCostWorkersLocked(workers);
+        if (k > 0) {
+            handOverLocked(first, k);
+            return m_total;
+        }
     }
     ThreadRandomScope random(first->randomState);
     QElapsedTimer clock;
@@ -232,28 +240,15 @@ int MGeneratorThreadController::startOnBestPath()
             break;
         if (built == 1 && m_callingLimitMs < 0 && elapsedMs < kCallingThreadBudgetMs)
             continue;
-        double cloneMs = 0;
-        for (const auto& job : m_jobs)
-            cloneMs += job->remaining() > 0 ? job->cloneMs : 0;
         const int remaining = m_total - m_setAside - m_completed;
-        const int k = workersForRest(elapsedMs, perQuestionMs, remaining, cloneMs, workers, m_callingLimitMs);
+        const int k =
+            workersForRest(elapsedMs, perQuestionMs, remaining, pendingCloneMsLocked(), workers, m_callingLimitMs);
         if (k == 0)
             continue;
         // The workers take over; the first goes on with its sequence where
         // the calling thread left it.
         first->randomState = threadRandomState();
-        m_callingWorker = nullptr;
-        m_maxWorkers = k;
-        for (auto& job : m_jobs)
-            job->addClones(k);
-        for (int i = 0; i < k; ++i) {
-            MGeneratorThread* worker = m_workers[size_t(i)];
-            if (worker != first) {
-                m_workerStates[worker] = MGeneratorThread::kRunning;
-                ++m_activeWorkers;
-            }
-            startWorkerLocked(worker);
-        }
+        handOverLocked(first, k);
         return m_total;
     }
     // Done here (or set aside): the first worker parked with its sequence,
@@ -261,6 +256,49 @@ int MGeneratorThreadController::startOnBestPath()
     QMutexLocker lock(&m_mutex);
     m_callingWorker = nullptr;
     return m_total;
+}
+
+double MGeneratorThreadController::pendingCloneMsLocked() const
+{
+    double cloneMs = 0;
+    for (const auto& job : m_jobs)
+        cloneMs += job->remaining() > 0 ? job->cloneMs : 0;
+    return cloneMs;
+}
+
+int MGeneratorThreadController::knownCostWorkersLocked(int workers) const
+{
+    // Only the sets that know their cost count: they alone may already be
+    // too much for the calling thread; a set that has never built keeps the
+    // run to its pace.
+    double knownMs = 0;
+    int known = 0;
+    for (const auto& job : m_jobs) {
+        const double costMs = job->generator->questionCostMs();
+        if (costMs < 0 || job->remaining() <= 0)
+            continue;
+        knownMs += costMs * double(job->remaining());
+        known += job->remaining();
+    }
+    if (known == 0)
+        return 0;
+    return workersForRest(0, knownMs / double(known), known, pendingCloneMsLocked(), workers, m_callingLimitMs);
+}
+
+void MGeneratorThreadController::handOverLocked(MGeneratorThread* first, int workers)
+{
+    m_callingWorker = nullptr;
+    m_maxWorkers = workers;
+    for (auto& job : m_jobs)
+        job->addClones(workers);
+    for (int i = 0; i < workers; ++i) {
+        MGeneratorThread* worker = m_workers[size_t(i)];
+        if (worker != first) {
+            m_workerStates[worker] = MGeneratorThread::kRunning;
+            ++m_activeWorkers;
+        }
+        startWorkerLocked(worker);
+    }
 }
 
 bool MGeneratorThreadController::stepOnCallingThread(MGeneratorThread* worker)
@@ -436,6 +474,8 @@ bool MGeneratorThreadController::reportQuestion(MGeneratorThread* worker, MGener
     MGeneratorJob& job = *entry->second;
     m_cloneJobs.erase(entry);
     job.returnClone(clone);
+    // What the build took tells the set's next run where to start.
+    job.generator->setQuestionCostMs(clone->questionCostMs());
 
     // After a cancel nothing more enters the sets.
     const bool accepted = owned && !m_cancelled && acceptQuestion(job.generator, std::move(owned));

@@ -154,9 +154,12 @@ public Q_SLOTS:
     // the first worker would make them, and the run stays there while the
     // whole of it, at the pace so far, is sooner there than on the workers
     // and within the calling thread's budget; otherwise the workers take
-    // over where it stopped, as many as the rest of the run repays. Either
-    // way a worker's seed gives the questions it gives under start, and the
-    // calling thread's own random sequence goes on as after start.
+    // over where it stopped, as many as the rest of the run repays. A run
+    // whose sets already know their cost (MGenerator::questionCostMs) to be
+    // too much for the calling thread goes to the workers before the first
+    // question. Either way a worker's seed gives the questions it gives
+    // under start, and the calling thread's own random sequence goes on as
+    // after start.
     int startOnBestPath();
     int startSync();
     void beginSync();
@@ -206,6 +209,14 @@ private:
     // Counts a worker parked and keeps where its sequence stands.
     void parkLocked(MGeneratorThread* worker);
     MGenerator* nextJobLocked(MGeneratorThread* worker);
+    // What copying the sets that still want questions costs one worker.
+    double pendingCloneMsLocked() const;
+    // How many workers the run gets before its first question by the cost
+    // its sets learnt (0: none known, or the calling thread is sooner).
+    int knownCostWorkersLocked(int workers) const;
+    // Starts `workers` workers, `first` among them with its sequence where
+    // it stands; the calling thread builds no more.
+    void handOverLocked(MGeneratorThread* first, int workers);
     void wakeParked(int n);
 
     int m_total = 0;

@@ -69,9 +69,13 @@ void MExportToVeyraProgressDlg::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
-    if (currentPreferences().multiThreaded != 0)
-        m_controller->start();
-    else
+    if (currentPreferences().multiThreaded != 0) {
+        // A short export is done here before the dialog paints; its
+        // signals, queued, then close the dialog. Results go into their
+        // sets in document order on either path.
+        m_controller->startOnBestPath();
+    } else {
         // The dialog is painted first; the jobs then run between repaints.
         QTimer::singleShot(0, m_controller, &MExportToVeyraThreadController::startSync);
+    }
 }

@@ -2,11 +2,13 @@
 
 #include "model/MExpQuestion.h"
 #include "model/MGenerator.h"
+#include "model/MGeneratorThreadController.h"
 #include "online/MExportToVeyraThread.h"
 #include "online/MVeyraQuestionExport.h"
 #include "online/MVeyraQuestionSetExport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -72,9 +74,61 @@ void MExportToVeyraThreadController::start()
         finishLocked();
         return;
     }
+    startWorkersLocked(workers);
+}
+
+void MExportToVeyraThreadController::startWorkersLocked(int workers)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
     for (int i = 0; i < workers; ++i) {
         ++m_activeWorkers;
         pool->start(new MExportToVeyraThread(this), kWorkerPriority);
+    }
+}
+
+void MExportToVeyraThreadController::startOnBestPath()
+{
+    int workers = 0;
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_finished || m_activeWorkers > 0)
+            return;
+        workers = std::min(int(m_pending.size()), QThreadPool::globalInstance()->maxThreadCount());
+        if (workers <= 0) {
+            finishLocked();
+            return;
+        }
+        m_activeWorkers = 1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    double lastMs = 0;
+    int exported = 0;
+    MVeyraExportJob* job = takeJob(nullptr);
+    while (job) {
+        exportJob(*job);
+        // As for a generation run: the first job pays for what is set up
+        // once, so it decides nothing unless it alone took the budget.
+        const double elapsedMs = double(clock.nsecsElapsed()) / 1e6;
+        const double perJobMs = elapsedMs - lastMs;
+        lastMs = elapsedMs;
+        ++exported;
+        if (exported > 1 || elapsedMs >= MGeneratorThreadController::kCallingThreadBudgetMs) {
+            std::unique_lock lock(m_mutex);
+            // The jobs are copies made at addJobs: a worker costs no copy.
+            const int k = MGeneratorThreadController::workersForRest(elapsedMs, perJobMs, int(m_pending.size()), 0,
+                                                                     workers, -1);
+            if (k > 0) {
+                // This thread files its job and retires; the workers go on.
+                m_completed.push_back(job);
+                --m_activeWorkers;
+                startWorkersLocked(k);
+                Q_EMIT progress(int(m_completed.size()),
+                                int(m_pending.size() + m_completed.size()) + m_activeWorkers);
+                return;
+            }
+        }
+        job = takeJob(job);
     }
 }
 

@@ -78,6 +78,12 @@ public Q_SLOTS:
     void start();
     // Runs every job on the calling thread.
     void startSync();
+    // The first jobs are exported on the calling thread, and the export
+    // stays there while the whole of it, at the pace so far, is sooner
+    // there than on workers and within the calling thread's budget (as a
+    // generation run decides); otherwise workers take the rest, as many as
+    // it repays. With no job at all the export is over at once.
+    void startOnBestPath();
 
 Q_SIGNALS:
     void progress(int done, int total);
@@ -87,6 +93,8 @@ private:
     void exportJob(MVeyraExportJob& job) const;
     void handOutResultsLocked();
     void finishLocked();
+    // Starts `workers` pool workers; each counts as active from now.
+    void startWorkersLocked(int workers);
 
     // Standard locks rather than Qt's: thread checkers see every hand-over
     // through them, the waits of the destructor included.

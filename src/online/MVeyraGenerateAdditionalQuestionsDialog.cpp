@@ -100,7 +100,9 @@ void MVeyraGenerateAdditionalQuestionsDialog::showEvent(QShowEvent* event)
         return;
     m_started = true;
     if (currentPreferences().multiThreaded != 0) {
-        const int total = m_controller->start();
+        // A short run is made here before the dialog paints; its signals,
+        // queued, then end the dialog.
+        const int total = m_controller->startOnBestPath();
         onProgress(0, total);
         // Without a single question to make no worker starts, and none
         // would ever report the end.

@@ -1,5 +1,6 @@
 #include "model/GenerationTestSupport.h"
 #include "model/MRegenerateThreadController.h"
+#include "platform/ThreadRandom.h"
 #include "types/FixedCostTestGenerator.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -339,8 +341,11 @@ TEST(MGeneratorThreadControllerTest, BestPathKeepsAShortRunAndHandsOverALongOne)
         controller.setCallingLimitMs(c.callingLimitMs);
         SignalLog log(controller);
         EXPECT_EQ(controller.startOnBestPath(), c.wanted);
-        // Done on return, before any event was processed, or not.
-        EXPECT_EQ(controller.completed() == c.wanted, c.staysOnCallingThread);
+        // Kept: done on return, before any event was processed. Handed
+        // over: the workers may be done by now too (they are quick and may
+        // take the cores at once), so the count of workers tells.
+        if (c.staysOnCallingThread)
+            EXPECT_EQ(controller.completed(), c.wanted);
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         EXPECT_EQ(controller.jobCloneCount(0), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
@@ -391,8 +396,9 @@ TEST(MGeneratorThreadControllerTest, BestPathMakesTheQuestionsOfTheWorkersSeed)
     constexpr uint32_t seed = 4242;
     constexpr int wanted = 12;
     PoolThreadsScope threads(1);
-    const auto run = [&](double callingLimitMs, bool bestPath, int& nextDraw) {
+    const auto run = [&](double callingLimitMs, bool bestPath, int& nextDraw, double knownCostMs = -1) {
         auto set = makeSet(1000, 100);
+        set->setQuestionCostMs(knownCostMs);
         MRegenerateThreadController controller(0);
         controller.addJob(set.get(), wanted);
         controller.setCallingLimitMs(callingLimitMs);
@@ -409,13 +415,108 @@ TEST(MGeneratorThreadControllerTest, BestPathMakesTheQuestionsOfTheWorkersSeed)
     int expectedDraw = 0;
     const std::vector<int> onWorkers = run(-1, false, expectedDraw);
     ASSERT_EQ(int(onWorkers.size()), wanted);
-    // All on the calling thread, handed over after the first question, and
-    // by the controller's own estimate.
-    for (double limit : {1e6, 0.0, -1.0}) {
-        SCOPED_TRACE(limit);
+    // All on the calling thread, handed over after the first question, by
+    // the controller's own estimate, and on the workers before the first
+    // question by what the set knows of its cost.
+    const struct {
+        double limitMs;
+        double knownCostMs;
+    } paths[] = {{1e6, -1}, {0, -1}, {-1, -1}, {-1, 50}, {0, 50}};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(testing::Message() << "limit " << path.limitMs << ", known cost " << path.knownCostMs);
         int draw = 0;
-        EXPECT_EQ(run(limit, true, draw), onWorkers);
+        EXPECT_EQ(run(path.limitMs, true, draw, path.knownCostMs), onWorkers);
         EXPECT_EQ(draw, expectedDraw);
+    }
+}
+
+// What a set knows of its cost decides before the first question: a set
+// known to be slow builds nothing on the calling thread, which would hold
+// the window for that question; one that has never built, or whose figure
+// says quick, starts there and goes by its pace as before.
+TEST(MGeneratorThreadControllerTest, BestPathGoesByTheCostTheSetLearnt)
+{
+    const struct {
+        const char* name;
+        int costMicros;
+        int wanted;
+        double knownCostMs; // negative: the set has never built
+        // A second set in the run, which has never built (none when 0).
+        int otherCostMicros;
+        int otherWanted;
+        bool buildsHere;
+        bool staysOnCallingThread;
+    } cases[] = {
+        {"never built: the first question is made here", 30000, 4, -1, 0, 0, true, false},
+        {"known slow: straight to the workers", 30000, 4, 30, 0, 0, false, false},
+        {"known slow as a whole run", 3000, 30, 3, 0, 0, false, false},
+        {"known quick: the whole run here", 50, 10, 0.05, 0, 0, true, true},
+        {"a quick figure that is wrong: the pace hands over", 30000, 4, 0.05, 0, 0, true, false},
+        {"a known slow set decides for a set that never built", 30000, 4, 30, 50, 10, false, false},
+        {"a known quick set leaves an unknown one to the pace", 50, 10, 0.05, 30000, 4, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolThreadsScope threads(2);
+        auto set = makeSet(1000, c.costMicros);
+        set->setQuestionCostMs(c.knownCostMs);
+        auto other = makeSet(1000, c.otherCostMicros);
+        MRegenerateThreadController controller(0);
+        controller.addJob(set.get(), c.wanted);
+        controller.addJob(other.get(), c.otherWanted);
+        const int total = c.wanted + c.otherWanted;
+        SignalLog log(controller);
+        // The calling thread draws each worker's seed, then one value or
+        // more for every question it builds itself.
+        const uint64_t drawsBefore = threadRandDrawCount();
+        controller.startOnBestPath();
+        const uint64_t drawsHere = threadRandDrawCount() - drawsBefore;
+        EXPECT_EQ(drawsHere > uint64_t(std::min(2, total)), c.buildsHere) << drawsHere;
+        // A run handed over may be done by now too: the workers say which.
+        if (c.staysOnCallingThread)
+            EXPECT_EQ(controller.completed(), total);
+        EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
+        ASSERT_TRUE(log.waitForFinished());
+        EXPECT_EQ(log.finishedCount(), 1);
+        EXPECT_EQ(int(problemsOf(*set).size()), c.wanted);
+        EXPECT_EQ(int(problemsOf(*other).size()), c.otherWanted);
+        EXPECT_EQ(controller.activeWorkers(), 0);
+    }
+}
+
+// A set learns what a question costs from every build: its own (the
+// panel's samples) and those of a run, on whichever path it went.
+TEST(MGeneratorThreadControllerTest, ASetLearnsWhatAQuestionCosts)
+{
+    constexpr int kCostMicros = 4000;
+    const struct {
+        const char* name;
+        int mode; // 0: one question of its own, 1: on this thread, 2: on the workers, 3: best path
+    } cases[] = {{"its own build", 0}, {"a run on this thread", 1}, {"a run on the workers", 2}, {"the best path", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolThreadsScope threads(2);
+        auto set = makeSet(1000, kCostMicros);
+        EXPECT_LT(set->questionCostMs(), 0);
+        if (c.mode == 0) {
+            EXPECT_NE(set->makeQuestion(), nullptr);
+        } else {
+            MRegenerateThreadController controller(0);
+            controller.addJob(set.get(), 6);
+            SignalLog log(controller);
+            if (c.mode == 1)
+                controller.startSync();
+            else if (c.mode == 2)
+                controller.start();
+            else
+                controller.startOnBestPath();
+            ASSERT_TRUE(log.waitForFinished());
+            EXPECT_EQ(set->questionCount(), 6);
+        }
+        // A build busies its core for the whole cost at least.
+        EXPECT_GE(set->questionCostMs(), kCostMicros / 1000.0);
+        // Copies start without the figure: it is the set's own.
+        EXPECT_LT(set->makeClones(1).front()->questionCostMs(), 0);
     }
 }
 

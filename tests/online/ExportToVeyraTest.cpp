@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -231,6 +232,80 @@ TEST(ExportToVeyraTest, NoJobsFinishesAtOnceInBothModes)
         EXPECT_EQ(reports.finished, (std::vector<std::pair<int, int>>{{0, 0}}));
         EXPECT_TRUE(assignment.exportController().isFinished());
     }
+}
+
+// A short export is done on the calling thread before startOnBestPath
+// returns; a long one goes to workers after its first jobs. Either way every
+// record lands in document order, progress never falls back and the end
+// comes once.
+TEST(ExportToVeyraTest, BestPathKeepsAShortExportAndHandsOverALongOne)
+{
+    const struct {
+        const char* name;
+        int jobMicros;
+        bool allOnCallingThread;
+    } cases[] = {
+        {"quick jobs", 0, true},
+        {"slow jobs", 6000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolSize pool(2);
+        std::unique_ptr<MDocument> document = veyraexportdocs::exportDocument({6, 6}, 3, false);
+        MVeyraAssignment assignment(*document);
+        MExportToVeyraThreadController& controller = assignment.exportController();
+        const QThread* callingThread = QThread::currentThread();
+        std::atomic<int> onCallingThread = 0;
+        controller.setExporter([&, micros = c.jobMicros](const MExpQuestion& question) {
+            onCallingThread += QThread::currentThread() == callingThread ? 1 : 0;
+            // Busy work, as an export holds its core.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            return numberedRecord(question);
+        });
+        Reports reports;
+        reports.listen(controller);
+        controller.startOnBestPath();
+        // Done on return when the calling thread kept it all.
+        if (c.allOnCallingThread)
+            EXPECT_TRUE(controller.isFinished());
+        ASSERT_TRUE(reports.ended.tryAcquire(1, 5000));
+        QThreadPool::globalInstance()->waitForDone(2000);
+        EXPECT_EQ(controller.activeWorkers(), 0);
+        // The slow export hands over after its first job or two.
+        EXPECT_EQ(onCallingThread.load() == 12, c.allOnCallingThread) << onCallingThread.load();
+        EXPECT_GE(onCallingThread.load(), 1);
+        EXPECT_EQ(reports.finished, (std::vector<std::pair<int, int>>{{12, 12}}));
+        ASSERT_FALSE(reports.progress.empty());
+        for (size_t i = 1; i < reports.progress.size(); ++i) {
+            EXPECT_GE(reports.progress[i].first, reports.progress[i - 1].first);
+            EXPECT_LE(reports.progress[i].first, reports.progress[i].second);
+        }
+        EXPECT_EQ(numbersOf(*assignment.sets()[0]), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(numbersOf(*assignment.sets()[1]), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+    }
+}
+
+// With workers allowed, the dialog exports a short post on the GUI thread
+// before it paints, rather than waking workers for it.
+TEST(ExportToVeyraTest, TheDialogExportsAShortPostOnTheGuiThread)
+{
+    PreferencesGuard guard;
+    livePreferencesForTesting().multiThreaded = 1;
+    PoolSize pool(2);
+    std::unique_ptr<MDocument> document = veyraexportdocs::exportDocument({3, 2}, 9, false);
+    MVeyraAssignment assignment(*document);
+    std::atomic<int> elsewhere = 0;
+    assignment.exportController().setExporter([&elsewhere](const MExpQuestion& question) {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++elsewhere;
+        return numberedRecord(question);
+    });
+    EXPECT_TRUE(assignment.exportQuestions(nullptr));
+    EXPECT_EQ(elsewhere.load(), 0);
+    EXPECT_EQ(numbersOf(*assignment.sets()[0]), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(numbersOf(*assignment.sets()[1]), (std::vector<int>{4, 5}));
 }
 
 // --- The same result in every mode -------------------------------------------------------------

@@ -1,9 +1,11 @@
+#include "model/GenerationTestSupport.h"
 #include "model/MPreferences.h"
 #include "online/MVeyraAssignment.h"
 #include "online/MVeyraGenerateAdditionalQuestionsDialog.h"
 #include "online/MVeyraGenerateAdditionalQuestionsThreadController.h"
 #include "online/MVeyraQuestionSetExport.h"
 #include "online/VeyraExportDocuments.h"
+#include "platform/ThreadRandom.h"
 #include "support/PreferencesTestSupport.h"
 
 #include <QApplication>
@@ -221,6 +223,56 @@ TEST(VeyraAdditionalQuestionsTest, EscapeDoesNothingAndAFullRunAccepts)
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(f.assignment->sets()[1]->additionalQuestions().size(), 5u);
+}
+
+// The additional questions of a set in the order they were kept, each with
+// the number it was filed under.
+std::vector<std::pair<QByteArray, QList<int>>> keptQuestions(const MVeyraQuestionSetExport& set,
+                                                             const QHash<QByteArray, QList<int>>& identities)
+{
+    std::vector<std::pair<QByteArray, QList<int>>> kept;
+    for (const auto& question : set.additionalQuestions()) {
+        const QByteArray key = set.identityKey(*question);
+        kept.emplace_back(key, identities.value(key));
+    }
+    return kept;
+}
+
+// With workers allowed, a short run is made while the dialog is shown,
+// before it paints, and gives the questions and numbers of a run on one
+// worker from the same seed.
+TEST(VeyraAdditionalQuestionsTest, AShortRunIsMadeBeforeTheDialogPaintsAsAWorkerMakesIt)
+{
+    constexpr uint32_t kRunSeed = 515;
+    PreferencesGuard guard;
+    livePreferencesForTesting().multiThreaded = 1;
+    PoolThreadsScope threads(1);
+    std::vector<std::pair<QByteArray, QList<int>>> onWorker;
+    {
+        AdditionalFixture f(77);
+        auto identities = f.assignment->identities();
+        Controller controller(&identities, false, true);
+        controller.addSet(f.assignment->sets()[1].get());
+        QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+        threadSrand(kRunSeed);
+        controller.start();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(3000));
+        onWorker = keptQuestions(*f.assignment->sets()[1], identities);
+    }
+    ASSERT_EQ(onWorker.size(), 5u);
+
+    AdditionalFixture f(77);
+    auto identities = f.assignment->identities();
+    Controller controller(&identities, false, true);
+    controller.addSet(f.assignment->sets()[1].get());
+    MVeyraGenerateAdditionalQuestionsDialog dialog;
+    dialog.setController(&controller);
+    threadSrand(kRunSeed);
+    dialog.show();
+    // No event has been processed yet.
+    EXPECT_EQ(keptQuestions(*f.assignment->sets()[1], identities), onWorker);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.status()->text(), "Generating additional question #5 of 5...");
 }
 
 TEST(VeyraAdditionalQuestionsTest, GrabsForLooking)
