@@ -19,7 +19,8 @@ class MExpQuestion;
 //
 // Record: schema 2, then the fields of the panel's table; a schema-1 record
 // has no extra-information flag and lists every given.
-class MLogGameZPCGenerator : public MDeclaredOptionsGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>
+class MLogGameZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogGameZPCGenerator)
 

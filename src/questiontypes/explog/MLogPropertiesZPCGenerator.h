@@ -16,7 +16,8 @@ class MExpQuestion;
 // form over the placeholders A to D (values), R and S (exponents) and M (a
 // root index), the values whole numbers or letters; wrong choices are the
 // answers of other forms of the same level with the same values.
-class MLogPropertiesZPCGenerator : public MDeclaredOptionsGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>
+class MLogPropertiesZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogPropertiesZPCGenerator)
 

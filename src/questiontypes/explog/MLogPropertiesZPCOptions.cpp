@@ -159,7 +159,8 @@ void retranslateLogPropertiesButtons(QWidget* panel, const std::array<LogPropert
 } // namespace
 
 using optionfields::Shown;
-constexpr optionfields::Table<MLogPropertiesZPCOptionValues, MLogPropertiesZPCOptionValues::kOptionCount> MLogPropertiesZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MLogPropertiesZPCOptionValues, MLogPropertiesZPCOptionValues::kOptionCount>
+    MLogPropertiesZPCOptionValues::kFields = {{
     {&MLogPropertiesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
     {&MLogPropertiesZPCOptionValues::m_nNumParts, 0, kLevelCount - 1, "IDC_NUMPARTS", Shown::Slider},
     {&MLogPropertiesZPCOptionValues::m_nBase, 0, kBaseCount - 1, "IDC_0_BASE10", Shown::RadioIndex},

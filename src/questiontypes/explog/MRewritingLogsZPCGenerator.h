@@ -18,7 +18,8 @@ class MExpQuestion;
 // are letters. The wrong choices put the same parts into other places of the
 // answer's equation; where too few of those differ, the value part is
 // changed.
-class MRewritingLogsZPCGenerator : public MDeclaredOptionsGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>
+class MRewritingLogsZPCGenerator
+    : public MDeclaredOptionsGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MRewritingLogsZPCGenerator)
 

@@ -80,7 +80,8 @@ constexpr std::array<RewritingLogsGroup, 2> kRewritingLogsGroups = {{
 } // namespace
 
 using optionfields::Shown;
-constexpr optionfields::Table<MRewritingLogsZPCOptionValues, MRewritingLogsZPCOptionValues::kOptionCount> MRewritingLogsZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MRewritingLogsZPCOptionValues, MRewritingLogsZPCOptionValues::kOptionCount>
+    MRewritingLogsZPCOptionValues::kFields = {{
     {&MRewritingLogsZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
     {&MRewritingLogsZPCOptionValues::m_nValueType, 0, kValueTypeCount - 1, "IDC_NUMERIC", Shown::RadioIndex},
     {&MRewritingLogsZPCOptionValues::m_nTargetForm, 0, kTargetFormCount - 1, "IDC_EXPONENTIAL", Shown::RadioIndex},
