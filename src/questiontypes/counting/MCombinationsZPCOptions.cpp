@@ -40,10 +40,15 @@ const MFormHooksSetter kHooksSetter(kTexts.context, panelframe::formHooks<Panel>
 
 namespace combpanel = combinationspanel;
 
-std::array<int*, MCombinationsZPCOptionValues::kOptionCount> MCombinationsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &sizeIndex, &complexity, &andExpressions};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MCombinationsZPCOptionValues, MCombinationsZPCOptionValues::kOptionCount>
+    MCombinationsZPCOptionValues::kFields = {{
+        {&MCombinationsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MCombinationsZPCOptionValues::sizeIndex, 0, countingtwins::kSliderMaximum, "numRange", Shown::Slider},
+        {&MCombinationsZPCOptionValues::complexity, 0, kKindCount - 1, "listAll", Shown::RadioIndex},
+        {&MCombinationsZPCOptionValues::andExpressions, 0, 1, "andExpressions", Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCombinationsZPCOptionValues::kFields));
 
 MCombinationsZPCOptions::MCombinationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -82,10 +87,7 @@ void MCombinationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("listAll"), complexity);
-    exchangeCheckInt(dx, record("andExpressions"), andExpressions);
+    optionfields::exchange(dx, *this);
 }
 
 void MCombinationsZPCOptions::rescaleSlider()

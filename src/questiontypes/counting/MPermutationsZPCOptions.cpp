@@ -42,10 +42,16 @@ const MFormHooksSetter kHooksSetter(kTexts.context, panelframe::formHooks<Panel>
 
 namespace permpanel = permutationspanel;
 
-std::array<int*, MPermutationsZPCOptionValues::kOptionCount> MPermutationsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &sizeIndex, &complexity, &andExpressions, &lettersRepeat};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MPermutationsZPCOptionValues, MPermutationsZPCOptionValues::kOptionCount>
+    MPermutationsZPCOptionValues::kFields = {{
+        {&MPermutationsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MPermutationsZPCOptionValues::sizeIndex, 0, countingtwins::kSliderMaximum, "numRange", Shown::Slider},
+        {&MPermutationsZPCOptionValues::complexity, 0, kKindCount - 1, "listAll", Shown::RadioIndex},
+        {&MPermutationsZPCOptionValues::andExpressions, 0, 1, "andExpressions", Shown::CheckInt},
+        {&MPermutationsZPCOptionValues::lettersRepeat, 0, kRepeatModeCount - 1, "never", Shown::RadioIndex},
+    }};
+static_assert(optionfields::wellFormed(MPermutationsZPCOptionValues::kFields));
 
 MPermutationsZPCOptions::MPermutationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -85,11 +91,7 @@ void MPermutationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("listAll"), complexity);
-    exchangeRadioIndex(dx, record("never"), lettersRepeat);
-    exchangeCheckInt(dx, record("andExpressions"), andExpressions);
+    optionfields::exchange(dx, *this);
 }
 
 void MPermutationsZPCOptions::rescaleSlider()
