@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/MDeferredChoicesGenerator.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/counting/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/CountingTwins.h"
 
 // The option members the permutations and combinations types have alike,
@@ -10,26 +10,13 @@
 //
 // Record: the deferred-choices base record, int32 schema, then the fields,
 // all int32. Loading refuses only a newer schema: every int is put into the
-// range the panel offers (Derived::clampedOptions), so that a damaged file
-// cannot make a draw loop without end, a division by zero or a question
-// that repeats the one before. Pulled options are put into range alike.
+// range the panel offers (Derived::clampedOptions: the slider's range is
+// the kind's), so that a damaged file cannot make a draw loop without end,
+// a division by zero or a question that repeats the one before.
 template <class Derived, class Panel>
-class CountingTwinGenerator : public MDeclaredOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>
+class CountingTwinGenerator : public ClampedOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>
 {
-    using Declared = MDeclaredOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>;
-
 public:
-    using Values = typename Panel::Values;
-    using typename Declared::OptionInts;
-
-    // Nothing is refused: fieldsTaken puts every value into range.
-    static bool optionsAreValid(const OptionInts&) { return true; }
-    void fieldsTaken(Values& fields)
-    {
-        optionfields::assign(fields, Values::kFields,
-                             Derived::clampedOptions(optionfields::read(fields, Values::kFields)));
-    }
-
     // The panel's slider takes the range of the pushed kind before its
     // position.
     bool pushOptions() override
@@ -42,8 +29,6 @@ public:
     {
         return countingtwins::spacingFor(this->m_fields.complexity, this->m_fields.multipleChoice != 0);
     }
-
-    Values& liveOptions() { return *this->m_options; }
 
 protected:
     CountingTwinGenerator() = default;
