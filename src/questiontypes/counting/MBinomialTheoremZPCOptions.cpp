@@ -108,8 +108,10 @@ constexpr optionfields::Table<MBinomialTheoremZPCOptionValues, MBinomialTheoremZ
         {&MBinomialTheoremZPCOptionValues::difference, 0, 2, "IDC_NEVER3", Shown::RadioIndex},
         {&MBinomialTheoremZPCOptionValues::variables, 0, 2, "IDC_NEVER5", Shown::RadioIndex},
         {&MBinomialTheoremZPCOptionValues::complexity, 0, 2, "IDC_COEFFICIENT", Shown::RadioIndex},
-        {&MBinomialTheoremZPCOptionValues::minDegreeIndex, 0, kDegreeIndexCount - 1, "IDC_MINDEGREE", Shown::ComboIndex},
-        {&MBinomialTheoremZPCOptionValues::maxDegreeIndex, 0, kDegreeIndexCount - 1, "IDC_MAXDEGREE", Shown::ComboIndex},
+        {&MBinomialTheoremZPCOptionValues::minDegreeIndex, 0, kDegreeIndexCount - 1,
+         "IDC_MINDEGREE", Shown::ComboIndex},
+        {&MBinomialTheoremZPCOptionValues::maxDegreeIndex, 0, kDegreeIndexCount - 1,
+         "IDC_MAXDEGREE", Shown::ComboIndex},
     }};
 static_assert(optionfields::wellFormed(MBinomialTheoremZPCOptionValues::kFields));
 

@@ -16,7 +16,8 @@
 // has, or both. Ten combination and nine permutation templates are filled
 // with random numbers, names and nouns.
 class MCombinatoricsWordProblemsZPCGenerator
-    : public ClampedOptionsGenerator<MCombinatoricsWordProblemsZPCGenerator, MCombinatoricsWordProblemsZPCOptions, MDeferredChoicesGenerator>
+    : public ClampedOptionsGenerator<MCombinatoricsWordProblemsZPCGenerator, MCombinatoricsWordProblemsZPCOptions,
+                                     MDeferredChoicesGenerator>
 {
     DECLARE_RUNTIME_CLASS(MCombinatoricsWordProblemsZPCGenerator)
 

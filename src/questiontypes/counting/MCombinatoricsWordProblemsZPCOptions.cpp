@@ -98,7 +98,8 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 namespace cwpanel = combwordspanel;
 
 using optionfields::Shown;
-constexpr optionfields::Table<MCombinatoricsWordProblemsZPCOptionValues, MCombinatoricsWordProblemsZPCOptionValues::kOptionCount>
+constexpr optionfields::Table<MCombinatoricsWordProblemsZPCOptionValues,
+                              MCombinatoricsWordProblemsZPCOptionValues::kOptionCount>
     MCombinatoricsWordProblemsZPCOptionValues::kFields = {{
         {&MCombinatoricsWordProblemsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
         // Loading clamps: a negative complexity would make every answer the
