@@ -6,7 +6,7 @@
 #include <array>
 
 // The options of the permutations type as a plain record, in the order of
-// the panel's members (the saved order differs: see optionMembers).
+// the panel's members (the saved order differs: see kFields).
 struct MPermutationsZPCOptionValues
 {
     static constexpr int kOptionCount = 5;

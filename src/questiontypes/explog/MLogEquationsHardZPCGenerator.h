@@ -19,10 +19,6 @@ class MExpQuestion;
 // or a quadratic equation. Some problems have an extraneous solution, and
 // then the answer may be "No solution." The answer is the set of the valid
 // solutions, exact or rounded to the nearest ten-thousandth.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (the panel's fields once it has its panel), which the builders read, so
-// that samples follow the controls.
 class MLogEquationsHardZPCGenerator
     : public MDeclaredOptionsGenerator<MLogEquationsHardZPCGenerator, MLogEquationsHardZPCOptions>
 {
