@@ -28,6 +28,11 @@
 // Derived may hide, in public, to add what is its own:
 // - static bool optionsAreValid(ints): a rule across fields, after the
 //   ranges (call this base's);
+// - static bool schemaIsReadable(schema): false for an older schema no
+//   record of the type was ever written with, refused as damaged;
+// - static bool loadedOptionsAreValid(ints): what a loaded record must
+//   hold before fieldsLoaded repairs it (by default optionsAreValid), for
+//   a rule that loading mends instead of refusing;
 // - void fieldsTaken(OptionValues&): a repair every taken record gets;
 // - void fieldsLoaded(OptionValues&): a repair only a loaded record gets;
 // - int takenSpacing() const: the spacing a set takes with its options.
@@ -50,8 +55,10 @@ public:
         const int32_t schema = ar.readInt();
         if (schema > Derived::kOptionsSchema)
             throwFutureVersion();
+        if (!Derived::schemaIsReadable(schema))
+            throw MArchiveValueOutOfRange();
         const OptionInts loaded = optionfields::load(ar, OptionValues::kFields, schema);
-        if (!Derived::optionsAreValid(loaded))
+        if (!Derived::loadedOptionsAreValid(loaded))
             throw MArchiveValueOutOfRange();
         OptionValues repaired;
         optionfields::assign(repaired, OptionValues::kFields, loaded);
@@ -102,6 +109,9 @@ public:
     {
         return optionfields::inRange(OptionValues::kFields, values);
     }
+
+    static constexpr bool schemaIsReadable(int32_t) { return true; }
+    static bool loadedOptionsAreValid(const OptionInts& values) { return Derived::optionsAreValid(values); }
 
 protected:
     MDeclaredOptionsGenerator() = default;

@@ -176,6 +176,7 @@ struct PanelTexts
     const char* listAll;  // "List all permutations"
     const char* calculate; // "Calculate number of permutations"
     bool words;           // the letters-repeat group and the words kind
+    bool namesForm;       // the form record carries the panel's class name
 };
 
 // The Options group (size row, and the letters-repeat group for words) and

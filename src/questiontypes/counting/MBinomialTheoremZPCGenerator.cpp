@@ -1,7 +1,5 @@
 #include "questiontypes/counting/MBinomialTheoremZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
@@ -30,10 +28,6 @@ constexpr std::array<KindTexts, 3> kKindTexts = {{
     {"Find the term named: ", "Find each term described.", "Binomial Theorem: Finding Terms"},
     {"Expand: ", "Expand completely.", "Binomial Theorem: Expanding Completely"},
 }};
-
-// The highest value of each saved int, in saved order; every lowest is 0.
-constexpr std::array<int, Values::kOptionCount> kOptionMaximum = {
-    1, 2, 2, 2, 2, 2, Values::kDegreeIndexCount - 1, Values::kDegreeIndexCount - 1};
 
 // Never, sometimes (a fair coin) or always.
 bool resolvedSetting(int setting)
@@ -81,51 +75,11 @@ MBinomialTheoremZPCGenerator::MBinomialTheoremZPCGenerator()
 
 MBinomialTheoremZPCGenerator::~MBinomialTheoremZPCGenerator() = default;
 
-std::array<int, MBinomialTheoremZPCGenerator::kOptionCount> MBinomialTheoremZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-std::array<int, MBinomialTheoremZPCGenerator::kOptionCount>
-MBinomialTheoremZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
-{
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = std::clamp(values[i], 0, bgen::kOptionMaximum[i]);
-    return values;
-}
-
-bool MBinomialTheoremZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), clampedOptions(values));
-    return true;
-}
-
-void MBinomialTheoremZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MBinomialTheoremZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.multipleChoice);
-}
-
-bool MBinomialTheoremZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MBinomialTheoremZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MBinomialTheoremZPCGenerator::takenSpacing() const
 {
     // Multiple choice gives the set the spacing of 400, which stays for the
     // questions made after it, free response too.
-    return m_saved.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 int MBinomialTheoremZPCGenerator::kind() const

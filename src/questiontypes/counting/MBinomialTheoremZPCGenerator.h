@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/counting/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/MBinomialTheoremZPCOptions.h"
 
 #include <array>
@@ -19,17 +18,12 @@ class MExpQuestion;
 // mistakes (neighbouring and mirrored terms, a term without its binomial
 // coefficient, expansions with the wrong row of coefficients), then answers
 // moved step by step away from the right one.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builder reads, so that samples follow the controls.
-class MBinomialTheoremZPCGenerator : public MGenerator
+class MBinomialTheoremZPCGenerator
+    : public ClampedOptionsGenerator<MBinomialTheoremZPCGenerator, MBinomialTheoremZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MBinomialTheoremZPCGenerator)
 
 public:
-    using Values = MBinomialTheoremZPCOptionValues;
-
     enum Kind : int {
         Coefficient = 0,
         Term = 1,
@@ -38,7 +32,6 @@ public:
 
     static constexpr int kTypeCode = 576;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = Values::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kMultipleChoiceSpacing = 400;
     // Offers of random wrong choices for one index, and whole builds of one
@@ -51,24 +44,9 @@ public:
     MBinomialTheoremZPCGenerator();
     ~MBinomialTheoremZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints. Loading
-    // refuses a newer schema and puts every int into the range the panel
-    // offers.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing the set takes with its own options.
     int takenSpacing() const;
-
-    MBinomialTheoremZPCOptions* options() { return static_cast<MBinomialTheoremZPCOptions*>(optionsPanel()); }
-    Values& liveOptions() { return *m_options; }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // Takes the values, each put into the range the panel offers.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
 
     // C(n, k - 1) · a^(n - k + 1) · b^(k - 1), simplified: the k-th term
     // of the expansion of (a + b)^n, counted from a^n.
@@ -84,9 +62,6 @@ public:
     const MExpression& firstTerm() const { return m_firstTerm; }
     const MExpression& secondTerm() const { return m_secondTerm; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     int kind() const;
@@ -100,11 +75,9 @@ private:
     void addSpecialWrongChoices(int& index, MExpQuestion& question);
     MMathList makeRandomWrongChoice();
 
-    MQueryOptionsRecord<MBinomialTheoremZPCOptions> m_options{*this};
     int m_power = 0;
     int m_termNumber = 0;
     MExpression m_firstTerm;
     MExpression m_secondTerm;
     MExpression m_answer;
-    Values m_saved;
 };

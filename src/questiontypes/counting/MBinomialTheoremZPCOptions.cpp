@@ -99,11 +99,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace bpanel = binomialpanel;
 
-std::array<int*, MBinomialTheoremZPCOptionValues::kOptionCount> MBinomialTheoremZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &coefficients,   &exponentsInside, &difference,
-            &variables,      &complexity,     &minDegreeIndex,  &maxDegreeIndex};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MBinomialTheoremZPCOptionValues, MBinomialTheoremZPCOptionValues::kOptionCount>
+    MBinomialTheoremZPCOptionValues::kFields = {{
+        {&MBinomialTheoremZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::coefficients, 0, 2, "IDC_NEVER1", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::exponentsInside, 0, 2, "IDC_NEVER4", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::difference, 0, 2, "IDC_NEVER3", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::variables, 0, 2, "IDC_NEVER5", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::complexity, 0, 2, "IDC_COEFFICIENT", Shown::RadioIndex},
+        {&MBinomialTheoremZPCOptionValues::minDegreeIndex, 0, kDegreeIndexCount - 1,
+         "IDC_MINDEGREE", Shown::ComboIndex},
+        {&MBinomialTheoremZPCOptionValues::maxDegreeIndex, 0, kDegreeIndexCount - 1,
+         "IDC_MAXDEGREE", Shown::ComboIndex},
+    }};
+static_assert(optionfields::wellFormed(MBinomialTheoremZPCOptionValues::kFields));
 
 MBinomialTheoremZPCOptions::MBinomialTheoremZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -207,14 +217,7 @@ void MBinomialTheoremZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_NEVER1"), coefficients);
-    exchangeRadioIndex(dx, record("IDC_NEVER4"), exponentsInside);
-    exchangeRadioIndex(dx, record("IDC_NEVER3"), difference);
-    exchangeRadioIndex(dx, record("IDC_NEVER5"), variables);
-    exchangeRadioIndex(dx, record("IDC_COEFFICIENT"), complexity);
-    exchangeComboIndex(dx, record("IDC_MINDEGREE"), minDegreeIndex);
-    exchangeComboIndex(dx, record("IDC_MAXDEGREE"), maxDegreeIndex);
+    optionfields::exchange(dx, *this);
 }
 
 void MBinomialTheoremZPCOptions::OnCbnSelChangeMaxDegree()

@@ -1,7 +1,5 @@
 #include "questiontypes/counting/MCombinationsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/expression/MExpression.h"
@@ -33,20 +31,7 @@ MCombinationsZPCGenerator::MCombinationsZPCGenerator()
 
 MCombinationsZPCGenerator::~MCombinationsZPCGenerator() = default;
 
-MQueryOptions* MCombinationsZPCGenerator::createOptionsPanel()
-{
-    MCombinationsZPCOptions* panel = m_options.makePanel();
-    panel->fitSliderToKind();
-    return panel;
-}
-
-std::array<int, MCombinationsZPCGenerator::kOptionCount> MCombinationsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-std::array<int, MCombinationsZPCGenerator::kOptionCount>
-MCombinationsZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
+MCombinationsZPCGenerator::OptionInts MCombinationsZPCGenerator::clampedOptions(OptionInts values)
 {
     // Saved order: multiple choice, size index, kind, expressions.
     values[0] = countingtwins::clampedInt(values[0], 0, 1);
@@ -54,38 +39,6 @@ MCombinationsZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
     values[1] = countingtwins::clampedInt(values[1], 0, countingtwins::sliderMaximum(values[2]));
     values[3] = countingtwins::clampedInt(values[3], 0, 1);
     return values;
-}
-
-bool MCombinationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), clampedOptions(values));
-    return true;
-}
-
-void MCombinationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MCombinationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.multipleChoice);
-}
-
-bool MCombinationsZPCGenerator::pushOptions()
-{
-    return countingtwins::pushTwinOptions(*m_options, m_saved, m_options.panel());
-}
-
-bool MCombinationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
-int MCombinationsZPCGenerator::takenSpacing() const
-{
-    return countingtwins::spacingFor(m_saved.complexity, m_saved.multipleChoice != 0);
 }
 
 int MCombinationsZPCGenerator::sizeForSlider(int kind, int sizeIndex)

@@ -1,21 +1,15 @@
 #include "questiontypes/counting/MCombinationsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
-#include "model/OvForm.h"
-#include "questiontypes/PanelFrame.h"
-#include "questiontypes/counting/CountingTwins.h"
 #include "questiontypes/counting/MCombinationsZPCGenerator.h"
 
-#include <QMetaObject>
-#include <QVBoxLayout>
+const countingtwins::PanelTexts MCombinationsZPCOptions::kTexts{
+    "MCombinationsZPCOptions", "Combinations", "List all combinations",
+    "Calculate number of combinations", false, false};
 
 namespace combinationspanel {
 
 using Panel = MCombinationsZPCOptions;
-
-const countingtwins::PanelTexts kTexts{"MCombinationsZPCOptions", "Combinations", "List all combinations",
-                                       "Calculate number of combinations", false};
 
 // Every option a preset sets: all of them but the answer format.
 struct Preset
@@ -29,24 +23,31 @@ struct Preset
         panel.andExpressions = andExpressions;
     }
 };
-constexpr Preset kEasy{countingtwins::Listing, 1, 0};
-constexpr Preset kMedium{countingtwins::Counting, 6, 0};
-constexpr Preset kHard{countingtwins::Counting, 9, 1};
+constexpr std::array<Preset, 3> kPresets = {{
+    {countingtwins::Listing, 1, 0},
+    {countingtwins::Counting, 6, 0},
+    {countingtwins::Counting, 9, 1},
+}};
 
-const MFormHooksSetter kHooksSetter(kTexts.context, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
-                                    &freeQtFormObject);
+const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks<Panel>(),
+                                    &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 } // namespace combinationspanel
 
 namespace combpanel = combinationspanel;
 
-std::array<int*, MCombinationsZPCOptionValues::kOptionCount> MCombinationsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &sizeIndex, &complexity, &andExpressions};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MCombinationsZPCOptionValues, MCombinationsZPCOptionValues::kOptionCount>
+    MCombinationsZPCOptionValues::kFields = {{
+        {&MCombinationsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MCombinationsZPCOptionValues::sizeIndex, 0, countingtwins::kSliderMaximum, "numRange", Shown::Slider},
+        {&MCombinationsZPCOptionValues::complexity, 0, kKindCount - 1, "listAll", Shown::RadioIndex},
+        {&MCombinationsZPCOptionValues::andExpressions, 0, 1, "andExpressions", Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCombinationsZPCOptionValues::kFields));
 
 MCombinationsZPCOptions::MCombinationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CountingTwinPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, countingtwins::kSliderMaximum);
@@ -55,67 +56,12 @@ MCombinationsZPCOptions::MCombinationsZPCOptions(QWidget* parent)
 
 MCombinationsZPCOptions::~MCombinationsZPCOptions() = default;
 
-void MCombinationsZPCOptions::buildOvForm(OvForm& form)
+void MCombinationsZPCOptions::applyPreset(int level)
 {
-    const panelframe::OvPanes frame =
-        panelframe::buildOvFrame(form, combpanel::kTexts.context, combpanel::kTexts.title);
-    countingtwins::buildOvOptions(form, frame.left, combpanel::kTexts);
-    panelframe::buildOvRightPane(frame);
+    countingtwins::applyTwinPreset(*this, combpanel::kPresets[size_t(level)]);
 }
 
-void MCombinationsZPCOptions::setupUi(QWidget* panel)
+CString MCombinationsZPCOptions::sizeLabel(int kind, int sizeIndex)
 {
-    const panelframe::Panes frame = panelframe::setupFrame(panel, combpanel::kTexts.context, QSize(859, 467));
-    countingtwins::setupOptions(panel, frame.left, combpanel::kTexts);
-    panelframe::setupRightPane(panel, frame, QSize(412, 0));
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
-}
-
-void MCombinationsZPCOptions::retranslateUi(QWidget* panel)
-{
-    panelframe::retranslateFrame(panel, combpanel::kTexts.context, combpanel::kTexts.title);
-    countingtwins::retranslateOptions(panel, combpanel::kTexts);
-}
-
-void MCombinationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("listAll"), complexity);
-    exchangeCheckInt(dx, record("andExpressions"), andExpressions);
-}
-
-void MCombinationsZPCOptions::rescaleSlider()
-{
-    countingtwins::rescaleSlider(*this);
-}
-
-void MCombinationsZPCOptions::fitSliderToKind()
-{
-    countingtwins::fitSliderToKind(*this);
-}
-
-void MCombinationsZPCOptions::optionsChanged()
-{
-    updateData(true);
-    countingtwins::updateTwinControls<MCombinationsZPCOptions, MCombinationsZPCGenerator>(*this);
-    updateExamples();
-}
-
-void MCombinationsZPCOptions::setEasyOptions()
-{
-    countingtwins::applyTwinPreset(*this, combpanel::kEasy);
-}
-
-void MCombinationsZPCOptions::setMediumOptions()
-{
-    countingtwins::applyTwinPreset(*this, combpanel::kMedium);
-}
-
-void MCombinationsZPCOptions::setHardOptions()
-{
-    countingtwins::applyTwinPreset(*this, combpanel::kHard);
+    return MCombinationsZPCGenerator::sizeLabel(kind, sizeIndex);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/counting/CountingTwinPanel.h"
 
 #include <array>
-
-class OvForm;
 
 // The options of the combinations type as a plain record, in saved order.
 struct MCombinationsZPCOptionValues
@@ -13,7 +11,9 @@ struct MCombinationsZPCOptionValues
     static constexpr int kOptionCount = 4;
     static constexpr int kKindCount = 2;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MCombinationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;
@@ -27,33 +27,19 @@ struct MCombinationsZPCOptionValues
 
 // The options panel of the combinations type: the size and what is asked
 // (list every selection, or count selections, perhaps inside expressions).
-class MCombinationsZPCOptions : public MQueryOptions, public MCombinationsZPCOptionValues,
-                                public panelframe::FormPanel<MCombinationsZPCOptions>
+class MCombinationsZPCOptions
+    : public CountingTwinPanel<MCombinationsZPCOptions, MCombinationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MCombinationsZPCOptionValues;
+    static const countingtwins::PanelTexts kTexts;
 
     explicit MCombinationsZPCOptions(QWidget* parent = nullptr);
     ~MCombinationsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    // Carries the size index to the slider range of the kind (0..3 for
-    // listing, 0..9 otherwise) and sets the range and the position.
-    void rescaleSlider();
-    // The range of the kind alone, for a panel made for options it holds.
-    void fitSliderToKind();
-
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
+    // Preset 0 easy to 2 hard: the kind first, then the rest.
+    void applyPreset(int level);
+    // The label of a slider position for a kind (the generator's).
+    static CString sizeLabel(int kind, int sizeIndex);
 };

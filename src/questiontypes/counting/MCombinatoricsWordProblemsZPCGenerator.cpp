@@ -1,7 +1,5 @@
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "core/TextUtilities.h"
@@ -20,8 +18,6 @@ IMPLEMENT_RUNTIME_CLASS(MCombinatoricsWordProblemsZPCGenerator, CObject, 1)
 namespace combwordsgen {
 
 using Values = MCombinatoricsWordProblemsZPCOptionValues;
-
-constexpr std::array<int, Values::kOptionCount> kOptionMaximum = {1, 2, 2};
 
 struct KindTexts
 {
@@ -97,49 +93,6 @@ MCombinatoricsWordProblemsZPCGenerator::MCombinatoricsWordProblemsZPCGenerator()
 }
 
 MCombinatoricsWordProblemsZPCGenerator::~MCombinatoricsWordProblemsZPCGenerator() = default;
-
-std::array<int, MCombinatoricsWordProblemsZPCGenerator::kOptionCount>
-MCombinatoricsWordProblemsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-std::array<int, MCombinatoricsWordProblemsZPCGenerator::kOptionCount>
-MCombinatoricsWordProblemsZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
-{
-    // A negative complexity would make every answer the bare word, leaving
-    // two choices where five are wanted.
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = std::clamp(values[i], 0, cwgen::kOptionMaximum[i]);
-    return values;
-}
-
-bool MCombinatoricsWordProblemsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), clampedOptions(values));
-    return true;
-}
-
-void MCombinatoricsWordProblemsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MCombinatoricsWordProblemsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.multipleChoice);
-}
-
-bool MCombinatoricsWordProblemsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MCombinatoricsWordProblemsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MCombinatoricsWordProblemsZPCGenerator::complexity() const
 {

@@ -3,7 +3,7 @@
 #include "core/CString.h"
 #include "math/display/MMathList.h"
 #include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/counting/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCOptions.h"
 
 #include <array>
@@ -15,20 +15,15 @@
 // student says which one a scenario involves, how many possibilities it
 // has, or both. Ten combination and nine permutation templates are filled
 // with random numbers, names and nouns.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builder reads, so that samples follow the controls.
-class MCombinatoricsWordProblemsZPCGenerator : public MDeferredChoicesGenerator
+class MCombinatoricsWordProblemsZPCGenerator
+    : public ClampedOptionsGenerator<MCombinatoricsWordProblemsZPCGenerator, MCombinatoricsWordProblemsZPCOptions,
+                                     MDeferredChoicesGenerator>
 {
     DECLARE_RUNTIME_CLASS(MCombinatoricsWordProblemsZPCGenerator)
 
 public:
-    using Values = MCombinatoricsWordProblemsZPCOptionValues;
-
     static constexpr int kTypeCode = 575;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = Values::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kCombinationTemplates = 10;
     static constexpr int kPermutationTemplates = 9;
@@ -41,25 +36,7 @@ public:
     MCombinatoricsWordProblemsZPCGenerator();
     ~MCombinatoricsWordProblemsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and three ints: multiple choice,
-    // complexity, which scenarios. Loading refuses a newer schema and puts
-    // every int into the range the panel offers.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MCombinatoricsWordProblemsZPCOptions* options()
-    {
-        return static_cast<MCombinatoricsWordProblemsZPCOptions*>(optionsPanel());
-    }
-    Values& liveOptions() { return *m_options; }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // Takes the values, each put into the range the panel offers.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
 
     // The answer of the live complexity for a kind and a count: the word,
     // the word, "; " and the count, or the count (grouped by commas).
@@ -73,9 +50,6 @@ public:
     const CString& scenarioText() const { return m_scenarioText; }
     int answerValue() const { return m_answerValue; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     int complexity() const;
@@ -84,7 +58,6 @@ private:
     void drawPermutationScenario();
     void setKindTexts();
 
-    MQueryOptionsRecord<MCombinatoricsWordProblemsZPCOptions> m_options{*this};
     std::array<int, 6> m_signature{};
     int m_n = 0;
     int m_r = 0;
@@ -93,5 +66,4 @@ private:
     MMathList m_prompt;
     MMathList m_answer;
     int m_answerValue = 0;
-    Values m_saved;
 };

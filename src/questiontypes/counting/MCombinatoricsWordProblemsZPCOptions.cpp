@@ -97,11 +97,17 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace cwpanel = combwordspanel;
 
-std::array<int*, MCombinatoricsWordProblemsZPCOptionValues::kOptionCount>
-MCombinatoricsWordProblemsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &complexity, &perm_or_comb};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MCombinatoricsWordProblemsZPCOptionValues,
+                              MCombinatoricsWordProblemsZPCOptionValues::kOptionCount>
+    MCombinatoricsWordProblemsZPCOptionValues::kFields = {{
+        {&MCombinatoricsWordProblemsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        // Loading clamps: a negative complexity would make every answer the
+        // bare word, leaving two choices where five are wanted.
+        {&MCombinatoricsWordProblemsZPCOptionValues::complexity, 0, 2, "state", Shown::RadioIndex},
+        {&MCombinatoricsWordProblemsZPCOptionValues::perm_or_comb, 0, 2, "permutations", Shown::RadioIndex},
+    }};
+static_assert(optionfields::wellFormed(MCombinatoricsWordProblemsZPCOptionValues::kFields));
 
 MCombinatoricsWordProblemsZPCOptions::MCombinatoricsWordProblemsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -156,9 +162,7 @@ void MCombinatoricsWordProblemsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("state"), complexity);
-    exchangeRadioIndex(dx, record("permutations"), perm_or_comb);
+    optionfields::exchange(dx, *this);
 }
 
 void MCombinatoricsWordProblemsZPCOptions::setEasyOptions()

@@ -1,7 +1,5 @@
 #include "questiontypes/counting/MInductionGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MInequality.h"
 #include "math/values/MExtent.h"
@@ -70,55 +68,6 @@ MInductionGenerator::MInductionGenerator()
 }
 
 MInductionGenerator::~MInductionGenerator() = default;
-
-void MInductionGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(writeAnchor);
-        ar.writeBool(writeHypothesis);
-        ar.writeBool(writeStep);
-        ar.writeBool(writeProof);
-        ar.writeInt(statementKind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.writeAnchor = ar.readByte() != 0;
-    loaded.writeHypothesis = ar.readByte() != 0;
-    loaded.writeStep = ar.readByte() != 0;
-    loaded.writeProof = ar.readByte() != 0;
-    loaded.statementKind = ar.readInt();
-    // Only a damaged file holds other values. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MInductionGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MInductionGenerator::pullOptions()
-{
-    // The radio group gives no other kind; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
-    return true;
-}
 
 int MInductionGenerator::builtAnswerFormat() const
 {

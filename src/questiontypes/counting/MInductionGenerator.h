@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/counting/MInductionOptions.h"
 
 #include <cstdint>
@@ -21,7 +21,9 @@
 //
 // The builders of the three kinds live in InductionSummations.cpp,
 // InductionDivisibility.cpp and InductionInequalities.cpp.
-class MInductionGenerator : public MModernGenerator<MInductionOptions>, public MInductionOptionFields
+class MInductionGenerator
+    : public MDeclaredModernGenerator<MInductionGenerator, MInductionOptions, MInductionOptionFields>,
+      public MInductionOptionFields
 {
     DECLARE_RUNTIME_CLASS(MInductionGenerator)
 
@@ -47,14 +49,11 @@ public:
     MInductionGenerator();
     ~MInductionGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
-    // writeAnchor, writeHypothesis, writeStep, writeProof (non-zero is
-    // true); int32 statementKind. Loading refuses a newer schema and a flag
-    // or kind outside its range, changing nothing; a record naming no
-    // statement with the proof off loads as the panel would make it.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // Record: schema 1, the multiple-choice flag, then the fields of the
+    // table (non-zero flag bytes are true). A record naming no statement
+    // with the proof off, loaded or pulled, is taken as the panel would
+    // make it.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
     // Induction sets are free response whatever format the document asks.
     bool setAnswerFormat(int) override { return true; }
 

@@ -25,10 +25,10 @@ const char* const kComplexityBox = "groupBox_Complexity";
 const char* const kKindGroup = "auto:groupBox_Options#0";
 const char* const kTypeGroup = "typeGroup";
 
-const char* const kAnchor = "baseCase";
-const char* const kHypothesis = "indHypothesis";
-const char* const kStep = "indFirstStep";
-const char* const kProof = "proof";
+constexpr const char* kAnchor = "baseCase";
+constexpr const char* kHypothesis = "indHypothesis";
+constexpr const char* kStep = "indFirstStep";
+constexpr const char* kProof = "proof";
 
 // The kind buttons in index order: the index is statementKind.
 const std::array<panelframe::Control, Fields::kKindCount> kKindButtons = {{
@@ -72,6 +72,16 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace inductionpanel
 
 namespace indpanel = inductionpanel;
+
+constexpr optionfields::Table<MInductionOptionFields, MInductionOptionFields::kFieldCount>
+    MInductionOptionFields::kFields = {{
+        {&MInductionOptionFields::writeAnchor, indpanel::kAnchor},
+        {&MInductionOptionFields::writeHypothesis, indpanel::kHypothesis},
+        {&MInductionOptionFields::writeStep, indpanel::kStep},
+        {&MInductionOptionFields::writeProof, indpanel::kProof},
+        {&MInductionOptionFields::statementKind, 0, kKindCount - 1, "summation", optionfields::Shown::RadioIndex},
+    }};
+static_assert(optionfields::wellFormed(MInductionOptionFields::kFields));
 
 MInductionOptions::MInductionOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -129,11 +139,7 @@ void MInductionOptions::retranslateUi(QWidget* panel)
 void MInductionOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(indpanel::kKindButtons[0].name), statementKind);
-    exchangeCheckBool(dx, record(indpanel::kProof), writeProof);
-    exchangeCheckBool(dx, record(indpanel::kStep), writeStep);
-    exchangeCheckBool(dx, record(indpanel::kHypothesis), writeHypothesis);
-    exchangeCheckBool(dx, record(indpanel::kAnchor), writeAnchor);
+    optionfields::exchange<MInductionOptions, MInductionOptionFields>(dx, *this);
 }
 
 void MInductionOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -14,6 +15,11 @@ struct MInductionOptionFields
     enum StatementKind { Summation = 0, Divisibility = 1, Inequality = 2 };
     static constexpr int kKindCount = 3;
 
+    // The fields in saved order, with their ranges and controls: the four
+    // flags as bytes, then the kind.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MInductionOptionFields, kFieldCount> kFields;
+
     bool writeAnchor = false;
     bool writeHypothesis = false;
     bool writeStep = false;
@@ -21,7 +27,7 @@ struct MInductionOptionFields
     int statementKind = Summation;
 
     // A kind of the radio group; only a damaged record holds another.
-    bool inRange() const { return statementKind >= 0 && statementKind < kKindCount; }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     // Whether the statement layout names at least one statement.
     bool asksSomething() const { return writeProof || writeAnchor || writeHypothesis || writeStep; }
 

@@ -1,8 +1,6 @@
 #include "questiontypes/counting/MPermutationsZPCGenerator.h"
 
 #include "catalog/CatalogHelpers.h"
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "core/TextUtilities.h"
@@ -154,20 +152,7 @@ MPermutationsZPCGenerator::MPermutationsZPCGenerator()
 
 MPermutationsZPCGenerator::~MPermutationsZPCGenerator() = default;
 
-MQueryOptions* MPermutationsZPCGenerator::createOptionsPanel()
-{
-    MPermutationsZPCOptions* panel = m_options.makePanel();
-    panel->fitSliderToKind();
-    return panel;
-}
-
-std::array<int, MPermutationsZPCGenerator::kOptionCount> MPermutationsZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-std::array<int, MPermutationsZPCGenerator::kOptionCount>
-MPermutationsZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
+MPermutationsZPCGenerator::OptionInts MPermutationsZPCGenerator::clampedOptions(OptionInts values)
 {
     // Saved order: multiple choice, size index, kind, expressions, repeats.
     values[0] = countingtwins::clampedInt(values[0], 0, 1);
@@ -176,38 +161,6 @@ MPermutationsZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
     values[3] = countingtwins::clampedInt(values[3], 0, 1);
     values[4] = countingtwins::clampedInt(values[4], 0, Values::kRepeatModeCount - 1);
     return values;
-}
-
-bool MPermutationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), clampedOptions(values));
-    return true;
-}
-
-void MPermutationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MPermutationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.multipleChoice);
-}
-
-bool MPermutationsZPCGenerator::pushOptions()
-{
-    return countingtwins::pushTwinOptions(*m_options, m_saved, m_options.panel());
-}
-
-bool MPermutationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
-int MPermutationsZPCGenerator::takenSpacing() const
-{
-    return countingtwins::spacingFor(m_saved.complexity, m_saved.multipleChoice != 0);
 }
 
 int MPermutationsZPCGenerator::sizeForSlider(int kind, int sizeIndex)

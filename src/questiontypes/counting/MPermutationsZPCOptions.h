@@ -1,14 +1,12 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/counting/CountingTwinPanel.h"
 
 #include <array>
 
-class OvForm;
-
 // The options of the permutations type as a plain record, in the order of
-// the panel's members (the saved order differs: see optionMembers).
+// the panel's members (the saved order differs: see kFields).
 struct MPermutationsZPCOptionValues
 {
     static constexpr int kOptionCount = 5;
@@ -21,9 +19,9 @@ struct MPermutationsZPCOptionValues
         RepeatAlways = 2,
     };
 
-    // The five ints in their saved order: the expressions flag is saved
-    // before the letters-repeat mode.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MPermutationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;
@@ -39,33 +37,19 @@ struct MPermutationsZPCOptionValues
 // The options panel of the permutations type: the size, what is asked
 // (list every arrangement, count arrangements, perhaps inside expressions,
 // or arrange the letters of a word) and whether words repeat letters.
-class MPermutationsZPCOptions : public MQueryOptions, public MPermutationsZPCOptionValues,
-                                public panelframe::FormPanel<MPermutationsZPCOptions>
+class MPermutationsZPCOptions
+    : public CountingTwinPanel<MPermutationsZPCOptions, MPermutationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPermutationsZPCOptionValues;
+    static const countingtwins::PanelTexts kTexts;
 
     explicit MPermutationsZPCOptions(QWidget* parent = nullptr);
     ~MPermutationsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    // Carries the size index to the slider range of the kind (0..3 for
-    // listing, 0..9 otherwise) and sets the range and the position.
-    void rescaleSlider();
-    // The range of the kind alone, for a panel made for options it holds.
-    void fitSliderToKind();
-
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
+    // Preset 0 easy to 2 hard: the kind first, then the rest.
+    void applyPreset(int level);
+    // The label of a slider position for a kind (the generator's).
+    static CString sizeLabel(int kind, int sizeIndex);
 };

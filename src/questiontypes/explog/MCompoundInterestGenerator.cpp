@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MCompoundInterestGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "core/TextUtilities.h"
@@ -84,49 +82,12 @@ MCompoundInterestGenerator::MCompoundInterestGenerator()
 
 MCompoundInterestGenerator::~MCompoundInterestGenerator() = default;
 
-void MCompoundInterestGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(m_compoundingMode);
-        ar.writeInt(m_questionKind);
-        ar.writeInt(m_nonIntegerRates);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.m_compoundingMode = ar.readInt();
-    fields.m_questionKind = ar.readInt();
-    fields.m_nonIntegerRates = ar.readInt();
-    // Only a damaged file holds other values: the kind and the mode pick
-    // the prompt and the formula. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields;
-    pushOptions();
-}
-
-bool MCompoundInterestGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MCompoundInterestGenerator::pullOptions()
 {
     // The panel's radio groups give no other values; a value set on the
     // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
     takeSpacing();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CString.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/explog/MCompoundInterestOptions.h"
 
 // Compound interest: a word problem of one paragraph about a savings or
@@ -14,8 +14,10 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MCompoundInterestGenerator : public MModernGenerator<MCompoundInterestOptions>,
-                                   public MCompoundInterestOptionFields
+class MCompoundInterestGenerator
+    : public MDeclaredModernGenerator<MCompoundInterestGenerator, MCompoundInterestOptions,
+                                      MCompoundInterestOptionFields>,
+      public MCompoundInterestOptionFields
 {
     DECLARE_RUNTIME_CLASS(MCompoundInterestGenerator)
 
@@ -34,11 +36,8 @@ public:
     MCompoundInterestGenerator();
     ~MCompoundInterestGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32
-    // compounding mode; int32 kind; int32 non-integer rates. Loading refuses
-    // a newer schema and any value outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // Record: schema 1, the multiple-choice flag, then the fields of the
+    // table (compounding mode, kind, non-integer rates), all int32.
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
 

@@ -77,6 +77,17 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace cipanel = compoundinterestpanel;
 
+using optionfields::Shown;
+constexpr optionfields::Table<MCompoundInterestOptionFields, MCompoundInterestOptionFields::kFieldCount>
+    MCompoundInterestOptionFields::kFields = {{
+        {&MCompoundInterestOptionFields::m_compoundingMode, 0, kCompoundingCount - 1, "radioButtonCompoundKTimes",
+         Shown::RadioIndex},
+        {&MCompoundInterestOptionFields::m_questionKind, 0, kKindCount - 1, "radioButtonDetermineFinalBalance",
+         Shown::RadioIndex},
+        {&MCompoundInterestOptionFields::m_nonIntegerRates, 0, 1, "checkBoxNonInteger", Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCompoundInterestOptionFields::kFields));
+
 MCompoundInterestOptions::MCompoundInterestOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -172,9 +183,7 @@ void MCompoundInterestOptions::retranslateUi(QWidget* panel)
 void MCompoundInterestOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(cipanel::kCompoundingButtons[0].name), m_compoundingMode);
-    exchangeRadioIndex(dx, record(cipanel::kKindButtons[0].name), m_questionKind);
-    exchangeCheckInt(dx, record(cipanel::kNonIntegerBox), m_nonIntegerRates);
+    optionfields::exchange<MCompoundInterestOptions, MCompoundInterestOptionFields>(dx, *this);
 }
 
 void MCompoundInterestOptions::setEasyOptions()

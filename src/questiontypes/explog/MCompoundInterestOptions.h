@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <memory>
@@ -21,17 +22,17 @@ struct MCompoundInterestOptionFields
     enum Kind { FinalBalance = 0, AmountOfTime = 1, InterestRate = 2, InitialBalance = 3 };
     static constexpr int kKindCount = 4;
 
+    // The fields in saved order, with their ranges and controls.
+    static constexpr int kFieldCount = 3;
+    static const optionfields::Table<MCompoundInterestOptionFields, kFieldCount> kFields;
+
     int m_compoundingMode = Continuously;
     int m_questionKind = FinalBalance;
     int m_nonIntegerRates = 0;
 
     // Every field within its range: a mode and a kind of the radio groups,
     // the rate flag 0 or 1. A record that fails this is damaged.
-    bool inRange() const
-    {
-        return m_compoundingMode >= 0 && m_compoundingMode < kCompoundingCount && m_questionKind >= 0
-            && m_questionKind < kKindCount && (m_nonIntegerRates == 0 || m_nonIntegerRates == 1);
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 };
 
 // The live options: the fields and the question-type choice.

@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MEvaluateLogsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NearbyValues.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
@@ -20,10 +18,6 @@ IMPLEMENT_RUNTIME_CLASS(MEvaluateLogsZPCGenerator, CObject, 1)
 namespace {
 
 using EvaluateLogsValues = MEvaluateLogsZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MEvaluateLogsZPCGenerator::kOptionCount> kEvaluateLogsOptionMaximum = {
-    1, 1, 1, EvaluateLogsValues::kBaseKindCount - 1, EvaluateLogsValues::kSizeIndexCount - 1, 1};
 
 constexpr int kEvaluateLogsSimplify = 600;
 
@@ -110,55 +104,10 @@ MEvaluateLogsZPCGenerator::MEvaluateLogsZPCGenerator()
 
 MEvaluateLogsZPCGenerator::~MEvaluateLogsZPCGenerator() = default;
 
-std::array<int, MEvaluateLogsZPCGenerator::kOptionCount> MEvaluateLogsZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_approximate, m_includeUndefined, m_baseKind, m_sizeIndex, m_allowFractions};
-}
-
-bool MEvaluateLogsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kEvaluateLogsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MEvaluateLogsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_approximate, &m_includeUndefined,
-                                                   &m_baseKind,       &m_sizeIndex,   &m_allowFractions};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MEvaluateLogsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MEvaluateLogsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MEvaluateLogsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MEvaluateLogsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MEvaluateLogsZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 int MEvaluateLogsZPCGenerator::largestNumber(int sizeIndex)

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MEvaluateLogsZPCOptions.h"
 
 #include <array>
@@ -15,20 +14,14 @@ class MExpQuestion;
 // for its value, either exactly (an integer, a fraction, or "Undefined"
 // when the argument is not positive or the base is 0 or 1) or to the
 // nearest thousandth with a calculator, for common, natural or other bases.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MEvaluateLogsZPCGenerator : public MGenerator
+class MEvaluateLogsZPCGenerator
+    : public MDeclaredOptionsGenerator<MEvaluateLogsZPCGenerator, MEvaluateLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MEvaluateLogsZPCGenerator)
 
 public:
-    using OptionValues = MEvaluateLogsZPCOptionValues;
-
     static constexpr int kTypeCode = 585;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 100;
     static constexpr int kChoiceCount = 5;
     static constexpr const char* kUndefinedText = "Undefined";
@@ -43,26 +36,11 @@ public:
     MEvaluateLogsZPCGenerator();
     ~MEvaluateLogsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the six option ints in their
-    // order: multiple choice, approximate, include undefined, base kind,
-    // size index, allow fractions. Loading refuses values out of their
-    // ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
 
-    MEvaluateLogsZPCOptions* options() { return static_cast<MEvaluateLogsZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The largest number of a slider position: 3 to 15 for 0 to 12, 20 for
     // 13, and 13 for any other.
@@ -93,9 +71,6 @@ public:
     // choice is ever placed.
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Offers a wrong choice at `next`, a number or else a text; true, with
@@ -104,8 +79,6 @@ private:
     bool offerNumber(MExpQuestion& question, int& next, const MExpression& number);
     void addSpecialWrongAnswers(MExpQuestion& question, int& next);
     bool fillWrongAnswers(MExpQuestion& question, int next);
-
-    MQueryOptionsRecord<MEvaluateLogsZPCOptions> m_options{*this};
 
     // Working members, rebuilt by every draw and never saved.
     MExpression m_base;
@@ -116,11 +89,4 @@ private:
     // is another number, however it is written.
     std::vector<double> m_choiceValues;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_multipleChoice = 0;
-    int m_approximate = 0;
-    int m_includeUndefined = 0;
-    int m_baseKind = OptionValues::AnyBase;
-    int m_sizeIndex = 4;
-    int m_allowFractions = 0;
 };

@@ -86,10 +86,17 @@ const char* textOf(const char* name)
 
 } // namespace
 
-std::array<int*, MEvaluateLogsZPCOptionValues::kOptionCount> MEvaluateLogsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &approximate, &includeUndefined, &baseKind, &sizeIndex, &allowFractions};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MEvaluateLogsZPCOptionValues, MEvaluateLogsZPCOptionValues::kOptionCount>
+    MEvaluateLogsZPCOptionValues::kFields = {{
+    {&MEvaluateLogsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MEvaluateLogsZPCOptionValues::approximate, 0, 1, "IDC_FINDEXACT", Shown::RadioIndex},
+    {&MEvaluateLogsZPCOptionValues::includeUndefined, 0, 1, "IDC_UNDEFINED", Shown::CheckInt},
+    {&MEvaluateLogsZPCOptionValues::baseKind, 0, kBaseKindCount - 1, "IDC_BASE10", Shown::RadioIndex},
+    {&MEvaluateLogsZPCOptionValues::sizeIndex, 0, kSizeIndexCount - 1, "numRange", Shown::Slider},
+    {&MEvaluateLogsZPCOptionValues::allowFractions, 0, 1, "IDC_FRACTIONS", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEvaluateLogsZPCOptionValues::kFields));
 
 MEvaluateLogsZPCOptions::MEvaluateLogsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -219,12 +226,7 @@ void MEvaluateLogsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_FINDEXACT"), approximate);
-    exchangeCheckInt(dx, record("IDC_UNDEFINED"), includeUndefined);
-    exchangeSliderValue(dx, record("numRange"), sizeIndex);
-    exchangeRadioIndex(dx, record("IDC_BASE10"), baseKind);
-    exchangeCheckInt(dx, record("IDC_FRACTIONS"), allowFractions);
+    optionfields::exchange(dx, *this);
 }
 
 void MEvaluateLogsZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -25,8 +26,9 @@ struct MEvaluateLogsZPCOptionValues
     static constexpr int kSizeIndexCount = 14;
     static constexpr int kOptionCount = 6;
 
-    // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MEvaluateLogsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;

@@ -1,8 +1,6 @@
 #include "questiontypes/explog/MExponentialEquationsNoLogsZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
@@ -22,10 +20,6 @@ namespace {
 
 using NoLogsValues = MExponentialEquationsNoLogsZPCOptionValues;
 using NoLogsGenerator = MExponentialEquationsNoLogsZPCGenerator;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, NoLogsGenerator::kOptionCount> kNoLogsOptionMaximum = {
-    1, NoLogsValues::kFrequencyCount - 1, NoLogsValues::kFrequencyCount - 1, 1, 1};
 
 constexpr int kNoLogsSimplify = 600;
 
@@ -101,56 +95,10 @@ MExponentialEquationsNoLogsZPCGenerator::MExponentialEquationsNoLogsZPCGenerator
 
 MExponentialEquationsNoLogsZPCGenerator::~MExponentialEquationsNoLogsZPCGenerator() = default;
 
-std::array<int, MExponentialEquationsNoLogsZPCGenerator::kOptionCount>
-MExponentialEquationsNoLogsZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_changeBases, m_combineExponents, m_negativeExponents, m_specialCases};
-}
-
-bool MExponentialEquationsNoLogsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kNoLogsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MExponentialEquationsNoLogsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice, &m_changeBases, &m_combineExponents,
-                                                   &m_negativeExponents, &m_specialCases};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MExponentialEquationsNoLogsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MExponentialEquationsNoLogsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MExponentialEquationsNoLogsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MExponentialEquationsNoLogsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MExponentialEquationsNoLogsZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 int MExponentialEquationsNoLogsZPCGenerator::largestExponent(int base)

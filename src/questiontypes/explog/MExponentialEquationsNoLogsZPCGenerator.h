@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MExponentialEquationsNoLogsZPCOptions.h"
 
 #include <array>
@@ -18,20 +17,14 @@ class MExpQuestion;
 // exponents are combined, as a product or quotient of two such powers. The
 // answer is the solution set of the equation of the exponents written with
 // base b: one number, or with special cases all real numbers or none.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MExponentialEquationsNoLogsZPCGenerator : public MGenerator
+class MExponentialEquationsNoLogsZPCGenerator
+    : public MDeclaredOptionsGenerator<MExponentialEquationsNoLogsZPCGenerator, MExponentialEquationsNoLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MExponentialEquationsNoLogsZPCGenerator)
 
 public:
-    using OptionValues = MExponentialEquationsNoLogsZPCOptionValues;
-
     static constexpr int kTypeCode = 593;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     // The longest description the catalogue shows.
@@ -59,28 +52,10 @@ public:
     MExponentialEquationsNoLogsZPCGenerator();
     ~MExponentialEquationsNoLogsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
-    // order: multiple choice, change bases, combine exponents, negative
-    // exponents, special cases. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MExponentialEquationsNoLogsZPCOptions* options()
-    {
-        return static_cast<MExponentialEquationsNoLogsZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The largest exponent used with a base: largestExponentForBase, at most
     // kLargestExponent.
@@ -122,9 +97,6 @@ public:
     // A smaller bound of equation tries, for tests.
     void setMaxEquationTriesForTesting(int tries) { m_maxEquationTries = tries; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setQuestionTexts(MExpQuestion& question);
@@ -142,8 +114,6 @@ private:
     // Offers the one-value set {value} or a special set at `next`; true,
     // with `next` moved on, when the question takes it.
     bool offerChoice(MExpQuestion& question, int& next, const MSolutionSet& set);
-
-    MQueryOptionsRecord<MExponentialEquationsNoLogsZPCOptions> m_options{*this};
 
     // Working members, rebuilt by every draw and never saved.
     int m_commonBase = 2;
@@ -167,10 +137,4 @@ private:
     std::vector<int> m_choiceKinds;
     int m_maxChoiceOffers = kMaxChoiceOffers;
     int m_maxEquationTries = kMaxEquationTries;
-
-    int m_multipleChoice = 0;
-    int m_changeBases = OptionValues::Sometimes;
-    int m_combineExponents = OptionValues::Never;
-    int m_negativeExponents = 1;
-    int m_specialCases = 1;
 };

@@ -105,11 +105,18 @@ QGroupBox* frequencyColumn(QWidget* panel, const char* boxName, const char* layo
 
 } // namespace
 
-std::array<int*, MExponentialEquationsNoLogsZPCOptionValues::kOptionCount>
-MExponentialEquationsNoLogsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &changeBases, &combineExponents, &negativeExponents, &specialCases};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MExponentialEquationsNoLogsZPCOptionValues,
+                              MExponentialEquationsNoLogsZPCOptionValues::kOptionCount>
+    MExponentialEquationsNoLogsZPCOptionValues::kFields = {{
+    {&MExponentialEquationsNoLogsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MExponentialEquationsNoLogsZPCOptionValues::changeBases, 0, kFrequencyCount - 1, "IDC_NEVER", Shown::RadioIndex},
+    {&MExponentialEquationsNoLogsZPCOptionValues::combineExponents,
+      0, kFrequencyCount - 1, "IDC_NEVER2", Shown::RadioIndex},
+    {&MExponentialEquationsNoLogsZPCOptionValues::negativeExponents, 0, 1, "IDC_NEGATIVE", Shown::CheckInt},
+    {&MExponentialEquationsNoLogsZPCOptionValues::specialCases, 0, 1, "IDC_SPECIAL", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MExponentialEquationsNoLogsZPCOptionValues::kFields));
 
 MExponentialEquationsNoLogsZPCOptions::MExponentialEquationsNoLogsZPCOptions(QWidget* parent) : MQueryOptions(parent)
 {
@@ -193,11 +200,7 @@ void MExponentialEquationsNoLogsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_NEVER"), changeBases);
-    exchangeRadioIndex(dx, record("IDC_NEVER2"), combineExponents);
-    exchangeCheckInt(dx, record("IDC_NEGATIVE"), negativeExponents);
-    exchangeCheckInt(dx, record("IDC_SPECIAL"), specialCases);
+    optionfields::exchange(dx, *this);
 }
 
 void MExponentialEquationsNoLogsZPCOptions::setEasyOptions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -23,8 +24,9 @@ struct MExponentialEquationsNoLogsZPCOptionValues
     static constexpr int kFrequencyCount = 3;
     static constexpr int kOptionCount = 5;
 
-    // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MExponentialEquationsNoLogsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;

@@ -1,8 +1,6 @@
 #include "questiontypes/explog/MExponentialEquationsZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NearbyValues.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
@@ -24,11 +22,6 @@ IMPLEMENT_RUNTIME_CLASS(MExponentialEquationsZPCGenerator, CObject, 1)
 namespace {
 
 using ExpEquationsValues = MExponentialEquationsZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MExponentialEquationsZPCGenerator::kOptionCount> kExpEquationsOptionMaximum = {
-    1, ExpEquationsValues::kLogBaseCount - 1, 1, ExpEquationsValues::kStepCount - 1,
-    ExpEquationsValues::kStepCount - 1, 1, 1};
 
 constexpr int kExpEquationsSimplify = 600;
 constexpr int kExpEquationsDivideOut = 603;
@@ -150,59 +143,10 @@ MExponentialEquationsZPCGenerator::MExponentialEquationsZPCGenerator()
 
 MExponentialEquationsZPCGenerator::~MExponentialEquationsZPCGenerator() = default;
 
-std::array<int, MExponentialEquationsZPCGenerator::kOptionCount>
-MExponentialEquationsZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice,       m_logBase,           m_exactAnswers, m_stepsInsideExponent,
-            m_stepsOutsideExponent, m_includeNoSolution, m_integersOnly};
-}
-
-bool MExponentialEquationsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kExpEquationsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MExponentialEquationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice,       &m_logBase,
-                                                   &m_exactAnswers,         &m_stepsInsideExponent,
-                                                   &m_stepsOutsideExponent, &m_includeNoSolution,
-                                                   &m_integersOnly};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MExponentialEquationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MExponentialEquationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MExponentialEquationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MExponentialEquationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MExponentialEquationsZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 // --- Rounding --------------------------------------------------------------------------------

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MExponentialEquationsZPCOptions.h"
 
 #include <array>
@@ -17,20 +16,14 @@ class MExpQuestion;
 // logarithm or rounded to the nearest ten-thousandth, or "No solution."
 // when (d − c)/a is not positive. The "steps" options say how many of a and
 // c, and of m and n, are drawn.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MExponentialEquationsZPCGenerator : public MGenerator
+class MExponentialEquationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MExponentialEquationsZPCGenerator, MExponentialEquationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MExponentialEquationsZPCGenerator)
 
 public:
-    using OptionValues = MExponentialEquationsZPCOptionValues;
-
     static constexpr int kTypeCode = 595;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     static constexpr const char* kNoSolutionText = "No solution.";
@@ -47,29 +40,10 @@ public:
     MExponentialEquationsZPCGenerator();
     ~MExponentialEquationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the seven option ints in their
-    // order: multiple choice, base, exact answers, steps inside and outside
-    // the exponent, no solution, integers only. Loading refuses values out
-    // of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MExponentialEquationsZPCOptions* options()
-    {
-        return static_cast<MExponentialEquationsZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The working problem: a·b^(m·x + n) + c = d.
     struct Parameters
@@ -107,9 +81,6 @@ public:
     static bool tenThousandths(int base, int64_t vNumerator, int64_t vDenominator, int64_t nTenths,
                                int64_t mTenths, int64_t& rounded);
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool drawProblem();
@@ -128,8 +99,6 @@ private:
     bool offerChoice(MExpQuestion& question, int& next, const MMathList& choice, const MExpression* number);
     bool fillWrongChoices(MExpQuestion& question, int next);
 
-    MQueryOptionsRecord<MExponentialEquationsZPCOptions> m_options{*this};
-
     // Working members, rebuilt by every problem and never saved.
     Parameters m_parameters;
     MExpression m_variable;
@@ -139,12 +108,4 @@ private:
     // The numeric values of the choices the question holds.
     std::vector<double> m_choiceValues;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_multipleChoice = 0;
-    int m_logBase = OptionValues::AnyBase;
-    int m_exactAnswers = 0;
-    int m_stepsInsideExponent = 1;
-    int m_stepsOutsideExponent = 1;
-    int m_includeNoSolution = 0;
-    int m_integersOnly = 0;
 };

@@ -98,12 +98,18 @@ QString expEquationsFormText(const char* name)
 
 } // namespace
 
-std::array<int*, MExponentialEquationsZPCOptionValues::kOptionCount>
-MExponentialEquationsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice,        &logBase,           &exactAnswers, &stepsInsideExponent,
-            &stepsOutsideExponent, &includeNoSolution, &integersOnly};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MExponentialEquationsZPCOptionValues, MExponentialEquationsZPCOptionValues::kOptionCount>
+    MExponentialEquationsZPCOptionValues::kFields = {{
+    {&MExponentialEquationsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MExponentialEquationsZPCOptionValues::logBase, 0, kLogBaseCount - 1, "IDC_0_BASE10", Shown::RadioIndex},
+    {&MExponentialEquationsZPCOptionValues::exactAnswers, 0, 1, "IDC_ROUND", Shown::RadioIndex},
+    {&MExponentialEquationsZPCOptionValues::stepsInsideExponent, 0, kStepCount - 1, "IDC_ZEROIN", Shown::RadioIndex},
+    {&MExponentialEquationsZPCOptionValues::stepsOutsideExponent, 0, kStepCount - 1, "IDC_ZEROOUT", Shown::RadioIndex},
+    {&MExponentialEquationsZPCOptionValues::includeNoSolution, 0, 1, "IDC_NOSOLUTION", Shown::CheckInt},
+    {&MExponentialEquationsZPCOptionValues::integersOnly, 0, 1, "IDC_INTEGERS", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MExponentialEquationsZPCOptionValues::kFields));
 
 MExponentialEquationsZPCOptions::MExponentialEquationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -215,13 +221,7 @@ void MExponentialEquationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_0_BASE10"), logBase);
-    exchangeRadioIndex(dx, record("IDC_ROUND"), exactAnswers);
-    exchangeRadioIndex(dx, record("IDC_ZEROIN"), stepsInsideExponent);
-    exchangeRadioIndex(dx, record("IDC_ZEROOUT"), stepsOutsideExponent);
-    exchangeCheckInt(dx, record("IDC_NOSOLUTION"), includeNoSolution);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), integersOnly);
+    optionfields::exchange(dx, *this);
 }
 
 void MExponentialEquationsZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -23,8 +24,9 @@ struct MExponentialEquationsZPCOptionValues
     static constexpr int kStepCount = 3;
     static constexpr int kOptionCount = 7;
 
-    // The seven options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MExponentialEquationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;

@@ -1,8 +1,6 @@
 #include "questiontypes/explog/MGraphExponentialZPCGenerator.h"
 
 #include "catalog/NumericTests.h"
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
@@ -22,10 +20,6 @@ IMPLEMENT_RUNTIME_CLASS(MGraphExponentialZPCGenerator, CObject, 1)
 namespace gexp {
 
 using GraphExponentialValues = MGraphExponentialZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MGraphExponentialZPCGenerator::kOptionCount> kGraphExponentialOptionMaximum = {
-    1, GraphExponentialValues::kGrowthDecayCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 constexpr int kPlainForm = 600;
 constexpr int kDividedForm = 603;
@@ -116,59 +110,6 @@ MGraphExponentialZPCGenerator::MGraphExponentialZPCGenerator()
 
 MGraphExponentialZPCGenerator::~MGraphExponentialZPCGenerator() = default;
 
-std::array<int, MGraphExponentialZPCGenerator::kOptionCount> MGraphExponentialZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice,       m_growthDecay,     m_notation,        m_complexity,
-            m_provideGraph,         m_positiveCoefficients, m_negativeCoefficients, m_shiftHorizontal,
-            m_shiftVertical,        m_baseE,           m_describeCharacteristics};
-}
-
-bool MGraphExponentialZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > gexp::kGraphExponentialOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MGraphExponentialZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_multipleChoice,       &m_growthDecay,          &m_notation,        &m_complexity,
-        &m_provideGraph,         &m_positiveCoefficients, &m_negativeCoefficients, &m_shiftHorizontal,
-        &m_shiftVertical,        &m_baseE,                &m_describeCharacteristics};
-    sequencegenerators::assignOptions(fields, values);
-    if (m_complexity == OptionValues::WriteEquation) {
-        m_provideGraph = 1;
-        m_baseE = 0;
-    }
-    return true;
-}
-
-void MGraphExponentialZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGraphExponentialZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MGraphExponentialZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGraphExponentialZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MGraphExponentialZPCGenerator::spacingFor(const OptionValues& options)
 {
     return options.complexity == OptionValues::SketchGraph && !options.provideGraph ? kSketchSpacing : kSpacing;
@@ -176,10 +117,15 @@ int MGraphExponentialZPCGenerator::spacingFor(const OptionValues& options)
 
 int MGraphExponentialZPCGenerator::takenSpacing() const
 {
-    OptionValues own;
-    own.complexity = m_complexity;
-    own.provideGraph = m_provideGraph;
-    return spacingFor(own);
+    return spacingFor(m_fields);
+}
+
+void MGraphExponentialZPCGenerator::fieldsTaken(OptionValues& fields)
+{
+    if (fields.complexity == OptionValues::WriteEquation) {
+        fields.provideGraph = 1;
+        fields.baseE = 0;
+    }
 }
 
 void MGraphExponentialZPCGenerator::setParametersForTesting(const MExpression& a, const MExpression& b,

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MGraphExponentialZPCOptions.h"
 
 #include "model/MPreferences.h"
@@ -26,20 +25,14 @@ class MLabel;
 // also ask for the domain, range, intercepts, asymptote, end behaviour and
 // the interval of increase or decrease. The wrong choices are other
 // exponential functions, drawn as graphs or written as equations.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MGraphExponentialZPCGenerator : public MGenerator
+class MGraphExponentialZPCGenerator
+    : public MDeclaredOptionsGenerator<MGraphExponentialZPCGenerator, MGraphExponentialZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGraphExponentialZPCGenerator)
 
 public:
-    using OptionValues = MGraphExponentialZPCOptionValues;
-
     static constexpr int kTypeCode = 584;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // The set's spacing, and the spacing after a sketching question that
     // brings no plane to draw on.
@@ -63,30 +56,14 @@ public:
     MGraphExponentialZPCGenerator();
     ~MGraphExponentialZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eleven option ints in their
-    // order: multiple choice, growth or decay, notation, complexity, provide
-    // a graph, positive and negative multipliers, horizontal and vertical
-    // shifts, base e, characteristics. Loading refuses values out of their
-    // ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
     static int spacingFor(const OptionValues& options);
-
-    MGraphExponentialZPCOptions* options() { return static_cast<MGraphExponentialZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range. The
-    // equation-writing form always shows its graph and never uses base e,
-    // as the panel makes it; a record that says otherwise is read so.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // The equation-writing form always shows its graph and never uses base
+    // e, as the panel makes it; a record that says otherwise is read so.
+    void fieldsTaken(OptionValues& fields);
 
     // --- The steps of a question, public for the tests ---
 
@@ -125,9 +102,6 @@ public:
     // for tests.
     int lastRefusedAttempts() const { return m_refusedAttempts; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Changes the working parameters into another function; false when no
@@ -148,8 +122,6 @@ private:
     bool sampleValues(std::array<double, 4>& out) const;
     bool isNewFunction(const std::array<double, 4>& values) const;
 
-    MQueryOptionsRecord<MGraphExponentialZPCOptions> m_options{*this};
-
     // The label most recently put on a graph while a question is built.
     MLabel* m_lastLabel = nullptr;
     // Working members, rebuilt by every draw and never saved.
@@ -167,16 +139,4 @@ private:
     std::map<std::array<int, 5>, std::unique_ptr<MGeometryGraph>> m_planes;
     std::optional<MPreferences> m_planesUnder;
     int m_refusedAttempts = 0;
-
-    int m_multipleChoice = 0;
-    int m_growthDecay = OptionValues::Either;
-    int m_notation = 0;
-    int m_complexity = OptionValues::SketchGraph;
-    int m_provideGraph = 1;
-    int m_positiveCoefficients = 1;
-    int m_negativeCoefficients = 0;
-    int m_shiftHorizontal = 0;
-    int m_shiftVertical = 0;
-    int m_baseE = 0;
-    int m_describeCharacteristics = 0;
 };

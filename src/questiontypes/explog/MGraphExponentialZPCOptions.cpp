@@ -34,26 +34,23 @@ const MFormHooksSetter kGraphExponentialHooksSetter(kGraphExponentialContext,
                                                     &panelframe::createQtForm<GraphExponentialPanel>,
                                                     &freeQtFormObject);
 
-// The check boxes: object name, text and member, in the order of the data
-// exchange.
+// The check boxes: object name and text, in saved order.
 struct GraphExponentialCheck
 {
     const char* name;
     const char* text;
-    int MGraphExponentialZPCOptionValues::*member;
 };
 using GEValues = MGraphExponentialZPCOptionValues;
 const std::array<GraphExponentialCheck, 7> kGraphExponentialChecks = {{
-    {"IDC_PROVIDEGRAPH", "Provide a graph", &GEValues::provideGraph},
-    {"IDC_POSITIVE", "Use positive coefficients (other than 1)", &GEValues::positiveCoefficients},
-    {"IDC_NEG", "Use negative coefficients", &GEValues::negativeCoefficients},
-    {"IDC_SHIFTHORZ", "Include shifts left/right", &GEValues::shiftHorizontal},
-    {"IDC_SHIFTVERT", "Include shifts up/down", &GEValues::shiftVertical},
-    {"checkBoxBaseE", "Include problems with base e", &GEValues::baseE},
+    {"IDC_PROVIDEGRAPH", "Provide a graph"},
+    {"IDC_POSITIVE", "Use positive coefficients (other than 1)"},
+    {"IDC_NEG", "Use negative coefficients"},
+    {"IDC_SHIFTHORZ", "Include shifts left/right"},
+    {"IDC_SHIFTVERT", "Include shifts up/down"},
+    {"checkBoxBaseE", "Include problems with base e"},
     {"checkBoxCharacteristics",
      "Also describe its domain, intercepts, asymptotes, end behavior,\nand intervals where it is increasing or "
-     "decreasing",
-     &GEValues::describeCharacteristics},
+     "decreasing"},
 }};
 // The four check boxes of the left column, before the "Shifts" group.
 constexpr std::array<size_t, 4> kLeftColumnChecks = {0, 1, 2, 5};
@@ -96,12 +93,22 @@ void applyGraphExponentialPreset(GraphExponentialPanel& panel, const GraphExpone
 
 } // namespace gexpPanel
 
-std::array<int*, MGraphExponentialZPCOptionValues::kOptionCount> MGraphExponentialZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice,        &growthDecay,          &notation,        &complexity,
-            &provideGraph,          &positiveCoefficients, &negativeCoefficients, &shiftHorizontal,
-            &shiftVertical,         &baseE,                &describeCharacteristics};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MGraphExponentialZPCOptionValues, MGraphExponentialZPCOptionValues::kOptionCount>
+    MGraphExponentialZPCOptionValues::kFields = {{
+    {&MGraphExponentialZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MGraphExponentialZPCOptionValues::growthDecay, 0, kGrowthDecayCount - 1, "IDC_GROWTH", Shown::RadioIndex},
+    {&MGraphExponentialZPCOptionValues::notation, 0, 1, "IDC_YFORMAT", Shown::RadioIndex},
+    {&MGraphExponentialZPCOptionValues::complexity, 0, 1, "IDC_GRAPH", Shown::RadioIndex},
+    {&MGraphExponentialZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGRAPH", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::positiveCoefficients, 0, 1, "IDC_POSITIVE", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::negativeCoefficients, 0, 1, "IDC_NEG", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::shiftHorizontal, 0, 1, "IDC_SHIFTHORZ", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::shiftVertical, 0, 1, "IDC_SHIFTVERT", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::baseE, 0, 1, "checkBoxBaseE", Shown::CheckInt},
+    {&MGraphExponentialZPCOptionValues::describeCharacteristics, 0, 1, "checkBoxCharacteristics", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MGraphExponentialZPCOptionValues::kFields));
 
 MGraphExponentialZPCOptions::MGraphExponentialZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -230,12 +237,7 @@ void MGraphExponentialZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_GROWTH"), growthDecay);
-    exchangeRadioIndex(dx, record("IDC_YFORMAT"), notation);
-    exchangeRadioIndex(dx, record("IDC_GRAPH"), complexity);
-    for (const gexpPanel::GraphExponentialCheck& box : gexpPanel::kGraphExponentialChecks)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
+    optionfields::exchange(dx, *this);
 }
 
 void MGraphExponentialZPCOptions::updateControls()

@@ -1,6 +1,5 @@
 #include "questiontypes/explog/MGraphLogsZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/RandomHelpers.h"
 #include "geometry/MLabel.h"
 #include "graphs/MGeometryGraph.h"
@@ -22,10 +21,6 @@ IMPLEMENT_RUNTIME_CLASS(MGraphLogsZPCGenerator, CObject, 1)
 namespace glog {
 
 using GraphLogsValues = MGraphLogsZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MGraphLogsZPCGenerator::kOptionCount> kGraphLogsOptionMaximum = {
-    1, GraphLogsValues::kBaseCount - 1, 1, 1, 1, 1, GraphLogsValues::kComplexityCount - 1};
 
 constexpr int kPlainForm = 600;
 
@@ -93,53 +88,6 @@ MGraphLogsZPCGenerator::MGraphLogsZPCGenerator()
 }
 
 MGraphLogsZPCGenerator::~MGraphLogsZPCGenerator() = default;
-
-std::array<int, MGraphLogsZPCGenerator::kOptionCount> MGraphLogsZPCGenerator::optionValues() const
-{
-    return {m_multipleChoice, m_baseFamily, m_notation, m_provideGraph, m_useCoefficients, m_fractionalBases,
-            m_complexity};
-}
-
-bool MGraphLogsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > glog::kGraphLogsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MGraphLogsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_multipleChoice,    &m_baseFamily,      &m_notation,
-                                                   &m_provideGraph,      &m_useCoefficients, &m_fractionalBases,
-                                                   &m_complexity};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MGraphLogsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGraphLogsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_multipleChoice);
-}
-
-bool MGraphLogsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MGraphLogsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MGraphLogsZPCGenerator::spacingFor(const OptionValues& options)
 {

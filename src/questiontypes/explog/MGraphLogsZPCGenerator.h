@@ -2,9 +2,8 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "model/MPreferences.h"
-#include "model/MQueryOptionsRecord.h"
 #include "questiontypes/explog/MGraphLogsZPCOptions.h"
 
 #include <array>
@@ -23,20 +22,14 @@ class MGeometryGraph;
 // negated, the base reflected to 1/b) or two-line domain-and-range
 // statements; a sketching question can bring a blank plane to draw on and a
 // red overlay of the curve for the key.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MGraphLogsZPCGenerator : public MGenerator
+class MGraphLogsZPCGenerator
+    : public MDeclaredOptionsGenerator<MGraphLogsZPCGenerator, MGraphLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGraphLogsZPCGenerator)
 
 public:
-    using OptionValues = MGraphLogsZPCOptionValues;
-
     static constexpr int kTypeCode = 587;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // Spacing after a question (and the set's): statements only, graphs
     // with a blank plane beside them, graphs without one.
@@ -56,24 +49,9 @@ public:
     MGraphLogsZPCGenerator();
     ~MGraphLogsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the seven option ints in their
-    // order: multiple choice, base, notation, blank graph, coefficients,
-    // fractional bases, complexity. Loading refuses values out of their
-    // ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when a build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MGraphLogsZPCOptions* options() { return static_cast<MGraphLogsZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
     static int spacingFor(const OptionValues& options);
 
     // --- The steps of a question, public for the tests ---
@@ -102,9 +80,6 @@ public:
     // A smaller bound of fallback offers, for tests.
     void setMaxFallbackOffersForTesting(int offers) { m_maxFallbackOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // The candidate for these parameters at the next free choice; true when
@@ -121,8 +96,6 @@ private:
     std::unique_ptr<MGeometryGraph> planeWithAxes(double plot);
     void setTexts(MExpQuestion& question);
 
-    MQueryOptionsRecord<MGraphLogsZPCOptions> m_options{*this};
-
     // Working members, rebuilt for every question and never saved.
     MExpression m_base;
     MExpression m_coefficient;
@@ -136,12 +109,4 @@ private:
     std::map<int, std::unique_ptr<MGeometryGraph>> m_planes;
     std::optional<MPreferences> m_planesUnder;
     int m_maxFallbackOffers = kMaxFallbackOffers;
-
-    int m_multipleChoice = 0;
-    int m_baseFamily = OptionValues::AnyBase;
-    int m_notation = 0;
-    int m_provideGraph = 1;
-    int m_useCoefficients = 0;
-    int m_fractionalBases = 1;
-    int m_complexity = OptionValues::Both;
 };

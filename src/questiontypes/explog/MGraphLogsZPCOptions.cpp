@@ -32,24 +32,22 @@ QString graphLogsTr(const char* text)
 const MFormHooksSetter kGraphLogsHooksSetter(kGraphLogsContext, panelframe::formHooks<GraphLogsPanel>(),
                                              &panelframe::createQtForm<GraphLogsPanel>, &freeQtFormObject);
 
-// The check boxes: object name, text and member, in the order of the data
-// exchange.
+// The check boxes: object name and text.
 struct GraphLogsCheck
 {
     const char* name;
     const char* text;
-    int GLValues::*member;
 };
 const std::array<GraphLogsCheck, 3> kGraphLogsChecks = {{
-    {"IDC_PROVIDEGRAPH", "Provide a blank graph", &GLValues::provideGraph},
-    {"IDC_USECOEF", "Always use coefficients of x", &GLValues::useCoefficients},
-    {"IDC_FRACTIONALBASES", "Include fractional bases", &GLValues::fractionalBases},
+    {"IDC_PROVIDEGRAPH", "Provide a blank graph"},
+    {"IDC_USECOEF", "Always use coefficients of x"},
+    {"IDC_FRACTIONALBASES", "Include fractional bases"},
 }};
 constexpr size_t kProvideGraphCheck = 0;
 constexpr size_t kFractionalBasesCheck = 2;
 
-// The radio groups: group name, group box and title, the buttons (name,
-// text) and the member they set by index.
+// The radio groups: group name, group box and title, and the buttons (name,
+// text) in the order of their values.
 struct GraphLogsRadioGroup
 {
     const char* group;
@@ -57,27 +55,23 @@ struct GraphLogsRadioGroup
     const char* title;
     std::array<std::pair<const char*, const char*>, 4> buttons;
     int count;
-    int GLValues::*member;
 };
 const std::array<GraphLogsRadioGroup, 3> kGraphLogsRadios = {{
     {"buttonGroup1",
      "groupBox_Base",
      "Base",
      {{{"IDC_BASE10", "10"}, {"IDC_BASEE", "e"}, {"IDC_BASE10ORE", "10 or e"}, {"IDC_ANY", "Any base"}}},
-     4,
-     &GLValues::base},
+     4},
     {"buttonGroup2",
      "groupBox_Notation",
      "Notation",
      {{{"IDC_YNOTATION", "y = ..."}, {"IDC_FUNCTIONNOTATION2", "f(x) = ..."}, {nullptr, nullptr}, {nullptr, nullptr}}},
-     2,
-     &GLValues::notation},
+     2},
     {"buttonGroup3",
      "groupBox_Complexity",
      "Complexity",
      {{{"IDC_GRAPH", "Graph"}, {"IDC_DOMAINRANGE", "State the domain and range"}, {"IDC_BOTH", "Both"}, {nullptr, nullptr}}},
-     3,
-     &GLValues::complexity},
+     3},
 }};
 constexpr size_t kBaseRadios = 0;
 constexpr size_t kNotationRadios = 1;
@@ -111,10 +105,18 @@ void applyGraphLogsPreset(GraphLogsPanel& panel, const GraphLogsPreset& preset)
 
 } // namespace glogPanel
 
-std::array<int*, MGraphLogsZPCOptionValues::kOptionCount> MGraphLogsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &base, &notation, &provideGraph, &useCoefficients, &fractionalBases, &complexity};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MGraphLogsZPCOptionValues, MGraphLogsZPCOptionValues::kOptionCount>
+    MGraphLogsZPCOptionValues::kFields = {{
+    {&MGraphLogsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MGraphLogsZPCOptionValues::base, 0, kBaseCount - 1, "IDC_BASE10", Shown::RadioIndex},
+    {&MGraphLogsZPCOptionValues::notation, 0, 1, "IDC_YNOTATION", Shown::RadioIndex},
+    {&MGraphLogsZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGRAPH", Shown::CheckInt},
+    {&MGraphLogsZPCOptionValues::useCoefficients, 0, 1, "IDC_USECOEF", Shown::CheckInt},
+    {&MGraphLogsZPCOptionValues::fractionalBases, 0, 1, "IDC_FRACTIONALBASES", Shown::CheckInt},
+    {&MGraphLogsZPCOptionValues::complexity, 0, kComplexityCount - 1, "IDC_GRAPH", Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MGraphLogsZPCOptionValues::kFields));
 
 MGraphLogsZPCOptions::MGraphLogsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -205,18 +207,9 @@ void MGraphLogsZPCOptions::retranslateUi(QWidget* panel)
 
 void MGraphLogsZPCOptions::exchangeData(MDataExchange& dx)
 {
-    using glogPanel::kGraphLogsRadios;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    const auto radio = [&](size_t group) {
-        exchangeRadioIndex(dx, record(kGraphLogsRadios[group].buttons[0].first), this->*kGraphLogsRadios[group].member);
-    };
-    radio(glogPanel::kBaseRadios);
-    radio(glogPanel::kNotationRadios);
-    for (const glogPanel::GraphLogsCheck& check : glogPanel::kGraphLogsChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-    radio(glogPanel::kComplexityRadios);
+    optionfields::exchange(dx, *this);
 }
 
 void MGraphLogsZPCOptions::updateControls()

@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MLogEquationsHardZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
@@ -89,78 +87,32 @@ MLogEquationsHardZPCGenerator::MLogEquationsHardZPCGenerator()
 
 MLogEquationsHardZPCGenerator::~MLogEquationsHardZPCGenerator() = default;
 
-std::array<int, MLogEquationsHardZPCGenerator::kOptionCount> MLogEquationsHardZPCGenerator::optionValues() const
+bool MLogEquationsHardZPCGenerator::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_nBase,   m_nPrecision, m_bExtraneous, m_bIntegersOnly,
-            m_nStepsInside,    m_bLinear, m_bRational,  m_bQuadratic};
-}
-
-bool MLogEquationsHardZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    OptionValues read;
-    sequencegenerators::assignOptions(read.optionMembers(), values);
-    return OptionValues::inRange(values) && (read.m_bLinear || read.m_bRational || read.m_bQuadratic);
-}
-
-bool MLogEquationsHardZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
+    if (!MDeclaredOptionsGenerator::optionsAreValid(values))
         return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nBase,   &m_nPrecision,
-                                                   &m_bExtraneous,     &m_bIntegersOnly, &m_nStepsInside,
-                                                   &m_bLinear,         &m_bRational,     &m_bQuadratic};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
+    OptionValues read;
+    optionfields::assign(read, OptionValues::kFields, values);
+    return read.m_bLinear || read.m_bRational || read.m_bQuadratic;
 }
 
-void MLogEquationsHardZPCGenerator::serialize(CArchive& ar)
+bool MLogEquationsHardZPCGenerator::loadedOptionsAreValid(const OptionInts& values)
 {
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    if (!OptionValues::inRange(values))
-        throw MArchiveValueOutOfRange();
-    // The panel never writes a record without a kind of equation; one read
-    // so would leave no family to draw, so it gets linear equations, as the
-    // panel's rule gives.
-    OptionValues read;
-    sequencegenerators::assignOptions(read.optionMembers(), values);
-    m_repairedOnLoad = read.keepWorkable();
+    return MDeclaredOptionsGenerator::optionsAreValid(values);
+}
+
+void MLogEquationsHardZPCGenerator::fieldsLoaded(OptionValues& fields)
+{
+    m_repairedOnLoad = fields.keepWorkable();
     if (m_repairedOnLoad)
         qWarning("Logarithmic equations: a set without a kind of equation now asks for linear equations");
-    setOptionValues(read.optionArray());
-    pushOptions();
-}
-
-bool MLogEquationsHardZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLogEquationsHardZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLogEquationsHardZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MLogEquationsHardZPCGenerator::takenSpacing() const
 {
     // Multiple choice gives the set the spacing of 400, which stays for the
     // questions made after it, free response too.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 // --- One problem -----------------------------------------------------------------------------

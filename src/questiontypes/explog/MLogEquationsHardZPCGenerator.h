@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/LogEquationBuilders.h"
 #include "questiontypes/explog/MLogEquationsHardZPCOptions.h"
 
@@ -20,20 +19,14 @@ class MExpQuestion;
 // or a quadratic equation. Some problems have an extraneous solution, and
 // then the answer may be "No solution." The answer is the set of the valid
 // solutions, exact or rounded to the nearest ten-thousandth.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (the panel's fields once it has its panel), which the builders read, so
-// that samples follow the controls.
-class MLogEquationsHardZPCGenerator : public MGenerator
+class MLogEquationsHardZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogEquationsHardZPCGenerator, MLogEquationsHardZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogEquationsHardZPCGenerator)
 
 public:
-    using OptionValues = MLogEquationsHardZPCOptionValues;
-
     static constexpr int kTypeCode = 597;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     static constexpr int kMaxDescriptionBytes = 55;
@@ -50,31 +43,21 @@ public:
     MLogEquationsHardZPCGenerator();
     ~MLogEquationsHardZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the nine option ints in their
-    // order: multiple choice, base, precision, extraneous, integers only,
-    // steps inside, linear, rational, quadratic. Loading refuses values out
-    // of their ranges, and turns linear equations on in a record that asks
-    // for no kind of equation (repairedOnLoad tells).
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when a bounded draw gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     int takenSpacing() const;
 
-    MLogEquationsHardZPCOptions* options()
-    {
-        return static_cast<MLogEquationsHardZPCOptions*>(optionsPanel());
-    }
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptions() { return *m_options; }
 
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range or no kind
-    // of equation is on.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // The ranges, and one kind of equation on at least.
+    static bool optionsAreValid(const OptionInts& values);
+    // The panel never writes a record without a kind of equation; one read
+    // so would leave no family to draw, so loading gives it linear
+    // equations, as the panel's rule does, instead of refusing it
+    // (repairedOnLoad tells).
+    static bool loadedOptionsAreValid(const OptionInts& values);
+    void fieldsLoaded(OptionValues& fields);
     bool repairedOnLoad() const { return m_repairedOnLoad; }
 
     // One problem of the live options into the working members: its prompt,
@@ -112,9 +95,6 @@ public:
     void setAttemptBudgetForTesting(int attempts) { m_work.attemptBudget = attempts; m_problemBudget = attempts; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool drawBase();
@@ -127,8 +107,6 @@ private:
     // the question takes it. A set of the same values as a choice taken is
     // refused, whatever its order or form.
     bool offerChoice(MExpQuestion& question, int& count, const MSolutionSet& set);
-
-    MQueryOptionsRecord<MLogEquationsHardZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     logequationbuilders::Work m_work;
@@ -143,14 +121,4 @@ private:
     int m_problemBudget = kMaxProblemDraws;
     int m_maxChoiceOffers = kMaxChoiceOffers;
     bool m_repairedOnLoad = false;
-
-    int m_bMultipleChoice = 0;
-    int m_nBase = OptionValues::AnyBase;
-    int m_nPrecision = 1;
-    int m_bExtraneous = 1;
-    int m_bIntegersOnly = 1;
-    int m_nStepsInside = OptionValues::StepsSome;
-    int m_bLinear = 1;
-    int m_bRational = 1;
-    int m_bQuadratic = 1;
 };

@@ -21,10 +21,6 @@ namespace {
 using LogHardPanel = MLogEquationsHardZPCOptions;
 using LogHardValues = MLogEquationsHardZPCOptionValues;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, LogHardValues::kOptionCount> kLogHardOptionMaximum = {
-    1, LogHardValues::kBaseCount - 1, 1, 1, 1, LogHardValues::kStepsCount - 1, 1, 1, 1};
-
 // The members a preset sets; the answer format and the quantity keep their
 // values.
 struct LogHardPreset
@@ -131,26 +127,20 @@ QString logHardFormText(const char* name)
 
 } // namespace
 
-std::array<int*, MLogEquationsHardZPCOptionValues::kOptionCount> MLogEquationsHardZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nBase,   &m_nPrecision, &m_bExtraneous, &m_bIntegersOnly,
-            &m_nStepsInside,    &m_bLinear, &m_bRational,  &m_bQuadratic};
-}
-
-std::array<int, MLogEquationsHardZPCOptionValues::kOptionCount> MLogEquationsHardZPCOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nBase,   m_nPrecision, m_bExtraneous, m_bIntegersOnly,
-            m_nStepsInside,    m_bLinear, m_bRational,  m_bQuadratic};
-}
-
-bool MLogEquationsHardZPCOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLogHardOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLogEquationsHardZPCOptionValues, MLogEquationsHardZPCOptionValues::kOptionCount>
+    MLogEquationsHardZPCOptionValues::kFields = {{
+    {&MLogEquationsHardZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MLogEquationsHardZPCOptionValues::m_nBase, 0, kBaseCount - 1, "IDC_1_BASE10", Shown::RadioIndex},
+    {&MLogEquationsHardZPCOptionValues::m_nPrecision, 0, 1, "IDC_ROUND", Shown::RadioIndex},
+    {&MLogEquationsHardZPCOptionValues::m_bExtraneous, 0, 1, "IDC_NOSOLUTION", Shown::CheckInt},
+    {&MLogEquationsHardZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", Shown::CheckInt},
+    {&MLogEquationsHardZPCOptionValues::m_nStepsInside, 0, kStepsCount - 1, "IDC_NONE", Shown::RadioIndex},
+    {&MLogEquationsHardZPCOptionValues::m_bLinear, 0, 1, "IDC_LINEAR", Shown::CheckInt},
+    {&MLogEquationsHardZPCOptionValues::m_bRational, 0, 1, "IDC_RATIONAL", Shown::CheckInt},
+    {&MLogEquationsHardZPCOptionValues::m_bQuadratic, 0, 1, "IDC_QUADRATIC", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLogEquationsHardZPCOptionValues::kFields));
 
 bool MLogEquationsHardZPCOptionValues::keepWorkable()
 {
@@ -273,15 +263,7 @@ void MLogEquationsHardZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_1_BASE10"), m_nBase);
-    exchangeRadioIndex(dx, record("IDC_ROUND"), m_nPrecision);
-    exchangeCheckInt(dx, record("IDC_NOSOLUTION"), m_bExtraneous);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    exchangeRadioIndex(dx, record("IDC_NONE"), m_nStepsInside);
-    exchangeCheckInt(dx, record("IDC_LINEAR"), m_bLinear);
-    exchangeCheckInt(dx, record("IDC_RATIONAL"), m_bRational);
-    exchangeCheckInt(dx, record("IDC_QUADRATIC"), m_bQuadratic);
+    optionfields::exchange(dx, *this);
 }
 
 void MLogEquationsHardZPCOptions::updateControls()

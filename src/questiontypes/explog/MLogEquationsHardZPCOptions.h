@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -31,15 +32,13 @@ struct MLogEquationsHardZPCOptionValues
     static constexpr int kStepsCount = 4;
     static constexpr int kOptionCount = 9;
 
-    // The nine options in their saved order: multiple choice, base,
-    // precision, extraneous, integers only, steps inside, linear, rational,
-    // quadratic.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
-
-    // Every value inside its range. A family, a base and a step count are
+    // The fields in their saved order (multiple choice, base, precision,
+    // extraneous, integers only, steps inside, linear, rational, quadratic),
+    // with their ranges and controls. A family, a base and a step count are
     // looked up from these, so nothing out of range may reach a build.
-    static bool inRange(const std::array<int, kOptionCount>& values);
+    static const optionfields::Table<MLogEquationsHardZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
     // With no kind of equation on there is no family to draw from; the
     // panel never leaves them so and turns linear equations on, which this
     // does too. True when it changed anything.

@@ -1,6 +1,5 @@
 #include "questiontypes/explog/MLogEquationsSimpleZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExpressionBuilders.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
@@ -20,11 +19,6 @@ IMPLEMENT_RUNTIME_CLASS(MLogEquationsSimpleZPCGenerator, CObject, 1)
 namespace {
 
 using LogSimpleValues = MLogEquationsSimpleZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MLogEquationsSimpleZPCGenerator::kOptionCount> kLogSimpleOptionMaximum = {
-    1, LogSimpleValues::kBaseCount - 1, 1, LogSimpleValues::kComplexityCount - 1, LogSimpleValues::kStepCount - 1,
-    LogSimpleValues::kStepCount - 1, 1, 1};
 
 constexpr int kLogSimpleSimplify = 600;
 constexpr int kLogSimpleTenThousand = 10000;
@@ -99,56 +93,9 @@ MLogEquationsSimpleZPCGenerator::MLogEquationsSimpleZPCGenerator()
 
 MLogEquationsSimpleZPCGenerator::~MLogEquationsSimpleZPCGenerator() = default;
 
-std::array<int, MLogEquationsSimpleZPCGenerator::kOptionCount> MLogEquationsSimpleZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nBase,         m_nPrecision,  m_nComplexity,
-            m_nStepsInside,    m_nStepsOutside, m_bExtraneous, m_bIntegersOnly};
-}
-
-bool MLogEquationsSimpleZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLogSimpleOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MLogEquationsSimpleZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nBase,         &m_nPrecision,
-                                                   &m_nComplexity,     &m_nStepsInside,  &m_nStepsOutside,
-                                                   &m_bExtraneous,     &m_bIntegersOnly};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MLogEquationsSimpleZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MLogEquationsSimpleZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLogEquationsSimpleZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLogEquationsSimpleZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MLogEquationsSimpleZPCGenerator::takenSpacing() const
 {
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 // --- Numbers ---------------------------------------------------------------------------------

@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MLogEquationsSimpleZPCOptions.h"
 
 #include <array>
@@ -23,20 +22,14 @@ class MExpQuestion;
 // the equation, keeping only the solutions at which every logarithm's
 // argument is positive: exact or rounded to the nearest ten-thousandth, or
 // "No solution." when the only candidate is extraneous.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MLogEquationsSimpleZPCGenerator : public MGenerator
+class MLogEquationsSimpleZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogEquationsSimpleZPCGenerator, MLogEquationsSimpleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogEquationsSimpleZPCGenerator)
 
 public:
-    using OptionValues = MLogEquationsSimpleZPCOptionValues;
-
     static constexpr int kTypeCode = 596;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     static constexpr int kMaxDescriptionBytes = 55;
@@ -56,31 +49,12 @@ public:
     MLogEquationsSimpleZPCGenerator();
     ~MLogEquationsSimpleZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eight option ints in their
-    // order: multiple choice, base, precision, complexity, steps inside,
-    // steps outside, extraneous, integers only. Loading refuses values out
-    // of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options: 400 once
     // multiple choice is taken, and it stays when the set goes back to free
     // response.
     int takenSpacing() const;
-
-    MLogEquationsSimpleZPCOptions* options()
-    {
-        return static_cast<MLogEquationsSimpleZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One problem from the live options into the working members: the
     // prompt (the equation), the answer (the solution set) and the three
@@ -105,9 +79,6 @@ public:
     void setMaxProblemDrawsForTesting(int draws) { m_maxProblemDraws = draws; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setTexts(MExpQuestion& question);
@@ -131,8 +102,6 @@ private:
     // question takes it.
     bool offerChoice(MExpQuestion& question, int& next, const MSolutionSet& set);
 
-    MQueryOptionsRecord<MLogEquationsSimpleZPCOptions> m_options{*this};
-
     // Working members, rebuilt for every question and never saved.
     MExpression m_left;
     MExpression m_right;
@@ -151,13 +120,4 @@ private:
     int m_lastProblemDraws = 0;
     int m_maxProblemDraws = kMaxProblemDraws;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nBase = OptionValues::AnyBase;
-    int m_nPrecision = 1;
-    int m_nComplexity = OptionValues::LinearLogEqualsLog;
-    int m_nStepsInside = 1;
-    int m_nStepsOutside = 1;
-    int m_bExtraneous = 1;
-    int m_bIntegersOnly = 1;
 };

@@ -132,11 +132,19 @@ std::array<QRadioButton*, N> makeLogSimpleRadios(QWidget* panel, QWidget* owner,
 
 } // namespace
 
-std::array<int*, MLogEquationsSimpleZPCOptionValues::kOptionCount> MLogEquationsSimpleZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nBase,         &m_nPrecision,  &m_nComplexity,
-            &m_nStepsInside,    &m_nStepsOutside, &m_bExtraneous, &m_bIntegersOnly};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLogEquationsSimpleZPCOptionValues, MLogEquationsSimpleZPCOptionValues::kOptionCount>
+    MLogEquationsSimpleZPCOptionValues::kFields = {{
+    {&MLogEquationsSimpleZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_nBase, 0, kBaseCount - 1, "IDC_0_BASE10", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_nPrecision, 0, 1, "IDC_ROUND", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_nComplexity, 0, kComplexityCount - 1, "IDC_LOGLOG", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_nStepsInside, 0, kStepCount - 1, "IDC_ZEROIN", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_nStepsOutside, 0, kStepCount - 1, "IDC_ZEROOUT", Shown::RadioIndex},
+    {&MLogEquationsSimpleZPCOptionValues::m_bExtraneous, 0, 1, "IDC_NOSOLUTION", Shown::CheckInt},
+    {&MLogEquationsSimpleZPCOptionValues::m_bIntegersOnly, 0, 1, "IDC_INTEGERS", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLogEquationsSimpleZPCOptionValues::kFields));
 
 MLogEquationsSimpleZPCOptions::MLogEquationsSimpleZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -310,14 +318,7 @@ void MLogEquationsSimpleZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_0_BASE10"), m_nBase);
-    exchangeRadioIndex(dx, record("IDC_ROUND"), m_nPrecision);
-    exchangeRadioIndex(dx, record("IDC_LOGLOG"), m_nComplexity);
-    exchangeRadioIndex(dx, record("IDC_ZEROIN"), m_nStepsInside);
-    exchangeRadioIndex(dx, record("IDC_ZEROOUT"), m_nStepsOutside);
-    exchangeCheckInt(dx, record("IDC_NOSOLUTION"), m_bExtraneous);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
+    optionfields::exchange(dx, *this);
 }
 
 void MLogEquationsSimpleZPCOptions::updateControls()

@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MLogGameZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NearbyValues.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
@@ -23,15 +21,6 @@ IMPLEMENT_RUNTIME_CLASS(MLogGameZPCGenerator, CObject, 1)
 namespace {
 
 using LogGameValues = MLogGameZPCOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MLogGameZPCGenerator::kOptionCount> kLogGameOptionMaximum = {
-    1, LogGameValues::kBaseCount - 1, LogGameValues::kGivenCount - 1, LogGameValues::kOperationCount - 1, 1, 1};
-
-// The record before schema 2 had no extra-information flag; such sets
-// listed every given.
-constexpr int32_t kFirstOptionsSchema = 1;
-constexpr int kExtraInfoBeforeSchema2 = 1;
 
 constexpr int kLogGameSimplify = 600;
 constexpr int kLogarithmKind = 17;
@@ -133,83 +122,15 @@ MLogGameZPCGenerator::MLogGameZPCGenerator()
 
 MLogGameZPCGenerator::~MLogGameZPCGenerator() = default;
 
-std::array<int, MLogGameZPCGenerator::kOptionCount> MLogGameZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nBase, m_nGiven, m_nOperations, m_bBaseAsFactor, m_bExtraInfo};
-}
-
-bool MLogGameZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLogGameOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
 bool MLogGameZPCGenerator::liveOptionsAreValid() const
 {
-    const OptionValues& o = *m_options;
-    return optionsAreValid(
-        {o.m_bMultipleChoice, o.m_nBase, o.m_nGiven, o.m_nOperations, o.m_bBaseAsFactor, o.m_bExtraInfo});
-}
-
-bool MLogGameZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nBase,          &m_nGiven,
-                                                   &m_nOperations,     &m_bBaseAsFactor, &m_bExtraInfo};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-// Record after the base record, all int32: schema (2), multiple choice,
-// base, given form, operations, base as a factor, and since schema 2 extra
-// information.
-void MLogGameZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    // No record of this type was ever written with a schema below 1.
-    if (schema < kFirstOptionsSchema)
-        throw MArchiveValueOutOfRange();
-    std::array<int, kOptionCount> values{};
-    for (size_t i = 0; i + 1 < values.size(); ++i)
-        values[i] = ar.readInt();
-    values.back() = schema >= 2 ? ar.readInt() : kExtraInfoBeforeSchema2;
-    if (!setOptionValues(values))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MLogGameZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLogGameZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLogGameZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    return optionsAreValid(optionfields::read(*m_options, OptionValues::kFields));
 }
 
 int MLogGameZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 void MLogGameZPCGenerator::setBudgetsForTesting(int givenDraws, int targetDraws, int wrongChoiceRounds)

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MLogGameZPCOptions.h"
 
 #include <array>
@@ -18,19 +17,16 @@ class MExpQuestion;
 // The answer is the combination of the given values that the properties of
 // logarithms yield: a decimal number, or an expression in the letters.
 //
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MLogGameZPCGenerator : public MGenerator
+// Record: schema 2, then the fields of the panel's table; a schema-1 record
+// has no extra-information flag and lists every given.
+class MLogGameZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogGameZPCGenerator)
 
 public:
-    using OptionValues = MLogGameZPCOptionValues;
-
     static constexpr int kTypeCode = 589;
     static constexpr int32_t kOptionsSchema = 2;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 100;
     static constexpr int kChoiceCount = 5;
     // Three given numbers, and the base as a fourth when it may be a factor.
@@ -51,28 +47,13 @@ public:
     MLogGameZPCGenerator();
     ~MLogGameZPCGenerator() override;
 
-    // Base record, then int32 schema 2 and the six option ints in their
-    // order: multiple choice, base, given form, operations, base as a
-    // factor, extra information (the last since schema 2; a schema-1 record
-    // lists all givens). Loading refuses a newer schema and values out of
-    // their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when the live options are out of range or a draw ran out of its
     // budget.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MLogGameZPCOptions* options() { return static_cast<MLogGameZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // No record of this type was ever written with a schema below 1.
+    static constexpr bool schemaIsReadable(int32_t schema) { return schema >= 1; }
 
     // The steps of a question, on the live options; each false when its
     // budget ran out (or the live options are out of range).
@@ -111,9 +92,6 @@ public:
     // Smaller budgets, for tests: 0 lets the loop run no round at all.
     void setBudgetsForTesting(int givenDraws, int targetDraws, int wrongChoiceRounds);
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // The target with every placeholder in play replaced by its given value,
@@ -126,8 +104,6 @@ private:
     // their logarithms to tenths.
     bool givenNumbersPass(std::array<double, 3>& values) const;
     bool liveOptionsAreValid() const;
-
-    MQueryOptionsRecord<MLogGameZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved:
     // a, b, c for the three given numbers, d for the base.
@@ -143,11 +119,4 @@ private:
     int m_maxGivenDraws = kMaxGivenDraws;
     int m_maxTargetDraws = kMaxTargetDraws;
     int m_maxWrongChoiceRounds = kMaxWrongChoiceRounds;
-
-    int m_bMultipleChoice = 0;
-    int m_nBase = OptionValues::AnyBase;
-    int m_nGiven = OptionValues::Approximations;
-    int m_nOperations = 0;
-    int m_bBaseAsFactor = 1;
-    int m_bExtraInfo = 1;
 };

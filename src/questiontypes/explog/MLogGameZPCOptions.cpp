@@ -138,10 +138,18 @@ void retranslateLogGameGroup(QWidget* panel, const LogGameRadioGroup& group)
 
 } // namespace
 
-std::array<int*, MLogGameZPCOptionValues::kOptionCount> MLogGameZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nBase, &m_nGiven, &m_nOperations, &m_bBaseAsFactor, &m_bExtraInfo};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLogGameZPCOptionValues, MLogGameZPCOptionValues::kOptionCount>
+    MLogGameZPCOptionValues::kFields = {{
+        {&MLogGameZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MLogGameZPCOptionValues::m_nBase, 0, kBaseCount - 1, "IDC_BASE10", Shown::RadioIndex},
+        {&MLogGameZPCOptionValues::m_nGiven, 0, kGivenCount - 1, "IDC_APPROX", Shown::RadioIndex},
+        {&MLogGameZPCOptionValues::m_nOperations, 0, kOperationCount - 1, "IDC_ONEOP", Shown::RadioIndex},
+        {&MLogGameZPCOptionValues::m_bBaseAsFactor, 0, 1, "IDC_BASE", Shown::CheckInt},
+        // Records before schema 2 list every given.
+        {&MLogGameZPCOptionValues::m_bExtraInfo, 0, 1, "IDC_EXTRA", Shown::CheckInt, optionfields::Stored::Int32, 2},
+    }};
+static_assert(optionfields::wellFormed(MLogGameZPCOptionValues::kFields));
 
 MLogGameZPCOptions::MLogGameZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -208,12 +216,7 @@ void MLogGameZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_BASE10"), m_nBase);
-    exchangeRadioIndex(dx, record("IDC_APPROX"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_ONEOP"), m_nOperations);
-    exchangeCheckInt(dx, record("IDC_BASE"), m_bBaseAsFactor);
-    exchangeCheckInt(dx, record("IDC_EXTRA"), m_bExtraInfo);
+    optionfields::exchange(dx, *this);
 }
 
 void MLogGameZPCOptions::optionsChanged()

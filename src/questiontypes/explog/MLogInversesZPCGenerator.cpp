@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MLogInversesZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
 #include "math/values/MMathObject.h"
@@ -53,12 +51,6 @@ constexpr std::array<const char*, LogInversesValues::kBaseFamilyCount> kInverses
     "Common ", "Natural ", "Common and Natural ", ""};
 constexpr std::array<const char*, LogInversesValues::kMaxSteps> kInversesStepWords = {
     "One-Step ", "Two-Step ", "Three-Step ", "Four-Step ", "Five-Step ", "Six-Step "};
-
-constexpr std::array<int, MLogInversesZPCGenerator::kOptionCount> kLogInversesMinimum = {
-    0, LogInversesValues::kMinSteps, 0, 0};
-constexpr std::array<int, MLogInversesZPCGenerator::kOptionCount> kLogInversesMaximum = {
-    1, LogInversesValues::kMaxSteps, LogInversesValues::kBaseFamilyCount - 1,
-    LogInversesValues::kGivenFunctionCount - 1};
 
 MExpression logInversesSimplified(MExpression expression)
 {
@@ -151,53 +143,9 @@ MLogInversesZPCGenerator::MLogInversesZPCGenerator()
 
 MLogInversesZPCGenerator::~MLogInversesZPCGenerator() = default;
 
-std::array<int, MLogInversesZPCGenerator::kOptionCount> MLogInversesZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nNumParts, m_nBase, m_nGivenFunction};
-}
-
-bool MLogInversesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < kLogInversesMinimum[i] || values[i] > kLogInversesMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MLogInversesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nNumParts, &m_nBase, &m_nGivenFunction};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MLogInversesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MLogInversesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLogInversesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLogInversesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MLogInversesZPCGenerator::takenSpacing() const
 {
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
 }
 
 void MLogInversesZPCGenerator::setParametersForTesting(const MExpression& a, const MExpression& b,

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MLogInversesZPCOptions.h"
 
 #include <array>
@@ -20,20 +19,14 @@ class MExpQuestion;
 //
 // so the answer is exact by construction; the wrong choices are the
 // answers of other functions drawn with the same options.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MLogInversesZPCGenerator : public MGenerator
+class MLogInversesZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogInversesZPCGenerator, MLogInversesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogInversesZPCGenerator)
 
 public:
-    using OptionValues = MLogInversesZPCOptionValues;
-
     static constexpr int kTypeCode = 586;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kFreeResponseSpacing = 900;
     static constexpr int kMultipleChoiceSpacing = 100;
     static constexpr int kChoiceCount = 5;
@@ -75,25 +68,11 @@ public:
     MLogInversesZPCGenerator();
     ~MLogInversesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the four option ints in their
-    // order: multiple choice, number of steps, base family, given function.
-    // Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
 
-    MLogInversesZPCOptions* options() { return static_cast<MLogInversesZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // A new function from the live options into the working members, drawn
     // again while it is defined nowhere; false when the live options are out
@@ -135,9 +114,6 @@ public:
     // choice is ever placed.
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // One function as the options draw it, whatever its domain.
@@ -145,8 +121,6 @@ private:
     // One step of a kind the function has not got yet; false when a
     // bounded draw gave up.
     bool addStep();
-
-    MQueryOptionsRecord<MLogInversesZPCOptions> m_options{*this};
 
     // Working members, redrawn for every function and never saved.
     MExpression m_outerCoefficient;
@@ -160,9 +134,4 @@ private:
     // The right side of the last problem's answer.
     MExpression m_answerSide;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nNumParts = 2;
-    int m_nBase = OptionValues::AnyBase;
-    int m_nGivenFunction = OptionValues::GivenLogarithm;
 };

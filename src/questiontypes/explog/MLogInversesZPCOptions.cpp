@@ -86,10 +86,15 @@ QString logInversesFormText(const char* name)
 
 } // namespace
 
-std::array<int*, MLogInversesZPCOptionValues::kOptionCount> MLogInversesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNumParts, &m_nBase, &m_nGivenFunction};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLogInversesZPCOptionValues, MLogInversesZPCOptionValues::kOptionCount>
+    MLogInversesZPCOptionValues::kFields = {{
+    {&MLogInversesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MLogInversesZPCOptionValues::m_nNumParts, kMinSteps, kMaxSteps, "IDC_NUMPARTS", Shown::Slider},
+    {&MLogInversesZPCOptionValues::m_nBase, 0, kBaseFamilyCount - 1, "IDC_0_BASE10", Shown::RadioIndex},
+    {&MLogInversesZPCOptionValues::m_nGivenFunction, 0, kGivenFunctionCount - 1, "IDC_GIVENLOG", Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MLogInversesZPCOptionValues::kFields));
 
 int MLogInversesZPCOptionValues::stepsFor(int steps, int givenFunction)
 {
@@ -203,10 +208,7 @@ void MLogInversesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record(kLogInversesSlider), m_nNumParts);
-    exchangeRadioIndex(dx, record(baseControlNames()[0]), m_nBase);
-    exchangeRadioIndex(dx, record(kLogInversesGivenButtons[0].name), m_nGivenFunction);
+    optionfields::exchange(dx, *this);
 }
 
 void MLogInversesZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -33,8 +34,9 @@ struct MLogInversesZPCOptionValues
     static constexpr int kMaxExponentialSteps = 4;
     static constexpr int kOptionCount = 4;
 
-    // The four options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MLogInversesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The steps a function of the given kind can have: lowered to 4 for a
     // given exponential function.
     static int stepsFor(int steps, int givenFunction);

@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MLogPropertiesZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
@@ -17,10 +15,6 @@ namespace logproperties {
 
 using Values = MLogPropertiesZPCOptionValues;
 using Set = MLogPropertiesZPCGenerator;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, Set::kOptionCount> kOptionMaximum = {1, Values::kLevelCount - 1, Values::kBaseCount - 1,
-                                                               Values::kValueTypeCount - 1, Values::kModeCount - 1};
 
 constexpr int kSimplify = 600;
 constexpr int kSimplifySplittingQuotients = 603;
@@ -135,9 +129,7 @@ constexpr std::array<ModeTexts, Values::kModeCount> kModeTexts = {{
 
 bool rangesHold(const Values& o)
 {
-    std::array<int, Set::kOptionCount> values = {o.m_bMultipleChoice, o.m_nNumParts, o.m_nBase, o.m_nValueType,
-                                                 o.m_nMode};
-    return Set::optionsAreValid(values);
+    return Set::optionsAreValid(optionfields::read(o, Values::kFields));
 }
 
 // The condensing variant: the parent with the mode preset to condense. The
@@ -165,54 +157,9 @@ MLogPropertiesZPCGenerator::MLogPropertiesZPCGenerator()
 
 MLogPropertiesZPCGenerator::~MLogPropertiesZPCGenerator() = default;
 
-std::array<int, MLogPropertiesZPCGenerator::kOptionCount> MLogPropertiesZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nNumParts, m_nBase, m_nValueType, m_nMode};
-}
-
-bool MLogPropertiesZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > logproperties::kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MLogPropertiesZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nNumParts, &m_nBase, &m_nValueType,
-                                                   &m_nMode};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MLogPropertiesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MLogPropertiesZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLogPropertiesZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLogPropertiesZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MLogPropertiesZPCGenerator::takenSpacing() const
 {
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
 }
 
 int MLogPropertiesZPCGenerator::formCount(int level, bool wrongChoice)

@@ -3,8 +3,7 @@
 #include "catalog/PresetVariants.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MLogPropertiesZPCOptions.h"
 
 #include <array>
@@ -17,20 +16,14 @@ class MExpQuestion;
 // form over the placeholders A to D (values), R and S (exponents) and M (a
 // root index), the values whole numbers or letters; wrong choices are the
 // answers of other forms of the same level with the same values.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MLogPropertiesZPCGenerator : public MGenerator
+class MLogPropertiesZPCGenerator
+    : public MDeclaredOptionsGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogPropertiesZPCGenerator)
 
 public:
-    using OptionValues = MLogPropertiesZPCOptionValues;
-
     static constexpr int kTypeCode = 588;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 100;
     static constexpr int kFreeResponseSpacing = 900;
     static constexpr int kChoiceCount = 5;
@@ -52,25 +45,11 @@ public:
     MLogPropertiesZPCGenerator();
     ~MLogPropertiesZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
-    // order: multiple choice, level, base, kind of values, mode. Loading
-    // refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
 
-    MLogPropertiesZPCOptions* options() { return static_cast<MLogPropertiesZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The number of forms a level draws from, for the answer or for a wrong
     // choice; 0 for a level outside 0..3.
@@ -102,9 +81,6 @@ public:
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
     void setMaxCondenseRoundsForTesting(int rounds) { m_maxCondenseRounds = rounds; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool buildOnce(bool wrongChoice);
@@ -119,8 +95,6 @@ private:
     void substituteValues(MExpression& expression) const;
     void substituteIndices(MExpression& expression) const;
 
-    MQueryOptionsRecord<MLogPropertiesZPCOptions> m_options{*this};
-
     // Working expressions, rebuilt by every build and never saved.
     std::array<MExpression, 7> m_placeholders;
     std::array<MExpression, 4> m_values;
@@ -133,12 +107,6 @@ private:
     int m_form = 0;
     int m_maxChoiceOffers = kMaxChoiceOffers;
     int m_maxCondenseRounds = kMaxCondenseRounds;
-
-    int m_bMultipleChoice = 0;
-    int m_nNumParts = 2;
-    int m_nBase = OptionValues::AnyBase;
-    int m_nValueType = OptionValues::EitherValues;
-    int m_nMode = OptionValues::Expand;
 };
 
 // The catalogue's condensing topic: the same set opened on condensing.

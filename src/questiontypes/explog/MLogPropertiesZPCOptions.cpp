@@ -158,10 +158,16 @@ void retranslateLogPropertiesButtons(QWidget* panel, const std::array<LogPropert
 
 } // namespace
 
-std::array<int*, MLogPropertiesZPCOptionValues::kOptionCount> MLogPropertiesZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNumParts, &m_nBase, &m_nValueType, &m_nMode};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLogPropertiesZPCOptionValues, MLogPropertiesZPCOptionValues::kOptionCount>
+    MLogPropertiesZPCOptionValues::kFields = {{
+    {&MLogPropertiesZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MLogPropertiesZPCOptionValues::m_nNumParts, 0, kLevelCount - 1, "IDC_NUMPARTS", Shown::Slider},
+    {&MLogPropertiesZPCOptionValues::m_nBase, 0, kBaseCount - 1, "IDC_0_BASE10", Shown::RadioIndex},
+    {&MLogPropertiesZPCOptionValues::m_nValueType, 0, kValueTypeCount - 1, "IDC_NUMERIC", Shown::RadioIndex},
+    {&MLogPropertiesZPCOptionValues::m_nMode, 0, kModeCount - 1, "IDC_EXPAND", Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MLogPropertiesZPCOptionValues::kFields));
 
 MLogPropertiesZPCOptions::MLogPropertiesZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -285,11 +291,7 @@ void MLogPropertiesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("IDC_NUMPARTS"), m_nNumParts);
-    exchangeRadioIndex(dx, record("IDC_0_BASE10"), m_nBase);
-    exchangeRadioIndex(dx, record("IDC_NUMERIC"), m_nValueType);
-    exchangeRadioIndex(dx, record("IDC_EXPAND"), m_nMode);
+    optionfields::exchange(dx, *this);
 }
 
 void MLogPropertiesZPCOptions::optionsChanged()

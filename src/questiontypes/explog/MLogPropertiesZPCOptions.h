@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -36,8 +37,9 @@ struct MLogPropertiesZPCOptionValues
     static constexpr int kModeCount = 2;
     static constexpr int kOptionCount = 5;
 
-    // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MLogPropertiesZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;

@@ -1,7 +1,5 @@
 #include "questiontypes/explog/MRewritingLogsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
 #include "math/values/MMathObject.h"
@@ -33,9 +31,6 @@ constexpr int kRewritingTenValuePercent = 33;
 constexpr int kRewritingEValuePercent = 50;
 constexpr int kRewritingLargestRandomProductValue = 20;
 constexpr int kRewritingLargestRandomValue = 10;
-
-constexpr std::array<int, MRewritingLogsZPCGenerator::kOptionCount> kRewritingLogsMaximum = {
-    1, RewritingLogsValues::kValueTypeCount - 1, RewritingLogsValues::kTargetFormCount - 1};
 
 // The value-type word of the description.
 constexpr std::array<const char*, RewritingLogsValues::kValueTypeCount> kRewritingValueTypeWords = {
@@ -110,54 +105,10 @@ MRewritingLogsZPCGenerator::MRewritingLogsZPCGenerator()
 
 MRewritingLogsZPCGenerator::~MRewritingLogsZPCGenerator() = default;
 
-std::array<int, MRewritingLogsZPCGenerator::kOptionCount> MRewritingLogsZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nValueType, m_nTargetForm};
-}
-
-bool MRewritingLogsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRewritingLogsMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MRewritingLogsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nValueType, &m_nTargetForm};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MRewritingLogsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MRewritingLogsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MRewritingLogsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MRewritingLogsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MRewritingLogsZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 void MRewritingLogsZPCGenerator::setPartsForTesting(const MExpression& base, const MExpression& exponent,

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/explog/MRewritingLogsZPCOptions.h"
 
 #include <array>
@@ -19,20 +18,14 @@ class MExpQuestion;
 // are letters. The wrong choices put the same parts into other places of the
 // answer's equation; where too few of those differ, the value part is
 // changed.
-//
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which the
-// builders read, so that samples follow the controls.
-class MRewritingLogsZPCGenerator : public MGenerator
+class MRewritingLogsZPCGenerator
+    : public MDeclaredOptionsGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MRewritingLogsZPCGenerator)
 
 public:
-    using OptionValues = MRewritingLogsZPCOptionValues;
-
     static constexpr int kTypeCode = 594;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 100;
     static constexpr int kChoiceCount = 5;
     // The orderings of the parts (base, exponent, value) = (p, q, r) that
@@ -54,25 +47,11 @@ public:
     MRewritingLogsZPCGenerator();
     ~MRewritingLogsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the three option ints in their
-    // order: multiple choice, value type, target form. Schemas 0 and 1 read
-    // alike; loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
 
-    MRewritingLogsZPCOptions* options() { return static_cast<MRewritingLogsZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // Whether the larger of a^b and b^a reaches `bound`; a power too large
     // for 64 bits reaches it.
@@ -105,21 +84,12 @@ public:
     // further wrong choice is ever placed.
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MRewritingLogsZPCOptions> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     MExpression m_base;
     MExpression m_exponent;
     MExpression m_value;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nValueType = OptionValues::Numeric;
-    int m_nTargetForm = OptionValues::ExponentialForm;
 };

@@ -79,10 +79,14 @@ constexpr std::array<RewritingLogsGroup, 2> kRewritingLogsGroups = {{
 
 } // namespace
 
-std::array<int*, MRewritingLogsZPCOptionValues::kOptionCount> MRewritingLogsZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nValueType, &m_nTargetForm};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MRewritingLogsZPCOptionValues, MRewritingLogsZPCOptionValues::kOptionCount>
+    MRewritingLogsZPCOptionValues::kFields = {{
+    {&MRewritingLogsZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MRewritingLogsZPCOptionValues::m_nValueType, 0, kValueTypeCount - 1, "IDC_NUMERIC", Shown::RadioIndex},
+    {&MRewritingLogsZPCOptionValues::m_nTargetForm, 0, kTargetFormCount - 1, "IDC_EXPONENTIAL", Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MRewritingLogsZPCOptionValues::kFields));
 
 MRewritingLogsZPCOptions::MRewritingLogsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -146,9 +150,7 @@ void MRewritingLogsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_NUMERIC"), m_nValueType);
-    exchangeRadioIndex(dx, record("IDC_EXPONENTIAL"), m_nTargetForm);
+    optionfields::exchange(dx, *this);
 }
 
 void MRewritingLogsZPCOptions::optionsChanged()
