@@ -21,10 +21,6 @@ namespace {
 using RightTriPanel = MRightTriTrigAnglesSidesOptionsZPC;
 using RightTriValues = MRightTriTrigAnglesSidesOptionValues;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, RightTriValues::kOptionCount> kRightTriOptionMaximum = {
-    1, RightTriValues::kRangeCount - 1, 1, RightTriValues::kComplexityCount - 1, 1};
-
 constexpr std::array<int, RightTriValues::kRangeCount> kRightTriLargestSides = {10, 12, 14, 16, 18,
                                                                                 20, 25, 30, 50, 100};
 constexpr int kRightTriOffRangeLargestSide = 13;
@@ -104,24 +100,19 @@ const char* rightTriTextOf(const char* name)
 
 } // namespace
 
-std::array<int*, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNumRange, &m_nFormat, &m_nComplexity, &m_bUnits};
-}
-
-std::array<int, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nNumRange, m_nFormat, m_nComplexity, m_bUnits};
-}
-
-bool MRightTriTrigAnglesSidesOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRightTriOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the size indexes the table of largest
+// sides and the complexity picks the builders, so a record out of range is
+// refused whole.
+constexpr optionfields::Table<MRightTriTrigAnglesSidesOptionValues, RightTriValues::kOptionCount>
+    MRightTriTrigAnglesSidesOptionValues::kFields = {{
+    {&RightTriValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_nNumRange, 0, RightTriValues::kRangeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&RightTriValues::m_nFormat, 0, 1, "IDC_DIAGRAM", optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_nComplexity, 0, RightTriValues::kComplexityCount - 1, "IDC_ANGLE",
+     optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_bUnits, 0, 1, "IDC_UNITS", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MRightTriTrigAnglesSidesOptionValues::kFields));
 
 int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 {
@@ -243,11 +234,7 @@ void MRightTriTrigAnglesSidesOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nNumRange);
-    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
-    exchangeRadioIndex(dx, record("IDC_ANGLE"), m_nComplexity);
-    exchangeCheckInt(dx, record("IDC_UNITS"), m_bUnits);
+    optionfields::exchange(dx, *this);
 }
 
 void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
