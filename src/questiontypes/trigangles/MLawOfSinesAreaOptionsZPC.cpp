@@ -21,30 +21,6 @@
 
 // --- The plain fields -----------------------------------------------------------------------
 
-std::array<int*, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,  &m_bIncludeUnits, &m_bSimpleName,
-            &m_bGivenSSS,       &m_bGivenSAS,      &m_bGivenAAS, &m_bGivenASA,     &m_bGivenSSA};
-}
-
-std::array<int, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::values() const
-{
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,  m_bIncludeUnits, m_bSimpleName,
-            m_bGivenSSS,       m_bGivenSAS,      m_bGivenAAS, m_bGivenASA,     m_bGivenSSA};
-}
-
-bool MLawOfSinesAreaOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    // Largest value of each option, in saved order; all start at 0.
-    static constexpr std::array<int, kOptionCount> maximum = {1, kSizeCount - 1, kFormatCount - 1, 1, 1,
-                                                              1, 1,              1,                1, 1};
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > maximum[i])
-            return false;
-    }
-    return true;
-}
-
 bool MLawOfSinesAreaOptionValues::kindAllowed(int kind) const
 {
     switch (kind) {
@@ -172,6 +148,23 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace lsapanel = lawofsinesareapanel;
 
+constexpr optionfields::Table<MLawOfSinesAreaOptionValues, MLawOfSinesAreaOptionValues::kOptionCount>
+    MLawOfSinesAreaOptionValues::kFields = {{
+    {&MLawOfSinesAreaOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MLawOfSinesAreaOptionValues::m_nSizeOfNumbers, 0, kSizeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&MLawOfSinesAreaOptionValues::m_nFormat, 0, kFormatCount - 1, lsapanel::kFormatRadios[0].name,
+     optionfields::Shown::RadioIndex},
+    {&MLawOfSinesAreaOptionValues::m_bIncludeUnits, 0, 1, lsapanel::kUnitsBox.name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bSimpleName, 0, 1, lsapanel::kSimpleNameBox.name,
+     optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSSS, 0, 1, lsapanel::kKindBoxes[0].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSAS, 0, 1, lsapanel::kKindBoxes[1].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenAAS, 0, 1, lsapanel::kKindBoxes[2].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenASA, 0, 1, lsapanel::kKindBoxes[3].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSSA, 0, 1, lsapanel::kKindBoxes[4].name, optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLawOfSinesAreaOptionValues::kFields));
+
 MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
     : MQueryOptions(parent)
 {
@@ -288,14 +281,7 @@ void MLawOfSinesAreaOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
-    exchangeRadioIndex(dx, record(lsapanel::kFormatRadios.front().name), m_nFormat);
-    exchangeCheckInt(dx, record(lsapanel::kUnitsBox.name), m_bIncludeUnits);
-    exchangeCheckInt(dx, record(lsapanel::kSimpleNameBox.name), m_bSimpleName);
-    const std::array<int*, kKindCount> kinds = lsapanel::kindMembers(*this);
-    for (size_t i = 0; i < kinds.size(); ++i)
-        exchangeCheckInt(dx, record(lsapanel::kKindBoxes[i].name), *kinds[i]);
+    optionfields::exchange(dx, *this);
 }
 
 void MLawOfSinesAreaOptionsZPC::optionsChanged()
