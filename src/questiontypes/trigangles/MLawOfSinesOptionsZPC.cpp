@@ -25,8 +25,6 @@ using LawOfSinesPanel = MLawOfSinesOptionsZPC;
 using LawOfSinesValues = MLawOfSinesOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, LawOfSinesValues::kOptionCount> kLawOfSinesOptionMaximum = {
-    1, trianglesides::kSizeCount - 1, 1, LawOfSinesValues::kProblemTypeCount - 1, 1, 1, 1, 1, 1};
 
 // The members a preset sets; the answer format and the quantity keep their
 // values.
@@ -123,26 +121,23 @@ QFrame* lawOfSinesLine(QWidget* owner, const char* name)
 
 } // namespace
 
-std::array<int*, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,       &m_nProblemType,   &m_bIncludeUnits,
-            &m_bExtraInfo,      &m_bSimpleName,    &m_bSpecialCases, &m_bMostlyIntegers};
-}
-
-std::array<int, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nProblemType,   m_bIncludeUnits,
-            m_bExtraInfo,      m_bSimpleName,    m_bSpecialCases, m_bMostlyIntegers};
-}
-
-bool MLawOfSinesOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLawOfSinesOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the size indexes the table of longest
+// sides and the problem type selects the builders, so a record out of range
+// is refused whole.
+constexpr optionfields::Table<MLawOfSinesOptionValues, LawOfSinesValues::kOptionCount>
+    MLawOfSinesOptionValues::kFields = {{
+    {&LawOfSinesValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_nSizeOfNumbers, 0, trianglesides::kSizeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&LawOfSinesValues::m_nFormat, 0, 1, "IDC_DIAGRAM", optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_nProblemType, 0, LawOfSinesValues::kProblemTypeCount - 1, "IDC_NUMTRIANGLES",
+     optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_bIncludeUnits, 0, 1, "IDC_UNITS", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bExtraInfo, 0, 1, "IDC_EXTRA", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bSimpleName, 0, 1, "IDC_SIMPLENAME", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bSpecialCases, 0, 1, "IDC_SPECIAL", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bMostlyIntegers, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLawOfSinesOptionValues::kFields));
 
 bool MLawOfSinesOptionValues::keepConsistent()
 {
@@ -292,15 +287,7 @@ void MLawOfSinesOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
-    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
-    exchangeRadioIndex(dx, record("IDC_NUMTRIANGLES"), m_nProblemType);
-    exchangeCheckInt(dx, record("IDC_UNITS"), m_bIncludeUnits);
-    exchangeCheckInt(dx, record("IDC_EXTRA"), m_bExtraInfo);
-    exchangeCheckInt(dx, record("IDC_SIMPLENAME"), m_bSimpleName);
-    exchangeCheckInt(dx, record("IDC_SPECIAL"), m_bSpecialCases);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bMostlyIntegers);
+    optionfields::exchange(dx, *this);
 }
 
 void MLawOfSinesOptionsZPC::updateControls()
