@@ -16,11 +16,19 @@
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
+#include "questiontypes/trigangles/MDegreesAndRadiansOptionsZPC.h"
+#include "questiontypes/trigangles/MLawOfSinesAreaOptionsZPC.h"
+#include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
+#include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
+#include "questiontypes/trigangles/MRightTriTrigRatiosOptionsZPC.h"
+#include "questiontypes/trigangles/MTrigAnglesOptionsZPC.h"
+#include "questiontypes/trigangles/MTrigRatiosAnyOptionsZPC.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesOptions.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
 #include "questiontypes/trigidentities/MMoreTrigEquationsOptions.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesOptions.h"
 #include "questiontypes/trigidentities/MProductToSumIdentitiesOptions.h"
+#include "questiontypes/trigidentities/MSimpleTrigEquationsOptionsZPC.h"
 #include "questiontypes/trigidentities/MSumDifferenceIdentitiesZPCOptions.h"
 #include "questiontypes/trigidentities/MTrigEquationsOptions.h"
 #include "questiontypes/vectors/MPointsIn3DOptions.h"
@@ -277,6 +285,18 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MSumDifferenceIdentitiesZPCGenerator",
          &expectEveryRowBound<MSumDifferenceIdentitiesZPCOptions, MSumDifferenceIdentitiesZPCOptionFields>},
         {"MTrigEquationsGenerator", &expectEveryRowBound<MTrigEquationsOptions, MTrigEquationsOptionFields>},
+        {"MDegreesAndRadiansGeneratorZPC",
+         &expectEveryRowBound<MDegreesAndRadiansOptionsZPC, MDegreesAndRadiansOptionValues>},
+        {"MLawOfSinesAreaGeneratorZPC", &expectEveryRowBound<MLawOfSinesAreaOptionsZPC, MLawOfSinesAreaOptionValues>},
+        {"MLawOfSinesGeneratorZPC", &expectEveryRowBound<MLawOfSinesOptionsZPC, MLawOfSinesOptionValues>},
+        {"MRightTriTrigAnglesSidesGeneratorZPC",
+         &expectEveryRowBound<MRightTriTrigAnglesSidesOptionsZPC, MRightTriTrigAnglesSidesOptionValues>},
+        {"MRightTriTrigRatiosGeneratorZPC",
+         &expectEveryRowBound<MRightTriTrigRatiosOptionsZPC, MRightTriTrigRatiosOptionValues>},
+        {"MTrigAnglesGeneratorZPC", &expectEveryRowBound<MTrigAnglesOptionsZPC, MTrigAnglesOptionValues>},
+        {"MTrigRatiosAnyGeneratorZPC", &expectEveryRowBound<MTrigRatiosAnyOptionsZPC, MTrigRatiosAnyOptionValues>},
+        {"MSimpleTrigEquationsGeneratorZPC",
+         &expectEveryRowBound<MSimpleTrigEquationsOptionsZPC, MSimpleTrigEquationsOptionValues>},
     };
     for (const Row& row : rows)
         row.check(row.className);

@@ -54,7 +54,6 @@ public:
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
 
-
     // A random angle in whole degrees from the live options: a multiple of 5
     // in 0 to 360, grown by one or two turns when large angles are allowed,
     // negated when negative ones are.

@@ -121,7 +121,6 @@ private:
     MMathList diagramPrompt(const char* vertices, const char* sides);
     CString sideText(double length) const;
 
-
     // Working members, rebuilt by every question and never saved.
     std::array<double, 3> m_angle{};
     std::array<double, 3> m_side{};

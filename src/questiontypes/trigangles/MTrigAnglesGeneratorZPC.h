@@ -58,7 +58,6 @@ public:
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
 
-
     // The unit of the next question from the live options (drawn for
     // "either"), into the working members.
     void drawUnits();
