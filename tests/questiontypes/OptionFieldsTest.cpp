@@ -21,6 +21,7 @@
 #include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
 #include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
 #include "questiontypes/trigangles/MRightTriTrigRatiosOptionsZPC.h"
+#include "questiontypes/trigangles/MTransformationsZPCOptions.h"
 #include "questiontypes/trigangles/MTrigAnglesOptionsZPC.h"
 #include "questiontypes/trigangles/MTrigRatiosAnyOptionsZPC.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesOptions.h"
@@ -293,6 +294,8 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
          &expectEveryRowBound<MRightTriTrigAnglesSidesOptionsZPC, MRightTriTrigAnglesSidesOptionValues>},
         {"MRightTriTrigRatiosGeneratorZPC",
          &expectEveryRowBound<MRightTriTrigRatiosOptionsZPC, MRightTriTrigRatiosOptionValues>},
+        {"MTransformationsZPCGenerator",
+         &expectEveryRowBound<MTransformationsZPCOptions, MTransformationsZPCOptionValues>},
         {"MTrigAnglesGeneratorZPC", &expectEveryRowBound<MTrigAnglesOptionsZPC, MTrigAnglesOptionValues>},
         {"MTrigRatiosAnyGeneratorZPC", &expectEveryRowBound<MTrigRatiosAnyOptionsZPC, MTrigRatiosAnyOptionValues>},
         {"MSimpleTrigEquationsGeneratorZPC",
