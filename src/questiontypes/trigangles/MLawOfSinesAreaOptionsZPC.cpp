@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 #include "questiontypes/trigangles/MLawOfSinesAreaGeneratorZPC.h"
 
 #include <QButtonGroup>
@@ -11,10 +12,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,6 +69,10 @@ const QSize kPanelSize(897, 517);
 const QSize kPreviewMinimum(450, 450);
 // The label beside the slider before the first change.
 const char* const kRangeLabelStart = "1 to 200";
+constexpr trianglesizerow::SizeRow kSizeRow{"label_6", "horizontalLayout_NumberSize", 0,
+                                           MLawOfSinesAreaOptionValues::kSizeCount - 1};
+// The Options column keeps the style's spacing.
+constexpr int kStyleSpacing = 0;
 
 QString tr(const char* text)
 {
@@ -191,15 +194,9 @@ void MLawOfSinesAreaOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, lsapanel::kContext, lsapanel::kTitle);
 
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   lsapanel::text("groupBox_Options"));
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_6")), lsapanel::text("label_6"));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), QLatin1String(lsapanel::kRangeLabelStart));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kSizeCount - 1;
-    slider->m_value = 0;
+    OvWidget* options =
+        trianglesizerow::addOvOptions(frame.left, lsapanel::kSizeRow, lsapanel::text("groupBox_Options"),
+                                      lsapanel::text("label_6"), QLatin1String(lsapanel::kRangeLabelStart));
 
     OvWidget* formatRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(formatRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -222,18 +219,10 @@ void MLawOfSinesAreaOptionsZPC::setupUi(QWidget* panel)
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, lsapanel::kContext, lsapanel::kPanelSize);
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_NumberSize");
-    sizeRow->addWidget(named(new QLabel(options), "label_6"));
-    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
-    rangeLabel->setText(QLatin1String(lsapanel::kRangeLabelStart));
-    sizeRow->addWidget(rangeLabel);
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kSizeCount - 1);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox = trianglesizerow::addOptions(
+        panel, lsapanel::kSizeRow, lsapanel::kStyleSpacing, QLatin1String(lsapanel::kRangeLabelStart));
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* formatRow = named(new QHBoxLayout, "horizontalLayout_Format");
     auto* format = named(new QGroupBox(options), "groupBox_Format");

@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/trigangles/TriangleSideLengths.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,10 +13,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -62,6 +61,9 @@ const MFormHooksSetter kLawOfSinesHooksSetter(kLawOfSinesContext, panelframe::fo
 // The slider's range in the form description; the constructor narrows it
 // to the positions of the table of longest sides.
 constexpr int kLawOfSinesDescribedSliderMaximum = 99;
+constexpr trianglesizerow::SizeRow kLawOfSinesSizeRow{"label_8", "horizontalLayout_Size", 0,
+                                                      kLawOfSinesDescribedSliderMaximum};
+constexpr int kLawOfSinesOptionsSpacing = 12;
 // What the range label shows until the first update replaces it.
 const char* const kLawOfSinesRangePlaceholder = "1 to 200";
 
@@ -173,16 +175,9 @@ void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kLawOfSinesContext, kLawOfSinesTitle);
     OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")));
-
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_8")), lawOfSinesTr(lawOfSinesTextOf("label_8")));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), lawOfSinesTr(kLawOfSinesRangePlaceholder));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kLawOfSinesDescribedSliderMaximum;
-    slider->m_value = 0;
+    OvWidget* options = trianglesizerow::addOvOptions(
+        left, kLawOfSinesSizeRow, lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")),
+        lawOfSinesTr(lawOfSinesTextOf("label_8")), lawOfSinesTr(kLawOfSinesRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -217,17 +212,10 @@ void MLawOfSinesOptionsZPC::setupUi(QWidget* panel)
     const panelframe::Panes frame = panelframe::setupFrame(panel, kLawOfSinesContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    optionsLayout->setSpacing(12);
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_8"));
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kLawOfSinesDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox =
+        trianglesizerow::addOptions(panel, kLawOfSinesSizeRow, kLawOfSinesOptionsSpacing);
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndChecks");
     auto* format = named(new QGroupBox(options), "groupBox_Format");

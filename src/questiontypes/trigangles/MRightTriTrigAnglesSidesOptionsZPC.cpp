@@ -4,16 +4,15 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +56,9 @@ const MFormHooksSetter kRightTriHooksSetter(kRightTriContext, panelframe::formHo
 // The slider's range in the form description; the constructor narrows it
 // to the positions of the table of largest sides.
 constexpr int kRightTriDescribedSliderMaximum = 99;
+constexpr trianglesizerow::SizeRow kRightTriSizeRow{"label_14", "horizontalLayout_Size", 0,
+                                                    kRightTriDescribedSliderMaximum};
+constexpr int kRightTriOptionsSpacing = 12;
 // What the range label shows until the first update replaces it.
 const char* const kRightTriRangePlaceholder = "1 to 200";
 
@@ -137,16 +139,10 @@ void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kRightTriContext, kRightTriTitle);
     OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   rightTriTr(rightTriTextOf("groupBox_Options")));
-
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_14")), rightTriTr(rightTriTextOf("label_14")));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), rightTriTr(kRightTriRangePlaceholder));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kRightTriDescribedSliderMaximum;
-    slider->m_value = 0;
+    OvWidget* options = trianglesizerow::addOvOptions(left, kRightTriSizeRow,
+                                                      rightTriTr(rightTriTextOf("groupBox_Options")),
+                                                      rightTriTr(rightTriTextOf("label_14")),
+                                                      rightTriTr(kRightTriRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -175,17 +171,10 @@ void MRightTriTrigAnglesSidesOptionsZPC::setupUi(QWidget* panel)
     const panelframe::Panes frame = panelframe::setupFrame(panel, kRightTriContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    optionsLayout->setSpacing(12);
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_14"));
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kRightTriDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox =
+        trianglesizerow::addOptions(panel, kRightTriSizeRow, kRightTriOptionsSpacing);
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndUnits");
     auto* format = named(new QGroupBox(options), "groupBox_Format");
