@@ -58,14 +58,9 @@ QString lawOfSinesTr(const char* text)
 const MFormHooksSetter kLawOfSinesHooksSetter(kLawOfSinesContext, panelframe::formHooks<LawOfSinesPanel>(),
                                               &panelframe::createQtForm<LawOfSinesPanel>, &freeQtFormObject);
 
-// The slider's range in the form description; the constructor narrows it
-// to the positions of the table of longest sides.
-constexpr int kLawOfSinesDescribedSliderMaximum = 99;
 constexpr trianglesizerow::SizeRow kLawOfSinesSizeRow{"label_8", "horizontalLayout_Size", 0,
-                                                      kLawOfSinesDescribedSliderMaximum};
+                                                      trianglesizerow::kDescribedSliderMaximum};
 constexpr int kLawOfSinesOptionsSpacing = 12;
-// What the range label shows until the first update replaces it.
-const char* const kLawOfSinesRangePlaceholder = "1 to 200";
 
 struct LawOfSinesControl
 {
@@ -177,7 +172,7 @@ void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
     OvWidget* left = frame.left;
     OvWidget* options = trianglesizerow::addOvOptions(
         left, kLawOfSinesSizeRow, lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")),
-        lawOfSinesTr(lawOfSinesTextOf("label_8")), lawOfSinesTr(kLawOfSinesRangePlaceholder));
+        lawOfSinesTr(lawOfSinesTextOf("label_8")), lawOfSinesTr(trianglesizerow::kRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -262,7 +257,7 @@ void MLawOfSinesOptionsZPC::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, kLawOfSinesContext, kLawOfSinesTitle);
     for (const LawOfSinesControl& control : kLawOfSinesPanelTexts)
         panelframe::setText(panel, control.name, lawOfSinesTr(control.text));
-    panelframe::setText(panel, "rangeLabel", lawOfSinesTr(kLawOfSinesRangePlaceholder));
+    panelframe::setText(panel, "rangeLabel", lawOfSinesTr(trianglesizerow::kRangePlaceholder));
     for (const LawOfSinesControl& b : kLawOfSinesFormatButtons)
         panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
     for (const LawOfSinesControl& box : kLawOfSinesCheckBoxes)

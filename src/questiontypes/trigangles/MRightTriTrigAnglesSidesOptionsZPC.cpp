@@ -53,14 +53,9 @@ QString rightTriTr(const char* text)
 const MFormHooksSetter kRightTriHooksSetter(kRightTriContext, panelframe::formHooks<RightTriPanel>(),
                                             &panelframe::createQtForm<RightTriPanel>, &freeQtFormObject);
 
-// The slider's range in the form description; the constructor narrows it
-// to the positions of the table of largest sides.
-constexpr int kRightTriDescribedSliderMaximum = 99;
 constexpr trianglesizerow::SizeRow kRightTriSizeRow{"label_14", "horizontalLayout_Size", 0,
-                                                    kRightTriDescribedSliderMaximum};
+                                                    trianglesizerow::kDescribedSliderMaximum};
 constexpr int kRightTriOptionsSpacing = 12;
-// What the range label shows until the first update replaces it.
-const char* const kRightTriRangePlaceholder = "1 to 200";
 
 struct RightTriControl
 {
@@ -142,7 +137,7 @@ void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
     OvWidget* options = trianglesizerow::addOvOptions(left, kRightTriSizeRow,
                                                       rightTriTr(rightTriTextOf("groupBox_Options")),
                                                       rightTriTr(rightTriTextOf("label_14")),
-                                                      rightTriTr(kRightTriRangePlaceholder));
+                                                      rightTriTr(trianglesizerow::kRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -212,7 +207,7 @@ void MRightTriTrigAnglesSidesOptionsZPC::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, kRightTriContext, kRightTriTitle);
     for (const RightTriControl& control : kRightTriPanelTexts)
         panelframe::setText(panel, control.name, rightTriTr(control.text));
-    panelframe::setText(panel, "rangeLabel", rightTriTr(kRightTriRangePlaceholder));
+    panelframe::setText(panel, "rangeLabel", rightTriTr(trianglesizerow::kRangePlaceholder));
     for (const RightTriControl& b : kRightTriFormatButtons)
         panelframe::setText(panel, b.name, rightTriTr(b.text));
     for (const RightTriControl& b : kRightTriComplexityButtons)

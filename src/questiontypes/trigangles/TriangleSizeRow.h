@@ -14,6 +14,12 @@ class QWidget;
 // Qt widgets are built from the same description, so the two stay alike.
 namespace trianglesizerow {
 
+// The slider's range in the form description of a panel whose constructor
+// narrows it to the positions of its table of longest sides.
+inline constexpr int kDescribedSliderMaximum = 99;
+// What the range label shows until the panel's first update replaces it.
+inline constexpr const char* kRangePlaceholder = "1 to 200";
+
 struct SizeRow
 {
     const char* labelName; // the "Size of numbers:" label
