@@ -19,7 +19,9 @@
 //
 // Derived may hide, in public, fieldsTaken(Fields&): the rule every taken
 // record, loaded or pulled, is repaired by, and fieldsLoaded(Fields&): a
-// repair only a loaded record gets.
+// repair only a loaded record gets, and optionsTaken(): what the set does
+// once it has taken pulled options or an answer format (such as the
+// spacing of its multiple-choice questions).
 template <class Derived, class Options, class Fields>
 class MDeclaredModernGenerator : public MModernGenerator<Options>
 {
@@ -72,6 +74,15 @@ public:
         Fields taken = live;
         derived().fieldsTaken(taken);
         fields() = taken;
+        derived().optionsTaken();
+        return true;
+    }
+
+    bool setAnswerFormat(int format) override
+    {
+        if (!MModernGenerator<Options>::setAnswerFormat(format))
+            return false;
+        derived().optionsTaken();
         return true;
     }
 
@@ -80,6 +91,7 @@ protected:
 
     void fieldsTaken(Fields&) {}
     void fieldsLoaded(Fields&) {}
+    void optionsTaken() {}
 
 private:
     Derived& derived() { return static_cast<Derived&>(*this); }

@@ -23,6 +23,7 @@ enum class Stored : uint8_t
 {
     Int32, // four bytes
     Byte, // one byte
+    Bit, // one byte of a flag written as 0 or 1: any other byte is out of range
 };
 
 // How the panel's control moves the field (MDataExchange.h).
@@ -173,7 +174,7 @@ template <class Values, std::size_t N>
 void save(CArchive& ar, const Table<Values, N>& fields, const std::array<int, N>& ints)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (fields[i].stored == Stored::Byte)
+        if (fields[i].stored != Stored::Int32)
             ar.writeByte(uint8_t(ints[i]));
         else
             ar.writeInt(ints[i]);
@@ -189,11 +190,11 @@ std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t sc
     for (std::size_t i = 0; i < N; ++i) {
         if (fields[i].sinceSchema > schema)
             ints[i] = fields[i].get(defaults);
-        else if (fields[i].stored == Stored::Byte)
+        else if (fields[i].stored != Stored::Int32)
             ints[i] = ar.readByte();
         else
             ints[i] = ar.readInt();
-        if (fields[i].isFlag())
+        if (fields[i].isFlag() && fields[i].stored != Stored::Bit)
             ints[i] = ints[i] != 0 ? 1 : 0;
     }
     return ints;

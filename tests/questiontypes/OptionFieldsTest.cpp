@@ -16,6 +16,22 @@
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
+#include "questiontypes/trigangles/MDegreesAndRadiansOptionsZPC.h"
+#include "questiontypes/trigangles/MLawOfSinesAreaOptionsZPC.h"
+#include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
+#include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
+#include "questiontypes/trigangles/MRightTriTrigRatiosOptionsZPC.h"
+#include "questiontypes/trigangles/MTransformationsZPCOptions.h"
+#include "questiontypes/trigangles/MTrigAnglesOptionsZPC.h"
+#include "questiontypes/trigangles/MTrigRatiosAnyOptionsZPC.h"
+#include "questiontypes/trigidentities/MFundmentalIdentitiesOptions.h"
+#include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
+#include "questiontypes/trigidentities/MMoreTrigEquationsOptions.h"
+#include "questiontypes/trigidentities/MMultipleAngleIdentitiesOptions.h"
+#include "questiontypes/trigidentities/MProductToSumIdentitiesOptions.h"
+#include "questiontypes/trigidentities/MSimpleTrigEquationsOptionsZPC.h"
+#include "questiontypes/trigidentities/MSumDifferenceIdentitiesZPCOptions.h"
+#include "questiontypes/trigidentities/MTrigEquationsOptions.h"
 #include "questiontypes/vectors/MPointsIn3DOptions.h"
 #include "questiontypes/vectors/MVector3DBasicsOptions.h"
 #include "questiontypes/vectors/MVector3DCrossOptions.h"
@@ -123,6 +139,29 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
         CArchive ar(&bytes, CArchive::Load);
         EXPECT_EQ(optionfields::load(ar, SampleFields::kFields, c.schema), c.loaded);
         EXPECT_EQ(ar.readInt(), 77);
+    }
+}
+
+TEST(OptionFieldsTest, AStrictFlagIsOneByteAndAnyOtherByteThanZeroOrOneIsOutOfItsRange)
+{
+    struct StrictFlag
+    {
+        bool flag = true;
+    };
+    static constexpr optionfields::Table<StrictFlag, 1> kStrict = {{
+        {&StrictFlag::flag, "flagBox", optionfields::Shown::CheckBool, optionfields::Stored::Bit},
+    }};
+    static_assert(optionfields::wellFormed(kStrict));
+    const QByteArray saved = storeToBytes(
+        [](CArchive& ar) { optionfields::save(ar, kStrict, optionfields::read(StrictFlag{}, kStrict)); });
+    EXPECT_EQ(saved.toHex(), QByteArray("01"));
+    for (const uint8_t byte : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(255)}) {
+        SCOPED_TRACE(int(byte));
+        QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeByte(byte); });
+        CArchive ar(&bytes, CArchive::Load);
+        const std::array<int, 1> loaded = optionfields::load(ar, kStrict, 1);
+        EXPECT_EQ(loaded[0], int(byte));
+        EXPECT_EQ(optionfields::inRange(kStrict, loaded), byte <= 1);
     }
 }
 
@@ -235,6 +274,33 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MSequenceMeanZPCGenerator", &expectEveryRowBound<MSequenceMeanZPCOptions, MSequenceMeanZPCOptionValues>},
         {"MFunctionsAsInfiniteSeriesGenerator",
          &expectEveryRowBound<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>},
+        {"MFundmentalIdentitiesGenerator",
+         &expectEveryRowBound<MFundmentalIdentitiesOptions, MFundmentalIdentitiesOptionFields>},
+        {"MInverseTrigFunctionsGenerator",
+         &expectEveryRowBound<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionFields>},
+        {"MMoreTrigEquationsGenerator",
+         &expectEveryRowBound<MMoreTrigEquationsOptions, MMoreTrigEquationsOptionFields>},
+        {"MMultipleAngleIdentitiesGenerator",
+         &expectEveryRowBound<MMultipleAngleIdentitiesOptions, MMultipleAngleIdentitiesOptionFields>},
+        {"MProductToSumIdentitiesGenerator",
+         &expectEveryRowBound<MProductToSumIdentitiesOptions, MProductToSumIdentitiesOptionFields>},
+        {"MSumDifferenceIdentitiesZPCGenerator",
+         &expectEveryRowBound<MSumDifferenceIdentitiesZPCOptions, MSumDifferenceIdentitiesZPCOptionFields>},
+        {"MTrigEquationsGenerator", &expectEveryRowBound<MTrigEquationsOptions, MTrigEquationsOptionFields>},
+        {"MDegreesAndRadiansGeneratorZPC",
+         &expectEveryRowBound<MDegreesAndRadiansOptionsZPC, MDegreesAndRadiansOptionValues>},
+        {"MLawOfSinesAreaGeneratorZPC", &expectEveryRowBound<MLawOfSinesAreaOptionsZPC, MLawOfSinesAreaOptionValues>},
+        {"MLawOfSinesGeneratorZPC", &expectEveryRowBound<MLawOfSinesOptionsZPC, MLawOfSinesOptionValues>},
+        {"MRightTriTrigAnglesSidesGeneratorZPC",
+         &expectEveryRowBound<MRightTriTrigAnglesSidesOptionsZPC, MRightTriTrigAnglesSidesOptionValues>},
+        {"MRightTriTrigRatiosGeneratorZPC",
+         &expectEveryRowBound<MRightTriTrigRatiosOptionsZPC, MRightTriTrigRatiosOptionValues>},
+        {"MTransformationsZPCGenerator",
+         &expectEveryRowBound<MTransformationsZPCOptions, MTransformationsZPCOptionValues>},
+        {"MTrigAnglesGeneratorZPC", &expectEveryRowBound<MTrigAnglesOptionsZPC, MTrigAnglesOptionValues>},
+        {"MTrigRatiosAnyGeneratorZPC", &expectEveryRowBound<MTrigRatiosAnyOptionsZPC, MTrigRatiosAnyOptionValues>},
+        {"MSimpleTrigEquationsGeneratorZPC",
+         &expectEveryRowBound<MSimpleTrigEquationsOptionsZPC, MSimpleTrigEquationsOptionValues>},
     };
     for (const Row& row : rows)
         row.check(row.className);

@@ -19,10 +19,6 @@ namespace {
 
 using DegreesRadiansValues = MDegreesAndRadiansOptionValues;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MDegreesAndRadiansGeneratorZPC::kOptionCount> kDegreesRadiansOptionMaximum = {
-    1, DegreesRadiansValues::kConversionCount - 1, 1, 1};
-
 // The angle: a special angle (30, 45, 60) with this chance, else a
 // reference value of one of three grids, placed in one of the four
 // quadrants.
@@ -80,51 +76,6 @@ MDegreesAndRadiansGeneratorZPC::MDegreesAndRadiansGeneratorZPC()
 }
 
 MDegreesAndRadiansGeneratorZPC::~MDegreesAndRadiansGeneratorZPC() = default;
-
-std::array<int, MDegreesAndRadiansGeneratorZPC::kOptionCount> MDegreesAndRadiansGeneratorZPC::optionValues() const
-{
-    return {m_bMultipleChoice, m_nConversion, m_bAllowNegative, m_bAllowLarge};
-}
-
-bool MDegreesAndRadiansGeneratorZPC::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kDegreesRadiansOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MDegreesAndRadiansGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nConversion, &m_bAllowNegative,
-                                                   &m_bAllowLarge};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MDegreesAndRadiansGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MDegreesAndRadiansGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MDegreesAndRadiansGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MDegreesAndRadiansGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- Problems --------------------------------------------------------------------------------
 

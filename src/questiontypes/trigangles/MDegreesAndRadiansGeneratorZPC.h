@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MDegreesAndRadiansOptionsZPC.h"
 
 #include <array>
@@ -19,16 +18,14 @@ class MExpQuestion;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MDegreesAndRadiansGeneratorZPC : public MGenerator
+class MDegreesAndRadiansGeneratorZPC
+    : public MDeclaredOptionsGenerator<MDegreesAndRadiansGeneratorZPC, MDegreesAndRadiansOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MDegreesAndRadiansGeneratorZPC)
 
 public:
-    using OptionValues = MDegreesAndRadiansOptionValues;
-
     static constexpr int kTypeCode = 551;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     // Where the direction of the conversion stands in the saved order.
     static constexpr int kConversionOption = 1;
     static constexpr int kChoiceCount = 5;
@@ -48,26 +45,14 @@ public:
     MDegreesAndRadiansGeneratorZPC();
     ~MDegreesAndRadiansGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the four option ints in their
-    // order: multiple choice, conversion, allow negative, allow large.
-    // Schema 0 reads alike. Loading refuses a newer schema and values out of
-    // their ranges, leaving the options as they were.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the four option ints in
+    // their order: multiple choice, conversion, allow negative, allow large.
+    // Schema 0 reads alike.
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MDegreesAndRadiansOptionsZPC* options() { return static_cast<MDegreesAndRadiansOptionsZPC*>(optionsPanel()); }
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // A random angle in whole degrees from the live options: a multiple of 5
     // in 0 to 360, grown by one or two turns when large angles are allowed,
@@ -93,24 +78,14 @@ public:
     // choice is ever placed.
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setQuestionTexts(MExpQuestion& question);
     bool fillWrongAnswers(MExpQuestion& question);
-
-    MQueryOptionsRecord<MDegreesAndRadiansOptionsZPC> m_options{*this};
 
     // Working members, rebuilt by every question and never saved.
     int m_nAngle = 0;
     MExpression m_radians;
     int m_bToDegrees = 0;
     int m_maxChoiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nConversion = OptionValues::Either;
-    int m_bAllowNegative = 1;
-    int m_bAllowLarge = 1;
 };

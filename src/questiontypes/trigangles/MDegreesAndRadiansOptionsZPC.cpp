@@ -64,10 +64,15 @@ const char* const kDegreesRadiansComplexityText = "Complexity";
 
 } // namespace
 
-std::array<int*, MDegreesAndRadiansOptionValues::kOptionCount> MDegreesAndRadiansOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nConversion, &m_bAllowNegative, &m_bAllowLarge};
-}
+constexpr optionfields::Table<MDegreesAndRadiansOptionValues, MDegreesAndRadiansOptionValues::kOptionCount>
+    MDegreesAndRadiansOptionValues::kFields = {{
+    {&MDegreesAndRadiansOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MDegreesAndRadiansOptionValues::m_nConversion, 0, kConversionCount - 1, "IDC_DEGREES",
+     optionfields::Shown::RadioIndex},
+    {&MDegreesAndRadiansOptionValues::m_bAllowNegative, 0, 1, "IDC_INCLUDENEG", optionfields::Shown::CheckInt},
+    {&MDegreesAndRadiansOptionValues::m_bAllowLarge, 0, 1, "IDC_INCLUDEBIG", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MDegreesAndRadiansOptionValues::kFields));
 
 MDegreesAndRadiansOptionsZPC::MDegreesAndRadiansOptionsZPC(QWidget* parent)
     : MQueryOptions(parent)
@@ -149,10 +154,7 @@ void MDegreesAndRadiansOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_DEGREES"), m_nConversion);
-    exchangeCheckInt(dx, record("IDC_INCLUDENEG"), m_bAllowNegative);
-    exchangeCheckInt(dx, record("IDC_INCLUDEBIG"), m_bAllowLarge);
+    optionfields::exchange(dx, *this);
 }
 
 void MDegreesAndRadiansOptionsZPC::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -20,8 +21,10 @@ struct MDegreesAndRadiansOptionValues
     static constexpr int kConversionCount = 3;
     static constexpr int kOptionCount = 4;
 
-    // The four options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The four options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MDegreesAndRadiansOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 #include "questiontypes/trigangles/TriangleSideLengths.h"
 
 #include <QButtonGroup>
@@ -11,10 +12,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 // --- The plain fields -----------------------------------------------------------------------
@@ -92,6 +91,11 @@ constexpr const char* kGivenGroup = "buttonGroup29";
 constexpr const char* kSpecialBox = "includeSpecial";
 // The label beside the slider before the first change.
 constexpr const char* kRangeLabelStart = "1 to 200";
+constexpr trianglesizerow::SizeRow kSizeRow{"label_7", "horizontalLayout_Size",
+                                           MLawOfCosinesOptionsZPC::kMinSizeOfNumbers,
+                                           MLawOfCosinesOptionsZPC::kMaxSizeOfNumbers};
+// The Options column keeps the style's spacing.
+constexpr int kStyleSpacing = 0;
 
 QString tr(const char* text)
 {
@@ -250,15 +254,9 @@ void MLawOfCosinesOptionsZPC::buildOvForm(OvForm& form)
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, lcpanel::kContext, lcpanel::kTitle);
     form.m_objectName = QLatin1String(lcpanel::kContext);
 
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   lcpanel::text("groupBox_Options"));
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_7")), lcpanel::text("label_7"));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), lcpanel::tr(lcpanel::kRangeLabelStart));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = kMinSizeOfNumbers;
-    slider->m_maximum = kMaxSizeOfNumbers;
-    slider->m_value = 0;
+    OvWidget* options =
+        trianglesizerow::addOvOptions(frame.left, lcpanel::kSizeRow, lcpanel::text("groupBox_Options"),
+                                      lcpanel::text("label_7"), lcpanel::tr(lcpanel::kRangeLabelStart));
 
     OvWidget* formatRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(formatRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -283,18 +281,10 @@ void MLawOfCosinesOptionsZPC::setupUi(QWidget* panel)
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, lcpanel::kContext, lcpanel::kPanelSize);
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_7"));
-    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
-    rangeLabel->setText(lcpanel::tr(lcpanel::kRangeLabelStart));
-    sizeRow->addWidget(rangeLabel);
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(kMinSizeOfNumbers, kMaxSizeOfNumbers);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox = trianglesizerow::addOptions(
+        panel, lcpanel::kSizeRow, lcpanel::kStyleSpacing, lcpanel::tr(lcpanel::kRangeLabelStart));
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* formatRow = named(new QHBoxLayout, "horizontalLayout_Format");
     auto* format = named(new QGroupBox(options), "groupBox_Format");

@@ -148,40 +148,6 @@ MLawOfSinesAreaGeneratorZPC::MLawOfSinesAreaGeneratorZPC()
 
 MLawOfSinesAreaGeneratorZPC::~MLawOfSinesAreaGeneratorZPC() = default;
 
-bool MLawOfSinesAreaGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    OptionValues taken;
-    sequencegenerators::assignOptions(taken.optionMembers(), values);
-    // The panel never lets the last kind go; a record written otherwise asks
-    // the same as the panel would make of it.
-    taken.keepSomeKind();
-    m_saved = taken;
-    return true;
-}
-
-void MLawOfSinesAreaGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MLawOfSinesAreaGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice);
-}
-
-bool MLawOfSinesAreaGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLawOfSinesAreaGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MLawOfSinesAreaGeneratorZPC::areaSideLength(int sizeOfNumbers)
 {
     if (sizeOfNumbers < 0 || sizeOfNumbers >= OptionValues::kSizeCount)

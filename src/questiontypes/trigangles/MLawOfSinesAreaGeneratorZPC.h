@@ -2,8 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfSinesAreaOptionsZPC.h"
 
 #include <array>
@@ -21,16 +20,14 @@ class MTriangle;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MLawOfSinesAreaGeneratorZPC : public MGenerator
+class MLawOfSinesAreaGeneratorZPC
+    : public MDeclaredOptionsGenerator<MLawOfSinesAreaGeneratorZPC, MLawOfSinesAreaOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MLawOfSinesAreaGeneratorZPC)
 
 public:
-    using OptionValues = MLawOfSinesAreaOptionValues;
-
     static constexpr int kTypeCode = 558;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
 
     // Bounds of the loops that draw until something suits. A kind allowed
@@ -48,28 +45,20 @@ public:
     MLawOfSinesAreaGeneratorZPC();
     ~MLawOfSinesAreaGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the ten option ints in their
-    // order (multiple choice, size of numbers, format, units, simple name,
-    // then the five kinds SSS, SAS, AAS, ASA, SSA). Loading refuses a newer
-    // schema and values out of their ranges, leaving the options as they
-    // were; a record that allows no kind allows Side-Angle-Side.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the ten option ints in
+    // their order (multiple choice, size of numbers, format, units, simple
+    // name, then the five kinds SSS, SAS, AAS, ASA, SSA).
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MLawOfSinesAreaOptionsZPC* options() { return static_cast<MLawOfSinesAreaOptionsZPC*>(optionsPanel()); }
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptionsForTesting() { return *m_options; }
 
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const { return m_saved.values(); }
-    // False, changing nothing, when a value is out of its range; a record
-    // that allows no kind is taken with Side-Angle-Side allowed.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
+    // The panel never lets the last kind go; a record written otherwise,
+    // loaded or pulled, is taken with Side-Angle-Side allowed, as the panel
+    // would make of it.
+    void fieldsTaken(OptionValues& fields) { fields.keepSomeKind(); }
 
     // The longest side a drawn triangle may have at each position of the
     // size slider; 13 for any other position.
@@ -112,9 +101,6 @@ public:
     // How many triangles the last drawKind drew.
     int lastTriangleDraws() const { return m_lastTriangleDraws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setQuestionTexts(MExpQuestion& question);
@@ -134,9 +120,6 @@ private:
     MMathList textPrompt(const char* vertices, const char* sides) const;
     MMathList diagramPrompt(const char* vertices, const char* sides);
     CString sideText(double length) const;
-
-    MQueryOptionsRecord<MLawOfSinesAreaOptionsZPC> m_options{*this};
-    OptionValues m_saved;
 
     // Working members, rebuilt by every question and never saved.
     std::array<double, 3> m_angle{};

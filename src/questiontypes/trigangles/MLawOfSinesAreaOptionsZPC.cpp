@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 #include "questiontypes/trigangles/MLawOfSinesAreaGeneratorZPC.h"
 
 #include <QButtonGroup>
@@ -11,39 +12,13 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 // --- The plain fields -----------------------------------------------------------------------
-
-std::array<int*, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,  &m_bIncludeUnits, &m_bSimpleName,
-            &m_bGivenSSS,       &m_bGivenSAS,      &m_bGivenAAS, &m_bGivenASA,     &m_bGivenSSA};
-}
-
-std::array<int, MLawOfSinesAreaOptionValues::kOptionCount> MLawOfSinesAreaOptionValues::values() const
-{
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,  m_bIncludeUnits, m_bSimpleName,
-            m_bGivenSSS,       m_bGivenSAS,      m_bGivenAAS, m_bGivenASA,     m_bGivenSSA};
-}
-
-bool MLawOfSinesAreaOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    // Largest value of each option, in saved order; all start at 0.
-    static constexpr std::array<int, kOptionCount> maximum = {1, kSizeCount - 1, kFormatCount - 1, 1, 1,
-                                                              1, 1,              1,                1, 1};
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > maximum[i])
-            return false;
-    }
-    return true;
-}
 
 bool MLawOfSinesAreaOptionValues::kindAllowed(int kind) const
 {
@@ -94,6 +69,10 @@ const QSize kPanelSize(897, 517);
 const QSize kPreviewMinimum(450, 450);
 // The label beside the slider before the first change.
 const char* const kRangeLabelStart = "1 to 200";
+constexpr trianglesizerow::SizeRow kSizeRow{"label_6", "horizontalLayout_NumberSize", 0,
+                                           MLawOfSinesAreaOptionValues::kSizeCount - 1};
+// The Options column keeps the style's spacing.
+constexpr int kStyleSpacing = 0;
 
 QString tr(const char* text)
 {
@@ -172,6 +151,23 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace lsapanel = lawofsinesareapanel;
 
+constexpr optionfields::Table<MLawOfSinesAreaOptionValues, MLawOfSinesAreaOptionValues::kOptionCount>
+    MLawOfSinesAreaOptionValues::kFields = {{
+    {&MLawOfSinesAreaOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MLawOfSinesAreaOptionValues::m_nSizeOfNumbers, 0, kSizeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&MLawOfSinesAreaOptionValues::m_nFormat, 0, kFormatCount - 1, lsapanel::kFormatRadios[0].name,
+     optionfields::Shown::RadioIndex},
+    {&MLawOfSinesAreaOptionValues::m_bIncludeUnits, 0, 1, lsapanel::kUnitsBox.name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bSimpleName, 0, 1, lsapanel::kSimpleNameBox.name,
+     optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSSS, 0, 1, lsapanel::kKindBoxes[0].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSAS, 0, 1, lsapanel::kKindBoxes[1].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenAAS, 0, 1, lsapanel::kKindBoxes[2].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenASA, 0, 1, lsapanel::kKindBoxes[3].name, optionfields::Shown::CheckInt},
+    {&MLawOfSinesAreaOptionValues::m_bGivenSSA, 0, 1, lsapanel::kKindBoxes[4].name, optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLawOfSinesAreaOptionValues::kFields));
+
 MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
     : MQueryOptions(parent)
 {
@@ -198,15 +194,9 @@ void MLawOfSinesAreaOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, lsapanel::kContext, lsapanel::kTitle);
 
-    OvWidget* options = addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   lsapanel::text("groupBox_Options"));
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_6")), lsapanel::text("label_6"));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), QLatin1String(lsapanel::kRangeLabelStart));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kSizeCount - 1;
-    slider->m_value = 0;
+    OvWidget* options =
+        trianglesizerow::addOvOptions(frame.left, lsapanel::kSizeRow, lsapanel::text("groupBox_Options"),
+                                      lsapanel::text("label_6"), QLatin1String(lsapanel::kRangeLabelStart));
 
     OvWidget* formatRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(formatRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -229,18 +219,10 @@ void MLawOfSinesAreaOptionsZPC::setupUi(QWidget* panel)
     using panelframe::named;
     const panelframe::Panes frame = panelframe::setupFrame(panel, lsapanel::kContext, lsapanel::kPanelSize);
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_NumberSize");
-    sizeRow->addWidget(named(new QLabel(options), "label_6"));
-    auto* rangeLabel = named(new QLabel(options), "rangeLabel");
-    rangeLabel->setText(QLatin1String(lsapanel::kRangeLabelStart));
-    sizeRow->addWidget(rangeLabel);
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kSizeCount - 1);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox = trianglesizerow::addOptions(
+        panel, lsapanel::kSizeRow, lsapanel::kStyleSpacing, QLatin1String(lsapanel::kRangeLabelStart));
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* formatRow = named(new QHBoxLayout, "horizontalLayout_Format");
     auto* format = named(new QGroupBox(options), "groupBox_Format");
@@ -288,14 +270,7 @@ void MLawOfSinesAreaOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
-    exchangeRadioIndex(dx, record(lsapanel::kFormatRadios.front().name), m_nFormat);
-    exchangeCheckInt(dx, record(lsapanel::kUnitsBox.name), m_bIncludeUnits);
-    exchangeCheckInt(dx, record(lsapanel::kSimpleNameBox.name), m_bSimpleName);
-    const std::array<int*, kKindCount> kinds = lsapanel::kindMembers(*this);
-    for (size_t i = 0; i < kinds.size(); ++i)
-        exchangeCheckInt(dx, record(lsapanel::kKindBoxes[i].name), *kinds[i]);
+    optionfields::exchange(dx, *this);
 }
 
 void MLawOfSinesAreaOptionsZPC::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -30,11 +31,11 @@ struct MLawOfSinesAreaOptionValues
     static constexpr int kSizeCount = 10;
     static constexpr int kOptionCount = 10;
 
-    // The ten options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> values() const;
-    // Every value within its range.
-    static bool inRange(const std::array<int, kOptionCount>& values);
+    // The ten options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MLawOfSinesAreaOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> values() const { return optionfields::read(*this, kFields); }
 
     bool kindAllowed(int kind) const;
     bool anyKindAllowed() const;

@@ -111,72 +111,21 @@ MLawOfSinesGeneratorZPC::MLawOfSinesGeneratorZPC()
 
 MLawOfSinesGeneratorZPC::~MLawOfSinesGeneratorZPC() = default;
 
-std::array<int, MLawOfSinesGeneratorZPC::kOptionCount> MLawOfSinesGeneratorZPC::optionValues() const
+void MLawOfSinesGeneratorZPC::fieldsLoaded(OptionValues& fields)
 {
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nProblemType,   m_bIncludeUnits,
-            m_bExtraInfo,      m_bSimpleName,    m_bSpecialCases, m_bMostlyIntegers};
-}
-
-bool MLawOfSinesGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,
-                                                   &m_nProblemType,    &m_bIncludeUnits,  &m_bExtraInfo,
-                                                   &m_bSimpleName,     &m_bSpecialCases,  &m_bMostlyIntegers};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MLawOfSinesGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    // The size indexes a table and the problem type selects the builders.
-    if (!OptionValues::inRange(values))
-        throw MArchiveValueOutOfRange();
     // Data without a triangle are never drawn in a figure, and counting
     // triangles needs them: a record the panel would not have written
     // follows the panel's rules.
-    OptionValues read;
-    sequencegenerators::assignOptions(read.optionMembers(), values);
-    m_repairedOnLoad = read.keepConsistent();
+    m_repairedOnLoad = fields.keepConsistent();
     if (m_repairedOnLoad)
         qWarning("Law of sines: a set's special cases now show their data as text");
-    setOptionValues(read.optionArray());
-    pushOptions();
-}
-
-bool MLawOfSinesGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLawOfSinesGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MLawOfSinesGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 int MLawOfSinesGeneratorZPC::takenSpacing() const
 {
     // Text questions take more room, and give the set their spacing, which
     // stays for the questions made after them.
-    return m_nFormat == OptionValues::Text ? kTextSpacing : spaceTrailing();
+    return m_fields.m_nFormat == OptionValues::Text ? kTextSpacing : spaceTrailing();
 }
 
 // --- One problem -----------------------------------------------------------------------------
@@ -184,7 +133,7 @@ int MLawOfSinesGeneratorZPC::takenSpacing() const
 bool MLawOfSinesGeneratorZPC::buildProblem(MMathList& prompt, MMathList& answer, std::array<int, 6>& signature)
 {
     const OptionValues& o = *m_options;
-    if (!OptionValues::inRange(o.optionArray()))
+    if (!optionsAreValid(o.optionArray()))
         return false;
     MShape testFigure{CString()};
     m_pWorkShape.reset();

@@ -2,8 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
 
 #include <array>
@@ -25,17 +24,16 @@ class MTriangle;
 // Naming: vertex i carries m_szVertexLetters[i]; side i runs from vertex i
 // to vertex i + 1 and carries the letter of the vertex opposite it, so side
 // (i + 1) mod 3 lies opposite vertex i ("ABC" with "cab").
-class MLawOfSinesGeneratorZPC : public MGenerator
+class MLawOfSinesGeneratorZPC
+    : public MDeclaredOptionsGenerator<MLawOfSinesGeneratorZPC, MLawOfSinesOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MLawOfSinesGeneratorZPC)
 
 public:
-    using OptionValues = MLawOfSinesOptionValues;
     using Measures = std::array<std::array<double, 2>, 3>;
 
     static constexpr int kTypeCode = 556;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kTextSpacing = 1300;
     static constexpr int kChoiceCount = 5;
 
@@ -54,24 +52,17 @@ public:
     MLawOfSinesGeneratorZPC();
     ~MLawOfSinesGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the nine option ints in their
-    // order. Loading refuses values out of their ranges and makes a record
-    // that breaks the panel's rules follow them (repairedOnLoad tells).
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the nine option ints in
+    // their order. A loaded record that breaks the panel's rules is made to
+    // follow them (repairedOnLoad tells).
+    void fieldsLoaded(OptionValues& fields);
     // Null when a bounded draw gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     int takenSpacing() const;
 
-    MLawOfSinesOptionsZPC* options() { return static_cast<MLawOfSinesOptionsZPC*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptions() { return *m_options; }
 
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
     bool repairedOnLoad() const { return m_repairedOnLoad; }
 
     // --- One problem (for the question and the tests) -----------------------
@@ -131,9 +122,6 @@ public:
     void setTriangleDrawsForTesting(int draws) { m_triangleDraws = draws; }
     void setChoiceOffersForTesting(int offers) { m_choiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setTexts(MExpQuestion& question);
@@ -147,8 +135,6 @@ private:
     void appendSideEquation(MMathList& list, int side, double value) const;
     MLabel angleLabel(int vertex) const;
     MLabel sideLabel(int side) const;
-
-    MQueryOptionsRecord<MLawOfSinesOptionsZPC> m_options{*this};
 
     // Problem state, rebuilt for every question and never saved.
     int m_nNumTriangles = 0;
@@ -173,14 +159,4 @@ private:
     int m_triangleDraws = kMaxTriangleDraws;
     int m_choiceOffers = kMaxChoiceOffers;
     bool m_repairedOnLoad = false;
-
-    int m_bMultipleChoice = 0;
-    int m_nSizeOfNumbers = 4;
-    int m_nFormat = OptionValues::Diagram;
-    int m_nProblemType = OptionValues::MissingAngle;
-    int m_bIncludeUnits = 1;
-    int m_bExtraInfo = 0;
-    int m_bSimpleName = 1;
-    int m_bSpecialCases = 0;
-    int m_bMostlyIntegers = 1;
 };

@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/trigangles/TriangleSideLengths.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,10 +13,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -25,8 +24,6 @@ using LawOfSinesPanel = MLawOfSinesOptionsZPC;
 using LawOfSinesValues = MLawOfSinesOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, LawOfSinesValues::kOptionCount> kLawOfSinesOptionMaximum = {
-    1, trianglesides::kSizeCount - 1, 1, LawOfSinesValues::kProblemTypeCount - 1, 1, 1, 1, 1, 1};
 
 // The members a preset sets; the answer format and the quantity keep their
 // values.
@@ -61,11 +58,9 @@ QString lawOfSinesTr(const char* text)
 const MFormHooksSetter kLawOfSinesHooksSetter(kLawOfSinesContext, panelframe::formHooks<LawOfSinesPanel>(),
                                               &panelframe::createQtForm<LawOfSinesPanel>, &freeQtFormObject);
 
-// The slider's range in the form description; the constructor narrows it
-// to the positions of the table of longest sides.
-constexpr int kLawOfSinesDescribedSliderMaximum = 99;
-// What the range label shows until the first update replaces it.
-const char* const kLawOfSinesRangePlaceholder = "1 to 200";
+constexpr trianglesizerow::SizeRow kLawOfSinesSizeRow{"label_8", "horizontalLayout_Size", 0,
+                                                      trianglesizerow::kDescribedSliderMaximum};
+constexpr int kLawOfSinesOptionsSpacing = 12;
 
 struct LawOfSinesControl
 {
@@ -123,26 +118,23 @@ QFrame* lawOfSinesLine(QWidget* owner, const char* name)
 
 } // namespace
 
-std::array<int*, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nSizeOfNumbers, &m_nFormat,       &m_nProblemType,   &m_bIncludeUnits,
-            &m_bExtraInfo,      &m_bSimpleName,    &m_bSpecialCases, &m_bMostlyIntegers};
-}
-
-std::array<int, MLawOfSinesOptionValues::kOptionCount> MLawOfSinesOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nProblemType,   m_bIncludeUnits,
-            m_bExtraInfo,      m_bSimpleName,    m_bSpecialCases, m_bMostlyIntegers};
-}
-
-bool MLawOfSinesOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLawOfSinesOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the size indexes the table of longest
+// sides and the problem type selects the builders, so a record out of range
+// is refused whole.
+constexpr optionfields::Table<MLawOfSinesOptionValues, LawOfSinesValues::kOptionCount>
+    MLawOfSinesOptionValues::kFields = {{
+    {&LawOfSinesValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_nSizeOfNumbers, 0, trianglesides::kSizeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&LawOfSinesValues::m_nFormat, 0, 1, "IDC_DIAGRAM", optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_nProblemType, 0, LawOfSinesValues::kProblemTypeCount - 1, "IDC_NUMTRIANGLES",
+     optionfields::Shown::RadioIndex},
+    {&LawOfSinesValues::m_bIncludeUnits, 0, 1, "IDC_UNITS", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bExtraInfo, 0, 1, "IDC_EXTRA", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bSimpleName, 0, 1, "IDC_SIMPLENAME", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bSpecialCases, 0, 1, "IDC_SPECIAL", optionfields::Shown::CheckInt},
+    {&LawOfSinesValues::m_bMostlyIntegers, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MLawOfSinesOptionValues::kFields));
 
 bool MLawOfSinesOptionValues::keepConsistent()
 {
@@ -178,16 +170,9 @@ void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kLawOfSinesContext, kLawOfSinesTitle);
     OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")));
-
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_8")), lawOfSinesTr(lawOfSinesTextOf("label_8")));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), lawOfSinesTr(kLawOfSinesRangePlaceholder));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kLawOfSinesDescribedSliderMaximum;
-    slider->m_value = 0;
+    OvWidget* options = trianglesizerow::addOvOptions(
+        left, kLawOfSinesSizeRow, lawOfSinesTr(lawOfSinesTextOf("groupBox_Options")),
+        lawOfSinesTr(lawOfSinesTextOf("label_8")), lawOfSinesTr(trianglesizerow::kRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -222,17 +207,10 @@ void MLawOfSinesOptionsZPC::setupUi(QWidget* panel)
     const panelframe::Panes frame = panelframe::setupFrame(panel, kLawOfSinesContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    optionsLayout->setSpacing(12);
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_8"));
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kLawOfSinesDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox =
+        trianglesizerow::addOptions(panel, kLawOfSinesSizeRow, kLawOfSinesOptionsSpacing);
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndChecks");
     auto* format = named(new QGroupBox(options), "groupBox_Format");
@@ -279,7 +257,7 @@ void MLawOfSinesOptionsZPC::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, kLawOfSinesContext, kLawOfSinesTitle);
     for (const LawOfSinesControl& control : kLawOfSinesPanelTexts)
         panelframe::setText(panel, control.name, lawOfSinesTr(control.text));
-    panelframe::setText(panel, "rangeLabel", lawOfSinesTr(kLawOfSinesRangePlaceholder));
+    panelframe::setText(panel, "rangeLabel", lawOfSinesTr(trianglesizerow::kRangePlaceholder));
     for (const LawOfSinesControl& b : kLawOfSinesFormatButtons)
         panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
     for (const LawOfSinesControl& box : kLawOfSinesCheckBoxes)
@@ -292,15 +270,7 @@ void MLawOfSinesOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
-    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
-    exchangeRadioIndex(dx, record("IDC_NUMTRIANGLES"), m_nProblemType);
-    exchangeCheckInt(dx, record("IDC_UNITS"), m_bIncludeUnits);
-    exchangeCheckInt(dx, record("IDC_EXTRA"), m_bExtraInfo);
-    exchangeCheckInt(dx, record("IDC_SIMPLENAME"), m_bSimpleName);
-    exchangeCheckInt(dx, record("IDC_SPECIAL"), m_bSpecialCases);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bMostlyIntegers);
+    optionfields::exchange(dx, *this);
 }
 
 void MLawOfSinesOptionsZPC::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -29,14 +30,11 @@ struct MLawOfSinesOptionValues
 
     // The nine options in their saved order: multiple choice, size of
     // numbers, format, problem type, units, extra information, simple name,
-    // special cases, mostly integers.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
+    // special cases, mostly integers; defined beside the panel's controls.
+    static const optionfields::Table<MLawOfSinesOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
 
-    // Every value inside its range: the size indexes the table of longest
-    // sides and the problem type selects the builders, so nothing out of
-    // range may reach a build.
-    static bool inRange(const std::array<int, kOptionCount>& values);
     // The panel's rules: counting triangles needs the special cases, and
     // the special cases (which draw data without a triangle, never drawn in
     // a figure) need the text format and leave out extra information. True

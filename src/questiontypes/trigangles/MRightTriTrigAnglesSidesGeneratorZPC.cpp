@@ -138,45 +138,6 @@ MRightTriTrigAnglesSidesGeneratorZPC::MRightTriTrigAnglesSidesGeneratorZPC()
 
 MRightTriTrigAnglesSidesGeneratorZPC::~MRightTriTrigAnglesSidesGeneratorZPC() = default;
 
-std::array<int, MRightTriTrigAnglesSidesGeneratorZPC::kOptionCount>
-MRightTriTrigAnglesSidesGeneratorZPC::optionValues() const
-{
-    return {m_bMultipleChoice, m_nNumRange, m_nFormat, m_nComplexity, m_bUnits};
-}
-
-bool MRightTriTrigAnglesSidesGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nNumRange, &m_nFormat, &m_nComplexity,
-                                                   &m_bUnits};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MRightTriTrigAnglesSidesGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    // The size indexes the table of largest sides and the complexity picks
-    // the builders: a record out of range is refused whole.
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MRightTriTrigAnglesSidesGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MRightTriTrigAnglesSidesGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MRightTriTrigAnglesSidesGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MRightTriTrigAnglesSidesGeneratorZPC::maxSideLength() const
 {
     return OptionValues::maxSideLength(m_options->m_nNumRange);
@@ -581,7 +542,7 @@ bool MRightTriTrigAnglesSidesGeneratorZPC::buildProblem(MMathList& prompt, MMath
                                                         std::array<int, 6>& signature)
 {
     const OptionValues& o = *m_options;
-    if (!OptionValues::inRange(o.optionArray()))
+    if (!optionsAreValid(o.optionArray()))
         return false;
     if (percentChance(50)) {
         qstrcpy(m_vertexLetters, "ABC");

@@ -2,8 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
 
 #include <array>
@@ -25,16 +24,14 @@ class MTriangle;
 // leg m_dSideB, and the right angle at vertex 3 opposite the hypotenuse
 // m_dSideC. The letters only name them: with "BAC" vertex 1 is B and the
 // side opposite it b.
-class MRightTriTrigAnglesSidesGeneratorZPC : public MGenerator
+class MRightTriTrigAnglesSidesGeneratorZPC
+    : public MDeclaredOptionsGenerator<MRightTriTrigAnglesSidesGeneratorZPC, MRightTriTrigAnglesSidesOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MRightTriTrigAnglesSidesGeneratorZPC)
 
 public:
-    using OptionValues = MRightTriTrigAnglesSidesOptionValues;
-
     static constexpr int kTypeCode = 553;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
 
     // Bounds of the loops that draw until something suits: the draws of
@@ -50,25 +47,15 @@ public:
     MRightTriTrigAnglesSidesGeneratorZPC();
     ~MRightTriTrigAnglesSidesGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
-    // order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the five option ints in
+    // their order.
+
     // Null when a bounded draw gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MRightTriTrigAnglesSidesOptionsZPC* options()
-    {
-        return static_cast<MRightTriTrigAnglesSidesOptionsZPC*>(optionsPanel());
-    }
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptions() { return *m_options; }
 
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
     // The largest side of the live size of numbers.
     int maxSideLength() const;
 
@@ -114,9 +101,6 @@ public:
     void setFigureRoundsForTesting(int rounds) { m_figureRounds = rounds; }
     void setChoiceOffersForTesting(int offers) { m_choiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setTexts(MExpQuestion& question);
@@ -127,8 +111,6 @@ private:
     MLabel sideLabel(int side) const;
     MMathList angleEquals(int vertex, double value) const;
     MMathList sideEquals(int side, double value) const;
-
-    MQueryOptionsRecord<MRightTriTrigAnglesSidesOptionsZPC> m_options{*this};
 
     // Problem state, rebuilt for every question and never saved: legs a
     // and b, hypotenuse c; the acute angles A (vertex 1) and B (vertex 2).
@@ -146,10 +128,4 @@ private:
     int m_triangleDraws = kMaxTriangleDraws;
     int m_figureRounds = kMaxFigureRounds;
     int m_choiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nNumRange = 3;
-    int m_nFormat = OptionValues::Diagram;
-    int m_nComplexity = OptionValues::FindAngle;
-    int m_bUnits = 0;
 };

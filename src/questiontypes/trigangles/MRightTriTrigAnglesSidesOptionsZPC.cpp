@@ -4,26 +4,21 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/trigangles/TriangleSizeRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
 
 using RightTriPanel = MRightTriTrigAnglesSidesOptionsZPC;
 using RightTriValues = MRightTriTrigAnglesSidesOptionValues;
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, RightTriValues::kOptionCount> kRightTriOptionMaximum = {
-    1, RightTriValues::kRangeCount - 1, 1, RightTriValues::kComplexityCount - 1, 1};
 
 constexpr std::array<int, RightTriValues::kRangeCount> kRightTriLargestSides = {10, 12, 14, 16, 18,
                                                                                 20, 25, 30, 50, 100};
@@ -58,11 +53,9 @@ QString rightTriTr(const char* text)
 const MFormHooksSetter kRightTriHooksSetter(kRightTriContext, panelframe::formHooks<RightTriPanel>(),
                                             &panelframe::createQtForm<RightTriPanel>, &freeQtFormObject);
 
-// The slider's range in the form description; the constructor narrows it
-// to the positions of the table of largest sides.
-constexpr int kRightTriDescribedSliderMaximum = 99;
-// What the range label shows until the first update replaces it.
-const char* const kRightTriRangePlaceholder = "1 to 200";
+constexpr trianglesizerow::SizeRow kRightTriSizeRow{"label_14", "horizontalLayout_Size", 0,
+                                                    trianglesizerow::kDescribedSliderMaximum};
+constexpr int kRightTriOptionsSpacing = 12;
 
 struct RightTriControl
 {
@@ -104,24 +97,19 @@ const char* rightTriTextOf(const char* name)
 
 } // namespace
 
-std::array<int*, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNumRange, &m_nFormat, &m_nComplexity, &m_bUnits};
-}
-
-std::array<int, RightTriValues::kOptionCount> MRightTriTrigAnglesSidesOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nNumRange, m_nFormat, m_nComplexity, m_bUnits};
-}
-
-bool MRightTriTrigAnglesSidesOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRightTriOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the size indexes the table of largest
+// sides and the complexity picks the builders, so a record out of range is
+// refused whole.
+constexpr optionfields::Table<MRightTriTrigAnglesSidesOptionValues, RightTriValues::kOptionCount>
+    MRightTriTrigAnglesSidesOptionValues::kFields = {{
+    {&RightTriValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_nNumRange, 0, RightTriValues::kRangeCount - 1, "numRange", optionfields::Shown::Slider},
+    {&RightTriValues::m_nFormat, 0, 1, "IDC_DIAGRAM", optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_nComplexity, 0, RightTriValues::kComplexityCount - 1, "IDC_ANGLE",
+     optionfields::Shown::RadioIndex},
+    {&RightTriValues::m_bUnits, 0, 1, "IDC_UNITS", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MRightTriTrigAnglesSidesOptionValues::kFields));
 
 int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 {
@@ -146,16 +134,10 @@ void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
     using panelframe::addOvRadio;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kRightTriContext, kRightTriTitle);
     OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-                                   rightTriTr(rightTriTextOf("groupBox_Options")));
-
-    OvWidget* sizeRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("label_14")), rightTriTr(rightTriTextOf("label_14")));
-    addOvChild(sizeRow, new OvLabel(QStringLiteral("rangeLabel")), rightTriTr(kRightTriRangePlaceholder));
-    OvWidget* slider = addOvChild(sizeRow, new OvSlider(QStringLiteral("numRange")));
-    slider->m_minimum = 0;
-    slider->m_maximum = kRightTriDescribedSliderMaximum;
-    slider->m_value = 0;
+    OvWidget* options = trianglesizerow::addOvOptions(left, kRightTriSizeRow,
+                                                      rightTriTr(rightTriTextOf("groupBox_Options")),
+                                                      rightTriTr(rightTriTextOf("label_14")),
+                                                      rightTriTr(trianglesizerow::kRangePlaceholder));
 
     OvWidget* secondRow = options->addChild(new OvWidget(OvWidget::HorizontalLayout, QString()));
     OvWidget* format = addOvChild(secondRow, new OvGroupBox(QStringLiteral("groupBox_Format")),
@@ -184,17 +166,10 @@ void MRightTriTrigAnglesSidesOptionsZPC::setupUi(QWidget* panel)
     const panelframe::Panes frame = panelframe::setupFrame(panel, kRightTriContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_Options");
-    optionsLayout->setSpacing(12);
-    auto* sizeRow = named(new QHBoxLayout, "horizontalLayout_Size");
-    sizeRow->addWidget(named(new QLabel(options), "label_14"));
-    sizeRow->addWidget(named(new QLabel(options), "rangeLabel"));
-    auto* slider = named(new QSlider(Qt::Horizontal, options), "numRange");
-    slider->setRange(0, kRightTriDescribedSliderMaximum);
-    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sizeRow->addWidget(slider);
-    optionsLayout->addLayout(sizeRow);
+    const trianglesizerow::QtOptions optionsBox =
+        trianglesizerow::addOptions(panel, kRightTriSizeRow, kRightTriOptionsSpacing);
+    QGroupBox* options = optionsBox.box;
+    QVBoxLayout* optionsLayout = optionsBox.column;
 
     auto* secondRow = named(new QHBoxLayout, "horizontalLayout_FormatAndUnits");
     auto* format = named(new QGroupBox(options), "groupBox_Format");
@@ -232,7 +207,7 @@ void MRightTriTrigAnglesSidesOptionsZPC::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, kRightTriContext, kRightTriTitle);
     for (const RightTriControl& control : kRightTriPanelTexts)
         panelframe::setText(panel, control.name, rightTriTr(control.text));
-    panelframe::setText(panel, "rangeLabel", rightTriTr(kRightTriRangePlaceholder));
+    panelframe::setText(panel, "rangeLabel", rightTriTr(trianglesizerow::kRangePlaceholder));
     for (const RightTriControl& b : kRightTriFormatButtons)
         panelframe::setText(panel, b.name, rightTriTr(b.text));
     for (const RightTriControl& b : kRightTriComplexityButtons)
@@ -243,11 +218,7 @@ void MRightTriTrigAnglesSidesOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nNumRange);
-    exchangeRadioIndex(dx, record("IDC_DIAGRAM"), m_nFormat);
-    exchangeRadioIndex(dx, record("IDC_ANGLE"), m_nComplexity);
-    exchangeCheckInt(dx, record("IDC_UNITS"), m_bUnits);
+    optionfields::exchange(dx, *this);
 }
 
 void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -29,14 +30,11 @@ struct MRightTriTrigAnglesSidesOptionValues
     static constexpr int kOptionCount = 5;
 
     // The five options in their saved order: multiple choice, size of
-    // numbers, format, complexity, units.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
-
-    // Every value inside its range: the size indexes the table of largest
-    // sides and the complexity selects the builders, so nothing out of
-    // range may reach a build.
-    static bool inRange(const std::array<int, kOptionCount>& values);
+    // numbers, format, complexity, units; defined beside the panel's
+    // controls.
+    static const optionfields::Table<MRightTriTrigAnglesSidesOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
     // The largest side of a slider position: 10, 12, 14, 16, 18, 20, 25,
     // 30, 50 or 100; 13 for a position off the slider.
     static int maxSideLength(int numRange);

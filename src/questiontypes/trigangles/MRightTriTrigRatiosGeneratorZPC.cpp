@@ -112,46 +112,6 @@ MRightTriTrigRatiosGeneratorZPC::MRightTriTrigRatiosGeneratorZPC()
 
 MRightTriTrigRatiosGeneratorZPC::~MRightTriTrigRatiosGeneratorZPC() = default;
 
-std::array<int, MRightTriTrigRatiosGeneratorZPC::kOptionCount> MRightTriTrigRatiosGeneratorZPC::optionValues() const
-{
-    return {m_bMultipleChoice, m_bSine, m_bCosine, m_bTangent, m_bCosecant,
-            m_bSecant,         m_bCotangent, m_nUnits, m_nGiven, m_nComplexity};
-}
-
-bool MRightTriTrigRatiosGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_bSine,   &m_bCosine, &m_bTangent,
-                                                   &m_bCosecant,       &m_bSecant, &m_bCotangent, &m_nUnits,
-                                                   &m_nGiven,          &m_nComplexity};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MRightTriTrigRatiosGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    // The complexity picks the builders and the texts: a record out of
-    // range is refused whole.
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MRightTriTrigRatiosGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MRightTriTrigRatiosGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MRightTriTrigRatiosGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 // --- The triangle --------------------------------------------------------------------------
 
 bool MRightTriTrigRatiosGeneratorZPC::pickTriangle()
@@ -401,7 +361,7 @@ bool MRightTriTrigRatiosGeneratorZPC::buildProblem(MMathList& prompt, MMathList&
     const OptionValues& o = *m_options;
     // A record out of range never loads, but one that leaves too few
     // ratios can (the panel corrects it only once it is shown).
-    if (!OptionValues::inRange(o.optionArray()) || o.enabledFunctions() < o.requiredFunctions())
+    if (!optionsAreValid(o.optionArray()) || o.enabledFunctions() < o.requiredFunctions())
         return false;
     signature = {0, 0, 0, 0, 0, 0};
     if (o.m_nComplexity == OptionValues::AngleMeasure) {

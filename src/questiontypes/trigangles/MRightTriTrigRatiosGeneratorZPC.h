@@ -3,8 +3,7 @@
 #include "core/CString.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MRightTriTrigRatiosOptionsZPC.h"
 
 #include <array>
@@ -21,16 +20,14 @@ class MTriangle;
 //
 // The sides: leg a opposite θ, leg b adjacent to it, hypotenuse c; every
 // side is an exact whole number or radical whose numbers are at most 25.
-class MRightTriTrigRatiosGeneratorZPC : public MGenerator
+class MRightTriTrigRatiosGeneratorZPC
+    : public MDeclaredOptionsGenerator<MRightTriTrigRatiosGeneratorZPC, MRightTriTrigRatiosOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MRightTriTrigRatiosGeneratorZPC)
 
 public:
-    using OptionValues = MRightTriTrigRatiosOptionValues;
-
     static constexpr int kTypeCode = 552;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kLargestNumber = 25;
 
@@ -45,22 +42,14 @@ public:
     MRightTriTrigRatiosGeneratorZPC();
     ~MRightTriTrigRatiosGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the ten option ints in their
-    // saved order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the ten option ints in
+    // their saved order.
+
     // Null when a bounded draw gave up or the options leave too few ratios.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MRightTriTrigRatiosOptionsZPC* options() { return static_cast<MRightTriTrigRatiosOptionsZPC*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptions() { return *m_options; }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
 
     // --- One problem (for the question and the tests) -----------------------
 
@@ -90,17 +79,12 @@ public:
     void setTriangleDrawsForTesting(int draws) { m_triangleDraws = draws; }
     void setChoiceOffersForTesting(int offers) { m_choiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setTexts(MExpQuestion& question);
     MMathList decimalValue(int function, bool& ok) const;
     MMathList sideEquations();
     bool sideShown(int side) const;
-
-    MQueryOptionsRecord<MRightTriTrigRatiosOptionsZPC> m_options{*this};
 
     // Problem state, rebuilt for every question and never saved.
     MExpression m_angle;
@@ -117,15 +101,4 @@ private:
 
     int m_triangleDraws = kMaxTriangleDraws;
     int m_choiceOffers = kMaxChoiceOffers;
-
-    int m_bMultipleChoice = 0;
-    int m_nUnits = 0;
-    int m_nGiven = 0;
-    int m_nComplexity = OptionValues::Diagram;
-    int m_bSine = 1;
-    int m_bCosine = 1;
-    int m_bTangent = 1;
-    int m_bCosecant = 1;
-    int m_bSecant = 1;
-    int m_bCotangent = 1;
 };

@@ -20,10 +20,6 @@ using RatiosPanel = MRightTriTrigRatiosOptionsZPC;
 using RatiosValues = MRightTriTrigRatiosOptionValues;
 using panelframe::Control;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, RatiosValues::kOptionCount> kRatiosOptionMaximum = {
-    1, 1, 1, 1, 1, 1, 1, 2, 1, RatiosValues::kComplexityCount - 1};
-
 // The members a preset sets; the answer format and the units keep theirs.
 struct RatiosPreset
 {
@@ -50,8 +46,6 @@ constexpr std::array<Control, 6> kRatiosFunctionBoxes = {{
     {"IDC_TANGENT", "Tangent", 2, 0},
     {"IDC_COTANGENT", "Cotangent", 2, 1},
 }};
-constexpr std::array<const char*, RatiosValues::kFunctionCount> kRatiosFunctionNames = {
-    "IDC_SINE", "IDC_COSINE", "IDC_TANGENT", "IDC_COSECANT", "IDC_SECANT", "IDC_COTANGENT"};
 
 constexpr std::array<Control, 3> kRatiosUnitButtons = {{
     {"IDC_DEGREES", "Degrees"},
@@ -87,26 +81,23 @@ QString ratiosText(const char* name)
 
 } // namespace
 
-std::array<int*, RatiosValues::kOptionCount> MRightTriTrigRatiosOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_bSine,    &m_bCosine, &m_bTangent, &m_bCosecant,
-            &m_bSecant,         &m_bCotangent, &m_nUnits, &m_nGiven,   &m_nComplexity};
-}
-
-std::array<int, RatiosValues::kOptionCount> MRightTriTrigRatiosOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_bSine, m_bCosine, m_bTangent, m_bCosecant,
-            m_bSecant,         m_bCotangent, m_nUnits, m_nGiven, m_nComplexity};
-}
-
-bool MRightTriTrigRatiosOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRatiosOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the complexity selects the builders and
+// the texts, so a record out of range is refused whole.
+constexpr optionfields::Table<MRightTriTrigRatiosOptionValues, RatiosValues::kOptionCount>
+    MRightTriTrigRatiosOptionValues::kFields = {{
+    {&RatiosValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&RatiosValues::m_bSine, 0, 1, "IDC_SINE", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_bCosine, 0, 1, "IDC_COSINE", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_bTangent, 0, 1, "IDC_TANGENT", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_bCosecant, 0, 1, "IDC_COSECANT", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_bSecant, 0, 1, "IDC_SECANT", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_bCotangent, 0, 1, "IDC_COTANGENT", optionfields::Shown::CheckInt},
+    {&RatiosValues::m_nUnits, 0, 2, "IDC_DEGREES", optionfields::Shown::RadioIndex},
+    {&RatiosValues::m_nGiven, 0, 1, "IDC_TWO", optionfields::Shown::RadioIndex},
+    {&RatiosValues::m_nComplexity, 0, RatiosValues::kComplexityCount - 1, "IDC_MEASURE",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MRightTriTrigRatiosOptionValues::kFields));
 
 std::array<int, RatiosValues::kFunctionCount> MRightTriTrigRatiosOptionValues::functionFlags() const
 {
@@ -204,14 +195,7 @@ void MRightTriTrigRatiosOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    std::array<int*, kFunctionCount> flags = {&m_bSine, &m_bCosine, &m_bTangent, &m_bCosecant, &m_bSecant,
-                                              &m_bCotangent};
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        exchangeCheckInt(dx, record(kRatiosFunctionNames[i]), *flags[i]);
-    exchangeRadioIndex(dx, record("IDC_DEGREES"), m_nUnits);
-    exchangeRadioIndex(dx, record("IDC_TWO"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_MEASURE"), m_nComplexity);
+    optionfields::exchange(dx, *this);
 }
 
 void MRightTriTrigRatiosOptionsZPC::optionsChanged()

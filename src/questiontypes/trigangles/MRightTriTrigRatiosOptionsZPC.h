@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -24,13 +25,12 @@ struct MRightTriTrigRatiosOptionValues
     static constexpr int kOptionCount = 10;
 
     // The ten options in their saved order: multiple choice, the six ratio
-    // flags (sine .. cotangent), units, given, complexity.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
+    // flags (sine .. cotangent), units, given, complexity; defined beside
+    // the panel's controls.
+    static const optionfields::Table<MRightTriTrigRatiosOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
 
-    // Every value inside its range: the complexity selects the builders and
-    // the texts, so nothing out of range may reach a build.
-    static bool inRange(const std::array<int, kOptionCount>& values);
     // The ratio flags in the numbering of the functions (sine 0 .. cotangent 5).
     std::array<int, kFunctionCount> functionFlags() const;
     // How many ratios the kind needs to choose from: two when another

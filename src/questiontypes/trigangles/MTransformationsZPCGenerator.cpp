@@ -157,66 +157,13 @@ MTransformationsZPCGenerator::MTransformationsZPCGenerator()
 
 MTransformationsZPCGenerator::~MTransformationsZPCGenerator() = default;
 
-std::array<int, MTransformationsZPCGenerator::kOptionCount> MTransformationsZPCGenerator::optionValues() const
+void MTransformationsZPCGenerator::fieldsLoaded(OptionValues& fields)
 {
-    return {m_bMultipleChoice, m_nGiven,     m_nRotationDirection, m_nComplexity,
-            m_bTranslations,   m_bReflections, m_bRotations,       m_bDilations,
-            m_bReflectAxes,    m_bReflectYX, m_bReflectYNegX};
-}
-
-bool MTransformationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nGiven,      &m_nRotationDirection,
-                                                   &m_nComplexity,     &m_bTranslations, &m_bReflections,
-                                                   &m_bRotations,      &m_bDilations,  &m_bReflectAxes,
-                                                   &m_bReflectYX,      &m_bReflectYNegX};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MTransformationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        for (int value : optionValues())
-            ar.writeInt(value);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> values{};
-    for (int& value : values)
-        value = ar.readInt();
-    // The form, the sense and the question kind select builders and texts.
-    if (!OptionValues::inRange(values))
-        throw MArchiveValueOutOfRange();
     // A record allowing no transformation or no reflection line would leave
     // the draws nothing to find: it follows the panel's rules.
-    OptionValues read;
-    sequencegenerators::assignOptions(read.optionMembers(), values);
-    m_repairedOnLoad = read.keepConsistent();
+    m_repairedOnLoad = fields.keepConsistent();
     if (m_repairedOnLoad)
         qWarning("Transformations: a set that allowed no transformation or no line now allows the default one");
-    setOptionValues(read.optionArray());
-    pushOptions();
-}
-
-bool MTransformationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MTransformationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MTransformationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
 }
 
 std::vector<std::pair<int, int>> MTransformationsZPCGenerator::quarterVertices(const MPolygon& polygon)
@@ -697,7 +644,7 @@ void MTransformationsZPCGenerator::buildPromptAndAnswer(MMathList& prompt, MMath
 
 bool MTransformationsZPCGenerator::buildProblem(std::array<int, 3>& codes, std::array<int, 2>& parameters)
 {
-    if (!OptionValues::inRange(m_options->optionArray()))
+    if (!optionsAreValid(m_options->optionArray()))
         return false;
     for (int round = 0; round < kMaxProblemRounds; ++round) {
         if (!chooseKind(false))

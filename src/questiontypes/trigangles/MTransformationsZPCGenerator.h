@@ -6,8 +6,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MVector.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MTransformationsZPCOptions.h"
 
 #include <array>
@@ -31,13 +30,12 @@ class MShape;
 // a reflection starts at the image of vertex 1 (its sides run backwards), so
 // m_strImageNames holds the letters in the image's own order and every image
 // vertex shows the letter of the vertex it came from.
-class MTransformationsZPCGenerator : public MGenerator
+class MTransformationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MTransformationsZPCGenerator, MTransformationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MTransformationsZPCGenerator)
 
 public:
-    using OptionValues = MTransformationsZPCOptionValues;
-
     // The kinds of transformation (m_nKind).
     enum Kind {
         Translation = 1,
@@ -48,7 +46,6 @@ public:
 
     static constexpr int kTypeCode = 581;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     // Half the side of the grid: coordinates run from -5 to 5.
     static constexpr int kGridHalf = 5;
@@ -71,24 +68,17 @@ public:
     MTransformationsZPCGenerator();
     ~MTransformationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the eleven option ints in their
-    // order. Loading refuses values out of their ranges and makes a record
-    // that allows no transformation or no reflection line follow the panel's
-    // rules (repairedOnLoad tells).
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the eleven option ints in
+    // their order. A loaded record that allows no transformation or no
+    // reflection line is made to follow the panel's rules (repairedOnLoad
+    // tells).
+    void fieldsLoaded(OptionValues& fields);
     // Null when a bounded draw gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MTransformationsZPCOptions* options() { return static_cast<MTransformationsZPCOptions*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
     OptionValues& liveOptions() { return *m_options; }
 
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
     bool repairedOnLoad() const { return m_repairedOnLoad; }
 
     // --- One problem (for the question and the tests) --------------------
@@ -140,9 +130,6 @@ public:
         m_vTranslation = MVector(dx, dy);
     }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool buildProblem(std::array<int, 3>& codes, std::array<int, 2>& parameters);
@@ -168,8 +155,6 @@ private:
     MMathList pointList(const MPolygon& polygon, const CString& letters, const CString& suffix, bool integers) const;
     MMathObject matrixItem(const MPolygon& polygon, bool shiftForReflection) const;
 
-    MQueryOptionsRecord<MTransformationsZPCOptions> m_options{*this};
-
     // Problem state, rebuilt for every question and never saved.
     std::unique_ptr<MPolygon> m_pPreimage;
     std::unique_ptr<MPolygon> m_pImage;
@@ -192,16 +177,4 @@ private:
     int m_figureDraws = kMaxFigureDraws;
     int m_lastFigureDraws = 0;
     bool m_repairedOnLoad = false;
-
-    int m_bMultipleChoice = 0;
-    int m_nGiven = OptionValues::GivenGraph;
-    int m_nRotationDirection = OptionValues::EitherDirection;
-    int m_nComplexity = OptionValues::GraphImage;
-    int m_bTranslations = 1;
-    int m_bReflections = 1;
-    int m_bRotations = 1;
-    int m_bDilations = 1;
-    int m_bReflectAxes = 1;
-    int m_bReflectYX = 1;
-    int m_bReflectYNegX = 1;
 };

@@ -23,9 +23,6 @@ using TransformationsValues = MTransformationsZPCOptionValues;
 using panelframe::Control;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, TransformationsValues::kOptionCount> kTransformationsOptionMaximum = {
-    1, TransformationsValues::kGivenCount - 1, TransformationsValues::kDirectionCount - 1,
-    TransformationsValues::kComplexityCount - 1, 1, 1, 1, 1, 1, 1, 1};
 
 // The members a preset sets; the answer format and the quantity keep their
 // values. Every preset allows all four transformations, either sense, the
@@ -133,28 +130,26 @@ QFrame* transformationsLine(QWidget* owner, const char* name)
 
 } // namespace
 
-std::array<int*, MTransformationsZPCOptionValues::kOptionCount> MTransformationsZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nGiven,     &m_nRotationDirection, &m_nComplexity,
-            &m_bTranslations,   &m_bReflections, &m_bRotations,       &m_bDilations,
-            &m_bReflectAxes,    &m_bReflectYX, &m_bReflectYNegX};
-}
-
-std::array<int, MTransformationsZPCOptionValues::kOptionCount> MTransformationsZPCOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_nGiven,     m_nRotationDirection, m_nComplexity,
-            m_bTranslations,   m_bReflections, m_bRotations,       m_bDilations,
-            m_bReflectAxes,    m_bReflectYX, m_bReflectYNegX};
-}
-
-bool MTransformationsZPCOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kTransformationsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
+// Every value inside its range: the given form, the sense and the kind
+// select builders and texts, so a record out of range is refused whole.
+constexpr optionfields::Table<MTransformationsZPCOptionValues, TransformationsValues::kOptionCount>
+    MTransformationsZPCOptionValues::kFields = {{
+    {&TransformationsValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&TransformationsValues::m_nGiven, 0, TransformationsValues::kGivenCount - 1, "IDC_GRAPH",
+     optionfields::Shown::RadioIndex},
+    {&TransformationsValues::m_nRotationDirection, 0, TransformationsValues::kDirectionCount - 1,
+     "IDC_COUNTERCLOCKWISE", optionfields::Shown::RadioIndex},
+    {&TransformationsValues::m_nComplexity, 0, TransformationsValues::kComplexityCount - 1, "IDC_RULE",
+     optionfields::Shown::RadioIndex},
+    {&TransformationsValues::m_bTranslations, 0, 1, "IDC_TRANSLATION", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bReflections, 0, 1, "IDC_REFLECTION", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bRotations, 0, 1, "IDC_ROTATION", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bDilations, 0, 1, "IDC_DILATION", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bReflectAxes, 0, 1, "IDC_AXES", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bReflectYX, 0, 1, "IDC_YX", optionfields::Shown::CheckInt},
+    {&TransformationsValues::m_bReflectYNegX, 0, 1, "IDC_YNEGX", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MTransformationsZPCOptionValues::kFields));
 
 bool MTransformationsZPCOptionValues::keepConsistent()
 {
@@ -311,17 +306,7 @@ void MTransformationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_GRAPH"), m_nGiven);
-    exchangeRadioIndex(dx, record("IDC_COUNTERCLOCKWISE"), m_nRotationDirection);
-    exchangeRadioIndex(dx, record("IDC_RULE"), m_nComplexity);
-    exchangeCheckInt(dx, record("IDC_TRANSLATION"), m_bTranslations);
-    exchangeCheckInt(dx, record("IDC_REFLECTION"), m_bReflections);
-    exchangeCheckInt(dx, record("IDC_ROTATION"), m_bRotations);
-    exchangeCheckInt(dx, record("IDC_DILATION"), m_bDilations);
-    exchangeCheckInt(dx, record("IDC_AXES"), m_bReflectAxes);
-    exchangeCheckInt(dx, record("IDC_YX"), m_bReflectYX);
-    exchangeCheckInt(dx, record("IDC_YNEGX"), m_bReflectYNegX);
+    optionfields::exchange(dx, *this);
 }
 
 void MTransformationsZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -37,13 +38,10 @@ struct MTransformationsZPCOptionValues
 
     // The eleven options in their saved order: multiple choice, given,
     // rotation direction, complexity, the four transformations and the
-    // three reflection lines.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
-
-    // Every value inside its range: the given form, the sense and the kind
-    // select builders and texts, so nothing out of range may reach a build.
-    static bool inRange(const std::array<int, kOptionCount>& values);
+    // three reflection lines; defined beside the panel's controls.
+    static const optionfields::Table<MTransformationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
     // The panel's rules: some transformation and some reflection line are
     // always allowed (Translations and the axes step in), so that the draws
     // of a kind and of a line always find one. True when it changed

@@ -26,10 +26,6 @@ namespace {
 
 using TrigAnglesValues = MTrigAnglesOptionValues;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MTrigAnglesGeneratorZPC::kOptionCount> kTrigAnglesOptionMaximum = {
-    1, TrigAnglesValues::kUnitsCount - 1, TrigAnglesValues::kGivenCount - 1, TrigAnglesValues::kKindCount - 1, 1};
-
 constexpr int kTrigAnglesEitherDegreesPercent = 50;
 // A measure or a sketch may land on an axis with this chance per question.
 constexpr int kTrigAnglesQuadrantalPercent = 20;
@@ -110,51 +106,6 @@ MTrigAnglesGeneratorZPC::MTrigAnglesGeneratorZPC()
 }
 
 MTrigAnglesGeneratorZPC::~MTrigAnglesGeneratorZPC() = default;
-
-std::array<int, MTrigAnglesGeneratorZPC::kOptionCount> MTrigAnglesGeneratorZPC::optionValues() const
-{
-    return {m_bMultipleChoice, m_nUnits, m_nGiven, m_nComplexity, m_bBigAngles};
-}
-
-bool MTrigAnglesGeneratorZPC::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kTrigAnglesOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MTrigAnglesGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nUnits, &m_nGiven, &m_nComplexity,
-                                                   &m_bBigAngles};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MTrigAnglesGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MTrigAnglesGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MTrigAnglesGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MTrigAnglesGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 // --- Problems --------------------------------------------------------------------------------
 

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MTrigAnglesOptionsZPC.h"
 
 #include <array>
@@ -22,16 +21,14 @@ class MShape;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MTrigAnglesGeneratorZPC : public MGenerator
+class MTrigAnglesGeneratorZPC
+    : public MDeclaredOptionsGenerator<MTrigAnglesGeneratorZPC, MTrigAnglesOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MTrigAnglesGeneratorZPC)
 
 public:
-    using OptionValues = MTrigAnglesOptionValues;
-
     static constexpr int kTypeCode = 550;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     // Where the question kind stands in the saved order.
     static constexpr int kKindOption = 3;
     static constexpr int kChoiceCount = 5;
@@ -53,27 +50,13 @@ public:
     MTrigAnglesGeneratorZPC();
     ~MTrigAnglesGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
-    // order: multiple choice, units, given, question kind, big angles.
-    // Loading refuses a newer schema and values out of their ranges (a
-    // question kind outside 0 .. 3 has no questions), leaving the options
-    // as they were.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the five option ints in
+    // their order: multiple choice, units, given, question kind, big angles.
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MTrigAnglesOptionsZPC* options() { return static_cast<MTrigAnglesOptionsZPC*>(optionsPanel()); }
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The unit of the next question from the live options (drawn for
     // "either"), into the working members.
@@ -106,16 +89,11 @@ public:
     void setMaxAngleDrawsForTesting(int draws) { m_maxAngleDraws = draws; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setQuestionTexts(MExpQuestion& question);
     bool fillChoices(MExpQuestion& question);
     std::optional<double> wrongAngle() const;
-
-    MQueryOptionsRecord<MTrigAnglesOptionsZPC> m_options{*this};
 
     // Working members, rebuilt by every question and never saved.
     double m_dAngle = 0.0;
@@ -128,11 +106,6 @@ private:
     int m_maxAngleDraws = kMaxAngleDraws;
     int m_maxChoiceOffers = kMaxChoiceOffers;
 
-    int m_bMultipleChoice = 0;
-    int m_nUnits = OptionValues::Degrees;
-    int m_nGiven = OptionValues::Diagram;
-    int m_nComplexity = OptionValues::Measure;
-    int m_bBigAngles = 1;
 };
 
 // Another angle with the same reference angle and as many whole turns, in

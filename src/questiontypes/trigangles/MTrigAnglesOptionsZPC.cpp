@@ -122,10 +122,17 @@ QButtonGroup* addTrigAnglesButtons(QWidget* panel, QWidget* parent, QVBoxLayout*
 
 } // namespace
 
-std::array<int*, MTrigAnglesOptionValues::kOptionCount> MTrigAnglesOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nUnits, &m_nGiven, &m_nComplexity, &m_bBigAngles};
-}
+// A question kind outside 0 .. 3 has no questions: a record out of range
+// is refused whole.
+constexpr optionfields::Table<MTrigAnglesOptionValues, MTrigAnglesOptionValues::kOptionCount>
+    MTrigAnglesOptionValues::kFields = {{
+    {&MTrigAnglesOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MTrigAnglesOptionValues::m_nUnits, 0, kUnitsCount - 1, "IDC_DEGREES", optionfields::Shown::RadioIndex},
+    {&MTrigAnglesOptionValues::m_nGiven, 0, kGivenCount - 1, "IDC_DIAGRAM", optionfields::Shown::RadioIndex},
+    {&MTrigAnglesOptionValues::m_nComplexity, 0, kKindCount - 1, "IDC_QUADRANT", optionfields::Shown::RadioIndex},
+    {&MTrigAnglesOptionValues::m_bBigAngles, 0, 1, kTrigAnglesBigName, optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MTrigAnglesOptionValues::kFields));
 
 MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
     : MQueryOptions(parent)
@@ -229,11 +236,7 @@ void MTrigAnglesOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(unitsControlNames()[0]), m_nUnits);
-    exchangeRadioIndex(dx, record(givenControlNames()[0]), m_nGiven);
-    exchangeRadioIndex(dx, record(kindControlNames()[0]), m_nComplexity);
-    exchangeCheckInt(dx, record(kTrigAnglesBigName), m_bBigAngles);
+    optionfields::exchange(dx, *this);
 }
 
 void MTrigAnglesOptionsZPC::applyGivenRule()

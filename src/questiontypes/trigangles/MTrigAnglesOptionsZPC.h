@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -34,8 +35,10 @@ struct MTrigAnglesOptionValues
     static constexpr int kGivenCount = 2;
     static constexpr int kOptionCount = 5;
 
-    // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The five options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MTrigAnglesOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;

@@ -89,52 +89,14 @@ MTrigRatiosAnyGeneratorZPC::MTrigRatiosAnyGeneratorZPC()
 
 MTrigRatiosAnyGeneratorZPC::~MTrigRatiosAnyGeneratorZPC() = default;
 
-std::array<int, MTrigRatiosAnyGeneratorZPC::kOptionCount> MTrigRatiosAnyGeneratorZPC::optionValues() const
+bool MTrigRatiosAnyGeneratorZPC::optionsAreValid(const OptionInts& values)
 {
-    return {m_bMultipleChoice, m_bSine,  m_bCosine, m_bTangent,    m_bCosecant,  m_bSecant,
-            m_bCotangent,      m_nUnits, m_nGiven,  m_nComplexity, m_bSmallOnly, m_bPositiveOnly};
-}
-
-bool MTrigRatiosAnyGeneratorZPC::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    return OptionValues::inRange(values);
-}
-
-bool MTrigRatiosAnyGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_bSine,   &m_bCosine,     &m_bTangent,
-                                                   &m_bCosecant,       &m_bSecant, &m_bCotangent,  &m_nUnits,
-                                                   &m_nGiven,          &m_nComplexity, &m_bSmallOnly, &m_bPositiveOnly};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MTrigRatiosAnyGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MTrigRatiosAnyGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MTrigRatiosAnyGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MTrigRatiosAnyGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    return MDeclaredOptionsGenerator::optionsAreValid(values) && OptionValues::asksSomeFunction(values);
 }
 
 int MTrigRatiosAnyGeneratorZPC::takenSpacing() const
 {
-    return m_nComplexity == OptionValues::FromOneRatio ? kOneRatioSpacing : spaceTrailing();
+    return m_fields.m_nComplexity == OptionValues::FromOneRatio ? kOneRatioSpacing : spaceTrailing();
 }
 
 QString MTrigRatiosAnyGeneratorZPC::answerMeaning(const MMathList& answer)

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MTrigRatiosAnyOptionsZPC.h"
 
 #include <QString>
@@ -26,16 +25,14 @@ class MShape;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MTrigRatiosAnyGeneratorZPC : public MGenerator
+class MTrigRatiosAnyGeneratorZPC
+    : public MDeclaredOptionsGenerator<MTrigRatiosAnyGeneratorZPC, MTrigRatiosAnyOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MTrigRatiosAnyGeneratorZPC)
 
 public:
-    using OptionValues = MTrigRatiosAnyOptionValues;
-
     static constexpr int kTypeCode = 554;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kFunctionCount = OptionValues::kFunctionCount;
     // Where the question kind stands in the saved order.
     static constexpr int kKindOption = 9;
@@ -62,29 +59,19 @@ public:
     MTrigRatiosAnyGeneratorZPC();
     ~MTrigRatiosAnyGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the twelve option ints in their
-    // saved order: multiple choice, sine, cosine, tangent, cosecant, secant,
-    // cotangent, units, given, question kind, small angles only, positive
-    // angles only. Loading refuses a newer schema, values out of their
-    // ranges (a question kind outside 0 .. 3 has no questions) and a record
-    // that allows no function to ask, leaving the options as they were.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the twelve option ints in
+    // their saved order: multiple choice, sine, cosine, tangent, cosecant,
+    // secant, cotangent, units, given, question kind, small angles only,
+    // positive angles only.
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MTrigRatiosAnyOptionsZPC* options() { return static_cast<MTrigRatiosAnyOptionsZPC*>(optionsPanel()); }
     // The live options (the panel's while it has one).
     const OptionValues& liveOptions() const { return *m_options; }
 
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range or no
-    // function is allowed.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // The ranges, then a rule across the fields: a record that allows no
+    // function to ask is refused, on load as when pulled.
+    static bool optionsAreValid(const OptionInts& values);
     // The spacing the set takes with its options: that of the one-ratio
     // questions for that kind, else the set's own.
     int takenSpacing() const;
@@ -144,9 +131,6 @@ public:
     void setMaxValueDrawsForTesting(int draws) { m_maxValueDraws = draws; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setQuestionTexts(MExpQuestion& question);
@@ -176,8 +160,6 @@ private:
     std::optional<MMathList> wrongOneRatioAnswer();
     void changeOneSide();
 
-    MQueryOptionsRecord<MTrigRatiosAnyOptionsZPC> m_options{*this};
-
     // Working members, rebuilt by every question and never saved.
     double m_dAngle = 0.0;
     int m_bRadians = 0;
@@ -194,18 +176,6 @@ private:
     int m_maxValueDraws = kMaxValueDraws;
     int m_maxChoiceOffers = kMaxChoiceOffers;
 
-    int m_bMultipleChoice = 0;
-    int m_nUnits = OptionValues::Degrees;
-    int m_nGiven = OptionValues::Diagram;
-    int m_nComplexity = OptionValues::ExactValue;
-    int m_bSine = 1;
-    int m_bCosine = 1;
-    int m_bTangent = 1;
-    int m_bCosecant = 1;
-    int m_bSecant = 1;
-    int m_bCotangent = 1;
-    int m_bPositiveOnly = 0;
-    int m_bSmallOnly = 0;
 };
 
 // The quarter turn that places the label of a point on the terminal side at

@@ -25,9 +25,6 @@ using RatiosAnyValues = MTrigRatiosAnyOptionValues;
 using panelframe::Control;
 
 // Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, RatiosAnyValues::kOptionCount> kRatiosAnyOptionMaximum = {
-    1, 1, 1, 1, 1, 1, 1, RatiosAnyValues::kUnitsCount - 1, RatiosAnyValues::kGivenCount - 1,
-    RatiosAnyValues::kKindCount - 1, 1, 1};
 // Where the six function flags start in the saved order.
 constexpr std::size_t kRatiosAnyFirstFunctionOption = 1;
 
@@ -139,17 +136,25 @@ QString ratiosAnyFormText(const char* name)
 
 } // namespace
 
-std::array<int*, MTrigRatiosAnyOptionValues::kOptionCount> MTrigRatiosAnyOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_bSine,   &m_bCosine,     &m_bTangent,   &m_bCosecant,  &m_bSecant,
-            &m_bCotangent,      &m_nUnits,  &m_nGiven,      &m_nComplexity, &m_bSmallOnly, &m_bPositiveOnly};
-}
-
-std::array<int, MTrigRatiosAnyOptionValues::kOptionCount> MTrigRatiosAnyOptionValues::optionArray() const
-{
-    return {m_bMultipleChoice, m_bSine,  m_bCosine, m_bTangent,    m_bCosecant,  m_bSecant,
-            m_bCotangent,      m_nUnits, m_nGiven,  m_nComplexity, m_bSmallOnly, m_bPositiveOnly};
-}
+constexpr optionfields::Table<MTrigRatiosAnyOptionValues, RatiosAnyValues::kOptionCount>
+    MTrigRatiosAnyOptionValues::kFields = {{
+    {&RatiosAnyValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&RatiosAnyValues::m_bSine, 0, 1, kRatiosAnyFunctionNames[0], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bCosine, 0, 1, kRatiosAnyFunctionNames[1], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bTangent, 0, 1, kRatiosAnyFunctionNames[2], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bCosecant, 0, 1, kRatiosAnyFunctionNames[3], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bSecant, 0, 1, kRatiosAnyFunctionNames[4], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bCotangent, 0, 1, kRatiosAnyFunctionNames[5], optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_nUnits, 0, RatiosAnyValues::kUnitsCount - 1, kRatiosAnyUnitsNames[0],
+     optionfields::Shown::RadioIndex},
+    {&RatiosAnyValues::m_nGiven, 0, RatiosAnyValues::kGivenCount - 1, kRatiosAnyGivenNames[0],
+     optionfields::Shown::RadioIndex},
+    {&RatiosAnyValues::m_nComplexity, 0, RatiosAnyValues::kKindCount - 1, kRatiosAnyKindNames[0],
+     optionfields::Shown::RadioIndex},
+    {&RatiosAnyValues::m_bSmallOnly, 0, 1, "IDC_SMALL", optionfields::Shown::CheckInt},
+    {&RatiosAnyValues::m_bPositiveOnly, 0, 1, "IDC_POSITIVE", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MTrigRatiosAnyOptionValues::kFields));
 
 std::array<int*, MTrigRatiosAnyOptionValues::kFunctionCount> MTrigRatiosAnyOptionValues::functionMembers()
 {
@@ -161,17 +166,13 @@ std::array<int, MTrigRatiosAnyOptionValues::kFunctionCount> MTrigRatiosAnyOption
     return {m_bSine, m_bCosine, m_bTangent, m_bCosecant, m_bSecant, m_bCotangent};
 }
 
-bool MTrigRatiosAnyOptionValues::inRange(const std::array<int, kOptionCount>& values)
+bool MTrigRatiosAnyOptionValues::asksSomeFunction(const std::array<int, kOptionCount>& values)
 {
-    bool someFunction = false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kRatiosAnyOptionMaximum[i])
-            return false;
-        if (i >= kRatiosAnyFirstFunctionOption && i < kRatiosAnyFirstFunctionOption + kFunctionCount
-            && values[i] != 0)
-            someFunction = true;
+    for (std::size_t i = kRatiosAnyFirstFunctionOption; i < kRatiosAnyFirstFunctionOption + kFunctionCount; ++i) {
+        if (values[i] != 0)
+            return true;
     }
-    return someFunction;
+    return false;
 }
 
 MTrigRatiosAnyOptionsZPC::MTrigRatiosAnyOptionsZPC(QWidget* parent)
@@ -300,15 +301,7 @@ void MTrigRatiosAnyOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    const std::array<int*, kFunctionCount> functions = functionMembers();
-    for (std::size_t i = 0; i < functions.size(); ++i)
-        exchangeCheckInt(dx, record(kRatiosAnyFunctionNames[i]), *functions[i]);
-    exchangeRadioIndex(dx, record(kRatiosAnyUnitsNames[0]), m_nUnits);
-    exchangeRadioIndex(dx, record(kRatiosAnyGivenNames[0]), m_nGiven);
-    exchangeRadioIndex(dx, record(kRatiosAnyKindNames[0]), m_nComplexity);
-    exchangeCheckInt(dx, record("IDC_POSITIVE"), m_bPositiveOnly);
-    exchangeCheckInt(dx, record("IDC_SMALL"), m_bSmallOnly);
+    optionfields::exchange(dx, *this);
 }
 
 void MTrigRatiosAnyOptionsZPC::applyOptionRules()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -40,16 +41,17 @@ struct MTrigRatiosAnyOptionValues
 
     // The twelve options in their saved order: multiple choice, the six
     // function flags, units, given, kind, small angles only, positive
-    // angles only.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> optionArray() const;
+    // angles only; defined beside the panel's controls. The kind selects
+    // the builders and the texts, so a value out of range is refused.
+    static const optionfields::Table<MTrigRatiosAnyOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> optionArray() const { return optionfields::read(*this, kFields); }
     // The six function flags in function order.
     std::array<int*, kFunctionCount> functionMembers();
     std::array<int, kFunctionCount> functionFlags() const;
 
-    // Every value inside its range and some function to ask: the kind
-    // selects the builders and the texts, and a question needs a function.
-    static bool inRange(const std::array<int, kOptionCount>& values);
+    // Some function to ask among the saved values: a question needs one.
+    static bool asksSomeFunction(const std::array<int, kOptionCount>& values);
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;

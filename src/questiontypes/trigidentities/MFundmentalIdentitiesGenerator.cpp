@@ -1,9 +1,7 @@
 #include "questiontypes/trigidentities/MFundmentalIdentitiesGenerator.h"
 
 #include "core/AngleUtilities.h"
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MEquation.h"
@@ -98,60 +96,6 @@ MFundmentalIdentitiesGenerator::MFundmentalIdentitiesGenerator()
 
 MFundmentalIdentitiesGenerator::~MFundmentalIdentitiesGenerator() = default;
 
-void MFundmentalIdentitiesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(complexity);
-        return;
-    }
-    // Schema 0 holds the same fields.
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.complexity = ar.readInt();
-    // Only a damaged file holds other values: the complexity picks the
-    // builder and the directions. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MFundmentalIdentitiesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MFundmentalIdentitiesGenerator::pullOptions()
-{
-    // The radio group gives no other kind; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MFundmentalIdentitiesGenerator::setAnswerFormat(int format)
-{
-    // The set takes the format whatever it builds: its proof questions stay
-    // free response all the same, built so and without choices to show.
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
 int MFundmentalIdentitiesGenerator::builtAnswerFormat() const
 {
     if (isProofKind(m_options->complexity))
@@ -159,7 +103,7 @@ int MFundmentalIdentitiesGenerator::builtAnswerFormat() const
     return MModernGenerator::builtAnswerFormat();
 }
 
-void MFundmentalIdentitiesGenerator::takeSpacing()
+void MFundmentalIdentitiesGenerator::optionsTaken()
 {
     // A run builds its questions on copies of the set and then gives each
     // the set's spacing: multiple choice taken is the compact spacing at

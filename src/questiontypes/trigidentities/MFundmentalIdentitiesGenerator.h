@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MFundmentalIdentitiesOptions.h"
 #include "questiontypes/trigidentities/TrigIdentityProofs.h"
 #include "questiontypes/trigidentities/MTrigIdentityEngine.h"
@@ -18,8 +18,10 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls. Proof questions are always free response.
-class MFundmentalIdentitiesGenerator : public MModernGenerator<MFundmentalIdentitiesOptions>,
-                                       public MFundmentalIdentitiesOptionFields
+class MFundmentalIdentitiesGenerator
+    : public MDeclaredModernGenerator<MFundmentalIdentitiesGenerator, MFundmentalIdentitiesOptions,
+                                      MFundmentalIdentitiesOptionFields>,
+      public MFundmentalIdentitiesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MFundmentalIdentitiesGenerator)
 
@@ -46,14 +48,12 @@ public:
     MFundmentalIdentitiesGenerator();
     ~MFundmentalIdentitiesGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32
-    // complexity. Loading refuses a newer schema, and a flag or complexity
-    // outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    // Takes the format for the set; its proof questions stay free response.
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields, schema 0 holds the same).
+    // The set takes any answer format; its proof questions stay free
+    // response all the same, built so and without choices to show. Multiple
+    // choice taken gives the set the compact spacing at once, except for
+    // proofs, which need room below them.
+    void optionsTaken();
 
     // The value of function(argument) with θ at `theta` radians, rounded to
     // the hundredth.
@@ -88,8 +88,6 @@ protected:
     int builtAnswerFormat() const override;
 
 private:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildCofunction(bool keep);
     void buildPythagorean(bool keep);
     void buildProof(int kind);

@@ -52,6 +52,15 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace fipanel = fundamentalidentitiespanel;
 
+// A kind off the radio group is damage: the complexity picks the builder
+// and the directions.
+constexpr optionfields::Table<MFundmentalIdentitiesOptionFields, MFundmentalIdentitiesOptionFields::kFieldCount>
+    MFundmentalIdentitiesOptionFields::kFields = {{
+    {&MFundmentalIdentitiesOptionFields::complexity, 0, MFundmentalIdentitiesOptionFields::kComplexityCount - 1,
+     fipanel::kComplexityButtons[0].name, optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MFundmentalIdentitiesOptionFields::kFields));
+
 MFundmentalIdentitiesOptions::MFundmentalIdentitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -98,7 +107,7 @@ void MFundmentalIdentitiesOptions::retranslateUi(QWidget* panel)
 void MFundmentalIdentitiesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(fipanel::kComplexityButtons[0].name), complexity);
+    optionfields::exchange<MFundmentalIdentitiesOptions, MFundmentalIdentitiesOptionFields>(dx, *this);
 }
 
 void MFundmentalIdentitiesOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -16,9 +17,9 @@ struct MFundmentalIdentitiesOptionFields
 
     int complexity = Pythagorean;
 
-    // A kind of the radio group. A record that fails this is damaged: the
-    // complexity picks the builder and the directions.
-    bool inRange() const { return complexity >= 0 && complexity < kComplexityCount; }
+    // The saved field, defined beside the panel's controls.
+    static constexpr int kFieldCount = 1;
+    static const optionfields::Table<MFundmentalIdentitiesOptionFields, kFieldCount> kFields;
     // The proof kinds, which are always free response.
     static bool isProofKind(int kind) { return kind == ProveEasy || kind == ProveHard; }
 };

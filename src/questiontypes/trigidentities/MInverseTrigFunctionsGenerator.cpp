@@ -1,8 +1,6 @@
 #include "questiontypes/trigidentities/MInverseTrigFunctionsGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
@@ -124,76 +122,7 @@ MInverseTrigFunctionsGenerator::MInverseTrigFunctionsGenerator()
 
 MInverseTrigFunctionsGenerator::~MInverseTrigFunctionsGenerator() = default;
 
-void MInverseTrigFunctionsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(includeInverseReciprocalFx);
-        ar.writeBool(provideBlankGraph);
-        ar.writeBool(stateDomainRangeSimple);
-        ar.writeBool(stateDomainRangeComposition);
-        ar.writeInt(functionOrder);
-        ar.writeInt(complexity);
-        ar.writeBool(avoidComposingInverses);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    // The flags are written as 0 or 1; any other byte is damage, refused as
-    // an order or complexity off its radio buttons is.
-    bool flagsValid = true;
-    const auto readFlag = [&ar, &flagsValid](bool& flag) {
-        const int byte = ar.readByte();
-        flagsValid = flagsValid && (byte == 0 || byte == 1);
-        flag = byte != 0;
-    };
-    readFlag(loaded.includeInverseReciprocalFx);
-    readFlag(loaded.provideBlankGraph);
-    readFlag(loaded.stateDomainRangeSimple);
-    readFlag(loaded.stateDomainRangeComposition);
-    loaded.functionOrder = ar.readInt();
-    loaded.complexity = ar.readInt();
-    readFlag(loaded.avoidComposingInverses);
-    if (multipleChoice < 0 || multipleChoice > 1 || !flagsValid || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MInverseTrigFunctionsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MInverseTrigFunctionsGenerator::pullOptions()
-{
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MInverseTrigFunctionsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MInverseTrigFunctionsGenerator::takeSpacing()
+void MInverseTrigFunctionsGenerator::optionsTaken()
 {
     if (m_multipleChoice)
         setSpaceAfter(kCompactAnswerSpace);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "model/MPreferences.h"
 #include "questiontypes/trigidentities/MInverseTrigFunctionsOptions.h"
 
@@ -28,8 +28,10 @@ struct MSolveRange;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MInverseTrigFunctionsGenerator : public MModernGenerator<MInverseTrigFunctionsOptions>,
-                                       public MInverseTrigFunctionsOptionFields
+class MInverseTrigFunctionsGenerator
+    : public MDeclaredModernGenerator<MInverseTrigFunctionsGenerator, MInverseTrigFunctionsOptions,
+                                      MInverseTrigFunctionsOptionFields>,
+      public MInverseTrigFunctionsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MInverseTrigFunctionsGenerator)
 
@@ -54,15 +56,12 @@ public:
     MInverseTrigFunctionsGenerator();
     ~MInverseTrigFunctionsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
-    // reciprocal inverses, blank graph, domain and range of the two graph
-    // kinds; int32 function order, complexity; byte avoid composing
-    // inverses. Loading refuses a newer schema, and a flag, order or
-    // complexity outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): bytes reciprocal inverses,
+    // blank graph, domain and range of the two graph kinds; int32 function
+    // order, complexity; byte avoid composing inverses.
+
+    // Multiple choice taken gives the set the compact spacing.
+    void optionsTaken();
 
     // An exact argument of the inverse function: for sine and cosine one of
     // 0, 1/2, √2/2, √3/2, 1; tangent and cotangent 0, √3/3, 1, √3; cosecant
@@ -101,8 +100,6 @@ public:
     int innerFunction = 0;
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keep) override;
     void setDefaultDirections() override;
 

@@ -93,6 +93,32 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace itpanel = inversetrigpanel;
 
+// The flags are written as 0 or 1 and both choices are one of their radio
+// buttons: a record with another byte or value is damaged.
+namespace inversetrigfields {
+using F = MInverseTrigFunctionsOptionFields;
+constexpr optionfields::Field<F> flag(bool F::*member, const char* name)
+{
+    return {member, name, optionfields::Shown::CheckBool, optionfields::Stored::Bit};
+}
+} // namespace inversetrigfields
+
+constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFunctionsOptionFields::kFieldCount>
+    MInverseTrigFunctionsOptionFields::kFields = {{
+    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::includeInverseReciprocalFx,
+                            "includeInverseReciprocalFx"),
+    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::provideBlankGraph, "provideBlankGraph"),
+    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::stateDomainRangeSimple, "stateDomainRangeSimple"),
+    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::stateDomainRangeComposition,
+                            "stateDomainRangeComposition"),
+    {&MInverseTrigFunctionsOptionFields::functionOrder, 0, kFunctionOrderCount - 1, "inverseInside",
+     optionfields::Shown::RadioIndex},
+    {&MInverseTrigFunctionsOptionFields::complexity, 0, kComplexityCount - 1, "evalSimple",
+     optionfields::Shown::RadioIndex},
+    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
+}};
+static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
+
 MInverseTrigFunctionsOptions::MInverseTrigFunctionsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -191,13 +217,7 @@ void MInverseTrigFunctionsOptions::retranslateUi(QWidget* panel)
 void MInverseTrigFunctionsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record("includeInverseReciprocalFx"), includeInverseReciprocalFx);
-    exchangeCheckBool(dx, record("provideBlankGraph"), provideBlankGraph);
-    exchangeCheckBool(dx, record("stateDomainRangeSimple"), stateDomainRangeSimple);
-    exchangeCheckBool(dx, record("stateDomainRangeComposition"), stateDomainRangeComposition);
-    exchangeRadioIndex(dx, record(itpanel::kOrderRadios.front().name), functionOrder);
-    exchangeRadioIndex(dx, record(itpanel::kComplexityRows.front().radio), complexity);
-    exchangeCheckBool(dx, record("avoidComposingInverses"), avoidComposingInverses);
+    optionfields::exchange<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionFields>(dx, *this);
 }
 
 void MInverseTrigFunctionsOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -31,13 +32,9 @@ struct MInverseTrigFunctionsOptionFields
     int complexity = EvalComposition;
     bool avoidComposingInverses = true;
 
-    // Both choices one of their radio buttons; a record that fails this is
-    // damaged.
-    bool inRange() const
-    {
-        return functionOrder >= 0 && functionOrder < kFunctionOrderCount && complexity >= 0
-            && complexity < kComplexityCount;
-    }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 7;
+    static const optionfields::Table<MInverseTrigFunctionsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -1,8 +1,6 @@
 #include "questiontypes/trigidentities/MMoreTrigEquationsGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
@@ -93,67 +91,7 @@ MMoreTrigEquationsGenerator::MMoreTrigEquationsGenerator()
 
 MMoreTrigEquationsGenerator::~MMoreTrigEquationsGenerator() = default;
 
-void MMoreTrigEquationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(useDoubleAngle);
-        ar.writeBool(useHalfAngle);
-        ar.writeBool(useSumToProduct);
-        ar.writeBool(useSumToProductThenFactor);
-        ar.writeInt(units);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (bool* flag : {&loaded.useDoubleAngle, &loaded.useHalfAngle, &loaded.useSumToProduct,
-                       &loaded.useSumToProductThenFactor})
-        *flag = ar.readByte() != 0;
-    loaded.units = ar.readInt();
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    // A record with every family off is mended as the panel mends an empty
-    // choice, so that what the set builds is what its panel shows.
-    loaded.enableSomeFamily();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MMoreTrigEquationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MMoreTrigEquationsGenerator::pullOptions()
-{
-    // The radio group gives no other unit; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    enableSomeFamily();
-    takeSpacing();
-    return true;
-}
-
-bool MMoreTrigEquationsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MMoreTrigEquationsGenerator::takeSpacing()
+void MMoreTrigEquationsGenerator::optionsTaken()
 {
     if (m_multipleChoice)
         setSpaceAfter(kCompactAnswerSpace);

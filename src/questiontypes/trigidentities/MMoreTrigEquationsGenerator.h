@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MMoreTrigEquationsOptions.h"
 #include "questiontypes/trigidentities/MTrigEquationsGeneratorBase.h"
 
@@ -17,7 +17,9 @@
 // The builders read the live options (the panel's fields), never the set's
 // saved copies, so that samples follow the controls.
 class MMoreTrigEquationsGenerator : public MTrigEquationsGeneratorBase,
-                                    public MModernGenerator<MMoreTrigEquationsOptions>,
+                                    public MDeclaredModernGenerator<MMoreTrigEquationsGenerator,
+                                                                    MMoreTrigEquationsOptions,
+                                                                    MMoreTrigEquationsOptionFields>,
                                     public MMoreTrigEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MMoreTrigEquationsGenerator)
@@ -44,15 +46,12 @@ public:
     MMoreTrigEquationsGenerator();
     ~MMoreTrigEquationsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes for
-    // the four families (non-zero is true); int32 unit. Loading refuses a
-    // newer schema and a flag or unit off its radio buttons, changing
-    // nothing; a record that enables no family gets double angles, as the
-    // panel does.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): bytes for the four
+    // families (non-zero is true), then the unit. A record that enables no
+    // family, loaded or pulled, gets double angles, as the panel does.
+    void fieldsTaken(Fields& fields) { fields.enableSomeFamily(); }
+    // Multiple choice taken gives the set the compact spacing at once.
+    void optionsTaken();
 
     // The directions variant of a choice of families; a choice without any
     // is taken as the panel takes it, double angles only.
@@ -70,7 +69,6 @@ public:
     void buildSumToProductFactorEquation();
 
 protected:
-    void takeSpacing();
     void buildQuestion(bool keep) override;
     void setDefaultDirections() override;
     // A wrong general solution: some families of the answer dropped, some

@@ -66,6 +66,18 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace mteqpanel = moretrigequationspanel;
 
+// The unit is one of its radio buttons; a record with another is damaged.
+constexpr optionfields::Table<MMoreTrigEquationsOptionFields, MMoreTrigEquationsOptionFields::kFieldCount>
+    MMoreTrigEquationsOptionFields::kFields = {{
+    {&MMoreTrigEquationsOptionFields::useDoubleAngle, "doubleAngle"},
+    {&MMoreTrigEquationsOptionFields::useHalfAngle, "halfAngle"},
+    {&MMoreTrigEquationsOptionFields::useSumToProduct, "sumToProduct"},
+    {&MMoreTrigEquationsOptionFields::useSumToProductThenFactor, "sumToProductHarder"},
+    {&MMoreTrigEquationsOptionFields::units, MMoreTrigEquationsOptionFields::kDegreesChoice,
+     MMoreTrigEquationsOptionFields::kRadiansChoice, "degrees", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MMoreTrigEquationsOptionFields::kFields));
+
 bool MMoreTrigEquationsOptionFields::familyEnabled(int family) const
 {
     if (family < 1 || family > kFamilyCount)
@@ -149,9 +161,7 @@ void MMoreTrigEquationsOptions::retranslateUi(QWidget* panel)
 void MMoreTrigEquationsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const mteqpanel::Box& box : mteqpanel::kFamilyBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(mteqpanel::kUnitRadios.front().name), units);
+    optionfields::exchange<MMoreTrigEquationsOptions, MMoreTrigEquationsOptionFields>(dx, *this);
 }
 
 void MMoreTrigEquationsOptions::optionsChanged()

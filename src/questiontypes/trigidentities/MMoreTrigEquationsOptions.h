@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -20,9 +21,9 @@ struct MMoreTrigEquationsOptionFields
     bool useSumToProductThenFactor = false;
     int units = kRadiansChoice;
 
-    // The unit one of its radio buttons; a record that fails this is
-    // damaged.
-    bool inRange() const { return units == kDegreesChoice || units == kRadiansChoice; }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MMoreTrigEquationsOptionFields, kFieldCount> kFields;
     // The families as the builders number them, 1 to 4.
     bool familyEnabled(int family) const;
     int enabledFamilyCount() const;

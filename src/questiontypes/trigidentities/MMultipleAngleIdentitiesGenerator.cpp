@@ -1,8 +1,6 @@
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
@@ -98,60 +96,7 @@ MMultipleAngleIdentitiesGenerator::MMultipleAngleIdentitiesGenerator()
 
 MMultipleAngleIdentitiesGenerator::~MMultipleAngleIdentitiesGenerator() = default;
 
-void MMultipleAngleIdentitiesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(useSine);
-        ar.writeBool(useCosine);
-        ar.writeBool(useTangent);
-        ar.writeInt(units);
-        ar.writeInt(multiplier);
-        ar.writeInt(complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.useSine = ar.readBool();
-    fields.useCosine = ar.readBool();
-    fields.useTangent = ar.readBool();
-    fields.units = ar.readInt();
-    fields.multiplier = ar.readInt();
-    fields.complexity = ar.readInt();
-    // Only a damaged file holds other values: they pick the kind of
-    // question, the unit and the multiple. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields;
-    pushOptions();
-}
-
-bool MMultipleAngleIdentitiesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MMultipleAngleIdentitiesGenerator::pullOptions()
-{
-    // The panel's radio groups give no other values; a value set on the
-    // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-void MMultipleAngleIdentitiesGenerator::takeSpacing()
+void MMultipleAngleIdentitiesGenerator::optionsTaken()
 {
     // Multiple choice taken gives the set the compact spacing its questions
     // have.
@@ -167,7 +112,7 @@ bool MMultipleAngleIdentitiesGenerator::setAnswerFormat(int format)
         return true;
     if (!MRestartGenerator::setAnswerFormat(format))
         return false;
-    takeSpacing();
+    optionsTaken();
     return true;
 }
 

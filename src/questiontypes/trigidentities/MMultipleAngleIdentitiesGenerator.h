@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MMultipleAngleIdentitiesOptions.h"
 
 #include <memory>
@@ -18,8 +18,10 @@ class MTrigIdentityEngine;
 // its panel), never the set's saved copies, so that samples follow the
 // controls. The engine is not saved: every copy of the set (a worker's
 // among them) makes its own on its first proof.
-class MMultipleAngleIdentitiesGenerator : public MModernGenerator<MMultipleAngleIdentitiesOptions>,
-                                          public MMultipleAngleIdentitiesOptionFields
+class MMultipleAngleIdentitiesGenerator
+    : public MDeclaredModernGenerator<MMultipleAngleIdentitiesGenerator, MMultipleAngleIdentitiesOptions,
+                                      MMultipleAngleIdentitiesOptionFields>,
+      public MMultipleAngleIdentitiesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MMultipleAngleIdentitiesGenerator)
 
@@ -39,13 +41,11 @@ public:
     MMultipleAngleIdentitiesGenerator();
     ~MMultipleAngleIdentitiesGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes sine,
-    // cosine, tangent; int32 units; int32 multiplier; int32 complexity.
-    // Loading refuses a newer schema and any value outside its range,
-    // changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // The record is the declared one (kFields): bytes sine, cosine,
+    // tangent; int32 units, multiplier, complexity.
+
+    // Multiple choice taken gives the set the compact spacing.
+    void optionsTaken();
     // Proof questions stay free response: the format is ignored while the
     // set's options ask for proofs.
     bool setAnswerFormat(int format) override;
@@ -83,8 +83,6 @@ protected:
     int builtAnswerFormat() const override;
 
 private:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     // Picks the special angle into specialAngle and angleExpression.
     void pickSpecialAngle();
     void buildGivenAngle(bool keep);

@@ -123,6 +123,22 @@ QGroupBox* radioColumn(QWidget* owner, const char* boxName, const std::array<Con
 
 namespace mapanel = multipleanglepanel;
 
+// Every int is a value of its radio group. A record with another is
+// damaged: the values pick the kind of question, the unit and the multiple.
+constexpr optionfields::Table<MMultipleAngleIdentitiesOptionFields, MMultipleAngleIdentitiesOptionFields::kFieldCount>
+    MMultipleAngleIdentitiesOptionFields::kFields = {{
+    {&MMultipleAngleIdentitiesOptionFields::useSine, "sine"},
+    {&MMultipleAngleIdentitiesOptionFields::useCosine, "cosine"},
+    {&MMultipleAngleIdentitiesOptionFields::useTangent, "tangent"},
+    {&MMultipleAngleIdentitiesOptionFields::units, 0, kUnitChoices - 1, "degrees",
+     optionfields::Shown::RadioIndex},
+    {&MMultipleAngleIdentitiesOptionFields::multiplier, 0, kMultiplierChoices - 1, "doubleAngle",
+     optionfields::Shown::RadioIndex},
+    {&MMultipleAngleIdentitiesOptionFields::complexity, 0, kComplexityChoices - 1, "angle",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MMultipleAngleIdentitiesOptionFields::kFields));
+
 MMultipleAngleIdentitiesOptions::MMultipleAngleIdentitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -203,12 +219,7 @@ void MMultipleAngleIdentitiesOptions::retranslateUi(QWidget* panel)
 void MMultipleAngleIdentitiesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(mapanel::kFunctionBoxes[0].name), useSine);
-    exchangeCheckBool(dx, record(mapanel::kFunctionBoxes[1].name), useCosine);
-    exchangeCheckBool(dx, record(mapanel::kFunctionBoxes[2].name), useTangent);
-    exchangeRadioIndex(dx, record(mapanel::kUnitButtons[0].name), units);
-    exchangeRadioIndex(dx, record(mapanel::kMultiplierButtons[0].name), multiplier);
-    exchangeRadioIndex(dx, record(mapanel::kComplexityButtons[0].name), complexity);
+    optionfields::exchange<MMultipleAngleIdentitiesOptions, MMultipleAngleIdentitiesOptionFields>(dx, *this);
 }
 
 void MMultipleAngleIdentitiesOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -27,14 +28,11 @@ struct MMultipleAngleIdentitiesOptionFields
     int multiplier = EitherMultiplier;
     int complexity = GivenOtherRatio;
 
-    // Every int a value of its radio group. A record that fails this is
-    // damaged: the values pick the kind of question, the unit and the
-    // multiple.
-    bool inRange() const
-    {
-        return units >= 0 && units < kUnitChoices && multiplier >= 0 && multiplier < kMultiplierChoices
-            && complexity >= 0 && complexity < kComplexityChoices;
-    }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 6;
+    static const optionfields::Table<MMultipleAngleIdentitiesOptionFields, kFieldCount> kFields;
+    // Every field in the range of its row.
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     bool isProof() const { return complexity >= ProofEasy; }
 };
 

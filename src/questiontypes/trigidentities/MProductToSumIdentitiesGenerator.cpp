@@ -1,10 +1,8 @@
 #include "questiontypes/trigidentities/MProductToSumIdentitiesGenerator.h"
 
 #include "core/AngleUtilities.h"
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
 #include "core/RandomHelpers.h"
@@ -102,54 +100,6 @@ MProductToSumIdentitiesGenerator::MProductToSumIdentitiesGenerator()
 }
 
 MProductToSumIdentitiesGenerator::~MProductToSumIdentitiesGenerator() = default;
-
-void MProductToSumIdentitiesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_bPositiveArgumentsOnly);
-        ar.writeInt(m_nUnits);
-        ar.writeInt(m_nAngles);
-        ar.writeInt(m_nComplexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields fields;
-    fields.m_bPositiveArgumentsOnly = ar.readBool();
-    fields.m_nUnits = ar.readInt();
-    fields.m_nAngles = ar.readInt();
-    fields.m_nComplexity = ar.readInt();
-    // Only a damaged file holds other values: they index the radio groups
-    // and pick the identities. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !fields.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = fields;
-    pushOptions();
-}
-
-bool MProductToSumIdentitiesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MProductToSumIdentitiesGenerator::pullOptions()
-{
-    // The panel's radio groups give no other values; a value set on the
-    // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
 
 bool MProductToSumIdentitiesGenerator::hasExactSine(int degrees)
 {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MProductToSumIdentitiesOptions.h"
 
 // Product-to-sum and sum-to-product identities: the prompt is a product of
@@ -17,8 +17,10 @@
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MProductToSumIdentitiesGenerator : public MModernGenerator<MProductToSumIdentitiesOptions>,
-                                         public MProductToSumIdentitiesOptionFields
+class MProductToSumIdentitiesGenerator
+    : public MDeclaredModernGenerator<MProductToSumIdentitiesGenerator, MProductToSumIdentitiesOptions,
+                                      MProductToSumIdentitiesOptionFields>,
+      public MProductToSumIdentitiesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MProductToSumIdentitiesGenerator)
 
@@ -41,13 +43,8 @@ public:
     MProductToSumIdentitiesGenerator();
     ~MProductToSumIdentitiesGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; byte
-    // positive arguments only; int32 units; int32 angles; int32 complexity.
-    // Loading refuses a newer schema and any value outside its range,
-    // changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // The record is the declared one (kFields): byte positive arguments
+    // only; int32 units, angles, complexity.
 
     // True when the simplifier writes the sine of `degrees` degrees as an
     // exact value.

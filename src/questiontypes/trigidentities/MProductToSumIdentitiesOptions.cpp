@@ -79,6 +79,18 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pspanel = producttosumpanel;
 
+// Every int is a value of its radio group. A record with another is
+// damaged: the complexity picks the identities and the directions.
+constexpr optionfields::Table<MProductToSumIdentitiesOptionFields, MProductToSumIdentitiesOptionFields::kFieldCount>
+    MProductToSumIdentitiesOptionFields::kFields = {{
+    {&MProductToSumIdentitiesOptionFields::m_bPositiveArgumentsOnly, "positiveArgumentsOnly"},
+    {&MProductToSumIdentitiesOptionFields::m_nUnits, 0, kChoiceCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MProductToSumIdentitiesOptionFields::m_nAngles, 0, kChoiceCount - 1, "numeric", optionfields::Shown::RadioIndex},
+    {&MProductToSumIdentitiesOptionFields::m_nComplexity, 0, kChoiceCount - 1, "productToSum",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MProductToSumIdentitiesOptionFields::kFields));
+
 MProductToSumIdentitiesOptions::MProductToSumIdentitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -168,10 +180,7 @@ void MProductToSumIdentitiesOptions::retranslateUi(QWidget* panel)
 void MProductToSumIdentitiesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(pspanel::kPositiveBox), m_bPositiveArgumentsOnly);
-    exchangeRadioIndex(dx, record(pspanel::kUnitButtons[0].name), m_nUnits);
-    exchangeRadioIndex(dx, record(pspanel::kComplexityButtons[0].name), m_nComplexity);
-    exchangeRadioIndex(dx, record(pspanel::kAngleButtons[0].name), m_nAngles);
+    optionfields::exchange<MProductToSumIdentitiesOptions, MProductToSumIdentitiesOptionFields>(dx, *this);
 }
 
 void MProductToSumIdentitiesOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -23,13 +24,9 @@ struct MProductToSumIdentitiesOptionFields
     int m_nAngles = EitherAngles;
     int m_nComplexity = ProductToSum;
 
-    // Every field a value of its radio group. A record that fails this is
-    // damaged: the complexity picks the identities and the directions.
-    bool inRange() const
-    {
-        return m_nUnits >= 0 && m_nUnits < kChoiceCount && m_nAngles >= 0 && m_nAngles < kChoiceCount
-            && m_nComplexity >= 0 && m_nComplexity < kChoiceCount;
-    }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 4;
+    static const optionfields::Table<MProductToSumIdentitiesOptionFields, kFieldCount> kFields;
 
     // What the panel's rule makes of the fields: radians only with exact
     // values, and exact values always of numbers with no positive-argument

@@ -393,49 +393,6 @@ MSimpleTrigEquationsGeneratorZPC::MSimpleTrigEquationsGeneratorZPC()
 
 MSimpleTrigEquationsGeneratorZPC::~MSimpleTrigEquationsGeneratorZPC() = default;
 
-std::array<int, MSimpleTrigEquationsGeneratorZPC::kOptionCount> MSimpleTrigEquationsGeneratorZPC::optionValues() const
-{
-    return {m_bMultipleChoice, m_bSine,      m_bCosine,   m_bTangent,      m_bCosecant,
-            m_bSecant,         m_bCotangent, m_nUnits,    m_nInterval,     m_nAccuracy,
-            m_nStepsOutside,   m_nStepsInside, m_bLikeTerms, m_bNoSolution};
-}
-
-bool MSimpleTrigEquationsGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!OptionValues::inRange(values))
-        return false;
-    OptionValues record;
-    sequencegenerators::assignOptions(record.optionMembers(), values);
-    record.repair();
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_bSine,      &m_bCosine,     &m_bTangent,      &m_bCosecant,
-        &m_bSecant,         &m_bCotangent, &m_nUnits,      &m_nInterval,     &m_nAccuracy,
-        &m_nStepsOutside,   &m_nStepsInside, &m_bLikeTerms, &m_bNoSolution};
-    sequencegenerators::assignOptions(fields, sequencegenerators::readOptions(record.optionMembers()));
-    return true;
-}
-
-void MSimpleTrigEquationsGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MSimpleTrigEquationsGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MSimpleTrigEquationsGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MSimpleTrigEquationsGeneratorZPC::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 MQueryOptions* MSimpleTrigEquationsGeneratorZPC::createOptionsPanel()
 {
     MSimpleTrigEquationsOptionsZPC* panel = m_options.makePanel();
@@ -451,8 +408,7 @@ MQueryOptions* MSimpleTrigEquationsGeneratorZPC::createOptionsPanel()
 
 bool MSimpleTrigEquationsGeneratorZPC::liveOptionsValid() const
 {
-    OptionValues copy = *m_options;
-    return OptionValues::inRange(sequencegenerators::readOptions(copy.optionMembers()));
+    return optionsAreValid(optionfields::read(*m_options, OptionValues::kFields));
 }
 
 // --- Solution sets ---------------------------------------------------------------------

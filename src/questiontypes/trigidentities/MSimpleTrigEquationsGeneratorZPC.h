@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigidentities/MSimpleTrigEquationsOptionsZPC.h"
 
 #include <array>
@@ -43,16 +42,14 @@ bool randomSimpleTrigEquation(int function, int stepsInside, int stepsOutside, b
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MSimpleTrigEquationsGeneratorZPC : public MGenerator
+class MSimpleTrigEquationsGeneratorZPC
+    : public MDeclaredOptionsGenerator<MSimpleTrigEquationsGeneratorZPC, MSimpleTrigEquationsOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MSimpleTrigEquationsGeneratorZPC)
 
 public:
-    using OptionValues = MSimpleTrigEquationsOptionValues;
-
     static constexpr int kTypeCode = 564;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseSpacing = 1300;
     static constexpr int kChoiceCount = 5;
@@ -73,28 +70,19 @@ public:
     MSimpleTrigEquationsGeneratorZPC();
     ~MSimpleTrigEquationsGeneratorZPC() override;
 
-    // Base record, then int32 schema 1 and the fourteen option ints in
-    // their order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the fourteen option ints in
+    // their order.
+
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
-    int takenSpacing() const { return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing; }
-
-    MSimpleTrigEquationsOptionsZPC* options()
+    int takenSpacing() const
     {
-        return static_cast<MSimpleTrigEquationsOptionsZPC*>(optionsPanel());
+        return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
     }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range; a record
-    // without any function takes sine, and all solutions are exact, as the
-    // panel has it.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
+    // A record taken, loaded or pulled, without any function takes sine,
+    // and all solutions are exact, as the panel has it.
+    void fieldsTaken(OptionValues& fields) { fields.repair(); }
 
     // One problem from the live options into the working members: the
     // prompt (the equation), the answer (the solution set) and the four
@@ -132,8 +120,6 @@ private:
     void setTexts(MExpQuestion& question);
     bool liveOptionsValid() const;
 
-    MQueryOptionsRecord<MSimpleTrigEquationsOptionsZPC> m_options{*this};
-
     // Working members, rebuilt for every question and never saved.
     SimpleTrigEquation m_equation;
     int m_nFunction = 0;
@@ -142,19 +128,4 @@ private:
     int m_nSolutionCount = 0;
     int m_maxChoiceOffers = kMaxChoiceOffers;
     int m_maxPoolDraws = kMaxPoolDraws;
-
-    int m_bMultipleChoice = 0;
-    int m_bSine = 1;
-    int m_bCosine = 1;
-    int m_bTangent = 1;
-    int m_bCosecant = 0;
-    int m_bSecant = 0;
-    int m_bCotangent = 0;
-    int m_nUnits = 0;
-    int m_nInterval = OptionValues::ZeroTo360;
-    int m_nAccuracy = 0;
-    int m_nStepsOutside = 1;
-    int m_nStepsInside = 0;
-    int m_bLikeTerms = 0;
-    int m_bNoSolution = 1;
 };

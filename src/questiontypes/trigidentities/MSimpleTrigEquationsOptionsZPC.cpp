@@ -158,28 +158,36 @@ std::array<QRadioButton*, N> addSimpleTrigRadios(QWidget* panel, QWidget* owner,
 
 } // namespace
 
-std::array<int*, MSimpleTrigEquationsOptionValues::kOptionCount> MSimpleTrigEquationsOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_bSine,      &m_bCosine,     &m_bTangent,      &m_bCosecant,
-            &m_bSecant,         &m_bCotangent, &m_nUnits,      &m_nInterval,     &m_nAccuracy,
-            &m_nStepsOutside,   &m_nStepsInside, &m_bLikeTerms, &m_bNoSolution};
-}
+constexpr optionfields::Table<MSimpleTrigEquationsOptionValues, MSimpleTrigEquationsOptionValues::kOptionCount>
+    MSimpleTrigEquationsOptionValues::kFields = {{
+    {&MSimpleTrigEquationsOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MSimpleTrigEquationsOptionValues::m_bSine, 0, 1, kSimpleTrigFunctionBoxes[0].name, optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bCosine, 0, 1, kSimpleTrigFunctionBoxes[1].name,
+     optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bTangent, 0, 1, kSimpleTrigFunctionBoxes[2].name,
+     optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bCosecant, 0, 1, kSimpleTrigFunctionBoxes[3].name,
+     optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bSecant, 0, 1, kSimpleTrigFunctionBoxes[4].name,
+     optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bCotangent, 0, 1, kSimpleTrigFunctionBoxes[5].name,
+     optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_nUnits, 0, 1, "IDC_DEGREES", optionfields::Shown::RadioIndex},
+    {&MSimpleTrigEquationsOptionValues::m_nInterval, 0, kIntervalCount - 1, "IDC_INTERVAL",
+     optionfields::Shown::ComboIndex},
+    {&MSimpleTrigEquationsOptionValues::m_nAccuracy, 0, 1, "IDC_EXACT2", optionfields::Shown::RadioIndex},
+    {&MSimpleTrigEquationsOptionValues::m_nStepsOutside, 0, kStepCount - 1, "IDC_NONEOUT",
+     optionfields::Shown::RadioIndex},
+    {&MSimpleTrigEquationsOptionValues::m_nStepsInside, 0, kStepCount - 1, "IDC_NONEIN",
+     optionfields::Shown::RadioIndex},
+    {&MSimpleTrigEquationsOptionValues::m_bLikeTerms, 0, 1, "IDC_LIKETERMS", optionfields::Shown::CheckInt},
+    {&MSimpleTrigEquationsOptionValues::m_bNoSolution, 0, 1, "IDC_NOSOLUTION", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MSimpleTrigEquationsOptionValues::kFields));
 
 std::array<int*, MSimpleTrigEquationsOptionValues::kFunctionCount> MSimpleTrigEquationsOptionValues::functionMembers()
 {
     return {&m_bSine, &m_bCosine, &m_bTangent, &m_bCosecant, &m_bSecant, &m_bCotangent};
-}
-
-bool MSimpleTrigEquationsOptionValues::inRange(const std::array<int, kOptionCount>& values)
-{
-    // Largest value of each option, in saved order; all start at 0.
-    static constexpr std::array<int, kOptionCount> kMaximum = {
-        1, 1, 1, 1, 1, 1, 1, 1, kIntervalCount - 1, 1, kStepCount - 1, kStepCount - 1, 1, 1};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kMaximum[i])
-            return false;
-    }
-    return true;
 }
 
 bool MSimpleTrigEquationsOptionValues::repair()
@@ -375,17 +383,7 @@ void MSimpleTrigEquationsOptionsZPC::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    const auto functions = functionMembers();
-    for (std::size_t i = 0; i < functions.size(); ++i)
-        exchangeCheckInt(dx, record(kSimpleTrigFunctionBoxes[i].name), *functions[i]);
-    exchangeRadioIndex(dx, record("IDC_DEGREES"), m_nUnits);
-    exchangeComboIndex(dx, record("IDC_INTERVAL"), m_nInterval);
-    exchangeRadioIndex(dx, record("IDC_EXACT2"), m_nAccuracy);
-    exchangeRadioIndex(dx, record("IDC_NONEOUT"), m_nStepsOutside);
-    exchangeRadioIndex(dx, record("IDC_NONEIN"), m_nStepsInside);
-    exchangeCheckInt(dx, record("IDC_LIKETERMS"), m_bLikeTerms);
-    exchangeCheckInt(dx, record("IDC_NOSOLUTION"), m_bNoSolution);
+    optionfields::exchange(dx, *this);
 }
 
 void MSimpleTrigEquationsOptionsZPC::updateControls()

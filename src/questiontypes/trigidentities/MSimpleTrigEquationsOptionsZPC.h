@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -28,13 +29,13 @@ struct MSimpleTrigEquationsOptionValues
     static constexpr int kStepCount = 3;
     static constexpr int kOptionCount = 14;
 
-    // The fourteen options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The fourteen options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MSimpleTrigEquationsOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The six function flags, sine first (the function codes).
     std::array<int*, kFunctionCount> functionMembers();
 
-    // Whether every value lies in its range.
-    static bool inRange(const std::array<int, kOptionCount>& values);
     // The panel's rules, for a record that did not come through the panel:
     // no function enabled enables sine; all solutions are exact. True when
     // something changed.

@@ -1,10 +1,8 @@
 #include "questiontypes/trigidentities/MSumDifferenceIdentitiesZPCGenerator.h"
 
 #include "core/AngleUtilities.h"
-#include "core/CArchive.h"
 #include "core/ExactTrigValues.h"
 #include "core/ExpressionBuilders.h"
-#include "core/MException.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MMathList.h"
@@ -108,70 +106,7 @@ MSumDifferenceIdentitiesZPCGenerator::MSumDifferenceIdentitiesZPCGenerator()
 
 MSumDifferenceIdentitiesZPCGenerator::~MSumDifferenceIdentitiesZPCGenerator() = default;
 
-void MSumDifferenceIdentitiesZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(useSine);
-        ar.writeBool(useCosine);
-        ar.writeBool(useTangent);
-        ar.writeInt(unitsChoice);
-        ar.writeInt(questionKind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.useSine = ar.readBool();
-    loaded.useCosine = ar.readBool();
-    loaded.useTangent = ar.readBool();
-    loaded.unitsChoice = ar.readInt();
-    loaded.questionKind = ar.readInt();
-    // Only a damaged file holds other values: the units index a radio group
-    // and the kind picks the builder, and no builder exists for another one.
-    // The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    // A record asking no function is read as the panel would leave it.
-    loaded.keepSomeFunction();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MSumDifferenceIdentitiesZPCGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MSumDifferenceIdentitiesZPCGenerator::pullOptions()
-{
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    keepSomeFunction();
-    takeSpacing();
-    return true;
-}
-
-bool MSumDifferenceIdentitiesZPCGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MSumDifferenceIdentitiesZPCGenerator::takeSpacing()
+void MSumDifferenceIdentitiesZPCGenerator::optionsTaken()
 {
     if (m_multipleChoice)
         setSpaceAfter(kCompactAnswerSpace);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MSumDifferenceIdentitiesZPCOptions.h"
 
 // The angle sum and difference identities of sine, cosine and tangent, in
@@ -23,8 +23,10 @@
 // 2 tangent. The builders read the live options (the panel's fields once the
 // set has its panel), never the set's saved copies, so that samples follow
 // the controls.
-class MSumDifferenceIdentitiesZPCGenerator : public MModernGenerator<MSumDifferenceIdentitiesZPCOptions>,
-                                             public MSumDifferenceIdentitiesZPCOptionFields
+class MSumDifferenceIdentitiesZPCGenerator
+    : public MDeclaredModernGenerator<MSumDifferenceIdentitiesZPCGenerator, MSumDifferenceIdentitiesZPCOptions,
+                                      MSumDifferenceIdentitiesZPCOptionFields>,
+      public MSumDifferenceIdentitiesZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MSumDifferenceIdentitiesZPCGenerator)
 
@@ -52,14 +54,12 @@ public:
     MSumDifferenceIdentitiesZPCGenerator();
     ~MSumDifferenceIdentitiesZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes sine,
-    // cosine, tangent; int32 units; int32 question kind. Loading refuses a
-    // newer schema and a flag, units or kind outside its range, changing
-    // nothing; a record asking no function asks sine, as the panel would.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): bytes sine, cosine,
+    // tangent; int32 units, question kind. A record asking no function,
+    // loaded or pulled, asks sine, as the panel would.
+    void fieldsTaken(Fields& fields) { fields.keepSomeFunction(); }
+    // Multiple choice taken gives the set the compact spacing.
+    void optionsTaken();
 
     // The expanded formula of f(A + B) (sign +1) or f(A - B) (any other
     // sign), unsimplified: sin A cos B + cos A sin B and the like; the
@@ -90,8 +90,6 @@ public:
     std::array<MExpression, 4> factorDisplays;
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keep) override;
     void setDefaultDirections() override;
     // One wrong proof of the identity being verified.

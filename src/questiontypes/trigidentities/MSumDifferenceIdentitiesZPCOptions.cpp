@@ -89,6 +89,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace sdpanel = sumdifferencepanel;
 
+// Both choices are one of their radio buttons. A record with another is
+// damaged: the kind picks the builder, and no builder exists for other
+// values.
+constexpr optionfields::Table<MSumDifferenceIdentitiesZPCOptionFields,
+                              MSumDifferenceIdentitiesZPCOptionFields::kFieldCount>
+    MSumDifferenceIdentitiesZPCOptionFields::kFields = {{
+    {&MSumDifferenceIdentitiesZPCOptionFields::useSine, "sine"},
+    {&MSumDifferenceIdentitiesZPCOptionFields::useCosine, "cosine"},
+    {&MSumDifferenceIdentitiesZPCOptionFields::useTangent, "tangent"},
+    {&MSumDifferenceIdentitiesZPCOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees",
+     optionfields::Shown::RadioIndex},
+    {&MSumDifferenceIdentitiesZPCOptionFields::questionKind, 0, kKindCount - 1, "angle",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MSumDifferenceIdentitiesZPCOptionFields::kFields));
+
 MSumDifferenceIdentitiesZPCOptions::MSumDifferenceIdentitiesZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -173,10 +189,7 @@ void MSumDifferenceIdentitiesZPCOptions::retranslateUi(QWidget* panel)
 void MSumDifferenceIdentitiesZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const sdpanel::Box& box : sdpanel::kFunctionBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(sdpanel::kUnitRadios.front().name), unitsChoice);
-    exchangeRadioIndex(dx, record(sdpanel::kKindRadios.front().name), questionKind);
+    optionfields::exchange<MSumDifferenceIdentitiesZPCOptions, MSumDifferenceIdentitiesZPCOptionFields>(dx, *this);
 }
 
 void MSumDifferenceIdentitiesZPCOptions::optionsChanged()

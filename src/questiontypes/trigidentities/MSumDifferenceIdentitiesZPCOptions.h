@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -29,13 +30,9 @@ struct MSumDifferenceIdentitiesZPCOptionFields
     int unitsChoice = EitherUnit;
     int questionKind = AlgebraicExpression;
 
-    // Both choices one of their radio buttons. A record that fails this is
-    // damaged: the kind picks the builder, and no builder exists for other
-    // values.
-    bool inRange() const
-    {
-        return unitsChoice >= 0 && unitsChoice < kUnitsCount && questionKind >= 0 && questionKind < kKindCount;
-    }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MSumDifferenceIdentitiesZPCOptionFields, kFieldCount> kFields;
 
     // The panel's rule: some function is always asked, sine when the user
     // unchecked them all. A loaded record is read under the same rule.

@@ -1,7 +1,5 @@
 #include "questiontypes/trigidentities/MTrigEquationsGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/display/MMathList.h"
 #include "math/values/MExtent.h"
@@ -46,66 +44,7 @@ MTrigEquationsGenerator::MTrigEquationsGenerator()
 
 MTrigEquationsGenerator::~MTrigEquationsGenerator() = default;
 
-void MTrigEquationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(basicRatios);
-        ar.writeBool(reciprocalRatios);
-        ar.writeBool(squareRoot);
-        ar.writeBool(commonFactor);
-        ar.writeBool(trinomial);
-        ar.writeBool(pythagoreanIdentity);
-        ar.writeBool(squareBothSides);
-        ar.writeInt(unitsChoice);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (bool* flag : {&loaded.basicRatios, &loaded.reciprocalRatios, &loaded.squareRoot, &loaded.commonFactor,
-                       &loaded.trinomial, &loaded.pythagoreanIdentity, &loaded.squareBothSides})
-        *flag = ar.readByte() != 0;
-    loaded.unitsChoice = ar.readInt();
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MTrigEquationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MTrigEquationsGenerator::pullOptions()
-{
-    // The radio group gives no other unit; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MTrigEquationsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MTrigEquationsGenerator::takeSpacing()
+void MTrigEquationsGenerator::optionsTaken()
 {
     if (m_multipleChoice)
         setSpaceAfter(kCompactAnswerSpace);

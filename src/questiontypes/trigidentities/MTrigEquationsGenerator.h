@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/trigidentities/MTrigEquationsGeneratorBase.h"
 #include "questiontypes/trigidentities/MTrigEquationsOptions.h"
 
@@ -18,7 +18,8 @@
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
 class MTrigEquationsGenerator : public MTrigEquationsGeneratorBase,
-                                public MModernGenerator<MTrigEquationsOptions>,
+                                public MDeclaredModernGenerator<MTrigEquationsGenerator, MTrigEquationsOptions,
+                                                                MTrigEquationsOptionFields>,
                                 public MTrigEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MTrigEquationsGenerator)
@@ -42,16 +43,14 @@ public:
     MTrigEquationsGenerator();
     ~MTrigEquationsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes basic
-    // ratios, reciprocal ratios and the five methods (non-zero is true);
-    // int32 unit. Loading refuses a newer schema and a flag or unit off its
-    // radio buttons, changing nothing. A record that enables no method
-    // builds square roots, one that enables no ratio the sine, cosine and
-    // tangent, as the builders read such options.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): bytes basic ratios,
+    // reciprocal ratios and the five methods (non-zero is true), then the
+    // unit. A record that enables no method builds square roots, one that
+    // enables no ratio the sine, cosine and tangent, as the builders read
+    // such options.
+
+    // Multiple choice taken gives the set the compact spacing at once.
+    void optionsTaken();
 
     // The function code of the ratio options: -1 both, -3 only the
     // reciprocal ratios, else -2.
@@ -61,7 +60,6 @@ public:
     int equationKind = SquareRoot;
 
 protected:
-    void takeSpacing();
     void buildQuestion(bool keep) override;
     void setDefaultDirections() override;
 

@@ -72,6 +72,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace teqpanel = trigequationspanel;
 
+// The unit is one of its radio buttons; a record with another is damaged.
+constexpr optionfields::Table<MTrigEquationsOptionFields, MTrigEquationsOptionFields::kFieldCount>
+    MTrigEquationsOptionFields::kFields = {{
+    {&MTrigEquationsOptionFields::basicRatios, "basicRatios"},
+    {&MTrigEquationsOptionFields::reciprocalRatios, "reciprocalRatios"},
+    {&MTrigEquationsOptionFields::squareRoot, "squareRoot"},
+    {&MTrigEquationsOptionFields::commonFactor, "commonFactor"},
+    {&MTrigEquationsOptionFields::trinomial, "trinomial"},
+    {&MTrigEquationsOptionFields::pythagoreanIdentity, "pythagoreanIdentity"},
+    {&MTrigEquationsOptionFields::squareBothSides, "squareBothSides"},
+    {&MTrigEquationsOptionFields::unitsChoice, MTrigEquationsOptionFields::kDegreesChoice,
+     MTrigEquationsOptionFields::kRadiansChoice, "degrees", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MTrigEquationsOptionFields::kFields));
+
 bool MTrigEquationsOptionFields::methodEnabled(int kind) const
 {
     if (kind < 1 || kind > kMethodCount)
@@ -161,11 +176,7 @@ void MTrigEquationsOptions::retranslateUi(QWidget* panel)
 void MTrigEquationsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const teqpanel::Box& box : teqpanel::kRatioBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    for (const teqpanel::Box& box : teqpanel::kMethodBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(teqpanel::kUnitRadios.front().name), unitsChoice);
+    optionfields::exchange<MTrigEquationsOptions, MTrigEquationsOptionFields>(dx, *this);
 }
 
 void MTrigEquationsOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -23,9 +24,9 @@ struct MTrigEquationsOptionFields
     bool squareBothSides = false;
     int unitsChoice = kRadiansChoice;
 
-    // The unit one of its radio buttons; a record that fails this is
-    // damaged.
-    bool inRange() const { return unitsChoice == kDegreesChoice || unitsChoice == kRadiansChoice; }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 8;
+    static const optionfields::Table<MTrigEquationsOptionFields, kFieldCount> kFields;
     // The methods as the kinds 1 to 5 number them.
     bool methodEnabled(int kind) const;
     int enabledMethodCount() const;
