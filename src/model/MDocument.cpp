@@ -4,6 +4,7 @@
 #include "model/DocumentSets.h"
 #include "model/MAssignmentPageFormat.h"
 #include "model/MPreferences.h"
+#include "model/MSetRecordCache.h"
 
 #include <QPageSize>
 
@@ -19,7 +20,7 @@ bool isKnownPageSize(int code)
 
 } // namespace
 
-MDocument::MDocument(QObject* parent) : QObject(parent)
+MDocument::MDocument(QObject* parent) : QObject(parent), m_setRecords(std::make_unique<MSetRecordCache>())
 {
     const MPreferences& preferences = currentPreferences();
     m_lastNotifiedPageSizeCode = preferences.defaultPageSize;

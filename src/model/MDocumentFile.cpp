@@ -28,6 +28,7 @@
 #include "model/MLentSetForms.h"
 #include "model/MMFCDocument.h"
 #include "model/MPreferences.h"
+#include "model/MSetRecordCache.h"
 #include "model/ScopedKeyedList.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ constexpr int32_t kDocumentFormatVersion = 3;
 constexpr uint32_t kDocumentHeaderBytes = 2;
 constexpr int32_t kDocumentBodyVersion = 1;
 constexpr int kSnapshotCompressionLevel = 9;
+// What a body holds besides its sets' forms: heading, settings, tags.
+constexpr qsizetype kBodySlackBytes = 64 * 1024;
 
 constexpr const char* kDocumentKeyGenericList = "GenericList";
 constexpr const char* kDocumentKeyProductName = "ProductName";
@@ -156,19 +159,22 @@ void MDocument::report(int error, const QString& title, const QString& text, boo
 
 // Empty when the keyed list cannot be written: a partial body would read
 // back as another document.
-QByteArray MDocument::writeBody()
+QByteArray MDocument::writeBody(std::vector<MWrittenRun>* runs)
 {
     QByteArray body;
+    // Room for the forms kept from the last write, copied in whole.
+    body.reserve(m_setRecords->keptBytes() + kBodySlackBytes);
     CArchive ar(&body, CArchive::Store);
     ar.writeInt(kDocumentBodyVersion);
     m_heading.serialize(ar);
 
-    // The stored forms hold the sets' questions until the list is written.
+    // The stored forms hold the sets' questions until the list is written;
+    // a set that did not change since the last write is copied as it was
+    // written then.
     MLentSetForms stored;
     try {
         // A copy archives its set, which can fail as writing the list can.
-        for (const auto& set : m_sets)
-            stored.add(*set);
+        m_setRecords->addStoredForms(m_sets, stored);
         const ProgramInfo& info = programInfo();
         ScopedKeyedList keyed;
         MSerializeHelper::addObject(keyed.list, kDocumentKeyGenericList, &stored.list(), false, false);
@@ -192,6 +198,8 @@ QByteArray MDocument::writeBody()
         return QByteArray();
     }
     ar.close();
+    if (runs)
+        *runs = stored.writtenRunsIn(body);
     return body;
 }
 

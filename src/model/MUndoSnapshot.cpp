@@ -90,13 +90,17 @@ void MUndoSnapshot::indexBase(Base& base)
     }
 }
 
-MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous)
+MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous,
+                                      const std::vector<MWrittenRun>& runs)
 {
     QHash<uint64_t, const Piece*> earlier;
+    QHash<const char*, const Run*> earlierRuns;
     const Base* base = nullptr;
     if (previous) {
         for (const Piece& piece : previous->m_pieces)
             earlier.insert(piece.digest, &piece);
+        for (const Run& run : previous->m_runs)
+            earlierRuns.insert(run.mark.get(), &run);
         // The state just read: its pieces are found in its body.
         if (previous->m_pieces.empty() && previous->m_base) {
             indexBase(*previous->m_base);
@@ -112,25 +116,53 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
         return &*found;
     };
     MUndoSnapshot snapshot;
-    qsizetype start = 0;
-    for (qsizetype end : pieceEnds(body)) {
-        const QByteArrayView bytes(body.constData() + start, end - start);
-        Piece piece = digestOf(bytes);
-        start = end;
-        const Piece* same = earlier.value(piece.digest, nullptr);
-        if (same && same->check == piece.check && same->length == piece.length) {
-            piece.compressed = same->compressed;
-            piece.baseOffset = same->baseOffset;
-            if (piece.baseOffset >= 0)
-                snapshot.m_base = previous->m_base;
-        } else if (const Base::Span* span = inBase(piece)) {
-            piece.baseOffset = span->offset;
+    const auto takePiece = [&](const Piece& from) {
+        snapshot.m_pieces.push_back(from);
+        if (from.baseOffset >= 0)
             snapshot.m_base = previous->m_base;
-        } else {
-            piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+    };
+    // The bytes from `start` to `stop` cut on their own.
+    const auto cut = [&](qsizetype start, qsizetype stop) {
+        const QByteArrayView span(body.constData() + start, stop - start);
+        qsizetype from = 0;
+        for (qsizetype end : pieceEnds(span)) {
+            const QByteArrayView bytes = span.sliced(from, end - from);
+            Piece piece = digestOf(bytes);
+            from = end;
+            const Piece* same = earlier.value(piece.digest, nullptr);
+            if (same && same->check == piece.check && same->length == piece.length) {
+                takePiece(*same);
+                continue;
+            }
+            if (const Base::Span* found = inBase(piece)) {
+                piece.baseOffset = found->offset;
+                snapshot.m_base = previous->m_base;
+            } else {
+                piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+            }
+            snapshot.m_pieces.push_back(std::move(piece));
         }
-        snapshot.m_pieces.push_back(std::move(piece));
+    };
+    qsizetype at = 0;
+    for (const MWrittenRun& run : runs) {
+        // A run out of order or past the end is read as plain bytes.
+        if (!run.mark || run.offset < at || run.length <= 0 || run.offset + run.length > body.size())
+            continue;
+        cut(at, run.offset);
+        Run kept{run.mark, run.length, snapshot.m_pieces.size(), 0};
+        const Run* same = earlierRuns.value(run.mark.get(), nullptr);
+        if (same && same->length == run.length) {
+            for (size_t i = 0; i < same->pieceCount; ++i)
+                takePiece(previous->m_pieces[same->firstPiece + i]);
+            ++snapshot.m_runsTaken;
+        } else {
+            cut(run.offset, run.offset + run.length);
+        }
+        kept.pieceCount = snapshot.m_pieces.size() - kept.firstPiece;
+        snapshot.m_runs.push_back(std::move(kept));
+        at = run.offset + run.length;
     }
+    cut(at, body.size());
     return snapshot;
 }
 
