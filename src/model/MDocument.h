@@ -248,6 +248,9 @@ public:
     // settings. `runs`, when given, receives where it copied the forms of
     // sets that did not change since the last write.
     QByteArray writeBody(std::vector<MWrittenRun>* runs = nullptr);
+    // The body of an undo snapshot: without the save time, so that equal
+    // states give equal bodies.
+    QByteArray writeSnapshotBody(std::vector<MWrittenRun>* runs = nullptr);
     // What the last write kept of each set's stored form: the next write
     // copies the forms of the sets that did not change since.
     MSetRecordCache& setRecordCache() { return *m_setRecords; }

@@ -35,6 +35,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,13 @@ QByteArray MDocument::writeBody(std::vector<MWrittenRun>* runs)
     if (runs)
         *runs = stored.writtenRunsIn(body);
     return body;
+}
+
+QByteArray MDocument::writeSnapshotBody(std::vector<MWrittenRun>* runs)
+{
+    const bool wasSnapshot = std::exchange(m_snapshot, true);
+    const auto restore = qScopeGuard([this, wasSnapshot] { m_snapshot = wasSnapshot; });
+    return writeBody(runs);
 }
 
 QByteArray MDocument::compressedBody()

@@ -21,7 +21,7 @@ std::unique_ptr<MUndoSnapshot> MUndoRedoWindow::takeDocumentSnapshot() const
 {
     ++m_snapshotsTaken;
     std::vector<MWrittenRun> runs;
-    const QByteArray body = document().writeBody(&runs);
+    const QByteArray body = document().writeSnapshotBody(&runs);
     return std::make_unique<MUndoSnapshot>(MUndoSnapshot::fromBody(body, m_current.get(), runs));
 }
 
