@@ -26,7 +26,7 @@ public:
     // bits clear, but never shorter than the least nor longer than the most.
     // Small pieces keep what an edit of a few questions compresses small.
     static constexpr qsizetype kLeastPiece = qsizetype(2) * 1024;
-    static constexpr qsizetype kMostPiece = qsizetype(64) * 1024;
+    static constexpr qsizetype kMostPiece = qsizetype(16) * 1024;
     static constexpr uint64_t kCutMask = (uint64_t(1) << 12) - 1;
 
     MUndoSnapshot() = default;

@@ -31,8 +31,8 @@ std::unique_ptr<MGenerator> registeredSetOf(const char* className, int count)
     return owned;
 }
 
-// An assignment of the test type in both formats, a set of graphs and a set
-// from another edition, opened from a file, with its undo history as the
+// An assignment of the test type in both formats, a set of graphs, a set
+// from another edition and a custom question, opened from a file, with its undo history as the
 // main window keeps it.
 class SetRecordCacheFixture : public ::testing::Test
 {
@@ -50,6 +50,11 @@ public:
         imported->setOrigin(origin);
         document.appendSet(std::move(imported));
         document.appendSet(testSetOf(kTestQuestions, 20, false));
+        auto custom = std::make_unique<MCustomQuestionGenerator>();
+        custom->content().m_strQuestion = "How many sides has a hexagon?";
+        custom->content().m_strAnswer = "6";
+        fillWithQuestions(*custom, 1);
+        document.appendSet(std::move(custom));
         document.renumber();
         // Opened from a file: every set is as reading makes it, and the
         // history starts from the body read.
@@ -90,7 +95,8 @@ class SetRecordCacheEdits : public SetRecordCacheFixture, public ::testing::With
 
 TEST_P(SetRecordCacheEdits, TheSnapshotAndTheSaveAfterTheEditAreAWriteFromNothing)
 {
-    ASSERT_GE(document.setCount(), 5) << "the graph type did not make its set";
+    ASSERT_GE(document.setCount(), 6) << "the graph type did not make its set";
+    ASSERT_EQ(document.setAt(5)->questionCount(), 1) << "the custom question was not made";
     // A write that kept every form, then the edit.
     window.saveUndoState();
     GetParam().edit(*this);
