@@ -81,7 +81,7 @@ void BM_GraphAssignmentSnapshot(benchmark::State& state)
     MDocument& document = sharedAssignment(int(state.range(0)));
     MUndoRedoWindow window(nullptr, &document);
     for (auto _ : state) {
-        document.setRecordCache().clear();
+        document.forgetLastWrite();
         const auto snapshot = window.takeDocumentSnapshot();
         benchmark::DoNotOptimize(snapshot->storedBytes());
     }
@@ -94,7 +94,7 @@ void BM_GraphAssignmentSave(benchmark::State& state)
     ensureApplication();
     MDocument& document = sharedAssignment(int(state.range(0)));
     for (auto _ : state) {
-        document.setRecordCache().clear();
+        document.forgetLastWrite();
         QByteArray bytes;
         benchmark::DoNotOptimize(document.saveToBytes(bytes));
     }

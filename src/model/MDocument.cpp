@@ -1,5 +1,6 @@
 #include "model/MDocument.h"
 
+#include "core/MResumableDeflate.h"
 #include "core/NumericUtilities.h"
 #include "model/DocumentSets.h"
 #include "model/MAssignmentPageFormat.h"
@@ -20,7 +21,9 @@ bool isKnownPageSize(int code)
 
 } // namespace
 
-MDocument::MDocument(QObject* parent) : QObject(parent), m_setRecords(std::make_unique<MSetRecordCache>())
+MDocument::MDocument(QObject* parent)
+    : QObject(parent), m_setRecords(std::make_unique<MSetRecordCache>()),
+      m_saveDeflate(std::make_unique<MResumableDeflate>())
 {
     const MPreferences& preferences = currentPreferences();
     m_lastNotifiedPageSizeCode = preferences.defaultPageSize;

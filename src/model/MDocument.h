@@ -20,6 +20,7 @@
 
 class CArchive;
 class MDrawContext;
+class MResumableDeflate;
 class MSetRecordCache;
 struct MWrittenRun;
 class MMFCDocument;
@@ -254,6 +255,9 @@ public:
     // What the last write kept of each set's stored form: the next write
     // copies the forms of the sets that did not change since.
     MSetRecordCache& setRecordCache() { return *m_setRecords; }
+    // Forgets what the last write and the last save kept: the next of each
+    // writes every set and compresses the whole body.
+    void forgetLastWrite();
     QByteArray compressedBody();
     // Appends the sets of a body to the document and takes its heading and
     // settings. False, with the document unchanged, when the body cannot be
@@ -410,6 +414,9 @@ private:
     int m_loadError = NoLoadError;
     QByteArray m_readBody;
     std::unique_ptr<MSetRecordCache> m_setRecords;
+    // Saves take up the file's stream where the body stops being the last
+    // one saved.
+    std::unique_ptr<MResumableDeflate> m_saveDeflate;
     MCallbackList m_changeCallbacks;
     MCallbackList m_pageFormatCallbacks;
 };

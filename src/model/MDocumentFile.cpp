@@ -21,6 +21,7 @@
 #include "core/FileReplacement.h"
 #include "core/MException.h"
 #include "core/MLogFile.h"
+#include "core/MResumableDeflate.h"
 #include "core/MSerializeHelper.h"
 #include "core/MVersion.h"
 #include "core/SystemHelpers.h"
@@ -204,6 +205,12 @@ QByteArray MDocument::writeBody(std::vector<MWrittenRun>* runs)
     return body;
 }
 
+void MDocument::forgetLastWrite()
+{
+    m_setRecords->clear();
+    m_saveDeflate->clear();
+}
+
 QByteArray MDocument::writeSnapshotBody(std::vector<MWrittenRun>* runs)
 {
     const bool wasSnapshot = std::exchange(m_snapshot, true);
@@ -216,7 +223,9 @@ QByteArray MDocument::compressedBody()
     const QByteArray body = writeBody();
     if (body.isEmpty())
         return QByteArray();
-    return compressBytes(body, m_snapshot ? kSnapshotCompressionLevel : -1);
+    if (m_snapshot)
+        return compressBytes(body, kSnapshotCompressionLevel);
+    return m_saveDeflate->compress(body);
 }
 
 bool MDocument::saveToBytes(QByteArray& out)

@@ -2,7 +2,10 @@
 
 #include "core/Compression.h"
 
+#include <QtEndian>
+
 #include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -31,6 +34,58 @@ constexpr std::array<uint64_t, 256> makeGearTable()
     return table;
 }
 constexpr std::array<uint64_t, 256> kGear = makeGearTable();
+
+constexpr qsizetype kLengthBytes = 4;
+// A window as long as the longest piece: every piece is compressed with the
+// whole of itself in view.
+constexpr int kPieceWindowBits = 15;
+constexpr int kPieceMemoryLevel = 8;
+static_assert((qsizetype(1) << kPieceWindowBits) >= MUndoSnapshot::kMostPiece);
+
+// Compresses the pieces of one snapshot into the form uncompressBytes reads
+// (the length, big-endian, then a zlib stream) with one compressor that is
+// reset for each piece: setting one up costs more than a small piece.
+class PieceCompressor
+{
+public:
+    PieceCompressor()
+    {
+        m_ready = deflateInit2(&m_stream, kPieceCompressionLevel, Z_DEFLATED, kPieceWindowBits, kPieceMemoryLevel,
+                               Z_DEFAULT_STRATEGY)
+                  == Z_OK;
+    }
+    ~PieceCompressor()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    PieceCompressor(const PieceCompressor&) = delete;
+    PieceCompressor& operator=(const PieceCompressor&) = delete;
+
+    QByteArray compress(QByteArrayView bytes)
+    {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            return compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+        // Compressed into a buffer kept for every piece, then copied at its
+        // own size: a piece keeps no room it does not fill.
+        const qsizetype bound = kLengthBytes + qsizetype(deflateBound(&m_stream, uLong(bytes.size())));
+        if (m_scratch.size() < bound)
+            m_scratch.resize(bound);
+        qToBigEndian<quint32>(quint32(bytes.size()), m_scratch.data());
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        m_stream.avail_in = uInt(bytes.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(m_scratch.data() + kLengthBytes);
+        m_stream.avail_out = uInt(bound - kLengthBytes);
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            return compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+        return QByteArray(m_scratch.constData(), kLengthBytes + qsizetype(m_stream.total_out));
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+    QByteArray m_scratch;
+};
 
 } // namespace
 
@@ -116,6 +171,7 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
         return &*found;
     };
     MUndoSnapshot snapshot;
+    PieceCompressor compressor;
     const auto takePiece = [&](const Piece& from) {
         snapshot.m_pieces.push_back(from);
         if (from.baseOffset >= 0)
@@ -138,7 +194,7 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
                 piece.baseOffset = found->offset;
                 snapshot.m_base = previous->m_base;
             } else {
-                piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+                piece.compressed = compressor.compress(bytes);
             }
             snapshot.m_pieces.push_back(std::move(piece));
         }

@@ -24,10 +24,12 @@ class MUndoSnapshot
 public:
     // Pieces are cut where a rolling hash of the last bytes has its low
     // bits clear, but never shorter than the least nor longer than the most.
-    // Small pieces keep what an edit of a few questions compresses small.
-    static constexpr qsizetype kLeastPiece = qsizetype(2) * 1024;
-    static constexpr qsizetype kMostPiece = qsizetype(16) * 1024;
-    static constexpr uint64_t kCutMask = (uint64_t(1) << 12) - 1;
+    // Pieces far shorter than a set's questions keep what an edit of a few
+    // questions compresses small; far shorter still would cost more to
+    // compress, one by one, than they spare.
+    static constexpr qsizetype kLeastPiece = qsizetype(4) * 1024;
+    static constexpr qsizetype kMostPiece = qsizetype(32) * 1024;
+    static constexpr uint64_t kCutMask = (uint64_t(1) << 13) - 1;
 
     MUndoSnapshot() = default;
 

@@ -17,6 +17,8 @@ constexpr int kGraphQuestions = 3;
 // expressions of many classes, which a test-type question does not.
 constexpr const char* kGraphType = "MGraphTrigGeneratorZPC";
 constexpr int kAnyNumberOfSets = 1000;
+// Magic, version, header length, checksum and body length before the body.
+constexpr qsizetype kFileHeaderBytes = 30;
 
 std::unique_ptr<MGenerator> registeredSetOf(const char* className, int count)
 {
@@ -111,6 +113,10 @@ TEST_P(SetRecordCacheEdits, TheSnapshotAndTheSaveAfterTheEditAreAWriteFromNothin
     const QByteArray snapshot = window.currentSnapshot()->body();
     QByteArray saved;
     ASSERT_TRUE(document.saveToBytes(saved));
+    // The save took up the stream of the save before: the stream is still
+    // the one a single call makes of the body.
+    const QByteArray stored = saved.mid(kFileHeaderBytes);
+    EXPECT_EQ(stored, compressBytes(uncompressBytes(stored)));
 
     const QByteArray fresh = freshBody();
     EXPECT_EQ(snapshot, fresh);
