@@ -2,12 +2,18 @@
 // them graphs: about 20 pages of graph questions, and a long assignment of
 // 40 sets of 25 across the chapters. Targets: a snapshot under 10 ms and a
 // save under 50 ms for the 20 pages; under 50 ms and 150 ms for the long one.
-// The snapshot and save rows time a whole write from nothing; the rows after
-// an edit time the undo step and the save that follow a change of one set.
+// The snapshot and save rows time a whole write from nothing (the first
+// after opening); the rows after an edit time the undo step and the save
+// that follow a change of one set (every question's spacing, or one
+// question regenerated), when the other sets are copied as written before.
+// The compression row is the part of a save no copying spares: the file is
+// one zlib stream over the whole body.
 
 #include "BenchSupport.h"
 
 #include "model/BenchDocuments.h"
+#include "core/Compression.h"
+#include "model/MSetRecordCache.h"
 #include "model/MUndoRedoWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +81,7 @@ void BM_GraphAssignmentSnapshot(benchmark::State& state)
     MDocument& document = sharedAssignment(int(state.range(0)));
     MUndoRedoWindow window(nullptr, &document);
     for (auto _ : state) {
+        document.forgetLastWrite();
         const auto snapshot = window.takeDocumentSnapshot();
         benchmark::DoNotOptimize(snapshot->storedBytes());
     }
@@ -87,6 +94,7 @@ void BM_GraphAssignmentSave(benchmark::State& state)
     ensureApplication();
     MDocument& document = sharedAssignment(int(state.range(0)));
     for (auto _ : state) {
+        document.forgetLastWrite();
         QByteArray bytes;
         benchmark::DoNotOptimize(document.saveToBytes(bytes));
     }
@@ -94,13 +102,24 @@ void BM_GraphAssignmentSave(benchmark::State& state)
 }
 BENCHMARK(BM_GraphAssignmentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The edit a teacher makes between two snapshots: more room after the
-// questions of the middle set, and back again.
-void editOneSet(MDocument& document, int iteration)
+// The edits a teacher makes between two snapshots, in the middle set: more
+// room after its questions and back again (range 1: 0), or one of its
+// questions regenerated (range 1: 1).
+void editOneSet(MDocument& document, int kind, int iteration)
 {
     constexpr int kSpaceStep = 20;
     MGenerator* set = document.setAt(document.setCount() / 2);
-    set->adjustSpaceAfter(iteration % 2 ? -kSpaceStep : kSpaceStep);
+    if (kind == 0)
+        set->adjustSpaceAfter(iteration % 2 ? -kSpaceStep : kSpaceStep);
+    else
+        set->regenerateQuestion(set->questionAt(iteration % set->questionCount()));
+}
+
+void setCacheCounters(benchmark::State& state, MDocument& document)
+{
+    const MSetRecordCache& cache = document.setRecordCache();
+    state.counters["sets_copied"] = cache.reusedCount();
+    state.counters["sets_written"] = cache.writtenCount() + cache.lentCount();
 }
 
 // The undo step after an edit of one set: the snapshot taken through the
@@ -114,15 +133,18 @@ void BM_GraphAssignmentSnapshotAfterEdit(benchmark::State& state)
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        editOneSet(document, iteration++);
+        editOneSet(document, int(state.range(1)), iteration++);
         state.ResumeTiming();
         window.saveUndoState();
     }
     state.counters["kept_KiB"] = double(window.currentSnapshot()->storedBytes()) / 1024.0;
     state.counters["pieces"] = window.currentSnapshot()->pieceCount();
+    setCacheCounters(state, document);
     setCounters(state, document);
 }
-BENCHMARK(BM_GraphAssignmentSnapshotAfterEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphAssignmentSnapshotAfterEdit)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
 {
@@ -131,13 +153,28 @@ void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        editOneSet(document, iteration++);
+        editOneSet(document, int(state.range(1)), iteration++);
         state.ResumeTiming();
         QByteArray bytes;
         benchmark::DoNotOptimize(document.saveToBytes(bytes));
     }
+    setCacheCounters(state, document);
     setCounters(state, document);
 }
-BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The compression of a save alone, at the level and in the one stream a
+// file holds.
+void BM_GraphAssignmentBodyCompression(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& document = sharedAssignment(int(state.range(0)));
+    const QByteArray body = document.writeBody();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compressBytes(body, -1).size());
+    state.counters["body_KiB"] = double(body.size()) / 1024.0;
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentBodyCompression)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

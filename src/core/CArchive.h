@@ -166,6 +166,11 @@ public:
     // release would leave behind.
     CObject* readObject(const CRuntimeClass* requested = nullptr, ObjectCheck accepts = nullptr);
     void WriteClass(const CRuntimeClass* record);
+    // Whether a storing archive has written anything through its map of
+    // objects and classes (an object, a class tag, a null object). Bytes
+    // written without it mean the same wherever they are put in another
+    // archive, since they refer to nothing written before them.
+    bool usedObjectMap() const { return m_storeMap != nullptr; }
     const CRuntimeClass* readClass(const CRuntimeClass* requested, int32_t* schema, uint32_t* tag);
     void mapObject(const void* pointer);
 

@@ -1,9 +1,11 @@
 #include "model/MDocument.h"
 
+#include "core/MResumableDeflate.h"
 #include "core/NumericUtilities.h"
 #include "model/DocumentSets.h"
 #include "model/MAssignmentPageFormat.h"
 #include "model/MPreferences.h"
+#include "model/MSetRecordCache.h"
 
 #include <QPageSize>
 
@@ -19,7 +21,9 @@ bool isKnownPageSize(int code)
 
 } // namespace
 
-MDocument::MDocument(QObject* parent) : QObject(parent)
+MDocument::MDocument(QObject* parent)
+    : QObject(parent), m_setRecords(std::make_unique<MSetRecordCache>()),
+      m_saveDeflate(std::make_unique<MResumableDeflate>())
 {
     const MPreferences& preferences = currentPreferences();
     m_lastNotifiedPageSizeCode = preferences.defaultPageSize;

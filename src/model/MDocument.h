@@ -20,6 +20,9 @@
 
 class CArchive;
 class MDrawContext;
+class MResumableDeflate;
+class MSetRecordCache;
+struct MWrittenRun;
 class MMFCDocument;
 class MPageFilter;
 
@@ -243,8 +246,18 @@ public:
     // document as it was.
     bool serialize(CArchive& ar);
     // The uncompressed body: version, heading, keyed list of sets and
-    // settings.
-    QByteArray writeBody();
+    // settings. `runs`, when given, receives where it copied the forms of
+    // sets that did not change since the last write.
+    QByteArray writeBody(std::vector<MWrittenRun>* runs = nullptr);
+    // The body of an undo snapshot: without the save time, so that equal
+    // states give equal bodies.
+    QByteArray writeSnapshotBody(std::vector<MWrittenRun>* runs = nullptr);
+    // What the last write kept of each set's stored form: the next write
+    // copies the forms of the sets that did not change since.
+    MSetRecordCache& setRecordCache() { return *m_setRecords; }
+    // Forgets what the last write and the last save kept: the next of each
+    // writes every set and compresses the whole body.
+    void forgetLastWrite();
     QByteArray compressedBody();
     // Appends the sets of a body to the document and takes its heading and
     // settings. False, with the document unchanged, when the body cannot be
@@ -400,6 +413,10 @@ private:
     bool m_snapshot = false;
     int m_loadError = NoLoadError;
     QByteArray m_readBody;
+    std::unique_ptr<MSetRecordCache> m_setRecords;
+    // Saves take up the file's stream where the body stops being the last
+    // one saved.
+    std::unique_ptr<MResumableDeflate> m_saveDeflate;
     MCallbackList m_changeCallbacks;
     MCallbackList m_pageFormatCallbacks;
 };

@@ -21,6 +21,7 @@
 #include "core/FileReplacement.h"
 #include "core/MException.h"
 #include "core/MLogFile.h"
+#include "core/MResumableDeflate.h"
 #include "core/MSerializeHelper.h"
 #include "core/MVersion.h"
 #include "core/SystemHelpers.h"
@@ -28,12 +29,14 @@
 #include "model/MLentSetForms.h"
 #include "model/MMFCDocument.h"
 #include "model/MPreferences.h"
+#include "model/MSetRecordCache.h"
 #include "model/ScopedKeyedList.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +47,8 @@ constexpr int32_t kDocumentFormatVersion = 3;
 constexpr uint32_t kDocumentHeaderBytes = 2;
 constexpr int32_t kDocumentBodyVersion = 1;
 constexpr int kSnapshotCompressionLevel = 9;
+// What a body holds besides its sets' forms: heading, settings, tags.
+constexpr qsizetype kBodySlackBytes = 64 * 1024;
 
 constexpr const char* kDocumentKeyGenericList = "GenericList";
 constexpr const char* kDocumentKeyProductName = "ProductName";
@@ -156,19 +161,22 @@ void MDocument::report(int error, const QString& title, const QString& text, boo
 
 // Empty when the keyed list cannot be written: a partial body would read
 // back as another document.
-QByteArray MDocument::writeBody()
+QByteArray MDocument::writeBody(std::vector<MWrittenRun>* runs)
 {
     QByteArray body;
+    // Room for the forms kept from the last write, copied in whole.
+    body.reserve(m_setRecords->keptBytes() + kBodySlackBytes);
     CArchive ar(&body, CArchive::Store);
     ar.writeInt(kDocumentBodyVersion);
     m_heading.serialize(ar);
 
-    // The stored forms hold the sets' questions until the list is written.
+    // The stored forms hold the sets' questions until the list is written;
+    // a set that did not change since the last write is copied as it was
+    // written then.
     MLentSetForms stored;
     try {
         // A copy archives its set, which can fail as writing the list can.
-        for (const auto& set : m_sets)
-            stored.add(*set);
+        m_setRecords->addStoredForms(m_sets, stored);
         const ProgramInfo& info = programInfo();
         ScopedKeyedList keyed;
         MSerializeHelper::addObject(keyed.list, kDocumentKeyGenericList, &stored.list(), false, false);
@@ -192,7 +200,22 @@ QByteArray MDocument::writeBody()
         return QByteArray();
     }
     ar.close();
+    if (runs)
+        *runs = stored.writtenRunsIn(body);
     return body;
+}
+
+void MDocument::forgetLastWrite()
+{
+    m_setRecords->clear();
+    m_saveDeflate->clear();
+}
+
+QByteArray MDocument::writeSnapshotBody(std::vector<MWrittenRun>* runs)
+{
+    const bool wasSnapshot = std::exchange(m_snapshot, true);
+    const auto restore = qScopeGuard([this, wasSnapshot] { m_snapshot = wasSnapshot; });
+    return writeBody(runs);
 }
 
 QByteArray MDocument::compressedBody()
@@ -200,7 +223,9 @@ QByteArray MDocument::compressedBody()
     const QByteArray body = writeBody();
     if (body.isEmpty())
         return QByteArray();
-    return compressBytes(body, m_snapshot ? kSnapshotCompressionLevel : -1);
+    if (m_snapshot)
+        return compressBytes(body, kSnapshotCompressionLevel);
+    return m_saveDeflate->compress(body);
 }
 
 bool MDocument::saveToBytes(QByteArray& out)

@@ -101,15 +101,28 @@ void MExpQuestion::clearContent()
     m_showAnswerWithWorkShape = 0;
     m_correctIndex = 0;
     m_suppressChoices = false;
-    invalidateLayout();
+    contentChanged();
 }
 
 // --- Content --------------------------------------------------------------------------------
 
+void MExpQuestion::contentChanged()
+{
+    m_contentMark.reset();
+    invalidateLayout();
+}
+
+const MExpQuestion::ContentMark& MExpQuestion::contentMark() const
+{
+    if (!m_contentMark)
+        m_contentMark = std::make_shared<const char>('\0');
+    return m_contentMark;
+}
+
 void MExpQuestion::setPrompt(const MMathList& list)
 {
     m_promptList = list;
-    invalidateLayout();
+    contentChanged();
     copyPreferences();
 }
 
@@ -119,7 +132,7 @@ void MExpQuestion::choiceStored(int index, bool makeCorrect)
         m_correctIndex = index;
     if (index == kSlotCount - 1)
         fitChoicesToPage();
-    invalidateLayout();
+    contentChanged();
 }
 
 bool MExpQuestion::storeChoice(int index, const MMathList& list, bool makeCorrect)
@@ -193,19 +206,19 @@ const MMathList* MExpQuestion::choice(int index) const
 void MExpQuestion::setGraph(std::unique_ptr<MGraph> graph)
 {
     m_graph = std::move(graph);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setNumberLine(std::unique_ptr<MLineGraph> numberLine)
 {
     m_numberLine = std::move(numberLine);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setSecondGraph(std::unique_ptr<MGraph> graph)
 {
     m_secondGraph = std::move(graph);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setWorkShape(const MShape& shape)
@@ -216,7 +229,7 @@ void MExpQuestion::setWorkShape(const MShape& shape)
 void MExpQuestion::setWorkShape(std::unique_ptr<MShape> shape)
 {
     m_workShape = std::move(shape);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setAnswerShape(const MShape& shape)
@@ -227,19 +240,19 @@ void MExpQuestion::setAnswerShape(const MShape& shape)
 void MExpQuestion::setAnswerShape(std::unique_ptr<MShape> shape)
 {
     m_answerShape = std::move(shape);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setMultipleChoiceShape(std::unique_ptr<MShape> shape)
 {
     m_multipleChoiceShape = std::move(shape);
-    invalidateLayout();
+    contentChanged();
 }
 
 void MExpQuestion::setSpecialAnswer(const MMathList& list)
 {
     m_specialAnswer = list;
-    invalidateLayout();
+    contentChanged();
 }
 
 bool MExpQuestion::usesSpecialAnswer() const
@@ -364,6 +377,7 @@ void MExpQuestion::swapSlots(int a, int b)
 {
     if (a == b)
         return;
+    contentChanged();
     std::swap(m_choiceLists[size_t(a)], m_choiceLists[size_t(b)]);
 }
 
@@ -371,6 +385,7 @@ int MExpQuestion::setNumChoicesShown(int n)
 {
     if (MQuestion::setNumChoicesShown(n) == 0)
         return 0;
+    contentChanged();
     const int c = randomIntInRange(0, numChoicesShown() - 1, false);
     swapSlots(c, m_correctIndex);
     m_correctIndex = c;
@@ -397,7 +412,7 @@ void MExpQuestion::scrambleChoices(bool once)
         if (!mustMove || m_correctIndex != original)
             break;
     }
-    invalidateLayout();
+    contentChanged();
 }
 
 // --- Output ---------------------------------------------------------------------------------
@@ -553,5 +568,5 @@ void MExpQuestion::loadContent(CArchive& ar)
     }
     if (schema >= 4)
         m_showAnswerWithWorkShape = ar.readInt();
-    invalidateLayout();
+    contentChanged();
 }

@@ -80,9 +80,17 @@ public:
     void setAnswerShape(std::unique_ptr<MShape> shape);
     void setMultipleChoiceShape(std::unique_ptr<MShape> shape);
     int alwaysShowWorkShape() const { return m_alwaysShowWorkShape; }
-    void setAlwaysShowWorkShape(int flag) { m_alwaysShowWorkShape = flag; }
+    void setAlwaysShowWorkShape(int flag)
+    {
+        contentChanged();
+        m_alwaysShowWorkShape = flag;
+    }
     int showAnswerWithWorkShape() const { return m_showAnswerWithWorkShape; }
-    void setShowAnswerWithWorkShape(int flag) { m_showAnswerWithWorkShape = flag; }
+    void setShowAnswerWithWorkShape(int flag)
+    {
+        contentChanged();
+        m_showAnswerWithWorkShape = flag;
+    }
 
     const MMathList& specialAnswer() const { return m_specialAnswer; }
     void setSpecialAnswer(const MMathList& list);
@@ -90,7 +98,11 @@ public:
     bool usesSpecialAnswer() const;
 
     bool suppressesChoices() const { return m_suppressChoices; }
-    void setSuppressChoices(bool on) { m_suppressChoices = on; }
+    void setSuppressChoices(bool on)
+    {
+        contentChanged();
+        m_suppressChoices = on;
+    }
 
     // Typed text for the custom-question editor, or why there is none.
     CString promptTextForEditing() const;
@@ -159,6 +171,15 @@ public:
 
     void serialize(CArchive& ar) override;
 
+    // Stands for the content as it is now (prompt, choices, correct index,
+    // figures, special answer and their flags; not the fields of the base):
+    // the same mark for as long as none of them changes, and a mark no
+    // other content ever had once one does. A writer that keeps the mark
+    // with what it wrote knows the content record is still the one it
+    // wrote. Made on the first call after a change.
+    using ContentMark = std::shared_ptr<const char>;
+    const ContentMark& contentMark() const;
+
 private:
     struct ChoiceBlock;
     using EntryExtents = std::array<MExtent, kSlotCount>;
@@ -203,6 +224,9 @@ private:
     void choiceStored(int index, bool makeCorrect);
     void swapSlots(int a, int b);
     void loadContent(CArchive& ar);
+    // Every change of the content goes through here: it forgets the mark
+    // and the layout.
+    void contentChanged();
 
     MMathList m_promptList;
     std::array<MMathList, kSlotCount> m_choiceLists;
@@ -217,4 +241,5 @@ private:
     int32_t m_showAnswerWithWorkShape = 0;
     int32_t m_correctIndex = 0;
     bool m_suppressChoices = false;
+    mutable ContentMark m_contentMark;
 };

@@ -183,6 +183,10 @@ public:
     // The same copy without its questions, for a writer that lends it this
     // set's own questions while it is written rather than copying them.
     std::unique_ptr<MReadOnlyGenerator> toReadOnlyCopyWithoutQuestions();
+    // The set without its questions as the stored form keeps it: int32 1,
+    // then the set as a class-tagged object. With the questions' records it
+    // decides every byte of the stored form.
+    QByteArray recordWithoutQuestions();
     // The record of the set for the online assignment service, without
     // questions. Owned by the caller.
     std::unique_ptr<MVeyraQuestionSetExport> toVeyraQuestionSet();

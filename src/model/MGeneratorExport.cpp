@@ -57,17 +57,20 @@ std::unique_ptr<MReadOnlyGenerator> MGenerator::toReadOnlyCopyWithoutQuestions()
     origin.originalDescription = description();
     origin.originalSettingsForVeyra = settingsFingerprint();
     origin.originalClass = runtimeClass()->className();
-    QByteArray options;
-    {
-        QuestionsSetAside aside(*this);
-        CArchive ar(&options, CArchive::Store);
-        ar.writeInt(MReadOnlyGenerator::kOriginalOptionsVersion);
-        ar.writeObject(this);
-        ar.close();
-    }
-    origin.originalOptions = std::move(options);
+    origin.originalOptions = recordWithoutQuestions();
     copy->setOrigin(origin);
     return copy;
+}
+
+QByteArray MGenerator::recordWithoutQuestions()
+{
+    QByteArray record;
+    QuestionsSetAside aside(*this);
+    CArchive ar(&record, CArchive::Store);
+    ar.writeInt(MReadOnlyGenerator::kOriginalOptionsVersion);
+    ar.writeObject(this);
+    ar.close();
+    return record;
 }
 
 std::unique_ptr<MVeyraQuestionSetExport> MGenerator::toVeyraQuestionSet()

@@ -20,7 +20,9 @@ MDocument& MUndoRedoWindow::document() const
 std::unique_ptr<MUndoSnapshot> MUndoRedoWindow::takeDocumentSnapshot() const
 {
     ++m_snapshotsTaken;
-    return std::make_unique<MUndoSnapshot>(MUndoSnapshot::fromBody(document().writeBody(), m_current.get()));
+    std::vector<MWrittenRun> runs;
+    const QByteArray body = document().writeSnapshotBody(&runs);
+    return std::make_unique<MUndoSnapshot>(MUndoSnapshot::fromBody(body, m_current.get(), runs));
 }
 
 void MUndoRedoWindow::clearUndoHistory()

@@ -15,7 +15,9 @@ class MDocument;
 // change, through the change callback that ends each user action; undoing
 // restores the previous one. There is no per-operation undo code. Each
 // snapshot shares the pieces of its body that did not change with the one
-// before, so it compresses and keeps only what the action changed.
+// before, so it compresses and keeps only what the action changed; the
+// document writes again only the sets the action changed, and the snapshot
+// takes the pieces of the others from the one before without reading them.
 class MUndoRedoWindow : public QMainWindow
 {
     Q_OBJECT
@@ -43,8 +45,8 @@ public:
     int redoCount() const { return int(m_redoStack.size()); }
     bool hasCurrentSnapshot() const { return m_current != nullptr; }
     const MUndoSnapshot* currentSnapshot() const { return m_current.get(); }
-    // How many snapshots were taken: each costs a write of the whole
-    // assignment, which a long one feels.
+    // How many snapshots were taken: each writes again the sets that
+    // changed since the one before.
     int snapshotsTaken() const { return m_snapshotsTaken; }
 
 public Q_SLOTS:

@@ -2,7 +2,10 @@
 
 #include "core/Compression.h"
 
+#include <QtEndian>
+
 #include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -31,6 +34,58 @@ constexpr std::array<uint64_t, 256> makeGearTable()
     return table;
 }
 constexpr std::array<uint64_t, 256> kGear = makeGearTable();
+
+constexpr qsizetype kLengthBytes = 4;
+// A window as long as the longest piece: every piece is compressed with the
+// whole of itself in view.
+constexpr int kPieceWindowBits = 15;
+constexpr int kPieceMemoryLevel = 8;
+static_assert((qsizetype(1) << kPieceWindowBits) >= MUndoSnapshot::kMostPiece);
+
+// Compresses the pieces of one snapshot into the form uncompressBytes reads
+// (the length, big-endian, then a zlib stream) with one compressor that is
+// reset for each piece: setting one up costs more than a small piece.
+class PieceCompressor
+{
+public:
+    PieceCompressor()
+    {
+        m_ready = deflateInit2(&m_stream, kPieceCompressionLevel, Z_DEFLATED, kPieceWindowBits, kPieceMemoryLevel,
+                               Z_DEFAULT_STRATEGY)
+                  == Z_OK;
+    }
+    ~PieceCompressor()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    PieceCompressor(const PieceCompressor&) = delete;
+    PieceCompressor& operator=(const PieceCompressor&) = delete;
+
+    QByteArray compress(QByteArrayView bytes)
+    {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            return compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+        // Compressed into a buffer kept for every piece, then copied at its
+        // own size: a piece keeps no room it does not fill.
+        const qsizetype bound = kLengthBytes + qsizetype(deflateBound(&m_stream, uLong(bytes.size())));
+        if (m_scratch.size() < bound)
+            m_scratch.resize(bound);
+        qToBigEndian<quint32>(quint32(bytes.size()), m_scratch.data());
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        m_stream.avail_in = uInt(bytes.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(m_scratch.data() + kLengthBytes);
+        m_stream.avail_out = uInt(bound - kLengthBytes);
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            return compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+        return QByteArray(m_scratch.constData(), kLengthBytes + qsizetype(m_stream.total_out));
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+    QByteArray m_scratch;
+};
 
 } // namespace
 
@@ -90,13 +145,17 @@ void MUndoSnapshot::indexBase(Base& base)
     }
 }
 
-MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous)
+MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapshot* previous,
+                                      const std::vector<MWrittenRun>& runs)
 {
     QHash<uint64_t, const Piece*> earlier;
+    QHash<const char*, const Run*> earlierRuns;
     const Base* base = nullptr;
     if (previous) {
         for (const Piece& piece : previous->m_pieces)
             earlier.insert(piece.digest, &piece);
+        for (const Run& run : previous->m_runs)
+            earlierRuns.insert(run.mark.get(), &run);
         // The state just read: its pieces are found in its body.
         if (previous->m_pieces.empty() && previous->m_base) {
             indexBase(*previous->m_base);
@@ -112,25 +171,54 @@ MUndoSnapshot MUndoSnapshot::fromBody(const QByteArray& body, const MUndoSnapsho
         return &*found;
     };
     MUndoSnapshot snapshot;
-    qsizetype start = 0;
-    for (qsizetype end : pieceEnds(body)) {
-        const QByteArrayView bytes(body.constData() + start, end - start);
-        Piece piece = digestOf(bytes);
-        start = end;
-        const Piece* same = earlier.value(piece.digest, nullptr);
-        if (same && same->check == piece.check && same->length == piece.length) {
-            piece.compressed = same->compressed;
-            piece.baseOffset = same->baseOffset;
-            if (piece.baseOffset >= 0)
-                snapshot.m_base = previous->m_base;
-        } else if (const Base::Span* span = inBase(piece)) {
-            piece.baseOffset = span->offset;
+    PieceCompressor compressor;
+    const auto takePiece = [&](const Piece& from) {
+        snapshot.m_pieces.push_back(from);
+        if (from.baseOffset >= 0)
             snapshot.m_base = previous->m_base;
-        } else {
-            piece.compressed = compressBytes(bytes.toByteArray(), kPieceCompressionLevel);
+    };
+    // The bytes from `start` to `stop` cut on their own.
+    const auto cut = [&](qsizetype start, qsizetype stop) {
+        const QByteArrayView span(body.constData() + start, stop - start);
+        qsizetype from = 0;
+        for (qsizetype end : pieceEnds(span)) {
+            const QByteArrayView bytes = span.sliced(from, end - from);
+            Piece piece = digestOf(bytes);
+            from = end;
+            const Piece* same = earlier.value(piece.digest, nullptr);
+            if (same && same->check == piece.check && same->length == piece.length) {
+                takePiece(*same);
+                continue;
+            }
+            if (const Base::Span* found = inBase(piece)) {
+                piece.baseOffset = found->offset;
+                snapshot.m_base = previous->m_base;
+            } else {
+                piece.compressed = compressor.compress(bytes);
+            }
+            snapshot.m_pieces.push_back(std::move(piece));
         }
-        snapshot.m_pieces.push_back(std::move(piece));
+    };
+    qsizetype at = 0;
+    for (const MWrittenRun& run : runs) {
+        // A run out of order or past the end is read as plain bytes.
+        if (!run.mark || run.offset < at || run.length <= 0 || run.offset + run.length > body.size())
+            continue;
+        cut(at, run.offset);
+        Run kept{run.mark, run.length, snapshot.m_pieces.size(), 0};
+        const Run* same = earlierRuns.value(run.mark.get(), nullptr);
+        if (same && same->length == run.length) {
+            for (size_t i = 0; i < same->pieceCount; ++i)
+                takePiece(previous->m_pieces[same->firstPiece + i]);
+            ++snapshot.m_runsTaken;
+        } else {
+            cut(run.offset, run.offset + run.length);
+        }
+        kept.pieceCount = snapshot.m_pieces.size() - kept.firstPiece;
+        snapshot.m_runs.push_back(std::move(kept));
+        at = run.offset + run.length;
     }
+    cut(at, body.size());
     return snapshot;
 }
 
