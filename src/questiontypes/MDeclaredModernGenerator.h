@@ -18,8 +18,9 @@
 // set's options as they were.
 //
 // Derived may hide, in public, fieldsTaken(Fields&): the rule every taken
-// record, loaded or pulled, is repaired by, and fieldsLoaded(Fields&): a
-// repair only a loaded record gets.
+// record, loaded or pulled, is repaired by, fieldsLoaded(Fields&): a
+// repair only a loaded record gets, and kRefusesOtherFlagBytes: true where
+// a flag byte other than 0 or 1 marks the record as damaged.
 template <class Derived, class Options, class Fields>
 class MDeclaredModernGenerator : public MModernGenerator<Options>
 {
@@ -40,9 +41,12 @@ public:
         if (schema > Derived::kOptionsSchema)
             throwFutureVersion();
         const int32_t multipleChoice = ar.readInt();
-        const FieldInts loaded = optionfields::load(ar, Fields::kFields, schema);
+        bool flagsAreBits = true;
+        const FieldInts loaded = optionfields::load(ar, Fields::kFields, schema, &flagsAreBits);
         // Only a damaged file holds other values; the set keeps its options.
         if (multipleChoice < 0 || multipleChoice > 1 || !optionfields::inRange(Fields::kFields, loaded))
+            throw MArchiveValueOutOfRange();
+        if (Derived::kRefusesOtherFlagBytes && !flagsAreBits)
             throw MArchiveValueOutOfRange();
         Fields taken;
         optionfields::assign(taken, Fields::kFields, loaded);
@@ -74,6 +78,8 @@ public:
         fields() = taken;
         return true;
     }
+
+    static constexpr bool kRefusesOtherFlagBytes = false;
 
 protected:
     MDeclaredModernGenerator() = default;

@@ -181,10 +181,13 @@ void save(CArchive& ar, const Table<Values, N>& fields, const std::array<int, N>
 }
 
 // The fields a record of `schema` holds; the others keep their defaults.
+// With `flagsAreBits`, whether every flag read was saved as 0 or 1.
 template <class Values, std::size_t N>
-std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t schema)
+std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t schema, bool* flagsAreBits = nullptr)
 {
     static const Values defaults{};
+    if (flagsAreBits != nullptr)
+        *flagsAreBits = true;
     std::array<int, N> ints{};
     for (std::size_t i = 0; i < N; ++i) {
         if (fields[i].sinceSchema > schema)
@@ -193,8 +196,11 @@ std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t sc
             ints[i] = ar.readByte();
         else
             ints[i] = ar.readInt();
-        if (fields[i].isFlag())
-            ints[i] = ints[i] != 0 ? 1 : 0;
+        if (!fields[i].isFlag())
+            continue;
+        if (flagsAreBits != nullptr && ints[i] != 0 && ints[i] != 1)
+            *flagsAreBits = false;
+        ints[i] = ints[i] != 0 ? 1 : 0;
     }
     return ints;
 }

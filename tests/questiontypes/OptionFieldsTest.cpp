@@ -126,6 +126,30 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
     }
 }
 
+TEST(OptionFieldsTest, LoadTellsWhetherEveryFlagCameAsZeroOrOne)
+{
+    struct Case
+    {
+        uint8_t flagByte;
+        int level;
+        bool flagsAreBits;
+    };
+    // A number outside 0..1 is no flag: only flag bytes count.
+    const Case cases[] = {{0, 4, true}, {1, 2, true}, {2, 0, false}, {255, 1, false}, {1, 7, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.flagByte));
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            ar.writeInt(c.level);
+            ar.writeByte(c.flagByte);
+        });
+        CArchive ar(&bytes, CArchive::Load);
+        bool flagsAreBits = !c.flagsAreBits;
+        const Ints loaded = optionfields::load(ar, SampleFields::kFields, 1, &flagsAreBits);
+        EXPECT_EQ(flagsAreBits, c.flagsAreBits);
+        EXPECT_EQ(loaded[1], c.flagByte != 0 ? 1 : 0);
+    }
+}
+
 TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)
 {
     struct Case

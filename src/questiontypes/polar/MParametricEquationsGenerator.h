@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricCurveDrawing.h"
 #include "questiontypes/polar/MParametricCurveFamilies.h"
 #include "questiontypes/polar/MParametricEquationsOptions.h"
@@ -19,8 +19,9 @@ class MMathList;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same family (with circles allowed, now and then an ellipse's).
-class MParametricEquationsGenerator : public MModernGenerator<MParametricEquationsOptions>,
-                                      public MParametricEquationsOptionFields
+class MParametricEquationsGenerator
+    : public MDeclaredModernGenerator<MParametricEquationsGenerator, MParametricEquationsOptions, MParametricEquationsOptionFields>,
+      public MParametricEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MParametricEquationsGenerator)
 
@@ -53,8 +54,7 @@ public:
     // hyperbolas); int32 complexity, shift mode, parameter mode; bytes blank
     // graph, direction, parameter values. Loading refuses a newer schema,
     // and a flag, byte or choice outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    static constexpr bool kRefusesOtherFlagBytes = true;
     bool pullOptions() override;
 
     // The family of the last build and its working values.

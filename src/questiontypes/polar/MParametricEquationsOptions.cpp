@@ -29,13 +29,6 @@ const std::array<MParametricEquationsOptionFields::Flag, 6>& MParametricEquation
     return flags;
 }
 
-const std::array<MParametricEquationsOptionFields::Flag, 3>& MParametricEquationsOptionFields::graphingFlags()
-{
-    using F = MParametricEquationsOptionFields;
-    static const std::array<Flag, 3> flags = {&F::provideBlankGraph, &F::indicateDirection, &F::showParameterValues};
-    return flags;
-}
-
 int MParametricEquationsOptionFields::spacing() const
 {
     if (!isSketchTask(complexity))
@@ -206,6 +199,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pepanel = parametricequationspanel;
 
+constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquationsOptionFields::kFieldCount> MParametricEquationsOptionFields::kFields = {{
+    {&MParametricEquationsOptionFields::useParabolas, "typeNoTrig"},
+    {&MParametricEquationsOptionFields::useParabolasOverIntervals, "typeParabolasIntervals"},
+    {&MParametricEquationsOptionFields::useParabolasRestricted, "typeParabolasRestricted"},
+    {&MParametricEquationsOptionFields::useCircles, "typeCircles"},
+    {&MParametricEquationsOptionFields::useEllipses, "typeSinCos"},
+    {&MParametricEquationsOptionFields::useHyperbolas, "typeSecTan"},
+    {&MParametricEquationsOptionFields::complexity, 0, kComplexityCount - 1, "givenParametricSketchCurve", optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::shiftMode, 0, kModeCount - 1, "radioButtonShiftNo", optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::parameterMode, 0, kModeCount - 1, "radioButtonParameterEasy", optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::provideBlankGraph, "provideGraph"},
+    {&MParametricEquationsOptionFields::indicateDirection, "checkBoxIndicateD"},
+    {&MParametricEquationsOptionFields::showParameterValues, "checkBoxIndicateT"},
+}};
+static_assert(optionfields::wellFormed(MParametricEquationsOptionFields::kFields));
+
 MParametricEquationsOptions::MParametricEquationsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -331,14 +340,7 @@ void MParametricEquationsOptions::retranslateUi(QWidget* panel)
 void MParametricEquationsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const pepanel::Box& box : pepanel::kCurveBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(pepanel::kComplexityRadios.front().name), complexity);
-    for (const pepanel::RadioBox& modes : pepanel::kModeBoxes)
-        exchangeRadioIndex(dx, record(modes.radios.front().name), this->*modes.member);
-    exchangeCheckBool(dx, record("provideGraph"), provideBlankGraph);
-    exchangeCheckBool(dx, record("checkBoxIndicateD"), indicateDirection);
-    exchangeCheckBool(dx, record("checkBoxIndicateT"), showParameterValues);
+    optionfields::exchange<MParametricEquationsOptions, MParametricEquationsOptionFields>(dx, *this);
 }
 
 void MParametricEquationsOptions::optionsChanged()

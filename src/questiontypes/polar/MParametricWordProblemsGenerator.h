@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 
 #include <cstdint>
@@ -20,8 +20,9 @@ struct MSolveRange;
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same scenario (same units and kind of object) with a new angle, speed
 // and height.
-class MParametricWordProblemsGenerator : public MModernGenerator<MParametricWordProblemsOptions>,
-                                         public MParametricWordProblemsOptionFields
+class MParametricWordProblemsGenerator
+    : public MDeclaredModernGenerator<MParametricWordProblemsGenerator, MParametricWordProblemsOptions, MParametricWordProblemsOptionFields>,
+      public MParametricWordProblemsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MParametricWordProblemsGenerator)
 
@@ -54,8 +55,9 @@ public:
     // bytes blank graph, direction, parameter values. Loading refuses a
     // newer schema, and a flag, byte or mode outside its range, changing
     // nothing; a record asking nothing asks for the parametric equations.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    static constexpr bool kRefusesOtherFlagBytes = true;
+    // A record asking nothing asks what the panel would check.
+    void fieldsTaken(Fields& fields) { fields.keepSomeSubQuestion(); }
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
 

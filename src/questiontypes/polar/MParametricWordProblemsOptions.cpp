@@ -29,13 +29,6 @@ MParametricWordProblemsOptionFields::subQuestionFlags()
     return flags;
 }
 
-const std::array<MParametricWordProblemsOptionFields::Flag, 3>& MParametricWordProblemsOptionFields::graphingFlags()
-{
-    using F = MParametricWordProblemsOptionFields;
-    static const std::array<Flag, 3> flags = {&F::provideBlankGraph, &F::indicateDirection, &F::showParameterValues};
-    return flags;
-}
-
 int MParametricWordProblemsOptionFields::askedCount() const
 {
     const auto& flags = subQuestionFlags();
@@ -146,6 +139,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace ppanel = projectilepanel;
 
+constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWordProblemsOptionFields::kFieldCount> MParametricWordProblemsOptionFields::kFields = {{
+    {&MParametricWordProblemsOptionFields::askParametricEquations, "checkBoxFindParametricEquations"},
+    {&MParametricWordProblemsOptionFields::askTimeInAir, "checkBoxDetermineTimeInAir"},
+    {&MParametricWordProblemsOptionFields::askDistance, "checkBoxDetermineDistanceTraveled"},
+    {&MParametricWordProblemsOptionFields::askTimeToMaxHeight, "checkBoxDetermineTimeUntilMaxHeight"},
+    {&MParametricWordProblemsOptionFields::askMaxHeight, "checkBoxDetermineMaxHeight"},
+    {&MParametricWordProblemsOptionFields::askSketch, "checkBoxSketchCurve"},
+    {&MParametricWordProblemsOptionFields::launchAngleMode, 0, kModeCount - 1, "radioButtonAngleEasy", optionfields::Shown::RadioIndex},
+    {&MParametricWordProblemsOptionFields::initialHeightMode, 0, kModeCount - 1, "radioButtonInitialHeightZero", optionfields::Shown::RadioIndex},
+    {&MParametricWordProblemsOptionFields::provideBlankGraph, "provideGraph"},
+    {&MParametricWordProblemsOptionFields::indicateDirection, "checkBoxIndicateD"},
+    {&MParametricWordProblemsOptionFields::showParameterValues, "checkBoxIndicateT"},
+}};
+static_assert(optionfields::wellFormed(MParametricWordProblemsOptionFields::kFields));
+
 MParametricWordProblemsOptions::MParametricWordProblemsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -224,13 +232,7 @@ void MParametricWordProblemsOptions::retranslateUi(QWidget* panel)
 void MParametricWordProblemsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < ppanel::kSubQuestionBoxes.size(); ++i)
-        exchangeCheckBool(dx, record(ppanel::kSubQuestionBoxes[i].name), this->*subQuestionFlags()[i]);
-    exchangeRadioIndex(dx, record(ppanel::kAngleButtons.front().name), launchAngleMode);
-    exchangeRadioIndex(dx, record(ppanel::kHeightButtons.front().name), initialHeightMode);
-    exchangeCheckBool(dx, record("provideGraph"), provideBlankGraph);
-    exchangeCheckBool(dx, record("checkBoxIndicateD"), indicateDirection);
-    exchangeCheckBool(dx, record("checkBoxIndicateT"), showParameterValues);
+    optionfields::exchange<MParametricWordProblemsOptions, MParametricWordProblemsOptionFields>(dx, *this);
 }
 
 void MParametricWordProblemsOptions::optionsChanged()

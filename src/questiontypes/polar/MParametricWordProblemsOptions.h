@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -33,8 +34,6 @@ struct MParametricWordProblemsOptionFields
     using Flag = bool MParametricWordProblemsOptionFields::*;
     // The six sub-question flags in saved and asked order.
     static const std::array<Flag, kSubQuestionCount>& subQuestionFlags();
-    // The three graphing flags in saved order.
-    static const std::array<Flag, 3>& graphingFlags();
 
     int askedCount() const;
     // With no sub-question asked, asks for the parametric equations (the
@@ -46,11 +45,11 @@ struct MParametricWordProblemsOptionFields
     int freeResponseSpacing() const;
     // Both modes hold one of their radio buttons; a record that fails this
     // is damaged.
-    bool inRange() const
-    {
-        return launchAngleMode >= 0 && launchAngleMode < kModeCount && initialHeightMode >= 0
-            && initialHeightMode < kModeCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MParametricWordProblemsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

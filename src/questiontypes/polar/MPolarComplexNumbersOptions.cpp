@@ -100,6 +100,15 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcxpanel = polarcomplexpanel;
 
+constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNumbersOptionFields::kFieldCount> MPolarComplexNumbersOptionFields::kFields = {{
+    {&MPolarComplexNumbersOptionFields::provideBlankGraph, "provideGraph"},
+    {&MPolarComplexNumbersOptionFields::givenForm, 0, kFormCount - 1, "givenRectangular", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::answerForm, 0, kFormCount - 1, "ansRectangular", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::questionKind, 0, kKindCount - 1, "findAbsoluteValue", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarComplexNumbersOptionFields::kFields));
+
 MPolarComplexNumbersOptions::MPolarComplexNumbersOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -164,11 +173,7 @@ void MPolarComplexNumbersOptions::retranslateUi(QWidget* panel)
 void MPolarComplexNumbersOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(pcxpanel::kGraphBox), provideBlankGraph);
-    exchangeRadioIndex(dx, record(pcxpanel::kGiven.buttons[0].name), givenForm);
-    exchangeRadioIndex(dx, record(pcxpanel::kAnswer.buttons[0].name), answerForm);
-    exchangeRadioIndex(dx, record(pcxpanel::kUnits.buttons[0].name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcxpanel::kComplexity.buttons[0].name), questionKind);
+    optionfields::exchange<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionFields>(dx, *this);
 }
 
 void MPolarComplexNumbersOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -38,11 +39,7 @@ struct MPolarComplexNumbersOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: its values pick the forms, the unit and the kind.
-    bool inRange() const
-    {
-        return givenForm >= 0 && givenForm < kFormCount && answerForm >= 0 && answerForm < kFormCount
-            && unitsChoice >= 0 && unitsChoice < kUnitsCount && questionKind >= 0 && questionKind < kKindCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel makes of the fields: a blank graph belongs to graphing
     // alone. Loading and pulling apply it, so a record saved without the
@@ -54,6 +51,10 @@ struct MPolarComplexNumbersOptionFields
             ruled.provideBlankGraph = false;
         return ruled;
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MPolarComplexNumbersOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

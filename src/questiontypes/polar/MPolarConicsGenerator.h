@@ -4,7 +4,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "graphs/MPolarGridCache.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
 
 #include <cstdint>
@@ -18,7 +18,9 @@
 // and the graph on a polar grid.
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems.
-class MPolarConicsGenerator : public MModernGenerator<MPolarConicsOptions>, public MPolarConicsOptionFields
+class MPolarConicsGenerator
+    : public MDeclaredModernGenerator<MPolarConicsGenerator, MPolarConicsOptions, MPolarConicsOptionFields>,
+      public MPolarConicsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarConicsGenerator)
 
@@ -57,9 +59,8 @@ public:
     // complexity. Loading refuses a newer schema and a flag or choice
     // outside its range, changing nothing; the rest is read as the panel
     // would leave it.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // A loaded record is read as the panel would have left it.
+    void fieldsLoaded(Fields& fields) { fields.applyRules(); }
 
     // The problem of the last build.
     int useRadians = 1;

@@ -80,11 +80,6 @@ const std::array<panelframe::Control, 6> kTaskBoxes = {{
     {"provideGraph", "Provide a blank graph"},
 }};
 
-// Every box in the saved order of its member, for the exchange.
-const std::array<const char*, 9> kSavedBoxes = {"typeEllipse",   "typeParabola",     "typeHyperbola",
-                                                "provideGraph",  "identifyType",     "findEccentricity",
-                                                "findDirectrix", "findEquation",     "graphEquation"};
-
 const std::array<panelframe::Control, 3> kUnitRadios = {{
     {"degrees", "Degrees"},
     {"radians", "Radians"},
@@ -153,6 +148,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcopanel = polarconicspanel;
 
+constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields::kFieldCount> MPolarConicsOptionFields::kFields = {{
+    {&MPolarConicsOptionFields::typeEllipse, "typeEllipse"},
+    {&MPolarConicsOptionFields::typeParabola, "typeParabola"},
+    {&MPolarConicsOptionFields::typeHyperbola, "typeHyperbola"},
+    {&MPolarConicsOptionFields::provideGraph, "provideGraph"},
+    {&MPolarConicsOptionFields::identifyType, "identifyType"},
+    {&MPolarConicsOptionFields::findEccentricity, "findEccentricity"},
+    {&MPolarConicsOptionFields::findDirectrix, "findDirectrix"},
+    {&MPolarConicsOptionFields::findEquation, "findEquation"},
+    {&MPolarConicsOptionFields::graphEquation, "graphEquation"},
+    {&MPolarConicsOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarConicsOptionFields::complexity, 0, kComplexityCount - 1, "givenEquation", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarConicsOptionFields::kFields));
+
 MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -220,9 +230,7 @@ void MPolarConicsOptions::retranslateUi(QWidget* panel)
 void MPolarConicsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    polartaskpanels::exchangeSavedBoxes(*this, dx, pcopanel::kSavedBoxes, savedFlags());
-    exchangeRadioIndex(dx, record(pcopanel::kUnitRadios.front().name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcopanel::kComplexityRadios.front().name), complexity);
+    optionfields::exchange<MPolarConicsOptions, MPolarConicsOptionFields>(dx, *this);
 }
 
 void MPolarConicsOptions::optionsChanged()

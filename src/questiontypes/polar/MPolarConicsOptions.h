@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -37,10 +38,7 @@ struct MPolarConicsOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: the values pick the grids' unit and how the conic is given.
-    bool inRange() const
-    {
-        return unitsChoice >= 0 && unitsChoice < kUnitsCount && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     // The conic is given by an equation (in standard form or not).
     bool givenByEquation() const { return complexity == GivenEquation || complexity == GivenEquationHard; }
     // The panel's rules on the values: no task the way of giving the conic
@@ -55,6 +53,10 @@ struct MPolarConicsOptionFields
              + int(graphEquation);
     }
     bool onlyClassify() const { return identifyType && taskCount() == 1; }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MPolarConicsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -103,6 +103,16 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcpanel = polarcoordinatespanel;
 
+constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOptionFields::kFieldCount> MPolarCoordinatesOptionFields::kFields = {{
+    {&MPolarCoordinatesOptionFields::provideGraph, "provideGraph"},
+    {&MPolarCoordinatesOptionFields::allowNegativeDistances, "allowNegativeDistances"},
+    {&MPolarCoordinatesOptionFields::allowNegativeAngles, "allowNegativeAngles"},
+    {&MPolarCoordinatesOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarCoordinatesOptionFields::answers, 0, kAnswersCount - 1, "answersExact", optionfields::Shown::RadioIndex},
+    {&MPolarCoordinatesOptionFields::complexity, 0, kComplexityCount - 1, "plotThePoint", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarCoordinatesOptionFields::kFields));
+
 MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -170,12 +180,7 @@ void MPolarCoordinatesOptions::retranslateUi(QWidget* panel)
 void MPolarCoordinatesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record("provideGraph"), provideGraph);
-    exchangeCheckBool(dx, record("allowNegativeDistances"), allowNegativeDistances);
-    exchangeCheckBool(dx, record("allowNegativeAngles"), allowNegativeAngles);
-    exchangeRadioIndex(dx, record(pcpanel::kUnits.buttons[0].name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcpanel::kAnswers.buttons[0].name), answers);
-    exchangeRadioIndex(dx, record(pcpanel::kComplexity.buttons[0].name), complexity);
+    optionfields::exchange<MPolarCoordinatesOptions, MPolarCoordinatesOptionFields>(dx, *this);
 }
 
 void MPolarCoordinatesOptions::optionsChanged()

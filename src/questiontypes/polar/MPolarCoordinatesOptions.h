@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -35,11 +36,7 @@ struct MPolarCoordinatesOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: the values pick the angle unit, the answer form and the kind.
-    bool inRange() const
-    {
-        return unitsChoice >= 0 && unitsChoice < kUnitsCount && answers >= 0 && answers < kAnswersCount
-            && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel's rule makes of the fields: a rectangular-to-polar set
     // offers no "Either", whose directions would state the radian interval
@@ -57,6 +54,10 @@ struct MPolarCoordinatesOptionFields
     // The space after a question: room for the two families of coordinates,
     // a line for every other kind.
     int spacing() const { return complexity == FindAllPolarCoordinates ? 1600 : 800; }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 6;
+    static const optionfields::Table<MPolarCoordinatesOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

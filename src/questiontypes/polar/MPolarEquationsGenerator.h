@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarEquationsFamilies.h"
 #include "questiontypes/polar/MPolarEquationsOptions.h"
 
@@ -22,8 +22,9 @@ class MPolarGraph;
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same family in the question's unit, each another curve: never the
 // answer's curve written another way.
-class MPolarEquationsGenerator : public MModernGenerator<MPolarEquationsOptions>,
-                                 public MPolarEquationsOptionFields
+class MPolarEquationsGenerator
+    : public MDeclaredModernGenerator<MPolarEquationsGenerator, MPolarEquationsOptions, MPolarEquationsOptionFields>,
+      public MPolarEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarEquationsGenerator)
 
@@ -57,8 +58,9 @@ public:
     // true); int32 units, complexity. Loading refuses a newer schema, and a
     // flag or choice outside its range, changing nothing; the families and
     // the blank graph load as the panel's rules would leave them.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
+    // Each question carries its own space; multiple choice leaves the
+    // set's spacing as it is.
     bool pullOptions() override;
 
     // The working values of the last fresh build: its unit and family.

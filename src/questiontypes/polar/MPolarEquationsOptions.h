@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -35,6 +36,9 @@ struct MPolarEquationsOptionFields
     static const std::array<Flag, 6>& familyFlags();
     // The eight saved bytes in saved order.
     static const std::array<Flag, 8>& savedFlags();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 10;
+    static const optionfields::Table<MPolarEquationsOptionFields, kFieldCount> kFields;
     // The families only polar to rectangular offers: their rectangular
     // equations are no exercise to convert (and a hard line's is a mess of
     // radicals).
@@ -42,10 +46,7 @@ struct MPolarEquationsOptionFields
 
     // Both choices on one of their radio buttons. A record that fails this
     // is damaged: the values pick the angle unit and the direction.
-    bool inRange() const
-    {
-        return units >= 0 && units < kUnitsCount && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel's rules make of the fields: a blank graph only to
     // graph on; rectangular to polar without the three polar-only

@@ -4,7 +4,7 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "graphs/MPolarGridCache.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
 
 #include <cstdint>
@@ -68,7 +68,9 @@ MSolutionSet listedValues(const MSolutionSet& general, int traceDegrees, bool ra
 //
 // Wrong answers of multiple choice are the answers of rebuilt questions,
 // mostly of the same kind of curve.
-class MPolarGraphingGenerator : public MModernGenerator<MPolarGraphingOptions>, public MPolarGraphingOptionFields
+class MPolarGraphingGenerator
+    : public MDeclaredModernGenerator<MPolarGraphingGenerator, MPolarGraphingOptions, MPolarGraphingOptionFields>,
+      public MPolarGraphingOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarGraphingGenerator)
 
@@ -99,9 +101,10 @@ public:
     // flags as bytes; int32 units, presentation. Loading refuses a newer
     // schema and a flag or choice outside its range, changing nothing; a
     // record with no curve or no task is repaired as the panel would.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    static constexpr bool kRefusesOtherFlagBytes = true;
+    // A loaded record with no curve or no task is read as the panel would
+    // have left it.
+    void fieldsLoaded(Fields& fields) { fields.repairEmpty(); }
 
     // The build state of the last question.
     int m_nCurveType = 0;

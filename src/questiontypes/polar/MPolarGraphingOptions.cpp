@@ -119,12 +119,6 @@ const std::array<panelframe::Control, 6> kTaskBoxes = {{
     {"provideGraph", "Provide a blank graph"},
 }};
 
-// Every box in the saved order of its member, for the exchange.
-const std::array<const char*, 12> kSavedBoxes = {
-    "typeSimpleCircle", "typeLimacon",   "typeLemniscate", "typeCircle",
-    "typeRose",         "typeSpiral",    "provideGraph",   "identifyType",
-    "identifyAxisOfSymmetry", "findZerosAndMaxRValues", "findEquation", "graphEquation"};
-
 const std::array<panelframe::Control, 3> kUnitRadios = {{
     {"degrees", "Degrees"},
     {"radians", "Radians"},
@@ -199,6 +193,24 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace polarpanel = polargraphingpanel;
 
+constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFields::kFieldCount> MPolarGraphingOptionFields::kFields = {{
+    {&MPolarGraphingOptionFields::m_bTypeSimpleCircle, "typeSimpleCircle"},
+    {&MPolarGraphingOptionFields::m_bTypeLimacon, "typeLimacon"},
+    {&MPolarGraphingOptionFields::m_bTypeLemniscate, "typeLemniscate"},
+    {&MPolarGraphingOptionFields::m_bTypeCircle, "typeCircle"},
+    {&MPolarGraphingOptionFields::m_bTypeRose, "typeRose"},
+    {&MPolarGraphingOptionFields::m_bTypeSpiral, "typeSpiral"},
+    {&MPolarGraphingOptionFields::m_bProvideGraph, "provideGraph"},
+    {&MPolarGraphingOptionFields::m_bIdentifyType, "identifyType"},
+    {&MPolarGraphingOptionFields::m_bIdentifyAxisOfSymmetry, "identifyAxisOfSymmetry"},
+    {&MPolarGraphingOptionFields::m_bFindZerosAndMaxRValues, "findZerosAndMaxRValues"},
+    {&MPolarGraphingOptionFields::m_bFindEquation, "findEquation"},
+    {&MPolarGraphingOptionFields::m_bGraphEquation, "graphEquation"},
+    {&MPolarGraphingOptionFields::m_nUnits, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarGraphingOptionFields::m_nPresentation, 0, kPresentationCount - 1, "givenEquation", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarGraphingOptionFields::kFields));
+
 MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -270,9 +282,7 @@ void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    polartaskpanels::exchangeSavedBoxes(*this, dx, polarpanel::kSavedBoxes, savedFlags());
-    exchangeRadioIndex(dx, record(polarpanel::kUnitRadios.front().name), m_nUnits);
-    exchangeRadioIndex(dx, record(polarpanel::kPresentationRadios.front().name), m_nPresentation);
+    optionfields::exchange<MPolarGraphingOptions, MPolarGraphingOptionFields>(dx, *this);
 }
 
 void MPolarGraphingOptions::optionsChanged()

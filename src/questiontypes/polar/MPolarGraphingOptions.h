@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -44,11 +45,7 @@ struct MPolarGraphingOptionFields
 
     // The radio groups hold one of their buttons; a record that fails this
     // is damaged.
-    bool inRange() const
-    {
-        return m_nUnits >= 0 && m_nUnits < kUnitsCount && m_nPresentation >= 0
-            && m_nPresentation < kPresentationCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     // The panel's rules on the values: no task the presentation cannot
     // ask, no spiral in degrees, some curve and some task always, and the
     // blank graph only with a sketch. A loaded record goes through them
@@ -68,6 +65,10 @@ struct MPolarGraphingOptionFields
         return int(m_bIdentifyType) + int(m_bIdentifyAxisOfSymmetry) + 2 * int(m_bFindZerosAndMaxRValues)
              + int(m_bFindEquation) + int(m_bGraphEquation);
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 14;
+    static const optionfields::Table<MPolarGraphingOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/MDataExchange.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <QString>
@@ -16,8 +15,8 @@ class QWidget;
 
 // What the polar conics and polar graphs panels share: a Complexity box of
 // the given-kind radios, a line, and the task boxes top down with the last
-// two (graph, blank graph) in one row; boxes enabled by rules on the
-// fields; and check boxes exchanged in the saved order of their flags.
+// two (graph, blank graph) in one row; and boxes enabled by rules on the
+// fields.
 namespace polartaskpanels {
 
 struct ComplexityBox
@@ -52,15 +51,6 @@ void applyEnableRules(Panel& panel, const std::array<EnableRow<Fields>, N>& rule
 {
     for (const EnableRow<Fields>& rule : rules)
         panel.record(rule.box)->setEnabled(rule.enabled(panel));
-}
-
-// The boxes of `names` exchanged with the flags of the same index.
-template <class Panel, std::size_t N, class Flags>
-void exchangeSavedBoxes(Panel& panel, MDataExchange& dx, const std::array<const char*, N>& names, const Flags& flags)
-{
-    static_assert(std::tuple_size_v<Flags> == N, "a saved box for every saved flag");
-    for (std::size_t i = 0; i < N; ++i)
-        exchangeCheckBool(dx, panel.record(names[i]), panel.*flags[i]);
 }
 
 } // namespace polartaskpanels
