@@ -92,10 +92,14 @@ const conicequationpanels::EquationOptions kEquationOptions{
 
 } // namespace circleEqPanel
 
-std::array<int*, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsCircleZPCOptionValues, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::kFields = {{
+    {&MEquationsCircleZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsCircleZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsCircleZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsCircleZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsCircleZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsCircleZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsCircleZPCOptionValues::kGivenCount>& MEquationsCircleZPCOptions::givenTexts()
 {
@@ -147,11 +151,7 @@ void MEquationsCircleZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    optionfields::exchange(dx, *this);
 }
 
 void MEquationsCircleZPCOptions::updateControls()

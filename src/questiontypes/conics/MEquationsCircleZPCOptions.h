@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -33,7 +34,9 @@ struct MEquationsCircleZPCOptionValues
     static constexpr int kOptionCount = 5;
 
     // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsCircleZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // The tangent-lines kind has no circle at the origin (an axis through
     // the centre touches nothing), so it ignores that option: the panel

@@ -102,10 +102,14 @@ const conicequationpanels::EquationOptions kEquationOptions{
 
 } // namespace ellipseEqPanel
 
-std::array<int*, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsEllipseZPCOptionValues, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::kFields = {{
+    {&MEquationsEllipseZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsEllipseZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsEllipseZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsEllipseZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsEllipseZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsEllipseZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsEllipseZPCOptionValues::kGivenCount>& MEquationsEllipseZPCOptions::givenTexts()
 {
@@ -157,11 +161,7 @@ void MEquationsEllipseZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    optionfields::exchange(dx, *this);
 }
 
 void MEquationsEllipseZPCOptions::updateControls()

@@ -108,10 +108,15 @@ const conicequationpanels::EquationOptions kEquationOptions{
 
 } // namespace hyperbolaEqPanel
 
-std::array<int*, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &orientation, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsHyperbolaZPCOptionValues, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::kFields = {{
+    {&MEquationsHyperbolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsHyperbolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsHyperbolaZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsHyperbolaZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsHyperbolaZPCOptionValues::kGivenCount>&
 MEquationsHyperbolaZPCOptions::givenTexts()
@@ -165,12 +170,7 @@ void MEquationsHyperbolaZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_UPDOWN"), orientation);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    optionfields::exchange(dx, *this);
 }
 
 void MEquationsHyperbolaZPCOptions::updateControls()

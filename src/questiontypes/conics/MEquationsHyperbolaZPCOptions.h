@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -40,7 +41,9 @@ struct MEquationsHyperbolaZPCOptionValues
     static constexpr int kOptionCount = 6;
 
     // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsHyperbolaZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // The form the answer is written in. A given equation is asked for in
     // the other form: the panel fixes the buttons so, and a stored set that

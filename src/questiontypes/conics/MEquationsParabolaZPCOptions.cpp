@@ -101,10 +101,14 @@ void applyParabolaEqPreset(ParabolaEqPanel& panel, const ParabolaEqPreset& prese
 
 } // namespace parabolaEqPanel
 
-std::array<int*, MEquationsParabolaZPCOptionValues::kOptionCount> MEquationsParabolaZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &orientation, &notation, &equationForm};
-}
+constexpr optionfields::Table<MEquationsParabolaZPCOptionValues, MEquationsParabolaZPCOptionValues::kOptionCount> MEquationsParabolaZPCOptionValues::kFields = {{
+    {&MEquationsParabolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::notation, 0, kNotationCount - 1, "IDC_NOTATIONY", optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::equationForm, 0, kFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MEquationsParabolaZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsParabolaZPCOptionValues::kGivenCount>&
 MEquationsParabolaZPCOptions::givenTexts()
@@ -197,11 +201,7 @@ void MEquationsParabolaZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_UPDOWN"), orientation);
-    exchangeRadioIndex(dx, record("IDC_NOTATIONY"), notation);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
+    optionfields::exchange(dx, *this);
 }
 
 void MEquationsParabolaZPCOptions::applyEnablingRules()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -17,7 +18,9 @@ struct MPropertiesCircleZPCOptionValues
     static constexpr int kOptionCount = 8;
 
     // The eight options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesCircleZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // A question asks for something only when it sketches or names a
     // property; a record asking nothing (which the panel never makes) is

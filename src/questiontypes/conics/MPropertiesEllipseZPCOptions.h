@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -18,7 +19,9 @@ struct MPropertiesEllipseZPCOptionValues
     static constexpr int kPropertyKinds = 8;
 
     // The fourteen options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesEllipseZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The eight "identify" fields in the order the answer lists them:
     // centre, vertices, co-vertices, foci, major axis, minor axis, latus
     // rectum, eccentricity.

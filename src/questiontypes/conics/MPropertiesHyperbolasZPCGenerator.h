@@ -30,9 +30,6 @@ class MPropertiesHyperbolasZPCGenerator
 public:
     static constexpr int kTypeCode = 536;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kGivenFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -22,7 +23,9 @@ struct MPropertiesHyperbolasZPCOptionValues
 
     // The sixteen options in their saved order (the sketch before the
     // central rectangle).
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesHyperbolasZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The eight "identify" fields in the order the answer lists them:
     // vertices, foci, asymptotes, direction, transverse axis, conjugate
     // axis, latus rectum, eccentricity.

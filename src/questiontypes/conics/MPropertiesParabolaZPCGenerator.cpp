@@ -91,8 +91,8 @@ MPropertiesParabolaZPCGenerator::repairedOptions(const std::array<int, kOptionCo
     // left for the range check to refuse.
     std::array<int, kOptionCount> repaired = values;
     for (int index : {kEquationFormIndex, kOrientationIndex})
-        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, kOptionMaximum[size_t(index)]);
-    if (!optionsAreValid(repaired))
+        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, OptionValues::kFields[size_t(index)].maximum);
+    if (!fieldsInRange(repaired))
         return repaired;
     const bool asksProperty = std::any_of(repaired.begin() + kSketchIndex + 1, repaired.end() - 1,
                                           [](int asked) { return asked != 0; });

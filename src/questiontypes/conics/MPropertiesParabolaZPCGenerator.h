@@ -31,9 +31,6 @@ class MPropertiesParabolaZPCGenerator
 public:
     static constexpr int kTypeCode = 530;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kEquationFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr double kWorkPlot = 2880.0;
     static constexpr double kChoicePlot = 1872.0;

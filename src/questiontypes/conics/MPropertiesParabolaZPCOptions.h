@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -29,7 +30,9 @@ struct MPropertiesParabolaZPCOptionValues
     static constexpr int kPropertyKinds = 9;
 
     // The seventeen options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesParabolaZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The nine "identify" fields in the order the answer lists them:
     // vertex, focus, axis of symmetry, directrix, direction of opening,
     // minimum or maximum, latus rectum, side intercept, hard intercepts.
