@@ -107,7 +107,7 @@ const std::array<const char*, MEquationsCircleZPCOptionValues::kGivenCount>& MEq
 }
 
 MEquationsCircleZPCOptions::MEquationsCircleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace circleEqPanel;
@@ -147,13 +147,6 @@ void MEquationsCircleZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kCircleEqContext, kFormButtons);
 }
 
-void MEquationsCircleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MEquationsCircleZPCOptions::updateControls()
 {
     updateData(true);
@@ -172,23 +165,9 @@ void MEquationsCircleZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsCircleZPCOptions::optionsChanged()
+void MEquationsCircleZPCOptions::applyPreset(MEquationsCircleZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsCircleZPCOptions::setEasyOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqEasy);
-}
-
-void MEquationsCircleZPCOptions::setMediumOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqMedium);
-}
-
-void MEquationsCircleZPCOptions::setHardOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqHard);
+    using namespace circleEqPanel;
+    const std::array presets = {kCircleEqEasy, kCircleEqMedium, kCircleEqHard};
+    applyCircleEqPreset(panel, presets[size_t(level)]);
 }

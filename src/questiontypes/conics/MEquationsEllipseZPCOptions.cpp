@@ -117,7 +117,7 @@ const std::array<const char*, MEquationsEllipseZPCOptionValues::kGivenCount>& ME
 }
 
 MEquationsEllipseZPCOptions::MEquationsEllipseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace ellipseEqPanel;
@@ -157,13 +157,6 @@ void MEquationsEllipseZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kEllipseEqContext, kEllipseFormButtons);
 }
 
-void MEquationsEllipseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MEquationsEllipseZPCOptions::updateControls()
 {
     updateData(true);
@@ -177,23 +170,9 @@ void MEquationsEllipseZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsEllipseZPCOptions::optionsChanged()
+void MEquationsEllipseZPCOptions::applyPreset(MEquationsEllipseZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsEllipseZPCOptions::setEasyOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqEasy);
-}
-
-void MEquationsEllipseZPCOptions::setMediumOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqMedium);
-}
-
-void MEquationsEllipseZPCOptions::setHardOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqHard);
+    using namespace ellipseEqPanel;
+    const std::array presets = {kEllipseEqEasy, kEllipseEqMedium, kEllipseEqHard};
+    applyEllipseEqPreset(panel, presets[size_t(level)]);
 }

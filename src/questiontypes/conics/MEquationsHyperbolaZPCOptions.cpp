@@ -125,7 +125,7 @@ MEquationsHyperbolaZPCOptions::givenTexts()
 }
 
 MEquationsHyperbolaZPCOptions::MEquationsHyperbolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace hyperbolaEqPanel;
@@ -166,13 +166,6 @@ void MEquationsHyperbolaZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaFormButtons);
 }
 
-void MEquationsHyperbolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MEquationsHyperbolaZPCOptions::updateControls()
 {
     updateData(true);
@@ -184,23 +177,9 @@ void MEquationsHyperbolaZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsHyperbolaZPCOptions::optionsChanged()
+void MEquationsHyperbolaZPCOptions::applyPreset(MEquationsHyperbolaZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsHyperbolaZPCOptions::setEasyOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqEasy);
-}
-
-void MEquationsHyperbolaZPCOptions::setMediumOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqMedium);
-}
-
-void MEquationsHyperbolaZPCOptions::setHardOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqHard);
+    using namespace hyperbolaEqPanel;
+    const std::array presets = {kHyperbolaEqEasy, kHyperbolaEqMedium, kHyperbolaEqHard};
+    applyHyperbolaEqPreset(panel, presets[size_t(level)]);
 }

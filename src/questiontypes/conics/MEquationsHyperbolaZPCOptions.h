@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -72,30 +71,22 @@ struct MEquationsHyperbolaZPCOptionValues
 // information, the opening, whole numbers only, centre at the origin and the
 // form of the answer. A given equation fixes the answer in the other form
 // and greys both form buttons.
-class MEquationsHyperbolaZPCOptions : public MQueryOptions, public MEquationsHyperbolaZPCOptionValues,
-                                      public panelframe::FormPanel<MEquationsHyperbolaZPCOptions>
+class MEquationsHyperbolaZPCOptions : public ConicPanel<MEquationsHyperbolaZPCOptions, MEquationsHyperbolaZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEquationsHyperbolaZPCOptionValues;
-
     explicit MEquationsHyperbolaZPCOptions(QWidget* parent = nullptr);
     ~MEquationsHyperbolaZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MEquationsHyperbolaZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
     // The combo box's texts, in kind order.
     static const std::array<const char*, kGivenCount>& givenTexts();
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -123,7 +123,7 @@ MEquationsParabolaZPCOptions::formButtons()
 }
 
 MEquationsParabolaZPCOptions::MEquationsParabolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     for (const char* text : parabolaEqPanel::kParabolaEqGivenTexts)
@@ -197,14 +197,7 @@ void MEquationsParabolaZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kParabolaEqContext, kParabolaFormButtons);
 }
 
-void MEquationsParabolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MEquationsParabolaZPCOptions::applyEnablingRules()
+void MEquationsParabolaZPCOptions::updateControls()
 {
     updateData(true);
     const int formBefore = equationForm;
@@ -232,26 +225,12 @@ void MEquationsParabolaZPCOptions::applyEnablingRules()
         record(name)->setEnabled(!noNotation);
     if (equationForm != formBefore)
         updateData(false);
-}
-
-void MEquationsParabolaZPCOptions::optionsChanged()
-{
-    applyEnablingRules();
     updateData(true);
-    updateExamples();
 }
 
-void MEquationsParabolaZPCOptions::setEasyOptions()
+void MEquationsParabolaZPCOptions::applyPreset(MEquationsParabolaZPCOptions& panel, int level)
 {
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqEasy);
-}
-
-void MEquationsParabolaZPCOptions::setMediumOptions()
-{
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqMedium);
-}
-
-void MEquationsParabolaZPCOptions::setHardOptions()
-{
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqHard);
+    using namespace parabolaEqPanel;
+    const std::array presets = {kParabolaEqEasy, kParabolaEqMedium, kParabolaEqHard};
+    applyParabolaEqPreset(panel, presets[size_t(level)]);
 }

@@ -107,7 +107,7 @@ constexpr optionfields::Table<MPropertiesCircleZPCOptionValues, MPropertiesCircl
 static_assert(optionfields::wellFormed(MPropertiesCircleZPCOptionValues::kFields));
 
 MPropertiesCircleZPCOptions::MPropertiesCircleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -196,13 +196,6 @@ void MPropertiesCircleZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, circlePropsTr(check.text));
 }
 
-void MPropertiesCircleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MPropertiesCircleZPCOptions::updateControls()
 {
     using namespace circlePropsPanel;
@@ -223,23 +216,9 @@ void MPropertiesCircleZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesCircleZPCOptions::optionsChanged()
+void MPropertiesCircleZPCOptions::applyPreset(MPropertiesCircleZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesCircleZPCOptions::setEasyOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsEasy);
-}
-
-void MPropertiesCircleZPCOptions::setMediumOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsMedium);
-}
-
-void MPropertiesCircleZPCOptions::setHardOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsHard);
+    using namespace circlePropsPanel;
+    const std::array presets = {kCirclePropsEasy, kCirclePropsMedium, kCirclePropsHard};
+    applyCirclePropsPreset(panel, presets[size_t(level)]);
 }

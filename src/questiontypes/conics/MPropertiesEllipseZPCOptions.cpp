@@ -135,7 +135,7 @@ int MPropertiesEllipseZPCOptionValues::propertyCount() const
 }
 
 MPropertiesEllipseZPCOptions::MPropertiesEllipseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -224,13 +224,6 @@ void MPropertiesEllipseZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, ellipsePropsTr(check.text));
 }
 
-void MPropertiesEllipseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MPropertiesEllipseZPCOptions::updateControls()
 {
     using namespace ellipsePropsPanel;
@@ -253,23 +246,9 @@ void MPropertiesEllipseZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesEllipseZPCOptions::optionsChanged()
+void MPropertiesEllipseZPCOptions::applyPreset(MPropertiesEllipseZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesEllipseZPCOptions::setEasyOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsEasy);
-}
-
-void MPropertiesEllipseZPCOptions::setMediumOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsMedium);
-}
-
-void MPropertiesEllipseZPCOptions::setHardOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsHard);
+    using namespace ellipsePropsPanel;
+    const std::array presets = {kEllipsePropsEasy, kEllipsePropsMedium, kEllipsePropsHard};
+    applyEllipsePropsPreset(panel, presets[size_t(level)]);
 }

@@ -168,7 +168,7 @@ int MPropertiesHyperbolasZPCOptionValues::propertyCount() const
 }
 
 MPropertiesHyperbolasZPCOptions::MPropertiesHyperbolasZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -280,13 +280,6 @@ void MPropertiesHyperbolasZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, hyperbolaPropsTr(check.text));
 }
 
-void MPropertiesHyperbolasZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MPropertiesHyperbolasZPCOptions::updateControls()
 {
     using namespace hyperbolaPropsPanel;
@@ -311,23 +304,9 @@ void MPropertiesHyperbolasZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesHyperbolasZPCOptions::optionsChanged()
+void MPropertiesHyperbolasZPCOptions::applyPreset(MPropertiesHyperbolasZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesHyperbolasZPCOptions::setEasyOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsEasy);
-}
-
-void MPropertiesHyperbolasZPCOptions::setMediumOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsMedium);
-}
-
-void MPropertiesHyperbolasZPCOptions::setHardOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsHard);
+    using namespace hyperbolaPropsPanel;
+    const std::array presets = {kHyperbolaPropsEasy, kHyperbolaPropsMedium, kHyperbolaPropsHard};
+    applyHyperbolaPropsPreset(panel, presets[size_t(level)]);
 }

@@ -147,7 +147,7 @@ int MPropertiesParabolaZPCOptionValues::propertyCount() const
 }
 
 MPropertiesParabolaZPCOptions::MPropertiesParabolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -271,14 +271,7 @@ void MPropertiesParabolaZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, parabolaPropsTr(check.text));
 }
 
-void MPropertiesParabolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MPropertiesParabolaZPCOptions::applyOptionRules()
+void MPropertiesParabolaZPCOptions::updateControls()
 {
     using namespace parabolaPropsPanel;
     updateData(true);
@@ -306,26 +299,12 @@ void MPropertiesParabolaZPCOptions::applyOptionRules()
                              kParabolaPropsNotationButtons[1].name})
         record(name)->setEnabled(notationAllowed);
     allow(kProvideCheck, sketchGraph != 0);
-}
-
-void MPropertiesParabolaZPCOptions::optionsChanged()
-{
-    applyOptionRules();
     updateData(true);
-    updateExamples();
 }
 
-void MPropertiesParabolaZPCOptions::setEasyOptions()
+void MPropertiesParabolaZPCOptions::applyPreset(MPropertiesParabolaZPCOptions& panel, int level)
 {
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsEasy);
-}
-
-void MPropertiesParabolaZPCOptions::setMediumOptions()
-{
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsMedium);
-}
-
-void MPropertiesParabolaZPCOptions::setHardOptions()
-{
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsHard);
+    using namespace parabolaPropsPanel;
+    const std::array presets = {kParabolaPropsEasy, kParabolaPropsMedium, kParabolaPropsHard};
+    applyParabolaPropsPreset(panel, presets[size_t(level)]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -81,28 +80,20 @@ struct MPropertiesParabolaZPCOptionValues
 // go off, clears and greys the blank plane while nothing is sketched and the
 // marks while nothing markable is asked or nothing is sketched, and holds
 // "y = ..." for the forms that are not solved for one variable.
-class MPropertiesParabolaZPCOptions : public MQueryOptions, public MPropertiesParabolaZPCOptionValues,
-                                      public panelframe::FormPanel<MPropertiesParabolaZPCOptions>
+class MPropertiesParabolaZPCOptions : public ConicPanel<MPropertiesParabolaZPCOptions, MPropertiesParabolaZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPropertiesParabolaZPCOptionValues;
-
     explicit MPropertiesParabolaZPCOptions(QWidget* parent = nullptr);
     ~MPropertiesParabolaZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    void applyOptionRules();
+    void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPropertiesParabolaZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -80,7 +80,7 @@ constexpr optionfields::Table<MRotatedConicsOptionValues, MRotatedConicsOptionVa
 static_assert(optionfields::wellFormed(MRotatedConicsOptionValues::kFields));
 
 MRotatedConicsOptions::MRotatedConicsOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -159,13 +159,6 @@ void MRotatedConicsOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kRotatedContext, kRotatedTaskButtons);
 }
 
-void MRotatedConicsOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MRotatedConicsOptions::updateControls()
 {
     updateData(true);
@@ -181,23 +174,9 @@ void MRotatedConicsOptions::updateControls()
     record("IDC_CONICFORM")->setEnabled(formApplies);
 }
 
-void MRotatedConicsOptions::optionsChanged()
+void MRotatedConicsOptions::applyPreset(MRotatedConicsOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MRotatedConicsOptions::setEasyOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, Classify);
-}
-
-void MRotatedConicsOptions::setMediumOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, TransformToUV);
-}
-
-void MRotatedConicsOptions::setHardOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, EliminateCrossTerm);
+    using namespace rotatedConicsPanel;
+    const std::array presets = {Classify, TransformToUV, EliminateCrossTerm};
+    applyRotatedPreset(panel, presets[size_t(level)]);
 }
