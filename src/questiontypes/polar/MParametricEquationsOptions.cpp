@@ -216,7 +216,7 @@ constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquat
 static_assert(optionfields::wellFormed(MParametricEquationsOptionFields::kFields));
 
 MParametricEquationsOptions::MParametricEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -337,12 +337,6 @@ void MParametricEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, radio.name, pepanel::tr(radio.text));
 }
 
-void MParametricEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MParametricEquationsOptions, MParametricEquationsOptionFields>(dx, *this);
-}
-
 void MParametricEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -381,17 +375,8 @@ void MParametricEquationsOptions::optionsChanged()
     updateExamples();
 }
 
-void MParametricEquationsOptions::setEasyOptions()
+void MParametricEquationsOptions::applyPreset(MParametricEquationsOptions& panel, int level)
 {
-    pepanel::applyPreset(*this, pepanel::kEasy);
-}
-
-void MParametricEquationsOptions::setMediumOptions()
-{
-    pepanel::applyPreset(*this, pepanel::kMedium);
-}
-
-void MParametricEquationsOptions::setHardOptions()
-{
-    pepanel::applyPreset(*this, pepanel::kHard);
+    const std::array presets = {pepanel::kEasy, pepanel::kMedium, pepanel::kHard};
+    pepanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -66,27 +65,21 @@ struct MParametricEquationsOptionValues : public virtual MStandardOptionValues, 
 
 // The options panel of parametric equations: the kinds of curve, shifted
 // curves and harder parameters, the graphing aids of a sketch, and the task.
-class MParametricEquationsOptions : public MStandardQueryOptions, public MParametricEquationsOptionValues,
-                                    public panelframe::FormPanel<MParametricEquationsOptions>
+class MParametricEquationsOptions : public PolarPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MParametricEquationsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MParametricEquationsOptionValues;
-
     explicit MParametricEquationsOptions(QWidget* parent = nullptr);
     ~MParametricEquationsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MParametricEquationsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The graphing and curve boxes that suit the task; some family is
     // always checked; then new samples.
     void optionsChanged() override;

@@ -155,7 +155,7 @@ constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWo
 static_assert(optionfields::wellFormed(MParametricWordProblemsOptionFields::kFields));
 
 MParametricWordProblemsOptions::MParametricWordProblemsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -229,12 +229,6 @@ void MParametricWordProblemsOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, ppanel::kContext, controls);
 }
 
-void MParametricWordProblemsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MParametricWordProblemsOptions, MParametricWordProblemsOptionFields>(dx, *this);
-}
-
 void MParametricWordProblemsOptions::optionsChanged()
 {
     updateData(true);
@@ -264,17 +258,8 @@ void MParametricWordProblemsOptions::optionsChanged()
     updateExamples();
 }
 
-void MParametricWordProblemsOptions::setEasyOptions()
+void MParametricWordProblemsOptions::applyPreset(MParametricWordProblemsOptions& panel, int level)
 {
-    ppanel::applyPreset(*this, ppanel::kEasy);
-}
-
-void MParametricWordProblemsOptions::setMediumOptions()
-{
-    ppanel::applyPreset(*this, ppanel::kMedium);
-}
-
-void MParametricWordProblemsOptions::setHardOptions()
-{
-    ppanel::applyPreset(*this, ppanel::kHard);
+    const std::array presets = {ppanel::kEasy, ppanel::kMedium, ppanel::kHard};
+    ppanel::applyPreset(panel, presets[size_t(level)]);
 }

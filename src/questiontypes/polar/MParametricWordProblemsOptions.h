@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -61,27 +60,21 @@ struct MParametricWordProblemsOptionValues : public virtual MStandardOptionValue
 // The options panel of projectile motion: the launch angles, the initial
 // height, the graphing aids of the sketch, and the sub-questions asked.
 // Some sub-question is always asked.
-class MParametricWordProblemsOptions : public MStandardQueryOptions, public MParametricWordProblemsOptionValues,
-                                       public panelframe::FormPanel<MParametricWordProblemsOptions>
+class MParametricWordProblemsOptions : public PolarPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues, MParametricWordProblemsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MParametricWordProblemsOptionValues;
-
     explicit MParametricWordProblemsOptions(QWidget* parent = nullptr);
     ~MParametricWordProblemsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MParametricWordProblemsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Some sub-question asked; the graphing aids only with a sketch, the
     // arrows only with the labelled dots; then new samples.
     void optionsChanged() override;

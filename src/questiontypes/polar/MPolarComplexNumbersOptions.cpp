@@ -110,7 +110,7 @@ constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNum
 static_assert(optionfields::wellFormed(MPolarComplexNumbersOptionFields::kFields));
 
 MPolarComplexNumbersOptions::MPolarComplexNumbersOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -170,12 +170,6 @@ void MPolarComplexNumbersOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, pcxpanel::kGraphBox, pcxpanel::tr(pcxpanel::kGraphText));
 }
 
-void MPolarComplexNumbersOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionFields>(dx, *this);
-}
-
 void MPolarComplexNumbersOptions::optionsChanged()
 {
     updateData(true);
@@ -188,17 +182,8 @@ void MPolarComplexNumbersOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarComplexNumbersOptions::setEasyOptions()
+void MPolarComplexNumbersOptions::applyPreset(MPolarComplexNumbersOptions& panel, int level)
 {
-    pcxpanel::applyPreset(*this, pcxpanel::kEasy);
-}
-
-void MPolarComplexNumbersOptions::setMediumOptions()
-{
-    pcxpanel::applyPreset(*this, pcxpanel::kMedium);
-}
-
-void MPolarComplexNumbersOptions::setHardOptions()
-{
-    pcxpanel::applyPreset(*this, pcxpanel::kHard);
+    const std::array presets = {pcxpanel::kEasy, pcxpanel::kMedium, pcxpanel::kHard};
+    pcxpanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 class OvForm;
 
@@ -67,27 +66,21 @@ struct MPolarComplexNumbersOptionValues : public virtual MStandardOptionValues,
 // given in, the form of the answers, the angle unit, a blank graph for
 // graphing, and the kind of exercise. "Answer in" serves the kinds whose
 // answer is a number in a form of the teacher's choosing.
-class MPolarComplexNumbersOptions : public MStandardQueryOptions, public MPolarComplexNumbersOptionValues,
-                                    public panelframe::FormPanel<MPolarComplexNumbersOptions>
+class MPolarComplexNumbersOptions : public PolarPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MPolarComplexNumbersOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarComplexNumbersOptionValues;
-
     explicit MPolarComplexNumbersOptions(QWidget* parent = nullptr);
     ~MPolarComplexNumbersOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarComplexNumbersOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

@@ -164,7 +164,7 @@ constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields
 static_assert(optionfields::wellFormed(MPolarConicsOptionFields::kFields));
 
 MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -227,12 +227,6 @@ void MPolarConicsOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kComplexityRadios);
 }
 
-void MPolarConicsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolarConicsOptions, MPolarConicsOptionFields>(dx, *this);
-}
-
 void MPolarConicsOptions::optionsChanged()
 {
     updateData(true);
@@ -243,17 +237,8 @@ void MPolarConicsOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarConicsOptions::setEasyOptions()
+void MPolarConicsOptions::applyPreset(MPolarConicsOptions& panel, int level)
 {
-    pcopanel::applyPreset(*this, pcopanel::kEasy);
-}
-
-void MPolarConicsOptions::setMediumOptions()
-{
-    pcopanel::applyPreset(*this, pcopanel::kMedium);
-}
-
-void MPolarConicsOptions::setHardOptions()
-{
-    pcopanel::applyPreset(*this, pcopanel::kHard);
+    const std::array presets = {pcopanel::kEasy, pcopanel::kMedium, pcopanel::kHard};
+    pcopanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -66,27 +65,21 @@ struct MPolarConicsOptionValues : public virtual MStandardOptionValues, public M
 
 // The options panel of polar conics: the grids' unit, the conics, how a
 // conic is given and the tasks.
-class MPolarConicsOptions : public MStandardQueryOptions, public MPolarConicsOptionValues,
-                            public panelframe::FormPanel<MPolarConicsOptions>
+class MPolarConicsOptions : public PolarPanel<MPolarConicsOptions, MPolarConicsOptionValues, MPolarConicsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarConicsOptionValues;
-
     explicit MPolarConicsOptions(QWidget* parent = nullptr);
     ~MPolarConicsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarConicsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules of the fields on the controls, the boxes the way of giving
     // the conic and the graph allow; then new samples.
     void optionsChanged() override;

@@ -114,7 +114,7 @@ constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOp
 static_assert(optionfields::wellFormed(MPolarCoordinatesOptionFields::kFields));
 
 MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -177,12 +177,6 @@ void MPolarCoordinatesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, pcpanel::tr(box.text));
 }
 
-void MPolarCoordinatesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolarCoordinatesOptions, MPolarCoordinatesOptionFields>(dx, *this);
-}
-
 void MPolarCoordinatesOptions::optionsChanged()
 {
     updateData(true);
@@ -194,17 +188,8 @@ void MPolarCoordinatesOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarCoordinatesOptions::setEasyOptions()
+void MPolarCoordinatesOptions::applyPreset(MPolarCoordinatesOptions& panel, int level)
 {
-    pcpanel::applyPreset(*this, pcpanel::kEasy);
-}
-
-void MPolarCoordinatesOptions::setMediumOptions()
-{
-    pcpanel::applyPreset(*this, pcpanel::kMedium);
-}
-
-void MPolarCoordinatesOptions::setHardOptions()
-{
-    pcpanel::applyPreset(*this, pcpanel::kHard);
+    const std::array presets = {pcpanel::kEasy, pcpanel::kMedium, pcpanel::kHard};
+    pcpanel::applyPreset(panel, presets[size_t(level)]);
 }

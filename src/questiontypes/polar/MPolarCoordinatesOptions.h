@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 class OvForm;
 
@@ -69,27 +68,21 @@ struct MPolarCoordinatesOptionValues : public virtual MStandardOptionValues, pub
 // distance, negative radii and angles, a blank graph, and the kind of
 // question. Rectangular to polar offers neither "Either" nor negative
 // values; the answer forms serve the distance only.
-class MPolarCoordinatesOptions : public MStandardQueryOptions, public MPolarCoordinatesOptionValues,
-                                 public panelframe::FormPanel<MPolarCoordinatesOptions>
+class MPolarCoordinatesOptions : public PolarPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MPolarCoordinatesOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarCoordinatesOptionValues;
-
     explicit MPolarCoordinatesOptions(QWidget* parent = nullptr);
     ~MPolarCoordinatesOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarCoordinatesOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

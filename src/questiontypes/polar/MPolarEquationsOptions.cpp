@@ -191,7 +191,7 @@ constexpr optionfields::Table<MPolarEquationsOptionFields, MPolarEquationsOption
 static_assert(optionfields::wellFormed(MPolarEquationsOptionFields::kFields));
 
 MPolarEquationsOptions::MPolarEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -286,12 +286,6 @@ void MPolarEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, peqpanel::tr(box.text));
 }
 
-void MPolarEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolarEquationsOptions, MPolarEquationsOptionFields>(dx, *this);
-}
-
 void MPolarEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -317,17 +311,8 @@ void MPolarEquationsOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarEquationsOptions::setEasyOptions()
+void MPolarEquationsOptions::applyPreset(MPolarEquationsOptions& panel, int level)
 {
-    peqpanel::applyPreset(*this, peqpanel::kEasy);
-}
-
-void MPolarEquationsOptions::setMediumOptions()
-{
-    peqpanel::applyPreset(*this, peqpanel::kMedium);
-}
-
-void MPolarEquationsOptions::setHardOptions()
-{
-    peqpanel::applyPreset(*this, peqpanel::kHard);
+    const std::array presets = {peqpanel::kEasy, peqpanel::kMedium, peqpanel::kHard};
+    peqpanel::applyPreset(panel, presets[size_t(level)]);
 }

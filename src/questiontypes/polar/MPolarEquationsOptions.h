@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -75,27 +74,21 @@ struct MPolarEquationsOptionValues : public virtual MStandardOptionValues, publi
 // The options panel of polar equations: the angle unit, the curve
 // families, the direction of the conversion and whether the polar
 // equation is graphed too, on a blank grid if asked.
-class MPolarEquationsOptions : public MStandardQueryOptions, public MPolarEquationsOptionValues,
-                               public panelframe::FormPanel<MPolarEquationsOptions>
+class MPolarEquationsOptions : public PolarPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MPolarEquationsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarEquationsOptionValues;
-
     explicit MPolarEquationsOptions(QWidget* parent = nullptr);
     ~MPolarEquationsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarEquationsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The blank graph only with graphing, the families the direction
     // offers, some family always checked; then new samples.
     void optionsChanged() override;

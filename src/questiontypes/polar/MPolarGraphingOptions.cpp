@@ -212,7 +212,7 @@ constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFi
 static_assert(optionfields::wellFormed(MPolarGraphingOptionFields::kFields));
 
 MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -279,12 +279,6 @@ void MPolarGraphingOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kPresentationRadios);
 }
 
-void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolarGraphingOptions, MPolarGraphingOptionFields>(dx, *this);
-}
-
 void MPolarGraphingOptions::optionsChanged()
 {
     updateData(true);
@@ -295,17 +289,8 @@ void MPolarGraphingOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarGraphingOptions::setEasyOptions()
+void MPolarGraphingOptions::applyPreset(MPolarGraphingOptions& panel, int level)
 {
-    polarpanel::applyPreset(*this, polarpanel::kEasy);
-}
-
-void MPolarGraphingOptions::setMediumOptions()
-{
-    polarpanel::applyPreset(*this, polarpanel::kMedium);
-}
-
-void MPolarGraphingOptions::setHardOptions()
-{
-    polarpanel::applyPreset(*this, polarpanel::kHard);
+    const std::array presets = {polarpanel::kEasy, polarpanel::kMedium, polarpanel::kHard};
+    polarpanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -78,27 +77,21 @@ struct MPolarGraphingOptionValues : public virtual MStandardOptionValues, public
 
 // The options panel of polar graphs: the curves, the angle units, whether
 // an equation or a graph is given, and the tasks.
-class MPolarGraphingOptions : public MStandardQueryOptions, public MPolarGraphingOptionValues,
-                              public panelframe::FormPanel<MPolarGraphingOptions>
+class MPolarGraphingOptions : public PolarPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MPolarGraphingOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarGraphingOptionValues;
-
     explicit MPolarGraphingOptions(QWidget* parent = nullptr);
     ~MPolarGraphingOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarGraphingOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules of the fields on the controls, the boxes the presentation,
     // units and sketch allow; then new samples.
     void optionsChanged() override;
