@@ -1,19 +1,9 @@
 #include "questiontypes/conics/MEquationsCircleZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/conics/ConicEquationPanels.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace circleEqPanel {
 
@@ -22,11 +12,6 @@ using CEValues = MEquationsCircleZPCOptionValues;
 
 const char* const kCircleEqContext = "MEquationsCircleZPCOptions";
 const char* const kCircleEqTitle = "Equations of Circles";
-
-QString circleEqTr(const char* text)
-{
-    return QCoreApplication::translate(kCircleEqContext, text);
-}
 
 const MFormHooksSetter kCircleEqHooksSetter(kCircleEqContext, panelframe::formHooks<CircleEqPanel>(),
                                             &panelframe::createQtForm<CircleEqPanel>, &freeQtFormObject);
@@ -62,25 +47,12 @@ const std::array<panelframe::Control, 5> kCircleEqTexts = {{
     {"groupBox_Write_the_equation_in", "Write the equation in"},
 }};
 
-// Given kind, answer form, whole numbers, centre at origin.
-struct CircleEqPreset
-{
-    int given;
-    int form;
-    int avoid;
-    int origin;
-};
-constexpr CircleEqPreset kCircleEqEasy = {CEValues::StandardEquation, 1, 1, 0};
-constexpr CircleEqPreset kCircleEqMedium = {CEValues::CentrePoint, 0, 0, 0};
-constexpr CircleEqPreset kCircleEqHard = {CEValues::ThreePoints, 0, 0, 0};
-
-void applyCircleEqPreset(CircleEqPanel& panel, const CircleEqPreset& preset)
-{
-    panel.given = preset.given;
-    panel.equationForm = preset.form;
-    panel.avoidFractions = preset.avoid;
-    panel.centerAtOrigin = preset.origin;
-}
+// Given kind, orientation, answer form, whole numbers, centre at origin.
+const std::array<conicequationpanels::EquationPreset, 3> kPresets = {{
+    {CEValues::StandardEquation, 0, 1, 1, 0},
+    {CEValues::CentrePoint, 0, 0, 0, 0},
+    {CEValues::ThreePoints, 0, 0, 0, 0},
+}};
 
 // The Options box: the given kind, then the answer form.
 const conicequationpanels::EquationOptions kEquationOptions{
@@ -89,6 +61,7 @@ const conicequationpanels::EquationOptions kEquationOptions{
     "label_3",
     nullptr,
     {"groupBox_Write_the_equation_in", "verticalLayout_Form", kFormButtons, "buttonGroup3"}};
+const conicequationpanels::EquationPanel kPanel{kCircleEqTitle, 460, kEquationOptions};
 
 } // namespace circleEqPanel
 
@@ -119,32 +92,17 @@ MEquationsCircleZPCOptions::~MEquationsCircleZPCOptions() = default;
 
 void MEquationsCircleZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace circleEqPanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kCircleEqContext, kCircleEqTitle);
-    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
-    panelframe::buildOvRightPane(frame);
+    conicequationpanels::buildOvPanel(form, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace circleEqPanel;
-    using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kCircleEqContext, QSize(1016, 460));
-    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
-    frame.left->addStretch();
-    panelframe::setupRightPane(panel, frame, QSize(450, 375));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    conicequationpanels::setupPanel(panel, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace circleEqPanel;
-    panelframe::retranslateFrame(panel, kCircleEqContext, kCircleEqTitle);
-    panelframe::setTexts(panel, kCircleEqContext, kCircleEqTexts);
-    panelframe::setTexts(panel, kCircleEqContext, kFormButtons);
+    conicequationpanels::retranslatePanel(panel, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::updateControls()
@@ -167,7 +125,5 @@ void MEquationsCircleZPCOptions::updateControls()
 
 void MEquationsCircleZPCOptions::applyPreset(MEquationsCircleZPCOptions& panel, int level)
 {
-    using namespace circleEqPanel;
-    const std::array presets = {kCircleEqEasy, kCircleEqMedium, kCircleEqHard};
-    applyCircleEqPreset(panel, presets[size_t(level)]);
+    conicequationpanels::applyPreset(panel, circleEqPanel::kPresets[size_t(level)]);
 }

@@ -1,19 +1,9 @@
 #include "questiontypes/conics/MEquationsHyperbolaZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/conics/ConicEquationPanels.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace hyperbolaEqPanel {
 
@@ -22,11 +12,6 @@ using HEValues = MEquationsHyperbolaZPCOptionValues;
 
 const char* const kHyperbolaEqContext = "MEquationsHyperbolaZPCOptions";
 const char* const kHyperbolaEqTitle = "Equations of Hyperbolas";
-
-QString hyperbolaEqTr(const char* text)
-{
-    return QCoreApplication::translate(kHyperbolaEqContext, text);
-}
 
 const MFormHooksSetter kHyperbolaEqHooksSetter(kHyperbolaEqContext, panelframe::formHooks<HyperbolaEqPanel>(),
                                                &panelframe::createQtForm<HyperbolaEqPanel>, &freeQtFormObject);
@@ -75,26 +60,11 @@ const std::array<panelframe::Control, 6> kHyperbolaEqTexts = {{
 }};
 
 // Given kind, orientation, answer form, whole numbers, centre at origin.
-struct HyperbolaEqPreset
-{
-    int given;
-    int orientation;
-    int form;
-    int avoid;
-    int origin;
-};
-constexpr HyperbolaEqPreset kHyperbolaEqEasy = {HEValues::StandardEquation, 2, 1, 1, 1};
-constexpr HyperbolaEqPreset kHyperbolaEqMedium = {HEValues::VerticesConjugateLength, 2, 0, 1, 0};
-constexpr HyperbolaEqPreset kHyperbolaEqHard = {HEValues::FociAsymptotes, 2, 0, 0, 0};
-
-void applyHyperbolaEqPreset(HyperbolaEqPanel& panel, const HyperbolaEqPreset& preset)
-{
-    panel.given = preset.given;
-    panel.orientation = preset.orientation;
-    panel.equationForm = preset.form;
-    panel.avoidFractions = preset.avoid;
-    panel.centerAtOrigin = preset.origin;
-}
+const std::array<conicequationpanels::EquationPreset, 3> kPresets = {{
+    {HEValues::StandardEquation, 2, 1, 1, 1},
+    {HEValues::VerticesConjugateLength, 2, 0, 1, 0},
+    {HEValues::FociAsymptotes, 2, 0, 0, 0},
+}};
 
 const conicequationpanels::RadioGroup kOrientationRadios{"groupBox_Orientation", "verticalLayout_Orientation",
                                                          kOrientationButtons, "buttonGroup25"};
@@ -105,6 +75,7 @@ const conicequationpanels::EquationOptions kEquationOptions{
     "label_15",
     &kOrientationRadios,
     {"groupBox_Write_the_equation_in", "verticalLayout_Form", kHyperbolaFormButtons, "buttonGroup26"}};
+const conicequationpanels::EquationPanel kPanel{kHyperbolaEqTitle, 535, kEquationOptions};
 
 } // namespace hyperbolaEqPanel
 
@@ -137,33 +108,17 @@ MEquationsHyperbolaZPCOptions::~MEquationsHyperbolaZPCOptions() = default;
 
 void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace hyperbolaEqPanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kHyperbolaEqContext, kHyperbolaEqTitle);
-    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
-    panelframe::buildOvRightPane(frame);
+    conicequationpanels::buildOvPanel(form, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace hyperbolaEqPanel;
-    using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kHyperbolaEqContext, QSize(1016, 535));
-    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
-    frame.left->addStretch();
-    panelframe::setupRightPane(panel, frame, QSize(450, 375));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    conicequationpanels::setupPanel(panel, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace hyperbolaEqPanel;
-    panelframe::retranslateFrame(panel, kHyperbolaEqContext, kHyperbolaEqTitle);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaEqTexts);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kOrientationButtons);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaFormButtons);
+    conicequationpanels::retranslatePanel(panel, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::updateControls()
@@ -179,7 +134,5 @@ void MEquationsHyperbolaZPCOptions::updateControls()
 
 void MEquationsHyperbolaZPCOptions::applyPreset(MEquationsHyperbolaZPCOptions& panel, int level)
 {
-    using namespace hyperbolaEqPanel;
-    const std::array presets = {kHyperbolaEqEasy, kHyperbolaEqMedium, kHyperbolaEqHard};
-    applyHyperbolaEqPreset(panel, presets[size_t(level)]);
+    conicequationpanels::applyPreset(panel, hyperbolaEqPanel::kPresets[size_t(level)]);
 }
