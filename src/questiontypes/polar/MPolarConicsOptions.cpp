@@ -208,32 +208,19 @@ void MPolarConicsOptions::setupUi(QWidget* panel)
         curvesLayout->addWidget(named(new QCheckBox(curves), b.name));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    frame.left->addWidget(options);
-
-    frame.left->addWidget(polartaskpanels::complexityBox(panel, pcopanel::kComplexity));
-    panelframe::setupRightPane(panel, frame, QSize(412, 0));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    polartaskpanels::finishPanel(panel, frame, options, pcopanel::kComplexity, &retranslateUi);
 }
 
 void MPolarConicsOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, pcopanel::kContext, pcopanel::kTitle);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTexts);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kCurveBoxes);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTaskBoxes);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kUnitRadios);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kComplexityRadios);
+    polartaskpanels::retranslatePanel(panel, pcopanel::kContext, pcopanel::kTitle,
+                                      {pcopanel::kTexts, pcopanel::kCurveBoxes, pcopanel::kTaskBoxes, pcopanel::kUnitRadios,
+                                       pcopanel::kComplexityRadios});
 }
 
 void MPolarConicsOptions::optionsChanged()
 {
-    updateData(true);
-    // The same rules a loaded record goes through, shown on the controls.
-    applyRules();
-    updateData(false);
-    polartaskpanels::applyEnableRules(*this, pcopanel::kEnableRules);
+    polartaskpanels::showRules(*this, pcopanel::kEnableRules);
     updateExamples();
 }
 

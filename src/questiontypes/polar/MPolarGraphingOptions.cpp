@@ -260,32 +260,19 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
         grid->addWidget(named(new QCheckBox(curves), polarpanel::kCurveBoxes[i].name), int(i % 3), int(i / 3));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    frame.left->addWidget(options);
-
-    frame.left->addWidget(polartaskpanels::complexityBox(panel, polarpanel::kComplexity));
-    panelframe::setupRightPane(panel, frame, QSize(412, 0));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    polartaskpanels::finishPanel(panel, frame, options, polarpanel::kComplexity, &retranslateUi);
 }
 
 void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, polarpanel::kContext, polarpanel::kTitle);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTexts);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kCurveBoxes);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTaskBoxes);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kUnitRadios);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kPresentationRadios);
+    polartaskpanels::retranslatePanel(panel, polarpanel::kContext, polarpanel::kTitle,
+                                      {polarpanel::kTexts, polarpanel::kCurveBoxes, polarpanel::kTaskBoxes, polarpanel::kUnitRadios,
+                                       polarpanel::kPresentationRadios});
 }
 
 void MPolarGraphingOptions::optionsChanged()
 {
-    updateData(true);
-    // The same rules a loaded record goes through, shown on the controls.
-    applyRules();
-    updateData(false);
-    polartaskpanels::applyEnableRules(*this, polarpanel::kEnableRules);
+    polartaskpanels::showRules(*this, polarpanel::kEnableRules);
     updateExamples();
 }
 

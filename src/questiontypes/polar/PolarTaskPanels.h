@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 
 class OvForm;
@@ -15,8 +16,8 @@ class QWidget;
 
 // What the polar conics and polar graphs panels share: a Complexity box of
 // the given-kind radios, a line, and the task boxes top down with the last
-// two (graph, blank graph) in one row; and boxes enabled by rules on the
-// fields.
+// two (graph, blank graph) in one row; boxes enabled by rules on the
+// fields; and how the panel is finished, translated and changed.
 namespace polartaskpanels {
 
 struct ComplexityBox
@@ -52,5 +53,25 @@ void applyEnableRules(Panel& panel, const std::array<EnableRow<Fields>, N>& rule
     for (const EnableRow<Fields>& rule : rules)
         panel.record(rule.box)->setEnabled(rule.enabled(panel));
 }
+
+// A changed control: the rules a loaded record goes through (the panel's
+// applyRules), shown on the controls, then the boxes they enable.
+template <class Panel, class Fields, std::size_t N>
+void showRules(Panel& panel, const std::array<EnableRow<Fields>, N>& rules)
+{
+    panel.updateData(true);
+    panel.applyRules();
+    panel.updateData(false);
+    applyEnableRules(panel, rules);
+}
+
+// The left pane closed by the Options box and the Complexity box, the
+// right pane, the texts (`retranslate`) and the slots connected by name.
+void finishPanel(QWidget* panel, const panelframe::Panes& frame, QGroupBox* options, const ComplexityBox& complexity,
+                 void (*retranslate)(QWidget* panel));
+
+// The frame's texts and those of each table, translated in `context`.
+void retranslatePanel(QWidget* panel, const char* context, const char* title,
+                      std::initializer_list<std::span<const panelframe::Control>> tables);
 
 } // namespace polartaskpanels

@@ -95,25 +95,28 @@ struct UnorientedFields
     int untouched = -1;
 };
 
+// The fields every equation panel has, after `preset`.
+template <class Fields>
+void expectPresetFields(const Fields& fields, const conicequationpanels::EquationPreset& preset)
+{
+    EXPECT_EQ(fields.given, preset.given);
+    EXPECT_EQ(fields.equationForm, preset.form);
+    EXPECT_EQ(fields.avoidFractions, preset.avoid);
+    EXPECT_EQ(fields.centerAtOrigin, preset.origin);
+    EXPECT_EQ(fields.untouched, -1);
+}
+
 TEST(ConicEquationPanelsTest, APresetSetsEachOfItsFieldsAndOnlyThose)
 {
     const conicequationpanels::EquationPreset presets[] = {{3, 2, 1, 0, 1}, {0, 1, 0, 1, 0}};
     for (const conicequationpanels::EquationPreset& preset : presets) {
         OrientedFields oriented;
         conicequationpanels::applyPreset(oriented, preset);
-        EXPECT_EQ(oriented.given, preset.given);
+        expectPresetFields(oriented, preset);
         EXPECT_EQ(oriented.orientation, preset.orientation);
-        EXPECT_EQ(oriented.equationForm, preset.form);
-        EXPECT_EQ(oriented.avoidFractions, preset.avoid);
-        EXPECT_EQ(oriented.centerAtOrigin, preset.origin);
-        EXPECT_EQ(oriented.untouched, -1);
         UnorientedFields unoriented;
         conicequationpanels::applyPreset(unoriented, preset);
-        EXPECT_EQ(unoriented.given, preset.given);
-        EXPECT_EQ(unoriented.equationForm, preset.form);
-        EXPECT_EQ(unoriented.avoidFractions, preset.avoid);
-        EXPECT_EQ(unoriented.centerAtOrigin, preset.origin);
-        EXPECT_EQ(unoriented.untouched, -1);
+        expectPresetFields(unoriented, preset);
     }
 }
 
