@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,10 +81,34 @@ public:
     void clear() { m_shapes.clear(); }
     // False, adding nothing, when an equal shape is already there.
     bool addIfNew(const std::vector<double>& shape);
+    // The conic's shape (`shapeOf`); false, adding nothing, when it has
+    // none or an equal one is already there.
+    template <class Conic>
+    bool addShapeOf(const Conic& conic, bool (*shapeOf)(const Conic&, std::vector<double>&))
+    {
+        std::vector<double> shape;
+        return shapeOf(conic, shape) && addIfNew(shape);
+    }
+    // The shapes begin again with the conic's own.
+    template <class Conic>
+    void restartWith(const Conic& conic, bool (*shapeOf)(const Conic&, std::vector<double>&))
+    {
+        clear();
+        addShapeOf(conic, shapeOf);
+    }
 
 private:
     std::vector<std::vector<double>> m_shapes;
 };
+
+// The conic's hash of its coefficients, which signs its question.
+template <class Conic>
+std::array<int, 3> hashOf(const Conic& conic)
+{
+    std::array<int, 3> hash{};
+    conic.hashCoefficients(hash[0], hash[1], hash[2]);
+    return hash;
+}
 
 // The rest of a property question after its signature and texts: the
 // work and answer graphs where drawn (taken), the prompt and the answer,

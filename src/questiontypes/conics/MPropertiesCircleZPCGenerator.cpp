@@ -233,8 +233,7 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
         if (o.sketches()) {
             // A circle already shown would only be refused after its graph
             // is drawn.
-            std::vector<double> shape;
-            if (!circleprops::circlePropsShape(wrong, shape) || !m_shownCircles.addIfNew(shape))
+            if (!m_shownCircles.addShapeOf(wrong, &circleprops::circlePropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -250,14 +249,10 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
         return nullptr;
     if (!drawCircle())
         return nullptr;
-    m_shownCircles.clear();
-    std::vector<double> shape;
-    if (circleprops::circlePropsShape(m_circle, shape))
-        m_shownCircles.addIfNew(shape);
+    m_shownCircles.restartWith(m_circle, &circleprops::circlePropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
-    std::array<int, 3> hash{};
-    m_circle.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_circle);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addRadiusWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};

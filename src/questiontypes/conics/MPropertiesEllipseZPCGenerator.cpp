@@ -290,8 +290,7 @@ bool MPropertiesEllipseZPCGenerator::makeWrongChoice(MMathList& choice)
                 continue;
             // An ellipse already shown would only be refused after its graph
             // is drawn.
-            std::vector<double> shape;
-            if (!ellipseprops::ellipsePropsShape(wrong, shape) || !m_shownEllipses.addIfNew(shape))
+            if (!m_shownEllipses.addShapeOf(wrong, &ellipseprops::ellipsePropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -307,14 +306,10 @@ std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()
         return nullptr;
     if (!drawEllipse())
         return nullptr;
-    m_shownEllipses.clear();
-    std::vector<double> shape;
-    if (ellipseprops::ellipsePropsShape(m_ellipse, shape))
-        m_shownEllipses.addIfNew(shape);
+    m_shownEllipses.restartWith(m_ellipse, &ellipseprops::ellipsePropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_ellipse);
-    std::array<int, 3> hash{};
-    m_ellipse.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_ellipse);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addNumericWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};

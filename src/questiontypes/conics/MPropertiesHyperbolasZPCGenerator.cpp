@@ -348,8 +348,7 @@ bool MPropertiesHyperbolasZPCGenerator::makeWrongChoice(MMathList& choice)
         if (sketch) {
             // A hyperbola already shown would only be refused after its
             // graph is drawn.
-            std::vector<double> shape;
-            if (!hyperbolaprops::hyperbolaPropsShape(wrong, shape) || !m_shownHyperbolas.addIfNew(shape))
+            if (!m_shownHyperbolas.addShapeOf(wrong, &hyperbolaprops::hyperbolaPropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -371,16 +370,12 @@ std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::buildQuestion()
                                                                      : int(OptionValues::AnyForm);
     if (!drawRandomHyperbola())
         return nullptr;
-    m_shownHyperbolas.clear();
-    std::vector<double> shape;
-    if (hyperbolaprops::hyperbolaPropsShape(m_hyperbola, shape))
-        m_shownHyperbolas.addIfNew(shape);
+    m_shownHyperbolas.restartWith(m_hyperbola, &hyperbolaprops::hyperbolaPropsShape);
     const MMathList prompt = buildPrompt();
     const MMathList answer = buildAnswer(MHyperbola(m_hyperbola));
     if (prompt.itemCount() == 0 || answer.itemCount() == 0)
         return nullptr;
-    std::array<int, 3> hash{};
-    m_hyperbola.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_hyperbola);
     m_wrongChoiceAttempts = 0;
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },

@@ -355,8 +355,7 @@ bool MPropertiesParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
             continue;
         // A parabola already shown would only be refused after its graph is
         // drawn.
-        std::vector<double> shape;
-        if (o.sketches() && (!parabolaprops::parabolaPropsShape(candidate, shape) || !m_shownParabolas.addIfNew(shape)))
+        if (o.sketches() && !m_shownParabolas.addShapeOf(candidate, &parabolaprops::parabolaPropsShape))
             continue;
         choice = buildAnswer(candidate);
         return true;
@@ -384,10 +383,7 @@ std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
             break;
     }
     m_builtParabolas.insert(hash);
-    m_shownParabolas.clear();
-    std::vector<double> shape;
-    if (parabolaprops::parabolaPropsShape(m_parabola, shape))
-        m_shownParabolas.addIfNew(shape);
+    m_shownParabolas.restartWith(m_parabola, &parabolaprops::parabolaPropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_parabola);
     const conicquestions::PropertiesChoices choices{

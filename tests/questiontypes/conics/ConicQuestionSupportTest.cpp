@@ -34,6 +34,39 @@ TEST(ConicQuestionSupportTest, AShapeAlreadyShownIsRefusedAndAnyOtherTaken)
     EXPECT_TRUE(shown.addIfNew({1, -2, 3, 4}));
 }
 
+// A stand-in conic whose shape is its one number; a negative one has none.
+struct NumberedConic
+{
+    double number;
+};
+bool numberedShape(const NumberedConic& conic, std::vector<double>& shape)
+{
+    if (conic.number < 0)
+        return false;
+    shape = {conic.number};
+    return true;
+}
+
+TEST(ConicQuestionSupportTest, AConicWithoutAShapeOrWithAShownOneIsNotTaken)
+{
+    conicquestions::ShownShapes shown;
+    shown.restartWith(NumberedConic{2}, &numberedShape);
+    struct Case
+    {
+        double number;
+        bool taken;
+    };
+    const Case cases[] = {{2, false}, {-1, false}, {3, true}, {3, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(shown.addShapeOf(NumberedConic{c.number}, &numberedShape), c.taken) << c.number;
+    // Starting again forgets every shape but the new conic's.
+    shown.restartWith(NumberedConic{-5}, &numberedShape);
+    EXPECT_TRUE(shown.addShapeOf(NumberedConic{2}, &numberedShape));
+    shown.restartWith(NumberedConic{7}, &numberedShape);
+    EXPECT_FALSE(shown.addShapeOf(NumberedConic{7}, &numberedShape));
+    EXPECT_TRUE(shown.addShapeOf(NumberedConic{3}, &numberedShape));
+}
+
 TEST(ConicQuestionSupportTest, OnlyAValidEllipseWithTwoSemiAxesIsProper)
 {
     const MOrderedPair centre(MExpression(1), MExpression(2));
