@@ -127,6 +127,19 @@ bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGra
                             std::unique_ptr<MGeometryGraph>& answerGraph, const MMathList& prompt,
                             const MMathList& answer, const PropertiesChoices& choices);
 
+// The question text, directions and description of a property question
+// about `plural` ("Circles"): with `sketches` and no `names` a sketch alone
+// of an equation given in `givenForm`, with both a sketch and the named
+// properties, else the named properties alone. A description that would
+// run long says "Properties" instead of the names.
+struct PropertiesTexts
+{
+    QString text;
+    QString directions;
+    QString description;
+};
+PropertiesTexts propertiesTexts(const char* plural, bool sketches, const QString& names, const char* givenForm);
+
 // The asked properties' names as the texts write them: one alone, two
 // joined by "and", more by commas with "and" before the last.
 QString joinedPropertyNames(const QStringList& names);

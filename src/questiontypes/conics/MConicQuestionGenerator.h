@@ -5,6 +5,7 @@
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/SetDescriptions.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -41,10 +42,16 @@ public:
 
     // False, keeping the set's options, when the repaired values are out of
     // range.
-    bool setOptionValues(const OptionArray& values) { return Declared::setOptionValues(Derived::repairedOptions(values)); }
+    bool setOptionValues(const OptionArray& values)
+    {
+        return Declared::setOptionValues(Derived::repairedOptions(values));
+    }
     static bool optionsAreValid(const OptionArray& values) { return fieldsInRange(Derived::repairedOptions(values)); }
     // Every value within its field's range, as the table gives it.
-    static bool fieldsInRange(const OptionArray& values) { return optionfields::inRange(OptionValues::kFields, values); }
+    static bool fieldsInRange(const OptionArray& values)
+    {
+        return optionfields::inRange(OptionValues::kFields, values);
+    }
     // Values as a file holds them are used as they are, unless the type
     // hides this with its own repair.
     static OptionArray repairedOptions(const OptionArray& values) { return values; }
@@ -119,6 +126,15 @@ protected:
         if (!conicquestions::fillPropertiesQuestion(*question, workGraph, answerGraph, prompt, answer, choices))
             return nullptr;
         return spacedAndScrambled(std::move(question), spacing);
+    }
+
+    // The texts of a property question (conicquestions::propertiesTexts)
+    // on the question and the set.
+    void setPropertiesTexts(MExpQuestion& question, const conicquestions::PropertiesTexts& texts)
+    {
+        question.setQuestionText(CString(texts.text));
+        this->setStandardDirections(CString(texts.directions));
+        this->setDescription(CString(setdescriptions::fitted(texts.description)));
     }
 
     // The question spaced by `spacing`, and the set too while the panel holds

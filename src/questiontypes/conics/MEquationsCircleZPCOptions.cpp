@@ -65,7 +65,8 @@ const conicequationpanels::EquationPanel kPanel{kCircleEqTitle, 460, kEquationOp
 
 } // namespace circleEqPanel
 
-constexpr optionfields::Table<MEquationsCircleZPCOptionValues, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MEquationsCircleZPCOptionValues, MEquationsCircleZPCOptionValues::kOptionCount>
+    MEquationsCircleZPCOptionValues::kFields = {{
     {&MEquationsCircleZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
     {&MEquationsCircleZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
     {&MEquationsCircleZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},

@@ -75,7 +75,8 @@ const conicequationpanels::EquationPanel kPanel{kEllipseEqTitle, 460, kEquationO
 
 } // namespace ellipseEqPanel
 
-constexpr optionfields::Table<MEquationsEllipseZPCOptionValues, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MEquationsEllipseZPCOptionValues, MEquationsEllipseZPCOptionValues::kOptionCount>
+    MEquationsEllipseZPCOptionValues::kFields = {{
     {&MEquationsEllipseZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
     {&MEquationsEllipseZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
     {&MEquationsEllipseZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},

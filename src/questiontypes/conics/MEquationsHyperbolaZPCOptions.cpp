@@ -79,10 +79,12 @@ const conicequationpanels::EquationPanel kPanel{kHyperbolaEqTitle, 535, kEquatio
 
 } // namespace hyperbolaEqPanel
 
-constexpr optionfields::Table<MEquationsHyperbolaZPCOptionValues, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MEquationsHyperbolaZPCOptionValues, MEquationsHyperbolaZPCOptionValues::kOptionCount>
+    MEquationsHyperbolaZPCOptionValues::kFields = {{
     {&MEquationsHyperbolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
     {&MEquationsHyperbolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
-    {&MEquationsHyperbolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
     {&MEquationsHyperbolaZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
     {&MEquationsHyperbolaZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
     {&MEquationsHyperbolaZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},

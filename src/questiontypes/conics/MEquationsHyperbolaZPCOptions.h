@@ -71,7 +71,8 @@ struct MEquationsHyperbolaZPCOptionValues
 // information, the opening, whole numbers only, centre at the origin and the
 // form of the answer. A given equation fixes the answer in the other form
 // and greys both form buttons.
-class MEquationsHyperbolaZPCOptions : public ConicPanel<MEquationsHyperbolaZPCOptions, MEquationsHyperbolaZPCOptionValues>
+class MEquationsHyperbolaZPCOptions
+    : public ConicPanel<MEquationsHyperbolaZPCOptions, MEquationsHyperbolaZPCOptionValues>
 {
     Q_OBJECT
 

@@ -101,12 +101,16 @@ void applyParabolaEqPreset(ParabolaEqPanel& panel, const ParabolaEqPreset& prese
 
 } // namespace parabolaEqPanel
 
-constexpr optionfields::Table<MEquationsParabolaZPCOptionValues, MEquationsParabolaZPCOptionValues::kOptionCount> MEquationsParabolaZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MEquationsParabolaZPCOptionValues, MEquationsParabolaZPCOptionValues::kOptionCount>
+    MEquationsParabolaZPCOptionValues::kFields = {{
     {&MEquationsParabolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
     {&MEquationsParabolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
-    {&MEquationsParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
-    {&MEquationsParabolaZPCOptionValues::notation, 0, kNotationCount - 1, "IDC_NOTATIONY", optionfields::Shown::RadioIndex},
-    {&MEquationsParabolaZPCOptionValues::equationForm, 0, kFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::notation, 0, kNotationCount - 1, "IDC_NOTATIONY",
+     optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::equationForm, 0, kFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MEquationsParabolaZPCOptionValues::kFields));
 

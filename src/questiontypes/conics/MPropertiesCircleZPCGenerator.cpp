@@ -164,28 +164,8 @@ void MPropertiesCircleZPCGenerator::setTexts(MExpQuestion& question)
         names = QStringLiteral("center");
     else if (o.radius)
         names = QStringLiteral("radius");
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Circles Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Circles: Graphing + Finding the ") + names
-                                         : QStringLiteral("Circles: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Circles: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Circles");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Circles", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[o.givenEquationForm]));
 }
 
 void MPropertiesCircleZPCGenerator::addRadiusWrongChoices(MExpQuestion& question, int& next)

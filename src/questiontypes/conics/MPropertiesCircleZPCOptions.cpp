@@ -94,9 +94,11 @@ void applyCirclePropsPreset(CirclePropsPanel& panel, const CirclePropsPreset& pr
 
 } // namespace circlePropsPanel
 
-constexpr optionfields::Table<MPropertiesCircleZPCOptionValues, MPropertiesCircleZPCOptionValues::kOptionCount> MPropertiesCircleZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MPropertiesCircleZPCOptionValues, MPropertiesCircleZPCOptionValues::kOptionCount>
+    MPropertiesCircleZPCOptionValues::kFields = {{
     {&MPropertiesCircleZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MPropertiesCircleZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MPropertiesCircleZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
     {&MPropertiesCircleZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
     {&MPropertiesCircleZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
     {&MPropertiesCircleZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},

@@ -213,28 +213,8 @@ void MPropertiesEllipseZPCGenerator::setTexts(MExpQuestion& question)
 {
     const OptionValues& o = *m_options;
     const QString names = propertyNames(o);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Ellipses Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Ellipses: Graphing + Finding the ") + names
-                                         : QStringLiteral("Ellipses: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Ellipses: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Ellipses");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Ellipses", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[o.givenEquationForm]));
 }
 
 void MPropertiesEllipseZPCGenerator::addNumericWrongChoices(MExpQuestion& question, int& count)

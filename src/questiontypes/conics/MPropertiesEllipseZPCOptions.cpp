@@ -103,9 +103,11 @@ void applyEllipsePropsPreset(EllipsePropsPanel& panel, const EllipsePropsPreset&
 
 } // namespace ellipsePropsPanel
 
-constexpr optionfields::Table<MPropertiesEllipseZPCOptionValues, MPropertiesEllipseZPCOptionValues::kOptionCount> MPropertiesEllipseZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MPropertiesEllipseZPCOptionValues, MPropertiesEllipseZPCOptionValues::kOptionCount>
+    MPropertiesEllipseZPCOptionValues::kFields = {{
     {&MPropertiesEllipseZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MPropertiesEllipseZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MPropertiesEllipseZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
     {&MPropertiesEllipseZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
     {&MPropertiesEllipseZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
     {&MPropertiesEllipseZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
@@ -116,7 +118,8 @@ constexpr optionfields::Table<MPropertiesEllipseZPCOptionValues, MPropertiesElli
     {&MPropertiesEllipseZPCOptionValues::center, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
     {&MPropertiesEllipseZPCOptionValues::majorAxis, 0, 1, "IDC_MAJORAXIS", optionfields::Shown::CheckInt},
     {&MPropertiesEllipseZPCOptionValues::minorAxis, 0, 1, "IDC_MINORAXIS", optionfields::Shown::CheckInt},
-    {&MPropertiesEllipseZPCOptionValues::latusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::latusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
     {&MPropertiesEllipseZPCOptionValues::eccentricity, 0, 1, "IDC_ECCENTRICITY", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MPropertiesEllipseZPCOptionValues::kFields));

@@ -268,28 +268,8 @@ void MPropertiesHyperbolasZPCGenerator::updateTexts(MExpQuestion& question)
     const OptionValues& o = *m_options;
     const QString names = propertyNames(o);
     const int form = std::clamp(o.equationForm, 0, OptionValues::kGivenFormCount - 1);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Hyperbolas Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[form]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Hyperbolas: Graphing + Finding the ") + names
-                                         : QStringLiteral("Hyperbolas: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Hyperbolas: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Hyperbolas");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Hyperbolas", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[form]));
 }
 
 void MPropertiesHyperbolasZPCGenerator::addFixedChoices(MExpQuestion& question, int& next)

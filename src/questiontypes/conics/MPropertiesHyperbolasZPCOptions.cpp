@@ -132,22 +132,31 @@ void applyHyperbolaPropsPreset(HyperbolaPropsPanel& panel, const HyperbolaPropsP
 
 } // namespace hyperbolaPropsPanel
 
-constexpr optionfields::Table<MPropertiesHyperbolasZPCOptionValues, MPropertiesHyperbolasZPCOptionValues::kOptionCount> MPropertiesHyperbolasZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MPropertiesHyperbolasZPCOptionValues, MPropertiesHyperbolasZPCOptionValues::kOptionCount>
+    MPropertiesHyperbolasZPCOptionValues::kFields = {{
     {&MPropertiesHyperbolasZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MPropertiesHyperbolasZPCOptionValues::equationForm, 0, kGivenFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
-    {&MPropertiesHyperbolasZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
+    {&MPropertiesHyperbolasZPCOptionValues::equationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesHyperbolasZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
     {&MPropertiesHyperbolasZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::drawCentralRectangle, 0, 1, "IDC_MARKUP", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyVertices, 0, 1, "IDC_IDENTIFYVERTEX", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyVertices, 0, 1, "IDC_IDENTIFYVERTEX",
+     optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::identifyFoci, 0, 1, "IDC_IDENTIFYFOCUS", optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::identifyAsymptotes, 0, 1, "IDC_ASYMPTOTES", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyConjugateAxis, 0, 1, "IDC_CONJUGATEAXIS", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyTransverseAxis, 0, 1, "IDC_TRANSVERSEAXIS", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM", optionfields::Shown::CheckInt},
-    {&MPropertiesHyperbolasZPCOptionValues::identifyEccentricity, 0, 1, "IDC_ECCENTRICITY", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyConjugateAxis, 0, 1, "IDC_CONJUGATEAXIS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyTransverseAxis, 0, 1, "IDC_TRANSVERSEAXIS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyEccentricity, 0, 1, "IDC_ECCENTRICITY",
+     optionfields::Shown::CheckInt},
     {&MPropertiesHyperbolasZPCOptionValues::markOnGraph, 0, 1, "IDC_MARKONGRAPH", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MPropertiesHyperbolasZPCOptionValues::kFields));

@@ -66,7 +66,8 @@ struct MPropertiesHyperbolasZPCOptionValues
 // and greys the blank plane and the central rectangle while nothing is
 // sketched, and the marks while nothing is sketched or nothing markable is
 // asked.
-class MPropertiesHyperbolasZPCOptions : public ConicPanel<MPropertiesHyperbolasZPCOptions, MPropertiesHyperbolasZPCOptionValues>
+class MPropertiesHyperbolasZPCOptions
+    : public ConicPanel<MPropertiesHyperbolasZPCOptions, MPropertiesHyperbolasZPCOptionValues>
 {
     Q_OBJECT
 

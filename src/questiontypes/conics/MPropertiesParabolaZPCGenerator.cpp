@@ -41,9 +41,6 @@ constexpr int kLabelFontSize = 160;
 constexpr int kPlaneSpacing = 480;
 constexpr int kPropertySpacing = 500;
 constexpr int kSketchSpacing = 2400;
-// Longest property list that the descriptions name in full.
-constexpr int kFindListLimit = 30;
-constexpr int kGraphListLimit = 15;
 constexpr int kDirectionCount = 4;
 
 const char* const kParabolaFormNames[ParabolaPropsValues::kEquationFormCount] = {
@@ -284,29 +281,8 @@ void MPropertiesParabolaZPCGenerator::updateTexts(MExpQuestion& question)
     const OptionValues& o = *m_options;
     const QString list = propertyList(o);
     const int form = std::clamp(o.equationForm, 0, OptionValues::kEquationFormCount - 1);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && list.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description =
-            QStringLiteral("Graphing Parabolas Given ") + QString::fromLatin1(parabolaprops::kParabolaFormNames[form]);
-    } else if (!o.sketches()) {
-        text = QStringLiteral("Find the ") + list + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + list + QStringLiteral(" of each.");
-        description = list.size() > parabolaprops::kFindListLimit ? QStringLiteral("Finding Properties of Parabolas")
-                                                                  : QStringLiteral("Parabolas: Find the ") + list;
-    } else {
-        text = QStringLiteral("Graph then find the ") + list + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + list + QStringLiteral(" of each.  Then sketch the graph.");
-        description = list.size() > parabolaprops::kGraphListLimit
-            ? QStringLiteral("Parabolas: Graphing + Finding Properties")
-            : QStringLiteral("Parabolas: Graphing + Finding the ") + list;
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Parabolas", o.sketches(), list,
+                                                                 parabolaprops::kParabolaFormNames[form]));
 }
 
 void MPropertiesParabolaZPCGenerator::addFixedChoices(MExpQuestion& question, int& next)

@@ -110,23 +110,32 @@ void applyParabolaPropsPreset(ParabolaPropsPanel& panel, const ParabolaPropsPres
 
 } // namespace parabolaPropsPanel
 
-constexpr optionfields::Table<MPropertiesParabolaZPCOptionValues, MPropertiesParabolaZPCOptionValues::kOptionCount> MPropertiesParabolaZPCOptionValues::kFields = {{
+constexpr optionfields::Table<MPropertiesParabolaZPCOptionValues, MPropertiesParabolaZPCOptionValues::kOptionCount>
+    MPropertiesParabolaZPCOptionValues::kFields = {{
     {&MPropertiesParabolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MPropertiesParabolaZPCOptionValues::equationForm, 0, kEquationFormCount - 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
-    {&MPropertiesParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN", optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::equationForm, 0, kEquationFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
     {&MPropertiesParabolaZPCOptionValues::notation, 0, 1, "IDC_NOTATIONY", optionfields::Shown::RadioIndex},
     {&MPropertiesParabolaZPCOptionValues::vertexAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::identifyVertex, 0, 1, "IDC_IDENTIFYVERTEX", optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::identifyFocus, 0, 1, "IDC_IDENTIFYFOCUS", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifyAxisOfSymmetry, 0, 1, "IDC_IDENTIFYAOS", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifyDirectrix, 0, 1, "IDC_IDENTIFYDIRECTRIX", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyAxisOfSymmetry, 0, 1, "IDC_IDENTIFYAOS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyDirectrix, 0, 1, "IDC_IDENTIFYDIRECTRIX",
+     optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::identifyMinMax, 0, 1, "IDC_IDENTIFYMINMAX", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifySideIntercept, 0, 1, "IDC_IDENTIFYSIDEINTERCEPT", optionfields::Shown::CheckInt},
-    {&MPropertiesParabolaZPCOptionValues::identifyHardIntercepts, 0, 1, "IDC_IDENTIFYHARDINTERCEPTS", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifySideIntercept, 0, 1, "IDC_IDENTIFYSIDEINTERCEPT",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyHardIntercepts, 0, 1, "IDC_IDENTIFYHARDINTERCEPTS",
+     optionfields::Shown::CheckInt},
     {&MPropertiesParabolaZPCOptionValues::markOnGraph, 0, 1, "IDC_MARKONGRAPH", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MPropertiesParabolaZPCOptionValues::kFields));

@@ -80,7 +80,8 @@ struct MPropertiesParabolaZPCOptionValues
 // go off, clears and greys the blank plane while nothing is sketched and the
 // marks while nothing markable is asked or nothing is sketched, and holds
 // "y = ..." for the forms that are not solved for one variable.
-class MPropertiesParabolaZPCOptions : public ConicPanel<MPropertiesParabolaZPCOptions, MPropertiesParabolaZPCOptionValues>
+class MPropertiesParabolaZPCOptions
+    : public ConicPanel<MPropertiesParabolaZPCOptions, MPropertiesParabolaZPCOptionValues>
 {
     Q_OBJECT
 

@@ -69,10 +69,12 @@ void applyRotatedPreset(RotatedPanel& panel, int task)
 
 } // namespace rotatedConicsPanel
 
-constexpr optionfields::Table<MRotatedConicsOptionValues, MRotatedConicsOptionValues::kOptionCount> MRotatedConicsOptionValues::kFields = {{
+constexpr optionfields::Table<MRotatedConicsOptionValues, MRotatedConicsOptionValues::kOptionCount>
+    MRotatedConicsOptionValues::kFields = {{
     {&MRotatedConicsOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
     {&MRotatedConicsOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
-    {&MRotatedConicsOptionValues::studentTask, 0, kTaskCount - 1, "radioButtonClassifyConic", optionfields::Shown::RadioIndex},
+    {&MRotatedConicsOptionValues::studentTask, 0, kTaskCount - 1, "radioButtonClassifyConic",
+     optionfields::Shown::RadioIndex},
     {&MRotatedConicsOptionValues::useParabola, 0, 1, "IDC_PARABOLA", optionfields::Shown::CheckInt},
     {&MRotatedConicsOptionValues::useEllipse, 0, 1, "IDC_ELLIPSE", optionfields::Shown::CheckInt},
     {&MRotatedConicsOptionValues::useHyperbola, 0, 1, "IDC_HYPERBOLA", optionfields::Shown::CheckInt},

@@ -20,7 +20,8 @@ class MMathList;
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same family (with circles allowed, now and then an ellipse's).
 class MParametricEquationsGenerator
-    : public MDeclaredModernGenerator<MParametricEquationsGenerator, MParametricEquationsOptions, MParametricEquationsOptionFields>,
+    : public MDeclaredModernGenerator<MParametricEquationsGenerator, MParametricEquationsOptions,
+                                      MParametricEquationsOptionFields>,
       public MParametricEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MParametricEquationsGenerator)

@@ -199,16 +199,20 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pepanel = parametricequationspanel;
 
-constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquationsOptionFields::kFieldCount> MParametricEquationsOptionFields::kFields = {{
+constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquationsOptionFields::kFieldCount>
+    MParametricEquationsOptionFields::kFields = {{
     {&MParametricEquationsOptionFields::useParabolas, "typeNoTrig"},
     {&MParametricEquationsOptionFields::useParabolasOverIntervals, "typeParabolasIntervals"},
     {&MParametricEquationsOptionFields::useParabolasRestricted, "typeParabolasRestricted"},
     {&MParametricEquationsOptionFields::useCircles, "typeCircles"},
     {&MParametricEquationsOptionFields::useEllipses, "typeSinCos"},
     {&MParametricEquationsOptionFields::useHyperbolas, "typeSecTan"},
-    {&MParametricEquationsOptionFields::complexity, 0, kComplexityCount - 1, "givenParametricSketchCurve", optionfields::Shown::RadioIndex},
-    {&MParametricEquationsOptionFields::shiftMode, 0, kModeCount - 1, "radioButtonShiftNo", optionfields::Shown::RadioIndex},
-    {&MParametricEquationsOptionFields::parameterMode, 0, kModeCount - 1, "radioButtonParameterEasy", optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::complexity, 0, kComplexityCount - 1, "givenParametricSketchCurve",
+     optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::shiftMode, 0, kModeCount - 1, "radioButtonShiftNo",
+     optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::parameterMode, 0, kModeCount - 1, "radioButtonParameterEasy",
+     optionfields::Shown::RadioIndex},
     {&MParametricEquationsOptionFields::provideBlankGraph, "provideGraph"},
     {&MParametricEquationsOptionFields::indicateDirection, "checkBoxIndicateD"},
     {&MParametricEquationsOptionFields::showParameterValues, "checkBoxIndicateT"},

@@ -65,7 +65,8 @@ struct MParametricEquationsOptionValues : public virtual MStandardOptionValues, 
 
 // The options panel of parametric equations: the kinds of curve, shifted
 // curves and harder parameters, the graphing aids of a sketch, and the task.
-class MParametricEquationsOptions : public PolarPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MParametricEquationsOptionFields>
+class MParametricEquationsOptions
+    : public PolarPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MParametricEquationsOptionFields>
 {
     Q_OBJECT
 

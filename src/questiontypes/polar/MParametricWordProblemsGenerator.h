@@ -21,7 +21,8 @@ struct MSolveRange;
 // the same scenario (same units and kind of object) with a new angle, speed
 // and height.
 class MParametricWordProblemsGenerator
-    : public MDeclaredModernGenerator<MParametricWordProblemsGenerator, MParametricWordProblemsOptions, MParametricWordProblemsOptionFields>,
+    : public MDeclaredModernGenerator<MParametricWordProblemsGenerator, MParametricWordProblemsOptions,
+                                      MParametricWordProblemsOptionFields>,
       public MParametricWordProblemsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MParametricWordProblemsGenerator)

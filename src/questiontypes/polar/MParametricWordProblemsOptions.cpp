@@ -139,15 +139,18 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace ppanel = projectilepanel;
 
-constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWordProblemsOptionFields::kFieldCount> MParametricWordProblemsOptionFields::kFields = {{
+constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWordProblemsOptionFields::kFieldCount>
+    MParametricWordProblemsOptionFields::kFields = {{
     {&MParametricWordProblemsOptionFields::askParametricEquations, "checkBoxFindParametricEquations"},
     {&MParametricWordProblemsOptionFields::askTimeInAir, "checkBoxDetermineTimeInAir"},
     {&MParametricWordProblemsOptionFields::askDistance, "checkBoxDetermineDistanceTraveled"},
     {&MParametricWordProblemsOptionFields::askTimeToMaxHeight, "checkBoxDetermineTimeUntilMaxHeight"},
     {&MParametricWordProblemsOptionFields::askMaxHeight, "checkBoxDetermineMaxHeight"},
     {&MParametricWordProblemsOptionFields::askSketch, "checkBoxSketchCurve"},
-    {&MParametricWordProblemsOptionFields::launchAngleMode, 0, kModeCount - 1, "radioButtonAngleEasy", optionfields::Shown::RadioIndex},
-    {&MParametricWordProblemsOptionFields::initialHeightMode, 0, kModeCount - 1, "radioButtonInitialHeightZero", optionfields::Shown::RadioIndex},
+    {&MParametricWordProblemsOptionFields::launchAngleMode, 0, kModeCount - 1, "radioButtonAngleEasy",
+     optionfields::Shown::RadioIndex},
+    {&MParametricWordProblemsOptionFields::initialHeightMode, 0, kModeCount - 1, "radioButtonInitialHeightZero",
+     optionfields::Shown::RadioIndex},
     {&MParametricWordProblemsOptionFields::provideBlankGraph, "provideGraph"},
     {&MParametricWordProblemsOptionFields::indicateDirection, "checkBoxIndicateD"},
     {&MParametricWordProblemsOptionFields::showParameterValues, "checkBoxIndicateT"},

@@ -60,7 +60,9 @@ struct MParametricWordProblemsOptionValues : public virtual MStandardOptionValue
 // The options panel of projectile motion: the launch angles, the initial
 // height, the graphing aids of the sketch, and the sub-questions asked.
 // Some sub-question is always asked.
-class MParametricWordProblemsOptions : public PolarPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues, MParametricWordProblemsOptionFields>
+class MParametricWordProblemsOptions
+    : public PolarPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues,
+                        MParametricWordProblemsOptionFields>
 {
     Q_OBJECT
 

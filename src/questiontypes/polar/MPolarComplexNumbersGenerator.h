@@ -20,7 +20,8 @@
 // Wrong answers of multiple choice are the answers of rebuilt problems in
 // the question's own forms, unit and n, never a number equal to the answer.
 class MPolarComplexNumbersGenerator
-    : public MDeclaredModernGenerator<MPolarComplexNumbersGenerator, MPolarComplexNumbersOptions, MPolarComplexNumbersOptionFields>,
+    : public MDeclaredModernGenerator<MPolarComplexNumbersGenerator, MPolarComplexNumbersOptions,
+                                      MPolarComplexNumbersOptionFields>,
       public MPolarComplexNumbersOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarComplexNumbersGenerator)

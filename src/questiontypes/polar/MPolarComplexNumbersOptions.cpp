@@ -100,12 +100,16 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcxpanel = polarcomplexpanel;
 
-constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNumbersOptionFields::kFieldCount> MPolarComplexNumbersOptionFields::kFields = {{
+constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNumbersOptionFields::kFieldCount>
+    MPolarComplexNumbersOptionFields::kFields = {{
     {&MPolarComplexNumbersOptionFields::provideBlankGraph, "provideGraph"},
-    {&MPolarComplexNumbersOptionFields::givenForm, 0, kFormCount - 1, "givenRectangular", optionfields::Shown::RadioIndex},
-    {&MPolarComplexNumbersOptionFields::answerForm, 0, kFormCount - 1, "ansRectangular", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::givenForm, 0, kFormCount - 1, "givenRectangular",
+     optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::answerForm, 0, kFormCount - 1, "ansRectangular",
+     optionfields::Shown::RadioIndex},
     {&MPolarComplexNumbersOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
-    {&MPolarComplexNumbersOptionFields::questionKind, 0, kKindCount - 1, "findAbsoluteValue", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::questionKind, 0, kKindCount - 1, "findAbsoluteValue",
+     optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MPolarComplexNumbersOptionFields::kFields));
 

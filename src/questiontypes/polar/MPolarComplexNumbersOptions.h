@@ -66,7 +66,8 @@ struct MPolarComplexNumbersOptionValues : public virtual MStandardOptionValues,
 // given in, the form of the answers, the angle unit, a blank graph for
 // graphing, and the kind of exercise. "Answer in" serves the kinds whose
 // answer is a number in a form of the teacher's choosing.
-class MPolarComplexNumbersOptions : public PolarPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MPolarComplexNumbersOptionFields>
+class MPolarComplexNumbersOptions
+    : public PolarPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MPolarComplexNumbersOptionFields>
 {
     Q_OBJECT
 

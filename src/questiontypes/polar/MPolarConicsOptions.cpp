@@ -148,7 +148,8 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcopanel = polarconicspanel;
 
-constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields::kFieldCount> MPolarConicsOptionFields::kFields = {{
+constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields::kFieldCount>
+    MPolarConicsOptionFields::kFields = {{
     {&MPolarConicsOptionFields::typeEllipse, "typeEllipse"},
     {&MPolarConicsOptionFields::typeParabola, "typeParabola"},
     {&MPolarConicsOptionFields::typeHyperbola, "typeHyperbola"},
@@ -213,9 +214,9 @@ void MPolarConicsOptions::setupUi(QWidget* panel)
 
 void MPolarConicsOptions::retranslateUi(QWidget* panel)
 {
-    polartaskpanels::retranslatePanel(panel, pcopanel::kContext, pcopanel::kTitle,
-                                      {pcopanel::kTexts, pcopanel::kCurveBoxes, pcopanel::kTaskBoxes, pcopanel::kUnitRadios,
-                                       pcopanel::kComplexityRadios});
+    using namespace pcopanel;
+    polartaskpanels::retranslatePanel(panel, kContext, kTitle,
+                                      {kTexts, kCurveBoxes, kTaskBoxes, kUnitRadios, kComplexityRadios});
 }
 
 void MPolarConicsOptions::optionsChanged()

@@ -21,7 +21,8 @@ class MShape;
 // Wrong answers of multiple choice are the answers of rebuilt problems in
 // the question's own unit, never of the answer's point written another way.
 class MPolarCoordinatesGenerator
-    : public MDeclaredModernGenerator<MPolarCoordinatesGenerator, MPolarCoordinatesOptions, MPolarCoordinatesOptionFields>,
+    : public MDeclaredModernGenerator<MPolarCoordinatesGenerator, MPolarCoordinatesOptions,
+                                      MPolarCoordinatesOptionFields>,
       public MPolarCoordinatesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarCoordinatesGenerator)

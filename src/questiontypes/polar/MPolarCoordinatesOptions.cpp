@@ -103,13 +103,15 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcpanel = polarcoordinatespanel;
 
-constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOptionFields::kFieldCount> MPolarCoordinatesOptionFields::kFields = {{
+constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOptionFields::kFieldCount>
+    MPolarCoordinatesOptionFields::kFields = {{
     {&MPolarCoordinatesOptionFields::provideGraph, "provideGraph"},
     {&MPolarCoordinatesOptionFields::allowNegativeDistances, "allowNegativeDistances"},
     {&MPolarCoordinatesOptionFields::allowNegativeAngles, "allowNegativeAngles"},
     {&MPolarCoordinatesOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
     {&MPolarCoordinatesOptionFields::answers, 0, kAnswersCount - 1, "answersExact", optionfields::Shown::RadioIndex},
-    {&MPolarCoordinatesOptionFields::complexity, 0, kComplexityCount - 1, "plotThePoint", optionfields::Shown::RadioIndex},
+    {&MPolarCoordinatesOptionFields::complexity, 0, kComplexityCount - 1, "plotThePoint",
+     optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MPolarCoordinatesOptionFields::kFields));
 

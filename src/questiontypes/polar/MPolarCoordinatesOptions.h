@@ -68,7 +68,8 @@ struct MPolarCoordinatesOptionValues : public virtual MStandardOptionValues, pub
 // distance, negative radii and angles, a blank graph, and the kind of
 // question. Rectangular to polar offers neither "Either" nor negative
 // values; the answer forms serve the distance only.
-class MPolarCoordinatesOptions : public PolarPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MPolarCoordinatesOptionFields>
+class MPolarCoordinatesOptions
+    : public PolarPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MPolarCoordinatesOptionFields>
 {
     Q_OBJECT
 

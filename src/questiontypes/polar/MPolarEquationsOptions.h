@@ -74,7 +74,8 @@ struct MPolarEquationsOptionValues : public virtual MStandardOptionValues, publi
 // The options panel of polar equations: the angle unit, the curve
 // families, the direction of the conversion and whether the polar
 // equation is graphed too, on a blank grid if asked.
-class MPolarEquationsOptions : public PolarPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MPolarEquationsOptionFields>
+class MPolarEquationsOptions
+    : public PolarPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MPolarEquationsOptionFields>
 {
     Q_OBJECT
 

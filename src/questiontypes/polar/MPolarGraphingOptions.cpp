@@ -193,7 +193,8 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace polarpanel = polargraphingpanel;
 
-constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFields::kFieldCount> MPolarGraphingOptionFields::kFields = {{
+constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFields::kFieldCount>
+    MPolarGraphingOptionFields::kFields = {{
     {&MPolarGraphingOptionFields::m_bTypeSimpleCircle, "typeSimpleCircle"},
     {&MPolarGraphingOptionFields::m_bTypeLimacon, "typeLimacon"},
     {&MPolarGraphingOptionFields::m_bTypeLemniscate, "typeLemniscate"},
@@ -207,7 +208,8 @@ constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFi
     {&MPolarGraphingOptionFields::m_bFindEquation, "findEquation"},
     {&MPolarGraphingOptionFields::m_bGraphEquation, "graphEquation"},
     {&MPolarGraphingOptionFields::m_nUnits, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
-    {&MPolarGraphingOptionFields::m_nPresentation, 0, kPresentationCount - 1, "givenEquation", optionfields::Shown::RadioIndex},
+    {&MPolarGraphingOptionFields::m_nPresentation, 0, kPresentationCount - 1, "givenEquation",
+     optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MPolarGraphingOptionFields::kFields));
 
@@ -265,9 +267,9 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
 
 void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 {
-    polartaskpanels::retranslatePanel(panel, polarpanel::kContext, polarpanel::kTitle,
-                                      {polarpanel::kTexts, polarpanel::kCurveBoxes, polarpanel::kTaskBoxes, polarpanel::kUnitRadios,
-                                       polarpanel::kPresentationRadios});
+    using namespace polarpanel;
+    polartaskpanels::retranslatePanel(panel, kContext, kTitle,
+                                      {kTexts, kCurveBoxes, kTaskBoxes, kUnitRadios, kPresentationRadios});
 }
 
 void MPolarGraphingOptions::optionsChanged()

@@ -77,7 +77,8 @@ struct MPolarGraphingOptionValues : public virtual MStandardOptionValues, public
 
 // The options panel of polar graphs: the curves, the angle units, whether
 // an equation or a graph is given, and the tasks.
-class MPolarGraphingOptions : public PolarPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MPolarGraphingOptionFields>
+class MPolarGraphingOptions
+    : public PolarPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MPolarGraphingOptionFields>
 {
     Q_OBJECT
 

@@ -67,6 +67,35 @@ TEST(ConicQuestionSupportTest, AConicWithoutAShapeOrWithAShownOneIsNotTaken)
     EXPECT_TRUE(shown.addShapeOf(NumberedConic{3}, &numberedShape));
 }
 
+TEST(ConicQuestionSupportTest, APropertyDescriptionNamesThePropertiesOnlyWhileTheyAreShort)
+{
+    struct Case
+    {
+        bool sketches;
+        QString names;
+        const char* description;
+    };
+    const QString fifteen(15, QLatin1Char('a'));
+    const QString thirty(30, QLatin1Char('b'));
+    const Case cases[] = {
+        {true, QString(), "Graphing Circles Given Vertex Form"},
+        {true, fifteen, "Circles: Graphing + Finding the aaaaaaaaaaaaaaa"},
+        {true, fifteen + QLatin1Char('a'), "Circles: Graphing + Finding Properties"},
+        {false, thirty, "Circles: Find the bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
+        {false, thirty + QLatin1Char('b'), "Finding Properties of Circles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.toStdString());
+        const conicquestions::PropertiesTexts texts =
+            conicquestions::propertiesTexts("Circles", c.sketches, c.names, "Vertex Form");
+        EXPECT_EQ(texts.description.toStdString(), c.description);
+        // A sketch is asked for in the directions exactly when one is drawn.
+        EXPECT_EQ(texts.directions.contains(QStringLiteral("ketch")) || texts.directions.startsWith("Graph"),
+                  c.sketches);
+        EXPECT_EQ(texts.text.startsWith(QStringLiteral("Graph")), c.sketches);
+    }
+}
+
 TEST(ConicQuestionSupportTest, OnlyAValidEllipseWithTwoSemiAxesIsProper)
 {
     const MOrderedPair centre(MExpression(1), MExpression(2));
