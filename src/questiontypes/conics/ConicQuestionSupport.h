@@ -73,6 +73,16 @@ void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size
 // what was drawn on it is left.
 void keepDrawnAsRedKey(MGeometryGraph& graph, int planeElements);
 
+// What every conic property type draws and chooses with: five choices, the
+// question's plane 2880 twips square and a choice's 1872, both over -8..8.
+struct PropertiesSizes
+{
+    static constexpr int kChoiceCount = 5;
+    static constexpr double kWorkPlot = 2880.0;
+    static constexpr double kChoicePlot = 1872.0;
+    static constexpr int kWindow = 8;
+};
+
 // The numbers of the shapes a question shows, so that a wrong graph that
 // repeats one is refused before it is drawn.
 class ShownShapes
