@@ -4,6 +4,7 @@
 #include "questiontypes/polar/MParametricCurveDrawing.h"
 #include "questiontypes/polar/MParametricCurveFamilies.h"
 #include "questiontypes/polar/MParametricEquationsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,8 @@ class MMathList;
 class MParametricEquationsGenerator
     : public MDeclaredModernGenerator<MParametricEquationsGenerator, MParametricEquationsOptions,
                                       MParametricEquationsOptionFields>,
-      public MParametricEquationsOptionFields
+      public MParametricEquationsOptionFields,
+      public polarfigures::PlaneSizes
 {
     DECLARE_RUNTIME_CLASS(MParametricEquationsGenerator)
 
@@ -32,15 +34,8 @@ public:
 
     static constexpr int kTypeCode = 514;
     static constexpr int32_t kOptionsSchema = 1;
-    // Graphs: the prompt's and the key's 2880 twips square over -8..8, the
-    // answer's small one 1872.
+    // The planes of the graphs reach -8..8.
     static constexpr int kWindow = 8;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1872.0;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
-    static constexpr int kKeyColour = 0x0000FF;
     // Rebuilds for a wrong answer that take an ellipse when circles are
     // allowed, in percent.
     static constexpr int kEllipseRebuildPercent = 25;

@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,8 @@ struct MSolveRange;
 class MParametricWordProblemsGenerator
     : public MDeclaredModernGenerator<MParametricWordProblemsGenerator, MParametricWordProblemsOptions,
                                       MParametricWordProblemsOptionFields>,
-      public MParametricWordProblemsOptionFields
+      public MParametricWordProblemsOptionFields,
+      public polarfigures::PlaneSizes
 {
     DECLARE_RUNTIME_CLASS(MParametricWordProblemsGenerator)
 
@@ -33,12 +35,6 @@ public:
 
     static constexpr int kTypeCode = 515;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1872.0;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kAlignPixels = 240;
-    static constexpr int kKeyColour = 0x0000FF;
-    static constexpr int kCurveColour = 0xAA0000;
     static constexpr int kPromptWidth = 8640;
     // Draws of a harder angle before the build starts over: four in five
     // draws are not multiples of 5.

@@ -6,6 +6,7 @@
 #include "graphs/MPolarGridCache.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 
@@ -20,7 +21,8 @@
 // Wrong answers of multiple choice are the answers of rebuilt problems.
 class MPolarConicsGenerator
     : public MDeclaredModernGenerator<MPolarConicsGenerator, MPolarConicsOptions, MPolarConicsOptionFields>,
-      public MPolarConicsOptionFields
+      public MPolarConicsOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarConicsGenerator)
 
@@ -34,15 +36,10 @@ public:
     // The denominator of the standard form: 1 + e cos θ, 1 − e cos θ,
     // 1 + e sin θ, 1 − e sin θ.
     enum Form { PlusCos = 0, MinusCos = 1, PlusSin = 2, MinusSin = 3 };
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
     // Twice the largest radius the grids show.
     static constexpr int kRadiusSpan = 14;
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 0x0000FF;
+    // The equation under a key is smaller than the family's.
     static constexpr int kKeyFontSize = -180;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
     // Space after a question, twips.
     static constexpr int kLineSpace = 480;
     static constexpr int kSketchSpace = 3000;

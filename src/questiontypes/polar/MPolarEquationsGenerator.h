@@ -2,6 +2,7 @@
 
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarEquationsFamilies.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 #include "questiontypes/polar/MPolarEquationsOptions.h"
 
 #include <array>
@@ -24,7 +25,8 @@ class MPolarGraph;
 // answer's curve written another way.
 class MPolarEquationsGenerator
     : public MDeclaredModernGenerator<MPolarEquationsGenerator, MPolarEquationsOptions, MPolarEquationsOptionFields>,
-      public MPolarEquationsOptionFields
+      public MPolarEquationsOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarEquationsGenerator)
 
@@ -34,20 +36,8 @@ public:
 
     static constexpr int kTypeCode = 513;
     static constexpr int32_t kOptionsSchema = 1;
-    // Polar graphs beside a question and in answer lists, in twips, and
-    // their radius span (the grid reaches radius 7).
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
+    // The radius span of the polar grids (the grid reaches radius 7).
     static constexpr int kRadiusSpan = 14;
-    // Font sizes of the equation under a key and beside a small graph
-    // (twentieths of a point, negative), and the text size a small graph
-    // is aligned with.
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
-    // COLORREF (0x00BBGGRR): the curve, and the key drawn over a blank grid.
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 0x0000FF;
 
     MPolarEquationsGenerator();
     ~MPolarEquationsGenerator() override;

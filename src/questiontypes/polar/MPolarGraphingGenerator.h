@@ -6,6 +6,7 @@
 #include "graphs/MPolarGridCache.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,7 +71,8 @@ MSolutionSet listedValues(const MSolutionSet& general, int traceDegrees, bool ra
 // mostly of the same kind of curve.
 class MPolarGraphingGenerator
     : public MDeclaredModernGenerator<MPolarGraphingGenerator, MPolarGraphingOptions, MPolarGraphingOptionFields>,
-      public MPolarGraphingOptionFields
+      public MPolarGraphingOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarGraphingGenerator)
 
@@ -80,13 +82,6 @@ public:
 
     static constexpr int kTypeCode = 511;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 255;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
     // Spacing after a question, twips.
     static constexpr int kLineSpace = 480;
     static constexpr int kWrittenSpace = 2200;
