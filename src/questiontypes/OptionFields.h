@@ -100,6 +100,14 @@ struct Field
 template <class Values, std::size_t N>
 using Table = std::array<Field<Values>, N>;
 
+// A check-box flag whose byte every record holds as 0 or 1, so that a loaded
+// record with any other byte is damaged (Stored::Bit).
+template <class Values>
+constexpr Field<Values> bitFlag(bool Values::*set, const char* name)
+{
+    return Field<Values>(set, name, Shown::CheckBool, Stored::Bit);
+}
+
 // Element Index of the array member Array, for a flag row.
 template <class Values, auto Array, std::size_t Index>
 constexpr int* elementOf(Values& values)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 namespace conicequationpanels {
@@ -69,6 +70,33 @@ void addEquationOptions(QWidget* panel, QVBoxLayout* left, const EquationOptions
     column->addWidget(named(new QCheckBox(box), kCentre));
     addRadios(options.answerForm);
     left->addWidget(box);
+}
+
+void buildOvPanel(OvForm& form, const EquationPanel& panel)
+{
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, panel.options.context, panel.title);
+    addOvEquationOptions(form, frame.left, panel.options);
+    panelframe::buildOvRightPane(frame);
+}
+
+void setupPanel(QWidget* widget, const EquationPanel& panel)
+{
+    const panelframe::Panes frame = panelframe::setupFrame(widget, panel.options.context, QSize(1016, panel.height));
+    addEquationOptions(widget, frame.left, panel.options);
+    frame.left->addStretch();
+    panelframe::setupRightPane(widget, frame, QSize(450, 375));
+    retranslatePanel(widget, panel);
+    QMetaObject::connectSlotsByName(widget);
+}
+
+void retranslatePanel(QWidget* widget, const EquationPanel& panel)
+{
+    const char* context = panel.options.context;
+    panelframe::retranslateFrame(widget, context, panel.title);
+    panelframe::setTexts(widget, context, panel.options.texts);
+    if (panel.options.orientation)
+        panelframe::setTexts(widget, context, panel.options.orientation->buttons);
+    panelframe::setTexts(widget, context, panel.options.answerForm.buttons);
 }
 
 void fillGivenCombo(OvWidget* combo, const char* context, std::span<const char* const> texts, int given)

@@ -38,6 +38,44 @@ struct EquationOptions
     RadioGroup answerForm;
 };
 
+// A whole equation panel: the frame around its Options box, in the panel's
+// context, with its window title and height (every one is 1016 wide).
+struct EquationPanel
+{
+    const char* title;
+    int height;
+    EquationOptions options;
+};
+
+// What a preset sets: the given kind, the orientation (where the type has
+// one), the answer form, whole numbers only and centre at origin.
+struct EquationPreset
+{
+    int given;
+    int orientation;
+    int form;
+    int avoid;
+    int origin;
+};
+
+// The preset on a panel's fields; a type without orientation ignores it.
+template <class Values>
+void applyPreset(Values& values, const EquationPreset& preset)
+{
+    values.given = preset.given;
+    if constexpr (requires { values.orientation; })
+        values.orientation = preset.orientation;
+    values.equationForm = preset.form;
+    values.avoidFractions = preset.avoid;
+    values.centerAtOrigin = preset.origin;
+}
+
+// The panel's form records, its Qt widgets (with their texts, the slots
+// connected by name) and its texts.
+void buildOvPanel(OvForm& form, const EquationPanel& panel);
+void setupPanel(QWidget* widget, const EquationPanel& panel);
+void retranslatePanel(QWidget* widget, const EquationPanel& panel);
+
 // The box's form records under `left`.
 void addOvEquationOptions(OvForm& form, OvWidget* left, const EquationOptions& options);
 // The box as Qt widgets of `panel`, added to `left`.

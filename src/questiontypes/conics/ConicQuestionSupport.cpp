@@ -141,6 +141,28 @@ bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGra
     return true;
 }
 
+PropertiesTexts propertiesTexts(const char* plural, bool sketches, const QString& names, const char* givenForm)
+{
+    // The longest names a description still lists, after a sketch and alone.
+    constexpr int kSketchNamesLimit = 15;
+    constexpr int kNamesLimit = 30;
+    const QString kind = QString::fromLatin1(plural);
+    if (sketches && names.isEmpty()) {
+        return {QStringLiteral("Graph: "), QStringLiteral("Graph each equation."),
+                QStringLiteral("Graphing ") + kind + QStringLiteral(" Given ") + QString::fromLatin1(givenForm)};
+    }
+    if (sketches) {
+        return {QStringLiteral("Graph then find the ") + names + QStringLiteral(": "),
+                QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph."),
+                names.size() <= kSketchNamesLimit ? kind + QStringLiteral(": Graphing + Finding the ") + names
+                                                  : kind + QStringLiteral(": Graphing + Finding Properties")};
+    }
+    return {QStringLiteral("Find the ") + names + QStringLiteral(": "),
+            QStringLiteral("Identify the ") + names + QStringLiteral(" of each."),
+            names.size() <= kNamesLimit ? kind + QStringLiteral(": Find the ") + names
+                                        : QStringLiteral("Finding Properties of ") + kind};
+}
+
 QString joinedPropertyNames(const QStringList& names)
 {
     if (names.size() == 2)

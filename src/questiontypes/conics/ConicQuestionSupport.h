@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,16 @@ void addPropertiesLabel(MGeometryGraph& graph, MMathList properties, double size
 // what was drawn on it is left.
 void keepDrawnAsRedKey(MGeometryGraph& graph, int planeElements);
 
+// What every conic property type draws and chooses with: five choices, the
+// question's plane 2880 twips square and a choice's 1872, both over -8..8.
+struct PropertiesSizes
+{
+    static constexpr int kChoiceCount = 5;
+    static constexpr double kWorkPlot = 2880.0;
+    static constexpr double kChoicePlot = 1872.0;
+    static constexpr int kWindow = 8;
+};
+
 // The numbers of the shapes a question shows, so that a wrong graph that
 // repeats one is refused before it is drawn.
 class ShownShapes
@@ -80,10 +91,34 @@ public:
     void clear() { m_shapes.clear(); }
     // False, adding nothing, when an equal shape is already there.
     bool addIfNew(const std::vector<double>& shape);
+    // The conic's shape (`shapeOf`); false, adding nothing, when it has
+    // none or an equal one is already there.
+    template <class Conic>
+    bool addShapeOf(const Conic& conic, bool (*shapeOf)(const Conic&, std::vector<double>&))
+    {
+        std::vector<double> shape;
+        return shapeOf(conic, shape) && addIfNew(shape);
+    }
+    // The shapes begin again with the conic's own.
+    template <class Conic>
+    void restartWith(const Conic& conic, bool (*shapeOf)(const Conic&, std::vector<double>&))
+    {
+        clear();
+        addShapeOf(conic, shapeOf);
+    }
 
 private:
     std::vector<std::vector<double>> m_shapes;
 };
+
+// The conic's hash of its coefficients, which signs its question.
+template <class Conic>
+std::array<int, 3> hashOf(const Conic& conic)
+{
+    std::array<int, 3> hash{};
+    conic.hashCoefficients(hash[0], hash[1], hash[2]);
+    return hash;
+}
 
 // The rest of a property question after its signature and texts: the
 // work and answer graphs where drawn (taken), the prompt and the answer,
@@ -101,6 +136,19 @@ struct PropertiesChoices
 bool fillPropertiesQuestion(MExpQuestion& question, std::unique_ptr<MGeometryGraph>& workGraph,
                             std::unique_ptr<MGeometryGraph>& answerGraph, const MMathList& prompt,
                             const MMathList& answer, const PropertiesChoices& choices);
+
+// The question text, directions and description of a property question
+// about `plural` ("Circles"): with `sketches` and no `names` a sketch alone
+// of an equation given in `givenForm`, with both a sketch and the named
+// properties, else the named properties alone. A description that would
+// run long says "Properties" instead of the names.
+struct PropertiesTexts
+{
+    QString text;
+    QString directions;
+    QString description;
+};
+PropertiesTexts propertiesTexts(const char* plural, bool sketches, const QString& names, const char* givenForm);
 
 // The asked properties' names as the texts write them: one alone, two
 // joined by "and", more by commas with "and" before the last.

@@ -4,8 +4,8 @@
 #include "graphs/conics/MConicSection.h"
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/SetDescriptions.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -15,70 +15,49 @@
 #include <utility>
 
 // What every conic question type does alike with its options and its
-// builds: the set's saved option ints (multiple choice first), the live
-// options its panel shows (see MQueryOptionsRecord), the record after the
-// base record (schema, then the ints in their saved order), the two answer
-// formats, and a question made from the first of a bounded number of builds.
+// builds. The options are declared once, in the panel's table of fields
+// (MDeclaredOptionsGenerator: the record after the base record is the
+// schema, then the fields in their saved order, multiple choice first);
+// a question is made from the first of a bounded number of builds.
 //
 // The type (Derived) gives, as public static members: kOptionsSchema,
-// kMaxBuilds, kOptionMaximum (the largest value of each int; the smallest is
-// 0) and, where a file's value is read as the nearest usable one,
-// repairedOptions (applied before the range check). It builds one question
-// in buildQuestion, nullptr giving that build up.
+// kMaxBuilds and, where a file's value is read as the nearest usable one,
+// repairedOptions (applied before the range check, to a loaded and to a
+// pulled record alike). It builds one question in buildQuestion, nullptr
+// giving that build up.
 template <class Derived, class Panel>
-class MConicQuestionGenerator : public MGenerator
+class MConicQuestionGenerator : public MDeclaredOptionsGenerator<Derived, Panel>
 {
-public:
-    using OptionValues = typename Panel::Values;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
-    using OptionArray = std::array<int, kOptionCount>;
+    using Declared = MDeclaredOptionsGenerator<Derived, Panel>;
 
-    void serialize(CArchive& ar) override
-    {
-        MGenerator::serialize(ar);
-        sequencegenerators::serializeOptions(derived(), ar);
-    }
-    bool setAnswerFormat(int format) override
-    {
-        return sequencegenerators::setAnswerFormat(derived(), format, m_setOptions[kMultipleChoiceSlot]);
-    }
+public:
+    using typename Declared::OptionValues;
+    static constexpr int kOptionCount = Declared::kOptionCount;
+    using OptionArray = typename Declared::OptionInts;
+
     std::unique_ptr<MExpQuestion> generateQuestion() override
     {
         return sequencegenerators::firstBuilt(Derived::kMaxBuilds, [this] { return buildQuestion(); });
     }
-    bool pushOptions() override { return sequencegenerators::pushOptions(*m_options, m_setOptions); }
-    bool pullOptions() override { return sequencegenerators::pullOptions(derived(), *m_options); }
 
-    Panel* options() { return static_cast<Panel*>(optionsPanel()); }
-
-    // The set's saved ints, in their saved order.
-    OptionArray optionValues() const { return m_setOptions; }
     // False, keeping the set's options, when the repaired values are out of
     // range.
     bool setOptionValues(const OptionArray& values)
     {
-        const OptionArray repaired = Derived::repairedOptions(values);
-        if (!Derived::optionsAreValid(repaired))
-            return false;
-        m_setOptions = repaired;
-        return true;
+        return Declared::setOptionValues(Derived::repairedOptions(values));
     }
-    static bool optionsAreValid(const OptionArray& values)
+    static bool optionsAreValid(const OptionArray& values) { return fieldsInRange(Derived::repairedOptions(values)); }
+    // Every value within its field's range, as the table gives it.
+    static bool fieldsInRange(const OptionArray& values)
     {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (values[i] < 0 || values[i] > Derived::kOptionMaximum[i])
-                return false;
-        }
-        return true;
+        return optionfields::inRange(OptionValues::kFields, values);
     }
     // Values as a file holds them are used as they are, unless the type
     // hides this with its own repair.
     static OptionArray repairedOptions(const OptionArray& values) { return values; }
 
 protected:
-    MConicQuestionGenerator() { m_setOptions = sequencegenerators::readOptions(OptionValues().optionMembers()); }
-
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    MConicQuestionGenerator() = default;
 
     // One attempt at a question; nullptr gives this attempt up.
     virtual std::unique_ptr<MExpQuestion> buildQuestion() = 0;
@@ -87,8 +66,7 @@ protected:
     // range: a build refuses to read options it could index out of bounds.
     bool liveOptionsAreValid() const
     {
-        OptionValues copy = *m_options;
-        return Derived::optionsAreValid(sequencegenerators::readOptions(copy.optionMembers()));
+        return fieldsInRange(optionfields::read(static_cast<const OptionValues&>(*m_options), OptionValues::kFields));
     }
 
     // A wrong choice that cannot be had gives the question up, or counts
@@ -111,7 +89,7 @@ protected:
         int h3 = 0;
         conic.hashCoefficients(h1, h2, h3);
         std::unique_ptr<MExpQuestion> question =
-            sequencegenerators::newQuestion(m_options->multipleChoice, answersRevealed());
+            sequencegenerators::newQuestion(m_options->multipleChoice, this->answersRevealed());
         question->setSignature(Derived::kTypeCode, h1, h2, h3, kindDrawn, extra, 0);
         setTexts(*question);
         question->setPrompt(prompt);
@@ -142,12 +120,21 @@ protected:
                                                      const conicquestions::PropertiesChoices& choices, int spacing)
     {
         std::unique_ptr<MExpQuestion> question =
-            sequencegenerators::newQuestion(m_options->multipleChoice, answersRevealed());
+            sequencegenerators::newQuestion(m_options->multipleChoice, this->answersRevealed());
         question->setSignature(Derived::kTypeCode, hash[0], hash[1], hash[2], 0, 0, 0);
         setTexts(*question);
         if (!conicquestions::fillPropertiesQuestion(*question, workGraph, answerGraph, prompt, answer, choices))
             return nullptr;
         return spacedAndScrambled(std::move(question), spacing);
+    }
+
+    // The texts of a property question (conicquestions::propertiesTexts)
+    // on the question and the set.
+    void setPropertiesTexts(MExpQuestion& question, const conicquestions::PropertiesTexts& texts)
+    {
+        question.setQuestionText(CString(texts.text));
+        this->setStandardDirections(CString(texts.directions));
+        this->setDescription(CString(setdescriptions::fitted(texts.description)));
     }
 
     // The question spaced by `spacing`, and the set too while the panel holds
@@ -156,18 +143,11 @@ protected:
     std::unique_ptr<MExpQuestion> spacedAndScrambled(std::unique_ptr<MExpQuestion> question, int spacing)
     {
         if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-            setSpaceAfter(spacing);
+            this->setSpaceAfter(spacing);
         question->setSpaceAfter(spacing);
         question->scrambleChoices(true);
         return question;
     }
 
-    MQueryOptionsRecord<Panel> m_options{*this};
-
-private:
-    static constexpr std::size_t kMultipleChoiceSlot = 0;
-
-    Derived& derived() { return static_cast<Derived&>(*this); }
-
-    OptionArray m_setOptions{};
+    using Declared::m_options;
 };

@@ -27,7 +27,6 @@ class MEquationsCircleZPCGenerator
 public:
     static constexpr int kTypeCode = 533;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr double kGraphPlot = 2880.0;

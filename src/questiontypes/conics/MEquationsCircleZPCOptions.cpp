@@ -1,19 +1,9 @@
 #include "questiontypes/conics/MEquationsCircleZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/conics/ConicEquationPanels.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace circleEqPanel {
 
@@ -22,11 +12,6 @@ using CEValues = MEquationsCircleZPCOptionValues;
 
 const char* const kCircleEqContext = "MEquationsCircleZPCOptions";
 const char* const kCircleEqTitle = "Equations of Circles";
-
-QString circleEqTr(const char* text)
-{
-    return QCoreApplication::translate(kCircleEqContext, text);
-}
 
 const MFormHooksSetter kCircleEqHooksSetter(kCircleEqContext, panelframe::formHooks<CircleEqPanel>(),
                                             &panelframe::createQtForm<CircleEqPanel>, &freeQtFormObject);
@@ -62,25 +47,12 @@ const std::array<panelframe::Control, 5> kCircleEqTexts = {{
     {"groupBox_Write_the_equation_in", "Write the equation in"},
 }};
 
-// Given kind, answer form, whole numbers, centre at origin.
-struct CircleEqPreset
-{
-    int given;
-    int form;
-    int avoid;
-    int origin;
-};
-constexpr CircleEqPreset kCircleEqEasy = {CEValues::StandardEquation, 1, 1, 0};
-constexpr CircleEqPreset kCircleEqMedium = {CEValues::CentrePoint, 0, 0, 0};
-constexpr CircleEqPreset kCircleEqHard = {CEValues::ThreePoints, 0, 0, 0};
-
-void applyCircleEqPreset(CircleEqPanel& panel, const CircleEqPreset& preset)
-{
-    panel.given = preset.given;
-    panel.equationForm = preset.form;
-    panel.avoidFractions = preset.avoid;
-    panel.centerAtOrigin = preset.origin;
-}
+// Given kind, orientation, answer form, whole numbers, centre at origin.
+const std::array<conicequationpanels::EquationPreset, 3> kPresets = {{
+    {CEValues::StandardEquation, 0, 1, 1, 0},
+    {CEValues::CentrePoint, 0, 0, 0, 0},
+    {CEValues::ThreePoints, 0, 0, 0, 0},
+}};
 
 // The Options box: the given kind, then the answer form.
 const conicequationpanels::EquationOptions kEquationOptions{
@@ -89,13 +61,19 @@ const conicequationpanels::EquationOptions kEquationOptions{
     "label_3",
     nullptr,
     {"groupBox_Write_the_equation_in", "verticalLayout_Form", kFormButtons, "buttonGroup3"}};
+const conicequationpanels::EquationPanel kPanel{kCircleEqTitle, 460, kEquationOptions};
 
 } // namespace circleEqPanel
 
-std::array<int*, MEquationsCircleZPCOptionValues::kOptionCount> MEquationsCircleZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsCircleZPCOptionValues, MEquationsCircleZPCOptionValues::kOptionCount>
+    MEquationsCircleZPCOptionValues::kFields = {{
+    {&MEquationsCircleZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsCircleZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsCircleZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsCircleZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsCircleZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsCircleZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsCircleZPCOptionValues::kGivenCount>& MEquationsCircleZPCOptions::givenTexts()
 {
@@ -103,7 +81,7 @@ const std::array<const char*, MEquationsCircleZPCOptionValues::kGivenCount>& MEq
 }
 
 MEquationsCircleZPCOptions::MEquationsCircleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace circleEqPanel;
@@ -115,43 +93,17 @@ MEquationsCircleZPCOptions::~MEquationsCircleZPCOptions() = default;
 
 void MEquationsCircleZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace circleEqPanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kCircleEqContext, kCircleEqTitle);
-    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
-    panelframe::buildOvRightPane(frame);
+    conicequationpanels::buildOvPanel(form, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace circleEqPanel;
-    using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kCircleEqContext, QSize(1016, 460));
-    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
-    frame.left->addStretch();
-    panelframe::setupRightPane(panel, frame, QSize(450, 375));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    conicequationpanels::setupPanel(panel, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace circleEqPanel;
-    panelframe::retranslateFrame(panel, kCircleEqContext, kCircleEqTitle);
-    panelframe::setTexts(panel, kCircleEqContext, kCircleEqTexts);
-    panelframe::setTexts(panel, kCircleEqContext, kFormButtons);
-}
-
-void MEquationsCircleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    conicequationpanels::retranslatePanel(panel, circleEqPanel::kPanel);
 }
 
 void MEquationsCircleZPCOptions::updateControls()
@@ -172,23 +124,7 @@ void MEquationsCircleZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsCircleZPCOptions::optionsChanged()
+void MEquationsCircleZPCOptions::applyPreset(MEquationsCircleZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsCircleZPCOptions::setEasyOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqEasy);
-}
-
-void MEquationsCircleZPCOptions::setMediumOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqMedium);
-}
-
-void MEquationsCircleZPCOptions::setHardOptions()
-{
-    circleEqPanel::applyCircleEqPreset(*this, circleEqPanel::kCircleEqHard);
+    conicequationpanels::applyPreset(panel, circleEqPanel::kPresets[size_t(level)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -33,7 +33,9 @@ struct MEquationsCircleZPCOptionValues
     static constexpr int kOptionCount = 5;
 
     // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsCircleZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // The tangent-lines kind has no circle at the origin (an axis through
     // the centre touches nothing), so it ignores that option: the panel
@@ -53,30 +55,22 @@ struct MEquationsCircleZPCOptionValues
 // information, whole numbers only, centre at the origin and the form of the
 // answer. A given equation fixes the answer in the other form; the
 // tangent-lines kind clears and greys "Center at origin".
-class MEquationsCircleZPCOptions : public MQueryOptions, public MEquationsCircleZPCOptionValues,
-                                   public panelframe::FormPanel<MEquationsCircleZPCOptions>
+class MEquationsCircleZPCOptions : public ConicPanel<MEquationsCircleZPCOptions, MEquationsCircleZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEquationsCircleZPCOptionValues;
-
     explicit MEquationsCircleZPCOptions(QWidget* parent = nullptr);
     ~MEquationsCircleZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MEquationsCircleZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
     // The combo box's texts, in kind order.
     static const std::array<const char*, kGivenCount>& givenTexts();
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

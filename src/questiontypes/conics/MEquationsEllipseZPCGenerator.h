@@ -23,7 +23,6 @@ class MEquationsEllipseZPCGenerator
 public:
     static constexpr int kTypeCode = 535;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 1300;
     static constexpr double kGraphPlot = 2880.0;

@@ -1,19 +1,9 @@
 #include "questiontypes/conics/MEquationsEllipseZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/conics/ConicEquationPanels.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace ellipseEqPanel {
 
@@ -22,11 +12,6 @@ using EEValues = MEquationsEllipseZPCOptionValues;
 
 const char* const kEllipseEqContext = "MEquationsEllipseZPCOptions";
 const char* const kEllipseEqTitle = "Equations of Ellipses";
-
-QString ellipseEqTr(const char* text)
-{
-    return QCoreApplication::translate(kEllipseEqContext, text);
-}
 
 const MFormHooksSetter kEllipseEqHooksSetter(kEllipseEqContext, panelframe::formHooks<EllipseEqPanel>(),
                                              &panelframe::createQtForm<EllipseEqPanel>, &freeQtFormObject);
@@ -72,25 +57,12 @@ const std::array<panelframe::Control, 5> kEllipseEqTexts = {{
     {"groupBox_Write_the_equation_in", "Write the equation in"},
 }};
 
-// Given kind, answer form, whole numbers, centre at origin.
-struct EllipseEqPreset
-{
-    int given;
-    int form;
-    int avoid;
-    int origin;
-};
-constexpr EllipseEqPreset kEllipseEqEasy = {EEValues::StandardEquation, 1, 1, 1};
-constexpr EllipseEqPreset kEllipseEqMedium = {EEValues::VerticesFoci, 0, 0, 0};
-constexpr EllipseEqPreset kEllipseEqHard = {EEValues::EccentricityCoVertices, 0, 0, 0};
-
-void applyEllipseEqPreset(EllipseEqPanel& panel, const EllipseEqPreset& preset)
-{
-    panel.given = preset.given;
-    panel.equationForm = preset.form;
-    panel.avoidFractions = preset.avoid;
-    panel.centerAtOrigin = preset.origin;
-}
+// Given kind, orientation, answer form, whole numbers, centre at origin.
+const std::array<conicequationpanels::EquationPreset, 3> kPresets = {{
+    {EEValues::StandardEquation, 0, 1, 1, 1},
+    {EEValues::VerticesFoci, 0, 0, 0, 0},
+    {EEValues::EccentricityCoVertices, 0, 0, 0, 0},
+}};
 
 // The Options box: the given kind, then the answer form.
 const conicequationpanels::EquationOptions kEquationOptions{
@@ -99,13 +71,19 @@ const conicequationpanels::EquationOptions kEquationOptions{
     "label_1",
     nullptr,
     {"groupBox_Write_the_equation_in", "verticalLayout_Form", kEllipseFormButtons, "buttonGroup1"}};
+const conicequationpanels::EquationPanel kPanel{kEllipseEqTitle, 460, kEquationOptions};
 
 } // namespace ellipseEqPanel
 
-std::array<int*, MEquationsEllipseZPCOptionValues::kOptionCount> MEquationsEllipseZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsEllipseZPCOptionValues, MEquationsEllipseZPCOptionValues::kOptionCount>
+    MEquationsEllipseZPCOptionValues::kFields = {{
+    {&MEquationsEllipseZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsEllipseZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsEllipseZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsEllipseZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsEllipseZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsEllipseZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsEllipseZPCOptionValues::kGivenCount>& MEquationsEllipseZPCOptions::givenTexts()
 {
@@ -113,7 +91,7 @@ const std::array<const char*, MEquationsEllipseZPCOptionValues::kGivenCount>& ME
 }
 
 MEquationsEllipseZPCOptions::MEquationsEllipseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace ellipseEqPanel;
@@ -125,43 +103,17 @@ MEquationsEllipseZPCOptions::~MEquationsEllipseZPCOptions() = default;
 
 void MEquationsEllipseZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace ellipseEqPanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kEllipseEqContext, kEllipseEqTitle);
-    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
-    panelframe::buildOvRightPane(frame);
+    conicequationpanels::buildOvPanel(form, ellipseEqPanel::kPanel);
 }
 
 void MEquationsEllipseZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace ellipseEqPanel;
-    using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kEllipseEqContext, QSize(1016, 460));
-    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
-    frame.left->addStretch();
-    panelframe::setupRightPane(panel, frame, QSize(450, 375));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    conicequationpanels::setupPanel(panel, ellipseEqPanel::kPanel);
 }
 
 void MEquationsEllipseZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace ellipseEqPanel;
-    panelframe::retranslateFrame(panel, kEllipseEqContext, kEllipseEqTitle);
-    panelframe::setTexts(panel, kEllipseEqContext, kEllipseEqTexts);
-    panelframe::setTexts(panel, kEllipseEqContext, kEllipseFormButtons);
-}
-
-void MEquationsEllipseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    conicequationpanels::retranslatePanel(panel, ellipseEqPanel::kPanel);
 }
 
 void MEquationsEllipseZPCOptions::updateControls()
@@ -177,23 +129,7 @@ void MEquationsEllipseZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsEllipseZPCOptions::optionsChanged()
+void MEquationsEllipseZPCOptions::applyPreset(MEquationsEllipseZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsEllipseZPCOptions::setEasyOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqEasy);
-}
-
-void MEquationsEllipseZPCOptions::setMediumOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqMedium);
-}
-
-void MEquationsEllipseZPCOptions::setHardOptions()
-{
-    ellipseEqPanel::applyEllipseEqPreset(*this, ellipseEqPanel::kEllipseEqHard);
+    conicequationpanels::applyPreset(panel, ellipseEqPanel::kPresets[size_t(level)]);
 }

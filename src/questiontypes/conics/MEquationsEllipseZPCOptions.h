@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -43,7 +43,9 @@ struct MEquationsEllipseZPCOptionValues
     static constexpr int kOptionCount = 5;
 
     // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsEllipseZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;
@@ -57,30 +59,22 @@ struct MEquationsEllipseZPCOptionValues
 // The options panel of the ellipse-equations type: the kind of given
 // information, whole numbers only, centre at the origin and the form of the
 // answer. A given equation fixes the answer in the other form.
-class MEquationsEllipseZPCOptions : public MQueryOptions, public MEquationsEllipseZPCOptionValues,
-                                    public panelframe::FormPanel<MEquationsEllipseZPCOptions>
+class MEquationsEllipseZPCOptions : public ConicPanel<MEquationsEllipseZPCOptions, MEquationsEllipseZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEquationsEllipseZPCOptionValues;
-
     explicit MEquationsEllipseZPCOptions(QWidget* parent = nullptr);
     ~MEquationsEllipseZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MEquationsEllipseZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
     // The combo box's texts, in kind order.
     static const std::array<const char*, kGivenCount>& givenTexts();
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -1,19 +1,9 @@
 #include "questiontypes/conics/MEquationsHyperbolaZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/conics/ConicEquationPanels.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace hyperbolaEqPanel {
 
@@ -22,11 +12,6 @@ using HEValues = MEquationsHyperbolaZPCOptionValues;
 
 const char* const kHyperbolaEqContext = "MEquationsHyperbolaZPCOptions";
 const char* const kHyperbolaEqTitle = "Equations of Hyperbolas";
-
-QString hyperbolaEqTr(const char* text)
-{
-    return QCoreApplication::translate(kHyperbolaEqContext, text);
-}
 
 const MFormHooksSetter kHyperbolaEqHooksSetter(kHyperbolaEqContext, panelframe::formHooks<HyperbolaEqPanel>(),
                                                &panelframe::createQtForm<HyperbolaEqPanel>, &freeQtFormObject);
@@ -75,26 +60,11 @@ const std::array<panelframe::Control, 6> kHyperbolaEqTexts = {{
 }};
 
 // Given kind, orientation, answer form, whole numbers, centre at origin.
-struct HyperbolaEqPreset
-{
-    int given;
-    int orientation;
-    int form;
-    int avoid;
-    int origin;
-};
-constexpr HyperbolaEqPreset kHyperbolaEqEasy = {HEValues::StandardEquation, 2, 1, 1, 1};
-constexpr HyperbolaEqPreset kHyperbolaEqMedium = {HEValues::VerticesConjugateLength, 2, 0, 1, 0};
-constexpr HyperbolaEqPreset kHyperbolaEqHard = {HEValues::FociAsymptotes, 2, 0, 0, 0};
-
-void applyHyperbolaEqPreset(HyperbolaEqPanel& panel, const HyperbolaEqPreset& preset)
-{
-    panel.given = preset.given;
-    panel.orientation = preset.orientation;
-    panel.equationForm = preset.form;
-    panel.avoidFractions = preset.avoid;
-    panel.centerAtOrigin = preset.origin;
-}
+const std::array<conicequationpanels::EquationPreset, 3> kPresets = {{
+    {HEValues::StandardEquation, 2, 1, 1, 1},
+    {HEValues::VerticesConjugateLength, 2, 0, 1, 0},
+    {HEValues::FociAsymptotes, 2, 0, 0, 0},
+}};
 
 const conicequationpanels::RadioGroup kOrientationRadios{"groupBox_Orientation", "verticalLayout_Orientation",
                                                          kOrientationButtons, "buttonGroup25"};
@@ -105,13 +75,21 @@ const conicequationpanels::EquationOptions kEquationOptions{
     "label_15",
     &kOrientationRadios,
     {"groupBox_Write_the_equation_in", "verticalLayout_Form", kHyperbolaFormButtons, "buttonGroup26"}};
+const conicequationpanels::EquationPanel kPanel{kHyperbolaEqTitle, 535, kEquationOptions};
 
 } // namespace hyperbolaEqPanel
 
-std::array<int*, MEquationsHyperbolaZPCOptionValues::kOptionCount> MEquationsHyperbolaZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &orientation, &equationForm, &avoidFractions, &centerAtOrigin};
-}
+constexpr optionfields::Table<MEquationsHyperbolaZPCOptionValues, MEquationsHyperbolaZPCOptionValues::kOptionCount>
+    MEquationsHyperbolaZPCOptionValues::kFields = {{
+    {&MEquationsHyperbolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsHyperbolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MEquationsHyperbolaZPCOptionValues::avoidFractions, 0, 1, "IDC_NICENUMBERS", optionfields::Shown::CheckInt},
+    {&MEquationsHyperbolaZPCOptionValues::centerAtOrigin, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MEquationsHyperbolaZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsHyperbolaZPCOptionValues::kGivenCount>&
 MEquationsHyperbolaZPCOptions::givenTexts()
@@ -120,7 +98,7 @@ MEquationsHyperbolaZPCOptions::givenTexts()
 }
 
 MEquationsHyperbolaZPCOptions::MEquationsHyperbolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     using namespace hyperbolaEqPanel;
@@ -132,45 +110,17 @@ MEquationsHyperbolaZPCOptions::~MEquationsHyperbolaZPCOptions() = default;
 
 void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
 {
-    using namespace hyperbolaEqPanel;
-    using panelframe::addOvChild;
-    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, kHyperbolaEqContext, kHyperbolaEqTitle);
-    conicequationpanels::addOvEquationOptions(form, frame.left, kEquationOptions);
-    panelframe::buildOvRightPane(frame);
+    conicequationpanels::buildOvPanel(form, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::setupUi(QWidget* panel)
 {
-    using namespace hyperbolaEqPanel;
-    using panelframe::named;
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kHyperbolaEqContext, QSize(1016, 535));
-    conicequationpanels::addEquationOptions(panel, frame.left, kEquationOptions);
-    frame.left->addStretch();
-    panelframe::setupRightPane(panel, frame, QSize(450, 375));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    conicequationpanels::setupPanel(panel, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::retranslateUi(QWidget* panel)
 {
-    using namespace hyperbolaEqPanel;
-    panelframe::retranslateFrame(panel, kHyperbolaEqContext, kHyperbolaEqTitle);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaEqTexts);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kOrientationButtons);
-    panelframe::setTexts(panel, kHyperbolaEqContext, kHyperbolaFormButtons);
-}
-
-void MEquationsHyperbolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_UPDOWN"), orientation);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeCheckInt(dx, record("IDC_NICENUMBERS"), avoidFractions);
-    exchangeCheckInt(dx, record("IDC_CENTER"), centerAtOrigin);
+    conicequationpanels::retranslatePanel(panel, hyperbolaEqPanel::kPanel);
 }
 
 void MEquationsHyperbolaZPCOptions::updateControls()
@@ -184,23 +134,7 @@ void MEquationsHyperbolaZPCOptions::updateControls()
     updateData(true);
 }
 
-void MEquationsHyperbolaZPCOptions::optionsChanged()
+void MEquationsHyperbolaZPCOptions::applyPreset(MEquationsHyperbolaZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MEquationsHyperbolaZPCOptions::setEasyOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqEasy);
-}
-
-void MEquationsHyperbolaZPCOptions::setMediumOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqMedium);
-}
-
-void MEquationsHyperbolaZPCOptions::setHardOptions()
-{
-    hyperbolaEqPanel::applyHyperbolaEqPreset(*this, hyperbolaEqPanel::kHyperbolaEqHard);
+    conicequationpanels::applyPreset(panel, hyperbolaEqPanel::kPresets[size_t(level)]);
 }

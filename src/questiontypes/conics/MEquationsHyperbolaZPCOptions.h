@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -40,7 +40,9 @@ struct MEquationsHyperbolaZPCOptionValues
     static constexpr int kOptionCount = 6;
 
     // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsHyperbolaZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // The form the answer is written in. A given equation is asked for in
     // the other form: the panel fixes the buttons so, and a stored set that
@@ -69,30 +71,23 @@ struct MEquationsHyperbolaZPCOptionValues
 // information, the opening, whole numbers only, centre at the origin and the
 // form of the answer. A given equation fixes the answer in the other form
 // and greys both form buttons.
-class MEquationsHyperbolaZPCOptions : public MQueryOptions, public MEquationsHyperbolaZPCOptionValues,
-                                      public panelframe::FormPanel<MEquationsHyperbolaZPCOptions>
+class MEquationsHyperbolaZPCOptions
+    : public ConicPanel<MEquationsHyperbolaZPCOptions, MEquationsHyperbolaZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEquationsHyperbolaZPCOptionValues;
-
     explicit MEquationsHyperbolaZPCOptions(QWidget* parent = nullptr);
     ~MEquationsHyperbolaZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MEquationsHyperbolaZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
     // The combo box's texts, in kind order.
     static const std::array<const char*, kGivenCount>& givenTexts();
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -27,9 +27,6 @@ class MEquationsParabolaZPCGenerator
 public:
     static constexpr int kTypeCode = 531;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kGivenCount - 1, OptionValues::kOrientationCount - 1, OptionValues::kNotationCount - 1,
-        OptionValues::kFormCount - 1};
     static constexpr int kChoiceCount = 5;
     static constexpr int kSpacing = 700;
     static constexpr double kGraphPlot = 2880.0;

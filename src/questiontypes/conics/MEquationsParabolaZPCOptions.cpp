@@ -101,10 +101,18 @@ void applyParabolaEqPreset(ParabolaEqPanel& panel, const ParabolaEqPreset& prese
 
 } // namespace parabolaEqPanel
 
-std::array<int*, MEquationsParabolaZPCOptionValues::kOptionCount> MEquationsParabolaZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &given, &orientation, &notation, &equationForm};
-}
+constexpr optionfields::Table<MEquationsParabolaZPCOptionValues, MEquationsParabolaZPCOptionValues::kOptionCount>
+    MEquationsParabolaZPCOptionValues::kFields = {{
+    {&MEquationsParabolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::given, 0, kGivenCount - 1, "IDC_GIVENCOMBO", optionfields::Shown::ComboIndex},
+    {&MEquationsParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::notation, 0, kNotationCount - 1, "IDC_NOTATIONY",
+     optionfields::Shown::RadioIndex},
+    {&MEquationsParabolaZPCOptionValues::equationForm, 0, kFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MEquationsParabolaZPCOptionValues::kFields));
 
 const std::array<const char*, MEquationsParabolaZPCOptionValues::kGivenCount>&
 MEquationsParabolaZPCOptions::givenTexts()
@@ -119,7 +127,7 @@ MEquationsParabolaZPCOptions::formButtons()
 }
 
 MEquationsParabolaZPCOptions::MEquationsParabolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     for (const char* text : parabolaEqPanel::kParabolaEqGivenTexts)
@@ -193,18 +201,7 @@ void MEquationsParabolaZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kParabolaEqContext, kParabolaFormButtons);
 }
 
-void MEquationsParabolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeComboIndex(dx, record("IDC_GIVENCOMBO"), given);
-    exchangeRadioIndex(dx, record("IDC_UPDOWN"), orientation);
-    exchangeRadioIndex(dx, record("IDC_NOTATIONY"), notation);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-}
-
-void MEquationsParabolaZPCOptions::applyEnablingRules()
+void MEquationsParabolaZPCOptions::updateControls()
 {
     updateData(true);
     const int formBefore = equationForm;
@@ -232,26 +229,12 @@ void MEquationsParabolaZPCOptions::applyEnablingRules()
         record(name)->setEnabled(!noNotation);
     if (equationForm != formBefore)
         updateData(false);
-}
-
-void MEquationsParabolaZPCOptions::optionsChanged()
-{
-    applyEnablingRules();
     updateData(true);
-    updateExamples();
 }
 
-void MEquationsParabolaZPCOptions::setEasyOptions()
+void MEquationsParabolaZPCOptions::applyPreset(MEquationsParabolaZPCOptions& panel, int level)
 {
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqEasy);
-}
-
-void MEquationsParabolaZPCOptions::setMediumOptions()
-{
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqMedium);
-}
-
-void MEquationsParabolaZPCOptions::setHardOptions()
-{
-    parabolaEqPanel::applyParabolaEqPreset(*this, parabolaEqPanel::kParabolaEqHard);
+    using namespace parabolaEqPanel;
+    const std::array presets = {kParabolaEqEasy, kParabolaEqMedium, kParabolaEqHard};
+    applyParabolaEqPreset(panel, presets[size_t(level)]);
 }

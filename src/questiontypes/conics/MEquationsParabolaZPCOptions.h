@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -42,7 +42,9 @@ struct MEquationsParabolaZPCOptionValues
     static constexpr int kOptionCount = 5;
 
     // The five options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MEquationsParabolaZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;
@@ -57,32 +59,24 @@ struct MEquationsParabolaZPCOptionValues
 // answer. A given equation is never asked for in its own form, and the two
 // forms that are not solved for one variable are written without function
 // notation.
-class MEquationsParabolaZPCOptions : public MQueryOptions, public MEquationsParabolaZPCOptionValues,
-                                     public panelframe::FormPanel<MEquationsParabolaZPCOptions>
+class MEquationsParabolaZPCOptions : public ConicPanel<MEquationsParabolaZPCOptions, MEquationsParabolaZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEquationsParabolaZPCOptionValues;
-
     explicit MEquationsParabolaZPCOptions(QWidget* parent = nullptr);
     ~MEquationsParabolaZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    void applyEnablingRules();
+    void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MEquationsParabolaZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
     // The combo box's texts, in kind order.
     static const std::array<const char*, kGivenCount>& givenTexts();
     // The forms' radio buttons, in value order.
     static const std::array<const char*, kFormCount>& formButtons();
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -164,28 +164,8 @@ void MPropertiesCircleZPCGenerator::setTexts(MExpQuestion& question)
         names = QStringLiteral("center");
     else if (o.radius)
         names = QStringLiteral("radius");
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Circles Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Circles: Graphing + Finding the ") + names
-                                         : QStringLiteral("Circles: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Circles: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Circles");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Circles", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[o.givenEquationForm]));
 }
 
 void MPropertiesCircleZPCGenerator::addRadiusWrongChoices(MExpQuestion& question, int& next)
@@ -233,8 +213,7 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
         if (o.sketches()) {
             // A circle already shown would only be refused after its graph
             // is drawn.
-            std::vector<double> shape;
-            if (!circleprops::circlePropsShape(wrong, shape) || !m_shownCircles.addIfNew(shape))
+            if (!m_shownCircles.addShapeOf(wrong, &circleprops::circlePropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -250,14 +229,10 @@ std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()
         return nullptr;
     if (!drawCircle())
         return nullptr;
-    m_shownCircles.clear();
-    std::vector<double> shape;
-    if (circleprops::circlePropsShape(m_circle, shape))
-        m_shownCircles.addIfNew(shape);
+    m_shownCircles.restartWith(m_circle, &circleprops::circlePropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_circle);
-    std::array<int, 3> hash{};
-    m_circle.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_circle);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addRadiusWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};

@@ -26,18 +26,14 @@ class MGeometryGraph;
 // distorted circles and, when only the radius is asked, from the radius
 // squared, half of it and random values.
 class MPropertiesCircleZPCGenerator
-    : public MConicQuestionGenerator<MPropertiesCircleZPCGenerator, MPropertiesCircleZPCOptions>
+    : public MConicQuestionGenerator<MPropertiesCircleZPCGenerator, MPropertiesCircleZPCOptions>,
+      public conicquestions::PropertiesSizes
 {
     DECLARE_RUNTIME_CLASS(MPropertiesCircleZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 532;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {1, OptionValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1};
-    static constexpr int kChoiceCount = 5;
-    static constexpr double kWorkPlot = 2880.0;
-    static constexpr double kChoicePlot = 1872.0;
-    static constexpr int kWindow = 8;
     // A circle that cannot be drawn, or wrong choices that keep being
     // refused, give the question up after this many tries; the question
     // is then built again a bounded number of times.

@@ -94,14 +94,22 @@ void applyCirclePropsPreset(CirclePropsPanel& panel, const CirclePropsPreset& pr
 
 } // namespace circlePropsPanel
 
-std::array<int*, MPropertiesCircleZPCOptionValues::kOptionCount> MPropertiesCircleZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &givenEquationForm, &centerAtOrigin, &provideGraph,
-            &sketchGraph,    &center,            &radius,         &markCenter};
-}
+constexpr optionfields::Table<MPropertiesCircleZPCOptionValues, MPropertiesCircleZPCOptionValues::kOptionCount>
+    MPropertiesCircleZPCOptionValues::kFields = {{
+    {&MPropertiesCircleZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MPropertiesCircleZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesCircleZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
+    {&MPropertiesCircleZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
+    {&MPropertiesCircleZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
+    {&MPropertiesCircleZPCOptionValues::center, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+    {&MPropertiesCircleZPCOptionValues::radius, 0, 1, "IDC_RADIUS", optionfields::Shown::CheckInt},
+    {&MPropertiesCircleZPCOptionValues::markCenter, 0, 1, "IDC_MARKCENTER", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MPropertiesCircleZPCOptionValues::kFields));
 
 MPropertiesCircleZPCOptions::MPropertiesCircleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -190,17 +198,6 @@ void MPropertiesCircleZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, circlePropsTr(check.text));
 }
 
-void MPropertiesCircleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace circlePropsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record(kGivenFormButtons[0].name), givenEquationForm);
-    for (const CirclePropsCheck& check : kCirclePropsChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-}
-
 void MPropertiesCircleZPCOptions::updateControls()
 {
     using namespace circlePropsPanel;
@@ -221,23 +218,9 @@ void MPropertiesCircleZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesCircleZPCOptions::optionsChanged()
+void MPropertiesCircleZPCOptions::applyPreset(MPropertiesCircleZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesCircleZPCOptions::setEasyOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsEasy);
-}
-
-void MPropertiesCircleZPCOptions::setMediumOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsMedium);
-}
-
-void MPropertiesCircleZPCOptions::setHardOptions()
-{
-    circlePropsPanel::applyCirclePropsPreset(*this, circlePropsPanel::kCirclePropsHard);
+    using namespace circlePropsPanel;
+    const std::array presets = {kCirclePropsEasy, kCirclePropsMedium, kCirclePropsHard};
+    applyCirclePropsPreset(panel, presets[size_t(level)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -17,7 +17,9 @@ struct MPropertiesCircleZPCOptionValues
     static constexpr int kOptionCount = 8;
 
     // The eight options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesCircleZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // A question asks for something only when it sketches or names a
     // property; a record asking nothing (which the panel never makes) is
@@ -41,30 +43,22 @@ struct MPropertiesCircleZPCOptionValues
 // equation, centre at the origin, and what the student has to do. The panel
 // never lets the sketch, the centre and the radius all go off, and clears
 // and greys the blank plane and the centre mark while nothing is sketched.
-class MPropertiesCircleZPCOptions : public MQueryOptions, public MPropertiesCircleZPCOptionValues,
-                                    public panelframe::FormPanel<MPropertiesCircleZPCOptions>
+class MPropertiesCircleZPCOptions : public ConicPanel<MPropertiesCircleZPCOptions, MPropertiesCircleZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPropertiesCircleZPCOptionValues;
-
     explicit MPropertiesCircleZPCOptions(QWidget* parent = nullptr);
     ~MPropertiesCircleZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The panel's rules: something is always asked, and the plane and the
     // mark go with the sketch.
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPropertiesCircleZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

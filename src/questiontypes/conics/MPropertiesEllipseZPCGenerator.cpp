@@ -213,28 +213,8 @@ void MPropertiesEllipseZPCGenerator::setTexts(MExpQuestion& question)
 {
     const OptionValues& o = *m_options;
     const QString names = propertyNames(o);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Ellipses Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[o.givenEquationForm]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Ellipses: Graphing + Finding the ") + names
-                                         : QStringLiteral("Ellipses: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Ellipses: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Ellipses");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Ellipses", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[o.givenEquationForm]));
 }
 
 void MPropertiesEllipseZPCGenerator::addNumericWrongChoices(MExpQuestion& question, int& count)
@@ -290,8 +270,7 @@ bool MPropertiesEllipseZPCGenerator::makeWrongChoice(MMathList& choice)
                 continue;
             // An ellipse already shown would only be refused after its graph
             // is drawn.
-            std::vector<double> shape;
-            if (!ellipseprops::ellipsePropsShape(wrong, shape) || !m_shownEllipses.addIfNew(shape))
+            if (!m_shownEllipses.addShapeOf(wrong, &ellipseprops::ellipsePropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -307,14 +286,10 @@ std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()
         return nullptr;
     if (!drawEllipse())
         return nullptr;
-    m_shownEllipses.clear();
-    std::vector<double> shape;
-    if (ellipseprops::ellipsePropsShape(m_ellipse, shape))
-        m_shownEllipses.addIfNew(shape);
+    m_shownEllipses.restartWith(m_ellipse, &ellipseprops::ellipsePropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_ellipse);
-    std::array<int, 3> hash{};
-    m_ellipse.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_ellipse);
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addNumericWrongChoices(q, next); },
         [this](MMathList& choice) { return makeWrongChoice(choice); }, kChoiceCount, kMaxChoiceTries};

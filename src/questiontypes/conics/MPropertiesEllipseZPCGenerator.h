@@ -22,19 +22,14 @@ class MGeometryGraph;
 // distorted ellipses and, when one length or the eccentricity alone is
 // asked, from random values.
 class MPropertiesEllipseZPCGenerator
-    : public MConicQuestionGenerator<MPropertiesEllipseZPCGenerator, MPropertiesEllipseZPCOptions>
+    : public MConicQuestionGenerator<MPropertiesEllipseZPCGenerator, MPropertiesEllipseZPCOptions>,
+      public conicquestions::PropertiesSizes
 {
     DECLARE_RUNTIME_CLASS(MPropertiesEllipseZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 534;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kGivenFormCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    static constexpr int kChoiceCount = 5;
-    static constexpr double kWorkPlot = 2880.0;
-    static constexpr double kChoicePlot = 1872.0;
-    static constexpr int kWindow = 8;
     // An ellipse that cannot be drawn, or wrong choices that keep being
     // refused, give the question up after this many tries; the question
     // is then built again a bounded number of times.

@@ -103,12 +103,26 @@ void applyEllipsePropsPreset(EllipsePropsPanel& panel, const EllipsePropsPreset&
 
 } // namespace ellipsePropsPanel
 
-std::array<int*, MPropertiesEllipseZPCOptionValues::kOptionCount> MPropertiesEllipseZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice, &givenEquationForm, &centerAtOrigin, &provideGraph, &sketchGraph,
-            &markOnGraph,    &vertices,          &foci,           &coVertices,   &center,
-            &majorAxis,      &minorAxis,         &latusRectum,    &eccentricity};
-}
+constexpr optionfields::Table<MPropertiesEllipseZPCOptionValues, MPropertiesEllipseZPCOptionValues::kOptionCount>
+    MPropertiesEllipseZPCOptionValues::kFields = {{
+    {&MPropertiesEllipseZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MPropertiesEllipseZPCOptionValues::givenEquationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesEllipseZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::markOnGraph, 0, 1, "IDC_MARKONGRAPH", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::vertices, 0, 1, "IDC_IDENTIFYVERTEX", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::foci, 0, 1, "IDC_IDENTIFYFOCUS", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::coVertices, 0, 1, "IDC_COVERTICES", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::center, 0, 1, "IDC_CENTER", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::majorAxis, 0, 1, "IDC_MAJORAXIS", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::minorAxis, 0, 1, "IDC_MINORAXIS", optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::latusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesEllipseZPCOptionValues::eccentricity, 0, 1, "IDC_ECCENTRICITY", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MPropertiesEllipseZPCOptionValues::kFields));
 
 std::array<int, MPropertiesEllipseZPCOptionValues::kPropertyKinds> MPropertiesEllipseZPCOptionValues::properties() const
 {
@@ -124,7 +138,7 @@ int MPropertiesEllipseZPCOptionValues::propertyCount() const
 }
 
 MPropertiesEllipseZPCOptions::MPropertiesEllipseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -213,17 +227,6 @@ void MPropertiesEllipseZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, ellipsePropsTr(check.text));
 }
 
-void MPropertiesEllipseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace ellipsePropsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record(kEllipseGivenButtons[0].name), givenEquationForm);
-    for (const EllipsePropsCheck& check : kEllipsePropsChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-}
-
 void MPropertiesEllipseZPCOptions::updateControls()
 {
     using namespace ellipsePropsPanel;
@@ -246,23 +249,9 @@ void MPropertiesEllipseZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesEllipseZPCOptions::optionsChanged()
+void MPropertiesEllipseZPCOptions::applyPreset(MPropertiesEllipseZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesEllipseZPCOptions::setEasyOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsEasy);
-}
-
-void MPropertiesEllipseZPCOptions::setMediumOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsMedium);
-}
-
-void MPropertiesEllipseZPCOptions::setHardOptions()
-{
-    ellipsePropsPanel::applyEllipsePropsPreset(*this, ellipsePropsPanel::kEllipsePropsHard);
+    using namespace ellipsePropsPanel;
+    const std::array presets = {kEllipsePropsEasy, kEllipsePropsMedium, kEllipsePropsHard};
+    applyEllipsePropsPreset(panel, presets[size_t(level)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -18,7 +18,9 @@ struct MPropertiesEllipseZPCOptionValues
     static constexpr int kPropertyKinds = 8;
 
     // The fourteen options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesEllipseZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The eight "identify" fields in the order the answer lists them:
     // centre, vertices, co-vertices, foci, major axis, minor axis, latus
     // rectum, eccentricity.
@@ -55,28 +57,20 @@ struct MPropertiesEllipseZPCOptionValues
 // never lets the sketch and every property go off, and clears and greys the
 // blank plane while nothing is sketched and the marks while no point is
 // asked or nothing is sketched.
-class MPropertiesEllipseZPCOptions : public MQueryOptions, public MPropertiesEllipseZPCOptionValues,
-                                     public panelframe::FormPanel<MPropertiesEllipseZPCOptions>
+class MPropertiesEllipseZPCOptions : public ConicPanel<MPropertiesEllipseZPCOptions, MPropertiesEllipseZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPropertiesEllipseZPCOptionValues;
-
     explicit MPropertiesEllipseZPCOptions(QWidget* parent = nullptr);
     ~MPropertiesEllipseZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPropertiesEllipseZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -268,28 +268,8 @@ void MPropertiesHyperbolasZPCGenerator::updateTexts(MExpQuestion& question)
     const OptionValues& o = *m_options;
     const QString names = propertyNames(o);
     const int form = std::clamp(o.equationForm, 0, OptionValues::kGivenFormCount - 1);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && names.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description = QStringLiteral("Graphing Hyperbolas Given ")
-            + QString::fromLatin1(conicquestions::kGivenFormNames[form]);
-    } else if (o.sketches()) {
-        text = QStringLiteral("Graph then find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.  Then sketch the graph.");
-        description = names.size() <= 15 ? QStringLiteral("Hyperbolas: Graphing + Finding the ") + names
-                                         : QStringLiteral("Hyperbolas: Graphing + Finding Properties");
-    } else {
-        text = QStringLiteral("Find the ") + names + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + names + QStringLiteral(" of each.");
-        description = names.size() <= 30 ? QStringLiteral("Hyperbolas: Find the ") + names
-                                         : QStringLiteral("Finding Properties of Hyperbolas");
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Hyperbolas", o.sketches(), names,
+                                                                 conicquestions::kGivenFormNames[form]));
 }
 
 void MPropertiesHyperbolasZPCGenerator::addFixedChoices(MExpQuestion& question, int& next)
@@ -348,8 +328,7 @@ bool MPropertiesHyperbolasZPCGenerator::makeWrongChoice(MMathList& choice)
         if (sketch) {
             // A hyperbola already shown would only be refused after its
             // graph is drawn.
-            std::vector<double> shape;
-            if (!hyperbolaprops::hyperbolaPropsShape(wrong, shape) || !m_shownHyperbolas.addIfNew(shape))
+            if (!m_shownHyperbolas.addShapeOf(wrong, &hyperbolaprops::hyperbolaPropsShape))
                 continue;
         }
         choice = buildAnswer(wrong);
@@ -371,16 +350,12 @@ std::unique_ptr<MExpQuestion> MPropertiesHyperbolasZPCGenerator::buildQuestion()
                                                                      : int(OptionValues::AnyForm);
     if (!drawRandomHyperbola())
         return nullptr;
-    m_shownHyperbolas.clear();
-    std::vector<double> shape;
-    if (hyperbolaprops::hyperbolaPropsShape(m_hyperbola, shape))
-        m_shownHyperbolas.addIfNew(shape);
+    m_shownHyperbolas.restartWith(m_hyperbola, &hyperbolaprops::hyperbolaPropsShape);
     const MMathList prompt = buildPrompt();
     const MMathList answer = buildAnswer(MHyperbola(m_hyperbola));
     if (prompt.itemCount() == 0 || answer.itemCount() == 0)
         return nullptr;
-    std::array<int, 3> hash{};
-    m_hyperbola.hashCoefficients(hash[0], hash[1], hash[2]);
+    const std::array<int, 3> hash = conicquestions::hashOf(m_hyperbola);
     m_wrongChoiceAttempts = 0;
     const conicquestions::PropertiesChoices choices{
         [this](MExpQuestion& q, int& next) { addFixedChoices(q, next); },

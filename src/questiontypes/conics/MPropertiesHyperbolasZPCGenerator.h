@@ -23,20 +23,14 @@ class MGeometryGraph;
 // hyperbolas and, when the direction or one axis length alone is asked,
 // from fixed or random values.
 class MPropertiesHyperbolasZPCGenerator
-    : public MConicQuestionGenerator<MPropertiesHyperbolasZPCGenerator, MPropertiesHyperbolasZPCOptions>
+    : public MConicQuestionGenerator<MPropertiesHyperbolasZPCGenerator, MPropertiesHyperbolasZPCOptions>,
+      public conicquestions::PropertiesSizes
 {
     DECLARE_RUNTIME_CLASS(MPropertiesHyperbolasZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 536;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kGivenFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1};
-    static constexpr int kChoiceCount = 5;
-    static constexpr double kWorkPlot = 2880.0;
-    static constexpr double kChoicePlot = 1872.0;
-    static constexpr int kWindow = 8;
     // The hyperbola the wrong choices start from is drawn afresh after
     // this many attempts, so that one that has no distinct neighbours
     // left does not hold the search.

@@ -132,14 +132,34 @@ void applyHyperbolaPropsPreset(HyperbolaPropsPanel& panel, const HyperbolaPropsP
 
 } // namespace hyperbolaPropsPanel
 
-std::array<int*, MPropertiesHyperbolasZPCOptionValues::kOptionCount>
-MPropertiesHyperbolasZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice,        &equationForm,        &orientation,          &centerAtOrigin,
-            &provideGraph,          &sketchGraph,         &drawCentralRectangle, &identifyVertices,
-            &identifyFoci,          &identifyAsymptotes,  &identifyDirection,    &identifyConjugateAxis,
-            &identifyTransverseAxis, &identifyLatusRectum, &identifyEccentricity, &markOnGraph};
-}
+constexpr optionfields::Table<MPropertiesHyperbolasZPCOptionValues, MPropertiesHyperbolasZPCOptionValues::kOptionCount>
+    MPropertiesHyperbolasZPCOptionValues::kFields = {{
+    {&MPropertiesHyperbolasZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MPropertiesHyperbolasZPCOptionValues::equationForm, 0, kGivenFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesHyperbolasZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesHyperbolasZPCOptionValues::centerAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::drawCentralRectangle, 0, 1, "IDC_MARKUP", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyVertices, 0, 1, "IDC_IDENTIFYVERTEX",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyFoci, 0, 1, "IDC_IDENTIFYFOCUS", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyAsymptotes, 0, 1, "IDC_ASYMPTOTES", optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyConjugateAxis, 0, 1, "IDC_CONJUGATEAXIS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyTransverseAxis, 0, 1, "IDC_TRANSVERSEAXIS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::identifyEccentricity, 0, 1, "IDC_ECCENTRICITY",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesHyperbolasZPCOptionValues::markOnGraph, 0, 1, "IDC_MARKONGRAPH", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MPropertiesHyperbolasZPCOptionValues::kFields));
 
 std::array<int, MPropertiesHyperbolasZPCOptionValues::kPropertyKinds>
 MPropertiesHyperbolasZPCOptionValues::properties() const
@@ -157,7 +177,7 @@ int MPropertiesHyperbolasZPCOptionValues::propertyCount() const
 }
 
 MPropertiesHyperbolasZPCOptions::MPropertiesHyperbolasZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -269,18 +289,6 @@ void MPropertiesHyperbolasZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, hyperbolaPropsTr(check.text));
 }
 
-void MPropertiesHyperbolasZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace hyperbolaPropsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record(kHyperbolaGivenButtons[0].name), equationForm);
-    exchangeRadioIndex(dx, record(kHyperbolaOrientationButtons[0].name), orientation);
-    for (const HyperbolaPropsCheck& check : kHyperbolaPropsChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-}
-
 void MPropertiesHyperbolasZPCOptions::updateControls()
 {
     using namespace hyperbolaPropsPanel;
@@ -305,23 +313,9 @@ void MPropertiesHyperbolasZPCOptions::updateControls()
     updateData(true);
 }
 
-void MPropertiesHyperbolasZPCOptions::optionsChanged()
+void MPropertiesHyperbolasZPCOptions::applyPreset(MPropertiesHyperbolasZPCOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MPropertiesHyperbolasZPCOptions::setEasyOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsEasy);
-}
-
-void MPropertiesHyperbolasZPCOptions::setMediumOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsMedium);
-}
-
-void MPropertiesHyperbolasZPCOptions::setHardOptions()
-{
-    hyperbolaPropsPanel::applyHyperbolaPropsPreset(*this, hyperbolaPropsPanel::kHyperbolaPropsHard);
+    using namespace hyperbolaPropsPanel;
+    const std::array presets = {kHyperbolaPropsEasy, kHyperbolaPropsMedium, kHyperbolaPropsHard};
+    applyHyperbolaPropsPreset(panel, presets[size_t(level)]);
 }

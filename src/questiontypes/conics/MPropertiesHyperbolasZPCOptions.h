@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -22,7 +22,9 @@ struct MPropertiesHyperbolasZPCOptionValues
 
     // The sixteen options in their saved order (the sketch before the
     // central rectangle).
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesHyperbolasZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The eight "identify" fields in the order the answer lists them:
     // vertices, foci, asymptotes, direction, transverse axis, conjugate
     // axis, latus rectum, eccentricity.
@@ -64,28 +66,21 @@ struct MPropertiesHyperbolasZPCOptionValues
 // and greys the blank plane and the central rectangle while nothing is
 // sketched, and the marks while nothing is sketched or nothing markable is
 // asked.
-class MPropertiesHyperbolasZPCOptions : public MQueryOptions, public MPropertiesHyperbolasZPCOptionValues,
-                                        public panelframe::FormPanel<MPropertiesHyperbolasZPCOptions>
+class MPropertiesHyperbolasZPCOptions
+    : public ConicPanel<MPropertiesHyperbolasZPCOptions, MPropertiesHyperbolasZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPropertiesHyperbolasZPCOptionValues;
-
     explicit MPropertiesHyperbolasZPCOptions(QWidget* parent = nullptr);
     ~MPropertiesHyperbolasZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPropertiesHyperbolasZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -41,9 +41,6 @@ constexpr int kLabelFontSize = 160;
 constexpr int kPlaneSpacing = 480;
 constexpr int kPropertySpacing = 500;
 constexpr int kSketchSpacing = 2400;
-// Longest property list that the descriptions name in full.
-constexpr int kFindListLimit = 30;
-constexpr int kGraphListLimit = 15;
 constexpr int kDirectionCount = 4;
 
 const char* const kParabolaFormNames[ParabolaPropsValues::kEquationFormCount] = {
@@ -91,8 +88,8 @@ MPropertiesParabolaZPCGenerator::repairedOptions(const std::array<int, kOptionCo
     // left for the range check to refuse.
     std::array<int, kOptionCount> repaired = values;
     for (int index : {kEquationFormIndex, kOrientationIndex})
-        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, kOptionMaximum[size_t(index)]);
-    if (!optionsAreValid(repaired))
+        repaired[size_t(index)] = std::clamp(repaired[size_t(index)], 0, OptionValues::kFields[size_t(index)].maximum);
+    if (!fieldsInRange(repaired))
         return repaired;
     const bool asksProperty = std::any_of(repaired.begin() + kSketchIndex + 1, repaired.end() - 1,
                                           [](int asked) { return asked != 0; });
@@ -284,29 +281,8 @@ void MPropertiesParabolaZPCGenerator::updateTexts(MExpQuestion& question)
     const OptionValues& o = *m_options;
     const QString list = propertyList(o);
     const int form = std::clamp(o.equationForm, 0, OptionValues::kEquationFormCount - 1);
-    QString text;
-    QString directions;
-    QString description;
-    if (o.sketches() && list.isEmpty()) {
-        text = QStringLiteral("Graph: ");
-        directions = QStringLiteral("Graph each equation.");
-        description =
-            QStringLiteral("Graphing Parabolas Given ") + QString::fromLatin1(parabolaprops::kParabolaFormNames[form]);
-    } else if (!o.sketches()) {
-        text = QStringLiteral("Find the ") + list + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + list + QStringLiteral(" of each.");
-        description = list.size() > parabolaprops::kFindListLimit ? QStringLiteral("Finding Properties of Parabolas")
-                                                                  : QStringLiteral("Parabolas: Find the ") + list;
-    } else {
-        text = QStringLiteral("Graph then find the ") + list + QStringLiteral(": ");
-        directions = QStringLiteral("Identify the ") + list + QStringLiteral(" of each.  Then sketch the graph.");
-        description = list.size() > parabolaprops::kGraphListLimit
-            ? QStringLiteral("Parabolas: Graphing + Finding Properties")
-            : QStringLiteral("Parabolas: Graphing + Finding the ") + list;
-    }
-    question.setQuestionText(CString(text));
-    setStandardDirections(CString(directions));
-    setDescription(CString(setdescriptions::fitted(description)));
+    setPropertiesTexts(question, conicquestions::propertiesTexts("Parabolas", o.sketches(), list,
+                                                                 parabolaprops::kParabolaFormNames[form]));
 }
 
 void MPropertiesParabolaZPCGenerator::addFixedChoices(MExpQuestion& question, int& next)
@@ -355,8 +331,7 @@ bool MPropertiesParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
             continue;
         // A parabola already shown would only be refused after its graph is
         // drawn.
-        std::vector<double> shape;
-        if (o.sketches() && (!parabolaprops::parabolaPropsShape(candidate, shape) || !m_shownParabolas.addIfNew(shape)))
+        if (o.sketches() && !m_shownParabolas.addShapeOf(candidate, &parabolaprops::parabolaPropsShape))
             continue;
         choice = buildAnswer(candidate);
         return true;
@@ -384,10 +359,7 @@ std::unique_ptr<MExpQuestion> MPropertiesParabolaZPCGenerator::buildQuestion()
             break;
     }
     m_builtParabolas.insert(hash);
-    m_shownParabolas.clear();
-    std::vector<double> shape;
-    if (parabolaprops::parabolaPropsShape(m_parabola, shape))
-        m_shownParabolas.addIfNew(shape);
+    m_shownParabolas.restartWith(m_parabola, &parabolaprops::parabolaPropsShape);
     MMathList prompt = buildPrompt();
     MMathList answer = buildAnswer(m_parabola);
     const conicquestions::PropertiesChoices choices{

@@ -24,20 +24,14 @@ class MGeometryGraph;
 // the key as a red overlay. Wrong answers come from nearby parabolas and,
 // when the direction of opening alone is asked, from the other directions.
 class MPropertiesParabolaZPCGenerator
-    : public MConicQuestionGenerator<MPropertiesParabolaZPCGenerator, MPropertiesParabolaZPCOptions>
+    : public MConicQuestionGenerator<MPropertiesParabolaZPCGenerator, MPropertiesParabolaZPCOptions>,
+      public conicquestions::PropertiesSizes
 {
     DECLARE_RUNTIME_CLASS(MPropertiesParabolaZPCGenerator)
 
 public:
     static constexpr int kTypeCode = 530;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {
-        1, OptionValues::kEquationFormCount - 1, OptionValues::kOrientationCount - 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1, 1, 1};
-    static constexpr int kChoiceCount = 5;
-    static constexpr double kWorkPlot = 2880.0;
-    static constexpr double kChoicePlot = 1872.0;
-    static constexpr int kWindow = 8;
     // The shuffled form that "Any" draws half of the time.
     static constexpr int kShuffledForm = 5;
     // The parabola the wrong choices start from is drawn afresh at every

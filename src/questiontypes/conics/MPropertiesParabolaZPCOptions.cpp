@@ -110,14 +110,35 @@ void applyParabolaPropsPreset(ParabolaPropsPanel& panel, const ParabolaPropsPres
 
 } // namespace parabolaPropsPanel
 
-std::array<int*, MPropertiesParabolaZPCOptionValues::kOptionCount> MPropertiesParabolaZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice,        &equationForm,          &orientation,           &notation,
-            &vertexAtOrigin,        &provideGraph,          &sketchGraph,           &identifyVertex,
-            &identifyFocus,         &identifyAxisOfSymmetry, &identifyDirectrix,    &identifyMinMax,
-            &identifyDirection,     &identifyLatusRectum,   &identifySideIntercept, &identifyHardIntercepts,
-            &markOnGraph};
-}
+constexpr optionfields::Table<MPropertiesParabolaZPCOptionValues, MPropertiesParabolaZPCOptionValues::kOptionCount>
+    MPropertiesParabolaZPCOptionValues::kFields = {{
+    {&MPropertiesParabolaZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::equationForm, 0, kEquationFormCount - 1, "IDC_STANDARD",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::orientation, 0, kOrientationCount - 1, "IDC_UPDOWN",
+     optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::notation, 0, 1, "IDC_NOTATIONY", optionfields::Shown::RadioIndex},
+    {&MPropertiesParabolaZPCOptionValues::vertexAtOrigin, 0, 1, "IDC_ORIGIN", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::provideGraph, 0, 1, "IDC_PROVIDEGAPH", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::sketchGraph, 0, 1, "IDC_SKETCH", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyVertex, 0, 1, "IDC_IDENTIFYVERTEX", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyFocus, 0, 1, "IDC_IDENTIFYFOCUS", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyAxisOfSymmetry, 0, 1, "IDC_IDENTIFYAOS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyDirectrix, 0, 1, "IDC_IDENTIFYDIRECTRIX",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyMinMax, 0, 1, "IDC_IDENTIFYMINMAX", optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyDirection, 0, 1, "IDC_IDENTIFYDIRECTION",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyLatusRectum, 0, 1, "IDC_IDENTIFYLENGTHOFLATUSRECTUM",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifySideIntercept, 0, 1, "IDC_IDENTIFYSIDEINTERCEPT",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::identifyHardIntercepts, 0, 1, "IDC_IDENTIFYHARDINTERCEPTS",
+     optionfields::Shown::CheckInt},
+    {&MPropertiesParabolaZPCOptionValues::markOnGraph, 0, 1, "IDC_MARKONGRAPH", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MPropertiesParabolaZPCOptionValues::kFields));
 
 std::array<int, MPropertiesParabolaZPCOptionValues::kPropertyKinds>
 MPropertiesParabolaZPCOptionValues::properties() const
@@ -135,7 +156,7 @@ int MPropertiesParabolaZPCOptionValues::propertyCount() const
 }
 
 MPropertiesParabolaZPCOptions::MPropertiesParabolaZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -259,20 +280,7 @@ void MPropertiesParabolaZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, check.name, parabolaPropsTr(check.text));
 }
 
-void MPropertiesParabolaZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace parabolaPropsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record(kParabolaPropsFormButtons[0].name), equationForm);
-    exchangeRadioIndex(dx, record(kParabolaPropsOrientationButtons[0].name), orientation);
-    exchangeRadioIndex(dx, record(kParabolaPropsNotationButtons[0].name), notation);
-    for (const ParabolaPropsCheck& check : kParabolaPropsChecks)
-        exchangeCheckInt(dx, record(check.name), this->*check.member);
-}
-
-void MPropertiesParabolaZPCOptions::applyOptionRules()
+void MPropertiesParabolaZPCOptions::updateControls()
 {
     using namespace parabolaPropsPanel;
     updateData(true);
@@ -300,26 +308,12 @@ void MPropertiesParabolaZPCOptions::applyOptionRules()
                              kParabolaPropsNotationButtons[1].name})
         record(name)->setEnabled(notationAllowed);
     allow(kProvideCheck, sketchGraph != 0);
-}
-
-void MPropertiesParabolaZPCOptions::optionsChanged()
-{
-    applyOptionRules();
     updateData(true);
-    updateExamples();
 }
 
-void MPropertiesParabolaZPCOptions::setEasyOptions()
+void MPropertiesParabolaZPCOptions::applyPreset(MPropertiesParabolaZPCOptions& panel, int level)
 {
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsEasy);
-}
-
-void MPropertiesParabolaZPCOptions::setMediumOptions()
-{
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsMedium);
-}
-
-void MPropertiesParabolaZPCOptions::setHardOptions()
-{
-    parabolaPropsPanel::applyParabolaPropsPreset(*this, parabolaPropsPanel::kParabolaPropsHard);
+    using namespace parabolaPropsPanel;
+    const std::array presets = {kParabolaPropsEasy, kParabolaPropsMedium, kParabolaPropsHard};
+    applyParabolaPropsPreset(panel, presets[size_t(level)]);
 }

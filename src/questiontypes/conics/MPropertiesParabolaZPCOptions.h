@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -29,7 +29,9 @@ struct MPropertiesParabolaZPCOptionValues
     static constexpr int kPropertyKinds = 9;
 
     // The seventeen options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MPropertiesParabolaZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The nine "identify" fields in the order the answer lists them:
     // vertex, focus, axis of symmetry, directrix, direction of opening,
     // minimum or maximum, latus rectum, side intercept, hard intercepts.
@@ -78,28 +80,21 @@ struct MPropertiesParabolaZPCOptionValues
 // go off, clears and greys the blank plane while nothing is sketched and the
 // marks while nothing markable is asked or nothing is sketched, and holds
 // "y = ..." for the forms that are not solved for one variable.
-class MPropertiesParabolaZPCOptions : public MQueryOptions, public MPropertiesParabolaZPCOptionValues,
-                                      public panelframe::FormPanel<MPropertiesParabolaZPCOptions>
+class MPropertiesParabolaZPCOptions
+    : public ConicPanel<MPropertiesParabolaZPCOptions, MPropertiesParabolaZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPropertiesParabolaZPCOptionValues;
-
     explicit MPropertiesParabolaZPCOptions(QWidget* parent = nullptr);
     ~MPropertiesParabolaZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-    void applyOptionRules();
+    void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPropertiesParabolaZPCOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

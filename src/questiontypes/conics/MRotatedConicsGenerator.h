@@ -24,7 +24,6 @@ class MRotatedConicsGenerator
 public:
     static constexpr int kTypeCode = 538;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr OptionArray kOptionMaximum = {1, 1, OptionValues::kTaskCount - 1, 1, 1, 1};
     static constexpr int kChoiceCount = 5;
     // The four names a conic can be classified as.
     static constexpr int kClassifyChoiceCount = 4;

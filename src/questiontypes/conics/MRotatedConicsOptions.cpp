@@ -69,13 +69,20 @@ void applyRotatedPreset(RotatedPanel& panel, int task)
 
 } // namespace rotatedConicsPanel
 
-std::array<int*, MRotatedConicsOptionValues::kOptionCount> MRotatedConicsOptionValues::optionMembers()
-{
-    return {&multipleChoice, &equationForm, &studentTask, &useParabola, &useEllipse, &useHyperbola};
-}
+constexpr optionfields::Table<MRotatedConicsOptionValues, MRotatedConicsOptionValues::kOptionCount>
+    MRotatedConicsOptionValues::kFields = {{
+    {&MRotatedConicsOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MRotatedConicsOptionValues::equationForm, 0, 1, "IDC_STANDARD", optionfields::Shown::RadioIndex},
+    {&MRotatedConicsOptionValues::studentTask, 0, kTaskCount - 1, "radioButtonClassifyConic",
+     optionfields::Shown::RadioIndex},
+    {&MRotatedConicsOptionValues::useParabola, 0, 1, "IDC_PARABOLA", optionfields::Shown::CheckInt},
+    {&MRotatedConicsOptionValues::useEllipse, 0, 1, "IDC_ELLIPSE", optionfields::Shown::CheckInt},
+    {&MRotatedConicsOptionValues::useHyperbola, 0, 1, "IDC_HYPERBOLA", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MRotatedConicsOptionValues::kFields));
 
 MRotatedConicsOptions::MRotatedConicsOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : ConicPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -154,18 +161,6 @@ void MRotatedConicsOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kRotatedContext, kRotatedTaskButtons);
 }
 
-void MRotatedConicsOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_STANDARD"), equationForm);
-    exchangeRadioIndex(dx, record("radioButtonClassifyConic"), studentTask);
-    exchangeCheckInt(dx, record("IDC_PARABOLA"), useParabola);
-    exchangeCheckInt(dx, record("IDC_ELLIPSE"), useEllipse);
-    exchangeCheckInt(dx, record("IDC_HYPERBOLA"), useHyperbola);
-}
-
 void MRotatedConicsOptions::updateControls()
 {
     updateData(true);
@@ -181,23 +176,9 @@ void MRotatedConicsOptions::updateControls()
     record("IDC_CONICFORM")->setEnabled(formApplies);
 }
 
-void MRotatedConicsOptions::optionsChanged()
+void MRotatedConicsOptions::applyPreset(MRotatedConicsOptions& panel, int level)
 {
-    updateControls();
-    updateExamples();
-}
-
-void MRotatedConicsOptions::setEasyOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, Classify);
-}
-
-void MRotatedConicsOptions::setMediumOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, TransformToUV);
-}
-
-void MRotatedConicsOptions::setHardOptions()
-{
-    rotatedConicsPanel::applyRotatedPreset(*this, EliminateCrossTerm);
+    using namespace rotatedConicsPanel;
+    const std::array presets = {Classify, TransformToUV, EliminateCrossTerm};
+    applyRotatedPreset(panel, presets[size_t(level)]);
 }

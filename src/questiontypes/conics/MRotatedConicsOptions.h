@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/conics/ConicPanel.h"
 
 #include <array>
 
@@ -22,7 +22,9 @@ struct MRotatedConicsOptionValues
     static constexpr int kOptionCount = 6;
 
     // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MRotatedConicsOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;
@@ -38,30 +40,22 @@ struct MRotatedConicsOptionValues
 // written in, the conics drawn, and the task. At least one conic is always
 // chosen, and classification, which always shows a general equation,
 // leaves the form alone.
-class MRotatedConicsOptions : public MQueryOptions, public MRotatedConicsOptionValues,
-                              public panelframe::FormPanel<MRotatedConicsOptions>
+class MRotatedConicsOptions : public ConicPanel<MRotatedConicsOptions, MRotatedConicsOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MRotatedConicsOptionValues;
-
     explicit MRotatedConicsOptions(QWidget* parent = nullptr);
     ~MRotatedConicsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Saves the controls, brings the parabola back when no conic is left
     // and enables the form buttons by the task.
     void updateControls();
 
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MRotatedConicsOptions& panel, int level);
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
 
 private:
     static void buildOvForm(OvForm& form);

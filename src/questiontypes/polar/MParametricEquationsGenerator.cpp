@@ -90,65 +90,10 @@ MParametricEquationsGenerator::MParametricEquationsGenerator()
 
 MParametricEquationsGenerator::~MParametricEquationsGenerator() = default;
 
-void MParametricEquationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : familyFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(complexity);
-        ar.writeInt(shiftMode);
-        ar.writeInt(parameterMode);
-        for (Flag flag : graphingFlags())
-            ar.writeBool(this->*flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    // Flags are written as 0 or 1; any other byte is damage.
-    bool flagsValid = true;
-    auto readFlag = [&ar, &flagsValid]() {
-        const int byte = ar.readByte();
-        flagsValid = flagsValid && (byte == 0 || byte == 1);
-        return byte != 0;
-    };
-    for (Flag flag : familyFlags())
-        loaded.*flag = readFlag();
-    loaded.complexity = ar.readInt();
-    loaded.shiftMode = ar.readInt();
-    loaded.parameterMode = ar.readInt();
-    for (Flag flag : graphingFlags())
-        loaded.*flag = readFlag();
-    // The task and the two modes pick what is built: a value off their
-    // radio buttons is a damaged file, and the set keeps its options. A
-    // record with no family checked is kept as it is: it builds circles.
-    if (multipleChoice < 0 || multipleChoice > 1 || !flagsValid || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MParametricEquationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MParametricEquationsGenerator::pullOptions()
 {
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
     setSpaceAfter(spacing());
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricCurveDrawing.h"
 #include "questiontypes/polar/MParametricCurveFamilies.h"
 #include "questiontypes/polar/MParametricEquationsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,11 @@ class MMathList;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same family (with circles allowed, now and then an ellipse's).
-class MParametricEquationsGenerator : public MModernGenerator<MParametricEquationsOptions>,
-                                      public MParametricEquationsOptionFields
+class MParametricEquationsGenerator
+    : public MDeclaredModernGenerator<MParametricEquationsGenerator, MParametricEquationsOptions,
+                                      MParametricEquationsOptionFields>,
+      public MParametricEquationsOptionFields,
+      public polarfigures::PlaneSizes
 {
     DECLARE_RUNTIME_CLASS(MParametricEquationsGenerator)
 
@@ -30,15 +34,8 @@ public:
 
     static constexpr int kTypeCode = 514;
     static constexpr int32_t kOptionsSchema = 1;
-    // Graphs: the prompt's and the key's 2880 twips square over -8..8, the
-    // answer's small one 1872.
+    // The planes of the graphs reach -8..8.
     static constexpr int kWindow = 8;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1872.0;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
-    static constexpr int kKeyColour = 0x0000FF;
     // Rebuilds for a wrong answer that take an ellipse when circles are
     // allowed, in percent.
     static constexpr int kEllipseRebuildPercent = 25;
@@ -53,8 +50,6 @@ public:
     // hyperbolas); int32 complexity, shift mode, parameter mode; bytes blank
     // graph, direction, parameter values. Loading refuses a newer schema,
     // and a flag, byte or choice outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
     bool pullOptions() override;
 
     // The family of the last build and its working values.

@@ -29,13 +29,6 @@ const std::array<MParametricEquationsOptionFields::Flag, 6>& MParametricEquation
     return flags;
 }
 
-const std::array<MParametricEquationsOptionFields::Flag, 3>& MParametricEquationsOptionFields::graphingFlags()
-{
-    using F = MParametricEquationsOptionFields;
-    static const std::array<Flag, 3> flags = {&F::provideBlankGraph, &F::indicateDirection, &F::showParameterValues};
-    return flags;
-}
-
 int MParametricEquationsOptionFields::spacing() const
 {
     if (!isSketchTask(complexity))
@@ -206,8 +199,28 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pepanel = parametricequationspanel;
 
+constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquationsOptionFields::kFieldCount>
+    MParametricEquationsOptionFields::kFields = {{
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolas, "typeNoTrig"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolasOverIntervals, "typeParabolasIntervals"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolasRestricted, "typeParabolasRestricted"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useCircles, "typeCircles"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useEllipses, "typeSinCos"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::useHyperbolas, "typeSecTan"),
+    {&MParametricEquationsOptionFields::complexity, 0, kComplexityCount - 1, "givenParametricSketchCurve",
+     optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::shiftMode, 0, kModeCount - 1, "radioButtonShiftNo",
+     optionfields::Shown::RadioIndex},
+    {&MParametricEquationsOptionFields::parameterMode, 0, kModeCount - 1, "radioButtonParameterEasy",
+     optionfields::Shown::RadioIndex},
+    optionfields::bitFlag(&MParametricEquationsOptionFields::provideBlankGraph, "provideGraph"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::indicateDirection, "checkBoxIndicateD"),
+    optionfields::bitFlag(&MParametricEquationsOptionFields::showParameterValues, "checkBoxIndicateT"),
+}};
+static_assert(optionfields::wellFormed(MParametricEquationsOptionFields::kFields));
+
 MParametricEquationsOptions::MParametricEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -328,19 +341,6 @@ void MParametricEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, radio.name, pepanel::tr(radio.text));
 }
 
-void MParametricEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    for (const pepanel::Box& box : pepanel::kCurveBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(pepanel::kComplexityRadios.front().name), complexity);
-    for (const pepanel::RadioBox& modes : pepanel::kModeBoxes)
-        exchangeRadioIndex(dx, record(modes.radios.front().name), this->*modes.member);
-    exchangeCheckBool(dx, record("provideGraph"), provideBlankGraph);
-    exchangeCheckBool(dx, record("checkBoxIndicateD"), indicateDirection);
-    exchangeCheckBool(dx, record("checkBoxIndicateT"), showParameterValues);
-}
-
 void MParametricEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -379,17 +379,8 @@ void MParametricEquationsOptions::optionsChanged()
     updateExamples();
 }
 
-void MParametricEquationsOptions::setEasyOptions()
+void MParametricEquationsOptions::applyPreset(MParametricEquationsOptions& panel, int level)
 {
-    pepanel::applyPreset(*this, pepanel::kEasy);
-}
-
-void MParametricEquationsOptions::setMediumOptions()
-{
-    pepanel::applyPreset(*this, pepanel::kMedium);
-}
-
-void MParametricEquationsOptions::setHardOptions()
-{
-    pepanel::applyPreset(*this, pepanel::kHard);
+    const std::array presets = {pepanel::kEasy, pepanel::kMedium, pepanel::kHard};
+    pepanel::applyPreset(panel, presets[size_t(level)]);
 }

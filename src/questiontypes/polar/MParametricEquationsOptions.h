@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -42,22 +42,20 @@ struct MParametricEquationsOptionFields
     using Flag = bool MParametricEquationsOptionFields::*;
     // The six family flags in saved order (parabolas first).
     static const std::array<Flag, 6>& familyFlags();
-    // The three graphing flags in saved order.
-    static const std::array<Flag, 3>& graphingFlags();
 
     // A task that asks for a sketch.
     static bool isSketchTask(int complexity) { return complexity == 0 || complexity == 2 || complexity == 4; }
     // The choices all hold one of their radio buttons; a record that fails
     // this is damaged.
-    bool inRange() const
-    {
-        return complexity >= 0 && complexity < kComplexityCount && shiftMode >= 0 && shiftMode < kModeCount
-            && parameterMode >= 0 && parameterMode < kModeCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     bool asksRestrictions() const { return useParabolasOverIntervals || useParabolasRestricted; }
     // The space after a question of the task: a line for a written answer;
     // room to sketch, or less beside a graph given to work on.
     int spacing() const;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 12;
+    static const optionfields::Table<MParametricEquationsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -67,27 +65,22 @@ struct MParametricEquationsOptionValues : public virtual MStandardOptionValues, 
 
 // The options panel of parametric equations: the kinds of curve, shifted
 // curves and harder parameters, the graphing aids of a sketch, and the task.
-class MParametricEquationsOptions : public MStandardQueryOptions, public MParametricEquationsOptionValues,
-                                    public panelframe::FormPanel<MParametricEquationsOptions>
+class MParametricEquationsOptions
+    : public PolarPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MParametricEquationsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MParametricEquationsOptionValues;
-
     explicit MParametricEquationsOptions(QWidget* parent = nullptr);
     ~MParametricEquationsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MParametricEquationsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The graphing and curve boxes that suit the task; some family is
     // always checked; then new samples.
     void optionsChanged() override;

@@ -196,67 +196,10 @@ MMathList MParametricWordProblemsGenerator::subQuestionLabel(int index)
     return MMathList(pm::text(labels[size_t(index)]));
 }
 
-void MParametricWordProblemsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : subQuestionFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(launchAngleMode);
-        ar.writeInt(initialHeightMode);
-        for (Flag flag : graphingFlags())
-            ar.writeBool(this->*flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    // Flags are written as 0 or 1; any other byte is damage.
-    bool flagsValid = true;
-    auto readFlag = [&ar, &flagsValid]() {
-        const int byte = ar.readByte();
-        flagsValid = flagsValid && (byte == 0 || byte == 1);
-        return byte != 0;
-    };
-    for (Flag flag : subQuestionFlags())
-        loaded.*flag = readFlag();
-    loaded.launchAngleMode = ar.readInt();
-    loaded.initialHeightMode = ar.readInt();
-    for (Flag flag : graphingFlags())
-        loaded.*flag = readFlag();
-    // The two modes pick the angle and the scenario: a value off their
-    // radio buttons is a damaged file, and the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !flagsValid || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    // A record asking nothing would give every problem the same empty
-    // answer, and no wrong answer could be told from it: it asks what the
-    // panel would check.
-    loaded.keepSomeSubQuestion();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MParametricWordProblemsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MParametricWordProblemsGenerator::pullOptions()
 {
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    keepSomeSubQuestion();
     takeSpacing();
     return true;
 }

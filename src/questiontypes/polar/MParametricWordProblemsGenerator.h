@@ -1,8 +1,9 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,8 +21,11 @@ struct MSolveRange;
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same scenario (same units and kind of object) with a new angle, speed
 // and height.
-class MParametricWordProblemsGenerator : public MModernGenerator<MParametricWordProblemsOptions>,
-                                         public MParametricWordProblemsOptionFields
+class MParametricWordProblemsGenerator
+    : public MDeclaredModernGenerator<MParametricWordProblemsGenerator, MParametricWordProblemsOptions,
+                                      MParametricWordProblemsOptionFields>,
+      public MParametricWordProblemsOptionFields,
+      public polarfigures::PlaneSizes
 {
     DECLARE_RUNTIME_CLASS(MParametricWordProblemsGenerator)
 
@@ -31,12 +35,6 @@ public:
 
     static constexpr int kTypeCode = 515;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1872.0;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kAlignPixels = 240;
-    static constexpr int kKeyColour = 0x0000FF;
-    static constexpr int kCurveColour = 0xAA0000;
     static constexpr int kPromptWidth = 8640;
     // Draws of a harder angle before the build starts over: four in five
     // draws are not multiples of 5.
@@ -54,8 +52,8 @@ public:
     // bytes blank graph, direction, parameter values. Loading refuses a
     // newer schema, and a flag, byte or mode outside its range, changing
     // nothing; a record asking nothing asks for the parametric equations.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // A record asking nothing asks what the panel would check.
+    void fieldsTaken(Fields& fields) { fields.keepSomeSubQuestion(); }
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
 

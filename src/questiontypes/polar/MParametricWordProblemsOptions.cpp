@@ -29,13 +29,6 @@ MParametricWordProblemsOptionFields::subQuestionFlags()
     return flags;
 }
 
-const std::array<MParametricWordProblemsOptionFields::Flag, 3>& MParametricWordProblemsOptionFields::graphingFlags()
-{
-    using F = MParametricWordProblemsOptionFields;
-    static const std::array<Flag, 3> flags = {&F::provideBlankGraph, &F::indicateDirection, &F::showParameterValues};
-    return flags;
-}
-
 int MParametricWordProblemsOptionFields::askedCount() const
 {
     const auto& flags = subQuestionFlags();
@@ -146,8 +139,26 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace ppanel = projectilepanel;
 
+constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWordProblemsOptionFields::kFieldCount>
+    MParametricWordProblemsOptionFields::kFields = {{
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askParametricEquations, "checkBoxFindParametricEquations"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askTimeInAir, "checkBoxDetermineTimeInAir"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askDistance, "checkBoxDetermineDistanceTraveled"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askTimeToMaxHeight, "checkBoxDetermineTimeUntilMaxHeight"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askMaxHeight, "checkBoxDetermineMaxHeight"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askSketch, "checkBoxSketchCurve"),
+    {&MParametricWordProblemsOptionFields::launchAngleMode, 0, kModeCount - 1, "radioButtonAngleEasy",
+     optionfields::Shown::RadioIndex},
+    {&MParametricWordProblemsOptionFields::initialHeightMode, 0, kModeCount - 1, "radioButtonInitialHeightZero",
+     optionfields::Shown::RadioIndex},
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::provideBlankGraph, "provideGraph"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::indicateDirection, "checkBoxIndicateD"),
+    optionfields::bitFlag(&MParametricWordProblemsOptionFields::showParameterValues, "checkBoxIndicateT"),
+}};
+static_assert(optionfields::wellFormed(MParametricWordProblemsOptionFields::kFields));
+
 MParametricWordProblemsOptions::MParametricWordProblemsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -221,18 +232,6 @@ void MParametricWordProblemsOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, ppanel::kContext, controls);
 }
 
-void MParametricWordProblemsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    for (size_t i = 0; i < ppanel::kSubQuestionBoxes.size(); ++i)
-        exchangeCheckBool(dx, record(ppanel::kSubQuestionBoxes[i].name), this->*subQuestionFlags()[i]);
-    exchangeRadioIndex(dx, record(ppanel::kAngleButtons.front().name), launchAngleMode);
-    exchangeRadioIndex(dx, record(ppanel::kHeightButtons.front().name), initialHeightMode);
-    exchangeCheckBool(dx, record("provideGraph"), provideBlankGraph);
-    exchangeCheckBool(dx, record("checkBoxIndicateD"), indicateDirection);
-    exchangeCheckBool(dx, record("checkBoxIndicateT"), showParameterValues);
-}
-
 void MParametricWordProblemsOptions::optionsChanged()
 {
     updateData(true);
@@ -262,17 +261,8 @@ void MParametricWordProblemsOptions::optionsChanged()
     updateExamples();
 }
 
-void MParametricWordProblemsOptions::setEasyOptions()
+void MParametricWordProblemsOptions::applyPreset(MParametricWordProblemsOptions& panel, int level)
 {
-    ppanel::applyPreset(*this, ppanel::kEasy);
-}
-
-void MParametricWordProblemsOptions::setMediumOptions()
-{
-    ppanel::applyPreset(*this, ppanel::kMedium);
-}
-
-void MParametricWordProblemsOptions::setHardOptions()
-{
-    ppanel::applyPreset(*this, ppanel::kHard);
+    const std::array presets = {ppanel::kEasy, ppanel::kMedium, ppanel::kHard};
+    ppanel::applyPreset(panel, presets[size_t(level)]);
 }

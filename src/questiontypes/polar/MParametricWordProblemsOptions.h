@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -33,8 +33,6 @@ struct MParametricWordProblemsOptionFields
     using Flag = bool MParametricWordProblemsOptionFields::*;
     // The six sub-question flags in saved and asked order.
     static const std::array<Flag, kSubQuestionCount>& subQuestionFlags();
-    // The three graphing flags in saved order.
-    static const std::array<Flag, 3>& graphingFlags();
 
     int askedCount() const;
     // With no sub-question asked, asks for the parametric equations (the
@@ -46,11 +44,11 @@ struct MParametricWordProblemsOptionFields
     int freeResponseSpacing() const;
     // Both modes hold one of their radio buttons; a record that fails this
     // is damaged.
-    bool inRange() const
-    {
-        return launchAngleMode >= 0 && launchAngleMode < kModeCount && initialHeightMode >= 0
-            && initialHeightMode < kModeCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MParametricWordProblemsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -62,27 +60,23 @@ struct MParametricWordProblemsOptionValues : public virtual MStandardOptionValue
 // The options panel of projectile motion: the launch angles, the initial
 // height, the graphing aids of the sketch, and the sub-questions asked.
 // Some sub-question is always asked.
-class MParametricWordProblemsOptions : public MStandardQueryOptions, public MParametricWordProblemsOptionValues,
-                                       public panelframe::FormPanel<MParametricWordProblemsOptions>
+class MParametricWordProblemsOptions
+    : public PolarPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues,
+                        MParametricWordProblemsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MParametricWordProblemsOptionValues;
-
     explicit MParametricWordProblemsOptions(QWidget* parent = nullptr);
     ~MParametricWordProblemsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MParametricWordProblemsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Some sub-question asked; the graphing aids only with a sketch, the
     // arrows only with the labelled dots; then new samples.
     void optionsChanged() override;

@@ -108,56 +108,6 @@ MPolarComplexNumbersGenerator::MPolarComplexNumbersGenerator()
 
 MPolarComplexNumbersGenerator::~MPolarComplexNumbersGenerator() = default;
 
-void MPolarComplexNumbersGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(provideBlankGraph);
-        ar.writeInt(givenForm);
-        ar.writeInt(answerForm);
-        ar.writeInt(unitsChoice);
-        ar.writeInt(questionKind);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.provideBlankGraph = ar.readByte() != 0;
-    loaded.givenForm = ar.readInt();
-    loaded.answerForm = ar.readInt();
-    loaded.unitsChoice = ar.readInt();
-    loaded.questionKind = ar.readInt();
-    // Only a damaged file holds other values: they pick the forms, the
-    // unit and the kind. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MPolarComplexNumbersGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MPolarComplexNumbersGenerator::pullOptions()
-{
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
-    return true;
-}
-
 void MPolarComplexNumbersGenerator::setDefaultDirections()
 {
     const Fields o = *m_options;

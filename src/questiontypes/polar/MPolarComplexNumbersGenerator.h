@@ -3,7 +3,7 @@
 #include "catalog/PresetVariants.h"
 #include "math/display/MComplexNumber.h"
 #include "math/display/MMathList.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarComplexNumbersOptions.h"
 
 #include <complex>
@@ -19,8 +19,10 @@
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems in
 // the question's own forms, unit and n, never a number equal to the answer.
-class MPolarComplexNumbersGenerator : public MModernGenerator<MPolarComplexNumbersOptions>,
-                                      public MPolarComplexNumbersOptionFields
+class MPolarComplexNumbersGenerator
+    : public MDeclaredModernGenerator<MPolarComplexNumbersGenerator, MPolarComplexNumbersOptions,
+                                      MPolarComplexNumbersOptionFields>,
+      public MPolarComplexNumbersOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarComplexNumbersGenerator)
 
@@ -47,9 +49,8 @@ public:
     // provideBlankGraph (any non-zero byte is true); int32 givenForm,
     // answerForm, unitsChoice, questionKind. Loading refuses a newer schema,
     // and a flag or choice outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
 
     // The working values of the last build.
     MComplexNumber firstNumber;

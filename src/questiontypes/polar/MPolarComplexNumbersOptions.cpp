@@ -100,8 +100,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcxpanel = polarcomplexpanel;
 
+constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNumbersOptionFields::kFieldCount>
+    MPolarComplexNumbersOptionFields::kFields = {{
+    {&MPolarComplexNumbersOptionFields::provideBlankGraph, "provideGraph"},
+    {&MPolarComplexNumbersOptionFields::givenForm, 0, kFormCount - 1, "givenRectangular",
+     optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::answerForm, 0, kFormCount - 1, "ansRectangular",
+     optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarComplexNumbersOptionFields::questionKind, 0, kKindCount - 1, "findAbsoluteValue",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarComplexNumbersOptionFields::kFields));
+
 MPolarComplexNumbersOptions::MPolarComplexNumbersOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -161,16 +174,6 @@ void MPolarComplexNumbersOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, pcxpanel::kGraphBox, pcxpanel::tr(pcxpanel::kGraphText));
 }
 
-void MPolarComplexNumbersOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record(pcxpanel::kGraphBox), provideBlankGraph);
-    exchangeRadioIndex(dx, record(pcxpanel::kGiven.buttons[0].name), givenForm);
-    exchangeRadioIndex(dx, record(pcxpanel::kAnswer.buttons[0].name), answerForm);
-    exchangeRadioIndex(dx, record(pcxpanel::kUnits.buttons[0].name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcxpanel::kComplexity.buttons[0].name), questionKind);
-}
-
 void MPolarComplexNumbersOptions::optionsChanged()
 {
     updateData(true);
@@ -183,17 +186,8 @@ void MPolarComplexNumbersOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarComplexNumbersOptions::setEasyOptions()
+void MPolarComplexNumbersOptions::applyPreset(MPolarComplexNumbersOptions& panel, int level)
 {
-    pcxpanel::applyPreset(*this, pcxpanel::kEasy);
-}
-
-void MPolarComplexNumbersOptions::setMediumOptions()
-{
-    pcxpanel::applyPreset(*this, pcxpanel::kMedium);
-}
-
-void MPolarComplexNumbersOptions::setHardOptions()
-{
-    pcxpanel::applyPreset(*this, pcxpanel::kHard);
+    const std::array presets = {pcxpanel::kEasy, pcxpanel::kMedium, pcxpanel::kHard};
+    pcxpanel::applyPreset(panel, presets[size_t(level)]);
 }

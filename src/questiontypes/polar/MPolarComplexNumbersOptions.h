@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 class OvForm;
 
@@ -38,11 +38,7 @@ struct MPolarComplexNumbersOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: its values pick the forms, the unit and the kind.
-    bool inRange() const
-    {
-        return givenForm >= 0 && givenForm < kFormCount && answerForm >= 0 && answerForm < kFormCount
-            && unitsChoice >= 0 && unitsChoice < kUnitsCount && questionKind >= 0 && questionKind < kKindCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel makes of the fields: a blank graph belongs to graphing
     // alone. Loading and pulling apply it, so a record saved without the
@@ -54,6 +50,10 @@ struct MPolarComplexNumbersOptionFields
             ruled.provideBlankGraph = false;
         return ruled;
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 5;
+    static const optionfields::Table<MPolarComplexNumbersOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -66,27 +66,22 @@ struct MPolarComplexNumbersOptionValues : public virtual MStandardOptionValues,
 // given in, the form of the answers, the angle unit, a blank graph for
 // graphing, and the kind of exercise. "Answer in" serves the kinds whose
 // answer is a number in a form of the teacher's choosing.
-class MPolarComplexNumbersOptions : public MStandardQueryOptions, public MPolarComplexNumbersOptionValues,
-                                    public panelframe::FormPanel<MPolarComplexNumbersOptions>
+class MPolarComplexNumbersOptions
+    : public PolarPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MPolarComplexNumbersOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarComplexNumbersOptionValues;
-
     explicit MPolarComplexNumbersOptions(QWidget* parent = nullptr);
     ~MPolarComplexNumbersOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarComplexNumbersOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

@@ -125,55 +125,6 @@ MPolarConicsGenerator::MPolarConicsGenerator()
 
 MPolarConicsGenerator::~MPolarConicsGenerator() = default;
 
-void MPolarConicsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : savedFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(unitsChoice);
-        ar.writeInt(complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (Flag flag : savedFlags())
-        loaded.*flag = ar.readByte() != 0;
-    loaded.unitsChoice = ar.readInt();
-    loaded.complexity = ar.readInt();
-    // The unit and the complexity choose what is built: a value off their
-    // radio buttons is a damaged file, and the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    // A record with no conic, no task or a task its complexity answers
-    // already is read as the panel would have left it.
-    loaded.applyRules();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MPolarConicsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MPolarConicsGenerator::pullOptions()
-{
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
-
 MPolarConicsOptionFields MPolarConicsGenerator::ruledOptions() const
 {
     // Members set without the panel's rules (a preset applied alone, a

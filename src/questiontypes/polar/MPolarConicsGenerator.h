@@ -4,8 +4,9 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "graphs/MPolarGridCache.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 
@@ -18,7 +19,10 @@
 // and the graph on a polar grid.
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems.
-class MPolarConicsGenerator : public MModernGenerator<MPolarConicsOptions>, public MPolarConicsOptionFields
+class MPolarConicsGenerator
+    : public MDeclaredModernGenerator<MPolarConicsGenerator, MPolarConicsOptions, MPolarConicsOptionFields>,
+      public MPolarConicsOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarConicsGenerator)
 
@@ -32,15 +36,10 @@ public:
     // The denominator of the standard form: 1 + e cos θ, 1 − e cos θ,
     // 1 + e sin θ, 1 − e sin θ.
     enum Form { PlusCos = 0, MinusCos = 1, PlusSin = 2, MinusSin = 3 };
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
     // Twice the largest radius the grids show.
     static constexpr int kRadiusSpan = 14;
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 0x0000FF;
+    // The equation under a key is smaller than the family's.
     static constexpr int kKeyFontSize = -180;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
     // Space after a question, twips.
     static constexpr int kLineSpace = 480;
     static constexpr int kSketchSpace = 3000;
@@ -57,9 +56,8 @@ public:
     // complexity. Loading refuses a newer schema and a flag or choice
     // outside its range, changing nothing; the rest is read as the panel
     // would leave it.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // A loaded record is read as the panel would have left it.
+    void fieldsLoaded(Fields& fields) { fields.applyRules(); }
 
     // The problem of the last build.
     int useRadians = 1;

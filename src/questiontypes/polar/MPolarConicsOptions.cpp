@@ -80,11 +80,6 @@ const std::array<panelframe::Control, 6> kTaskBoxes = {{
     {"provideGraph", "Provide a blank graph"},
 }};
 
-// Every box in the saved order of its member, for the exchange.
-const std::array<const char*, 9> kSavedBoxes = {"typeEllipse",   "typeParabola",     "typeHyperbola",
-                                                "provideGraph",  "identifyType",     "findEccentricity",
-                                                "findDirectrix", "findEquation",     "graphEquation"};
-
 const std::array<panelframe::Control, 3> kUnitRadios = {{
     {"degrees", "Degrees"},
     {"radians", "Radians"},
@@ -153,8 +148,24 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcopanel = polarconicspanel;
 
+constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields::kFieldCount>
+    MPolarConicsOptionFields::kFields = {{
+    {&MPolarConicsOptionFields::typeEllipse, "typeEllipse"},
+    {&MPolarConicsOptionFields::typeParabola, "typeParabola"},
+    {&MPolarConicsOptionFields::typeHyperbola, "typeHyperbola"},
+    {&MPolarConicsOptionFields::provideGraph, "provideGraph"},
+    {&MPolarConicsOptionFields::identifyType, "identifyType"},
+    {&MPolarConicsOptionFields::findEccentricity, "findEccentricity"},
+    {&MPolarConicsOptionFields::findDirectrix, "findDirectrix"},
+    {&MPolarConicsOptionFields::findEquation, "findEquation"},
+    {&MPolarConicsOptionFields::graphEquation, "graphEquation"},
+    {&MPolarConicsOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarConicsOptionFields::complexity, 0, kComplexityCount - 1, "givenEquation", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarConicsOptionFields::kFields));
+
 MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -198,54 +209,24 @@ void MPolarConicsOptions::setupUi(QWidget* panel)
         curvesLayout->addWidget(named(new QCheckBox(curves), b.name));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    frame.left->addWidget(options);
-
-    frame.left->addWidget(polartaskpanels::complexityBox(panel, pcopanel::kComplexity));
-    panelframe::setupRightPane(panel, frame, QSize(412, 0));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    polartaskpanels::finishPanel(panel, frame, options, pcopanel::kComplexity, &retranslateUi);
 }
 
 void MPolarConicsOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, pcopanel::kContext, pcopanel::kTitle);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTexts);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kCurveBoxes);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kTaskBoxes);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kUnitRadios);
-    panelframe::setTexts(panel, pcopanel::kContext, pcopanel::kComplexityRadios);
-}
-
-void MPolarConicsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    polartaskpanels::exchangeSavedBoxes(*this, dx, pcopanel::kSavedBoxes, savedFlags());
-    exchangeRadioIndex(dx, record(pcopanel::kUnitRadios.front().name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcopanel::kComplexityRadios.front().name), complexity);
+    using namespace pcopanel;
+    polartaskpanels::retranslatePanel(panel, kContext, kTitle,
+                                      {kTexts, kCurveBoxes, kTaskBoxes, kUnitRadios, kComplexityRadios});
 }
 
 void MPolarConicsOptions::optionsChanged()
 {
-    updateData(true);
-    // The same rules a loaded record goes through, shown on the controls.
-    applyRules();
-    updateData(false);
-    polartaskpanels::applyEnableRules(*this, pcopanel::kEnableRules);
+    polartaskpanels::showRules(*this, pcopanel::kEnableRules);
     updateExamples();
 }
 
-void MPolarConicsOptions::setEasyOptions()
+void MPolarConicsOptions::applyPreset(MPolarConicsOptions& panel, int level)
 {
-    pcopanel::applyPreset(*this, pcopanel::kEasy);
-}
-
-void MPolarConicsOptions::setMediumOptions()
-{
-    pcopanel::applyPreset(*this, pcopanel::kMedium);
-}
-
-void MPolarConicsOptions::setHardOptions()
-{
-    pcopanel::applyPreset(*this, pcopanel::kHard);
+    const std::array presets = {pcopanel::kEasy, pcopanel::kMedium, pcopanel::kHard};
+    pcopanel::applyPreset(panel, presets[size_t(level)]);
 }

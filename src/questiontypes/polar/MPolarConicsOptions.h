@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -37,10 +37,7 @@ struct MPolarConicsOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: the values pick the grids' unit and how the conic is given.
-    bool inRange() const
-    {
-        return unitsChoice >= 0 && unitsChoice < kUnitsCount && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     // The conic is given by an equation (in standard form or not).
     bool givenByEquation() const { return complexity == GivenEquation || complexity == GivenEquationHard; }
     // The panel's rules on the values: no task the way of giving the conic
@@ -55,6 +52,10 @@ struct MPolarConicsOptionFields
              + int(graphEquation);
     }
     bool onlyClassify() const { return identifyType && taskCount() == 1; }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MPolarConicsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -64,27 +65,21 @@ struct MPolarConicsOptionValues : public virtual MStandardOptionValues, public M
 
 // The options panel of polar conics: the grids' unit, the conics, how a
 // conic is given and the tasks.
-class MPolarConicsOptions : public MStandardQueryOptions, public MPolarConicsOptionValues,
-                            public panelframe::FormPanel<MPolarConicsOptions>
+class MPolarConicsOptions : public PolarPanel<MPolarConicsOptions, MPolarConicsOptionValues, MPolarConicsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarConicsOptionValues;
-
     explicit MPolarConicsOptions(QWidget* parent = nullptr);
     ~MPolarConicsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarConicsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules of the fields on the controls, the boxes the way of giving
     // the conic and the graph allow; then new samples.
     void optionsChanged() override;

@@ -70,55 +70,10 @@ MPolarCoordinatesGenerator::MPolarCoordinatesGenerator()
 
 MPolarCoordinatesGenerator::~MPolarCoordinatesGenerator() = default;
 
-void MPolarCoordinatesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(provideGraph);
-        ar.writeBool(allowNegativeDistances);
-        ar.writeBool(allowNegativeAngles);
-        ar.writeInt(unitsChoice);
-        ar.writeInt(answers);
-        ar.writeInt(complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.provideGraph = ar.readByte() != 0;
-    loaded.allowNegativeDistances = ar.readByte() != 0;
-    loaded.allowNegativeAngles = ar.readByte() != 0;
-    loaded.unitsChoice = ar.readInt();
-    loaded.answers = ar.readInt();
-    loaded.complexity = ar.readInt();
-    // Only a damaged file holds other values: they pick the unit, the
-    // answer form and the kind. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MPolarCoordinatesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MPolarCoordinatesGenerator::pullOptions()
 {
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
     setSpaceAfter(spacing());
     return true;
 }

@@ -3,7 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "graphs/MPolarGridCache.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarCoordinatesOptions.h"
 
 #include <cstdint>
@@ -20,8 +20,10 @@ class MShape;
 //
 // Wrong answers of multiple choice are the answers of rebuilt problems in
 // the question's own unit, never of the answer's point written another way.
-class MPolarCoordinatesGenerator : public MModernGenerator<MPolarCoordinatesOptions>,
-                                   public MPolarCoordinatesOptionFields
+class MPolarCoordinatesGenerator
+    : public MDeclaredModernGenerator<MPolarCoordinatesGenerator, MPolarCoordinatesOptions,
+                                      MPolarCoordinatesOptionFields>,
+      public MPolarCoordinatesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolarCoordinatesGenerator)
 
@@ -54,8 +56,8 @@ public:
     // Loading refuses a newer schema, and a flag or choice outside its
     // range, changing nothing; a rectangular-to-polar set with "Either"
     // units loads as the panel would make it, in radians.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // Every taken record, loaded or pulled, follows the panel's rules.
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
     bool pullOptions() override;
 
     // The working values of the last build (angles in degrees).

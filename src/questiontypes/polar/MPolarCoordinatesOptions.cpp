@@ -103,8 +103,20 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pcpanel = polarcoordinatespanel;
 
+constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOptionFields::kFieldCount>
+    MPolarCoordinatesOptionFields::kFields = {{
+    {&MPolarCoordinatesOptionFields::provideGraph, "provideGraph"},
+    {&MPolarCoordinatesOptionFields::allowNegativeDistances, "allowNegativeDistances"},
+    {&MPolarCoordinatesOptionFields::allowNegativeAngles, "allowNegativeAngles"},
+    {&MPolarCoordinatesOptionFields::unitsChoice, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarCoordinatesOptionFields::answers, 0, kAnswersCount - 1, "answersExact", optionfields::Shown::RadioIndex},
+    {&MPolarCoordinatesOptionFields::complexity, 0, kComplexityCount - 1, "plotThePoint",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarCoordinatesOptionFields::kFields));
+
 MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -167,17 +179,6 @@ void MPolarCoordinatesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, pcpanel::tr(box.text));
 }
 
-void MPolarCoordinatesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    exchangeCheckBool(dx, record("provideGraph"), provideGraph);
-    exchangeCheckBool(dx, record("allowNegativeDistances"), allowNegativeDistances);
-    exchangeCheckBool(dx, record("allowNegativeAngles"), allowNegativeAngles);
-    exchangeRadioIndex(dx, record(pcpanel::kUnits.buttons[0].name), unitsChoice);
-    exchangeRadioIndex(dx, record(pcpanel::kAnswers.buttons[0].name), answers);
-    exchangeRadioIndex(dx, record(pcpanel::kComplexity.buttons[0].name), complexity);
-}
-
 void MPolarCoordinatesOptions::optionsChanged()
 {
     updateData(true);
@@ -189,17 +190,8 @@ void MPolarCoordinatesOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarCoordinatesOptions::setEasyOptions()
+void MPolarCoordinatesOptions::applyPreset(MPolarCoordinatesOptions& panel, int level)
 {
-    pcpanel::applyPreset(*this, pcpanel::kEasy);
-}
-
-void MPolarCoordinatesOptions::setMediumOptions()
-{
-    pcpanel::applyPreset(*this, pcpanel::kMedium);
-}
-
-void MPolarCoordinatesOptions::setHardOptions()
-{
-    pcpanel::applyPreset(*this, pcpanel::kHard);
+    const std::array presets = {pcpanel::kEasy, pcpanel::kMedium, pcpanel::kHard};
+    pcpanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 class OvForm;
 
@@ -35,11 +35,7 @@ struct MPolarCoordinatesOptionFields
 
     // Every choice one of its radio buttons. A record that fails this is
     // damaged: the values pick the angle unit, the answer form and the kind.
-    bool inRange() const
-    {
-        return unitsChoice >= 0 && unitsChoice < kUnitsCount && answers >= 0 && answers < kAnswersCount
-            && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel's rule makes of the fields: a rectangular-to-polar set
     // offers no "Either", whose directions would state the radian interval
@@ -57,6 +53,10 @@ struct MPolarCoordinatesOptionFields
     // The space after a question: room for the two families of coordinates,
     // a line for every other kind.
     int spacing() const { return complexity == FindAllPolarCoordinates ? 1600 : 800; }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 6;
+    static const optionfields::Table<MPolarCoordinatesOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -68,27 +68,22 @@ struct MPolarCoordinatesOptionValues : public virtual MStandardOptionValues, pub
 // distance, negative radii and angles, a blank graph, and the kind of
 // question. Rectangular to polar offers neither "Either" nor negative
 // values; the answer forms serve the distance only.
-class MPolarCoordinatesOptions : public MStandardQueryOptions, public MPolarCoordinatesOptionValues,
-                                 public panelframe::FormPanel<MPolarCoordinatesOptions>
+class MPolarCoordinatesOptions
+    : public PolarPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MPolarCoordinatesOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarCoordinatesOptionValues;
-
     explicit MPolarCoordinatesOptions(QWidget* parent = nullptr);
     ~MPolarCoordinatesOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarCoordinatesOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

@@ -36,53 +36,10 @@ MPolarEquationsGenerator::MPolarEquationsGenerator()
 
 MPolarEquationsGenerator::~MPolarEquationsGenerator() = default;
 
-void MPolarEquationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : savedFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(units);
-        ar.writeInt(complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (Flag flag : savedFlags())
-        loaded.*flag = ar.readByte() != 0;
-    loaded.units = ar.readInt();
-    loaded.complexity = ar.readInt();
-    // Only a damaged file holds other values: they pick the unit and the
-    // direction. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded.withRules();
-    pushOptions();
-}
-
-bool MPolarEquationsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
 bool MPolarEquationsGenerator::pullOptions()
 {
-    // The radio groups give no other values; one set on the panel's member
-    // directly is refused as a damaged record is.
-    if (!m_options->inRange())
+    if (!MDeclaredModernGenerator::pullOptions())
         return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = m_options->withRules();
-    // Each question carries its own space; multiple choice leaves the
-    // set's spacing as it is.
     if (!m_multipleChoice)
         setSpaceAfter(spacing(false));
     return true;

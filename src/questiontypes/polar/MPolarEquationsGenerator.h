@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarEquationsFamilies.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 #include "questiontypes/polar/MPolarEquationsOptions.h"
 
 #include <array>
@@ -22,8 +23,10 @@ class MPolarGraph;
 // Wrong answers of multiple choice are the answers of rebuilt problems of
 // the same family in the question's unit, each another curve: never the
 // answer's curve written another way.
-class MPolarEquationsGenerator : public MModernGenerator<MPolarEquationsOptions>,
-                                 public MPolarEquationsOptionFields
+class MPolarEquationsGenerator
+    : public MDeclaredModernGenerator<MPolarEquationsGenerator, MPolarEquationsOptions, MPolarEquationsOptionFields>,
+      public MPolarEquationsOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarEquationsGenerator)
 
@@ -33,20 +36,8 @@ public:
 
     static constexpr int kTypeCode = 513;
     static constexpr int32_t kOptionsSchema = 1;
-    // Polar graphs beside a question and in answer lists, in twips, and
-    // their radius span (the grid reaches radius 7).
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
+    // The radius span of the polar grids (the grid reaches radius 7).
     static constexpr int kRadiusSpan = 14;
-    // Font sizes of the equation under a key and beside a small graph
-    // (twentieths of a point, negative), and the text size a small graph
-    // is aligned with.
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
-    // COLORREF (0x00BBGGRR): the curve, and the key drawn over a blank grid.
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 0x0000FF;
 
     MPolarEquationsGenerator();
     ~MPolarEquationsGenerator() override;
@@ -57,8 +48,9 @@ public:
     // true); int32 units, complexity. Loading refuses a newer schema, and a
     // flag or choice outside its range, changing nothing; the families and
     // the blank graph load as the panel's rules would leave them.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    void fieldsTaken(Fields& fields) { fields = fields.withRules(); }
+    // Each question carries its own space; multiple choice leaves the
+    // set's spacing as it is.
     bool pullOptions() override;
 
     // The working values of the last fresh build: its unit and family.

@@ -172,8 +172,26 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace peqpanel = polarequationspanel;
 
+// Eight flag bytes (each box named after its flag), then the unit and the
+// direction as int32 indices of their first radio buttons.
+constexpr optionfields::Table<MPolarEquationsOptionFields, MPolarEquationsOptionFields::kFieldCount>
+    MPolarEquationsOptionFields::kFields = {{
+    {&MPolarEquationsOptionFields::typeLine, "typeLine"},
+    {&MPolarEquationsOptionFields::typeLineHard, "typeLineHard"},
+    {&MPolarEquationsOptionFields::typeCircle, "typeCircle"},
+    {&MPolarEquationsOptionFields::typeCircleHard, "typeCircleHard"},
+    {&MPolarEquationsOptionFields::typeParabola, "typeParabola"},
+    {&MPolarEquationsOptionFields::typeHyperbola, "typeHyperbola"},
+    {&MPolarEquationsOptionFields::provideGraph, "provideGraph"},
+    {&MPolarEquationsOptionFields::graphEquation, "graphEquation"},
+    {&MPolarEquationsOptionFields::units, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarEquationsOptionFields::complexity, 0, kComplexityCount - 1, "convertRectangularToPolar",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarEquationsOptionFields::kFields));
+
 MPolarEquationsOptions::MPolarEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -268,18 +286,6 @@ void MPolarEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, peqpanel::tr(box.text));
 }
 
-void MPolarEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    // The boxes in the order of the saved bytes.
-    const std::array<const char*, 8> names = {"typeLine",     "typeLineHard",  "typeCircle",   "typeCircleHard",
-                                              "typeParabola", "typeHyperbola", "provideGraph", "graphEquation"};
-    for (size_t i = 0; i < names.size(); ++i)
-        exchangeCheckBool(dx, record(names[i]), this->*savedFlags()[i]);
-    exchangeRadioIndex(dx, record(peqpanel::kUnits.front().name), units);
-    exchangeRadioIndex(dx, record(peqpanel::kDirections.front().name), complexity);
-}
-
 void MPolarEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -305,17 +311,8 @@ void MPolarEquationsOptions::optionsChanged()
     updateExamples();
 }
 
-void MPolarEquationsOptions::setEasyOptions()
+void MPolarEquationsOptions::applyPreset(MPolarEquationsOptions& panel, int level)
 {
-    peqpanel::applyPreset(*this, peqpanel::kEasy);
-}
-
-void MPolarEquationsOptions::setMediumOptions()
-{
-    peqpanel::applyPreset(*this, peqpanel::kMedium);
-}
-
-void MPolarEquationsOptions::setHardOptions()
-{
-    peqpanel::applyPreset(*this, peqpanel::kHard);
+    const std::array presets = {peqpanel::kEasy, peqpanel::kMedium, peqpanel::kHard};
+    peqpanel::applyPreset(panel, presets[size_t(level)]);
 }

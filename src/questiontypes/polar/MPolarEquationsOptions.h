@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -35,6 +35,9 @@ struct MPolarEquationsOptionFields
     static const std::array<Flag, 6>& familyFlags();
     // The eight saved bytes in saved order.
     static const std::array<Flag, 8>& savedFlags();
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 10;
+    static const optionfields::Table<MPolarEquationsOptionFields, kFieldCount> kFields;
     // The families only polar to rectangular offers: their rectangular
     // equations are no exercise to convert (and a hard line's is a mess of
     // radicals).
@@ -42,10 +45,7 @@ struct MPolarEquationsOptionFields
 
     // Both choices on one of their radio buttons. A record that fails this
     // is damaged: the values pick the angle unit and the direction.
-    bool inRange() const
-    {
-        return units >= 0 && units < kUnitsCount && complexity >= 0 && complexity < kComplexityCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
 
     // What the panel's rules make of the fields: a blank graph only to
     // graph on; rectangular to polar without the three polar-only
@@ -74,27 +74,22 @@ struct MPolarEquationsOptionValues : public virtual MStandardOptionValues, publi
 // The options panel of polar equations: the angle unit, the curve
 // families, the direction of the conversion and whether the polar
 // equation is graphed too, on a blank grid if asked.
-class MPolarEquationsOptions : public MStandardQueryOptions, public MPolarEquationsOptionValues,
-                               public panelframe::FormPanel<MPolarEquationsOptions>
+class MPolarEquationsOptions
+    : public PolarPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MPolarEquationsOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarEquationsOptionValues;
-
     explicit MPolarEquationsOptions(QWidget* parent = nullptr);
     ~MPolarEquationsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarEquationsOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The blank graph only with graphing, the families the direction
     // offers, some family always checked; then new samples.
     void optionsChanged() override;

@@ -387,59 +387,6 @@ MPolarGraphingGenerator::MPolarGraphingGenerator()
 
 MPolarGraphingGenerator::~MPolarGraphingGenerator() = default;
 
-void MPolarGraphingGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : savedFlags())
-            ar.writeBool(this->*flag);
-        ar.writeInt(m_nUnits);
-        ar.writeInt(m_nPresentation);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    bool flagsValid = true;
-    for (Flag flag : savedFlags()) {
-        const int byte = ar.readByte();
-        flagsValid = flagsValid && (byte == 0 || byte == 1);
-        loaded.*flag = byte != 0;
-    }
-    loaded.m_nUnits = ar.readInt();
-    loaded.m_nPresentation = ar.readInt();
-    // The units and the presentation choose what is built: a value off
-    // their radio buttons is a damaged file, and the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !flagsValid || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    // A record with no curve or no task is read as the panel would have
-    // left it; a task its presentation cannot ask is left to the build.
-    loaded.repairEmpty();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MPolarGraphingGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MPolarGraphingGenerator::pullOptions()
-{
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
-
 MPolarGraphingOptionFields MPolarGraphingGenerator::ruledOptions() const
 {
     // Members set without the panel's rules (a preset applied alone, a

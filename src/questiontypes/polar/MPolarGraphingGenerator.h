@@ -4,8 +4,9 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "graphs/MPolarGridCache.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
+#include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,7 +69,10 @@ MSolutionSet listedValues(const MSolutionSet& general, int traceDegrees, bool ra
 //
 // Wrong answers of multiple choice are the answers of rebuilt questions,
 // mostly of the same kind of curve.
-class MPolarGraphingGenerator : public MModernGenerator<MPolarGraphingOptions>, public MPolarGraphingOptionFields
+class MPolarGraphingGenerator
+    : public MDeclaredModernGenerator<MPolarGraphingGenerator, MPolarGraphingOptions, MPolarGraphingOptionFields>,
+      public MPolarGraphingOptionFields,
+      public polarfigures::PolarGridSizes
 {
     DECLARE_RUNTIME_CLASS(MPolarGraphingGenerator)
 
@@ -78,13 +82,6 @@ public:
 
     static constexpr int kTypeCode = 511;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr double kGraphSize = 2880.0;
-    static constexpr double kSmallGraphSize = 1296.0;
-    static constexpr int kCurveColour = 0xAA0000;
-    static constexpr int kKeyColour = 255;
-    static constexpr int kKeyFontSize = -240;
-    static constexpr int kSmallFontSize = -140;
-    static constexpr int kAlignPixels = 240;
     // Spacing after a question, twips.
     static constexpr int kLineSpace = 480;
     static constexpr int kWrittenSpace = 2200;
@@ -99,9 +96,9 @@ public:
     // flags as bytes; int32 units, presentation. Loading refuses a newer
     // schema and a flag or choice outside its range, changing nothing; a
     // record with no curve or no task is repaired as the panel would.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // A loaded record with no curve or no task is read as the panel would
+    // have left it.
+    void fieldsLoaded(Fields& fields) { fields.repairEmpty(); }
 
     // The build state of the last question.
     int m_nCurveType = 0;

@@ -119,12 +119,6 @@ const std::array<panelframe::Control, 6> kTaskBoxes = {{
     {"provideGraph", "Provide a blank graph"},
 }};
 
-// Every box in the saved order of its member, for the exchange.
-const std::array<const char*, 12> kSavedBoxes = {
-    "typeSimpleCircle", "typeLimacon",   "typeLemniscate", "typeCircle",
-    "typeRose",         "typeSpiral",    "provideGraph",   "identifyType",
-    "identifyAxisOfSymmetry", "findZerosAndMaxRValues", "findEquation", "graphEquation"};
-
 const std::array<panelframe::Control, 3> kUnitRadios = {{
     {"degrees", "Degrees"},
     {"radians", "Radians"},
@@ -199,8 +193,28 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace polarpanel = polargraphingpanel;
 
+constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFields::kFieldCount>
+    MPolarGraphingOptionFields::kFields = {{
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeSimpleCircle, "typeSimpleCircle"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeLimacon, "typeLimacon"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeLemniscate, "typeLemniscate"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeCircle, "typeCircle"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeRose, "typeRose"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bTypeSpiral, "typeSpiral"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bProvideGraph, "provideGraph"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bIdentifyType, "identifyType"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bIdentifyAxisOfSymmetry, "identifyAxisOfSymmetry"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bFindZerosAndMaxRValues, "findZerosAndMaxRValues"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bFindEquation, "findEquation"),
+    optionfields::bitFlag(&MPolarGraphingOptionFields::m_bGraphEquation, "graphEquation"),
+    {&MPolarGraphingOptionFields::m_nUnits, 0, kUnitsCount - 1, "degrees", optionfields::Shown::RadioIndex},
+    {&MPolarGraphingOptionFields::m_nPresentation, 0, kPresentationCount - 1, "givenEquation",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolarGraphingOptionFields::kFields));
+
 MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : PolarPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -248,54 +262,24 @@ void MPolarGraphingOptions::setupUi(QWidget* panel)
         grid->addWidget(named(new QCheckBox(curves), polarpanel::kCurveBoxes[i].name), int(i % 3), int(i / 3));
     optionsLayout->addWidget(curves);
     optionsLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    frame.left->addWidget(options);
-
-    frame.left->addWidget(polartaskpanels::complexityBox(panel, polarpanel::kComplexity));
-    panelframe::setupRightPane(panel, frame, QSize(412, 0));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    polartaskpanels::finishPanel(panel, frame, options, polarpanel::kComplexity, &retranslateUi);
 }
 
 void MPolarGraphingOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, polarpanel::kContext, polarpanel::kTitle);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTexts);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kCurveBoxes);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kTaskBoxes);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kUnitRadios);
-    panelframe::setTexts(panel, polarpanel::kContext, polarpanel::kPresentationRadios);
-}
-
-void MPolarGraphingOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    polartaskpanels::exchangeSavedBoxes(*this, dx, polarpanel::kSavedBoxes, savedFlags());
-    exchangeRadioIndex(dx, record(polarpanel::kUnitRadios.front().name), m_nUnits);
-    exchangeRadioIndex(dx, record(polarpanel::kPresentationRadios.front().name), m_nPresentation);
+    using namespace polarpanel;
+    polartaskpanels::retranslatePanel(panel, kContext, kTitle,
+                                      {kTexts, kCurveBoxes, kTaskBoxes, kUnitRadios, kPresentationRadios});
 }
 
 void MPolarGraphingOptions::optionsChanged()
 {
-    updateData(true);
-    // The same rules a loaded record goes through, shown on the controls.
-    applyRules();
-    updateData(false);
-    polartaskpanels::applyEnableRules(*this, polarpanel::kEnableRules);
+    polartaskpanels::showRules(*this, polarpanel::kEnableRules);
     updateExamples();
 }
 
-void MPolarGraphingOptions::setEasyOptions()
+void MPolarGraphingOptions::applyPreset(MPolarGraphingOptions& panel, int level)
 {
-    polarpanel::applyPreset(*this, polarpanel::kEasy);
-}
-
-void MPolarGraphingOptions::setMediumOptions()
-{
-    polarpanel::applyPreset(*this, polarpanel::kMedium);
-}
-
-void MPolarGraphingOptions::setHardOptions()
-{
-    polarpanel::applyPreset(*this, polarpanel::kHard);
+    const std::array presets = {polarpanel::kEasy, polarpanel::kMedium, polarpanel::kHard};
+    polarpanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/polar/PolarPanel.h"
 
 #include <array>
 
@@ -44,11 +44,7 @@ struct MPolarGraphingOptionFields
 
     // The radio groups hold one of their buttons; a record that fails this
     // is damaged.
-    bool inRange() const
-    {
-        return m_nUnits >= 0 && m_nUnits < kUnitsCount && m_nPresentation >= 0
-            && m_nPresentation < kPresentationCount;
-    }
+    bool inRange() const { return optionfields::inRange(kFields, optionfields::read(*this, kFields)); }
     // The panel's rules on the values: no task the presentation cannot
     // ask, no spiral in degrees, some curve and some task always, and the
     // blank graph only with a sketch. A loaded record goes through them
@@ -68,6 +64,10 @@ struct MPolarGraphingOptionFields
         return int(m_bIdentifyType) + int(m_bIdentifyAxisOfSymmetry) + 2 * int(m_bFindZerosAndMaxRValues)
              + int(m_bFindEquation) + int(m_bGraphEquation);
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 14;
+    static const optionfields::Table<MPolarGraphingOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.
@@ -77,27 +77,22 @@ struct MPolarGraphingOptionValues : public virtual MStandardOptionValues, public
 
 // The options panel of polar graphs: the curves, the angle units, whether
 // an equation or a graph is given, and the tasks.
-class MPolarGraphingOptions : public MStandardQueryOptions, public MPolarGraphingOptionValues,
-                              public panelframe::FormPanel<MPolarGraphingOptions>
+class MPolarGraphingOptions
+    : public PolarPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MPolarGraphingOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolarGraphingOptionValues;
-
     explicit MPolarGraphingOptions(QWidget* parent = nullptr);
     ~MPolarGraphingOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-
+    // The preset of `level`: 0 easy, 1 medium, 2 hard.
+    static void applyPreset(MPolarGraphingOptions& panel, int level);
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules of the fields on the controls, the boxes the presentation,
     // units and sketch allow; then new samples.
     void optionsChanged() override;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLatin1String>
+#include <QMetaObject>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -73,6 +74,24 @@ QGroupBox* complexityBox(QWidget* panel, const ComplexityBox& box)
 QString tableText(const char* context, std::span<const panelframe::Control> texts, const char* name)
 {
     return panelframe::translate(context, panelframe::textOf(texts, name));
+}
+
+void finishPanel(QWidget* panel, const panelframe::Panes& frame, QGroupBox* options, const ComplexityBox& complexity,
+                 void (*retranslate)(QWidget* panel))
+{
+    frame.left->addWidget(options);
+    frame.left->addWidget(complexityBox(panel, complexity));
+    panelframe::setupRightPane(panel, frame, QSize(412, 0));
+    retranslate(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void retranslatePanel(QWidget* panel, const char* context, const char* title,
+                      std::initializer_list<std::span<const panelframe::Control>> tables)
+{
+    panelframe::retranslateFrame(panel, context, title);
+    for (std::span<const panelframe::Control> table : tables)
+        panelframe::setTexts(panel, context, table);
 }
 
 } // namespace polartaskpanels

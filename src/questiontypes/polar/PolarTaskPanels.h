@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/MDataExchange.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <QString>
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 
 class OvForm;
@@ -17,7 +17,7 @@ class QWidget;
 // What the polar conics and polar graphs panels share: a Complexity box of
 // the given-kind radios, a line, and the task boxes top down with the last
 // two (graph, blank graph) in one row; boxes enabled by rules on the
-// fields; and check boxes exchanged in the saved order of their flags.
+// fields; and how the panel is finished, translated and changed.
 namespace polartaskpanels {
 
 struct ComplexityBox
@@ -54,13 +54,24 @@ void applyEnableRules(Panel& panel, const std::array<EnableRow<Fields>, N>& rule
         panel.record(rule.box)->setEnabled(rule.enabled(panel));
 }
 
-// The boxes of `names` exchanged with the flags of the same index.
-template <class Panel, std::size_t N, class Flags>
-void exchangeSavedBoxes(Panel& panel, MDataExchange& dx, const std::array<const char*, N>& names, const Flags& flags)
+// A changed control: the rules a loaded record goes through (the panel's
+// applyRules), shown on the controls, then the boxes they enable.
+template <class Panel, class Fields, std::size_t N>
+void showRules(Panel& panel, const std::array<EnableRow<Fields>, N>& rules)
 {
-    static_assert(std::tuple_size_v<Flags> == N, "a saved box for every saved flag");
-    for (std::size_t i = 0; i < N; ++i)
-        exchangeCheckBool(dx, panel.record(names[i]), panel.*flags[i]);
+    panel.updateData(true);
+    panel.applyRules();
+    panel.updateData(false);
+    applyEnableRules(panel, rules);
 }
+
+// The left pane closed by the Options box and the Complexity box, the
+// right pane, the texts (`retranslate`) and the slots connected by name.
+void finishPanel(QWidget* panel, const panelframe::Panes& frame, QGroupBox* options, const ComplexityBox& complexity,
+                 void (*retranslate)(QWidget* panel));
+
+// The frame's texts and those of each table, translated in `context`.
+void retranslatePanel(QWidget* panel, const char* context, const char* title,
+                      std::initializer_list<std::span<const panelframe::Control>> tables);
 
 } // namespace polartaskpanels

@@ -95,27 +95,19 @@ namespace itpanel = inversetrigpanel;
 
 // The flags are written as 0 or 1 and both choices are one of their radio
 // buttons: a record with another byte or value is damaged.
-namespace inversetrigfields {
-using F = MInverseTrigFunctionsOptionFields;
-constexpr optionfields::Field<F> flag(bool F::*member, const char* name)
-{
-    return {member, name, optionfields::Shown::CheckBool, optionfields::Stored::Bit};
-}
-} // namespace inversetrigfields
-
 constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFunctionsOptionFields::kFieldCount>
     MInverseTrigFunctionsOptionFields::kFields = {{
-    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::includeInverseReciprocalFx,
+    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::includeInverseReciprocalFx,
                             "includeInverseReciprocalFx"),
-    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::provideBlankGraph, "provideBlankGraph"),
-    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::stateDomainRangeSimple, "stateDomainRangeSimple"),
-    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::stateDomainRangeComposition,
+    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::provideBlankGraph, "provideBlankGraph"),
+    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeSimple, "stateDomainRangeSimple"),
+    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeComposition,
                             "stateDomainRangeComposition"),
     {&MInverseTrigFunctionsOptionFields::functionOrder, 0, kFunctionOrderCount - 1, "inverseInside",
      optionfields::Shown::RadioIndex},
     {&MInverseTrigFunctionsOptionFields::complexity, 0, kComplexityCount - 1, "evalSimple",
      optionfields::Shown::RadioIndex},
-    inversetrigfields::flag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
+    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
 }};
 static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
 

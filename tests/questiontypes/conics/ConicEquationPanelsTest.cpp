@@ -1,4 +1,5 @@
 #include "model/OvForm.h"
+#include "questiontypes/conics/ConicEquationPanels.h"
 #include "questiontypes/conics/MEquationsCircleZPCGenerator.h"
 #include "questiontypes/conics/MEquationsEllipseZPCGenerator.h"
 #include "questiontypes/conics/MEquationsHyperbolaZPCGenerator.h"
@@ -72,6 +73,50 @@ TEST(ConicEquationPanelsTest, TheOptionsBoxHoldsTheTablesInOrder)
         const QString folder = qEnvironmentVariable("ZPC_TEST_PNG_DIR");
         if (!folder.isEmpty() && QDir().mkpath(folder))
             panel->grab().save(folder + QLatin1Char('/') + QLatin1String(c.type) + QStringLiteral("-panel.png"));
+    }
+}
+
+// The fields a preset sets, with and without an orientation.
+struct OrientedFields
+{
+    int given = -1;
+    int orientation = -1;
+    int equationForm = -1;
+    int avoidFractions = -1;
+    int centerAtOrigin = -1;
+    int untouched = -1;
+};
+struct UnorientedFields
+{
+    int given = -1;
+    int equationForm = -1;
+    int avoidFractions = -1;
+    int centerAtOrigin = -1;
+    int untouched = -1;
+};
+
+// The fields every equation panel has, after `preset`.
+template <class Fields>
+void expectPresetFields(const Fields& fields, const conicequationpanels::EquationPreset& preset)
+{
+    EXPECT_EQ(fields.given, preset.given);
+    EXPECT_EQ(fields.equationForm, preset.form);
+    EXPECT_EQ(fields.avoidFractions, preset.avoid);
+    EXPECT_EQ(fields.centerAtOrigin, preset.origin);
+    EXPECT_EQ(fields.untouched, -1);
+}
+
+TEST(ConicEquationPanelsTest, APresetSetsEachOfItsFieldsAndOnlyThose)
+{
+    const conicequationpanels::EquationPreset presets[] = {{3, 2, 1, 0, 1}, {0, 1, 0, 1, 0}};
+    for (const conicequationpanels::EquationPreset& preset : presets) {
+        OrientedFields oriented;
+        conicequationpanels::applyPreset(oriented, preset);
+        expectPresetFields(oriented, preset);
+        EXPECT_EQ(oriented.orientation, preset.orientation);
+        UnorientedFields unoriented;
+        conicequationpanels::applyPreset(unoriented, preset);
+        expectPresetFields(unoriented, preset);
     }
 }
 

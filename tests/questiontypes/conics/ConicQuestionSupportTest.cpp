@@ -34,6 +34,68 @@ TEST(ConicQuestionSupportTest, AShapeAlreadyShownIsRefusedAndAnyOtherTaken)
     EXPECT_TRUE(shown.addIfNew({1, -2, 3, 4}));
 }
 
+// A stand-in conic whose shape is its one number; a negative one has none.
+struct NumberedConic
+{
+    double number;
+};
+bool numberedShape(const NumberedConic& conic, std::vector<double>& shape)
+{
+    if (conic.number < 0)
+        return false;
+    shape = {conic.number};
+    return true;
+}
+
+TEST(ConicQuestionSupportTest, AConicWithoutAShapeOrWithAShownOneIsNotTaken)
+{
+    conicquestions::ShownShapes shown;
+    shown.restartWith(NumberedConic{2}, &numberedShape);
+    struct Case
+    {
+        double number;
+        bool taken;
+    };
+    const Case cases[] = {{2, false}, {-1, false}, {3, true}, {3, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(shown.addShapeOf(NumberedConic{c.number}, &numberedShape), c.taken) << c.number;
+    // Starting again forgets every shape but the new conic's.
+    shown.restartWith(NumberedConic{-5}, &numberedShape);
+    EXPECT_TRUE(shown.addShapeOf(NumberedConic{2}, &numberedShape));
+    shown.restartWith(NumberedConic{7}, &numberedShape);
+    EXPECT_FALSE(shown.addShapeOf(NumberedConic{7}, &numberedShape));
+    EXPECT_TRUE(shown.addShapeOf(NumberedConic{3}, &numberedShape));
+}
+
+TEST(ConicQuestionSupportTest, APropertyDescriptionNamesThePropertiesOnlyWhileTheyAreShort)
+{
+    struct Case
+    {
+        bool sketches;
+        QString names;
+        const char* description;
+    };
+    const QString fifteen(15, QLatin1Char('a'));
+    const QString thirty(30, QLatin1Char('b'));
+    const Case cases[] = {
+        {true, QString(), "Graphing Circles Given Vertex Form"},
+        {true, fifteen, "Circles: Graphing + Finding the aaaaaaaaaaaaaaa"},
+        {true, fifteen + QLatin1Char('a'), "Circles: Graphing + Finding Properties"},
+        {false, thirty, "Circles: Find the bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
+        {false, thirty + QLatin1Char('b'), "Finding Properties of Circles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.toStdString());
+        const conicquestions::PropertiesTexts texts =
+            conicquestions::propertiesTexts("Circles", c.sketches, c.names, "Vertex Form");
+        EXPECT_EQ(texts.description.toStdString(), c.description);
+        // A sketch is asked for in the directions exactly when one is drawn.
+        EXPECT_EQ(texts.directions.contains(QStringLiteral("ketch")) || texts.directions.startsWith("Graph"),
+                  c.sketches);
+        EXPECT_EQ(texts.text.startsWith(QStringLiteral("Graph")), c.sketches);
+    }
+}
+
 TEST(ConicQuestionSupportTest, OnlyAValidEllipseWithTwoSemiAxesIsProper)
 {
     const MOrderedPair centre(MExpression(1), MExpression(2));
