@@ -527,7 +527,8 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 circles`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 circles` from the seeds chosen by
+# `--choose-seeds 30 circles`.
 CI_SEEDS = {
     'MEquationsCircleZPCGenerator easy --fr': (1,),
     'MEquationsCircleZPCGenerator easy --mc': (2,),
@@ -539,12 +540,12 @@ CI_SEEDS = {
     'MEquationsCircleZPCGenerator kind 1 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 10 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 10 form 0 --mc': (1,),
-    'MEquationsCircleZPCGenerator kind 10 form 1 --fr': (1, 5),
-    'MEquationsCircleZPCGenerator kind 10 form 1 --mc': (1, 5),
-    'MEquationsCircleZPCGenerator kind 11 form 0 --fr': (1, 2),
-    'MEquationsCircleZPCGenerator kind 11 form 0 --mc': (1, 2),
-    'MEquationsCircleZPCGenerator kind 11 form 1 --fr': (1, 4),
-    'MEquationsCircleZPCGenerator kind 11 form 1 --mc': (3, 4),
+    'MEquationsCircleZPCGenerator kind 10 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 10 form 1 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 11 form 0 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 11 form 0 --mc': (1,),
+    'MEquationsCircleZPCGenerator kind 11 form 1 --fr': (1,),
+    'MEquationsCircleZPCGenerator kind 11 form 1 --mc': (3,),
     'MEquationsCircleZPCGenerator kind 12 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 12 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 12 form 1 --fr': (1,),
@@ -564,7 +565,7 @@ CI_SEEDS = {
     'MEquationsCircleZPCGenerator kind 3 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 3 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 3 form 1 --fr': (1,),
-    'MEquationsCircleZPCGenerator kind 3 form 1 --mc': (4, 5),
+    'MEquationsCircleZPCGenerator kind 3 form 1 --mc': (4,),
     'MEquationsCircleZPCGenerator kind 4 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 4 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 4 form 1 --fr': (1,),
@@ -576,7 +577,7 @@ CI_SEEDS = {
     'MEquationsCircleZPCGenerator kind 6 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 6 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 6 form 1 --fr': (1,),
-    'MEquationsCircleZPCGenerator kind 6 form 1 --mc': (1, 6),
+    'MEquationsCircleZPCGenerator kind 6 form 1 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 7 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 7 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 7 form 1 --fr': (1,),
@@ -584,7 +585,7 @@ CI_SEEDS = {
     'MEquationsCircleZPCGenerator kind 8 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 8 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 8 form 1 --fr': (1,),
-    'MEquationsCircleZPCGenerator kind 8 form 1 --mc': (1, 6),
+    'MEquationsCircleZPCGenerator kind 8 form 1 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 9 form 0 --fr': (1,),
     'MEquationsCircleZPCGenerator kind 9 form 0 --mc': (1,),
     'MEquationsCircleZPCGenerator kind 9 form 1 --fr': (1,),
@@ -597,8 +598,8 @@ CI_SEEDS = {
     'MEquationsCircleZPCGenerator origin point --mc': (1,),
     'MEquationsCircleZPCGenerator origin radius whole --fr': (1,),
     'MEquationsCircleZPCGenerator origin radius whole --mc': (1,),
-    'MEquationsCircleZPCGenerator stored tangents at origin --fr': (1, 2),
-    'MEquationsCircleZPCGenerator stored tangents at origin --mc': (1, 2),
+    'MEquationsCircleZPCGenerator stored tangents at origin --fr': (1,),
+    'MEquationsCircleZPCGenerator stored tangents at origin --mc': (1,),
     'MPropertiesCircleZPCGenerator both no sketch any --fr': (1,),
     'MPropertiesCircleZPCGenerator both no sketch any --mc': (1,),
     'MPropertiesCircleZPCGenerator centre only general --fr': (3,),

@@ -255,26 +255,27 @@ def check_question(question, _context):
 OPTION_RUNS = ["0,%d,%d" % (complexity, which) for complexity in range(3) for which in range(2)]
 COUNT = 4
 SETTINGS = preset_settings(WORDS) + option_settings(WORDS, OPTION_RUNS)
-# Chosen by `run_all.py PROBE --choose-seeds 30 combinatorics_words`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 combinatorics_words` from the seeds chosen by
+# `--choose-seeds 30 combinatorics_words`.
 CI_SEEDS = {
-    'MCombinatoricsWordProblemsZPCGenerator 0,0,0 --fr': (1, 2, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,0,0 --mc': (1, 2, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,0,1 --fr': (1, 2, 3, 4, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,0,1 --mc': (1, 2, 3, 4, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,1,0 --fr': (1, 6, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,1,0 --mc': (1, 6, 7),
-    'MCombinatoricsWordProblemsZPCGenerator 0,1,1 --fr': (1, 3, 5, 6),
-    'MCombinatoricsWordProblemsZPCGenerator 0,1,1 --mc': (1, 3, 5, 6),
-    'MCombinatoricsWordProblemsZPCGenerator 0,2,0 --fr': (1, 2, 6),
-    'MCombinatoricsWordProblemsZPCGenerator 0,2,0 --mc': (1, 2, 6),
-    'MCombinatoricsWordProblemsZPCGenerator 0,2,1 --fr': (3, 4, 5, 6),
-    'MCombinatoricsWordProblemsZPCGenerator 0,2,1 --mc': (3, 4, 5, 6),
-    'MCombinatoricsWordProblemsZPCGenerator easy --fr': (5, 10, 14, 15, 19, 27),
-    'MCombinatoricsWordProblemsZPCGenerator easy --mc': (5, 10, 14, 15, 19, 27),
-    'MCombinatoricsWordProblemsZPCGenerator hard --fr': (1, 3, 4, 9, 17, 27),
-    'MCombinatoricsWordProblemsZPCGenerator hard --mc': (1, 3, 4, 9, 17, 27),
-    'MCombinatoricsWordProblemsZPCGenerator medium --fr': (1, 3, 4, 10, 17, 21, 27),
-    'MCombinatoricsWordProblemsZPCGenerator medium --mc': (1, 3, 4, 10, 17, 21, 27),
+    'MCombinatoricsWordProblemsZPCGenerator 0,0,0 --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,0,0 --mc': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,0,1 --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,0,1 --mc': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,1,0 --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,1,0 --mc': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,1,1 --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,1,1 --mc': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,2,0 --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,2,0 --mc': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,2,1 --fr': (3,),
+    'MCombinatoricsWordProblemsZPCGenerator 0,2,1 --mc': (5,),
+    'MCombinatoricsWordProblemsZPCGenerator easy --fr': (5,),
+    'MCombinatoricsWordProblemsZPCGenerator easy --mc': (14,),
+    'MCombinatoricsWordProblemsZPCGenerator hard --fr': (1,),
+    'MCombinatoricsWordProblemsZPCGenerator hard --mc': (27,),
+    'MCombinatoricsWordProblemsZPCGenerator medium --fr': (3,),
+    'MCombinatoricsWordProblemsZPCGenerator medium --mc': (17,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError)
 

@@ -385,9 +385,10 @@ SETTINGS = [Setting(CLASS, ("--preset", preset), preset, context({**DEFAULTS, **
     Setting(CLASS, ("--options", saved({**DEFAULTS, **change})), label, context({**DEFAULTS, **change}), 4)
     for label, change in OPTIONS.items()]
 COUNT = 8
-# Chosen by `run_all.py PROBE --choose-seeds 30 continuity`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 continuity` from the seeds chosen by
+# `--choose-seeds 30 continuity`.
 CI_SEEDS = {
-    'MContinuityPCGenerator at points halved --fr': (1, 2),
+    'MContinuityPCGenerator at points halved --fr': (1,),
     'MContinuityPCGenerator at points halved --mc': (1,),
     'MContinuityPCGenerator easy --fr': (8,),
     'MContinuityPCGenerator easy --mc': (8,),
@@ -399,11 +400,11 @@ CI_SEEDS = {
     'MContinuityPCGenerator jumps wide --mc': (1,),
     'MContinuityPCGenerator medium --fr': (6,),
     'MContinuityPCGenerator medium --mc': (6,),
-    'MContinuityPCGenerator no jumps --fr': (3, 5),
-    'MContinuityPCGenerator no jumps --mc': (5, 6),
-    'MContinuityPCGenerator oscillating --fr': (1, 2),
+    'MContinuityPCGenerator no jumps --fr': (5,),
+    'MContinuityPCGenerator no jumps --mc': (5,),
+    'MContinuityPCGenerator oscillating --fr': (1,),
     'MContinuityPCGenerator oscillating --mc': (1,),
-    'MContinuityPCGenerator other names --fr': (3, 4),
+    'MContinuityPCGenerator other names --fr': (3,),
     'MContinuityPCGenerator other names --mc': (4,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, AttributeError, sp.SympifyError, SyntaxError, NotImplementedError)

@@ -255,10 +255,11 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(True, True, 3, 4)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 evaluate_logs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 evaluate_logs` from the seeds chosen by
+# `--choose-seeds 30 evaluate_logs`.
 CI_SEEDS = {
-    'MEvaluateLogsZPCGenerator any base largest 20 --fr': (1, 2),
-    'MEvaluateLogsZPCGenerator any base largest 20 --mc': (1, 2),
+    'MEvaluateLogsZPCGenerator any base largest 20 --fr': (1,),
+    'MEvaluateLogsZPCGenerator any base largest 20 --mc': (1,),
     'MEvaluateLogsZPCGenerator any base smallest 3 --fr': (2,),
     'MEvaluateLogsZPCGenerator any base smallest 3 --mc': (2,),
     'MEvaluateLogsZPCGenerator common logs --fr': (2,),

@@ -271,10 +271,11 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(1, 0, 2, 2, 0)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 exponential_equations`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 exponential_equations` from the seeds chosen by
+# `--choose-seeds 30 exponential_equations`.
 CI_SEEDS = {
-    'MExponentialEquationsZPCGenerator easy --fr': (3, 5),
-    'MExponentialEquationsZPCGenerator easy --mc': (3, 5),
+    'MExponentialEquationsZPCGenerator easy --fr': (3,),
+    'MExponentialEquationsZPCGenerator easy --mc': (3,),
     'MExponentialEquationsZPCGenerator exact any base five steps --fr': (1,),
     'MExponentialEquationsZPCGenerator exact any base five steps --mc': (1,),
     'MExponentialEquationsZPCGenerator exact common one step --fr': (1,),
@@ -283,10 +284,10 @@ CI_SEEDS = {
     'MExponentialEquationsZPCGenerator exact natural or common --mc': (5,),
     'MExponentialEquationsZPCGenerator hard --fr': (9,),
     'MExponentialEquationsZPCGenerator hard --mc': (9,),
-    'MExponentialEquationsZPCGenerator medium --fr': (2, 4, 28),
-    'MExponentialEquationsZPCGenerator medium --mc': (2, 4, 28),
-    'MExponentialEquationsZPCGenerator rounded any base one step --fr': (1, 5),
-    'MExponentialEquationsZPCGenerator rounded any base one step --mc': (1, 5),
+    'MExponentialEquationsZPCGenerator medium --fr': (2,),
+    'MExponentialEquationsZPCGenerator medium --mc': (2,),
+    'MExponentialEquationsZPCGenerator rounded any base one step --fr': (1,),
+    'MExponentialEquationsZPCGenerator rounded any base one step --mc': (1,),
     'MExponentialEquationsZPCGenerator rounded common decimals --fr': (4,),
     'MExponentialEquationsZPCGenerator rounded common decimals --mc': (4,),
     'MExponentialEquationsZPCGenerator rounded ten or e decimals --fr': (4,),

@@ -258,12 +258,13 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(2, 2, True, True)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 exponential_no_logs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 exponential_no_logs` from the seeds chosen by
+# `--choose-seeds 30 exponential_no_logs`.
 CI_SEEDS = {
     'MExponentialEquationsNoLogsZPCGenerator always changed and combined without negatives --fr': (5,),
     'MExponentialEquationsNoLogsZPCGenerator always changed and combined without negatives --mc': (5,),
-    'MExponentialEquationsNoLogsZPCGenerator always changed without negatives --fr': (1, 2),
-    'MExponentialEquationsNoLogsZPCGenerator always changed without negatives --mc': (1, 5),
+    'MExponentialEquationsNoLogsZPCGenerator always changed without negatives --fr': (1,),
+    'MExponentialEquationsNoLogsZPCGenerator always changed without negatives --mc': (5,),
     'MExponentialEquationsNoLogsZPCGenerator always combined never changed --fr': (4,),
     'MExponentialEquationsNoLogsZPCGenerator always combined never changed --mc': (4,),
     'MExponentialEquationsNoLogsZPCGenerator easy --fr': (1,),

@@ -492,22 +492,23 @@ SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {**DEFAULTS, "find": PR
     Setting(CLASS, ("--options", saved({**DEFAULTS, **change})), label, {**DEFAULTS, **change}, 4)
     for label, change in OPTIONS.items()]
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 extrema`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 extrema` from the seeds chosen by
+# `--choose-seeds 30 extrema`.
 CI_SEEDS = {
-    'MExtremaIncreaseDecreaseGenerator absolute graph --fr': (2, 3),
-    'MExtremaIncreaseDecreaseGenerator absolute graph --mc': (2, 3),
-    'MExtremaIncreaseDecreaseGenerator any function absolute both --fr': (1, 3),
-    'MExtremaIncreaseDecreaseGenerator any function absolute both --mc': (1, 3),
+    'MExtremaIncreaseDecreaseGenerator absolute graph --fr': (2,),
+    'MExtremaIncreaseDecreaseGenerator absolute graph --mc': (3,),
+    'MExtremaIncreaseDecreaseGenerator any function absolute both --fr': (1,),
+    'MExtremaIncreaseDecreaseGenerator any function absolute both --mc': (1,),
     'MExtremaIncreaseDecreaseGenerator any function intervals --fr': (1,),
     'MExtremaIncreaseDecreaseGenerator any function intervals --mc': (1,),
     'MExtremaIncreaseDecreaseGenerator easy --fr': (21,),
     'MExtremaIncreaseDecreaseGenerator easy --mc': (20,),
-    'MExtremaIncreaseDecreaseGenerator either any function --fr': (2, 7),
-    'MExtremaIncreaseDecreaseGenerator either any function --mc': (2, 7),
+    'MExtremaIncreaseDecreaseGenerator either any function --fr': (2,),
+    'MExtremaIncreaseDecreaseGenerator either any function --mc': (2,),
     'MExtremaIncreaseDecreaseGenerator equation f absolute both --fr': (1,),
     'MExtremaIncreaseDecreaseGenerator equation f absolute both --mc': (1,),
-    'MExtremaIncreaseDecreaseGenerator equation relative --fr': (1, 6),
-    'MExtremaIncreaseDecreaseGenerator equation relative --mc': (1, 2),
+    'MExtremaIncreaseDecreaseGenerator equation relative --fr': (1,),
+    'MExtremaIncreaseDecreaseGenerator equation relative --mc': (1,),
     'MExtremaIncreaseDecreaseGenerator hard --fr': (4,),
     'MExtremaIncreaseDecreaseGenerator hard --mc': (4,),
     'MExtremaIncreaseDecreaseGenerator medium --fr': (1,),

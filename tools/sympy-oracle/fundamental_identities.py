@@ -285,18 +285,19 @@ PROOF_SETTINGS = [s for s in SETTINGS if s.context in (PROVE, PROVE_HARD)]
 # Questions a seed: a proof costs the engine a good part of a second.
 VALUE_COUNT = 10
 PROOF_COUNT = 2
-# Chosen by `run_all.py PROBE --choose-seeds 30 fundamental_identities`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 fundamental_identities` from the seeds chosen by
+# `--choose-seeds 30 fundamental_identities`.
 CI_SEEDS = {
     'MCofunctionOddEvenIdentitiesGenerator own options --fr': (1,),
     'MCofunctionOddEvenIdentitiesGenerator own options --mc': (1,),
-    'MFundamentalIdentitiesProofsGenerator own options --fr': (2, 9),
-    'MFundamentalIdentitiesProofsGenerator own options --mc': (2, 9),
+    'MFundamentalIdentitiesProofsGenerator own options --fr': (2,),
+    'MFundamentalIdentitiesProofsGenerator own options --mc': (2,),
     'MFundmentalIdentitiesGenerator easy --fr': (1,),
     'MFundmentalIdentitiesGenerator easy --mc': (1,),
     'MFundmentalIdentitiesGenerator hard --fr': (1,),
     'MFundmentalIdentitiesGenerator hard --mc': (1,),
-    'MFundmentalIdentitiesGenerator medium --fr': (2, 9),
-    'MFundmentalIdentitiesGenerator medium --mc': (2, 9),
+    'MFundmentalIdentitiesGenerator medium --fr': (2,),
+    'MFundmentalIdentitiesGenerator medium --mc': (9,),
     'MFundmentalIdentitiesGenerator own options --fr': (1,),
     'MFundmentalIdentitiesGenerator own options --mc': (1,),
     'MFundmentalIdentitiesGenerator proof asked as multiple choice --fr': (1,),

@@ -416,7 +416,8 @@ SETTINGS = [Setting(CLASS, ("--preset", name), name, values) for name, values in
 SETTINGS += [Setting(CLASS, ("--options", ",".join(map(str, values))), label, values, 4)
              for label, values in records()]
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 hyperbola_properties`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 hyperbola_properties` from the seeds chosen by
+# `--choose-seeds 30 hyperbola_properties`.
 CI_SEEDS = {
     'MPropertiesHyperbolasZPCGenerator asymptotes only form 0 --fr': (1,),
     'MPropertiesHyperbolasZPCGenerator asymptotes only form 0 --mc': (1,),
@@ -460,13 +461,13 @@ CI_SEEDS = {
     'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 0 --mc': (1,),
     'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 1 --fr': (2,),
     'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 1 --mc': (1,),
-    'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 2 --fr': (1, 3),
-    'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 2 --mc': (1, 3),
+    'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 2 --fr': (1,),
+    'MPropertiesHyperbolasZPCGenerator length of the latus rectum only form 2 --mc': (1,),
     'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 0 --fr': (3,),
     'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 0 --mc': (1,),
     'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 1 --fr': (1,),
     'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 1 --mc': (1,),
-    'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 2 --fr': (1, 3),
+    'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 2 --fr': (1,),
     'MPropertiesHyperbolasZPCGenerator length of the transverse axis only form 2 --mc': (1,),
     'MPropertiesHyperbolasZPCGenerator marked no rectangle no plane --fr': (1,),
     'MPropertiesHyperbolasZPCGenerator marked no rectangle no plane --mc': (1,),

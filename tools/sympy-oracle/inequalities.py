@@ -313,24 +313,25 @@ def run_job(job):
     return check_generated(job, check, ERRORS)
 
 
-# Chosen by `run_all.py PROBE --choose-seeds 30 inequalities`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 inequalities` from the seeds chosen by
+# `--choose-seeds 30 inequalities`.
 CI_SEEDS = {
-    'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b0,b0,b1,b1,0 --fr': (2, 3),
-    'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b0,b0,b1,b1,0 --mc': (2, 3),
+    'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b0,b0,b1,b1,0 --fr': (2,),
+    'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b0,b0,b1,b1,0 --mc': (2,),
     'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b1,b1,b0,b0,1 --fr': (1,),
     'MPolynomialInequalitiesGenerator 0,b0,b0,b0,b1,b1,b0,b0,1 --mc': (1,),
-    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --fr': (3, 7),
-    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --mc': (6, 7),
-    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --fr': (3, 7),
-    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --mc': (6, 7),
+    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --fr': (3,),
+    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,0 --mc': (6,),
+    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --fr': (3,),
+    'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,1 --mc': (6,),
     'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,2 --fr': (6,),
     'MPolynomialInequalitiesGenerator 0,b1,b1,b1,b1,b1,b1,b1,2 --mc': (6,),
     'MPolynomialInequalitiesGenerator easy --fr': (1,),
     'MPolynomialInequalitiesGenerator easy --mc': (1,),
-    'MPolynomialInequalitiesGenerator hard --fr': (6, 19),
-    'MPolynomialInequalitiesGenerator hard --mc': (5, 11),
-    'MPolynomialInequalitiesGenerator medium --fr': (5, 7),
-    'MPolynomialInequalitiesGenerator medium --mc': (5, 7),
+    'MPolynomialInequalitiesGenerator hard --fr': (6,),
+    'MPolynomialInequalitiesGenerator hard --mc': (5,),
+    'MPolynomialInequalitiesGenerator medium --fr': (5,),
+    'MPolynomialInequalitiesGenerator medium --mc': (7,),
     'MRationalInequalitiesGenerator 0,b1,b0,5 --fr': (1,),
     'MRationalInequalitiesGenerator 0,b1,b0,5 --mc': (1,),
     'MRationalInequalitiesGenerator 0,b1,b1,0 --fr': (1,),

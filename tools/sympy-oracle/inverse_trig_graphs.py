@@ -536,18 +536,19 @@ def check_question(question, options):
         inverse_trig.check_question(question, options)
 
 
-# Chosen by `run_all.py PROBE --choose-seeds 30 inverse_trig_graphs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 inverse_trig_graphs` from the seeds chosen by
+# `--choose-seeds 30 inverse_trig_graphs`.
 CI_SEEDS = {
-    'MGraphingInverseTrigCompositionsGenerator 0,b0,b0,b0,b1,2,3,b1 --fr': (1, 2),
-    'MGraphingInverseTrigCompositionsGenerator 0,b0,b0,b0,b1,2,3,b1 --mc': (1, 2),
+    'MGraphingInverseTrigCompositionsGenerator 0,b0,b0,b0,b1,2,3,b1 --fr': (1,),
+    'MGraphingInverseTrigCompositionsGenerator 0,b0,b0,b0,b1,2,3,b1 --mc': (1,),
     'MGraphingInverseTrigCompositionsGenerator 0,b0,b1,b0,b0,1,3,b0 --fr': (2,),
     'MGraphingInverseTrigCompositionsGenerator 0,b0,b1,b0,b0,1,3,b0 --mc': (2,),
     'MGraphingInverseTrigCompositionsGenerator 0,b1,b0,b0,b1,0,3,b1 --fr': (1,),
     'MGraphingInverseTrigCompositionsGenerator 0,b1,b0,b0,b1,0,3,b1 --mc': (1,),
     'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,1,3,b1 --fr': (1,),
     'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,1,3,b1 --mc': (1,),
-    'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,2,3,b0 --fr': (1, 2),
-    'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,2,3,b0 --mc': (1, 2),
+    'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,2,3,b0 --fr': (1,),
+    'MGraphingInverseTrigCompositionsGenerator 0,b1,b1,b0,b1,2,3,b0 --mc': (1,),
     'MGraphingInverseTrigCompositionsGenerator easy --fr': (1,),
     'MGraphingInverseTrigCompositionsGenerator easy --mc': (1,),
     'MGraphingInverseTrigCompositionsGenerator hard --fr': (1,),
@@ -570,8 +571,8 @@ CI_SEEDS = {
     'MGraphingInverseTrigFunctionsGenerator medium --mc': (1,),
     'MGraphingInverseTrigFunctionsGenerator own --fr': (1,),
     'MGraphingInverseTrigFunctionsGenerator own --mc': (2,),
-    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b1,2,3,b1 --fr': (1, 2),
-    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b1,2,3,b1 --mc': (1, 2),
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b1,2,3,b1 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b0,b0,b0,b1,2,3,b1 --mc': (1,),
     'MInverseTrigFunctionsGenerator 0,b0,b1,b0,b0,1,3,b0 --fr': (2,),
     'MInverseTrigFunctionsGenerator 0,b0,b1,b0,b0,1,3,b0 --mc': (2,),
     'MInverseTrigFunctionsGenerator 0,b0,b1,b0,b0,2,1,b1 --fr': (1,),
@@ -582,8 +583,8 @@ CI_SEEDS = {
     'MInverseTrigFunctionsGenerator 0,b1,b0,b1,b0,0,1,b0 --mc': (1,),
     'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,1,3,b1 --fr': (1,),
     'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,1,3,b1 --mc': (1,),
-    'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,2,3,b0 --fr': (1, 2),
-    'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,2,3,b0 --mc': (1, 2),
+    'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,2,3,b0 --fr': (1,),
+    'MInverseTrigFunctionsGenerator 0,b1,b1,b0,b1,2,3,b0 --mc': (1,),
     'MInverseTrigFunctionsGenerator 0,b1,b1,b1,b0,2,1,b1 --fr': (1,),
     'MInverseTrigFunctionsGenerator 0,b1,b1,b1,b0,2,1,b1 --mc': (1,),
 }

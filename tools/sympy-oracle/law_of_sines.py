@@ -457,7 +457,8 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard"),
 ] + [Setting(CLASS, ("--options", options), run, None, 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 law_of_sines`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 law_of_sines` from the seeds chosen by
+# `--choose-seeds 30 law_of_sines`.
 CI_SEEDS = {
     'MLawOfSinesGeneratorZPC all diagram extra any --fr': (1,),
     'MLawOfSinesGeneratorZPC all diagram extra any --mc': (1,),
@@ -465,8 +466,8 @@ CI_SEEDS = {
     'MLawOfSinesGeneratorZPC all text extra --mc': (2,),
     'MLawOfSinesGeneratorZPC angle diagram extra units --fr': (1,),
     'MLawOfSinesGeneratorZPC angle diagram extra units --mc': (1,),
-    'MLawOfSinesGeneratorZPC angle text special --fr': (1, 3),
-    'MLawOfSinesGeneratorZPC angle text special --mc': (1, 3),
+    'MLawOfSinesGeneratorZPC angle text special --fr': (1,),
+    'MLawOfSinesGeneratorZPC angle text special --mc': (3,),
     'MLawOfSinesGeneratorZPC count named units --fr': (1,),
     'MLawOfSinesGeneratorZPC count named units --mc': (1,),
     'MLawOfSinesGeneratorZPC easy --fr': (1,),

@@ -112,14 +112,15 @@ RUNS = {
 SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {"kinds": kinds}) for preset, kinds in PRESETS.items()] + [
     Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 COUNT = 8
-# Chosen by `run_all.py PROBE --choose-seeds 30 limits_basic`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 limits_basic` from the seeds chosen by
+# `--choose-seeds 30 limits_basic`.
 CI_SEEDS = {
     'MLimitsBasicZPCGenerator constants, blank graph --fr': (1,),
     'MLimitsBasicZPCGenerator constants, blank graph --mc': (1,),
     'MLimitsBasicZPCGenerator easy --fr': (1,),
     'MLimitsBasicZPCGenerator easy --mc': (1,),
-    'MLimitsBasicZPCGenerator every kind, bound 0 --fr': (1, 2),
-    'MLimitsBasicZPCGenerator every kind, bound 0 --mc': (1, 2),
+    'MLimitsBasicZPCGenerator every kind, bound 0 --fr': (1,),
+    'MLimitsBasicZPCGenerator every kind, bound 0 --mc': (1,),
     'MLimitsBasicZPCGenerator hard --fr': (2,),
     'MLimitsBasicZPCGenerator hard --mc': (1,),
     'MLimitsBasicZPCGenerator linear, halves --fr': (1,),

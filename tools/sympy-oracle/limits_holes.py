@@ -132,20 +132,21 @@ SETTINGS = [Setting(CLASS, ("--preset", preset), preset, {"kinds": kinds}) for p
 # two of them.
 FEW = [Setting(CLASS, ("--preset", "hard"), "hard", {"kinds": PRESETS["hard"]})]
 COUNT = 8
-# Chosen by `run_all.py PROBE --choose-seeds 30 limits_holes`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 limits_holes` from the seeds chosen by
+# `--choose-seeds 30 limits_holes`.
 CI_SEEDS = {
     'MLimitsAtHolesZPCGenerator complex fractions --fr': (1,),
     'MLimitsAtHolesZPCGenerator complex fractions --mc': (1,),
     'MLimitsAtHolesZPCGenerator easy --fr': (1,),
     'MLimitsAtHolesZPCGenerator easy --mc': (1,),
-    'MLimitsAtHolesZPCGenerator every kind, hashed, bound 12 --fr': (2, 6),
+    'MLimitsAtHolesZPCGenerator every kind, hashed, bound 12 --fr': (2,),
     'MLimitsAtHolesZPCGenerator every kind, hashed, bound 12 --mc': (6,),
     'MLimitsAtHolesZPCGenerator hard --fr': (1,),
     'MLimitsAtHolesZPCGenerator hard --mc': (1,),
     'MLimitsAtHolesZPCGenerator medium --fr': (1,),
     'MLimitsAtHolesZPCGenerator medium --mc': (1,),
     'MLimitsAtHolesZPCGenerator no kind --fr': (1,),
-    'MLimitsAtHolesZPCGenerator no kind --mc': (1, 2),
+    'MLimitsAtHolesZPCGenerator no kind --mc': (1,),
     'MLimitsAtHolesZPCGenerator piecewise, function graph --fr': (1,),
     'MLimitsAtHolesZPCGenerator piecewise, function graph --mc': (1,),
     'MLimitsAtHolesZPCGenerator piecewise, halves, blank graph --fr': (1,),

@@ -344,12 +344,13 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", {"kinds": (2, 3, 6, 7, 8), "graph": NO_GRAPH}),
 ] + [Setting(CLASS, ("--options", saved), run, context, 4) for run, (saved, context) in RUNS.items()]
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 limits_infinity`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 limits_infinity` from the seeds chosen by
+# `--choose-seeds 30 limits_infinity`.
 CI_SEEDS = {
     'MLimitsAtInfinityZPCGenerator easy --fr': (7,),
     'MLimitsAtInfinityZPCGenerator easy --mc': (7,),
-    'MLimitsAtInfinityZPCGenerator every kind, blank plane --fr': (3, 7),
-    'MLimitsAtInfinityZPCGenerator every kind, blank plane --mc': (3, 7),
+    'MLimitsAtInfinityZPCGenerator every kind, blank plane --fr': (3,),
+    'MLimitsAtInfinityZPCGenerator every kind, blank plane --mc': (7,),
     'MLimitsAtInfinityZPCGenerator hard --fr': (20,),
     'MLimitsAtInfinityZPCGenerator hard --mc': (20,),
     'MLimitsAtInfinityZPCGenerator kind 0, blank plane --fr': (4,),

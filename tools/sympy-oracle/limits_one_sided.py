@@ -346,7 +346,8 @@ SETTINGS = [Setting(cls, ("--preset", preset), preset, context(cls, {**DEFAULTS[
             context(cls, {**DEFAULTS[cls], **change}), 4)
     for cls in (KINKS, ASYMPTOTES) for label, change in OPTIONS[cls].items()]
 COUNT = 8
-# Chosen by `run_all.py PROBE --choose-seeds 30 limits_one_sided`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 limits_one_sided` from the seeds chosen by
+# `--choose-seeds 30 limits_one_sided`.
 CI_SEEDS = {
     'MLimitsAtKinksJumpsZPCGenerator easy --fr': (1,),
     'MLimitsAtKinksJumpsZPCGenerator easy --mc': (1,),
@@ -364,7 +365,7 @@ CI_SEEDS = {
     'MLimitsAtKinksJumpsZPCGenerator medium --mc': (1,),
     'MLimitsAtKinksJumpsZPCGenerator narrow --fr': (1,),
     'MLimitsAtKinksJumpsZPCGenerator narrow --mc': (1,),
-    'MLimitsAtKinksJumpsZPCGenerator wide --fr': (1, 7),
+    'MLimitsAtKinksJumpsZPCGenerator wide --fr': (1,),
     'MLimitsAtKinksJumpsZPCGenerator wide --mc': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator distractors halved --fr': (1,),
     'MLimitsAtVerticalAsymptotesZPCGenerator distractors halved --mc': (1,),

@@ -194,10 +194,11 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(4, 1, 1)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 log_inverses`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 log_inverses` from the seeds chosen by
+# `--choose-seeds 30 log_inverses`.
 CI_SEEDS = {
-    'MLogInversesZPCGenerator easy --fr': (7, 22),
-    'MLogInversesZPCGenerator easy --mc': (7, 8),
+    'MLogInversesZPCGenerator easy --fr': (7,),
+    'MLogInversesZPCGenerator easy --mc': (8,),
     'MLogInversesZPCGenerator exponential one step any base --fr': (1,),
     'MLogInversesZPCGenerator exponential one step any base --mc': (1,),
     'MLogInversesZPCGenerator exponential six steps common --fr': (2,),

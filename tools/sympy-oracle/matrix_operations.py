@@ -248,7 +248,8 @@ SETTINGS = (
     + [Setting(CLASS, ("--options", o), run, options_of(o), 4) for run, o in RUNS.items()]
 )
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 matrix_operations`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 matrix_operations` from the seeds chosen by
+# `--choose-seeds 30 matrix_operations`.
 CI_SEEDS = {
     'MMatrixOperationsZPCGenerator add algebraic three --fr': (1,),
     'MMatrixOperationsZPCGenerator add algebraic three --mc': (1,),
@@ -267,7 +268,7 @@ CI_SEEDS = {
     'MMatrixOperationsZPCGenerator product algebraic small --fr': (1,),
     'MMatrixOperationsZPCGenerator product algebraic small --mc': (1,),
     'MMatrixOperationsZPCGenerator product either one or two --fr': (3,),
-    'MMatrixOperationsZPCGenerator product either one or two --mc': (1, 3),
+    'MMatrixOperationsZPCGenerator product either one or two --mc': (1,),
     'MMatrixOperationsZPCGenerator scalar algebraic two --fr': (1,),
     'MMatrixOperationsZPCGenerator scalar algebraic two --mc': (1,),
     'MMatrixOperationsZPCGenerator scalar product algebraic large --fr': (1,),

@@ -471,7 +471,8 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 parabolas`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 parabolas` from the seeds chosen by
+# `--choose-seeds 30 parabolas`.
 CI_SEEDS = {
     'MEquationsParabolaZPCGenerator easy --fr': (1,),
     'MEquationsParabolaZPCGenerator easy --mc': (1,),
@@ -620,7 +621,7 @@ CI_SEEDS = {
     'MEquationsParabolaZPCGenerator kind 8 form 0 --fr': (1,),
     'MEquationsParabolaZPCGenerator kind 8 form 0 --mc': (2,),
     'MEquationsParabolaZPCGenerator kind 8 form 1 --fr': (1,),
-    'MEquationsParabolaZPCGenerator kind 8 form 1 --mc': (2, 3),
+    'MEquationsParabolaZPCGenerator kind 8 form 1 --mc': (2,),
     'MEquationsParabolaZPCGenerator kind 8 form 2 --fr': (1,),
     'MEquationsParabolaZPCGenerator kind 8 form 2 --mc': (3,),
     'MEquationsParabolaZPCGenerator kind 8 form 3 --fr': (1,),

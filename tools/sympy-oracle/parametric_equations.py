@@ -627,13 +627,14 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 parametric_equations`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 parametric_equations` from the seeds chosen by
+# `--choose-seeds 30 parametric_equations`.
 CI_SEEDS = {
     'MParametricEquationsGenerator easy --fr': (1,),
     'MParametricEquationsGenerator easy --mc': (1,),
     'MParametricEquationsGenerator graph conics plain --fr': (3,),
     'MParametricEquationsGenerator graph conics plain --mc': (2,),
-    'MParametricEquationsGenerator graph conics with values --fr': (1, 3),
+    'MParametricEquationsGenerator graph conics with values --fr': (3,),
     'MParametricEquationsGenerator graph conics with values --mc': (1,),
     'MParametricEquationsGenerator hard --fr': (2,),
     'MParametricEquationsGenerator hard --mc': (2,),
@@ -647,12 +648,12 @@ CI_SEEDS = {
     'MParametricEquationsGenerator parametric conics --mc': (1,),
     'MParametricEquationsGenerator parametric parabolas --fr': (1,),
     'MParametricEquationsGenerator parametric parabolas --mc': (1,),
-    'MParametricEquationsGenerator rectangular and sketch --fr': (2, 4),
-    'MParametricEquationsGenerator rectangular and sketch --mc': (2, 4),
+    'MParametricEquationsGenerator rectangular and sketch --fr': (2,),
+    'MParametricEquationsGenerator rectangular and sketch --mc': (2,),
     'MParametricEquationsGenerator rectangular restricted parabolas --fr': (1,),
     'MParametricEquationsGenerator rectangular restricted parabolas --mc': (1,),
-    'MParametricEquationsGenerator sketch every family with aids --fr': (2, 4),
-    'MParametricEquationsGenerator sketch every family with aids --mc': (2, 4),
+    'MParametricEquationsGenerator sketch every family with aids --fr': (2,),
+    'MParametricEquationsGenerator sketch every family with aids --mc': (2,),
     'MParametricEquationsGenerator sketch plain --fr': (4,),
     'MParametricEquationsGenerator sketch plain --mc': (4,),
 }

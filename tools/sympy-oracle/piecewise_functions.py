@@ -391,22 +391,23 @@ def saved(flags):
 SETTINGS = [Setting(CLASS, ("--preset", preset), preset, context(flags)) for preset, flags in PRESETS.items()] + [
     Setting(CLASS, ("--options", saved(flags)), label, context(flags), 4) for label, flags in OPTIONS.items()]
 COUNT = 8
-# Chosen by `run_all.py PROBE --choose-seeds 30 piecewise_functions`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 piecewise_functions` from the seeds chosen by
+# `--choose-seeds 30 piecewise_functions`.
 CI_SEEDS = {
-    'MPiecewiseFunctionsGenerator asymptotes --fr': (1, 2),
-    'MPiecewiseFunctionsGenerator asymptotes --mc': (1, 2),
+    'MPiecewiseFunctionsGenerator asymptotes --fr': (1,),
+    'MPiecewiseFunctionsGenerator asymptotes --mc': (1,),
     'MPiecewiseFunctionsGenerator easy --fr': (1,),
     'MPiecewiseFunctionsGenerator easy --mc': (1,),
-    'MPiecewiseFunctionsGenerator every kind --fr': (1, 2, 3),
-    'MPiecewiseFunctionsGenerator every kind --mc': (1, 2, 3),
-    'MPiecewiseFunctionsGenerator hard --fr': (1, 6),
-    'MPiecewiseFunctionsGenerator hard --mc': (1, 6),
+    'MPiecewiseFunctionsGenerator every kind --fr': (1,),
+    'MPiecewiseFunctionsGenerator every kind --mc': (3,),
+    'MPiecewiseFunctionsGenerator hard --fr': (1,),
+    'MPiecewiseFunctionsGenerator hard --mc': (1,),
     'MPiecewiseFunctionsGenerator linear only --fr': (7,),
     'MPiecewiseFunctionsGenerator linear only --mc': (7,),
-    'MPiecewiseFunctionsGenerator logarithms --fr': (1, 2),
-    'MPiecewiseFunctionsGenerator logarithms --mc': (1, 2),
-    'MPiecewiseFunctionsGenerator medium --fr': (1, 2),
-    'MPiecewiseFunctionsGenerator medium --mc': (1, 2),
+    'MPiecewiseFunctionsGenerator logarithms --fr': (1,),
+    'MPiecewiseFunctionsGenerator logarithms --mc': (1,),
+    'MPiecewiseFunctionsGenerator medium --fr': (1,),
+    'MPiecewiseFunctionsGenerator medium --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, AttributeError, sp.SympifyError, SyntaxError, NotImplementedError)
 

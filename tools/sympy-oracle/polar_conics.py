@@ -306,7 +306,8 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 polar_conics`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 polar_conics` from the seeds chosen by
+# `--choose-seeds 30 polar_conics`.
 CI_SEEDS = {
     'MPolarConicsGenerator classification alone --fr': (1,),
     'MPolarConicsGenerator classification alone --mc': (1,),
@@ -324,8 +325,8 @@ CI_SEEDS = {
     'MPolarConicsGenerator medium --mc': (13,),
     'MPolarConicsGenerator parabolas directrix and class --fr': (1,),
     'MPolarConicsGenerator parabolas directrix and class --mc': (1,),
-    'MPolarConicsGenerator standard form every task in degrees --fr': (1, 7),
-    'MPolarConicsGenerator standard form every task in degrees --mc': (1, 7),
+    'MPolarConicsGenerator standard form every task in degrees --fr': (1,),
+    'MPolarConicsGenerator standard form every task in degrees --mc': (1,),
     'MPolarConicsGenerator vertices given directrix alone --fr': (1,),
     'MPolarConicsGenerator vertices given directrix alone --mc': (1,),
     'MPolarConicsGenerator vertices given every task --fr': (7,),

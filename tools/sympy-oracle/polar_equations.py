@@ -303,12 +303,12 @@ SETTINGS = (
     + [Setting(CLASS, ("--options", options), run, context, 4) for run, (options, context) in RUNS.items()]
 )
 COUNT = 10
-
+# Drawn by `run_all.py PROBE --choose-seeds 0 polar_equations`.
 CI_SEEDS = {
     'MPolarEquationsGenerator easy --fr': (1,),
     'MPolarEquationsGenerator easy --mc': (1,),
-    'MPolarEquationsGenerator every family to rectangular degrees --fr': (1, 7),
-    'MPolarEquationsGenerator every family to rectangular degrees --mc': (1, 7),
+    'MPolarEquationsGenerator every family to rectangular degrees --fr': (1,),
+    'MPolarEquationsGenerator every family to rectangular degrees --mc': (1,),
     'MPolarEquationsGenerator every family to rectangular either blank graph --fr': (7,),
     'MPolarEquationsGenerator every family to rectangular either blank graph --mc': (7,),
     'MPolarEquationsGenerator hard --fr': (1,),

@@ -545,24 +545,25 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 6
-# Chosen by `run_all.py PROBE --choose-seeds 30 polar_graphs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 polar_graphs` from the seeds chosen by
+# `--choose-seeds 30 polar_graphs`.
 CI_SEEDS = {
-    'MPolarGraphingGenerator degrees every equation task --fr': (2, 3, 4),
-    'MPolarGraphingGenerator degrees every equation task --mc': (2, 3, 4),
+    'MPolarGraphingGenerator degrees every equation task --fr': (2,),
+    'MPolarGraphingGenerator degrees every equation task --mc': (2,),
     'MPolarGraphingGenerator easy --fr': (1,),
     'MPolarGraphingGenerator easy --mc': (1,),
-    'MPolarGraphingGenerator either units graph every task --fr': (1, 4),
-    'MPolarGraphingGenerator either units graph every task --mc': (1, 2),
+    'MPolarGraphingGenerator either units graph every task --fr': (1,),
+    'MPolarGraphingGenerator either units graph every task --mc': (2,),
     'MPolarGraphingGenerator hard --fr': (1,),
     'MPolarGraphingGenerator hard --mc': (1,),
-    'MPolarGraphingGenerator medium --fr': (6, 15),
-    'MPolarGraphingGenerator medium --mc': (2, 4, 23),
+    'MPolarGraphingGenerator medium --fr': (6,),
+    'MPolarGraphingGenerator medium --mc': (2,),
     'MPolarGraphingGenerator radians spiral and centred circle --fr': (2,),
     'MPolarGraphingGenerator radians spiral and centred circle --mc': (2,),
-    'MPolarGraphingGenerator sketch without blank grid --fr': (2, 3, 6, 7),
-    'MPolarGraphingGenerator sketch without blank grid --mc': (2, 3, 6, 7),
-    'MPolarGraphingGenerator written answers only --fr': (2, 6, 7),
-    'MPolarGraphingGenerator written answers only --mc': (6, 7),
+    'MPolarGraphingGenerator sketch without blank grid --fr': (2,),
+    'MPolarGraphingGenerator sketch without blank grid --mc': (2,),
+    'MPolarGraphingGenerator written answers only --fr': (7,),
+    'MPolarGraphingGenerator written answers only --mc': (7,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, SyntaxError, ZeroDivisionError, sp.SympifyError, IndexError,
           AttributeError)

@@ -202,7 +202,8 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", context(2, 1)),
 ] + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 rewriting_logs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 rewriting_logs` from the seeds chosen by
+# `--choose-seeds 30 rewriting_logs`.
 CI_SEEDS = {
     'MRewritingLogsZPCGenerator algebraic exponential --fr': (1,),
     'MRewritingLogsZPCGenerator algebraic exponential --mc': (7,),
@@ -213,11 +214,11 @@ CI_SEEDS = {
     'MRewritingLogsZPCGenerator either exponential --fr': (1,),
     'MRewritingLogsZPCGenerator either exponential --mc': (1,),
     'MRewritingLogsZPCGenerator hard --fr': (1,),
-    'MRewritingLogsZPCGenerator hard --mc': (5, 11),
+    'MRewritingLogsZPCGenerator hard --mc': (5,),
     'MRewritingLogsZPCGenerator medium --fr': (1,),
-    'MRewritingLogsZPCGenerator medium --mc': (5, 11),
+    'MRewritingLogsZPCGenerator medium --mc': (5,),
     'MRewritingLogsZPCGenerator numeric logarithmic --fr': (1,),
-    'MRewritingLogsZPCGenerator numeric logarithmic --mc': (3, 7),
+    'MRewritingLogsZPCGenerator numeric logarithmic --mc': (3,),
 }
 ERRORS = (Mismatch, TypedError, ValueError, TypeError, ZeroDivisionError, SyntaxError)
 

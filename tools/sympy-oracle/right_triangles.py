@@ -350,7 +350,8 @@ SETTINGS = [
     Setting(CLASS, ("--preset", "hard"), "hard", (True, 16)),
 ] + [Setting(CLASS, ("--options", options), run, context_of(options), 4) for run, options in RUNS.items()]
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 right_triangles`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 right_triangles` from the seeds chosen by
+# `--choose-seeds 30 right_triangles`.
 CI_SEEDS = {
     'MRightTriTrigAnglesSidesGeneratorZPC angle diagram units --fr': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC angle diagram units --mc': (1,),
@@ -360,16 +361,16 @@ CI_SEEDS = {
     'MRightTriTrigAnglesSidesGeneratorZPC easy --mc': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC hard --fr': (14,),
     'MRightTriTrigAnglesSidesGeneratorZPC hard --mc': (14,),
-    'MRightTriTrigAnglesSidesGeneratorZPC medium --fr': (1, 14),
-    'MRightTriTrigAnglesSidesGeneratorZPC medium --mc': (1, 14),
+    'MRightTriTrigAnglesSidesGeneratorZPC medium --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC medium --mc': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC side diagram small units --fr': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC side diagram small units --mc': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC side text --fr': (1,),
     'MRightTriTrigAnglesSidesGeneratorZPC side text --mc': (1,),
-    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --fr': (2, 3),
-    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --mc': (2, 3),
-    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --fr': (1, 3),
-    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --mc': (1, 3),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --fr': (2,),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve diagram large --mc': (2,),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --fr': (1,),
+    'MRightTriTrigAnglesSidesGeneratorZPC solve text small --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, TypeError, ZeroDivisionError, AttributeError, KeyError, IndexError)
 

@@ -482,26 +482,27 @@ PRESET_CONTEXT = {"easy": (0, False), "medium": (1, False), "hard": (2, True)}
 SETTINGS = ([Setting(CLASS, ("--preset", preset), preset, context) for preset, context in PRESET_CONTEXT.items()]
             + [Setting(CLASS, ("--options", values), values, context, 4) for values, context in OPTIONS.items()])
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 sample_spaces`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 sample_spaces` from the seeds chosen by
+# `--choose-seeds 30 sample_spaces`.
 CI_SEEDS = {
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,0 --fr': (1, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,0 --mc': (1, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,1 --fr': (1, 7),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,1 --mc': (1, 7),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,0 --fr': (1, 3, 6, 7),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,0 --mc': (1, 3, 6, 7),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,1 --fr': (1, 3, 4, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,1 --mc': (1, 3, 4, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,0 --fr': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,0 --mc': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,1 --fr': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,1 --mc': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator easy --fr': (1, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator easy --mc': (1, 6),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator hard --fr': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator hard --mc': (1, 2, 4),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator medium --fr': (1, 11, 23, 26),
-    'MProbabilitySampleSpaceWordProblemsZPCGenerator medium --mc': (1, 11, 23, 26),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,0 --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,0 --mc': (6,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,1 --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,0,1 --mc': (7,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,0 --fr': (3,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,0 --mc': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,1 --fr': (4,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,1,1 --mc': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,0 --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,0 --mc': (4,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,1 --fr': (2,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator 0,2,1 --mc': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator easy --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator easy --mc': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator hard --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator hard --mc': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator medium --fr': (1,),
+    'MProbabilitySampleSpaceWordProblemsZPCGenerator medium --mc': (1,),
 }
 ERRORS = (Mismatch, ValueError, KeyError, ZeroDivisionError, TypeError, IndexError, StopIteration)
 

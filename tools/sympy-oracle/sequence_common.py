@@ -9,6 +9,7 @@ all of them. run_all.py runs the checks.
 
 import json
 import subprocess
+import time
 from typing import NamedTuple
 
 from sympy.parsing.sympy_parser import (
@@ -103,6 +104,10 @@ def generate_jobs(probe, settings, ci_seeds, count, full_seeds):
 # Set by the seed chooser of run_all.py in a worker: called before the
 # questions of each seed (start) and after them (stop, with the seed).
 RECORDER = None
+# The seconds this worker has waited on the probe since run_all.py last set
+# it to 0: a check's time is mostly either the probe's generation or its
+# own algebra, and only the second is the check's to make cheaper.
+PROBE_SECONDS = 0.0
 
 
 def check_generated(job, check, errors, describe=str):
@@ -113,7 +118,10 @@ def check_generated(job, check, errors, describe=str):
     label = "%s %s %s" % (setting.cls, setting.label, job.fmt)
     command = [job.probe, "generate", setting.cls, "--seeds", ",".join(map(str, job.seeds)),
                "--count", str(job.count), *setting.arguments, job.fmt]
+    global PROBE_SECONDS
+    started = time.perf_counter()
     done = subprocess.run(command, capture_output=True, text=True)
+    PROBE_SECONDS += time.perf_counter() - started
     if done.returncode != 0:
         return 0, 1, ["FAIL %s: the probe ended with %d: %s" % (label, done.returncode, done.stderr.strip()[-300:])]
     by_seed = {seed: [] for seed in job.seeds}

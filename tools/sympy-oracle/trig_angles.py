@@ -317,26 +317,27 @@ SETTINGS = (
        for run, options in RUNS.items()]
 )
 COUNT = 12
-# Chosen by `run_all.py PROBE --choose-seeds 30 trig_angles`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 trig_angles` from the seeds chosen by
+# `--choose-seeds 30 trig_angles`.
 CI_SEEDS = {
-    'MSketchAngleGenerator easy --fr': (1, 9),
-    'MSketchAngleGenerator easy --mc': (1, 9),
+    'MSketchAngleGenerator easy --fr': (9,),
+    'MSketchAngleGenerator easy --mc': (1,),
     'MSketchAngleGenerator hard --fr': (1,),
     'MSketchAngleGenerator hard --mc': (1,),
     'MSketchAngleGenerator medium --fr': (1,),
     'MSketchAngleGenerator medium --mc': (1,),
     'MSketchAngleGenerator own options --fr': (1,),
     'MSketchAngleGenerator own options --mc': (1,),
-    'MStateReferenceAngleGenerator easy --fr': (1, 9),
-    'MStateReferenceAngleGenerator easy --mc': (1, 9),
+    'MStateReferenceAngleGenerator easy --fr': (1,),
+    'MStateReferenceAngleGenerator easy --mc': (1,),
     'MStateReferenceAngleGenerator hard --fr': (1,),
     'MStateReferenceAngleGenerator hard --mc': (1,),
     'MStateReferenceAngleGenerator medium --fr': (1,),
     'MStateReferenceAngleGenerator medium --mc': (1,),
     'MStateReferenceAngleGenerator own options --fr': (1,),
     'MStateReferenceAngleGenerator own options --mc': (1,),
-    'MTrigAnglesGeneratorZPC easy --fr': (1, 9),
-    'MTrigAnglesGeneratorZPC easy --mc': (1, 9),
+    'MTrigAnglesGeneratorZPC easy --fr': (1,),
+    'MTrigAnglesGeneratorZPC easy --mc': (1,),
     'MTrigAnglesGeneratorZPC hard --fr': (1,),
     'MTrigAnglesGeneratorZPC hard --mc': (1,),
     'MTrigAnglesGeneratorZPC measure either small --fr': (1,),

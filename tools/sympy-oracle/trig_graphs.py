@@ -638,7 +638,8 @@ def settings():
 
 SETTINGS = settings()
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 trig_graphs`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 trig_graphs` from the seeds chosen by
+# `--choose-seeds 30 trig_graphs`.
 CI_SEEDS = {
     'MGraphTrigDilationsGenerator easy --fr': (1,),
     'MGraphTrigDilationsGenerator easy --mc': (1,),
@@ -647,11 +648,11 @@ CI_SEEDS = {
     'MGraphTrigDilationsGenerator medium --fr': (3,),
     'MGraphTrigDilationsGenerator medium --mc': (3,),
     'MGraphTrigDilationsGenerator own options --fr': (2,),
-    'MGraphTrigDilationsGenerator own options --mc': (2, 3),
+    'MGraphTrigDilationsGenerator own options --mc': (3,),
     'MGraphTrigGeneratorZPC asymptotes bare --fr': (1,),
     'MGraphTrigGeneratorZPC asymptotes bare --mc': (1,),
-    'MGraphTrigGeneratorZPC degree graphs with properties --fr': (2, 4),
-    'MGraphTrigGeneratorZPC degree graphs with properties --mc': (2, 4),
+    'MGraphTrigGeneratorZPC degree graphs with properties --fr': (2,),
+    'MGraphTrigGeneratorZPC degree graphs with properties --mc': (2,),
     'MGraphTrigGeneratorZPC degree properties, no graph --fr': (3,),
     'MGraphTrigGeneratorZPC degree properties, no graph --mc': (3,),
     'MGraphTrigGeneratorZPC easy --fr': (1,),

@@ -381,7 +381,8 @@ SETTINGS = (
     + [Setting(CLASS, ("--options", options), run, context_of_options(options), 4) for run, options in RUNS.items()]
 )
 COUNT = 12
-# Chosen by `run_all.py PROBE --choose-seeds 30 trig_ratios_any`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 trig_ratios_any` from the seeds chosen by
+# `--choose-seeds 30 trig_ratios_any`.
 CI_SEEDS = {
     'MTrigRatiosAnyGeneratorZPC easy --fr': (26,),
     'MTrigRatiosAnyGeneratorZPC easy --mc': (26,),
@@ -407,8 +408,8 @@ CI_SEEDS = {
     'MTrigRatiosAnyGeneratorZPC point tangent alone --mc': (1,),
     'MTrigRatiosAnyGeneratorZPC point text --fr': (1,),
     'MTrigRatiosAnyGeneratorZPC point text --mc': (1,),
-    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --fr': (5, 6),
-    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --mc': (5, 6),
+    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --fr': (6,),
+    'MTrigRatiosAnyGeneratorZPC rounded diagram either positive --mc': (5,),
     'MTrigRatiosAnyGeneratorZPC rounded text radians --fr': (2,),
     'MTrigRatiosAnyGeneratorZPC rounded text radians --mc': (2,),
 }

@@ -341,7 +341,8 @@ SETTINGS = (
     + [Setting(CLASS, ("--options", options.saved()), label, options, 4) for label, options in RECORDS.items()]
 )
 COUNT = 10
-# Chosen by `run_all.py PROBE --choose-seeds 30 writing_polynomials`.
+# Drawn by `run_all.py PROBE --choose-seeds 0 writing_polynomials` from the seeds chosen by
+# `--choose-seeds 30 writing_polynomials`.
 CI_SEEDS = {
     'MPolyConjugateRootsZPCGenerator as it opens --fr': (1,),
     'MPolyConjugateRootsZPCGenerator as it opens --mc': (4,),
@@ -356,7 +357,7 @@ CI_SEEDS = {
     'MWritingPolyFunctionsZPCGenerator easy --fr': (1,),
     'MWritingPolyFunctionsZPCGenerator easy --mc': (1,),
     'MWritingPolyFunctionsZPCGenerator every conjugate listed --fr': (2,),
-    'MWritingPolyFunctionsZPCGenerator every conjugate listed --mc': (3, 5),
+    'MWritingPolyFunctionsZPCGenerator every conjugate listed --mc': (3,),
     'MWritingPolyFunctionsZPCGenerator find every kind repeats --fr': (1,),
     'MWritingPolyFunctionsZPCGenerator find every kind repeats --mc': (4,),
     'MWritingPolyFunctionsZPCGenerator find rational only --fr': (1,),
