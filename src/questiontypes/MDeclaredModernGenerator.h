@@ -85,3 +85,39 @@ private:
     Derived& derived() { return static_cast<Derived&>(*this); }
     Fields& fields() { return static_cast<Fields&>(derived()); }
 };
+
+// A declared newer type whose taken options give the set its spacing at
+// once: a run builds its questions on copies of the set and then gives each
+// the set's spacing. After a pull and after a change of answer format it
+// calls Derived::takeSpacing(), which by default gives multiple choice
+// Derived::kCompactAnswerSpace and leaves free response alone; Derived may
+// hide it, in public, with a rule of its own.
+template <class Derived, class Options, class Fields>
+class MDeclaredSpacedModernGenerator : public MDeclaredModernGenerator<Derived, Options, Fields>
+{
+public:
+    bool pullOptions() override
+    {
+        if (!MDeclaredModernGenerator<Derived, Options, Fields>::pullOptions())
+            return false;
+        static_cast<Derived&>(*this).takeSpacing();
+        return true;
+    }
+
+    bool setAnswerFormat(int format) override
+    {
+        if (!MModernGenerator<Options>::setAnswerFormat(format))
+            return false;
+        static_cast<Derived&>(*this).takeSpacing();
+        return true;
+    }
+
+    void takeSpacing()
+    {
+        if (this->m_multipleChoice)
+            this->setSpaceAfter(Derived::kCompactAnswerSpace);
+    }
+
+protected:
+    MDeclaredSpacedModernGenerator() = default;
+};
