@@ -19,6 +19,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <limits>
+
 // --- The degree rule, on the plain fields ---------------------------------------------------
 
 const std::array<MDividePolyZPCOptionFields::Flag, 6>& MDividePolyZPCOptionFields::dividendDegreeFlags()
@@ -213,6 +215,30 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace dppanel = dividepolypanel;
 
+constexpr optionfields::Table<MDividePolyZPCOptionFields, MDividePolyZPCOptionFields::kFieldCount> MDividePolyZPCOptionFields::kFields = {{
+    {&MDividePolyZPCOptionFields::m_bDividendDegree2, "dividendDegree2"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree3, "dividendDegree3"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree4, "dividendDegree4"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree5, "dividendDegree5"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree6, "dividendDegree6"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree7, "dividendDegree7"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree1, "divisorDegree1"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree2, "divisorDegree2"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree3, "divisorDegree3"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree4, "divisorDegree4"},
+    {&MDividePolyZPCOptionFields::m_bDivisorLeadCoefIsOne, "divisorLeadCoefIsOne"},
+    {&MDividePolyZPCOptionFields::m_bDivisorNoMissingPowers, "divisorNoMissingPowers"},
+    {&MDividePolyZPCOptionFields::m_bDividendNoMissingPowers, "dividendNoMissingPowers"},
+    {&MDividePolyZPCOptionFields::m_bAllStandardForm, "allStandardForm"},
+    {&MDividePolyZPCOptionFields::m_nNumberSize, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "numRange",
+     optionfields::Shown::Slider},
+    {&MDividePolyZPCOptionFields::m_nAnswerForm, MDividePolyZPCOptionFields::FractionForm, MDividePolyZPCOptionFields::PolynomialForm, "fractionForm",
+     optionfields::Shown::RadioIndex},
+    {&MDividePolyZPCOptionFields::m_nProblemKind, MDividePolyZPCOptionFields::StateIfFactor, MDividePolyZPCOptionFields::Divide, "stateIfFactor",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MDividePolyZPCOptionFields::kFields));
+
 MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -388,11 +414,7 @@ void MDividePolyZPCOptions::retranslateUi(QWidget* panel)
 void MDividePolyZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const dppanel::Box& box : dppanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeSliderValue(dx, record("numRange"), m_nNumberSize);
-    exchangeRadioIndex(dx, record(dppanel::kAnswerFormRadios.front().name), m_nAnswerForm);
-    exchangeRadioIndex(dx, record(dppanel::kProblemKindRadios.front().name), m_nProblemKind);
+    optionfields::exchange<MDividePolyZPCOptions, MDividePolyZPCOptionFields>(dx, *this);
 }
 
 void MDividePolyZPCOptions::updateControlStates()
