@@ -2,8 +2,8 @@
 
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 
 #include <array>
@@ -26,8 +26,10 @@ class MMathList;
 // The set's saved fields are its MGraphPolyFunctionsZPCOptionFields; the
 // builders read the live options (the panel's fields once the set has its
 // panel), never the saved copies.
-class MGraphPolyFunctionsZPCGenerator : public MModernGenerator<MGraphPolyFunctionsZPCOptions>,
-                                        public MGraphPolyFunctionsZPCOptionFields
+class MGraphPolyFunctionsZPCGenerator
+    : public MDeclaredSpacedModernGenerator<MGraphPolyFunctionsZPCGenerator, MGraphPolyFunctionsZPCOptions,
+                                            MGraphPolyFunctionsZPCOptionFields>,
+      public MGraphPolyFunctionsZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MGraphPolyFunctionsZPCGenerator)
 
@@ -66,14 +68,9 @@ public:
     MGraphPolyFunctionsZPCGenerator();
     ~MGraphPolyFunctionsZPCGenerator() override;
 
-    // Base record; int32 schema 1; the multiple-choice flag and the twelve
-    // flags as int32 in field order. Loading refuses a newer schema and a
-    // flag outside 0..1, changing nothing; a record with no degree or no
-    // part asked is repaired as the panel would (keepWorkable).
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record with no degree or no part asked is repaired as the
+    // panel would.
+    void fieldsLoaded(Fields& fields) { fields.keepWorkable(); }
 
     // The description and the directions the live options give.
     CString descriptionText() const;
@@ -130,8 +127,6 @@ public:
     uint64_t acceptedDraws() const { return m_nAcceptedDraws; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

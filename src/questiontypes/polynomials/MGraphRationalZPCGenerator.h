@@ -1,8 +1,8 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
 
 #include <cstdint>
@@ -27,8 +27,10 @@ class MSolutionSet;
 //
 // The set's saved fields are its MGraphRationalZPCOptionFields; the builders
 // read the live options (the panel's fields once the set has its panel).
-class MGraphRationalZPCGenerator : public MModernGenerator<MGraphRationalZPCOptions>,
-                                   public MGraphRationalZPCOptionFields
+class MGraphRationalZPCGenerator
+    : public MDeclaredModernGenerator<MGraphRationalZPCGenerator, MGraphRationalZPCOptions,
+                                      MGraphRationalZPCOptionFields>,
+      public MGraphRationalZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MGraphRationalZPCGenerator)
 
@@ -101,15 +103,9 @@ public:
     MGraphRationalZPCGenerator();
     ~MGraphRationalZPCGenerator() override;
 
-    // Base record; int32 schema 1; the multiple-choice flag and the eleven
-    // flags as int32 in field order. Loading refuses a newer schema and a
-    // value outside 0..1, changing nothing; a record that asks neither the
-    // graph nor a feature, or pairs the planes wrongly, is repaired as the
-    // panel would (keepWorkable).
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record that asks neither the graph nor a feature, or pairs
+    // the planes wrongly, is repaired as the panel would.
+    void fieldsLoaded(Fields& fields) { fields.keepWorkable(); }
 
     // The function of the last question built.
     const Rational& function() const { return m_function; }

@@ -21,11 +21,7 @@ using RationalGraphFields = MGraphRationalZPCOptionFields;
 
 const std::array<RationalGraphFields::Flag, RationalGraphFields::kFlagCount>& RationalGraphFields::flags()
 {
-    using F = RationalGraphFields;
-    static const std::array<Flag, kFlagCount> list = {
-        &F::m_bGeneral,       &F::m_bGraph,  &F::m_bDiscontinuities,         &F::m_bHoles,
-        &F::m_bHorizontalAsymptote, &F::m_bIntercepts, &F::m_bDomain, &F::m_bVerticalAsymptoteLimits,
-        &F::m_bEndBehaviorAsymptote, &F::m_bProvideBlankGraph, &F::m_bGraphOfFunction};
+    static const std::array<Flag, kFlagCount> list = optionfields::flagMembers(kFields);
     return list;
 }
 
@@ -84,19 +80,18 @@ struct Box
 {
     const char* name;
     const char* text;
-    Flag member;
 };
 const std::array<Box, 10> kBoxes = {{
-    {"IDC_PROVIDEGRAPH", "Provide a blank graph", &Fields::m_bProvideBlankGraph},
-    {"checkBoxGraphFunction", "Provide a graph of the function", &Fields::m_bGraphOfFunction},
-    {"IDC_GRAPH", "Graph", &Fields::m_bGraph},
-    {"IDC_DISCONTINUITY", "State all points of discontinuity", &Fields::m_bDiscontinuities},
-    {"IDC_HOLES", "Name all holes", &Fields::m_bHoles},
-    {"IDC_HORIZONTALASYMPTOTE", "Name any horizontal asymptote", &Fields::m_bHorizontalAsymptote},
-    {"IDC_XINTERCEPTS", "State the x-intercept and y-intercepts", &Fields::m_bIntercepts},
-    {"IDC_DOMAIN", "State the domain", &Fields::m_bDomain},
-    {"checkBoxVerticalAsymptoteLimit", "Describe vertical asymptotes using limits", &Fields::m_bVerticalAsymptoteLimits},
-    {"checkBoxEndAsymptote", "Find end behavior asymptote", &Fields::m_bEndBehaviorAsymptote},
+    {"IDC_PROVIDEGRAPH", "Provide a blank graph"},
+    {"checkBoxGraphFunction", "Provide a graph of the function"},
+    {"IDC_GRAPH", "Graph"},
+    {"IDC_DISCONTINUITY", "State all points of discontinuity"},
+    {"IDC_HOLES", "Name all holes"},
+    {"IDC_HORIZONTALASYMPTOTE", "Name any horizontal asymptote"},
+    {"IDC_XINTERCEPTS", "State the x-intercept and y-intercepts"},
+    {"IDC_DOMAIN", "State the domain"},
+    {"checkBoxVerticalAsymptoteLimit", "Describe vertical asymptotes using limits"},
+    {"checkBoxEndAsymptote", "Find end behavior asymptote"},
 }};
 constexpr size_t kPlaneBoxCount = 2;
 
@@ -113,11 +108,7 @@ const char* const kComplexityGroup = "buttonGroup22";
 
 const char* nameOf(Flag member)
 {
-    for (const Box& box : kBoxes) {
-        if (box.member == member)
-            return box.name;
-    }
-    return nullptr;
+    return optionfields::controlOfFlag(Fields::kFields, member);
 }
 
 // What the presets set; the rest (quantity, format, the two plane boxes)
@@ -146,6 +137,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace rationalgraphspanel
 
 namespace rgpanel = rationalgraphspanel;
+
+constexpr optionfields::Table<MGraphRationalZPCOptionFields, MGraphRationalZPCOptionFields::kFieldCount> MGraphRationalZPCOptionFields::kFields = {{
+    // Simple (the first button) or general functions.
+    {&MGraphRationalZPCOptionFields::m_bGeneral, "IDC_SIMPLE", optionfields::Shown::RadioIndex, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bGraph, "IDC_GRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bDiscontinuities, "IDC_DISCONTINUITY", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bHoles, "IDC_HOLES", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bHorizontalAsymptote, "IDC_HORIZONTALASYMPTOTE", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bIntercepts, "IDC_XINTERCEPTS", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bDomain, "IDC_DOMAIN", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bVerticalAsymptoteLimits, "checkBoxVerticalAsymptoteLimit", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bEndBehaviorAsymptote, "checkBoxEndAsymptote", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bProvideBlankGraph, "IDC_PROVIDEGRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bGraphOfFunction, "checkBoxGraphFunction", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+}};
+static_assert(optionfields::wellFormed(MGraphRationalZPCOptionFields::kFields));
 
 MGraphRationalZPCOptions::MGraphRationalZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -237,11 +244,7 @@ void MGraphRationalZPCOptions::retranslateUi(QWidget* panel)
 void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    int general = m_bGeneral ? 1 : 0;
-    exchangeRadioIndex(dx, record("IDC_SIMPLE"), general);
-    m_bGeneral = general != 0;
-    for (const rgpanel::Box& box : rgpanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    optionfields::exchange<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>(dx, *this);
 }
 
 void MGraphRationalZPCOptions::updateControlStates()
