@@ -1,6 +1,8 @@
 #include "core/CArchive.h"
 #include "model/MGenerator.h"
 #include "questiontypes/OptionFields.h"
+#include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
+#include "questiontypes/functions/MPowerFunctionsOptions.h"
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
 #include "questiontypes/matrices/MDeterminantsZPCOptions.h"
 #include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
@@ -8,6 +10,10 @@
 #include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
+#include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
+#include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+#include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
+#include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
 #include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
@@ -33,6 +39,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -55,6 +62,22 @@ constexpr optionfields::Table<SampleFields, 3> SampleFields::kFields = {{
 static_assert(optionfields::wellFormed(SampleFields::kFields));
 
 using Ints = std::array<int, 3>;
+
+// Flags whose records hold exactly 0 or 1, in both widths; the second is
+// shown by a choice of two radio buttons.
+struct ExactFields
+{
+    bool wide = true;
+    bool narrow = false;
+
+    static const optionfields::Table<ExactFields, 2> kFields;
+};
+
+constexpr optionfields::Table<ExactFields, 2> ExactFields::kFields = {{
+    {&ExactFields::wide, "wideBox", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&ExactFields::narrow, "narrowRadio", optionfields::Shown::RadioIndex, optionfields::Stored::ExactByte},
+}};
+static_assert(optionfields::wellFormed(ExactFields::kFields));
 
 // Rows a table must not hold: each would read past a table or bind
 // nothing.
@@ -124,6 +147,46 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
         EXPECT_EQ(optionfields::load(ar, SampleFields::kFields, c.schema), c.loaded);
         EXPECT_EQ(ar.readInt(), 77);
     }
+}
+
+TEST(OptionFieldsTest, ExactFlagsKeepTheirWidthAndAStoredValueOtherThanZeroOrOneIsOutOfRange)
+{
+    const ExactFields fields;
+    const QByteArray saved = storeToBytes([&](CArchive& ar) {
+        optionfields::save(ar, ExactFields::kFields, optionfields::read(fields, ExactFields::kFields));
+    });
+    const QByteArray expected = storeToBytes([](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeByte(0);
+    });
+    EXPECT_EQ(saved.toHex(), expected.toHex());
+
+    struct Case
+    {
+        int32_t wide;
+        uint8_t narrow;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {0, 1, true}, {1, 0, true}, {2, 0, false}, {-1, 1, false}, {1, 2, false}, {0, 255, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wide << " " << int(c.narrow));
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            ar.writeInt(c.wide);
+            ar.writeByte(c.narrow);
+            ar.writeInt(77);
+        });
+        CArchive ar(&bytes, CArchive::Load);
+        const std::array<int, 2> loaded = optionfields::load(ar, ExactFields::kFields, 1);
+        EXPECT_EQ(loaded, (std::array<int, 2>{c.wide, c.narrow}));
+        EXPECT_EQ(optionfields::inRange(ExactFields::kFields, loaded), c.inRange);
+        EXPECT_EQ(ar.readInt(), 77);
+    }
+    EXPECT_STREQ(optionfields::controlOfFlag(ExactFields::kFields, &ExactFields::narrow), "narrowRadio");
+    EXPECT_EQ(optionfields::controlOfFlag(SampleFields::kFields, &SampleFields::flag), std::string("flagBox"));
+    EXPECT_EQ(optionfields::flagMembers(ExactFields::kFields),
+              (std::array<bool ExactFields::*, 2>{&ExactFields::wide, &ExactFields::narrow}));
 }
 
 TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)
@@ -235,6 +298,15 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MSequenceMeanZPCGenerator", &expectEveryRowBound<MSequenceMeanZPCOptions, MSequenceMeanZPCOptionValues>},
         {"MFunctionsAsInfiniteSeriesGenerator",
          &expectEveryRowBound<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>},
+        {"MPolynomialInequalitiesGenerator",
+         &expectEveryRowBound<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionFields>},
+        {"MRationalInequalitiesGenerator",
+         &expectEveryRowBound<MRationalInequalitiesOptions, MRationalInequalitiesOptionFields>},
+        {"MGraphPolyFunctionsZPCGenerator",
+         &expectEveryRowBound<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionFields>},
+        {"MGraphRationalZPCGenerator", &expectEveryRowBound<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>},
+        {"MPiecewiseFunctionsGenerator", &expectEveryRowBound<MPiecewiseFunctionsOptions, MPiecewiseFunctionsFlags>},
+        {"MPowerFunctionsGenerator", &expectEveryRowBound<MPowerFunctionsOptions, MPowerFunctionsOptionFields>},
     };
     for (const Row& row : rows)
         row.check(row.className);
