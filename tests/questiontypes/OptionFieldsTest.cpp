@@ -14,6 +14,7 @@
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
+#include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
@@ -307,6 +308,8 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MGraphRationalZPCGenerator", &expectEveryRowBound<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>},
         {"MPiecewiseFunctionsGenerator", &expectEveryRowBound<MPiecewiseFunctionsOptions, MPiecewiseFunctionsFlags>},
         {"MPowerFunctionsGenerator", &expectEveryRowBound<MPowerFunctionsOptions, MPowerFunctionsOptionFields>},
+        {"MWritingPolyFunctionsZPCGenerator",
+         &expectEveryRowBound<MWritingPolyFunctionsZPCOptions, MWritingPolyFunctionsZPCOptionValues>},
     };
     for (const Row& row : rows)
         row.check(row.className);
