@@ -1,6 +1,9 @@
 #include "core/CArchive.h"
 #include "model/MGenerator.h"
 #include "questiontypes/OptionFields.h"
+#include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
+#include "questiontypes/functions/MFunctionInverseZPCOptions.h"
+#include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 #include "questiontypes/functions/MPowerFunctionsOptions.h"
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
@@ -310,6 +313,11 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MPowerFunctionsGenerator", &expectEveryRowBound<MPowerFunctionsOptions, MPowerFunctionsOptionFields>},
         {"MWritingPolyFunctionsZPCGenerator",
          &expectEveryRowBound<MWritingPolyFunctionsZPCOptions, MWritingPolyFunctionsZPCOptionValues>},
+        {"MExtremaIncreaseDecreaseGenerator",
+         &expectEveryRowBound<MExtremaIncreaseDecreaseOptions, MExtremaIncreaseDecreaseOptionValues>},
+        {"MFunctionOperationsZPCGenerator",
+         &expectEveryRowBound<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>},
+        {"MFunctionInverseZPCGenerator", &expectEveryRowBound<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>},
     };
     for (const Row& row : rows)
         row.check(row.className);
