@@ -6,6 +6,7 @@
 #include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 #include "questiontypes/functions/MPowerFunctionsOptions.h"
+#include "questiontypes/functions/MTransformationsOfGraphsOptions.h"
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
 #include "questiontypes/matrices/MDeterminantsZPCOptions.h"
 #include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
@@ -318,6 +319,8 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MFunctionOperationsZPCGenerator",
          &expectEveryRowBound<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>},
         {"MFunctionInverseZPCGenerator", &expectEveryRowBound<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>},
+        {"MTransformationsOfGraphsGenerator",
+         &expectEveryRowBound<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>},
     };
     for (const Row& row : rows)
         row.check(row.className);
