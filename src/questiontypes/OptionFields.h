@@ -245,6 +245,17 @@ constexpr std::array<bool Values::*, N> flagMembers(const Table<Values, N>& fiel
     return flags;
 }
 
+// Each row's bool member and control as a type's own record of the two
+// (Row{flag, control}), for a table whose rows are all bool flags.
+template <class Row, class Values, std::size_t N>
+constexpr std::array<Row, N> flagRows(const Table<Values, N>& fields)
+{
+    std::array<Row, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = Row{fields[i].flag, fields[i].control};
+    return rows;
+}
+
 inline void exchangeField(MDataExchange& dx, OvWidget* record, Shown shown, int& member)
 {
     switch (shown) {

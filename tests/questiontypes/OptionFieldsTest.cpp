@@ -192,6 +192,14 @@ TEST(OptionFieldsTest, ExactFlagsKeepTheirWidthAndAStoredValueOtherThanZeroOrOne
     EXPECT_EQ(optionfields::controlOfFlag(SampleFields::kFields, &SampleFields::flag), std::string("flagBox"));
     EXPECT_EQ(optionfields::flagMembers(ExactFields::kFields),
               (std::array<bool ExactFields::*, 2>{&ExactFields::wide, &ExactFields::narrow}));
+    struct Row
+    {
+        bool ExactFields::*flag;
+        const char* control;
+    };
+    const std::array<Row, 2> rows = optionfields::flagRows<Row>(ExactFields::kFields);
+    EXPECT_EQ(rows[1].flag, &ExactFields::narrow);
+    EXPECT_STREQ(rows[0].control, "wideBox");
 }
 
 TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)

@@ -45,12 +45,7 @@ QString tr(const char* text)
 }
 
 // The flags with their check boxes, read off the table of fields.
-const std::array<Flags::Member, Flags::kFlagCount> kMembers = [] {
-    std::array<Flags::Member, Flags::kFlagCount> members{};
-    for (size_t i = 0; i < members.size(); ++i)
-        members[i] = {Flags::kFields[i].flag, Flags::kFields[i].control};
-    return members;
-}();
+constexpr std::array<Flags::Member, Flags::kFlagCount> kMembers = optionfields::flagRows<Flags::Member>(Flags::kFields);
 
 // The check boxes' texts, by control.
 struct BoxText

@@ -47,12 +47,7 @@ QString tr(const char* text)
 }
 
 // The flags with their check boxes, read off the table of fields.
-const std::array<Fields::Member, Fields::kFlagCount> kMembers = [] {
-    std::array<Fields::Member, Fields::kFlagCount> members{};
-    for (size_t i = 0; i < members.size(); ++i)
-        members[i] = {Fields::kFields[i].flag, Fields::kFields[i].control};
-    return members;
-}();
+constexpr std::array<Fields::Member, Fields::kFlagCount> kMembers = optionfields::flagRows<Fields::Member>(Fields::kFields);
 
 // The boxes' texts, in saved order.
 const std::array<const char*, Fields::kFlagCount> kTexts = {{

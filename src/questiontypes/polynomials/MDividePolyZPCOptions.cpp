@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -91,23 +92,22 @@ struct Box
 {
     const char* name;
     const char* text;
-    Flag member;
 };
 const std::array<Box, 14> kBoxes = {{
-    {"dividendDegree2", "2", &Fields::m_bDividendDegree2},
-    {"dividendDegree3", "3", &Fields::m_bDividendDegree3},
-    {"dividendDegree4", "4", &Fields::m_bDividendDegree4},
-    {"dividendDegree5", "5", &Fields::m_bDividendDegree5},
-    {"dividendDegree6", "6", &Fields::m_bDividendDegree6},
-    {"dividendDegree7", "7", &Fields::m_bDividendDegree7},
-    {"divisorDegree1", "1", &Fields::m_bDivisorDegree1},
-    {"divisorDegree2", "2", &Fields::m_bDivisorDegree2},
-    {"divisorDegree3", "3", &Fields::m_bDivisorDegree3},
-    {"divisorDegree4", "4", &Fields::m_bDivisorDegree4},
-    {"divisorLeadCoefIsOne", "Divisor has leading coefficient of one", &Fields::m_bDivisorLeadCoefIsOne},
-    {"divisorNoMissingPowers", "Divisor has no missing powers", &Fields::m_bDivisorNoMissingPowers},
-    {"dividendNoMissingPowers", "Dividend has no missing powers", &Fields::m_bDividendNoMissingPowers},
-    {"allStandardForm", "All expressions in standard form", &Fields::m_bAllStandardForm},
+    {"dividendDegree2", "2"},
+    {"dividendDegree3", "3"},
+    {"dividendDegree4", "4"},
+    {"dividendDegree5", "5"},
+    {"dividendDegree6", "6"},
+    {"dividendDegree7", "7"},
+    {"divisorDegree1", "1"},
+    {"divisorDegree2", "2"},
+    {"divisorDegree3", "3"},
+    {"divisorDegree4", "4"},
+    {"divisorLeadCoefIsOne", "Divisor has leading coefficient of one"},
+    {"divisorNoMissingPowers", "Divisor has no missing powers"},
+    {"dividendNoMissingPowers", "Dividend has no missing powers"},
+    {"allStandardForm", "All expressions in standard form"},
 }};
 // Where the degree boxes and the four form boxes start in kBoxes.
 constexpr size_t kFirstDividendBox = 0;
@@ -152,11 +152,7 @@ const char* const kComplexityText = "Complexity";
 
 const char* nameOf(Flag member)
 {
-    for (const Box& box : kBoxes) {
-        if (box.member == member)
-            return box.name;
-    }
-    return nullptr;
+    return optionfields::controlOfFlag(Fields::kFields, member);
 }
 
 // A box that one option forces: while `forced` holds it is checked, its
@@ -421,8 +417,7 @@ void MDividePolyZPCOptions::updateControlStates()
 {
     updateData(true);
     record("rangeLabel")->setText(QString::number(MDividePolyZPCGenerator::numberSize(m_nNumberSize)));
-    for (Flag member : keepDegreesWorkable())
-        record(dppanel::nameOf(member))->setChecked(true);
+    polynomialpanelrules::showChangedFlags<MDividePolyZPCOptionFields>(*this, keepDegreesWorkable());
     for (const dppanel::ForcedBox& rule : dppanel::kForcedBoxes) {
         OvWidget* box = record(dppanel::nameOf(rule.member));
         const bool forced = rule.forced(*this);

@@ -283,22 +283,6 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
         m_answerSpace = std::max(kGraphSpace, 400 * m_nTextPartCount);
 }
 
-std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::makePlane(int twips)
-{
-    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, double(twips), double(twips), 1, 1, 1,
-                                            1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-}
-
-std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::answerPlane()
-{
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyAnswerPlane || !m_emptyAnswerPlaneUnder || !(*m_emptyAnswerPlaneUnder == preferences)) {
-        m_emptyAnswerPlane = makePlane(kAnswerPlaneTwips);
-        m_emptyAnswerPlaneUnder = preferences;
-    }
-    return std::make_unique<MGeometryGraph>(*m_emptyAnswerPlane);
-}
-
 void MGraphPolyFunctionsZPCGenerator::drawCurve(MGeometryGraph& plane, const MExpression& p) const
 {
     plane.graphFunction(p, pg::kCurveColor, pg::kMarkColor, 1, 0, 0, 0, pg::kMinStep);

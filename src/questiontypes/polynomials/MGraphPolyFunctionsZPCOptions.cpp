@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -119,11 +120,6 @@ const std::array<Text, 3> kTexts = {{
     {"groupBox_Degrees_to_use", "Degrees to use"},
     {"groupBox_Complexity", "Complexity"},
 }};
-
-const char* nameOf(Flag member)
-{
-    return optionfields::controlOfFlag(Fields::kFields, member);
-}
 
 // Every option a preset sets: all of them but the question type.
 using Preset = std::array<bool, 12>;
@@ -260,8 +256,7 @@ void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
 void MGraphPolyFunctionsZPCOptions::updateControlStates()
 {
     updateData(true);
-    for (Flag member : keepWorkable())
-        record(pgpanel::nameOf(member))->setChecked(true);
+    polynomialpanelrules::showChangedFlags<MGraphPolyFunctionsZPCOptionFields>(*this, keepWorkable());
     OvWidget* blank = record("IDC_GIVEGRAPH");
     OvWidget* given = record("givenSketch");
     if (!m_bSketchGraph) {

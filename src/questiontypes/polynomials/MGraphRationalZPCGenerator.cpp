@@ -685,22 +685,6 @@ bool MGraphRationalZPCGenerator::buildFeatureList(const Rational& f, MMathList& 
     return true;
 }
 
-std::unique_ptr<MGeometryGraph> MGraphRationalZPCGenerator::makePlane(int twips)
-{
-    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, double(twips), double(twips), 1, 1, 1,
-                                            1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-}
-
-std::unique_ptr<MGeometryGraph> MGraphRationalZPCGenerator::answerPlane()
-{
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyAnswerPlane || !m_emptyAnswerPlaneUnder || !(*m_emptyAnswerPlaneUnder == preferences)) {
-        m_emptyAnswerPlane = makePlane(kAnswerPlaneTwips);
-        m_emptyAnswerPlaneUnder = preferences;
-    }
-    return std::make_unique<MGeometryGraph>(*m_emptyAnswerPlane);
-}
-
 void MGraphRationalZPCGenerator::plotWithFeatures(MGeometryGraph& graph, const Rational& f, int plotSize,
                                                   const MMathList* features)
 {

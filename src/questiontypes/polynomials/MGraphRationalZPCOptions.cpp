@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -105,11 +106,6 @@ const std::array<Radio, 2> kComplexityRadios = {{
     {"IDC_GENERAL", "General rational functions"},
 }};
 const char* const kComplexityGroup = "buttonGroup22";
-
-const char* nameOf(Flag member)
-{
-    return optionfields::controlOfFlag(Fields::kFields, member);
-}
 
 // What the presets set; the rest (quantity, format, the two plane boxes)
 // keeps its values.
@@ -250,8 +246,7 @@ void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
 void MGraphRationalZPCOptions::updateControlStates()
 {
     updateData(true);
-    for (Flag member : keepWorkable())
-        record(rgpanel::nameOf(member))->setChecked(this->*member);
+    polynomialpanelrules::showChangedFlags<MGraphRationalZPCOptionFields>(*this, keepWorkable());
     record("IDC_PROVIDEGRAPH")->setEnabled(m_bGraph);
     record("checkBoxGraphFunction")->setEnabled(!m_bGraph);
     updateData(true);
