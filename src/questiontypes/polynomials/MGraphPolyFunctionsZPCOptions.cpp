@@ -83,14 +83,8 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// The check boxes in field order (the order of the exchange), with their
-// texts.
-struct Box
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Box, 12> kBoxes = {{
+// The check boxes in field order, with their texts.
+const std::array<panelframe::Control, 12> kBoxes = {{
     {"IDC_DEGREE2", "2"},
     {"IDC_DEGREE3", "3"},
     {"IDC_DEGREE4", "4"},
@@ -110,12 +104,7 @@ constexpr std::array<size_t, 4> kDegreeGridOrder = {0, 2, 1, 3};
 constexpr std::array<size_t, 2> kPlaneBoxes = {4, 11};
 constexpr std::array<size_t, 6> kPartBoxes = {5, 6, 7, 8, 9, 10};
 
-struct Text
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Text, 3> kTexts = {{
+const std::array<panelframe::Control, 3> kTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Degrees_to_use", "Degrees to use"},
     {"groupBox_Complexity", "Complexity"},
@@ -172,7 +161,7 @@ void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
     form.m_objectName = QLatin1String(pgpanel::kContext);
     const auto box = [](OvWidget* parent, size_t index, int row, int column) {
-        const pgpanel::Box& b = pgpanel::kBoxes[index];
+        const panelframe::Control& b = pgpanel::kBoxes[index];
         OvWidget* record = addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
         record->m_gridRow = row;
         record->m_gridColumn = column;
@@ -241,10 +230,8 @@ void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
 void MGraphPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
-    for (const pgpanel::Text& text : pgpanel::kTexts)
-        panelframe::setText(panel, text.name, pgpanel::tr(text.text));
-    for (const pgpanel::Box& box : pgpanel::kBoxes)
-        panelframe::setText(panel, box.name, pgpanel::tr(box.text));
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kTexts);
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kBoxes);
 }
 
 void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)

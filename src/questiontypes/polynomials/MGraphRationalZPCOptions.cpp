@@ -75,14 +75,9 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// The check boxes with their texts and fields: the two plane boxes, then
+// The check boxes with their texts: the two plane boxes, then
 // the graph and the seven features.
-struct Box
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Box, 10> kBoxes = {{
+const std::array<panelframe::Control, 10> kBoxes = {{
     {"IDC_PROVIDEGRAPH", "Provide a blank graph"},
     {"checkBoxGraphFunction", "Provide a graph of the function"},
     {"IDC_GRAPH", "Graph"},
@@ -96,12 +91,7 @@ const std::array<Box, 10> kBoxes = {{
 }};
 constexpr size_t kPlaneBoxCount = 2;
 
-struct Radio
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Radio, 2> kComplexityRadios = {{
+const std::array<panelframe::Control, 2> kComplexityRadios = {{
     {"IDC_SIMPLE", "Rational functions of the form f(x) = a / (x - h) + k"},
     {"IDC_GENERAL", "General rational functions"},
 }};
@@ -164,7 +154,7 @@ void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, rgpanel::kContext, rgpanel::kTitle);
     const auto box = [](OvWidget* parent, size_t index) {
-        const rgpanel::Box& b = rgpanel::kBoxes[index];
+        const panelframe::Control& b = rgpanel::kBoxes[index];
         return addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), rgpanel::tr(b.text));
     };
 
@@ -175,7 +165,7 @@ void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
     OvWidget* complexity =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), rgpanel::tr("Complexity"));
     for (size_t i = 0; i < rgpanel::kComplexityRadios.size(); ++i) {
-        const rgpanel::Radio& radio = rgpanel::kComplexityRadios[i];
+        const panelframe::Control& radio = rgpanel::kComplexityRadios[i];
         OvWidget* button =
             panelframe::addOvRadio(form, complexity, radio.name, rgpanel::kComplexityGroup, rgpanel::tr(radio.text));
         button->m_checked = i == 0;
@@ -203,7 +193,7 @@ void MGraphRationalZPCOptions::setupUi(QWidget* panel)
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_2");
     auto* group = named(new QButtonGroup(panel), rgpanel::kComplexityGroup);
-    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios) {
+    for (const panelframe::Control& radio : rgpanel::kComplexityRadios) {
         auto* button = named(new QRadioButton(complexity), radio.name);
         group->addButton(button);
         complexityLayout->addWidget(button);
@@ -231,10 +221,8 @@ void MGraphRationalZPCOptions::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, rgpanel::kContext, rgpanel::kTitle);
     panelframe::setText(panel, "groupBox_Options", rgpanel::tr("Options"));
     panelframe::setText(panel, "groupBox_Complexity", rgpanel::tr("Complexity"));
-    for (const rgpanel::Box& box : rgpanel::kBoxes)
-        panelframe::setText(panel, box.name, rgpanel::tr(box.text));
-    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios)
-        panelframe::setText(panel, radio.name, rgpanel::tr(radio.text));
+    panelframe::setTexts(panel, rgpanel::kContext, rgpanel::kBoxes);
+    panelframe::setTexts(panel, rgpanel::kContext, rgpanel::kComplexityRadios);
 }
 
 void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
